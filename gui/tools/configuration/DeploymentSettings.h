@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The values of an installation: the service host, the key material of the
+// service's secret packets, and the hosts of crash reports, analytics, update
+// feed and public web site. Each has a build default (CMake cache variable of
+// the same name) and is overridden by the environment variable of that name
+// when it is set. This is the only place that reads them; nothing logs the
+// secret ones.
+class DeploymentSettings
+{
+public:
+    DeploymentSettings() = delete;
+
+    static QString serviceHost();      // FERROW_SERVICE_HOST
+    static QByteArray packetKeySeed(); // FERROW_PACKET_KEY_SEED, 32 bytes (64 hex digits)
+    static QByteArray packetKeySuffix(); // FERROW_PACKET_KEY_SUFFIX, 5 bytes (10 hex digits)
+    static QString crashReportHost();  // FERROW_CRASH_REPORT_HOST, empty: no upload
+    static QString analyticsHost();    // FERROW_ANALYTICS_HOST, empty: nothing sent
+    static QString updateFeed();       // FERROW_UPDATE_FEED, folder or URL; empty: no update
+    static QString websiteHost();      // FERROW_WEBSITE_HOST
+
+private:
+    static QString value(const char *name, const char *buildDefault);
+    static QByteArray hexBytes(const char *name, const char *buildDefault, int size);
+};

@@ -1,0 +1,8 @@
+#include "HttpDateTime.h"
+
+HttpDateTime HttpDateTime::toHttpDateTime(const QString &text)
+{
+    HttpDateTime value;
+    value.m_text = text;
+    return value;
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds Ferrow One, starts the local stand-in service with demo data on
+# loopback, points the program at it and runs the program (under Xvfb when
+# there is no display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+
+server=build/localserver/ferrow-localserver
+if [ -x "$server" ]; then
+  port_file=$(mktemp)
+  "$server" --port 0 --demo >"$port_file" 2>/dev/null &
+  server_pid=$!
+  trap 'kill $server_pid 2>/dev/null || true' EXIT
+  for _ in $(seq 1 100); do
+    [ -s "$port_file" ] && break
+    sleep 0.1
+  done
+  port=$(head -n1 "$port_file" | tr -dc '0-9')
+  export FERROW_SERVICE_HOST="http://127.0.0.1:${port}"
+  echo "Local service with demo data at $FERROW_SERVICE_HOST"
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec_prefix=(xvfb-run -a -s "-screen 0 1280x800x24")
+else
+  exec_prefix=()
+fi
+"${exec_prefix[@]}" build/gui/ferrow-one "$@"
