@@ -21,27 +21,21 @@ UserModel::~UserModel() = default;
 
 QString UserModel::getAccountTypeName(UserModel::Type type)
 {
-    switch (type) {
-    case None:
-        return QCoreApplication::translate("UserModel", "Custom User");
-    case Dispatcher:
-        return QCoreApplication::translate("UserModel", "Coordinator");
-    case Safety:
-        return QCoreApplication::translate("UserModel", "Safety");
-    case Accounting:
-        return QCoreApplication::translate("UserModel", "Accounting");
-    case Administrator:
-        return QCoreApplication::translate("UserModel", "Administrator");
-    case Trial:
-        return QCoreApplication::translate("UserModel", "Trial");
-    case ShopUser:
-        return QCoreApplication::translate("UserModel", "Shop User");
-    case Manager:
-        return QCoreApplication::translate("UserModel", "Manager");
-    case DataEntry:
-        return QCoreApplication::translate("UserModel", "Data Entry");
-    }
-    return {};
+    // Indexed by the value of the type.
+    static constexpr const char *names[] = {
+        QT_TRANSLATE_NOOP("UserModel", "Custom User"),
+        QT_TRANSLATE_NOOP("UserModel", "Coordinator"),
+        QT_TRANSLATE_NOOP("UserModel", "Safety"),
+        QT_TRANSLATE_NOOP("UserModel", "Accounting"),
+        QT_TRANSLATE_NOOP("UserModel", "Administrator"),
+        QT_TRANSLATE_NOOP("UserModel", "Trial"),
+        QT_TRANSLATE_NOOP("UserModel", "Shop User"),
+        QT_TRANSLATE_NOOP("UserModel", "Manager"),
+        QT_TRANSLATE_NOOP("UserModel", "Data Entry"),
+    };
+    if (type < 0 || type >= int(std::size(names)))
+        return {};
+    return QCoreApplication::translate("UserModel", names[type]);
 }
 
 void UserModel::fillUserTypeRigths(UserModel::Type type)

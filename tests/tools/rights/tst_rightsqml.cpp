@@ -1,9 +1,9 @@
 #include "application/Application.h"
+#include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "models/users/UserRightsTreeModel.h"
 #include "tools/rights/RightsChecker.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -17,18 +17,6 @@ class TestRightsQml : public QObject
 
 private:
     std::unique_ptr<TestEnvironment> env;
-
-    std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml, QString *error = nullptr)
-    {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/tst_rightsqml.qml")));
-        std::unique_ptr<QObject> object(component.isError() ? nullptr : component.create());
-        if (!object && error)
-            *error = component.errorString();
-        else if (!object)
-            qWarning() << component.errors();
-        return object;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -64,7 +52,7 @@ private Q_SLOTS:
         checker->setUserId(17);
 
         QQmlEngine engine;
-        auto object = create(engine,
+        auto object = createQmlObject(engine,
             "import QtQml\nimport ferrow.utils\nimport ferrow.enums\nQtObject {\n"
             "  property bool byRight: Rights.hasRight(Rights.DriverView)\n"
             "  property bool byKey: Rights.hasRight(\"drivers_view\")\n"
@@ -85,8 +73,8 @@ private Q_SLOTS:
     {
         {
             QQmlEngine engine;
-            QVERIFY(
-                create(engine, "import QtQml\nimport ferrow.utils\nQtObject { property var p: Rights }\n"));
+            QVERIFY(createQmlObject(
+                engine, "import QtQml\nimport ferrow.utils\nQtObject { property var p: Rights }\n"));
         }
         RightsChecker::getInstance()->setUserType(UserModel::Administrator);
         QVERIFY(RightsChecker::getInstance()->hasRight(RightsChecker::OrderView));
@@ -95,7 +83,7 @@ private Q_SLOTS:
     void userIsOnlyEnumerations()
     {
         QQmlEngine engine;
-        auto values = create(engine,
+        auto values = createQmlObject(engine,
             "import QtQml\nimport ferrow.enums\nQtObject {\n"
             "  property var types: [User.None, User.Dispatcher, User.Administrator, "
             "User.Manager, User.DataEntry]\n}\n");
@@ -103,14 +91,14 @@ private Q_SLOTS:
         QCOMPARE(values->property("types").toList(), (QVariantList { 0, 1, 4, 7, 8 }));
 
         QString error;
-        QVERIFY(!create(engine, "import QtQml\nimport ferrow.enums\nUser {}\n", &error));
+        QVERIFY(!createQmlObject(engine, "import QtQml\nimport ferrow.enums\nUser {}\n", &error));
         QVERIFY2(error.contains(QStringLiteral("Error: only enums")), qPrintable(error));
     }
 
     void treeTypesAreCreatable()
     {
         QQmlEngine engine;
-        auto object = create(engine,
+        auto object = createQmlObject(engine,
             "import QtQml\nimport ferrow.models\nQtObject {\n"
             "  property UserRightsTreeModel tree: UserRightsTreeModel {\n"
             "    Component.onCompleted: fillRightsTree(\"40\")\n  }\n"
