@@ -1,6 +1,5 @@
 #include "common/TestEnvironment.h"
 #include "models/users/UserModel.h"
-#include "tools/configuration/ConfigurationManager.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QSignalSpy>
@@ -40,9 +39,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
-        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::EdiTendersEnabled, true);
-        ConfigurationManager::getInstance()->setTemporaryValue(
-            ConfigurationManager::SmartReportEnabled, true);
     }
 
     void accountTypeNames_data()
