@@ -32,7 +32,7 @@ class RightsChecker : public QObject
 
 public:
     // The value of a right is the index of its bit in a rights string: values
-    // are never renumbered, and a retired value is never given out again.
+    // are never renumbered, and the gaps between them belong to no right.
     enum Right {
         Empty = 0,
         DriverView = 1,
