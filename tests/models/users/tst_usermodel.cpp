@@ -36,10 +36,7 @@ private:
     std::unique_ptr<TestEnvironment> env;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        env = std::make_unique<TestEnvironment>();
-    }
+    void initTestCase() { env = std::make_unique<TestEnvironment>(); }
 
     void accountTypeNames_data()
     {
@@ -78,32 +75,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("count");
-        QTest::newRow("None") << int(UserModel::None) << 0;
-        QTest::newRow("Dispatcher") << int(UserModel::Dispatcher) << 92;
-        QTest::newRow("Safety") << int(UserModel::Safety) << 55;
-        QTest::newRow("Accounting") << int(UserModel::Accounting) << 105;
-        QTest::newRow("Administrator") << int(UserModel::Administrator) << 0;
-        QTest::newRow("Trial") << int(UserModel::Trial) << 63;
-        QTest::newRow("ShopUser") << int(UserModel::ShopUser) << 32;
-        QTest::newRow("Manager") << int(UserModel::Manager) << 233;
-        QTest::newRow("DataEntry") << int(UserModel::DataEntry) << 91;
+        // The exact strings, worked out apart from this code from the bit numbers.
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("None") << int(UserModel::None) << 0 << "";
+        QTest::newRow("Dispatcher") << int(UserModel::Dispatcher) << 92
+                                    << "7ff807ff8fdd1f006000e73e783e003c48000001ba30150800001d001e380180";
+        QTest::newRow("Safety") << int(UserModel::Safety) << 55
+                                << "7ff8000001df18004000e700003e00004c000001bba00508000000000e38";
+        QTest::newRow("Accounting") << int(UserModel::Accounting) << 105
+                                    << "7ff80785afdd1ce86000e73e780300bc4c000001bba0150c4003f40eee3801c3c0";
+        QTest::newRow("Administrator") << int(UserModel::Administrator) << 0 << "";
+        QTest::newRow("Trial") << int(UserModel::Trial) << 63
+                               << "666066663f991f6d6000ce664e3100278400000000001000000000000c30";
+        QTest::newRow("ShopUser") << int(UserModel::ShopUser) << 32
+                                  << "0000000000000000000000000000000003fffdfe000f00000078";
+        QTest::newRow("Manager") << int(UserModel::Manager) << 233
+                                 << "fff87fffbfdfffede000fffefffff0bfffffffffffffffffffffff8efff8fffffef0";
+        QTest::newRow("DataEntry") << int(UserModel::DataEntry) << 91
+                                   << "7ff807ff8fdd1f006000e73e783e003c48000001ba30150800041c000e380180";
     }
 
     void defaultRightsOfEachType()
     {
         QFETCH(int, type);
         QFETCH(int, count);
+        QFETCH(QString, hex);
         UserModel user;
         // Start from another type so that every type, None included, is a change.
         user.setAccountType(type == UserModel::Dispatcher ? UserModel::Safety : UserModel::Dispatcher);
         user.setAccountType(UserModel::Type(type));
         const QString rights = user.rightLabel();
         QCOMPARE(rightCount(rights), count);
-        if (count == 0)
-            QCOMPARE(rights, QString());
-        // Canonical: lower case, no trailing zero bytes.
-        QCOMPARE(rights, rights.toLower());
-        QVERIFY(!rights.endsWith(QStringLiteral("00")));
+        QCOMPARE(rights, hex);
     }
 
     void managerHoldsEverythingButSix()
