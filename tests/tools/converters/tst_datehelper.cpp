@@ -1,7 +1,10 @@
+#include "application/Application.h"
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QTest>
 #include <QtConcurrent>
 
@@ -51,6 +54,7 @@ private Q_SLOTS:
     {
         QVERIFY(computerZoneSet);
         env = std::make_unique<TestEnvironment>();
+        Application::registerQmlTypes();
         QCOMPARE(QDateTime(QDate(2024, 1, 15), QTime(12, 0)).offsetFromUtc(), 3600);
     }
 
@@ -376,6 +380,24 @@ private Q_SLOTS:
         QFETCH(QDate, to);
         QFETCH(bool, full);
         QCOMPARE(DateHelper::isFullQuarter(from, to), full);
+    }
+
+    void reachableFromQml()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport ferrow.utils\nQtObject {\n"
+                          "  property var stamp: new Date(Date.UTC(2024, 0, 15, 18, 0, 0))\n"
+                          "  property string text: DateHelper.formatDateTime(stamp, \"yyyy-MM-dd HH:mm\")\n"
+                          "  property var now: DateHelper.currentServerDateTime()\n"
+                          "  property var today: DateHelper.currentServerDate()\n}\n",
+            QUrl(QStringLiteral("qrc:/tst_datehelper.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("text").toString(), QStringLiteral("2024-01-15 12:00"));
+        const QDateTime now = object->property("now").toDateTime();
+        QVERIFY(qAbs(now.secsTo(DateHelper::currentServerDateTime())) < 60);
+        QVERIFY(object->property("today").toDate().isValid());
     }
 
     // Reply parsers convert on pool threads while the sign-in may change the
