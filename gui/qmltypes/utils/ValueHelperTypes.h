@@ -2,6 +2,7 @@
 
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/http/filters/HttpFilterFormatter.h"
 
 #include <QQmlEngine>
 
@@ -32,5 +33,21 @@ public:
     static MoneyConverter *create(QQmlEngine *engine, QJSEngine *js)
     {
         return MoneyConverter::qmlInstance(engine, js);
+    }
+};
+
+// HttpFilterFormatter: the process-wide object itself, with its enumerations
+// (HttpFilterFormatter.Equal, HttpFilterFormatter.And).
+struct HttpFilterFormatterForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HttpFilterFormatter)
+    QML_NAMED_ELEMENT(HttpFilterFormatter)
+    QML_SINGLETON
+
+public:
+    static HttpFilterFormatter *create(QQmlEngine *engine, QJSEngine *js)
+    {
+        return HttpFilterFormatter::qmlInstance(engine, js);
     }
 };
