@@ -58,8 +58,15 @@ QDateTime relabelAsLocal(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return {};
-    return QDateTime::fromMSecsSinceEpoch(
-        instantOfWallClock(wallClock(dateTime), localOffset), Qt::LocalTime);
+    // Each look-up of the computer's zone may cost a system call (glibc
+    // checks /etc/localtime when TZ is not set), so the usual case, no
+    // transition near, is settled with two of them.
+    const qint64 wall = wallClock(dateTime);
+    const int before = localOffset(wall - msecsPerDay);
+    const QDateTime early = QDateTime::fromMSecsSinceEpoch(wall - qint64(before) * 1000, Qt::LocalTime);
+    if (early.offsetFromUtc() == before)
+        return early;
+    return QDateTime::fromMSecsSinceEpoch(instantOfWallClock(wall, localOffset), Qt::LocalTime);
 }
 
 // The zone's wall-clock time of the instant, labelled UTC.
