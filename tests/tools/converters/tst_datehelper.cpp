@@ -1,9 +1,9 @@
 #include "application/Application.h"
+#include "common/QmlSnippet.h"
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 #include <QtConcurrent>
@@ -385,15 +385,13 @@ private Q_SLOTS:
     void reachableFromQml()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport ferrow.utils\nQtObject {\n"
-                          "  property var stamp: new Date(Date.UTC(2024, 0, 15, 18, 0, 0))\n"
-                          "  property string text: DateHelper.formatDateTime(stamp, \"yyyy-MM-dd HH:mm\")\n"
-                          "  property var now: DateHelper.currentServerDateTime()\n"
-                          "  property var today: DateHelper.currentServerDate()\n}\n",
-            QUrl(QStringLiteral("qrc:/tst_datehelper.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const auto object = createQmlSnippet(engine,
+            "import QtQml\nimport ferrow.utils\nQtObject {\n"
+            "  property var stamp: new Date(Date.UTC(2024, 0, 15, 18, 0, 0))\n"
+            "  property string text: DateHelper.formatDateTime(stamp, \"yyyy-MM-dd HH:mm\")\n"
+            "  property var now: DateHelper.currentServerDateTime()\n"
+            "  property var today: DateHelper.currentServerDate()\n}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("text").toString(), QStringLiteral("2024-01-15 12:00"));
         const QDateTime now = object->property("now").toDateTime();
         QVERIFY(qAbs(now.secsTo(DateHelper::currentServerDateTime())) < 60);

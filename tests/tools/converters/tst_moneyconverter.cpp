@@ -1,8 +1,8 @@
 #include "application/Application.h"
+#include "common/QmlSnippet.h"
 #include "common/TestEnvironment.h"
 #include "tools/converters/MoneyConverter.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -166,18 +166,16 @@ private Q_SLOTS:
     void reachableFromQml()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport ferrow.utils\nQtObject {\n"
-                          "  property string one: MoneyConverter.money2String(-1234.5)\n"
-                          "  property string prefixed: MoneyConverter.money2String(1234.5, \"\")\n"
-                          "  property string all: MoneyConverter.money2String(1234.5, \"CAD \", 0)\n"
-                          "  property string places: MoneyConverter.money2String(1234.567, 3)\n"
-                          "  property double rounded: MoneyConverter.roundMoney(0.125)\n"
-                          "  property double tens: MoneyConverter.roundMoney(125, -1)\n"
-                          "  property double read: MoneyConverter.string2Money(\"$-1,234.50\")\n}\n",
-            QUrl(QStringLiteral("qrc:/tst_moneyconverter.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        const auto object = createQmlSnippet(engine,
+            "import QtQml\nimport ferrow.utils\nQtObject {\n"
+            "  property string one: MoneyConverter.money2String(-1234.5)\n"
+            "  property string prefixed: MoneyConverter.money2String(1234.5, \"\")\n"
+            "  property string all: MoneyConverter.money2String(1234.5, \"CAD \", 0)\n"
+            "  property string places: MoneyConverter.money2String(1234.567, 3)\n"
+            "  property double rounded: MoneyConverter.roundMoney(0.125)\n"
+            "  property double tens: MoneyConverter.roundMoney(125, -1)\n"
+            "  property double read: MoneyConverter.string2Money(\"$-1,234.50\")\n}\n");
+        QVERIFY(object);
         QCOMPARE(object->property("one").toString(), QStringLiteral("$-1,234.50"));
         QCOMPARE(object->property("prefixed").toString(), QStringLiteral("1,234.50"));
         QCOMPARE(object->property("all").toString(), QStringLiteral("CAD 1,235"));

@@ -1,11 +1,11 @@
 #include "application/Application.h"
+#include "common/QmlSnippet.h"
 #include "common/TestEnvironment.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -28,16 +28,6 @@ class TestHttpFilterFormatter : public QObject
 private:
     std::unique_ptr<TestEnvironment> env;
     F *formatter = nullptr;
-
-    std::unique_ptr<QObject> createQml(QQmlEngine &engine, const QByteArray &qml)
-    {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/tst_httpfilterformatter.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        if (!object)
-            qWarning() << component.errors();
-        return object;
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -375,7 +365,7 @@ private Q_SLOTS:
         QPointer<F> process = F::instance();
         {
             QQmlEngine engine;
-            auto object = createQml(engine,
+            auto object = createQmlSnippet(engine,
                 "import QtQml\nimport ferrow.utils\nQtObject {\n"
                 "  property var self: HttpFilterFormatter\n"
                 "  property int equal: HttpFilterFormatter.Equal\n"
