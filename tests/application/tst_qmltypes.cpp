@@ -1,9 +1,9 @@
 #include "application/Application.h"
-#include "common/QmlSnippet.h"
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/HttpDateTime.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTest>
@@ -33,7 +33,12 @@ private:
 
     std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml)
     {
-        return createQmlSnippet(engine, qml);
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("qrc:/tst_qmltypes.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning() << component.errors();
+        return object;
     }
 
 private Q_SLOTS:

@@ -1,5 +1,5 @@
 #include "application/Application.h"
-#include "common/QmlSnippet.h"
+#include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
@@ -385,7 +385,7 @@ private Q_SLOTS:
     void reachableFromQml()
     {
         QQmlEngine engine;
-        const auto object = createQmlSnippet(engine,
+        const auto object = createQmlObject(engine,
             "import QtQml\nimport ferrow.utils\nQtObject {\n"
             "  property var stamp: new Date(Date.UTC(2024, 0, 15, 18, 0, 0))\n"
             "  property string text: DateHelper.formatDateTime(stamp, \"yyyy-MM-dd HH:mm\")\n"

@@ -1,5 +1,5 @@
 #include "application/Application.h"
-#include "common/QmlSnippet.h"
+#include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "tools/converters/MoneyConverter.h"
 
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void reachableFromQml()
     {
         QQmlEngine engine;
-        const auto object = createQmlSnippet(engine,
+        const auto object = createQmlObject(engine,
             "import QtQml\nimport ferrow.utils\nQtObject {\n"
             "  property string one: MoneyConverter.money2String(-1234.5)\n"
             "  property string prefixed: MoneyConverter.money2String(1234.5, \"\")\n"

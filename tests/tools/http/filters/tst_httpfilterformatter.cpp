@@ -1,5 +1,5 @@
 #include "application/Application.h"
-#include "common/QmlSnippet.h"
+#include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QPointer<F> process = F::instance();
         {
             QQmlEngine engine;
-            auto object = createQmlSnippet(engine,
+            auto object = createQmlObject(engine,
                 "import QtQml\nimport ferrow.utils\nQtObject {\n"
                 "  property var self: HttpFilterFormatter\n"
                 "  property int equal: HttpFilterFormatter.Equal\n"
