@@ -91,11 +91,18 @@ void RequestLog::record(const httplib::Request &req, int status)
     }
 
     nlohmann::json body = nullptr;
+    // The body exactly as it arrived (key order, spacing), for tests of what a
+    // client writes; left out when it holds a secret.
+    nlohmann::json bodyText = nullptr;
     if (!req.body.empty()) {
-        if (auto parsed = JsonBody::parseValue(req.body))
-            body = redacted(std::move(*parsed));
-        else
+        if (auto parsed = JsonBody::parseValue(req.body)) {
+            body = redacted(*parsed);
+            if (body == *parsed)
+                bodyText = req.body.substr(0, maximumBodyText);
+        } else {
             body = req.body.substr(0, maximumBodyText);
+            bodyText = body;
+        }
     }
 
     nlohmann::json entry = {
@@ -106,6 +113,7 @@ void RequestLog::record(const httplib::Request &req, int status)
         { "headers", headers },
         { "tokenFingerprint", tokenFingerprint },
         { "body", body },
+        { "bodyText", bodyText },
         { "status", status },
     };
     std::lock_guard lock(m_mutex);
