@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Controls.Imagine
+import ferrow.enums
+
+// The push button of every page and dialog: hides itself when the user lacks
+// the rights it names, can be drawn green, orange or red, and shows a hover
+// tool tip.
+T.Button {
+    id: root
+
+    // A right, a list of rights (all required), or nothing.
+    property var rights: undefined
+    property string toolTipText: ""
+    property alias showFullToolTip: tip.showOnFullWidth
+    property int color: ButtonColors.None
+    // Read by a record page's read-only switch: the button stays enabled.
+    property bool alwaysEnabledOnReadOnly: false
+
+    function colourFolder(colour, styleFolder) {
+        switch (colour) {
+        case ButtonColors.Green:
+            return "qrc:/imagine-assets/green-button";
+        case ButtonColors.Orange:
+            return "qrc:/imagine-assets/orange-button";
+        case ButtonColors.Red:
+            return "qrc:/imagine-assets/red-button";
+        default:
+            return styleFolder;
+        }
+    }
+
+    implicitHeight: 30
+
+    Component.onCompleted: {
+        const styleFolder = Imagine.path;
+        Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
+    }
+
+    ControlToolTip {
+        id: tip
+
+        text: root.toolTipText
+        visible: root.toolTipText !== "" && root.hovered
+    }
+}

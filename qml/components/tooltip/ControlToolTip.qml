@@ -1,0 +1,11 @@
+import QtQuick
+import ferrow.utils
+
+// The hover tool tip of a control: shown 500 ms after the pointer came, at
+// most 350 wide plus 20 unless showOnFullWidth is set.
+ToolTip {
+    id: root
+
+    delay: Timing.ms(500)
+    width: (showOnFullWidth ? contentItem.implicitWidth : Math.min(contentItem.implicitWidth, 350)) + 20
+}
