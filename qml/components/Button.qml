@@ -37,10 +37,12 @@ T.Button {
         Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
     }
 
+    // Qt reports a disabled button as hovered too; its tool tip is for the
+    // enabled button only (ButtonWithToolTip covers the disabled one).
     ControlToolTip {
         id: tip
 
         text: root.toolTipText
-        visible: root.toolTipText !== "" && root.hovered
+        visible: root.toolTipText !== "" && root.hovered && root.enabled
     }
 }

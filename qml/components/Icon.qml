@@ -21,6 +21,13 @@ Rectangle {
         return qsTr("?");
     }
 
+    // Whether `source` holds any bytes (a text or an array buffer).
+    function hasPicture() {
+        if (source === undefined || source === null)
+            return false;
+        return typeof source === "string" ? source.length > 0 : source.byteLength > 0;
+    }
+
     radius: 50
     color: "white"
     onBgColorChanged: mask.requestPaint()
@@ -57,7 +64,7 @@ Rectangle {
     Text {
         anchors.fill: parent
         anchors.margins: 10
-        visible: picture.imageSource.byteLength === 0
+        visible: !root.hasPicture()
         text: root.initials()
         font.pointSize: 14
         color: Qt.colorEqual(root.color, "#ffffff") ? "#0D98DA" : "white"

@@ -34,6 +34,7 @@ Item {
         TextField {
             id: textField
 
+            objectName: "textField"
             anchors.fill: parent
             echoMode: TextInput.Password
             noUpper: true

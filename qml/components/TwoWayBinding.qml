@@ -21,14 +21,14 @@ QtObject {
 
     // Writes the control's value to the model unless the model holds it already.
     function write(value) {
-        if (active && target[targetProperty] !== value)
+        if (target !== null && targetProperty !== "" && target[targetProperty] !== value)
             target[targetProperty] = value;
     }
 
     property Binding toControl: Binding {
         target: mirror.control
         property: mirror.controlProperty
-        value: mirror.active ? mirror.read(mirror.target[mirror.targetProperty]) : undefined
+        value: mirror.target !== null && mirror.targetProperty !== "" ? mirror.read(mirror.target[mirror.targetProperty]) : undefined
         when: mirror.active
         restoreMode: Binding.RestoreNone
     }

@@ -25,6 +25,7 @@ T.Dialog {
         TextArea {
             id: area
 
+            objectName: "detailsArea"
             readOnly: true
             textFormat: TextEdit.PlainText
             text: root.detailedText

@@ -19,6 +19,8 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         environment = std::make_unique<TestEnvironment>();
+        // Offscreen reports no hover effects; the controls' tool tips need them.
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         Timing::setScale(0.01);
         QQuickStyle::setStyle(QStringLiteral("Imagine"));
     }
