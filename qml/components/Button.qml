@@ -9,13 +9,14 @@ import ferrow.enums
 T.Button {
     id: root
 
-    // A right, a list of rights (all required), or nothing.
-    property var rights: undefined
-    property string toolTipText: ""
-    property alias showFullToolTip: tip.showOnFullWidth
-    property int color: ButtonColors.None
     // Read by a record page's read-only switch: the button stays enabled.
     property bool alwaysEnabledOnReadOnly: false
+    property int color: ButtonColors.None
+
+    // A right, a list of rights (all required), or nothing.
+    property var rights: undefined
+    property alias showFullToolTip: tip.showOnFullWidth
+    property string toolTipText: ""
 
     function colourFolder(colour, styleFolder) {
         switch (colour) {
@@ -41,7 +42,6 @@ T.Button {
     // enabled button only (ButtonWithToolTip covers the disabled one).
     ControlToolTip {
         id: tip
-
         text: root.toolTipText
         visible: root.toolTipText !== "" && root.hovered && root.enabled
     }

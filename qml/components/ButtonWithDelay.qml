@@ -10,16 +10,16 @@ Button {
     property bool enabledWhen: true
     property int interval: 1000
 
-    onEnabledWhenChanged: enabled = enabledWhen
     onClicked: {
         enabled = false;
         lock.start();
     }
+    onEnabledWhenChanged: enabled = enabledWhen
 
     Timer {
         id: lock
-
         interval: Timing.ms(root.interval)
+
         onTriggered: {
             if (root.enabledWhen)
                 root.enabled = Qt.binding(() => root.enabledWhen);

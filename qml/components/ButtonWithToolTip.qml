@@ -5,21 +5,22 @@ import QtQuick
 MouseArea {
     id: root
 
+    property alias buttonEnabled: button.enabled
+    property alias buttonVisible: root.visible
+    property alias buttonWidth: button.width
+    property alias color: button.color
+    property alias iconName: button.icon.name
     property alias rights: button.rights
     property alias text: button.text
     property string toolTipText: ""
-    property alias buttonEnabled: button.enabled
-    property alias buttonVisible: root.visible
-    property alias color: button.color
-    property alias iconName: button.icon.name
-    property alias buttonWidth: button.width
 
     signal buttonClicked
 
-    implicitWidth: button.implicitWidth
-    implicitHeight: button.implicitHeight
-    hoverEnabled: true
     acceptedButtons: Qt.NoButton
+    hoverEnabled: true
+    implicitHeight: button.implicitHeight
+    implicitWidth: button.implicitWidth
+
     onEntered: {
         if (!button.enabled && toolTipText !== "")
             disabledTip.visible = true;
@@ -28,14 +29,12 @@ MouseArea {
 
     ToolTip {
         id: disabledTip
-
         text: root.toolTipText
     }
-
     Button {
         id: button
-
         toolTipText: root.toolTipText
+
         onClicked: root.buttonClicked()
     }
 }

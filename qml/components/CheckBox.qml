@@ -8,18 +8,18 @@ import QtQuick.Controls.Imagine
 T.CheckBox {
     id: root
 
-    property QtObject bindingTarget: null
     property string bindingProperty: ""
-    property string toolTipText: ""
-    // Forced on: checked whatever the model holds, and true written to it.
-    property bool mandatory: false
-    property bool isReadOnly: false
-    property alias showFullToolTip: tip.showOnFullWidth
+    property QtObject bindingTarget: null
+    property int defaultFilter: -1
     // The current column filter (search dialogs), the column it applies to
     // and its operator, a HttpFilterFormatter operation (-1: none).
     property string filter: ""
+    property bool isReadOnly: false
+    // Forced on: checked whatever the model holds, and true written to it.
+    property bool mandatory: false
     property string searchName: ""
-    property int defaultFilter: -1
+    property alias showFullToolTip: tip.showOnFullWidth
+    property string toolTipText: ""
 
     // `filter` took a new value.
     signal changed
@@ -33,10 +33,11 @@ T.CheckBox {
         mirror.write(true);
     }
 
-    enabled: !isReadOnly
     // The program's own indicator images, with one for checked and disabled.
     Imagine.path: "qrc:/imagine-assets"
+    enabled: !isReadOnly
 
+    Component.onCompleted: forceOn()
     onCheckedChanged: {
         if (mandatory && !checked)
             checked = true;
@@ -44,26 +45,23 @@ T.CheckBox {
             mirror.write(checked || mandatory);
     }
     onMandatoryChanged: forceOn()
-    Component.onCompleted: forceOn()
 
     ControlToolTip {
         id: tip
-
         text: root.toolTipText
         visible: root.toolTipText !== "" && root.hovered
     }
-
     TwoWayBinding {
         id: mirror
+        function read(value) {
+            return root.mandatory || value === true;
+        }
 
         control: root
         controlProperty: "checked"
         target: root.bindingTarget
         targetProperty: root.bindingProperty
-        onTargetChanged: root.forceOn()
 
-        function read(value) {
-            return root.mandatory || value === true;
-        }
+        onTargetChanged: root.forceOn()
     }
 }

@@ -5,7 +5,6 @@ import ferrow.utils
 // a first letter typed into the empty field.
 TextField {
     id: root
-
     validator: RegularExpressionValidator {
         regularExpression: /(USA)|(CANADA)/i
     }

@@ -8,15 +8,16 @@ import ferrow.utils
 Window {
     id: root
 
+    readonly property alias page: loader.item
+    // Path of the loaded page under qrc:///qml/pages/, without ".qml".
+    property string pageName: ""
+    // False for windows that must not store their state (file windows).
+    property bool saveWindowState: true
+    property bool tabPanelCompactMode: false
+
     // Name under which the window state is stored; a page's own windowName
     // replaces it.
     property string windowName: pageName
-    // Path of the loaded page under qrc:///qml/pages/, without ".qml".
-    property string pageName: ""
-    property bool tabPanelCompactMode: false
-    // False for windows that must not store their state (file windows).
-    property bool saveWindowState: true
-    readonly property alias page: loader.item
 
     // Loads qrc:///qml/pages/<name>.qml with the given initial properties;
     // "../" reaches the documents one folder higher.
@@ -24,112 +25,6 @@ Window {
         pageName = name;
         if (name !== "")
             loader.setSource(pageUrl(name), properties === undefined ? {} : properties);
-    }
-
-    function pageUrl(name) {
-        const parts = [];
-        for (const part of ("qml/pages/" + name + ".qml").split("/")) {
-            if (part === "..")
-                parts.pop();
-            else if (part !== "" && part !== ".")
-                parts.push(part);
-        }
-        return "qrc:///" + parts.join("/");
-    }
-
-    // Only the first "/" of the window name becomes "_".
-    function stateKey() {
-        return "WindowOptions_" + Rights.userId + "_" + windowName.replace("/", "_");
-    }
-
-    // maximized:x:y:width:height:compact tab bar
-    function saveState() {
-        if (!saveWindowState)
-            return;
-        const fields = [visibility === Window.Maximized ? 1 : 0, x, y, width, height, tabPanelCompactMode ? 1 : 0];
-        Config.setLocalValue(stateKey(), fields.map(field => Math.round(field)).join(":"));
-    }
-
-    function restoreState() {
-        const value = Config.getLocalValue(stateKey());
-        const fields = value === undefined || value === null || value === "" ? [] : String(value).split(":");
-        if (fields.length < 5)
-            return;
-        tabPanelCompactMode = fields.length > 5 && fields[5] === "1";
-        let maximized = fields[0] === "1";
-        // macOS records a fixed-size window as maximized.
-        if (flags & Qt.CustomizeWindowHint)
-            maximized = maximized && (flags & Qt.WindowMaximizeButtonHint) !== 0;
-        x = Number(fields[1]);
-        if (maximized) {
-            y = Number(fields[2]);
-        } else {
-            const storedY = Number(fields[2]);
-            y = storedY <= priv.screenMinY ? priv.screenMinY + priv.titleBarHeight : storedY;
-        }
-        moveOntoDesktop(minimumWidth, minimumHeight);
-        if (maximized) {
-            visibility = Window.Maximized;
-            return;
-        }
-        let storedWidth = Math.min(Number(fields[3]), screen.width);
-        let storedHeight = Math.min(Number(fields[4]), screen.height);
-        if (priv.macOS) {
-            if (maximumWidth > 0)
-                storedWidth = Math.min(storedWidth, maximumWidth);
-            if (maximumHeight > 0)
-                storedHeight = Math.min(storedHeight, maximumHeight);
-            if (minimumWidth > 0)
-                storedWidth = Math.max(storedWidth, minimumWidth);
-            if (minimumHeight > 0)
-                storedHeight = Math.max(storedHeight, minimumHeight);
-        }
-        width = storedWidth;
-        height = storedHeight;
-        moveOntoDesktop(width, height);
-    }
-
-    // Brings a window back from a screen that is no longer attached.
-    function moveOntoDesktop(usedWidth, usedHeight) {
-        if (x < priv.screenMinX)
-            x = priv.screenMinX;
-        else if (x + usedWidth > priv.screenMaxX)
-            x = priv.screenMaxX - usedWidth;
-        if (y < priv.screenMinY)
-            y = priv.screenMinY;
-        else if (y + usedHeight > priv.screenMaxY)
-            y = priv.screenMaxY - usedHeight;
-    }
-
-    function widenToAllScreens() {
-        for (const other of Qt.application.screens) {
-            priv.screenMinX = Math.min(priv.screenMinX, other.virtualX);
-            priv.screenMinY = Math.min(priv.screenMinY, other.virtualY);
-            priv.screenMaxX = Math.max(priv.screenMaxX, other.virtualX + other.width);
-            priv.screenMaxY = Math.max(priv.screenMaxY, other.virtualY + other.height);
-        }
-    }
-
-    function takeOverPage(page) {
-        title = page.title !== undefined ? page.title : "";
-        if (page.minimumHeight !== undefined) {
-            minimumHeight = page.minimumHeight;
-            minimumWidth = page.minimumWidth;
-            maximumHeight = page.maximumHeight;
-            maximumWidth = page.maximumWidth;
-        }
-        if (priv.macOS && minimumWidth === maximumWidth && minimumHeight === maximumHeight)
-            flags = Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint | Qt.CustomizeWindowHint;
-        if (page.preferredHeight !== undefined && page.preferredHeight !== -1)
-            height = Math.min(page.preferredHeight, screen.height);
-        if (page.preferredWidth !== undefined && page.preferredWidth !== -1)
-            width = Math.min(page.preferredWidth, screen.width);
-        if (page.windowName !== undefined && page.windowName !== "")
-            windowName = page.windowName;
-        widenToAllScreens();
-        restoreState();
-        if (page.tabPanelCompactMode !== undefined)
-            page.tabPanelCompactMode = tabPanelCompactMode;
     }
 
     // A drop-down of the page needs width x height more room, plus 50 each way.
@@ -177,13 +72,112 @@ Window {
         priv.isOpen = true;
     }
 
-    minimumWidth: 300
-    minimumHeight: 300
-
-    onYChanged: {
-        if (priv.windows && y <= priv.screenMinY)
-            y = priv.screenMinY + priv.titleBarHeight;
+    // Brings a window back from a screen that is no longer attached.
+    function moveOntoDesktop(usedWidth, usedHeight) {
+        if (x < priv.screenMinX)
+            x = priv.screenMinX;
+        else if (x + usedWidth > priv.screenMaxX)
+            x = priv.screenMaxX - usedWidth;
+        if (y < priv.screenMinY)
+            y = priv.screenMinY;
+        else if (y + usedHeight > priv.screenMaxY)
+            y = priv.screenMaxY - usedHeight;
     }
+    function pageUrl(name) {
+        const parts = [];
+        for (const part of ("qml/pages/" + name + ".qml").split("/")) {
+            if (part === "..")
+                parts.pop();
+            else if (part !== "" && part !== ".")
+                parts.push(part);
+        }
+        return "qrc:///" + parts.join("/");
+    }
+    function restoreState() {
+        const value = Config.getLocalValue(stateKey());
+        const fields = value === undefined || value === null || value === "" ? [] : String(value).split(":");
+        if (fields.length < 5)
+            return;
+        tabPanelCompactMode = fields.length > 5 && fields[5] === "1";
+        let maximized = fields[0] === "1";
+        // macOS records a fixed-size window as maximized.
+        if (flags & Qt.CustomizeWindowHint)
+            maximized = maximized && (flags & Qt.WindowMaximizeButtonHint) !== 0;
+        x = Number(fields[1]);
+        if (maximized) {
+            y = Number(fields[2]);
+        } else {
+            const storedY = Number(fields[2]);
+            y = storedY <= priv.screenMinY ? priv.screenMinY + priv.titleBarHeight : storedY;
+        }
+        moveOntoDesktop(minimumWidth, minimumHeight);
+        if (maximized) {
+            visibility = Window.Maximized;
+            return;
+        }
+        let storedWidth = Math.min(Number(fields[3]), screen.width);
+        let storedHeight = Math.min(Number(fields[4]), screen.height);
+        if (priv.macOS) {
+            if (maximumWidth > 0)
+                storedWidth = Math.min(storedWidth, maximumWidth);
+            if (maximumHeight > 0)
+                storedHeight = Math.min(storedHeight, maximumHeight);
+            if (minimumWidth > 0)
+                storedWidth = Math.max(storedWidth, minimumWidth);
+            if (minimumHeight > 0)
+                storedHeight = Math.max(storedHeight, minimumHeight);
+        }
+        width = storedWidth;
+        height = storedHeight;
+        moveOntoDesktop(width, height);
+    }
+
+    // maximized:x:y:width:height:compact tab bar
+    function saveState() {
+        if (!saveWindowState)
+            return;
+        const fields = [visibility === Window.Maximized ? 1 : 0, x, y, width, height, tabPanelCompactMode ? 1 : 0];
+        Config.setLocalValue(stateKey(), fields.map(field => Math.round(field)).join(":"));
+    }
+
+    // Only the first "/" of the window name becomes "_".
+    function stateKey() {
+        return "WindowOptions_" + Rights.userId + "_" + windowName.replace("/", "_");
+    }
+    function takeOverPage(page) {
+        title = page.title !== undefined ? page.title : "";
+        if (page.minimumHeight !== undefined) {
+            minimumHeight = page.minimumHeight;
+            minimumWidth = page.minimumWidth;
+            maximumHeight = page.maximumHeight;
+            maximumWidth = page.maximumWidth;
+        }
+        if (priv.macOS && minimumWidth === maximumWidth && minimumHeight === maximumHeight)
+            flags = Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint | Qt.CustomizeWindowHint;
+        if (page.preferredHeight !== undefined && page.preferredHeight !== -1)
+            height = Math.min(page.preferredHeight, screen.height);
+        if (page.preferredWidth !== undefined && page.preferredWidth !== -1)
+            width = Math.min(page.preferredWidth, screen.width);
+        if (page.windowName !== undefined && page.windowName !== "")
+            windowName = page.windowName;
+        widenToAllScreens();
+        restoreState();
+        if (page.tabPanelCompactMode !== undefined)
+            page.tabPanelCompactMode = tabPanelCompactMode;
+    }
+    function widenToAllScreens() {
+        for (const other of Qt.application.screens) {
+            priv.screenMinX = Math.min(priv.screenMinX, other.virtualX);
+            priv.screenMinY = Math.min(priv.screenMinY, other.virtualY);
+            priv.screenMaxX = Math.max(priv.screenMaxX, other.virtualX + other.width);
+            priv.screenMaxY = Math.max(priv.screenMaxY, other.virtualY + other.height);
+        }
+    }
+
+    minimumHeight: 300
+    minimumWidth: 300
+
+    Component.onCompleted: loadPage(pageName)
     onClosing: close => {
         if (!priv.forceClose && page && page.closing !== undefined)
             page.closing(close);
@@ -192,61 +186,58 @@ Window {
         saveState();
         destroy();
     }
-    Component.onCompleted: loadPage(pageName)
+    onYChanged: {
+        if (priv.windows && y <= priv.screenMinY)
+            y = priv.screenMinY + priv.titleBarHeight;
+    }
 
     QtObject {
         id: priv
 
-        readonly property bool macOS: Qt.platform.os === "osx"
-        readonly property bool windows: Qt.platform.os === "windows"
-        // Room left for the title bar above a window placed at the desktop's top.
-        readonly property int titleBarHeight: windows ? 23 : 0
         // Closing without asking the page.
         property bool forceClose: false
         // A drop-down has enlarged the window.
         property bool isOpen: false
-        property int windowPrevWidth: 0
-        property int windowPrevHeight: 0
-        property int windowPrevMinWidth: 0
-        property int windowPrevMinHeight: 0
+        readonly property bool macOS: Qt.platform.os === "osx"
+        property int screenMaxX: root.screen ? root.screen.virtualX + root.screen.width : 0
+        property int screenMaxY: root.screen ? root.screen.virtualY + root.screen.height : 0
         // The desktop: first the window's screen, widened to all screens
         // before the state is restored.
         property int screenMinX: root.screen ? root.screen.virtualX : 0
-        property int screenMaxX: root.screen ? root.screen.virtualX + root.screen.width : 0
         property int screenMinY: root.screen ? root.screen.virtualY : 0
-        property int screenMaxY: root.screen ? root.screen.virtualY + root.screen.height : 0
+        // Room left for the title bar above a window placed at the desktop's top.
+        readonly property int titleBarHeight: windows ? 23 : 0
+        property int windowPrevHeight: 0
+        property int windowPrevMinHeight: 0
+        property int windowPrevMinWidth: 0
+        property int windowPrevWidth: 0
+        readonly property bool windows: Qt.platform.os === "windows"
     }
-
     Loader {
         id: loader
-
         anchors.fill: parent
+
         onLoaded: root.takeOverPage(item)
     }
-
     Connections {
+        function onClose() {
+            root.close();
+        }
         function onForceClose() {
             priv.forceClose = true;
             root.close();
         }
-
-        function onClose() {
-            root.close();
-        }
-
         function onPopupOpened(opened, popupWidth, popupHeight) {
             root.makeRoomForPopup(opened, popupWidth, popupHeight);
         }
-
+        function onTabPanelCompactModeChanged() {
+            root.tabPanelCompactMode = loader.item.tabPanelCompactMode;
+        }
         function onTitleChanged() {
             root.title = loader.item.title;
         }
 
-        function onTabPanelCompactModeChanged() {
-            root.tabPanelCompactMode = loader.item.tabPanelCompactMode;
-        }
-
-        target: loader.item
         ignoreUnknownSignals: true
+        target: loader.item
     }
 }

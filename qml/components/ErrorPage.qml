@@ -5,24 +5,22 @@ import QtQuick.Controls as T
 // instance for a file type that cannot be displayed.
 T.Page {
     id: root
-
     function showError(fileName, text) {
         message.text = fileName + "\n" + text;
     }
 
-    implicitWidth: 800
     implicitHeight: 600
+    implicitWidth: 800
 
     T.Label {
         id: message
-
         anchors.fill: parent
+        clip: true
         color: "black"
+        elide: Text.ElideRight
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
-        elide: Text.ElideRight
-        clip: true
     }
 }

@@ -6,12 +6,19 @@ import ferrow.items
 Rectangle {
     id: root
 
-    // Image file bytes, or a text beginning "data:image/png;base64,".
-    property var source: undefined
-    property string name: ""
     // Painted around the circle of the picture.
     property color bgColor: "transparent"
+    property string name: ""
 
+    // Image file bytes, or a text beginning "data:image/png;base64,".
+    property var source: undefined
+
+    // Whether `source` holds any bytes (a text or an array buffer).
+    function hasPicture() {
+        if (source === undefined || source === null)
+            return false;
+        return typeof source === "string" ? source.length > 0 : source.byteLength > 0;
+    }
     function initials() {
         const parts = name.split(" ").filter(part => part !== "");
         if (parts.length >= 2)
@@ -21,34 +28,27 @@ Rectangle {
         return qsTr("?");
     }
 
-    // Whether `source` holds any bytes (a text or an array buffer).
-    function hasPicture() {
-        if (source === undefined || source === null)
-            return false;
-        return typeof source === "string" ? source.length > 0 : source.byteLength > 0;
-    }
-
-    radius: 50
     color: "white"
+    radius: 50
+
     onBgColorChanged: mask.requestPaint()
 
     ImageItem {
         id: picture
-
         anchors.centerIn: parent
-        maxWidth: root.width
-        maxHeight: root.height
-        usePredefinedSize: false
         clip: true
         imageSource: root.source === undefined || root.source === null ? "" : root.source
+        maxHeight: root.height
+        maxWidth: root.width
+        usePredefinedSize: false
+
         onPainted: mask.requestPaint()
     }
-
     Canvas {
         id: mask
-
         anchors.fill: parent
         antialiasing: true
+
         onPaint: {
             const context = getContext("2d");
             context.reset();
@@ -60,15 +60,14 @@ Rectangle {
             context.fill();
         }
     }
-
     Text {
         anchors.fill: parent
         anchors.margins: 10
-        visible: !root.hasPicture()
-        text: root.initials()
-        font.pointSize: 14
         color: Qt.colorEqual(root.color, "#ffffff") ? "#0D98DA" : "white"
+        font.pointSize: 14
         horizontalAlignment: Text.AlignHCenter
+        text: root.initials()
         verticalAlignment: Text.AlignVCenter
+        visible: !root.hasPicture()
     }
 }

@@ -6,24 +6,22 @@ import QtQuick.Controls as T
 T.Label {
     id: root
 
-    property string toolTipText: ""
     readonly property bool hovered: hoverArea.containsMouse
-    property alias toolTipVisible: tip.visible
     property alias showFullToolTip: tip.showOnFullWidth
+    property string toolTipText: ""
+    property alias toolTipVisible: tip.visible
 
     MouseArea {
         id: hoverArea
-
+        acceptedButtons: Qt.NoButton
         anchors.fill: parent
         enabled: root.toolTipText !== ""
         hoverEnabled: enabled
-        acceptedButtons: Qt.NoButton
+
         onContainsMouseChanged: tip.visible = root.toolTipText !== "" && containsMouse
     }
-
     ControlToolTip {
         id: tip
-
         text: root.toolTipText
     }
 }

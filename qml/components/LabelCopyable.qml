@@ -5,37 +5,34 @@ import QtQuick.Controls as T
 // label, so links in it remain clickable.
 T.Label {
     id: root
-
-    // What "Copy" puts on the clipboard; a page may replace it.
-    function getTextToCopy() {
-        return text;
-    }
-
     function copy() {
         clipboardEditor.text = getTextToCopy();
         clipboardEditor.selectAll();
         clipboardEditor.copy();
     }
 
+    // What "Copy" puts on the clipboard; a page may replace it.
+    function getTextToCopy() {
+        return text;
+    }
+
     // Reaches the clipboard; never shown.
     TextEdit {
         id: clipboardEditor
-
         visible: false
     }
-
     MouseArea {
-        anchors.fill: parent
         acceptedButtons: Qt.RightButton
+        anchors.fill: parent
         cursorShape: root.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+
         onClicked: menu.popup()
     }
-
     T.Menu {
         id: menu
-
         MenuItem {
             text: qsTr("Copy")
+
             onTriggered: root.copy()
         }
     }

@@ -6,16 +6,16 @@ import QtQuick.Controls as T
 T.MenuItem {
     id: root
 
-    property string toolTipText: ""
     property bool showFullToolTip: false
+    property string toolTipText: ""
 
-    icon.width: 20
     icon.height: 20
+    icon.width: 20
 
     ControlToolTip {
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside | T.Popup.CloseOnReleaseOutside | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+        showOnFullWidth: root.showFullToolTip
         text: root.toolTipText
         visible: root.toolTipText !== "" && root.hovered
-        showOnFullWidth: root.showFullToolTip
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside | T.Popup.CloseOnReleaseOutside | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
     }
 }

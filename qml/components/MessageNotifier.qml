@@ -8,9 +8,13 @@ import ferrow.utils
 T.Label {
     id: root
 
-    readonly property int normalFontSize: 14
     readonly property int largeFontSize: 30
+    readonly property int normalFontSize: 14
 
+    function hideMessage() {
+        hideTimer.stop();
+        visible = false;
+    }
     function show(message, fontType, background, foreground) {
         text = message;
         color = foreground;
@@ -19,45 +23,37 @@ T.Label {
         visible = true;
         hideTimer.restart();
     }
-
     function showError(message, fontType) {
         show(message, fontType, "#EB5858", "#fdfdfd");
     }
-
     function showMessage(message, fontType) {
         show(message, fontType, "green", "#fdfdfd");
     }
-
     function showWarning(message, fontType) {
         show(message, fontType, "yellow", "black");
     }
 
-    function hideMessage() {
-        hideTimer.stop();
-        visible = false;
-    }
-
-    visible: false
-    opacity: 0.8
-    z: 100
     clip: true
     color: "#fdfdfd"
+    elide: Text.ElideRight
     font.pixelSize: normalFontSize
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.y + 5 : 5
     height: Math.min(implicitHeight + 14, 410)
+    horizontalAlignment: Text.AlignHCenter
+    leftPadding: 3
+    opacity: 0.8
+    rightPadding: 3
+    verticalAlignment: Text.AlignVCenter
+    visible: false
     // A tag of one or two characters is as wide as it is high.
     width: text.length > 2 ? Math.min(implicitWidth + height / 2, parent ? parent.width - 20 : implicitWidth) : height
-    leftPadding: 3
-    rightPadding: 3
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
     wrapMode: Text.WordWrap
-    elide: Text.ElideRight
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.y + 5 : 5
+    z: 100
 
     background: Rectangle {
-        radius: 5
         color: priv.fill
+        radius: 5
     }
 
     QtObject {
@@ -65,16 +61,15 @@ T.Label {
 
         property color fill: "#EB5858"
     }
-
     MouseArea {
         anchors.fill: parent
+
         onClicked: root.visible = false
     }
-
     Timer {
         id: hideTimer
-
         interval: Timing.ms(8000)
+
         onTriggered: root.visible = false
     }
 }

@@ -7,17 +7,17 @@ import QtQuick.Controls as T
 T.Page {
     id: root
 
-    property int minimumHeight: 0
-    property int minimumWidth: 0
+    // Screen name for usage analytics; empty reports nothing.
+    property string analyticsName: ""
     property int maximumHeight: 16777215
     property int maximumWidth: 16777215
+    property int minimumHeight: 0
+    property int minimumWidth: 0
+    // Analytics path of the page that opened this one.
+    property string parentAnalyticName: ""
     // The window's initial size; -1 leaves the window's size alone.
     property int preferredHeight: -1
     property int preferredWidth: -1
-    // Screen name for usage analytics; empty reports nothing.
-    property string analyticsName: ""
-    // Analytics path of the page that opened this one.
-    property string parentAnalyticName: ""
     // Overrides the name under which the window stores its state.
     property string windowName: ""
 
@@ -27,6 +27,6 @@ T.Page {
     // Asks the window to close without emitting closing.
     signal forceClose
 
-    implicitWidth: Math.max(preferredWidth, minimumWidth, 200)
     implicitHeight: Math.max(preferredHeight, minimumHeight, 200)
+    implicitWidth: Math.max(preferredWidth, minimumWidth, 200)
 }

@@ -6,22 +6,23 @@ import QtQuick.Controls as T
 Item {
     id: root
 
-    property alias text: textField.text
+    readonly property alias acceptableInput: textField.acceptableInput
+    property alias bindingProperty: textField.bindingProperty
+    property alias bindingTarget: textField.bindingTarget
+    property alias highlightMandatory: textField.highlightMandatory
     property alias isReadOnly: textField.isReadOnly
-    property alias readOnly: textField.readOnly
     property alias mandatory: textField.mandatory
     property alias maximumLength: textField.maximumLength
-    property alias highlightMandatory: textField.highlightMandatory
-    property alias validator: textField.validator
-    readonly property alias acceptableInput: textField.acceptableInput
+    property alias readOnly: textField.readOnly
+    property alias text: textField.text
     readonly property alias textActiveFocus: textField.activeFocus
-    property alias bindingTarget: textField.bindingTarget
-    property alias bindingProperty: textField.bindingProperty
+    property alias validator: textField.validator
 
     signal editingFinished
 
-    implicitWidth: textField.implicitWidth
     implicitHeight: textField.implicitHeight
+    implicitWidth: textField.implicitWidth
+
     onFocusChanged: {
         if (focus)
             textField.forceActiveFocus();
@@ -33,15 +34,16 @@ Item {
 
         TextField {
             id: textField
-
-            objectName: "textField"
             anchors.fill: parent
             echoMode: TextInput.Password
             noUpper: true
+            objectName: "textField"
             rightPadding: eyeButton.width
+
             validator: RegularExpressionValidator {
                 regularExpression: /\S*$/
             }
+
             onEditingFinished: root.editingFinished()
             // A cleared field hides the next text again.
             onTextChanged: {
@@ -49,22 +51,21 @@ Item {
                     echoMode = TextInput.Password;
             }
         }
-
         T.AbstractButton {
             id: eyeButton
-
-            objectName: "bView"
             anchors.right: parent.right
-            width: height
-            height: textField.height
-            visible: root.enabled && textField.text !== ""
             focusPolicy: Qt.NoFocus
-            onClicked: textField.echoMode = textField.echoMode === TextInput.Normal ? TextInput.Password : TextInput.Normal
+            height: textField.height
+            objectName: "bView"
+            visible: root.enabled && textField.text !== ""
+            width: height
 
             contentItem: Image {
-                source: "qrc:/images/view.png"
                 fillMode: Image.Pad
+                source: "qrc:/images/view.png"
             }
+
+            onClicked: textField.echoMode = textField.echoMode === TextInput.Normal ? TextInput.Password : TextInput.Normal
         }
     }
 }

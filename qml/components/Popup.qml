@@ -46,45 +46,43 @@ T.Popup {
         }
     }
 
-    onXChanged: ensureFit()
-    onYChanged: ensureFit()
     onAboutToShow: ensureFit()
     onOpened: recordScreenPath()
+    onXChanged: ensureFit()
+    onYChanged: ensureFit()
 
     Translate {
         id: shift
     }
-
     Binding {
-        target: root.contentItem
         property: "transform"
+        target: root.contentItem
         value: shift
         when: root.contentItem !== null
     }
-
     Binding {
-        target: root.background
         property: "transform"
+        target: root.background
         value: shift
         when: root.background !== null
     }
-
     FrameAnimation {
         running: root.visible
+
         onTriggered: root.ensureFit()
     }
-
     Image {
-        x: root.width - root.leftPadding - root.rightPadding - 15
-        y: 0
-        z: 1
-        width: 15
         height: 15
         source: "qrc:/images/close.png"
         visible: root.closeButtonVisible
+        width: 15
+        x: root.width - root.leftPadding - root.rightPadding - 15
+        y: 0
+        z: 1
 
         MouseArea {
             anchors.fill: parent
+
             onClicked: root.close()
         }
     }

@@ -5,23 +5,23 @@ import QtQuick.Controls as T
 T.RadioButton {
     id: root
 
-    property QtObject bindingTarget: null
     property string bindingProperty: ""
+    property QtObject bindingTarget: null
     property bool isReadOnly: false
 
     enabled: !isReadOnly
+
     onCheckedChanged: mirror.write(checked)
 
     TwoWayBinding {
         id: mirror
+        function read(value) {
+            return value === true;
+        }
 
         control: root
         controlProperty: "checked"
         target: root.bindingTarget
         targetProperty: root.bindingProperty
-
-        function read(value) {
-            return value === true;
-        }
     }
 }

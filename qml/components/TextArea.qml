@@ -9,13 +9,13 @@ import QtQuick.Controls.Imagine
 T.TextArea {
     id: root
 
-    property bool mandatory: false
+    property string bindingProperty: ""
+    property QtObject bindingTarget: null
     property bool highlightMandatory: false
     property bool isReadOnly: false
+    property bool mandatory: false
     // -1: no limit.
     property int maximumLength: -1
-    property QtObject bindingTarget: null
-    property string bindingProperty: ""
 
     // Emitted when the edit menu has changed the text.
     signal textEdited
@@ -40,37 +40,35 @@ T.TextArea {
 
     readOnly: isReadOnly
     selectByMouse: true
-    wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
     verticalAlignment: TextEdit.AlignTop
+    wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
 
-    onTextChanged: {
-        if (!enforceMaximumLength())
-            mirror.write(text);
+    Component.onCompleted: {
+        const keptPath = Imagine.path;
+        Imagine.path = Qt.binding(() => highlightMandatory && mandatory && text === "" ? "qrc:/imagine-assets-mandatory" : keptPath);
     }
-    onMaximumLengthChanged: enforceMaximumLength()
     onEditingFinished: {
         if (mandatory)
             highlightMandatory = true;
     }
-    Component.onCompleted: {
-        const keptPath = Imagine.path;
-        Imagine.path = Qt.binding(() => highlightMandatory && mandatory && text === "" ? "qrc:/imagine-assets-mandatory" : keptPath);
+    onMaximumLengthChanged: enforceMaximumLength()
+    onTextChanged: {
+        if (!enforceMaximumLength())
+            mirror.write(text);
     }
 
     TextMenuArea {
         target: root
     }
-
     TwoWayBinding {
         id: mirror
+        function read(value) {
+            return value === undefined || value === null ? "" : String(value);
+        }
 
         control: root
         controlProperty: "text"
         target: root.bindingTarget
         targetProperty: root.bindingProperty
-
-        function read(value) {
-            return value === undefined || value === null ? "" : String(value);
-        }
     }
 }

@@ -8,10 +8,9 @@ import QtQuick.Controls as T
 T.Menu {
     id: root
 
-    property var target: null
-
     readonly property bool editable: target !== null && !target.readOnly
     readonly property bool hasSelection: target !== null && target.selectedText.length > 0
+    property var target: null
 
     // Replaces the target's text as an edit of the user's.
     function replaceText(text, cursor) {
@@ -27,37 +26,38 @@ T.Menu {
     }
 
     MenuItem {
-        text: qsTr("Undo")
         enabled: root.editable && root.target.canUndo
+        text: qsTr("Undo")
+
         onTriggered: root.target.undo()
     }
-
     MenuItem {
-        text: qsTr("Redo")
         enabled: root.editable && root.target.canRedo
+        text: qsTr("Redo")
+
         onTriggered: root.target.redo()
     }
-
-    T.MenuSeparator {}
-
+    T.MenuSeparator {
+    }
     MenuItem {
-        text: qsTr("Cut")
         enabled: root.editable && root.hasSelection
+        text: qsTr("Cut")
+
         onTriggered: {
             root.target.cut();
             root.target.textEdited();
         }
     }
-
     MenuItem {
-        text: qsTr("Copy")
         enabled: root.hasSelection
+        text: qsTr("Copy")
+
         onTriggered: root.target.copy()
     }
-
     MenuItem {
-        text: qsTr("Paste")
         enabled: root.target !== null && root.target.canPaste
+        text: qsTr("Paste")
+
         onTriggered: {
             root.target.paste();
             root.target.textEdited();
@@ -66,26 +66,27 @@ T.Menu {
 
     // Removes the selection without touching the clipboard.
     MenuItem {
-        text: qsTr("Delete")
         enabled: root.editable && root.hasSelection
+        text: qsTr("Delete")
+
         onTriggered: {
             const start = root.target.selectionStart;
             const text = root.target.text;
             root.replaceText(text.substring(0, start) + text.substring(root.target.selectionEnd), start);
         }
     }
-
     MenuItem {
-        text: qsTr("Clear")
         enabled: root.editable && root.target.text.length > 0
+        text: qsTr("Clear")
+
         onTriggered: root.replaceText("", 0)
     }
-
-    T.MenuSeparator {}
-
+    T.MenuSeparator {
+    }
     MenuItem {
-        text: qsTr("Select All")
         enabled: root.target !== null && (root.target.selectionStart > 0 || root.target.selectionEnd < root.target.text.length)
+        text: qsTr("Select All")
+
         onTriggered: root.target.selectAll()
     }
 }

@@ -11,21 +11,12 @@ import ferrow.utils
 T.TextField {
     id: root
 
-    property bool mandatory: false
-    property bool highlightMandatory: false
-    // Read once, when the field is made: a later change of the company
-    // preference affects only fields made after it.
-    property bool noUpper: Config.getValue(Config.UppercaseFields) === "0"
-    property bool noSpace: false
-    property bool modifiedOnReadOnly: false
-    property bool isReadOnly: false
-    property bool modelValidationPassed: true
-    property bool trim: false
-    property QtObject bindingTarget: null
     property string bindingProperty: ""
-    property string toolTipText: ""
-    property alias showFullToolTip: tip.showOnFullWidth
+    property QtObject bindingTarget: null
     property color defaultPlaceholderTextColor
+    property bool highlightMandatory: false
+    property bool isReadOnly: false
+    property bool mandatory: false
 
     // Whether the field is drawn as missing or invalid: blank means nothing
     // but white space and "$" (the lone currency sign of a money field).
@@ -37,12 +28,24 @@ T.TextField {
         const blank = text.replace(/[\s$]/g, "") === "";
         return (mandatory && (blank || !acceptableInput)) || (validator !== null && !blank && !acceptableInput);
     }
+    property bool modelValidationPassed: true
+    property bool modifiedOnReadOnly: false
+    property bool noSpace: false
+    // Read once, when the field is made: a later change of the company
+    // preference affects only fields made after it.
+    property bool noUpper: Config.getValue(Config.UppercaseFields) === "0"
+    property alias showFullToolTip: tip.showOnFullWidth
+    property string toolTipText: ""
+    property bool trim: false
 
-    // The text as typing leaves it: upper case unless noUpper, no white
-    // space with noSpace.
-    function typedForm(value) {
-        let result = noUpper ? value : value.toUpperCase();
-        return noSpace ? result.replace(/\s/g, "") : result;
+    // Integer and decimal validators, of Qt Quick or of the program, all
+    // have a range.
+    function hasNumberValidator() {
+        return validator !== null && ("bottom" in validator) && ("top" in validator);
+    }
+    function markVisited() {
+        if ((mandatory || validator !== null) && !highlightMandatory)
+            highlightMandatory = true;
     }
 
     // Replaces the text, keeping the cursor after the same characters.
@@ -56,48 +59,17 @@ T.TextField {
         cursorPosition = Math.min(newCursor, text.length);
     }
 
-    function markVisited() {
-        if ((mandatory || validator !== null) && !highlightMandatory)
-            highlightMandatory = true;
+    // The text as typing leaves it: upper case unless noUpper, no white
+    // space with noSpace.
+    function typedForm(value) {
+        let result = noUpper ? value : value.toUpperCase();
+        return noSpace ? result.replace(/\s/g, "") : result;
     }
 
-    // Integer and decimal validators, of Qt Quick or of the program, all
-    // have a range.
-    function hasNumberValidator() {
-        return validator !== null && ("bottom" in validator) && ("top" in validator);
-    }
-
-    selectByMouse: true
     autoScroll: false
     readOnly: isReadOnly
+    selectByMouse: true
 
-    onCursorVisibleChanged: autoScroll = true
-    onTextEdited: {
-        if (!readOnly)
-            rewrite(typedForm);
-    }
-    onTextChanged: {
-        if (/[\r\n]/.test(text)) {
-            rewrite(value => value.replace(/\r?\n|\r/g, ""));
-            return;
-        }
-        mirror.write(text);
-    }
-    onActiveFocusChanged: {
-        if (!activeFocus)
-            markVisited();
-    }
-    onEditingFinished: {
-        markVisited();
-        if (text === "" && hasNumberValidator())
-            text = "0";
-        if (trim)
-            text = text.trim();
-    }
-    onEnabledChanged: {
-        if (placeholderText !== "")
-            placeholderTextColor = enabled ? defaultPlaceholderTextColor : "transparent";
-    }
     Component.onCompleted: {
         defaultPlaceholderTextColor = placeholderTextColor;
         if (!enabled)
@@ -114,28 +86,51 @@ T.TextField {
             textEdited();
         }
     }
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            markVisited();
+    }
+    onCursorVisibleChanged: autoScroll = true
+    onEditingFinished: {
+        markVisited();
+        if (text === "" && hasNumberValidator())
+            text = "0";
+        if (trim)
+            text = text.trim();
+    }
+    onEnabledChanged: {
+        if (placeholderText !== "")
+            placeholderTextColor = enabled ? defaultPlaceholderTextColor : "transparent";
+    }
+    onTextChanged: {
+        if (/[\r\n]/.test(text)) {
+            rewrite(value => value.replace(/\r?\n|\r/g, ""));
+            return;
+        }
+        mirror.write(text);
+    }
+    onTextEdited: {
+        if (!readOnly)
+            rewrite(typedForm);
+    }
 
     TextMenuArea {
         target: root
     }
-
     ControlToolTip {
         id: tip
-
         text: root.toolTipText
         visible: root.toolTipText !== "" && root.hovered
     }
-
     TwoWayBinding {
         id: mirror
+        function read(value) {
+            return value === undefined || value === null ? "" : String(value);
+        }
 
         control: root
         controlProperty: "text"
         target: root.bindingTarget
         targetProperty: root.bindingProperty
-
-        function read(value) {
-            return value === undefined || value === null ? "" : String(value);
-        }
     }
 }

@@ -6,26 +6,27 @@ import QtQuick
 MouseArea {
     id: root
 
-    required property var target
     property TextContextMenu menu: null
+    required property var target
 
-    anchors.fill: parent
     acceptedButtons: Qt.RightButton
+    anchors.fill: parent
     enabled: target.enabled
+
     onPressed: {
         const start = target.selectionStart;
         const end = target.selectionEnd;
         if (!menu)
             menu = menuComponent.createObject(target, {
-                target: target
-            });
+                    "target": target
+                });
         menu.popup();
         target.select(start, end);
     }
 
     Component {
         id: menuComponent
-
-        TextContextMenu {}
+        TextContextMenu {
+        }
     }
 }

@@ -8,11 +8,18 @@ import QtQuick
 QtObject {
     id: mirror
 
+    readonly property bool active: target !== null && targetProperty !== ""
     property QtObject control: null
     property string controlProperty
     property QtObject target: null
     property string targetProperty
-    readonly property bool active: target !== null && targetProperty !== ""
+    property Binding toControl: Binding {
+        property: mirror.controlProperty
+        restoreMode: Binding.RestoreNone
+        target: mirror.control
+        value: mirror.target !== null && mirror.targetProperty !== "" ? mirror.read(mirror.target[mirror.targetProperty]) : undefined
+        when: mirror.active
+    }
 
     // Turns the model's value into the control's.
     function read(value) {
@@ -23,13 +30,5 @@ QtObject {
     function write(value) {
         if (target !== null && targetProperty !== "" && target[targetProperty] !== value)
             target[targetProperty] = value;
-    }
-
-    property Binding toControl: Binding {
-        target: mirror.control
-        property: mirror.controlProperty
-        value: mirror.target !== null && mirror.targetProperty !== "" ? mirror.read(mirror.target[mirror.targetProperty]) : undefined
-        when: mirror.active
-        restoreMode: Binding.RestoreNone
     }
 }

@@ -7,11 +7,11 @@ import ferrow.validators
 PasswordField {
     id: root
 
-    readonly property alias acceptableLength: strength.acceptableLength
     readonly property alias acceptableDigits: strength.acceptableDigits
+    readonly property alias acceptableLength: strength.acceptableLength
     readonly property alias acceptableLetters: strength.acceptableLetters
-    readonly property alias acceptableSpecialCharacters: strength.acceptableSpecialCharacters
     readonly property bool acceptablePassword: acceptableLength && acceptableDigits && acceptableLetters && acceptableSpecialCharacters
+    readonly property alias acceptableSpecialCharacters: strength.acceptableSpecialCharacters
 
     validator: PasswordValidator {
         id: strength

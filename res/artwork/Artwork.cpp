@@ -170,11 +170,18 @@ QImage sketch(int scale, const Sketch &draw, int width = 20, int height = 20)
     return image;
 }
 
+// One path, so that a half-transparent cross is not darker where its bars meet.
 void drawCross(QPainter &painter, const QColor &color, qreal width, qreal inset)
 {
-    painter.setPen(roundPen(color, width));
-    painter.drawLine(QPointF(inset, inset), QPointF(20 - inset, 20 - inset));
-    painter.drawLine(QPointF(20 - inset, inset), QPointF(inset, 20 - inset));
+    QPainterPath cross;
+    cross.moveTo(inset, inset);
+    cross.lineTo(20 - inset, 20 - inset);
+    cross.moveTo(20 - inset, inset);
+    cross.lineTo(inset, 20 - inset);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    QPainterPathStroker stroker(roundPen(color, width));
+    painter.drawPath(stroker.createStroke(cross).simplified());
 }
 
 void drawEye(QPainter &painter)

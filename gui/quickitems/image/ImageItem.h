@@ -17,7 +17,7 @@ class ImageItem : public QQuickPaintedItem
     Q_PROPERTY(int maxWidth READ maxWidth WRITE setMaxWidth NOTIFY maxWidthChanged)
     Q_PROPERTY(int maxHeight READ maxHeight WRITE setMaxHeight NOTIFY maxHeightChanged)
     Q_PROPERTY(bool usePredefinedSize READ usePredefinedSize WRITE setUsePredefinedSize NOTIFY
-                   usePredefinedSizeChanged)
+            usePredefinedSizeChanged)
 
 public:
     explicit ImageItem(QQuickItem *parent = nullptr);

@@ -4,8 +4,7 @@
 
 TimingHelper::TimingHelper(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 int TimingHelper::ms(int nominalMs) const
 {

@@ -6,8 +6,8 @@ namespace {
 const QRegularExpression &whiteSpace()
 {
     // Any white space, not only ASCII blanks: a pasted no-break space counts too.
-    static const QRegularExpression expression(QStringLiteral("\\s"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression expression(
+        QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
     return expression;
 }
 
@@ -22,8 +22,7 @@ const QRegularExpression &strongPassword()
 
 PasswordValidator::PasswordValidator(QObject *parent)
     : Validator(parent)
-{
-}
+{ }
 
 QValidator::State PasswordValidator::validate(QString &input, int &) const
 {

@@ -2,8 +2,7 @@
 
 Validator::Validator(QObject *parent)
     : QValidator(parent)
-{
-}
+{ }
 
 bool Validator::validate(QString text) const
 {

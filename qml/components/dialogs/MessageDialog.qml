@@ -10,27 +10,26 @@ T.Dialog {
     property string detailedText: ""
     property alias textFormat: area.textFormat
 
-    parent: T.Overlay.overlay
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 2) : 0
-    width: 400
     height: 200
     modal: true
+    parent: T.Overlay.overlay
     standardButtons: T.Dialog.Ok
+    width: 400
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
 
     T.ScrollView {
         anchors.fill: parent
         clip: true
 
+        Component.onCompleted: contentItem.boundsBehavior = Flickable.StopAtBounds
+
         TextArea {
             id: area
-
             objectName: "detailsArea"
             readOnly: true
-            textFormat: TextEdit.PlainText
             text: root.detailedText
+            textFormat: TextEdit.PlainText
         }
-
-        Component.onCompleted: contentItem.boundsBehavior = Flickable.StopAtBounds
     }
 }

@@ -9,40 +9,36 @@ import ferrow.components
 T.Dialog {
     id: root
 
-    property alias indeterminate: bar.indeterminate
     property alias from: bar.from
-    property alias to: bar.to
-    property alias value: bar.value
-    property alias messageText: message.text
+    property alias indeterminate: bar.indeterminate
     // Callers may add items below the bar.
     property alias mainLayout: layout
+    property alias messageText: message.text
+    property alias to: bar.to
+    property alias value: bar.value
 
-    parent: T.Overlay.overlay
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 2) : 0
-    width: 300
+    closePolicy: T.Popup.NoAutoClose
     height: 150
     modal: true
-    closePolicy: T.Popup.NoAutoClose
+    parent: T.Overlay.overlay
     standardButtons: T.Dialog.Cancel
+    width: 300
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
 
     ColumnLayout {
         id: layout
-
         anchors.fill: parent
         anchors.margins: 5
 
         Label {
             id: message
-
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             visible: text !== ""
         }
-
         T.ProgressBar {
             id: bar
-
             Layout.fillWidth: true
         }
     }

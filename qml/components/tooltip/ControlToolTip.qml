@@ -5,7 +5,6 @@ import ferrow.utils
 // most 350 wide plus 20 unless showOnFullWidth is set.
 ToolTip {
     id: root
-
     delay: Timing.ms(500)
     width: (showOnFullWidth ? contentItem.implicitWidth : Math.min(contentItem.implicitWidth, 350)) + 20
 }

@@ -7,8 +7,6 @@ import QtQuick.Controls as T
 T.ToolTip {
     id: root
 
-    property bool showOnFullWidth: false
-
     // The window that holds the tool tip, or failing that the top item above it.
     readonly property real holdingWidth: {
         if (!parent)
@@ -20,18 +18,21 @@ T.ToolTip {
             item = item.parent;
         return item.width;
     }
+    property bool showOnFullWidth: false
 
-    // The width rule is "text width plus 20": the padding takes those 20.
-    width: (showOnFullWidth ? contentItem.implicitWidth : Math.min(contentItem.implicitWidth, holdingWidth / 2)) + 20
     implicitWidth: width
     leftPadding: 10
     rightPadding: 10
 
+    // The width rule is "text width plus 20": the padding takes those 20.
+    width: (showOnFullWidth ? contentItem.implicitWidth : Math.min(contentItem.implicitWidth, holdingWidth / 2)) + 20
+
     contentItem: T.Label {
-        text: root.text
         color: "white"
-        textFormat: Text.PlainText
         renderType: Text.NativeRendering
+        text: root.text
+        textFormat: Text.PlainText
+
         onVisibleChanged: {
             if (!visible)
                 return;

@@ -5,49 +5,6 @@ import ferrow.components
 
 TestCase {
     id: testCase
-
-    name: "Pages"
-    width: 900
-    height: 700
-    visible: true
-    when: windowShown
-
-    Component {
-        id: pageComponent
-
-        Page {}
-    }
-
-    Component {
-        id: errorPageComponent
-
-        ErrorPage {}
-    }
-
-    function test_pageSize_data() {
-        return [
-            { tag: "nothing set", preferred: -1, minimum: 0, size: 200 },
-            { tag: "preferred", preferred: 500, minimum: 300, size: 500 },
-            { tag: "minimum above preferred", preferred: 100, minimum: 300, size: 300 }
-        ];
-    }
-
-    function test_pageSize(data) {
-        const page = createTemporaryObject(pageComponent, testCase, {
-            preferredWidth: data.preferred, preferredHeight: data.preferred,
-            minimumWidth: data.minimum, minimumHeight: data.minimum
-        });
-        compare(page.implicitWidth, data.size);
-        compare(page.implicitHeight, data.size);
-    }
-
-    function test_pageDefaults() {
-        const page = createTemporaryObject(pageComponent, testCase);
-        compare(page.maximumWidth, 16777215);
-        compare(page.maximumHeight, 16777215);
-        compare(page.analyticsName, "");
-    }
-
     function test_errorPageShowsFileAndText() {
         const page = createTemporaryObject(errorPageComponent, testCase);
         page.showError("report.xyz", "Unsupported type of file!");
@@ -56,5 +13,56 @@ TestCase {
         compare(label.font.pixelSize, 14);
         compare(page.implicitWidth, 800);
         compare(page.implicitHeight, 600);
+    }
+    function test_pageDefaults() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        compare(page.maximumWidth, 16777215);
+        compare(page.maximumHeight, 16777215);
+        compare(page.analyticsName, "");
+    }
+    function test_pageSize(data) {
+        const page = createTemporaryObject(pageComponent, testCase, {
+                "preferredWidth": data.preferred,
+                "preferredHeight": data.preferred,
+                "minimumWidth": data.minimum,
+                "minimumHeight": data.minimum
+            });
+        compare(page.implicitWidth, data.size);
+        compare(page.implicitHeight, data.size);
+    }
+    function test_pageSize_data() {
+        return [{
+                "tag": "nothing set",
+                "preferred": -1,
+                "minimum": 0,
+                "size": 200
+            }, {
+                "tag": "preferred",
+                "preferred": 500,
+                "minimum": 300,
+                "size": 500
+            }, {
+                "tag": "minimum above preferred",
+                "preferred": 100,
+                "minimum": 300,
+                "size": 300
+            }];
+    }
+
+    height: 700
+    name: "Pages"
+    visible: true
+    when: windowShown
+    width: 900
+
+    Component {
+        id: pageComponent
+        Page {
+        }
+    }
+    Component {
+        id: errorPageComponent
+        ErrorPage {
+        }
     }
 }

@@ -6,44 +6,16 @@ import ferrow.components.dialogs
 
 TestCase {
     id: testCase
-
-    function openDialog(dialog) {
-        dialog.open();
-        tryCompare(dialog, "opened", true);
-    }
-
-    name: "Dialogs"
-    width: 800
-    height: 600
-    visible: true
-    when: windowShown
-
-    MessageDialog {
-        id: messageDialog
-
-        title: "Details"
-    }
-
-    ProgressDialog {
-        id: progressDialog
-
-        to: 100
-    }
-
-    SignalSpy {
-        id: rejections
-
-        target: progressDialog
-        signalName: "rejected"
-    }
-
     function cleanup() {
         messageDialog.close();
         progressDialog.close();
         tryCompare(messageDialog, "visible", false);
         tryCompare(progressDialog, "visible", false);
     }
-
+    function openDialog(dialog) {
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+    }
     function test_messageDialogShowsItsTextReadOnly() {
         messageDialog.detailedText = "first line\nsecond line";
         openDialog(messageDialog);
@@ -58,7 +30,6 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryCompare(messageDialog, "visible", false);
     }
-
     function test_progressDialogClosesOnlyByItsButtons() {
         progressDialog.value = 40;
         openDialog(progressDialog);
@@ -73,7 +44,6 @@ TestCase {
         compare(rejections.count, 1);
         tryCompare(progressDialog, "visible", false);
     }
-
     function test_progressMessageShowsOnlyWithText() {
         const label = progressDialog.mainLayout.children[0];
         progressDialog.messageText = "";
@@ -82,5 +52,25 @@ TestCase {
         openDialog(progressDialog);
         verify(label.visible);
         progressDialog.messageText = "";
+    }
+
+    height: 600
+    name: "Dialogs"
+    visible: true
+    when: windowShown
+    width: 800
+
+    MessageDialog {
+        id: messageDialog
+        title: "Details"
+    }
+    ProgressDialog {
+        id: progressDialog
+        to: 100
+    }
+    SignalSpy {
+        id: rejections
+        signalName: "rejected"
+        target: progressDialog
     }
 }
