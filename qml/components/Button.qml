@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Controls.Imagine
 import ferrow.enums
+import ferrow.utils
 
 // The push button of every page and dialog: hides itself when the user lacks
 // the rights it names, can be drawn green, orange or red, and shows a hover
@@ -31,9 +32,22 @@ T.Button {
         }
     }
 
+    // Whether the signed-in user holds every right the button names; no
+    // rights, 0 (Empty) and an empty list require none.
+    function holdsRights() {
+        if (rights === undefined || rights === null || rights === 0)
+            return true;
+        const required = Array.isArray(rights) ? rights : [rights];
+        return required.every(right => Rights.hasRight(right));
+    }
+
     implicitHeight: 30
 
+    // Rights are checked once: later changes of them, or of the user's
+    // rights, do not show or hide the button again.
     Component.onCompleted: {
+        if (!holdsRights())
+            visible = false;
         const styleFolder = Imagine.path;
         Imagine.path = Qt.binding(() => colourFolder(root.color, styleFolder));
     }

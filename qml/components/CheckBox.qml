@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Controls.Imagine
+import ferrow.utils
 
 // The check box of forms and search dialogs: mirrors a boolean model
 // property both ways, can be forced on (mandatory), and in search dialogs
@@ -33,16 +34,30 @@ T.CheckBox {
         mirror.write(true);
     }
 
+    // The column filter of the box's state, empty without an operator.
+    function getJsonSearchLine() {
+        return HttpFilterFormatter.formatColumnFilter(searchName, defaultFilter, checked);
+    }
+    function setFilter() {
+        const line = getJsonSearchLine();
+        if (line !== filter) {
+            filter = line;
+            changed();
+        }
+    }
+
     // The program's own indicator images, with one for checked and disabled.
     Imagine.path: "qrc:/imagine-assets"
     enabled: !isReadOnly
 
     Component.onCompleted: forceOn()
     onCheckedChanged: {
-        if (mandatory && !checked)
+        if (mandatory && !checked) {
             checked = true;
-        else
-            mirror.write(checked || mandatory);
+            return;
+        }
+        setFilter();
+        mirror.write(checked || mandatory);
     }
     onMandatoryChanged: forceOn()
 

@@ -136,13 +136,15 @@ Window {
     function saveState() {
         if (!saveWindowState)
             return;
-        const fields = [visibility === Window.Maximized ? 1 : 0, x, y, width, height, tabPanelCompactMode ? 1 : 0];
-        Config.setLocalValue(stateKey(), fields.map(field => Math.round(field)).join(":"));
+        const maximized = visibility === Window.Maximized ? 1 : 0;
+        const compact = tabPanelCompactMode ? 1 : 0;
+        const value = maximized + ":" + Math.round(x) + ":" + Math.round(y) + ":" + Math.round(width) + ":" + Math.round(height) + ":" + compact;
+        Config.setLocalValue(stateKey(), value);
     }
 
     // Only the first "/" of the window name becomes "_".
     function stateKey() {
-        return "WindowOptions_" + Rights.userId + "_" + windowName.replace("/", "_");
+        return "WindowOptions_" + valueOf(Rights, "userId") + "_" + windowName.replace("/", "_");
     }
     function takeOverPage(page) {
         title = page.title !== undefined ? page.title : "";
@@ -165,12 +167,21 @@ Window {
         if (page.tabPanelCompactMode !== undefined)
             page.tabPanelCompactMode = tabPanelCompactMode;
     }
+
+    // A property of an object whose type the tools do not know (a page, a
+    // screen, the rights' unsigned user id).
+    function valueOf(object, name) {
+        return object[name];
+    }
     function widenToAllScreens() {
-        for (const other of Qt.application.screens) {
-            priv.screenMinX = Math.min(priv.screenMinX, other.virtualX);
-            priv.screenMinY = Math.min(priv.screenMinY, other.virtualY);
-            priv.screenMaxX = Math.max(priv.screenMaxX, other.virtualX + other.width);
-            priv.screenMaxY = Math.max(priv.screenMaxY, other.virtualY + other.height);
+        const screens = valueOf(Qt.application, "screens");
+        for (let i = 0; i < screens.length; ++i) {
+            const left = valueOf(screens[i], "virtualX");
+            const top = valueOf(screens[i], "virtualY");
+            priv.screenMinX = Math.min(priv.screenMinX, left);
+            priv.screenMinY = Math.min(priv.screenMinY, top);
+            priv.screenMaxX = Math.max(priv.screenMaxX, left + valueOf(screens[i], "width"));
+            priv.screenMaxY = Math.max(priv.screenMaxY, top + valueOf(screens[i], "height"));
         }
     }
 
@@ -199,12 +210,12 @@ Window {
         // A drop-down has enlarged the window.
         property bool isOpen: false
         readonly property bool macOS: Qt.platform.os === "osx"
-        property int screenMaxX: root.screen ? root.screen.virtualX + root.screen.width : 0
-        property int screenMaxY: root.screen ? root.screen.virtualY + root.screen.height : 0
+        property int screenMaxX: root.screen ? root.valueOf(root.screen, "virtualX") + root.valueOf(root.screen, "width") : 0
+        property int screenMaxY: root.screen ? root.valueOf(root.screen, "virtualY") + root.valueOf(root.screen, "height") : 0
         // The desktop: first the window's screen, widened to all screens
         // before the state is restored.
-        property int screenMinX: root.screen ? root.screen.virtualX : 0
-        property int screenMinY: root.screen ? root.screen.virtualY : 0
+        property int screenMinX: root.screen ? root.valueOf(root.screen, "virtualX") : 0
+        property int screenMinY: root.screen ? root.valueOf(root.screen, "virtualY") : 0
         // Room left for the title bar above a window placed at the desktop's top.
         readonly property int titleBarHeight: windows ? 23 : 0
         property int windowPrevHeight: 0
@@ -231,10 +242,10 @@ Window {
             root.makeRoomForPopup(opened, popupWidth, popupHeight);
         }
         function onTabPanelCompactModeChanged() {
-            root.tabPanelCompactMode = loader.item.tabPanelCompactMode;
+            root.tabPanelCompactMode = root.valueOf(loader.item, "tabPanelCompactMode");
         }
         function onTitleChanged() {
-            root.title = loader.item.title;
+            root.title = root.valueOf(loader.item, "title");
         }
 
         ignoreUnknownSignals: true

@@ -57,6 +57,31 @@ TestCase {
         mouseMove(testCase, testCase.width - 5, testCase.height - 5);
         tryCompare(tip, "visible", false);
     }
+    function test_checkBoxFilterFollowsEveryClick() {
+        const box = make(checkBoxComponent, {
+                "searchName": "hold",
+                "defaultFilter": HttpFilterFormatter.NotEqual
+            });
+        const changes = make(spyComponent, {
+                "target": box,
+                "signalName": "changed"
+            });
+        mouseClick(box);
+        compare(JSON.parse(box.filter), {
+                "hold": {
+                    "$ne": true
+                }
+            });
+        compare(changes.count, 1);
+        mouseClick(box);
+        compare(JSON.parse(box.filter), {
+                "hold": {
+                    "$ne": false
+                }
+            });
+        compare(changes.count, 2);
+        compare(box.getJsonSearchLine(), box.filter);
+    }
 
     // ---- CheckBox and RadioButton
     function test_checkBoxMirrorsItsModel() {
