@@ -16,7 +16,7 @@ T.Button {
 
     // A right, a list of rights (all required), or nothing.
     property var rights: undefined
-    property alias showFullToolTip: tip.showOnFullWidth
+    property bool showFullToolTip: false
     property string toolTipText: ""
 
     function colourFolder(colour, styleFolder) {
@@ -54,9 +54,10 @@ T.Button {
 
     // Qt reports a disabled button as hovered too; its tool tip is for the
     // enabled button only (ButtonWithToolTip covers the disabled one).
-    ControlToolTip {
-        id: tip
+    ToolTipHost {
+        control: root
+        showOnFullWidth: root.showFullToolTip
+        shown: root.hovered && root.enabled
         text: root.toolTipText
-        visible: root.toolTipText !== "" && root.hovered && root.enabled
     }
 }

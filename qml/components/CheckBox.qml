@@ -19,7 +19,7 @@ T.CheckBox {
     // Forced on: checked whatever the model holds, and true written to it.
     property bool mandatory: false
     property string searchName: ""
-    property alias showFullToolTip: tip.showOnFullWidth
+    property bool showFullToolTip: false
     property string toolTipText: ""
 
     // `filter` took a new value.
@@ -61,10 +61,11 @@ T.CheckBox {
     }
     onMandatoryChanged: forceOn()
 
-    ControlToolTip {
-        id: tip
+    ToolTipHost {
+        control: root
+        showOnFullWidth: root.showFullToolTip
+        shown: root.hovered
         text: root.toolTipText
-        visible: root.toolTipText !== "" && root.hovered
     }
     TwoWayBinding {
         id: mirror

@@ -7,9 +7,11 @@ T.Label {
     id: root
 
     readonly property bool hovered: hoverArea.containsMouse
-    property alias showFullToolTip: tip.showOnFullWidth
+    property bool showFullToolTip: false
     property string toolTipText: ""
-    property alias toolTipVisible: tip.visible
+    // Shows or hides the tool tip (after its delay); false again when the
+    // tool tip closes itself.
+    property bool toolTipVisible: false
 
     MouseArea {
         id: hoverArea
@@ -18,10 +20,14 @@ T.Label {
         enabled: root.toolTipText !== ""
         hoverEnabled: enabled
 
-        onContainsMouseChanged: tip.visible = root.toolTipText !== "" && containsMouse
+        onContainsMouseChanged: root.toolTipVisible = root.toolTipText !== "" && containsMouse
     }
-    ControlToolTip {
-        id: tip
+    ToolTipHost {
+        control: root
+        showOnFullWidth: root.showFullToolTip
+        shown: root.toolTipVisible
         text: root.toolTipText
+
+        onToolTipShown: visible => root.toolTipVisible = visible
     }
 }

@@ -12,10 +12,11 @@ T.MenuItem {
     icon.height: 20
     icon.width: 20
 
-    ControlToolTip {
+    ToolTipHost {
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside | T.Popup.CloseOnReleaseOutside | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+        control: root
         showOnFullWidth: root.showFullToolTip
+        shown: root.hovered
         text: root.toolTipText
-        visible: root.toolTipText !== "" && root.hovered
     }
 }

@@ -34,7 +34,7 @@ T.TextField {
     // Read once, when the field is made: a later change of the company
     // preference affects only fields made after it.
     property bool noUpper: Config.getValue(Config.UppercaseFields) === "0"
-    property alias showFullToolTip: tip.showOnFullWidth
+    property bool showFullToolTip: false
     property string toolTipText: ""
     property bool trim: false
 
@@ -117,10 +117,11 @@ T.TextField {
     TextMenuArea {
         target: root
     }
-    ControlToolTip {
-        id: tip
+    ToolTipHost {
+        control: root
+        showOnFullWidth: root.showFullToolTip
+        shown: root.hovered
         text: root.toolTipText
-        visible: root.toolTipText !== "" && root.hovered
     }
     TwoWayBinding {
         id: mirror

@@ -284,6 +284,12 @@ TestCase {
             });
         verify(!radio.enabled);
     }
+    function test_toolTipIsMadeOnlyWithAText() {
+        const button = make(buttonComponent);
+        compare(toolTipOf(button), null);
+        button.toolTipText = "Now";
+        verify(toolTipOf(button));
+    }
     function test_toolTipWrapsOnlyWhenItDoesNotFit(data) {
         const tip = make(toolTipComponent, {
                 "text": data.text,
@@ -319,12 +325,12 @@ TestCase {
             }];
     }
 
-    // The tool tip among a control's children (it is the only popup there).
+    // The tool tip of a control, made once it has a tool tip text.
     function toolTipOf(control) {
         for (let i = 0; i < control.data.length; ++i) {
             const child = control.data[i];
-            if (child.showOnFullWidth !== undefined)
-                return child;
+            if (child.toolTipShown !== undefined)
+                return child.item;
         }
         return null;
     }

@@ -104,7 +104,11 @@ TestCase {
         mouseMove(wrapper, 5, 5);
         verify(!wrapper.data[0].visible);
         const button = wrapper.data[1];
-        const ownTip = button.data[button.data.length - 1];
+        let ownTip = null;
+        for (let i = 0; i < button.data.length; ++i) {
+            if (button.data[i].toolTipShown !== undefined)
+                ownTip = button.data[i].item;
+        }
         tryCompare(ownTip, "visible", true);
     }
     function test_initials(data) {
