@@ -102,8 +102,7 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
         std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     if (fault->drop) {
         ConnectionDropper::drop(req);
-        record(req, 0);
-        res.status = 500; // never reaches the peer: the connection is gone
+        res.status = 0; // what the request log shows; nothing reaches the peer
         return true;
     }
     if (fault->status == 0)
