@@ -127,6 +127,14 @@ TEST_F(Events, MalformedLastEventIdReplaysNothing)
     EXPECT_EQ(stream->text().find("\"n\":1"), std::string::npos);
 }
 
+TEST_F(Events, LastEventIdBeyondTheNewestStartsAfresh)
+{
+    // As after a restart of an in-memory server: the client's id is ahead.
+    auto stream = open(admin(), "500");
+    const auto id = push("northwind", 1100, { { "n", 1 } });
+    EXPECT_TRUE(stream->waitForText(block(id, 1100, { { "n", 1 } }))) << stream->text();
+}
+
 TEST_F(Events, PushHookRejectsBadEvents)
 {
     EXPECT_EQ(client().post("/test/events", { { "action", 1100 } }).status, 400);

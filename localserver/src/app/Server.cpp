@@ -39,8 +39,10 @@ std::unique_ptr<Database> openDatabase(const ServerOptions &options)
 {
     if (options.memory)
         return Database::openMemory();
-    std::filesystem::create_directories(options.dataDir);
-    ::chmod(options.dataDir.c_str(), 0700);
+    // A folder made here is owner-only; one that exists is left as it is (it
+    // may be shared), while the files in it are owner-only in any case.
+    if (std::filesystem::create_directories(options.dataDir))
+        ::chmod(options.dataDir.c_str(), 0700);
     return Database::openFile(options.dataDir / databaseFile);
 }
 
@@ -168,8 +170,13 @@ Server::Server(const ServerOptions &options)
             sendMessage(res, 500, "Internal server error.");
         });
     http.set_post_routing_handler([hooks](const httplib::Request &req, httplib::Response &res) {
-        if (hooks)
-            hooks->record(req, res.status);
+        if (hooks) {
+            try {
+                hooks->record(req, res.status);
+            } catch (const std::exception &e) {
+                log::error(std::string("request log failed: ") + e.what());
+            }
+        }
         if (log::verbose())
             log::info(req.method + ' ' + req.path + ' ' + std::to_string(res.status));
     });
