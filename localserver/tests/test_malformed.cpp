@@ -45,6 +45,8 @@ TEST_F(Malformed, BodiesOfManyShapesGet400AndTheServerGoesOn)
     };
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
     const std::string deepObject = "{\"login\":" + deep + "}";
+    static const char nulText[] = "{\"login\": \"a\0b\", \"password\": \"x\"}";
+    const std::string withNul(nulText, sizeof nulText - 1);
     const Case cases[] = {
         { "auth/login", "" },
         { "auth/login", "   " },
@@ -65,7 +67,7 @@ TEST_F(Malformed, BodiesOfManyShapesGet400AndTheServerGoesOn)
         { "auth/login", deepObject },
         { "auth/login", deep },
         { "auth/login", "{\"login\": \"\xff\xfe\", \"password\": \"x\"}" },
-        { "auth/login", std::string("{\"login\": \"a\0b\", \"password\": \"x\"}", 36) },
+        { "auth/login", withNul },
         { "auth/create-new-password", R"({"email": "a@b.c"})" },
         { "auth/create-new-password", R"({"email": "a@b.c", "oldPassword": true, "newPassword": "x"})" },
         { "auth/reset-password", R"({"email": null})" },

@@ -85,7 +85,7 @@ struct Server::Parts
         , stream(events, tokens, o.keepAlive)
         , cipher(PacketKey::fromDeployment())
         , reply(cipher, FERROW_LOCALSERVER_VERSION)
-        , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events) : nullptr)
+        , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events, accounts) : nullptr)
         , mailer(hooks ? &hooks->outbox() : nullptr)
         , authenticator(tokens)
         , api(http, authenticator)

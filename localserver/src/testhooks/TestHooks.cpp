@@ -1,5 +1,6 @@
 #include "testhooks/TestHooks.h"
 
+#include "auth/AccountStore.h"
 #include "events/EventBus.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
@@ -129,6 +130,8 @@ void TestHooks::pushEvent(const httplib::Request &req, httplib::Response &res)
 {
     const auto body = JsonBody::parse(req);
     const std::string tenantId = body.requiredString("tenantId");
+    if (!m_accounts.tenant(tenantId))
+        throw HttpError::notFound("There is no tenant \"" + tenantId + "\".");
     const auto action = body.optionalInteger("action");
     if (!action || *action < 0 || *action > INT32_MAX)
         throw HttpError::badRequest("The field \"action\" must be an event code.");
