@@ -132,6 +132,9 @@ Server::Server(const ServerOptions &options)
     const int threads = options.threads;
     http.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
     http.set_keep_alive_timeout(1);
+    // Headers and body leave in separate writes: without this, Nagle's
+    // algorithm and the peer's delayed ACK hold each answer back ~40 ms.
+    http.set_tcp_nodelay(true);
     http.set_read_timeout(10);
     http.set_write_timeout(10);
     http.set_payload_max_length(options.maxBodyBytes);
