@@ -1,5 +1,6 @@
 #include "TestClient.h"
 
+#include "database/Database.h"
 #include "demo/DemoData.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,19 @@ TEST(ProgramTest, DamagedSigningKeyStopsWithAMessage)
     Program program({ "--port", "0", "--data", dir.path().string() });
     EXPECT_EQ(program.firstLine(), "");
     EXPECT_EQ(program.wait(), 1);
+}
+
+TEST(ProgramTest, DatabaseOfANewerServerIsLeftAlone)
+{
+    TemporaryDir dir;
+    Database::openFile(dir.path() / "localserver.sqlite3")->exec("PRAGMA user_version = 99");
+    Program program({ "--port", "0", "--data", dir.path().string() });
+    EXPECT_EQ(program.firstLine(), "");
+    EXPECT_EQ(program.wait(), 1);
+    auto db = Database::openFile(dir.path() / "localserver.sqlite3");
+    auto version = db->prepare("PRAGMA user_version");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.integer(0), 99);
 }
 
 TEST(ProgramTest, BadArgumentsExitWithUsage)
