@@ -175,7 +175,7 @@ Server::Server(const ServerOptions &options)
     http.set_post_routing_handler([hooks](const httplib::Request &req, httplib::Response &res) {
         if (hooks) {
             try {
-                hooks->record(req, res.status);
+                hooks->record(req, res);
             } catch (const std::exception &e) {
                 log::error(std::string("request log failed: ") + e.what());
             }

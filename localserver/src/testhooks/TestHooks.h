@@ -36,7 +36,8 @@ public:
     // Called before routing: applies an armed fault to a service request.
     // True when the fault answered (or dropped) the request.
     bool applyFault(const httplib::Request &req, httplib::Response &res);
-    void record(const httplib::Request &req, int status);
+    // Called before the answer goes out: adds the request to the log.
+    void record(const httplib::Request &req, const httplib::Response &res);
 
     Outbox &outbox() { return m_outbox; }
 
