@@ -156,6 +156,10 @@ Server::Server(const ServerOptions &options)
                 } catch (const HttpError &e) {
                     sendMessage(res, e.status(), e.what());
                     return httplib::Server::HandlerResponse::Handled;
+                } catch (const std::exception &e) {
+                    log::error(std::string("request failed: ") + e.what());
+                    sendMessage(res, 500, defaultMessage(500));
+                    return httplib::Server::HandlerResponse::Handled;
                 }
             }
             sendMessage(res, res.status, defaultMessage(res.status));
