@@ -66,6 +66,17 @@ TestCase {
         closeWindow(window);
         compare(Config.getLocalValue(key("tests_RecordPage")), "");
     }
+    function test_missingPageLeavesAnEmptyWindow() {
+        ignoreWarning(/Missing\.qml/);
+        const window = createTemporaryObject(windowComponent, testCase);
+        window.loadPage("tests/Missing");
+        compare(window.page, null);
+        compare(window.title, "");
+        compare(window.minimumWidth, 300);
+        compare(window.minimumHeight, 300);
+        window.show();
+        closeWindow(window);
+    }
     function test_onlyTheFirstSlashOfTheNameIsReplaced() {
         const window = openWindow({
                 "windowName": "planning/settlements/SettlementsPage"
