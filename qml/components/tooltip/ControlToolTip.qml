@@ -6,5 +6,5 @@ import ferrow.utils
 ToolTip {
     id: root
     delay: Timing.ms(500)
-    width: (showOnFullWidth ? contentItem.implicitWidth : Math.min(contentItem.implicitWidth, 350)) + 20
+    width: (showOnFullWidth ? naturalWidth : Math.min(naturalWidth, 350)) + 20
 }

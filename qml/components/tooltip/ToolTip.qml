@@ -18,27 +18,26 @@ T.ToolTip {
             item = item.parent;
         return item.width;
     }
+    readonly property real naturalWidth: Math.ceil(contentItem.implicitWidth)
     property bool showOnFullWidth: false
 
     implicitWidth: width
     leftPadding: 10
     rightPadding: 10
 
-    // The width rule is "text width plus 20": the padding takes those 20.
-    width: (showOnFullWidth ? contentItem.implicitWidth : Math.min(contentItem.implicitWidth, holdingWidth / 2)) + 20
+    // The width rule is "text width plus 20": the padding takes those 20. The
+    // text width is rounded up so that a text that fits is never wrapped.
+    width: (showOnFullWidth ? naturalWidth : Math.min(naturalWidth, holdingWidth / 2)) + 20
 
     contentItem: T.Label {
         color: "white"
+        elide: Text.ElideNone
         renderType: Text.NativeRendering
         text: root.text
         textFormat: Text.PlainText
-
-        onVisibleChanged: {
-            if (!visible)
-                return;
-            wrapMode = Text.NoWrap;
-            if (implicitWidth > width)
-                wrapMode = Text.WordWrap;
-        }
+        // One line while the text fits in the width above, else wrapped at
+        // words. (Switching the wrapping on only when the text does not fit
+        // leaves Qt 6.4 with a stale one-line layout.)
+        wrapMode: Text.WordWrap
     }
 }

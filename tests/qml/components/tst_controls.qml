@@ -290,6 +290,15 @@ TestCase {
         button.toolTipText = "Now";
         verify(toolTipOf(button));
     }
+    function test_toolTipShownAtCreationWraps() {
+        const tip = make(toolTipComponent, {
+                "text": "word ".repeat(120),
+                "visible": true
+            });
+        tryCompare(tip, "opened", true);
+        verify(tip.contentItem.lineCount > 1);
+        verify(!tip.contentItem.truncated);
+    }
     function test_toolTipWrapsOnlyWhenItDoesNotFit(data) {
         const tip = make(toolTipComponent, {
                 "text": data.text,
@@ -297,8 +306,8 @@ TestCase {
             });
         tip.open();
         tryCompare(tip, "opened", true);
-        compare(tip.contentItem.wrapMode === Text.WordWrap, data.wraps);
-        const natural = tip.contentItem.implicitWidth;
+        compare(tip.contentItem.lineCount > 1, data.wraps);
+        const natural = Math.ceil(tip.contentItem.implicitWidth);
         if (data.fullWidth)
             compare(tip.width, natural + 20);
         else
