@@ -1,0 +1,254 @@
+#include "BuildConfig.h"
+#include "common/TestEnvironment.h"
+#include "tools/crash/CrashHandler.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+const QString version = QString::fromLatin1(BuildConfig::applicationVersion);
+const QString build = QString::number(BuildConfig::buildNumber);
+
+QStringList dumpsUnder(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, { QStringLiteral("*.dmp") }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+struct HelperRun
+{
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int code = 0;
+};
+
+HelperRun runHelper(const QString &base, const QString &mode, const QStringList &options = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("FERROW_CRASH_REPORT_HOST"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(CRASH_HELPER), QStringList { base, mode } + options);
+    process.waitForFinished(60000);
+    return { process.exitStatus(), process.exitCode() };
+}
+} // namespace
+
+class TestCrashHandler : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+
+    QString base() const { return env->dataHome() + QStringLiteral("/app"); }
+    QString root() const { return base() + QStringLiteral("/minidumps"); }
+    QString dumpFolder() const { return root() + QLatin1Char('/') + version + QLatin1Char('/') + build; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        qunsetenv("FERROW_CRASH_REPORT_HOST");
+    }
+
+    void freshStartCreatesTheFoldersAndSendsNothing()
+    {
+        CrashHandler::instance()->init(base());
+        QVERIFY(QFileInfo(dumpFolder()).isDir());
+        QCOMPARE(CrashHandler::instance()->minidumpPath(), root());
+        QVERIFY(CrashHandler::instance()->getMinidumpList().isEmpty());
+        QCOMPARE(CrashHandler::uploadsInProgress(), 0);
+    }
+
+    void aCrashLeavesADumpInTheBuildFolder_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("signalLine");
+        QTest::addColumn<QString>("addressLine");
+        QTest::newRow("segmentation fault") << "segv"
+                                            << "signal: SIGSEGV (11)"
+                                            << "address: 0x0000000000000010";
+        QTest::newRow("abort") << "abort"
+                               << "signal: SIGABRT (6)" << QString();
+        QTest::newRow("division by zero") << "fpe"
+                                          << "signal: SIGFPE (8)" << QString();
+        QTest::newRow("illegal instruction") << "ill"
+                                             << "signal: SIGILL (4)" << QString();
+        QTest::newRow("bus error") << "bus"
+                                   << "signal: SIGBUS (7)" << QString();
+    }
+
+    void aCrashLeavesADumpInTheBuildFolder()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, signalLine);
+        QFETCH(QString, addressLine);
+        QTemporaryDir crashBase;
+        const HelperRun run = runHelper(crashBase.path(), mode);
+        // The process still dies of its signal, after the dump.
+        QCOMPARE(run.status, QProcess::CrashExit);
+
+        const QString folder
+            = crashBase.path() + QStringLiteral("/minidumps/") + version + QLatin1Char('/') + build;
+        const QStringList dumps = dumpsUnder(crashBase.path());
+        QCOMPARE(dumps.size(), 1);
+        QCOMPARE(QFileInfo(dumps.first()).absolutePath(), folder);
+
+        QFile file(dumps.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(signalLine + QLatin1Char('\n')), qPrintable(text));
+        if (!addressLine.isEmpty())
+            QVERIFY2(text.contains(addressLine + QLatin1Char('\n')), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("version: ") + version + QLatin1Char('\n')));
+        const qsizetype trace = text.indexOf(QStringLiteral("backtrace:\n"));
+        QVERIFY(trace > 0);
+        // At least a few frames, among them the helper program's own.
+        QVERIFY2(text.mid(trace).count(QLatin1Char('\n')) > 3, qPrintable(text));
+        QVERIFY2(text.mid(trace).contains(QStringLiteral("crash_helper")), qPrintable(text));
+    }
+
+    // With reporting to the system off every crash counts as handled; with
+    // it on, only a crash whose dump was written. An unhandled crash goes on
+    // to the handler installed before ours (here one that exits with 42).
+    void reportingToTheSystem_data()
+    {
+        QTest::addColumn<bool>("reportToSystem");
+        QTest::addColumn<bool>("dumpWritable");
+        QTest::addColumn<bool>("earlierHandlerRuns");
+        QTest::newRow("off, dump written") << false << true << false;
+        QTest::newRow("off, no dump") << false << false << false;
+        QTest::newRow("on, dump written") << true << true << false;
+        QTest::newRow("on, no dump") << true << false << true;
+    }
+
+    void reportingToTheSystem()
+    {
+        QFETCH(bool, reportToSystem);
+        QFETCH(bool, dumpWritable);
+        QFETCH(bool, earlierHandlerRuns);
+        QTemporaryDir crashBase;
+        QStringList options { QStringLiteral("--earlier-handler") };
+        if (reportToSystem)
+            options << QStringLiteral("--report-to-system");
+        if (!dumpWritable)
+            options << QStringLiteral("--no-dump-folder");
+
+        const HelperRun run = runHelper(crashBase.path(), QStringLiteral("segv"), options);
+        if (earlierHandlerRuns) {
+            QCOMPARE(run.status, QProcess::NormalExit);
+            QCOMPARE(run.code, 42);
+        } else {
+            QCOMPARE(run.status, QProcess::CrashExit);
+        }
+        QCOMPARE(dumpsUnder(crashBase.path()).size(), dumpWritable ? 1 : 0);
+    }
+
+    void writeMinidumpOnRequest()
+    {
+        CrashHandler::instance()->clearMinidumpPath();
+        QVERIFY(CrashHandler::instance()->writeMinidump());
+        const QList<MinidumpInfo> dumps = CrashHandler::instance()->getMinidumpList();
+        QCOMPARE(dumps.size(), 1);
+        QCOMPARE(dumps.first().build, build);
+        QFile file(dumps.first().path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("product: "));
+
+        // A dump folder that disappeared makes the write fail, with a warning.
+        QVERIFY(QDir(dumpFolder()).removeRecursively());
+        QTest::ignoreMessage(QtWarningMsg, "writeMinidump() failed.");
+        QVERIFY(!CrashHandler::instance()->writeMinidump());
+        QVERIFY(QDir().mkpath(dumpFolder()));
+    }
+
+    void dumpListReadsVersionAndBuildFromTheFolders_data()
+    {
+        QTest::addColumn<QString>("relativePath");
+        QTest::addColumn<QString>("expectedVersion");
+        QTest::addColumn<QString>("expectedBuild");
+        QTest::newRow("running build") << version + "/" + build + "/a.dmp" << version << build;
+        QTest::newRow("older build") << "10.26.3/1790/b.dmp"
+                                     << "10.26.3"
+                                     << "1790";
+        QTest::newRow("version folder only") << "10.26.3/c.dmp"
+                                             << "10.26.3" << QString();
+        QTest::newRow("directly in the root") << "d.dmp"
+                                              << "minidumps" << QString();
+        QTest::newRow("build folder 0") << "10.26.3/0/e.dmp"
+                                        << "0" << QString();
+        QTest::newRow("build folder abc") << "10.26.3/abc/f.dmp"
+                                          << "abc" << QString();
+        QTest::newRow("build beyond 32 bits") << "10.26.3/4294967296/g.dmp"
+                                              << "4294967296" << QString();
+    }
+
+    void dumpListReadsVersionAndBuildFromTheFolders()
+    {
+        QFETCH(QString, relativePath);
+        QFETCH(QString, expectedVersion);
+        QFETCH(QString, expectedBuild);
+        CrashHandler::instance()->clearMinidumpPath();
+        const QString path = root() + QLatin1Char('/') + relativePath;
+        writeFile(path, "dump");
+        writeFile(root() + QStringLiteral("/10.26.3/1790/notes.txt"), "not a dump");
+
+        const QList<MinidumpInfo> dumps = CrashHandler::instance()->getMinidumpList();
+        QCOMPARE(dumps.size(), 1);
+        const MinidumpInfo &dump = dumps.first();
+        QCOMPARE(dump.path, path);
+        QCOMPARE(dump.fileName, QFileInfo(path).fileName());
+        QCOMPARE(dump.version, expectedVersion);
+        QCOMPARE(dump.build, expectedBuild);
+        QCOMPARE(dump.os, CrashHandler::operatingSystemName());
+        QVERIFY(dump.date.isValid());
+    }
+
+    void unreadableDumpsAreLeftAlone()
+    {
+        if (geteuid() == 0)
+            QSKIP("every file is readable for root");
+        CrashHandler::instance()->clearMinidumpPath();
+        const QString path = dumpFolder() + QStringLiteral("/locked.dmp");
+        writeFile(path, "dump");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QVERIFY(CrashHandler::instance()->getMinidumpList().isEmpty());
+        CrashHandler::instance()->sendReports();
+        QVERIFY(QFile::exists(path));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(path);
+    }
+
+    // Runs last: the handler cannot be brought back afterwards.
+    void destroyTurnsTheHandlerOff()
+    {
+        CrashHandler::instance()->destroy();
+        QVERIFY(!CrashHandler::instance()->writeMinidump());
+        QDir(root()).removeRecursively();
+        CrashHandler::instance()->init(base());
+        QVERIFY(!QFileInfo::exists(root()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCrashHandler)
+#include "tst_crashhandler.moc"
