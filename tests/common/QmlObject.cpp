@@ -1,0 +1,18 @@
+#include "QmlObject.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+std::unique_ptr<QObject> createQmlObject(QQmlEngine &engine, const QByteArray &qml, QString *error)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test-object.qml")));
+    std::unique_ptr<QObject> object(component.isError() ? nullptr : component.create());
+    if (!object) {
+        if (error)
+            *error = component.errorString();
+        else
+            qWarning() << component.errors();
+    }
+    return object;
+}
