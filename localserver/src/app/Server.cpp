@@ -1,0 +1,225 @@
+#include "app/Server.h"
+
+#include "auth/AccountStore.h"
+#include "auth/CodeMailer.h"
+#include "auth/LoginReply.h"
+#include "auth/PasswordHasher.h"
+#include "auth/ResetRoutes.h"
+#include "auth/SignInRoutes.h"
+#include "auth/VerificationCodes.h"
+#include "database/Database.h"
+#include "database/Schema.h"
+#include "demo/DemoData.h"
+#include "events/EventBus.h"
+#include "events/EventStream.h"
+#include "http/Api.h"
+#include "http/Authenticator.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "packet/PacketCipher.h"
+#include "testhooks/TestHooks.h"
+#include "tokens/SigningSecret.h"
+#include "tokens/TokenRoutes.h"
+#include "tokens/TokenService.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/Log.h"
+
+#include <httplib.h>
+
+#include <sys/stat.h>
+
+namespace localserver {
+namespace {
+
+constexpr const char *host = "127.0.0.1";
+constexpr const char *databaseFile = "localserver.sqlite3";
+
+std::unique_ptr<Database> openDatabase(const ServerOptions &options)
+{
+    if (options.memory)
+        return Database::openMemory();
+    std::filesystem::create_directories(options.dataDir);
+    ::chmod(options.dataDir.c_str(), 0700);
+    return Database::openFile(options.dataDir / databaseFile);
+}
+
+std::string signingSecret(const ServerOptions &options)
+{
+    return options.memory ? SigningSecret::generate() : SigningSecret::loadOrCreate(options.dataDir);
+}
+
+const char *defaultMessage(int status)
+{
+    switch (status) {
+    case 400:
+        return "The request is malformed.";
+    case 404:
+        return "Not found.";
+    case 405:
+        return "This method is not allowed here.";
+    case 413:
+        return "The request body is too large.";
+    case 414:
+        return "The request address is too long.";
+    default:
+        return status >= 500 ? "Internal server error." : "The request failed.";
+    }
+}
+
+} // namespace
+
+struct Server::Parts
+{
+    explicit Parts(const ServerOptions &o)
+        : options(o)
+        , db(openDatabase(o))
+        , hasher(o.effectiveHashCost())
+        , accounts(*db)
+        , secret(signingSecret(o))
+        , codes(*db, clock, crypto::hmacSha256(secret, "verification codes"))
+        , tokens(*db, clock, accounts, secret, o.tokenLifetime)
+        , events(*db, clock)
+        , stream(events, tokens, o.keepAlive)
+        , cipher(PacketKey::fromDeployment())
+        , reply(cipher, FERROW_LOCALSERVER_VERSION)
+        , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events) : nullptr)
+        , mailer(hooks ? &hooks->outbox() : nullptr)
+        , authenticator(tokens)
+        , api(http, authenticator)
+        , signIn(services())
+        , reset(services())
+        , tokenRoutes(tokens)
+    { }
+
+    SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
+
+    ServerOptions options;
+    Clock clock;
+    std::unique_ptr<Database> db;
+    PasswordHasher hasher;
+    AccountStore accounts;
+    std::string secret;
+    VerificationCodes codes;
+    TokenService tokens;
+    EventBus events;
+    EventStream stream;
+    PacketCipher cipher;
+    LoginReply reply;
+    std::unique_ptr<TestHooks> hooks;
+    CodeMailer mailer;
+    httplib::Server http;
+    Authenticator authenticator;
+    Api api;
+    SignInRoutes signIn;
+    ResetRoutes reset;
+    TokenRoutes tokenRoutes;
+    int port = 0;
+};
+
+Server::Server(const ServerOptions &options)
+{
+    crypto::initialise();
+    log::setVerbose(options.verbose);
+    m = std::make_unique<Parts>(options);
+    Schema::migrate(*m->db);
+    if (options.demo && DemoData::seed(*m->db, m->accounts, m->hasher))
+        log::info("demo data seeded");
+
+    auto &http = m->http;
+    const int threads = options.threads;
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
+    http.set_keep_alive_timeout(1);
+    http.set_read_timeout(10);
+    http.set_write_timeout(10);
+    http.set_payload_max_length(options.maxBodyBytes);
+
+    TestHooks *hooks = m->hooks.get();
+    const Authenticator &authenticator = m->authenticator;
+    http.set_pre_routing_handler([hooks](const httplib::Request &req, httplib::Response &res) {
+        return hooks && hooks->applyFault(req, res) ? httplib::Server::HandlerResponse::Handled
+                                                    : httplib::Server::HandlerResponse::Unhandled;
+    });
+    http.set_error_handler(httplib::Server::HandlerWithResponse(
+        [&authenticator](const httplib::Request &req, httplib::Response &res) {
+            if (!res.body.empty())
+                return httplib::Server::HandlerResponse::Unhandled;
+            // An unknown service path still asks for a valid session first.
+            if (res.status == 404 && req.path.rfind(Api::base, 0) == 0) {
+                try {
+                    authenticator.authenticate(req);
+                } catch (const HttpError &e) {
+                    sendMessage(res, e.status(), e.what());
+                    return httplib::Server::HandlerResponse::Handled;
+                }
+            }
+            sendMessage(res, res.status, defaultMessage(res.status));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
+    http.set_exception_handler(
+        [](const httplib::Request &, httplib::Response &res, std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception &e) {
+                log::error(std::string("request failed: ") + e.what());
+            } catch (...) {
+                log::error("request failed");
+            }
+            sendMessage(res, 500, "Internal server error.");
+        });
+    http.set_post_routing_handler([hooks](const httplib::Request &req, httplib::Response &res) {
+        if (hooks)
+            hooks->record(req, res.status);
+        if (log::verbose())
+            log::info(req.method + ' ' + req.path + ' ' + std::to_string(res.status));
+    });
+
+    m->signIn.registerOn(m->api);
+    m->reset.registerOn(m->api);
+    m->tokenRoutes.registerOn(m->api);
+    EventStream &stream = m->stream;
+    m->api.get("server-events",
+        [&stream](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            stream.serve(session, req, res);
+        });
+    if (hooks) {
+        hooks->registerOn(http);
+        log::info("test hooks are on: /test/ paths are served");
+    }
+}
+
+Server::~Server()
+{
+    stop();
+}
+
+int Server::bind()
+{
+    m->port = m->options.port == 0                    ? m->http.bind_to_any_port(host)
+        : m->http.bind_to_port(host, m->options.port) ? m->options.port
+                                                      : -1;
+    if (m->port <= 0)
+        throw std::runtime_error(
+            "cannot listen on " + std::string(host) + ":" + std::to_string(m->options.port));
+    return m->port;
+}
+
+void Server::run()
+{
+    m->http.listen_after_bind();
+}
+
+void Server::stop()
+{
+    if (!m)
+        return;
+    m->events.shutdown(); // ends the open streams, whose threads the pool joins
+    m->http.stop();
+}
+
+EventBus &Server::events()
+{
+    return m->events;
+}
+
+} // namespace localserver

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/ServerOptions.h"
+
+#include <memory>
+
+namespace localserver {
+
+class EventBus;
+
+// The whole service: database, accounts, tokens, event streams, test hooks
+// and the HTTP server, bound to 127.0.0.1. bind() then run() (blocking);
+// stop() from any thread ends run() after the open streams have closed.
+class Server
+{
+public:
+    explicit Server(const ServerOptions &options);
+    ~Server();
+    Server(const Server &) = delete;
+    Server &operator=(const Server &) = delete;
+
+    int bind(); // the port, or throws
+    void run();
+    void stop();
+
+    EventBus &events(); // where later features publish their events
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m;
+};
+
+} // namespace localserver

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "auth/Account.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace localserver {
+
+class Database;
+
+// Users, tenants and who belongs where.
+class AccountStore
+{
+public:
+    explicit AccountStore(Database &db)
+        : m_db(db)
+    { }
+
+    std::optional<User> userByEmail(std::string_view email) const; // case-insensitive
+    std::optional<User> userById(std::int64_t id) const;
+    std::optional<Tenant> tenant(std::string_view id) const;
+    std::vector<Tenant> tenantsOf(std::int64_t userId) const; // in the user's order
+    std::optional<Membership> membership(std::int64_t userId, std::string_view tenantId) const;
+
+    std::int64_t addUser(const User &user);
+    void addTenant(const Tenant &tenant);
+    void addMembership(const Membership &membership);
+
+    void setPassword(std::int64_t userId, std::string_view hash, bool mustChange);
+    void setPoliciesAccepted(std::int64_t userId);
+
+private:
+    Database &m_db;
+};
+
+} // namespace localserver

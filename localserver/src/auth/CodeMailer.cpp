@@ -1,0 +1,17 @@
+#include "auth/CodeMailer.h"
+
+#include "testhooks/Outbox.h"
+#include "util/Log.h"
+
+namespace localserver {
+
+void CodeMailer::send(const std::string &email, std::int64_t userId, VerificationCodes::Purpose purpose,
+    const std::string &code)
+{
+    log::info(std::string(VerificationCodes::name(purpose)) + " code issued for user "
+        + std::to_string(userId) + "; this server sends no e-mail");
+    if (m_outbox)
+        m_outbox->put(email, VerificationCodes::name(purpose), code);
+}
+
+} // namespace localserver

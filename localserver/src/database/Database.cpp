@@ -1,0 +1,80 @@
+#include "database/Database.h"
+
+#include "database/DatabaseError.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace localserver {
+
+Database::Database(sqlite3 *db)
+    : m_db(db)
+{ }
+
+Database::~Database()
+{
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<Database> Database::open(const char *name, int flags)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(name, &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close_v2(db);
+        throw DatabaseError("cannot open the database: " + message);
+    }
+    std::unique_ptr<Database> database(new Database(db));
+    database->exec("PRAGMA foreign_keys = ON");
+    return database;
+}
+
+std::unique_ptr<Database> Database::openFile(const std::filesystem::path &file)
+{
+    // Create the file owner-only before SQLite does (it would follow the
+    // umask); its journal files take the same permissions.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DatabaseError("cannot create the database file " + file.string());
+    ::close(fd);
+    auto database = open(file.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    database->exec("PRAGMA journal_mode = WAL");
+    database->exec("PRAGMA synchronous = NORMAL");
+    database->exec("PRAGMA busy_timeout = 5000");
+    return database;
+}
+
+std::unique_ptr<Database> Database::openMemory()
+{
+    return open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+}
+
+Statement Database::prepare(std::string_view sql)
+{
+    return Statement(m_db, sql);
+}
+
+void Database::exec(std::string_view sql)
+{
+    char *error = nullptr;
+    const std::string text(sql);
+    if (sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw DatabaseError(message);
+    }
+}
+
+std::int64_t Database::lastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(m_db);
+}
+
+} // namespace localserver

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "database/Statement.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+struct sqlite3;
+
+namespace localserver {
+
+// The one SQLite connection of the server. Every use holds lock(); the lock
+// is recursive so that a store may call another inside its transaction.
+class Database
+{
+public:
+    static std::unique_ptr<Database> openFile(const std::filesystem::path &file);
+    static std::unique_ptr<Database> openMemory(); // nothing touches the disk
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() { return std::unique_lock(m_mutex); }
+
+    Statement prepare(std::string_view sql);
+    void exec(std::string_view sql);
+    std::int64_t lastInsertRowId() const;
+    int changes() const;
+
+    // Runs f inside BEGIN IMMEDIATE ... COMMIT, rolling back when it throws.
+    template<class F> auto transaction(F &&f)
+    {
+        auto guard = lock();
+        exec("BEGIN IMMEDIATE");
+        try {
+            if constexpr (std::is_void_v<decltype(f())>) {
+                f();
+                exec("COMMIT");
+            } else {
+                auto result = f();
+                exec("COMMIT");
+                return result;
+            }
+        } catch (...) {
+            exec("ROLLBACK");
+            throw;
+        }
+    }
+
+private:
+    explicit Database(sqlite3 *db);
+    static std::unique_ptr<Database> open(const char *name, int flags);
+
+    sqlite3 *m_db = nullptr;
+    std::recursive_mutex m_mutex;
+};
+
+} // namespace localserver

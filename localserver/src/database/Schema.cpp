@@ -1,0 +1,97 @@
+#include "database/Schema.h"
+
+#include "database/Database.h"
+
+#include <array>
+
+namespace localserver {
+namespace {
+
+constexpr std::array steps = {
+    // 1: accounts, sign-in and tokens, events
+    R"sql(
+CREATE TABLE meta (
+    key TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+CREATE TABLE tenants (
+    id TEXT PRIMARY KEY,
+    name TEXT NOT NULL,
+    mc_number TEXT NOT NULL DEFAULT '',
+    dot_number TEXT NOT NULL DEFAULT '',
+    settings TEXT NOT NULL DEFAULT '{}'
+);
+CREATE TABLE users (
+    id INTEGER PRIMARY KEY,
+    email TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    password_hash TEXT NOT NULL,
+    first_name TEXT NOT NULL DEFAULT '',
+    last_name TEXT NOT NULL DEFAULT '',
+    two_factor INTEGER NOT NULL DEFAULT 0,
+    must_change_password INTEGER NOT NULL DEFAULT 0,
+    policies_accepted INTEGER NOT NULL DEFAULT 1,
+    active INTEGER NOT NULL DEFAULT 1
+);
+CREATE TABLE memberships (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    tenant_id TEXT NOT NULL REFERENCES tenants(id) ON DELETE CASCADE,
+    user_type INTEGER NOT NULL,
+    rights TEXT NOT NULL DEFAULT '',
+    position INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (user_id, tenant_id)
+);
+CREATE TABLE sessions (
+    id TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    tenant_id TEXT NOT NULL REFERENCES tenants(id) ON DELETE CASCADE,
+    created_at INTEGER NOT NULL,
+    revoked_at INTEGER
+);
+CREATE INDEX sessions_by_user ON sessions(user_id);
+CREATE TABLE refresh_tokens (
+    token_hash BLOB PRIMARY KEY,
+    session_id TEXT NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,
+    created_at INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL,
+    used_at INTEGER,
+    idempotency_key TEXT,
+    successor_hash BLOB
+);
+CREATE INDEX refresh_tokens_by_session ON refresh_tokens(session_id);
+CREATE TABLE verification_codes (
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    purpose TEXT NOT NULL,
+    code_mac BLOB NOT NULL,
+    expires_at INTEGER NOT NULL,
+    attempts_left INTEGER NOT NULL,
+    PRIMARY KEY (user_id, purpose)
+);
+CREATE TABLE events (
+    tenant_id TEXT NOT NULL,
+    id INTEGER NOT NULL,
+    user_id INTEGER NOT NULL DEFAULT 0,
+    action INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    PRIMARY KEY (tenant_id, id)
+);
+)sql",
+};
+
+} // namespace
+
+void Schema::migrate(Database &db)
+{
+    auto guard = db.lock();
+    auto version = db.prepare("PRAGMA user_version");
+    version.step();
+    const auto current = std::size_t(version.integer(0));
+    for (std::size_t i = current; i < steps.size(); ++i) {
+        db.transaction([&] {
+            db.exec(steps[i]);
+            db.exec("PRAGMA user_version = " + std::to_string(i + 1));
+        });
+    }
+}
+
+} // namespace localserver

@@ -1,0 +1,66 @@
+#include "http/Api.h"
+
+#include "http/Authenticator.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "util/Log.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+std::string full(const std::string &path)
+{
+    return std::string(Api::base) + path;
+}
+} // namespace
+
+void Api::guard(httplib::Response &res, const std::function<void()> &body)
+{
+    try {
+        body();
+    } catch (const HttpError &e) {
+        sendMessage(res, e.status(), e.what());
+    } catch (const std::exception &e) {
+        log::error(std::string("request failed: ") + e.what());
+        sendMessage(res, 500, "Internal server error.");
+    }
+}
+
+Api::OpenHandler Api::protect(Handler handler) const
+{
+    return [this, handler = std::move(handler)](const httplib::Request &req, httplib::Response &res) {
+        guard(res, [&] { handler(m_auth.authenticate(req), req, res); });
+    };
+}
+
+void Api::openPost(const std::string &path, OpenHandler handler)
+{
+    m_server.Post(
+        full(path), [handler = std::move(handler)](const httplib::Request &req, httplib::Response &res) {
+            guard(res, [&] { handler(req, res); });
+        });
+}
+
+void Api::get(const std::string &path, Handler handler)
+{
+    m_server.Get(full(path), protect(std::move(handler)));
+}
+void Api::post(const std::string &path, Handler handler)
+{
+    m_server.Post(full(path), protect(std::move(handler)));
+}
+void Api::put(const std::string &path, Handler handler)
+{
+    m_server.Put(full(path), protect(std::move(handler)));
+}
+void Api::patch(const std::string &path, Handler handler)
+{
+    m_server.Patch(full(path), protect(std::move(handler)));
+}
+void Api::del(const std::string &path, Handler handler)
+{
+    m_server.Delete(full(path), protect(std::move(handler)));
+}
+
+} // namespace localserver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace httplib {
+struct Request;
+}
+
+namespace localserver {
+
+// The JSON object of a request body with typed field access. Anything that
+// does not fit (not JSON, not an object, too deeply nested, a missing field,
+// a field of the wrong type) throws HttpError 400 with a message that names
+// the field.
+class JsonBody
+{
+public:
+    static JsonBody parse(const httplib::Request &req);
+    static JsonBody parse(const std::string &text);
+    // Any JSON value within the depth limit; nullopt for anything else.
+    static std::optional<nlohmann::json> parseValue(const std::string &text);
+
+    std::string requiredString(const char *key) const;                // present, a string, not blank
+    std::optional<std::string> optionalString(const char *key) const; // absent or null: nullopt
+    std::optional<std::int64_t> optionalInteger(const char *key) const;
+    std::optional<bool> optionalBool(const char *key) const;
+    std::optional<nlohmann::json> optionalObject(const char *key) const;
+    bool has(const char *key) const;
+
+    const nlohmann::json &json() const { return m_json; }
+
+    static constexpr int maximumDepth = 64;
+
+private:
+    explicit JsonBody(nlohmann::json json)
+        : m_json(std::move(json))
+    { }
+    const nlohmann::json *field(const char *key) const; // null when absent or JSON null
+
+    nlohmann::json m_json;
+};
+
+} // namespace localserver

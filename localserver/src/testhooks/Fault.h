@@ -1,0 +1,31 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace localserver {
+
+// One armed fault: for the next `remaining` requests whose path matches
+// `pattern` (and whose method matches `method`, when set) the server waits
+// `delayMs`, then drops the connection, or answers `status` (with
+// "Retry-After" / "Location" when given), or, with neither, serves the
+// request normally after the delay.
+struct Fault
+{
+    std::int64_t id = 0;
+    std::string pattern;
+    std::string method;
+    int status = 0;
+    std::string retryAfter;
+    std::string location;
+    int delayMs = 0;
+    bool drop = false;
+    int remaining = 1;
+    nlohmann::json body; // reply body; {"message": ...} when null
+
+    nlohmann::json toJson() const;
+};
+
+} // namespace localserver

@@ -1,0 +1,134 @@
+#include "testhooks/RequestLog.h"
+
+#include "http/JsonBody.h"
+#include "util/Crypto.h"
+#include "util/Glob.h"
+
+#include <httplib.h>
+
+#include <array>
+#include <strings.h>
+
+namespace localserver {
+namespace {
+
+constexpr std::array secretFields
+    = { "password", "oldPassword", "newPassword", "refreshToken", "accessToken", "verificationCode" };
+
+bool isSecret(const std::string &key)
+{
+    for (const char *field : secretFields)
+        if (key == field)
+            return true;
+    return false;
+}
+
+// cpp-httplib adds the connection's endpoints to the headers it parsed.
+bool isPseudoHeader(const std::string &name)
+{
+    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
+} // namespace
+
+nlohmann::json RequestLog::redacted(nlohmann::json body)
+{
+    // Iterative walk: the body's depth is bounded by the JSON parser's limit,
+    // but a work list keeps this free of recursion anyway.
+    std::vector<nlohmann::json *> pending { &body };
+    while (!pending.empty()) {
+        nlohmann::json *node = pending.back();
+        pending.pop_back();
+        if (node->is_object()) {
+            for (auto &[key, value] : node->items()) {
+                if (isSecret(key) && value.is_string())
+                    value = "fingerprint:" + crypto::fingerprint(value.get<std::string>());
+                else
+                    pending.push_back(&value);
+            }
+        } else if (node->is_array()) {
+            for (auto &value : *node)
+                pending.push_back(&value);
+        }
+    }
+    return body;
+}
+
+void RequestLog::record(const httplib::Request &req, int status)
+{
+    nlohmann::json headers = nlohmann::json::object();
+    std::string tokenFingerprint;
+    for (const auto &[name, value] : req.headers) {
+        if (isPseudoHeader(name))
+            continue;
+        std::string shown = value;
+        if (strcasecmp(name.c_str(), "Authorization") == 0) {
+            const auto space = value.find(' ');
+            const std::string token = space == std::string::npos ? value : value.substr(space + 1);
+            tokenFingerprint = crypto::fingerprint(token);
+            shown = (space == std::string::npos ? std::string() : value.substr(0, space + 1))
+                + "fingerprint:" + tokenFingerprint;
+        }
+        if (headers.contains(name))
+            headers[name] = headers[name].get<std::string>() + ", " + shown;
+        else
+            headers[name] = shown;
+    }
+
+    // From the address only: req.params also holds the fields of a form body.
+    const auto question = req.target.find('?');
+    const std::string query = question == std::string::npos ? std::string() : req.target.substr(question + 1);
+    httplib::Params queryItems;
+    httplib::detail::parse_query_text(query, queryItems);
+    nlohmann::json params = nlohmann::json::object();
+    for (const auto &[name, value] : queryItems) {
+        if (!params.contains(name))
+            params[name] = value;
+        else if (params[name].is_array())
+            params[name].push_back(value);
+        else
+            params[name] = nlohmann::json::array({ params[name], value });
+    }
+
+    nlohmann::json body = nullptr;
+    if (!req.body.empty()) {
+        if (auto parsed = JsonBody::parseValue(req.body))
+            body = redacted(std::move(*parsed));
+        else
+            body = req.body.substr(0, maximumBodyText);
+    }
+
+    nlohmann::json entry = {
+        { "method", req.method },
+        { "path", req.path },
+        { "query", query },
+        { "params", params },
+        { "headers", headers },
+        { "tokenFingerprint", tokenFingerprint },
+        { "body", body },
+        { "status", status },
+    };
+    std::lock_guard lock(m_mutex);
+    entry["seq"] = m_nextSeq++;
+    m_entries.push_back(std::move(entry));
+    if (m_entries.size() > capacity)
+        m_entries.pop_front();
+}
+
+nlohmann::json RequestLog::entries(const std::string &pathPattern) const
+{
+    std::lock_guard lock(m_mutex);
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto &entry : m_entries)
+        if (pathPattern.empty() || globMatch(pathPattern, entry["path"].get<std::string>()))
+            items.push_back(entry);
+    return items;
+}
+
+void RequestLog::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_entries.clear();
+}
+
+} // namespace localserver

@@ -1,0 +1,166 @@
+#include "testhooks/TestHooks.h"
+
+#include "events/EventBus.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "testhooks/ConnectionDropper.h"
+#include "util/Clock.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace localserver {
+namespace {
+
+constexpr int maximumDelayMs = 120000;
+
+template<class Method> httplib::Server::Handler guarded(TestHooks *hooks, Method method)
+{
+    return [hooks, method](const httplib::Request &req, httplib::Response &res) {
+        Api::guard(res, [&] { (hooks->*method)(req, res); });
+    };
+}
+
+std::string relativeToBase(std::string pattern)
+{
+    if (!pattern.empty() && pattern.front() == '/')
+        return pattern;
+    return std::string(Api::base) + pattern;
+}
+
+} // namespace
+
+void TestHooks::registerOn(httplib::Server &server)
+{
+    server.Post("/test/faults", guarded(this, &TestHooks::armFault));
+    server.Get("/test/faults", [this](const httplib::Request &, httplib::Response &res) {
+        sendJson(res, 200, { { "items", m_faults.list() } });
+    });
+    server.Delete("/test/faults", [this](const httplib::Request &, httplib::Response &res) {
+        m_faults.clear();
+        sendJson(res, 200, nlohmann::json::object());
+    });
+    server.Post("/test/events", guarded(this, &TestHooks::pushEvent));
+    server.Get("/test/requests", [this](const httplib::Request &req, httplib::Response &res) {
+        const std::string pattern = req.get_param_value("path");
+        sendJson(res, 200,
+            { { "items", m_requests.entries(pattern.empty() ? pattern : relativeToBase(pattern)) } });
+    });
+    server.Delete("/test/requests", [this](const httplib::Request &, httplib::Response &res) {
+        m_requests.clear();
+        sendJson(res, 200, nlohmann::json::object());
+    });
+    server.Get("/test/codes", guarded(this, &TestHooks::code));
+    server.Post("/test/clock", guarded(this, &TestHooks::moveClock));
+    server.Get("/test/clock", [this](const httplib::Request &, httplib::Response &res) {
+        sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
+    });
+}
+
+void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
+{
+    const auto body = JsonBody::parse(req);
+    Fault fault;
+    fault.pattern = relativeToBase(body.requiredString("path"));
+    fault.method = body.optionalString("method").value_or("");
+    fault.status = int(body.optionalInteger("status").value_or(0));
+    fault.delayMs
+        = int(std::clamp<std::int64_t>(body.optionalInteger("delayMs").value_or(0), 0, maximumDelayMs));
+    fault.drop = body.optionalBool("drop").value_or(false);
+    fault.remaining = int(std::clamp<std::int64_t>(body.optionalInteger("count").value_or(1), 1, 1000000));
+    fault.location = body.optionalString("location").value_or("");
+    if (body.json().contains("retryAfter")) {
+        const auto &value = body.json()["retryAfter"];
+        if (value.is_number_integer())
+            fault.retryAfter = std::to_string(value.get<std::int64_t>());
+        else if (value.is_string())
+            fault.retryAfter = value.get<std::string>();
+        else if (!value.is_null())
+            throw HttpError::badRequest("The field \"retryAfter\" must be a number or a text.");
+    }
+    if (body.json().contains("body"))
+        fault.body = body.json()["body"];
+    if (fault.status != 0 && (fault.status < 100 || fault.status > 599))
+        throw HttpError::badRequest("The field \"status\" must be an HTTP status.");
+    if (fault.status == 0 && !fault.drop && fault.delayMs == 0)
+        throw HttpError::badRequest("A fault needs a status, a delay or a dropped connection.");
+    const auto id = m_faults.arm(std::move(fault));
+    sendJson(res, 201, { { "id", id } });
+}
+
+bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
+{
+    if (req.path.rfind(Api::base, 0) != 0)
+        return false;
+    const auto fault = m_faults.take(req.method, req.path);
+    if (!fault)
+        return false;
+    if (fault->delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
+    if (fault->drop) {
+        ConnectionDropper::drop(req);
+        record(req, 0);
+        res.status = 500; // never reaches the peer: the connection is gone
+        return true;
+    }
+    if (fault->status == 0)
+        return false; // a delay only: serve the request as usual
+    if (!fault->retryAfter.empty())
+        res.set_header("Retry-After", fault->retryAfter);
+    if (!fault->location.empty())
+        res.set_header("Location", fault->location);
+    if (fault->body.is_null())
+        sendMessage(
+            res, fault->status, "Fault injected by the test (status " + std::to_string(fault->status) + ").");
+    else
+        sendJson(res, fault->status, fault->body);
+    return true;
+}
+
+void TestHooks::record(const httplib::Request &req, int status)
+{
+    if (req.path.rfind("/test/", 0) != 0)
+        m_requests.record(req, status);
+}
+
+void TestHooks::pushEvent(const httplib::Request &req, httplib::Response &res)
+{
+    const auto body = JsonBody::parse(req);
+    const std::string tenantId = body.requiredString("tenantId");
+    const auto action = body.optionalInteger("action");
+    if (!action || *action < 0 || *action > INT32_MAX)
+        throw HttpError::badRequest("The field \"action\" must be an event code.");
+    const auto data = body.optionalObject("data").value_or(nlohmann::json::object());
+    const auto id
+        = m_events.publish(tenantId, int(*action), data, body.optionalInteger("userId").value_or(0));
+    sendJson(res, 201, { { "id", id } });
+}
+
+void TestHooks::code(const httplib::Request &req, httplib::Response &res)
+{
+    const std::string email = req.get_param_value("email");
+    const std::string kind = req.has_param("kind") ? req.get_param_value("kind") : "two-factor";
+    if (email.empty())
+        throw HttpError::badRequest("The query item \"email\" is required.");
+    if (kind != "two-factor" && kind != "reset")
+        throw HttpError::badRequest("The query item \"kind\" must be two-factor or reset.");
+    const auto code = m_outbox.last(email, kind);
+    if (!code)
+        throw HttpError::notFound("No code was sent to this address.");
+    sendJson(res, 200, { { "email", email }, { "kind", kind }, { "code", *code } });
+}
+
+void TestHooks::moveClock(const httplib::Request &req, httplib::Response &res)
+{
+    const auto body = JsonBody::parse(req);
+    const auto seconds = body.optionalInteger("advanceSeconds");
+    if (!seconds || *seconds < 0 || *seconds > 100LL * 365 * 24 * 3600)
+        throw HttpError::badRequest("The field \"advanceSeconds\" must be a number of seconds, 0 or more.");
+    m_clock.advance(std::chrono::seconds(*seconds));
+    sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
+}
+
+} // namespace localserver

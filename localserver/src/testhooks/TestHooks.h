@@ -1,0 +1,54 @@
+#pragma once
+
+#include "testhooks/FaultInjector.h"
+#include "testhooks/Outbox.h"
+#include "testhooks/RequestLog.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace localserver {
+
+class Clock;
+class EventBus;
+
+// The test-only paths under "/test/", present only with --test-hooks:
+//   POST   /test/faults    arm a fault          GET /test/faults   list   DELETE /test/faults    clear
+//   POST   /test/events    push an event to a tenant's stream
+//   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
+//   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
+//   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
+class TestHooks
+{
+public:
+    TestHooks(Clock &clock, EventBus &events)
+        : m_clock(clock)
+        , m_events(events)
+    { }
+
+    void registerOn(httplib::Server &server);
+
+    // Called before routing: applies an armed fault to a service request.
+    // True when the fault answered (or dropped) the request.
+    bool applyFault(const httplib::Request &req, httplib::Response &res);
+    void record(const httplib::Request &req, int status);
+
+    Outbox &outbox() { return m_outbox; }
+
+private:
+    void armFault(const httplib::Request &req, httplib::Response &res);
+    void pushEvent(const httplib::Request &req, httplib::Response &res);
+    void code(const httplib::Request &req, httplib::Response &res);
+    void moveClock(const httplib::Request &req, httplib::Response &res);
+
+    Clock &m_clock;
+    EventBus &m_events;
+    FaultInjector m_faults;
+    RequestLog m_requests;
+    Outbox m_outbox;
+};
+
+} // namespace localserver

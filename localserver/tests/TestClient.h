@@ -1,0 +1,65 @@
+#pragma once
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace localserver::test {
+
+struct Reply
+{
+    int status = 0; // 0: no answer (connection dropped or refused)
+    std::string body;
+    nlohmann::json json; // the body parsed, or null
+    httplib::Headers headers;
+
+    std::string message() const { return json.is_object() ? json.value("message", "") : std::string(); }
+};
+
+// A signed-in session as a client holds it.
+struct Credentials
+{
+    std::string accessToken;
+    std::string refreshToken;
+    std::int64_t expiresIn = 0;
+    std::string tenantId;
+    std::int64_t userId = 0;
+};
+
+// Talks to a server over loopback as the client does: JSON bodies, bearer
+// token, "X-Tenant-ID". Paths without a leading '/' are under "/api/app/".
+class TestClient
+{
+public:
+    explicit TestClient(int port)
+        : m_port(port)
+    { }
+
+    Reply send(const std::string &method, const std::string &path, const std::string &body = {},
+        httplib::Headers headers = {}, const std::string &contentType = "application/json");
+    Reply post(const std::string &path, const nlohmann::json &body, httplib::Headers headers = {});
+    Reply get(const std::string &path, httplib::Headers headers = {});
+
+    static httplib::Headers bearer(const Credentials &credentials);
+    static httplib::Headers bearer(const std::string &accessToken, const std::string &tenantId);
+
+    // "auth/login" with these fields (verificationCode and tenant only when not empty).
+    Reply login(const std::string &email, const std::string &password, const std::string &code = {},
+        const std::string &tenant = {});
+    // Signs in through every step a demo account needs (tenant, two-factor
+    // code); the session, or empty credentials when that failed.
+    Credentials signIn(const std::string &email, const std::string &tenant = {});
+    Reply refresh(const std::string &refreshToken, const std::string &idempotencyKey);
+
+    // Test hooks.
+    std::string code(const std::string &email, const std::string &kind = "two-factor");
+    void advanceClock(std::int64_t seconds);
+
+    int port() const { return m_port; }
+
+private:
+    int m_port;
+};
+
+} // namespace localserver::test

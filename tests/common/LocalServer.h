@@ -1,0 +1,100 @@
+#pragma once
+
+#include "DemoAccounts.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The service for client tests: starts `ferrow-localserver --port 0 --memory
+// --demo --test-hooks [extra arguments]`, reads its port from the first line
+// of its output and stops it when destroyed. Point the client at hostUrl()
+// (HttpManager::setHostName or FERROW_SERVICE_HOST).
+//
+// The hook calls talk to the server with a small blocking exchange on
+// loopback: they never run the caller's event loop, so the client under test
+// sees nothing happen while a test arms a fault or reads the request log.
+// A call that fails writes a warning and answers an empty result (0, false,
+// empty text or list); lastError() tells why.
+class LocalServer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString hostUrl READ hostUrl CONSTANT)
+    Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(QVariantMap demo READ demo CONSTANT)
+
+public:
+    explicit LocalServer(const QStringList &extraArguments = {}, QObject *parent = nullptr);
+    ~LocalServer() override;
+
+    bool isRunning() const { return m_port > 0; }
+    int port() const { return m_port; }
+    QString hostUrl() const; // "http://127.0.0.1:<port>"
+    QString lastError() const { return m_lastError; }
+
+    // Arms a fault for the next `count` requests whose path matches
+    // `pathPattern` ('*' matches anything; a pattern without a leading '/' is
+    // relative to "/api/app/"). `options` may hold: "method", "retryAfter"
+    // (seconds or an HTTP date), "location", "delayMs", "drop" (true: close
+    // the connection without an answer), "body" (the JSON reply). A status of
+    // 0 with "delayMs" only delays. Returns the fault's id, or 0.
+    Q_INVOKABLE qint64 armFault(
+        const QString &pathPattern, int status, int count = 1, const QVariantMap &options = {});
+    Q_INVOKABLE qint64 armDelay(const QString &pathPattern, int delayMs, int count = 1);
+    Q_INVOKABLE qint64 armDrop(const QString &pathPattern, int count = 1);
+    Q_INVOKABLE bool clearFaults();
+
+    // Publishes an event on a tenant's stream ({"action": action, "data":
+    // data}); with userId, only that user's sessions see it. The event's id, or 0.
+    Q_INVOKABLE qint64 pushEvent(
+        const QString &tenantId, int action, const QVariantMap &data = {}, qint64 userId = 0);
+
+    // The requests received since the last clear, oldest first, optionally
+    // only those whose path matches the pattern. Each is a map with "method",
+    // "path", "query", "params", "headers", "body" (parsed JSON, or text),
+    // "status", "tokenFingerprint" and "seq". Secrets (the bearer token,
+    // passwords, refresh tokens, codes) appear as "fingerprint:" + fingerprint().
+    Q_INVOKABLE QVariantList requestLog(const QString &pathPattern = {});
+    Q_INVOKABLE QVariantList takeRequestLog(const QString &pathPattern = {}); // read, then clear
+    Q_INVOKABLE bool clearRequestLog();
+
+    // The last code mailed to an address: kind "two-factor" or "reset".
+    Q_INVOKABLE QString lastCode(const QString &email, const QString &kind = QStringLiteral("two-factor"));
+    Q_INVOKABLE QString twoFactorCode(const QString &email)
+    {
+        return lastCode(email, QStringLiteral("two-factor"));
+    }
+    Q_INVOKABLE QString resetCode(const QString &email) { return lastCode(email, QStringLiteral("reset")); }
+
+    // Moves the server's clock forward (token expiry, code lifetimes). The
+    // server's new time in seconds since the epoch, or 0.
+    Q_INVOKABLE qint64 advanceClock(qint64 seconds);
+
+    // How the request log shows a secret: the first 16 hexadecimal digits of
+    // its SHA-256.
+    Q_INVOKABLE static QString fingerprint(const QString &secret);
+
+    // The demo sign-ins for QML tests: name -> {"email", "password", "tenantId"}.
+    QVariantMap demo() const;
+
+    struct Reply
+    {
+        int status = 0; // 0: no answer
+        QByteArray body;
+    };
+    // One blocking HTTP exchange with the server (also for requests a test
+    // makes without the client).
+    Reply exchange(const QByteArray &method, const QByteArray &path, const QByteArray &jsonBody = {},
+        const QList<QPair<QByteArray, QByteArray>> &headers = {});
+
+private:
+    QVariant hookJson(const QByteArray &method, const QByteArray &path, const QVariantMap &body = {},
+        int expectedStatus = 200);
+
+    QProcess m_process;
+    int m_port = 0;
+    QString m_lastError;
+};
