@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
 #include "tools/crash/CrashHandler.h"
 
@@ -59,6 +60,7 @@ class TestCrashHandler : public QObject
 
 private:
     std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<LocalServer> server;
 
     QString base() const { return env->dataHome() + QStringLiteral("/app"); }
     QString root() const { return base() + QStringLiteral("/minidumps"); }
@@ -69,10 +71,24 @@ private Q_SLOTS:
     {
         env = std::make_unique<TestEnvironment>();
         qunsetenv("FERROW_CRASH_REPORT_HOST");
+        QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
+        server = std::make_unique<LocalServer>();
+        QVERIFY2(server->isRunning(), qPrintable(server->lastError()));
     }
+
+    void init()
+    {
+        qputenv("FERROW_CRASH_REPORT_HOST", server->hostUrl().toUtf8());
+        server->clearSinks();
+        server->clearFaults();
+        server->clearRequestLog();
+    }
+
+    void cleanup() { qunsetenv("FERROW_CRASH_REPORT_HOST"); }
 
     void freshStartCreatesTheFoldersAndSendsNothing()
     {
+        qunsetenv("FERROW_CRASH_REPORT_HOST");
         CrashHandler::instance()->init(base());
         QVERIFY(QFileInfo(dumpFolder()).isDir());
         QCOMPARE(CrashHandler::instance()->minidumpPath(), root());
@@ -237,6 +253,115 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QFile::remove(path);
+    }
+
+    void eachDumpIsPostedAsFivePartsAndDeletedAfter200()
+    {
+        CrashHandler::instance()->clearMinidumpPath();
+        const QString current = dumpFolder() + QStringLiteral("/current.dmp");
+        const QString older = root() + QStringLiteral("/10.26.3/1790/older.dmp");
+        const QString empty = root() + QStringLiteral("/10.26.3/1790/empty.dmp");
+        const QString loose = root() + QStringLiteral("/loose.dmp");
+        const QString zeroBuild = root() + QStringLiteral("/10.26.3/0/zero.dmp");
+        const QString notes = root() + QStringLiteral("/10.26.3/1790/notes.txt");
+        writeFile(current, "current dump");
+        writeFile(older, QByteArray(100000, 'x'));
+        writeFile(empty, QByteArray());
+        writeFile(loose, "loose");
+        writeFile(zeroBuild, "zero");
+        writeFile(notes, "notes");
+
+        CrashHandler::instance()->sendReports();
+        QTRY_COMPARE(CrashHandler::uploadsInProgress(), 0);
+
+        const QVariantList reports = server->sinkEntries(QStringLiteral("crashreports"));
+        QCOMPARE(reports.size(), 2);
+        QMap<QString, QVariantList> byVersion;
+        for (const QVariant &report : reports) {
+            const QVariantList parts = report.toMap().value(QStringLiteral("parts")).toList();
+            QCOMPARE(parts.size(), 5);
+            QStringList names;
+            for (const QVariant &part : parts)
+                names << part.toMap().value(QStringLiteral("name")).toString();
+            QCOMPARE(names, QStringList({ "upload_file_minidump", "ver", "prod", "build", "os" }));
+            const QVariantMap file = parts.at(0).toMap();
+            QCOMPARE(file.value(QStringLiteral("filename")).toString(), QStringLiteral("appcore.dmp"));
+            QCOMPARE(file.value(QStringLiteral("contentType")).toString(),
+                QStringLiteral("application/octet-stream"));
+            QCOMPARE(
+                parts.at(2).toMap().value(QStringLiteral("value")).toString(), QStringLiteral("Ferrow One"));
+            QCOMPARE(parts.at(4).toMap().value(QStringLiteral("value")).toString(),
+                CrashHandler::operatingSystemName());
+            for (int i = 1; i < 5; ++i)
+                QVERIFY(parts.at(i).toMap().value(QStringLiteral("filename")).toString().isEmpty());
+            byVersion.insert(parts.at(1).toMap().value(QStringLiteral("value")).toString(), parts);
+        }
+        QCOMPARE(byVersion.value(version).at(3).toMap().value(QStringLiteral("value")).toString(), build);
+        QCOMPARE(byVersion.value(version).at(0).toMap().value(QStringLiteral("size")).toInt(), 12);
+        // An older build's dump goes with its own version and build.
+        QCOMPARE(byVersion.value(QStringLiteral("10.26.3"))
+                     .at(3)
+                     .toMap()
+                     .value(QStringLiteral("value"))
+                     .toString(),
+            QStringLiteral("1790"));
+        QCOMPARE(
+            byVersion.value(QStringLiteral("10.26.3")).at(0).toMap().value(QStringLiteral("size")).toInt(),
+            100000);
+
+        for (const QString &gone : { current, older, empty, loose, zeroBuild })
+            QVERIFY2(!QFile::exists(gone), qPrintable(gone));
+        QVERIFY(QFile::exists(notes));
+        QFile::remove(notes);
+    }
+
+    void aRefusedUploadKeepsTheDumpForTheNextStart_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("server error") << 500;
+        QTest::newRow("not found") << 404;
+        QTest::newRow("dropped connection") << 0;
+    }
+
+    void aRefusedUploadKeepsTheDumpForTheNextStart()
+    {
+        QFETCH(int, status);
+        CrashHandler::instance()->clearMinidumpPath();
+        const QString dump = dumpFolder() + QStringLiteral("/kept.dmp");
+        writeFile(dump, "kept");
+        if (status == 0)
+            QVERIFY(server->armDrop(QStringLiteral("/crashreports"), 10)); // the network layer tries again
+
+        else
+            QVERIFY(server->armFault(QStringLiteral("/crashreports"), status));
+
+        CrashHandler::instance()->sendReports();
+        QTRY_COMPARE(CrashHandler::uploadsInProgress(), 0);
+        QVERIFY(QFile::exists(dump));
+        QVERIFY(server->sinkEntries(QStringLiteral("crashreports")).isEmpty());
+
+        // The next start sends it again, and this time it is accepted.
+        server->clearFaults();
+        CrashHandler::instance()->sendReports();
+        QTRY_COMPARE(CrashHandler::uploadsInProgress(), 0);
+        QCOMPARE(server->sinkEntries(QStringLiteral("crashreports")).size(), 1);
+        QVERIFY(!QFile::exists(dump));
+    }
+
+    void withoutAHostNothingIsPosted()
+    {
+        qunsetenv("FERROW_CRASH_REPORT_HOST");
+        CrashHandler::instance()->clearMinidumpPath();
+        const QString dump = dumpFolder() + QStringLiteral("/waiting.dmp");
+        const QString empty = dumpFolder() + QStringLiteral("/empty.dmp");
+        writeFile(dump, "waiting");
+        writeFile(empty, QByteArray());
+        CrashHandler::instance()->sendReports();
+        QCOMPARE(CrashHandler::uploadsInProgress(), 0);
+        QVERIFY(QFile::exists(dump));
+        QVERIFY(!QFile::exists(empty));
+        QVERIFY(server->requestLog(QStringLiteral("/crashreports")).isEmpty());
+        QFile::remove(dump);
     }
 
     // Runs last: the handler cannot be brought back afterwards.
