@@ -1,9 +1,11 @@
+#include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
 #include "tools/analytics/GAnalytics4.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 #include <QUuid>
@@ -16,6 +18,32 @@ class TestGAnalytics4 : public QObject
 
 private:
     std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<LocalServer> server;
+
+    std::unique_ptr<GAnalytics4> client(const QString &secret = QStringLiteral("s3cret"))
+    {
+        return std::make_unique<GAnalytics4>(
+            QStringLiteral("G-TEST"), secret, QStringLiteral("northwind"), QStringLiteral("42"));
+    }
+
+    // The one post the sink received, after the client reported it finished.
+    QVariantMap onlyPost()
+    {
+        const QVariantList posts = server->sinkEntries(QStringLiteral("collect"));
+        if (posts.size() != 1)
+            qWarning() << "posts received:" << posts.size();
+        return posts.size() == 1 ? posts.first().toMap() : QVariantMap();
+    }
+
+    static QVariantMap firstEvent(const QVariantMap &post)
+    {
+        return post.value(QStringLiteral("body"))
+            .toMap()
+            .value(QStringLiteral("events"))
+            .toList()
+            .value(0)
+            .toMap();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -24,7 +52,11 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("Talvian Logistics"));
         QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
         qputenv("FERROW_ANALYTICS_HOST", "collect.example.com");
+        server = std::make_unique<LocalServer>();
+        QVERIFY2(server->isRunning(), qPrintable(server->lastError()));
     }
+
+    void init() { server->clearSinks(); }
 
     void theClientIdIsKeptInThePlatformSettings()
     {
@@ -104,6 +136,150 @@ private Q_SLOTS:
         GAnalytics4 client(
             QStringLiteral("G-1"), QStringLiteral("secret"), QStringLiteral("T"), QStringLiteral("1"));
         QCOMPARE(QJsonDocument(client.paramsToObject(params)).toJson(QJsonDocument::Compact), json);
+    }
+
+    void eventsArePostedToTheCollectionEndpoint_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("page view") << "screen"
+                                   << "page_view";
+        QTest::newRow("record created") << "create"
+                                        << "item_create";
+        QTest::newRow("record changed") << "update"
+                                        << "item_edit";
+        QTest::newRow("record deleted") << "delete"
+                                        << "item_delete";
+        QTest::newRow("named event") << "custom"
+                                     << "report_calculate";
+    }
+
+    void eventsArePostedToTheCollectionEndpoint()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, name);
+        qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
+        auto analytics = client();
+        QSignalSpy finished(analytics.get(), &GAnalytics4::finished);
+        GAnalytics4::Params params;
+        params.pageTitle = QStringLiteral("Drivers");
+        params.sessionId = QStringLiteral("session-1");
+        params.engagementTimeMsec = 250;
+        if (event == QLatin1String("screen"))
+            analytics->sendScreenView(params);
+        else if (event == QLatin1String("create"))
+            analytics->sendCreateItem(params);
+        else if (event == QLatin1String("update"))
+            analytics->sendUpdateItem(params);
+        else if (event == QLatin1String("delete"))
+            analytics->sendDeleteItem(params);
+        else
+            analytics->sendCustomItem(params, name);
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.size(), 1);
+
+        const QVariantMap post = onlyPost();
+        QCOMPARE(post.value(QStringLiteral("contentType")).toString(), QStringLiteral("application/json"));
+        const QVariantMap query = post.value(QStringLiteral("query")).toMap();
+        QCOMPARE(query.value(QStringLiteral("measurement_id")).toString(), QStringLiteral("G-TEST"));
+        QCOMPARE(query.value(QStringLiteral("api_secret")).toString(),
+            QStringLiteral("fingerprint:") + LocalServer::fingerprint(QStringLiteral("s3cret")));
+        const QVariantMap body = post.value(QStringLiteral("body")).toMap();
+        QCOMPARE(body.value(QStringLiteral("user_id")).toString(), QStringLiteral("northwind:42"));
+        QCOMPARE(body.value(QStringLiteral("client_id")).toString(), GAnalytics4::getClientId());
+        QVERIFY(!body.contains(QStringLiteral("user_properties")));
+        const QVariantList events = body.value(QStringLiteral("events")).toList();
+        QCOMPARE(events.size(), 1);
+        const QVariantMap sent = events.first().toMap();
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), name);
+        const QVariantMap sentParams = sent.value(QStringLiteral("params")).toMap();
+        QCOMPARE(sentParams.value(QStringLiteral("page_title")).toString(), QStringLiteral("Drivers"));
+        QCOMPARE(sentParams.value(QStringLiteral("session_id")).toString(), QStringLiteral("session-1"));
+        QCOMPARE(sentParams.value(QStringLiteral("engagement_time_msec")).typeId(), QMetaType::QString);
+        QCOMPARE(sentParams.value(QStringLiteral("engagement_time_msec")).toString(), QStringLiteral("250"));
+    }
+
+    void signInCarriesTheUserProperties()
+    {
+        qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
+        auto analytics = client();
+        QSignalSpy finished(analytics.get(), &GAnalytics4::finished);
+        analytics->sendLogin(QStringLiteral("Dispatcher"), QStringLiteral("session-2"), 1234);
+        QVERIFY(finished.wait());
+
+        const QVariantMap post = onlyPost();
+        const QVariantMap event = firstEvent(post);
+        QCOMPARE(event.value(QStringLiteral("name")).toString(), QStringLiteral("login"));
+        const QVariantMap params = event.value(QStringLiteral("params")).toMap();
+        QVERIFY(params.value(QStringLiteral("load_time")).typeId() != QMetaType::QString);
+        QCOMPARE(params.value(QStringLiteral("load_time")).toInt(), 1234);
+        QCOMPARE(params.value(QStringLiteral("session_id")).toString(), QStringLiteral("session-2"));
+        QCOMPARE(params.size(), 2);
+        const QVariantMap properties
+            = post.value(QStringLiteral("body")).toMap().value(QStringLiteral("user_properties")).toMap();
+        QCOMPARE(
+            properties.value(QStringLiteral("user_type")).toMap().value(QStringLiteral("value")).toString(),
+            QStringLiteral("Dispatcher"));
+        QCOMPARE(
+            properties.value(QStringLiteral("tenant_name")).toMap().value(QStringLiteral("value")).toString(),
+            QStringLiteral("northwind"));
+    }
+
+    void anEventWithoutTextsHasOnlyItsName()
+    {
+        qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
+        auto analytics = client();
+        QSignalSpy finished(analytics.get(), &GAnalytics4::finished);
+        GAnalytics4::Params params;
+        params.engagementTimeMsec = 900;
+        analytics->sendCustomItem(params, QStringLiteral("check_updates"));
+        QVERIFY(finished.wait());
+        const QVariantMap event = firstEvent(onlyPost());
+        QCOMPARE(event, QVariantMap({ { QStringLiteral("name"), QStringLiteral("check_updates") } }));
+    }
+
+    // Without a secret or a host nothing leaves the program and nothing is
+    // raised; the post made after them is the only one the sink sees.
+    void nothingIsSentWithoutSecretOrHost()
+    {
+        GAnalytics4::Params params;
+        params.pageTitle = QStringLiteral("Drivers");
+
+        qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
+        auto withoutSecret = client(QString());
+        QSignalSpy silent(withoutSecret.get(), &GAnalytics4::finished);
+        withoutSecret->sendScreenView(params);
+        withoutSecret->sendLogin(QStringLiteral("Dispatcher"), QStringLiteral("s"), 1);
+        auto withoutId = std::make_unique<GAnalytics4>(
+            QString(), QStringLiteral("s3cret"), QStringLiteral("t"), QStringLiteral("1"));
+        withoutId->sendScreenView(params);
+
+        qunsetenv("FERROW_ANALYTICS_HOST");
+        auto withoutHost = client();
+        QSignalSpy hostless(withoutHost.get(), &GAnalytics4::finished);
+        withoutHost->sendScreenView(params);
+
+        qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
+        auto configured = client();
+        QSignalSpy finished(configured.get(), &GAnalytics4::finished);
+        configured->sendCustomItem(params, QStringLiteral("marker"));
+        QVERIFY(finished.wait());
+
+        QCOMPARE(firstEvent(onlyPost()).value(QStringLiteral("name")).toString(), QStringLiteral("marker"));
+        QVERIFY(silent.isEmpty());
+        QVERIFY(hostless.isEmpty());
+    }
+
+    void aFailedPostStillFinishesOnce()
+    {
+        qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
+        QVERIFY(server->armFault(QStringLiteral("/mp/collect"), 500));
+        auto analytics = client();
+        QSignalSpy finished(analytics.get(), &GAnalytics4::finished);
+        analytics->sendScreenView(GAnalytics4::Params());
+        QVERIFY(finished.wait());
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(server->sinkEntries(QStringLiteral("collect")).isEmpty());
     }
 
     void requestAddressesTheCollectionEndpoint_data()
