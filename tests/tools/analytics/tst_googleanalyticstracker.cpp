@@ -22,30 +22,21 @@
 namespace {
 const QString qmlFolder = QStringLiteral(TRACKER_QML_DIR);
 
+// The one event of a post the collection sink received.
+QVariantMap sinkEvent(const QVariant &post)
+{
+    const QVariantMap body = post.toMap().value(QStringLiteral("body")).toMap();
+    return body.value(QStringLiteral("events")).toList().value(0).toMap();
+}
+
 QString sinkEventName(const QVariant &post)
 {
-    return post.toMap()
-        .value(QStringLiteral("body"))
-        .toMap()
-        .value(QStringLiteral("events"))
-        .toList()
-        .value(0)
-        .toMap()
-        .value(QStringLiteral("name"))
-        .toString();
+    return sinkEvent(post).value(QStringLiteral("name")).toString();
 }
 
 QVariantMap sinkEventParams(const QVariant &post)
 {
-    return post.toMap()
-        .value(QStringLiteral("body"))
-        .toMap()
-        .value(QStringLiteral("events"))
-        .toList()
-        .value(0)
-        .toMap()
-        .value(QStringLiteral("params"))
-        .toMap();
+    return sinkEvent(post).value(QStringLiteral("params")).toMap();
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "application/Application.h"
+#include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "tools/platform/TaskbarButton.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -46,13 +46,13 @@ private Q_SLOTS:
     void declaredInQml()
     {
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport ferrow.items\nQtObject {\n"
-                          "  property TaskbarButton badge: TaskbarButton {}\n"
-                          "  Component.onCompleted: { badge.updateCounter(5); badge.updateCounter(0) }\n}\n",
-            QUrl(QStringLiteral("qrc:/tst_taskbarbutton.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.items\nQtObject {\n"
+            "  property TaskbarButton badge: TaskbarButton {}\n"
+            "  Component.onCompleted: { badge.updateCounter(5); badge.updateCounter(0) }\n}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
         QVERIFY(qobject_cast<TaskbarButton *>(object->property("badge").value<QObject *>()));
     }
 };

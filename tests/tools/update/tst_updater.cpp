@@ -1,5 +1,6 @@
 #include "BuildConfig.h"
 #include "application/Application.h"
+#include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "tools/configuration/DeploymentSettings.h"
 #include "tools/update/FeedUpdateSource.h"
@@ -12,7 +13,6 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -446,14 +446,14 @@ private Q_SLOTS:
     {
         Application::registerQmlTypes();
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport ferrow.utils\nQtObject {\n"
-                          "  property QtObject updater: Updater\n"
-                          "  property bool busy: Updater.processing\n"
-                          "  property bool admin: Updater.needAdminRights()\n}\n",
-            QUrl(QStringLiteral("qrc:/tst_updater.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY2(object, qPrintable(component.errorString()));
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.utils\nQtObject {\n"
+            "  property QtObject updater: Updater\n"
+            "  property bool busy: Updater.processing\n"
+            "  property bool admin: Updater.needAdminRights()\n}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
         QCOMPARE(object->property("updater").value<QObject *>(), Updater::getInstance());
         QCOMPARE(object->property("busy").toBool(), false);
         QCOMPARE(object->property("admin").toBool(), Updater::needAdminRights());
