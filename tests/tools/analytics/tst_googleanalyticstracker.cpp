@@ -71,6 +71,13 @@ private:
         return server->sinkEntries(QStringLiteral("collect")).mid(before);
     }
 
+    // The places of the first report to "main/analytics" the sink received.
+    QStringList reportedActions()
+    {
+        const QVariantMap report = server->sinkEntries(QStringLiteral("analytics")).value(0).toMap();
+        return report.value(QStringLiteral("body")).toMap().value(QStringLiteral("actions")).toStringList();
+    }
+
     int collectCount() { return int(server->sinkEntries(QStringLiteral("collect")).size()); }
 
     void signIn()
@@ -283,8 +290,7 @@ private Q_SLOTS:
         QCOMPARE(report.value(QStringLiteral("tenantId")).toString(),
             QString::fromLatin1(DemoAccounts::northwind));
         QCOMPARE(report.value(QStringLiteral("userId")).toUInt(), userId);
-        const QStringList actions
-            = report.value(QStringLiteral("body")).toMap().value(QStringLiteral("actions")).toStringList();
+        const QStringList actions = reportedActions();
         // The places of the earlier cases, then this page.
         QVERIFY(!actions.isEmpty());
         QCOMPARE(actions.last(), QStringLiteral("Driver List"));
@@ -345,14 +351,7 @@ private Q_SLOTS:
         }
         QCOMPARE(params.value(QStringLiteral("event_item_id")).toString(),
             kind == QLatin1String("plain-view") ? QString() : QStringLiteral("17"));
-        QCOMPARE(server->sinkEntries(QStringLiteral("analytics"))
-                     .first()
-                     .toMap()
-                     .value(QStringLiteral("body"))
-                     .toMap()
-                     .value(QStringLiteral("actions"))
-                     .toStringList(),
-            actions);
+        QCOMPARE(reportedActions(), actions);
     }
 
     void theSessionEndsAfterAMinuteOfSilence()
@@ -402,14 +401,7 @@ private Q_SLOTS:
         GoogleAnalyticsTracker tracker;
         QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
         QTRY_COMPARE(server->sinkEntries(QStringLiteral("analytics")).size(), 1);
-        QCOMPARE(server->sinkEntries(QStringLiteral("analytics"))
-                     .first()
-                     .toMap()
-                     .value(QStringLiteral("body"))
-                     .toMap()
-                     .value(QStringLiteral("actions"))
-                     .toStringList(),
-            waiting);
+        QCOMPARE(reportedActions(), waiting);
         QVERIFY(GoogleAnalyticsTracker::collectedActions().isEmpty());
     }
 
