@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
+import ferrow.utils
 
 // The base of every page shown in a window: the size limits and initial
 // size the window takes from it, the analytics names, and the closing
@@ -29,4 +30,11 @@ T.Page {
 
     implicitHeight: Math.max(preferredHeight, minimumHeight, 200)
     implicitWidth: Math.max(preferredWidth, minimumWidth, 200)
+
+    // A page with a record model of its own (the edit view page) reports its
+    // screens itself.
+    Component.onCompleted: {
+        if (!("editModel" in root) && visible && analyticsName !== "")
+            Tracker.screenTriggered(root, title);
+    }
 }

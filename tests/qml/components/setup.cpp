@@ -1,6 +1,7 @@
 #include "application/Application.h"
 #include "application/UiPlugins.h"
 #include "common/TestEnvironment.h"
+#include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
@@ -27,6 +28,9 @@ public:
             held.append(RightsChecker::Right(right.toInt()));
         checker->setUserRights(RightsChecker::rightsToHexString(held));
     }
+
+    // The places usage analytics has collected so far, oldest first.
+    Q_INVOKABLE QStringList reportedPlaces() const { return GoogleAnalyticsTracker::collectedActions(); }
 };
 
 // Registers the program's modules, gives the run folders of its own and

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import ferrow.components
+import ferrow.testing
 
 TestCase {
     id: testCase
@@ -48,6 +49,42 @@ TestCase {
                 "size": 300
             }];
     }
+    function test_screenViews(data) {
+        const before = TestSession.reportedPlaces().length;
+        createTemporaryObject(data.component, testCase, {
+                "analyticsName": data.analyticsName,
+                "visible": data.visible,
+                "title": "Drivers"
+            });
+        compare(TestSession.reportedPlaces().slice(before), data.places);
+    }
+    function test_screenViews_data() {
+        return [{
+                "tag": "list page",
+                "component": pageComponent,
+                "analyticsName": "Drivers",
+                "visible": true,
+                "places": ["Drivers"]
+            }, {
+                "tag": "page without a name",
+                "component": pageComponent,
+                "analyticsName": "",
+                "visible": true,
+                "places": []
+            }, {
+                "tag": "hidden page",
+                "component": pageComponent,
+                "analyticsName": "Drivers",
+                "visible": false,
+                "places": []
+            }, {
+                "tag": "page with its own record model",
+                "component": recordPageComponent,
+                "analyticsName": "Order",
+                "visible": true,
+                "places": []
+            }];
+    }
 
     height: 700
     name: "Pages"
@@ -58,6 +95,12 @@ TestCase {
     Component {
         id: pageComponent
         Page {
+        }
+    }
+    Component {
+        id: recordPageComponent
+        Page {
+            property QtObject editModel: null
         }
     }
     Component {
