@@ -94,13 +94,15 @@ void RequestLog::record(const httplib::Request &req, int status)
     // The body exactly as it arrived (key order, spacing), for tests of what a
     // client writes; left out when it holds a secret.
     nlohmann::json bodyText = nullptr;
-    if (!req.body.empty()) {
+    if (req.body.size() > maximumBodyText) {
+        body = req.body.substr(0, maximumBodyText) + "...";
+    } else if (!req.body.empty()) {
         if (auto parsed = JsonBody::parseValue(req.body)) {
             body = redacted(*parsed);
             if (body == *parsed)
-                bodyText = req.body.substr(0, maximumBodyText);
+                bodyText = req.body;
         } else {
-            body = req.body.substr(0, maximumBodyText);
+            body = req.body;
             bodyText = body;
         }
     }
