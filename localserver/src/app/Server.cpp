@@ -17,6 +17,12 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "packet/PacketCipher.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordSchema.h"
+#include "records/RecordStore.h"
+#include "records/kinds/Kinds.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
@@ -90,6 +96,10 @@ struct Server::Parts
         , signIn(services())
         , reset(services())
         , tokenRoutes(tokens)
+        , kinds(describedKinds())
+        , companies(*db, cipher, clock)
+        , store(*db, kinds)
+        , records(store, companies, events)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -114,6 +124,10 @@ struct Server::Parts
     SignInRoutes signIn;
     ResetRoutes reset;
     TokenRoutes tokenRoutes;
+    KindRegistry kinds;
+    CompanyContext companies;
+    RecordStore store;
+    RecordRoutes records;
     int port = 0;
 };
 
@@ -123,6 +137,7 @@ Server::Server(const ServerOptions &options)
     log::setVerbose(options.verbose);
     m = std::make_unique<Parts>(options);
     Schema::migrate(*m->db);
+    RecordSchema::apply(*m->db, m->kinds);
     if (options.demo && DemoData::seed(*m->db, m->accounts, m->hasher))
         log::info("demo data seeded");
 
@@ -182,6 +197,8 @@ Server::Server(const ServerOptions &options)
         [&stream](const Session &session, const httplib::Request &req, httplib::Response &res) {
             stream.serve(session, req, res);
         });
+    // Last: the described kinds answer every service path nothing above took.
+    m->records.registerOn(m->api);
     if (hooks) {
         hooks->registerOn(http);
         log::info("test hooks are on: /test/ paths are served");

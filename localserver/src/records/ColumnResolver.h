@@ -1,0 +1,51 @@
+#pragma once
+
+#include "records/RecordKind.h"
+
+#include <map>
+#include <string>
+
+namespace localserver {
+
+class KindRegistry;
+
+struct ResolvedColumn
+{
+    std::string sql; // t0."name", t1."name", or a computed expression
+    FieldType type = FieldType::Text;
+};
+
+// Turns the field names of a request ("name", "customer.name", "fullName")
+// into SQL expressions over the kind's table (alias t0) and the LEFT JOINs of
+// the to-one relations they pass through. Only described, client-visible
+// names resolve; anything else throws HttpError 400. The SQL it writes holds
+// no request text: names are looked up, never copied.
+class ColumnResolver
+{
+public:
+    static constexpr int maximumDepth = 3; // relations followed in one name
+
+    ColumnResolver(const KindRegistry &kinds, const RecordKind &base)
+        : m_kinds(kinds)
+        , m_base(base)
+    { }
+
+    ResolvedColumn resolve(const std::string &dottedName);
+    std::string joins() const { return m_joins; }
+    const RecordKind &base() const { return m_base; }
+
+    // The expression of a field of `kind` under `alias` (for the server's own use).
+    static std::string column(const std::string &alias, const std::string &field);
+    static std::string computedSql(const ComputedSpec &computed, const std::string &alias);
+
+private:
+    std::string aliasFor(const std::string &relationPath, const RecordKind &from,
+        const std::string &fromAlias, const RelationSpec &relation, const RecordKind &to);
+
+    const KindRegistry &m_kinds;
+    const RecordKind &m_base;
+    std::map<std::string, std::string> m_aliases; // relation path -> alias
+    std::string m_joins;
+};
+
+} // namespace localserver
