@@ -25,6 +25,7 @@ RUNTIME_PACKAGES=(
   qml6-module-qttest qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   qml6-module-qt5compat-graphicaleffects gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good fonts-roboto
+  tzdata
 )
 HEADLESS_PACKAGES=(
   xvfb xauth dbus gnome-keyring libsecret-tools libgl1-mesa-dri imagemagick

@@ -5,8 +5,10 @@
 namespace localserver {
 
 // The rights string (hexadecimal text) that a demo user of this account type
-// (0..8) carries. Placeholders until the default rights of each type are
-// built from the rights catalogue; only this file changes then.
+// (0..8) carries: the type's default rights, the rights an administrator's
+// choice of that type brings. The custom user (0), whose type brings none,
+// holds a small hand-picked set; an administrator (4) holds none and passes
+// every check.
 std::string demoRightsHex(int userType);
 
 } // namespace localserver
