@@ -44,6 +44,7 @@ void TestHooks::registerOn(httplib::Server &server)
         sendJson(res, 200, nlohmann::json::object());
     });
     server.Post("/test/events", guarded(this, &TestHooks::pushEvent));
+    server.Get("/test/events", guarded(this, &TestHooks::readEvents));
     server.Get("/test/requests", [this](const httplib::Request &req, httplib::Response &res) {
         const std::string pattern = req.get_param_value("path");
         sendJson(res, 200,
@@ -137,6 +138,23 @@ void TestHooks::pushEvent(const httplib::Request &req, httplib::Response &res)
     const auto id
         = m_events.publish(tenantId, int(*action), data, body.optionalInteger("userId").value_or(0));
     sendJson(res, 201, { { "id", id } });
+}
+
+void TestHooks::readEvents(const httplib::Request &req, httplib::Response &res)
+{
+    const std::string tenantId = req.get_param_value("tenantId");
+    if (tenantId.empty())
+        throw HttpError::badRequest("The query item \"tenantId\" is required.");
+    nlohmann::json items = nlohmann::json::array();
+    if (req.has_param("after")) {
+        const auto after = std::strtoll(req.get_param_value("after").c_str(), nullptr, 10);
+        const auto waitMs = std::clamp<long long>(
+            std::strtoll(req.get_param_value("waitMs").c_str(), nullptr, 10), 0, 30000);
+        for (const Event &e : m_events.waitAfter(tenantId, after, std::chrono::milliseconds(waitMs)))
+            items.push_back(
+                { { "id", e.id }, { "action", e.action }, { "data", e.data }, { "userId", e.userId } });
+    }
+    sendJson(res, 200, { { "lastId", m_events.lastId(tenantId) }, { "items", items } });
 }
 
 void TestHooks::code(const httplib::Request &req, httplib::Response &res)

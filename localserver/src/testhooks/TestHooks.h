@@ -18,6 +18,7 @@ class EventBus;
 // The test-only paths under "/test/", present only with --test-hooks:
 //   POST   /test/faults    arm a fault          GET /test/faults   list   DELETE /test/faults    clear
 //   POST   /test/events    push an event to a tenant's stream
+//   GET    /test/events    ?tenantId=...&after=N&waitMs=M: the tenant's events after N, waiting up to M ms
 //   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
@@ -41,6 +42,7 @@ public:
 private:
     void armFault(const httplib::Request &req, httplib::Response &res);
     void pushEvent(const httplib::Request &req, httplib::Response &res);
+    void readEvents(const httplib::Request &req, httplib::Response &res);
     void code(const httplib::Request &req, httplib::Response &res);
     void moveClock(const httplib::Request &req, httplib::Response &res);
 
