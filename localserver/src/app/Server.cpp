@@ -12,10 +12,13 @@
 #include "demo/DemoData.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
+#include "exports/ExportRoutes.h"
 #include "http/Api.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "jobs/JobQueue.h"
+#include "jobs/JobRoutes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -30,6 +33,7 @@
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Log.h"
+#include "util/ScratchFolder.h"
 
 #include <httplib.h>
 
@@ -100,6 +104,10 @@ struct Server::Parts
         , companies(*db, cipher, clock)
         , store(*db, kinds)
         , records(store, companies, events)
+        , jobs(events, clock)
+        , jobRoutes(jobs)
+        , scratch(o.memory ? std::filesystem::path() : o.dataDir / "scratch")
+        , exports(store, companies, jobs, scratch.path())
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -128,6 +136,10 @@ struct Server::Parts
     CompanyContext companies;
     RecordStore store;
     RecordRoutes records;
+    JobQueue jobs;
+    JobRoutes jobRoutes;
+    ScratchFolder scratch;
+    ExportRoutes exports;
     int port = 0;
 };
 
@@ -197,9 +209,12 @@ Server::Server(const ServerOptions &options)
         [&stream](const Session &session, const httplib::Request &req, httplib::Response &res) {
             stream.serve(session, req, res);
         });
+    m->jobRoutes.registerOn(m->api);
+    m->records.addExtension(m->exports.extension());
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
     if (hooks) {
+        hooks->setJobs(&m->jobs);
         hooks->registerOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }
@@ -231,6 +246,7 @@ void Server::stop()
     if (!m)
         return;
     m->events.shutdown(); // ends the open streams, whose threads the pool joins
+    m->jobs.shutdown();
     m->http.stop();
 }
 

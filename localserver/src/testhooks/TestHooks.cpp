@@ -5,6 +5,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "jobs/JobQueue.h"
 #include "testhooks/ConnectionDropper.h"
 #include "util/Clock.h"
 
@@ -56,6 +57,7 @@ void TestHooks::registerOn(httplib::Server &server)
     });
     server.Get("/test/codes", guarded(this, &TestHooks::code));
     server.Post("/test/clock", guarded(this, &TestHooks::moveClock));
+    server.Post("/test/jobs", guarded(this, &TestHooks::holdJobs));
     server.Get("/test/clock", [this](const httplib::Request &, httplib::Response &res) {
         sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
     });
@@ -179,6 +181,16 @@ void TestHooks::moveClock(const httplib::Request &req, httplib::Response &res)
         throw HttpError::badRequest("The field \"advanceSeconds\" must be a number of seconds, 0 or more.");
     m_clock.advance(std::chrono::seconds(*seconds));
     sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
+}
+
+void TestHooks::holdJobs(const httplib::Request &req, httplib::Response &res)
+{
+    const auto hold = JsonBody::parse(req).optionalBool("hold");
+    if (!hold)
+        throw HttpError::badRequest("The field \"hold\" must be true or false.");
+    if (m_jobs)
+        m_jobs->hold(*hold);
+    sendJson(res, 200, { { "hold", *hold }, { "heldResults", m_jobs ? m_jobs->heldResults() : 0 } });
 }
 
 } // namespace localserver

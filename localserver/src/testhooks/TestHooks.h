@@ -14,6 +14,7 @@ namespace localserver {
 
 class Clock;
 class EventBus;
+class JobQueue;
 
 // The test-only paths under "/test/", present only with --test-hooks:
 //   POST   /test/faults    arm a fault          GET /test/faults   list   DELETE /test/faults    clear
@@ -22,6 +23,7 @@ class EventBus;
 //   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
+//   POST   /test/jobs      {"hold": true|false}: running jobs wait at their next step while held
 class TestHooks
 {
 public:
@@ -38,6 +40,7 @@ public:
     void record(const httplib::Request &req, int status);
 
     Outbox &outbox() { return m_outbox; }
+    void setJobs(JobQueue *jobs) { m_jobs = jobs; }
 
 private:
     void armFault(const httplib::Request &req, httplib::Response &res);
@@ -45,12 +48,14 @@ private:
     void readEvents(const httplib::Request &req, httplib::Response &res);
     void code(const httplib::Request &req, httplib::Response &res);
     void moveClock(const httplib::Request &req, httplib::Response &res);
+    void holdJobs(const httplib::Request &req, httplib::Response &res);
 
     Clock &m_clock;
     EventBus &m_events;
     FaultInjector m_faults;
     RequestLog m_requests;
     Outbox m_outbox;
+    JobQueue *m_jobs = nullptr;
 };
 
 } // namespace localserver
