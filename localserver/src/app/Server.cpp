@@ -13,6 +13,9 @@
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
+#include "files/BlobStore.h"
+#include "files/FileRoutes.h"
+#include "files/FileStore.h"
 #include "http/Api.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
@@ -108,6 +111,9 @@ struct Server::Parts
         , jobRoutes(jobs)
         , scratch(o.memory ? std::filesystem::path() : o.dataDir / "scratch")
         , exports(store, companies, jobs, scratch.path())
+        , blobs(o.memory ? std::filesystem::path() : o.dataDir / "files")
+        , files(store, blobs)
+        , fileRoutes(files, store, companies, events)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -140,6 +146,9 @@ struct Server::Parts
     JobRoutes jobRoutes;
     ScratchFolder scratch;
     ExportRoutes exports;
+    BlobStore blobs;
+    FileStore files;
+    FileRoutes fileRoutes;
     int port = 0;
 };
 
@@ -211,6 +220,7 @@ Server::Server(const ServerOptions &options)
         });
     m->jobRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
+    m->records.addExtension(m->fileRoutes.extension());
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
     if (hooks) {

@@ -45,6 +45,7 @@ public:
     template<class F> void transaction(F &&f) { m_db.transaction(std::forward<F>(f)); }
 
     ListEngine &lists() { return m_lists; }
+    Database &database() { return m_db; }
     const KindRegistry &kinds() const { return m_kinds; }
 
 private:
