@@ -19,7 +19,8 @@ protected:
     {
         return get("customers/list/export/" + format,
             { { "fields", "name,state,balance" }, { "sort", "name||ASC" }, { "fileName", "Customers May" },
-                { "search", R"({"state": {"$in": [["'IL'", "'TX'"]]}})" } },
+                { "search",
+                    R"({"$or": [{"name": {"$starts": "Export"}}, {"name": {"$starts": "Second"}}]})" } },
             otherCompany);
     }
 

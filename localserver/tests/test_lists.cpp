@@ -221,7 +221,7 @@ TEST_F(Lists, NaturalKeysUpdateInsteadOfRepeating)
     EXPECT_EQ(again.json["required"], true);
     const Reply list = get("table-fields/list",
         { { "fields", "id,tableName,fieldName,hidden,required" }, { "skipCount", "true" }, { "limit", "0" },
-            { "page", "0" } });
+            { "page", "0" }, { "search", R"({"fieldName": {"$eq": "Model"}})" } });
     EXPECT_EQ(list.json["items"].size(), 1u);
 }
 

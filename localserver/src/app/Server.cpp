@@ -10,6 +10,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoData.h"
+#include "demo/DemoRecords.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -29,6 +30,9 @@
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
 #include "records/kinds/Kinds.h"
+#include "sinks/ActionLog.h"
+#include "sinks/SinkRoutes.h"
+#include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
@@ -114,6 +118,9 @@ struct Server::Parts
         , blobs(o.memory ? std::filesystem::path() : o.dataDir / "files")
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
+        , templates(store, companies)
+        , actionLog(store, companies)
+        , sinks(*db)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -149,6 +156,9 @@ struct Server::Parts
     BlobStore blobs;
     FileStore files;
     FileRoutes fileRoutes;
+    MessageTemplateRoutes templates;
+    ActionLog actionLog;
+    SinkRoutes sinks;
     int port = 0;
 };
 
@@ -161,6 +171,8 @@ Server::Server(const ServerOptions &options)
     RecordSchema::apply(*m->db, m->kinds);
     if (options.demo && DemoData::seed(*m->db, m->accounts, m->hasher))
         log::info("demo data seeded");
+    if (options.demo && DemoRecords::seed(m->store, m->companies))
+        log::info("demo records seeded");
 
     auto &http = m->http;
     const int threads = options.threads;
@@ -221,6 +233,9 @@ Server::Server(const ServerOptions &options)
     m->jobRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->fileRoutes.extension());
+    m->records.addExtension(m->templates.extension());
+    m->records.addExtension(m->actionLog.extension());
+    m->sinks.registerOn(http, hooks != nullptr);
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
     if (hooks) {
