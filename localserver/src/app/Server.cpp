@@ -222,6 +222,14 @@ Server::Server(const ServerOptions &options)
             log::info(req.method + ' ' + req.path + ' ' + std::to_string(res.status));
     });
 
+    RecordStore &store = m->store;
+    CompanyContext &companies = m->companies;
+    m->reply.setCompanyLists([&store, &companies](const std::string &tenantId, const std::string &path) {
+        std::string items;
+        store.lists().writeItems({ &store.kinds().get(path), tenantId, {}, 0 }, ListRequest {},
+            companies.of(tenantId).list(), items);
+        return nlohmann::json::parse(items);
+    });
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);
