@@ -12,24 +12,28 @@ struct Response;
 
 namespace localserver {
 
+class AccountStore;
 class Clock;
 class EventBus;
 class JobQueue;
 
 // The test-only paths under "/test/", present only with --test-hooks:
 //   POST   /test/faults    arm a fault          GET /test/faults   list   DELETE /test/faults    clear
-//   POST   /test/events    push an event to a tenant's stream
+//   POST   /test/events    push an event to a tenant's stream (an unknown tenant: 404)
 //   GET    /test/events    ?tenantId=...&after=N&waitMs=M: the tenant's events after N, waiting up to M ms
 //   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
 //   POST   /test/jobs      {"hold": true|false}: running jobs wait at their next step while held
+// and POST/PUT "/api/app/test-echo", which answers with the body it received
+// (EchoRoutes).
 class TestHooks
 {
 public:
-    TestHooks(Clock &clock, EventBus &events)
+    TestHooks(Clock &clock, EventBus &events, const AccountStore &accounts)
         : m_clock(clock)
         , m_events(events)
+        , m_accounts(accounts)
     { }
 
     void registerOn(httplib::Server &server);
@@ -37,7 +41,8 @@ public:
     // Called before routing: applies an armed fault to a service request.
     // True when the fault answered (or dropped) the request.
     bool applyFault(const httplib::Request &req, httplib::Response &res);
-    void record(const httplib::Request &req, int status);
+    // Called before the answer goes out: adds the request to the log.
+    void record(const httplib::Request &req, const httplib::Response &res);
 
     Outbox &outbox() { return m_outbox; }
     void setJobs(JobQueue *jobs) { m_jobs = jobs; }
@@ -52,6 +57,7 @@ private:
 
     Clock &m_clock;
     EventBus &m_events;
+    const AccountStore &m_accounts;
     FaultInjector m_faults;
     RequestLog m_requests;
     Outbox m_outbox;
