@@ -38,18 +38,44 @@ std::string ColumnResolver::aliasFor(const std::string &relationPath, const Reco
     const auto it = m_aliases.find(relationPath);
     if (it != m_aliases.end())
         return it->second;
-    const std::string alias = "t" + std::to_string(m_aliases.size() + 1);
+    const std::string alias = m_prefix + std::to_string(m_aliases.size() + 1);
     m_aliases.emplace(relationPath, alias);
     (void)from;
-    m_joins += " LEFT JOIN \"" + to.table() + "\" AS " + alias + " ON " + alias
-        + ".id = " + column(fromAlias, relation.key) + " AND " + alias + ".tenant_id = t0.tenant_id";
+    m_joins.emplace_back(alias,
+        " LEFT JOIN \"" + to.table() + "\" AS " + alias + " ON " + alias + ".id = "
+            + column(fromAlias, relation.key) + " AND " + alias + ".tenant_id = " + m_prefix + "0.tenant_id");
     return alias;
+}
+
+std::string ColumnResolver::joins() const
+{
+    std::string all;
+    for (const auto &[alias, clause] : m_joins)
+        all += clause;
+    return all;
+}
+
+std::string ColumnResolver::joinsFor(const std::string &sql) const
+{
+    std::string needed = sql;
+    std::vector<bool> keep(m_joins.size(), false);
+    for (std::size_t i = m_joins.size(); i-- > 0;) {
+        if (needed.find(m_joins[i].first + ".") == std::string::npos)
+            continue;
+        keep[i] = true;
+        needed += m_joins[i].second; // a chained join needs the one it starts from
+    }
+    std::string out;
+    for (std::size_t i = 0; i < m_joins.size(); ++i)
+        if (keep[i])
+            out += m_joins[i].second;
+    return out;
 }
 
 ResolvedColumn ColumnResolver::resolve(const std::string &dottedName)
 {
     const RecordKind *kind = &m_base;
-    std::string alias = "t0";
+    std::string alias = m_prefix + "0";
     std::string relationPath;
     std::size_t start = 0;
     for (int depth = 0;; ++depth) {

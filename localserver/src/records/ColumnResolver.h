@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -25,14 +26,20 @@ class ColumnResolver
 public:
     static constexpr int maximumDepth = 3; // relations followed in one name
 
-    ColumnResolver(const KindRegistry &kinds, const RecordKind &base)
+    // `prefix` names the aliases: the kind is prefix + "0", its relations prefix + "1", ...
+    ColumnResolver(const KindRegistry &kinds, const RecordKind &base, std::string prefix = "t")
         : m_kinds(kinds)
         , m_base(base)
+        , m_prefix(std::move(prefix))
     { }
 
     ResolvedColumn resolve(const std::string &dottedName);
-    std::string joins() const { return m_joins; }
+    std::string joins() const;
+    // Only the joins that `sql` refers to (and those they need): a count needs no join of a shown field.
+    std::string joinsFor(const std::string &sql) const;
     const RecordKind &base() const { return m_base; }
+    const KindRegistry &kinds() const { return m_kinds; }
+    const std::string &baseAlias() const { return m_baseAlias = m_prefix + "0"; }
 
     // The expression of a field of `kind` under `alias` (for the server's own use).
     static std::string column(const std::string &alias, const std::string &field);
@@ -44,8 +51,10 @@ private:
 
     const KindRegistry &m_kinds;
     const RecordKind &m_base;
-    std::map<std::string, std::string> m_aliases; // relation path -> alias
-    std::string m_joins;
+    std::string m_prefix;
+    mutable std::string m_baseAlias;
+    std::map<std::string, std::string> m_aliases;             // relation path -> alias
+    std::vector<std::pair<std::string, std::string>> m_joins; // alias, JOIN clause
 };
 
 } // namespace localserver

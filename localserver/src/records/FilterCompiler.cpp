@@ -1,6 +1,7 @@
 #include "records/FilterCompiler.h"
 
 #include "http/HttpError.h"
+#include "records/KindRegistry.h"
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
 
@@ -124,6 +125,8 @@ SqlFragment FilterCompiler::condition(const std::string &name, const nlohmann::j
         field = trimmed(name.substr(5, name.size() - 6));
         dateCast = true;
     }
+    if (const auto viaRelation = throughRelation(name, operators))
+        return *viaRelation;
     const ResolvedColumn column = m_columns.resolve(field);
     SqlFragment out;
     bool first = true;
@@ -132,6 +135,50 @@ SqlFragment FilterCompiler::condition(const std::string &name, const nlohmann::j
         first = false;
         out.append(term(field, column, dateCast, op, value));
     }
+    return out;
+}
+
+// A condition on a related record's field ("customer.name") that no row
+// without that record can meet becomes "the key is one of the related records
+// that meet it": SQLite finds those once instead of joining every row. Other
+// conditions (those that a missing value meets) keep the join.
+std::optional<SqlFragment> FilterCompiler::throughRelation(
+    const std::string &name, const nlohmann::json &operators)
+{
+    const auto dot = name.find('.');
+    if (dot == std::string::npos)
+        return std::nullopt;
+    const RelationSpec *relation = m_columns.base().relation(name.substr(0, dot));
+    const RecordKind *other = relation && !relation->many ? m_columns.kinds().find(relation->kind) : nullptr;
+    if (!other || m_columns.baseAlias().size() > 2)
+        return std::nullopt;
+    for (const auto &[op, value] : operators.items()) {
+        static const std::vector<std::string> positive
+            = { "$eq", "$gt", "$lt", "$gte", "$lte", "$starts", "$ends", "$cont", "$in", "$containsfrom",
+                  "$eqD", "$gtD", "$ltD", "$gteD", "$lteD", "$eqSD", "$gtSD", "$ltSD", "$gteSD", "$lteSD" };
+        std::string text = value.dump();
+        for (char &c : text)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        const bool flag = value.is_boolean()
+            && ((op == "$isnull" && !value.get<bool>()) || (op == "$notnull" && value.get<bool>()));
+        if (!flag
+            && (std::find(positive.begin(), positive.end(), op) == positive.end() || value.is_null()
+                || text.find("NULL") != std::string::npos))
+            return std::nullopt;
+    }
+    ColumnResolver inner(
+        m_columns.kinds(), *other, m_columns.baseAlias() == "t0" ? "s" : m_columns.baseAlias() + "s");
+    FilterCompiler compiler(inner, m_codec, m_today, m_tenantId);
+    const SqlFragment condition = compiler.condition(name.substr(dot + 1), operators);
+    count(compiler.m_values);
+    SqlFragment out;
+    out.append(ColumnResolver::column(m_columns.baseAlias(), relation->key) + " IN (SELECT "
+           + inner.baseAlias() + ".id FROM \"" + other->table() + "\" AS " + inner.baseAlias() + inner.joins()
+           + " WHERE " + inner.baseAlias() + ".tenant_id = ")
+        .value(m_tenantId)
+        .append(" AND (")
+        .append(condition)
+        .append("))");
     return out;
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace localserver {
 
 class ValueCodec;
@@ -25,10 +27,11 @@ public:
     static constexpr int maximumTerms = 500;
     static constexpr int maximumValues = 10000;
 
-    FilterCompiler(ColumnResolver &columns, const ValueCodec &codec, std::string today)
+    FilterCompiler(ColumnResolver &columns, const ValueCodec &codec, std::string today, std::string tenantId)
         : m_columns(columns)
         , m_codec(codec)
         , m_today(std::move(today))
+        , m_tenantId(std::move(tenantId))
     { }
 
     SqlFragment compile(const nlohmann::json &filter);
@@ -37,6 +40,7 @@ private:
     SqlFragment node(const nlohmann::json &filter, int depth);
     SqlFragment group(const std::string &op, const nlohmann::json &items, int depth);
     SqlFragment condition(const std::string &column, const nlohmann::json &operators);
+    std::optional<SqlFragment> throughRelation(const std::string &column, const nlohmann::json &operators);
     SqlFragment term(const std::string &name, const ResolvedColumn &column, bool dateCast,
         const std::string &op, const nlohmann::json &value);
     SqlFragment listTerm(const std::string &name, const ResolvedColumn &column, const std::string &op,
@@ -50,6 +54,7 @@ private:
     ColumnResolver &m_columns;
     const ValueCodec &m_codec;
     std::string m_today;
+    std::string m_tenantId;
     int m_terms = 0;
     std::size_t m_values = 0;
 };

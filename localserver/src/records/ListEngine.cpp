@@ -81,6 +81,8 @@ struct ListEngine::Prepared
     SqlFragment select;
     SqlFragment count;
     std::vector<const HintSpec *> hints; // one selected column each, after the output columns
+    int totalColumn = -1;                // COUNT(*) OVER (): the total beside each row of a page
+    std::int64_t total = -1;
 };
 
 ListEngine::Prepared ListEngine::prepare(
@@ -104,7 +106,7 @@ ListEngine::Prepared ListEngine::prepare(
     }
     resolver.resolve(request.idName); // an unknown idName is refused like any field
 
-    FilterCompiler filters(resolver, context.codec, context.today);
+    FilterCompiler filters(resolver, context.codec, context.today, scope.tenantId);
     SqlFragment hintColumns;
     if (withHints && request.hints) {
         for (const HintSpec &hint : kind.hints) {
@@ -153,7 +155,12 @@ ListEngine::Prepared ListEngine::prepare(
     }
     order += order.empty() ? " ORDER BY t0.id" : ", t0.id";
 
-    const std::string from = " FROM \"" + kind.table() + "\" AS t0" + resolver.joins();
+    // A filtered list reads the kind's rows in storage order: SQLite has no
+    // statistics of value ranges here, and a range or list condition walked
+    // through an index visits most rows in random order, several times slower
+    // than one pass. Record ids still go straight to their rows.
+    const std::string from = " FROM \"" + kind.table() + "\" AS t0"
+        + (request.search.is_null() ? "" : " NOT INDEXED") + resolver.joins();
     p.select.append("SELECT " + selectList)
         .append(hintColumns)
         .append(from)
@@ -164,13 +171,15 @@ ListEngine::Prepared ListEngine::prepare(
             .value(request.limit)
             .append(" OFFSET ")
             .value((request.page - 1) * request.limit);
+    const std::string counted = where.sql + distinctSql;
     p.count.append(distinctSql.empty() ? "SELECT COUNT(*)" : "SELECT COUNT(DISTINCT " + distinctSql + ")")
-        .append(from)
+        .append(" FROM \"" + kind.table() + "\" AS t0" + (request.search.is_null() ? "" : " NOT INDEXED")
+            + resolver.joinsFor(counted))
         .append(where);
     return p;
 }
 
-void ListEngine::writeRows(Prepared &p, std::string &out, std::string *toolTips, std::string *colors)
+std::int64_t ListEngine::writeRows(Prepared &p, std::string &out, std::string *toolTips, std::string *colors)
 {
     auto statement = m_db.prepare(p.select.sql);
     bindValues(statement, p.select.values);
@@ -181,6 +190,8 @@ void ListEngine::writeRows(Prepared &p, std::string &out, std::string *toolTips,
         if (index)
             out += ',';
         writeObject(p.tree, p.columns, statement, out);
+        if (index == 0 && p.totalColumn >= 0)
+            p.total = statement.integer(p.totalColumn);
         if (!p.hints.empty()) {
             // One element per row and kind of hint: the row's text and the cells' texts.
             for (const auto kind : { HintSpec::Kind::ToolTip, HintSpec::Kind::Color }) {
@@ -211,6 +222,7 @@ void ListEngine::writeRows(Prepared &p, std::string &out, std::string *toolTips,
         ++index;
     }
     out += ']';
+    return index;
 }
 
 void ListEngine::writeList(
@@ -220,12 +232,16 @@ void ListEngine::writeList(
     Prepared p = prepare(scope, request, context, true);
     std::string toolTips = "[", colors = "[";
     out += "{\"items\":";
-    writeRows(p, out, &toolTips, &colors);
+    const std::int64_t rows = writeRows(p, out, &toolTips, &colors);
     if (!request.skipCount) {
-        auto statement = m_db.prepare(p.count.sql);
-        bindValues(statement, p.count.values);
-        statement.step();
-        out += ",\"total\":" + std::to_string(statement.integer(0));
+        std::int64_t total = request.limit == 0 ? rows : p.total;
+        if (total < 0) { // a page past the end: count on its own
+            auto statement = m_db.prepare(p.count.sql);
+            bindValues(statement, p.count.values);
+            statement.step();
+            total = statement.integer(0);
+        }
+        out += ",\"total\":" + std::to_string(total);
     }
     if (request.hints)
         out += ",\"toolTips\":" + toolTips + "],\"colors\":" + colors + "]";

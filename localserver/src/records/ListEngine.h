@@ -74,7 +74,7 @@ private:
     struct Prepared;
     Prepared prepare(
         const ListScope &scope, const ListRequest &request, const ListContext &context, bool withHints);
-    void writeRows(Prepared &prepared, std::string &out, std::string *toolTips, std::string *colors);
+    std::int64_t writeRows(Prepared &prepared, std::string &out, std::string *toolTips, std::string *colors);
 
     Database &m_db;
     const KindRegistry &m_kinds;
