@@ -26,6 +26,7 @@
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
@@ -261,6 +262,7 @@ Server::Server(const ServerOptions &options)
     if (hooks) {
         hooks->setJobs(&m->jobs);
         hooks->registerOn(http);
+        RecordHooks::registerOn(http, m->store, m->companies);
         log::info("test hooks are on: /test/ paths are served");
     }
     // Last: the described kinds answer every service path nothing above took.
