@@ -98,56 +98,14 @@ TEST_F(Company, ActionsOfUsersAreKept)
     EXPECT_EQ(send("POST", "main/analytics", { { "actions", "not a list" } }).status, 400);
 }
 
-class Receivers : public RecordTest
-{
-};
-
-TEST_F(Receivers, CrashReportsOfFiveParts)
+TEST_F(Company, TheRequestLogShowsNoAnalyticsSecret)
 {
     httplib::Client http("127.0.0.1", port());
-    const std::string dump("MDMP\0\x01binary", 12);
-    const auto answer = http.Post("/crashreports",
-        httplib::MultipartFormDataItems {
-            { "upload_file_minidump", dump, "appcore.dmp", "application/octet-stream" },
-            { "ver", "10.26.4", "", "" }, { "prod", "Ferrow One", "", "" }, { "build", "1840", "", "" },
-            { "os", "macOS", "", "" } });
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 200);
-    const Reply stored = client().get("/test/crashreports");
-    ASSERT_EQ(stored.json["items"].size(), 1u);
-    const auto &report = stored.json["items"][0];
-    EXPECT_EQ(report["fileName"], "appcore.dmp");
-    EXPECT_EQ(report["ver"], "10.26.4");
-    EXPECT_EQ(report["prod"], "Ferrow One");
-    EXPECT_EQ(report["build"], "1840");
-    EXPECT_EQ(report["os"], "macOS");
-    EXPECT_EQ(report["size"], dump.size());
-    EXPECT_EQ(
-        http.Post("/crashreports", httplib::MultipartFormDataItems { { "ver", "1", "", "" } })->status, 400);
-    client().send("DELETE", "/test/crashreports");
-    EXPECT_TRUE(client().get("/test/crashreports").json["items"].empty());
-}
-
-TEST_F(Receivers, AnalyticsHitsOfKnownCompaniesOnly)
-{
-    httplib::Client http("127.0.0.1", port());
-    const std::string hit = R"({"client_id":"c1","events":[{"name":"login"}]})";
-    EXPECT_EQ(http.Post("/mp/collect?measurement_id=G-DEMO000001&api_secret=demo-analytics-secret", hit,
-                      "application/json")
-                  ->status,
-        204);
-    EXPECT_EQ(http.Post("/mp/collect?measurement_id=G-DEMO000001&api_secret=guess", hit, "application/json")
-                  ->status,
-        403);
-    const Reply stored = client().get("/test/analytics");
-    ASSERT_EQ(stored.json["items"].size(), 2u);
-    EXPECT_EQ(stored.json["items"][0]["authorized"], true);
-    EXPECT_EQ(stored.json["items"][0]["body"]["client_id"], "c1");
-    EXPECT_EQ(stored.json["items"][1]["authorized"], false);
-    // Neither the receiver nor the request log shows the secret.
-    EXPECT_EQ(stored.body.find("demo-analytics-secret"), std::string::npos);
-    EXPECT_EQ(client().get("/test/requests?path=/mp/collect").body.find("demo-analytics-secret"),
-        std::string::npos);
+    ASSERT_TRUE(http.Post("/mp/collect?measurement_id=G-DEMO000001&api_secret=demo-analytics-secret",
+        R"({"client_id":"c1","events":[]})", "application/json"));
+    const Reply log = client().get("/test/requests?path=/mp/collect");
+    ASSERT_EQ(log.json["items"].size(), 1u);
+    EXPECT_EQ(log.body.find("demo-analytics-secret"), std::string::npos) << log.body;
 }
 
 } // namespace

@@ -280,6 +280,19 @@ bool LocalServer::clearRequestLog()
     return hookJson("DELETE", "/test/requests").isValid();
 }
 
+QVariantList LocalServer::sinkEntries(const QString &sink)
+{
+    return hookJson("GET", "/test/sinks/" + QUrl::toPercentEncoding(sink))
+        .toMap()
+        .value(QStringLiteral("items"))
+        .toList();
+}
+
+bool LocalServer::clearSinks()
+{
+    return hookJson("DELETE", "/test/sinks").isValid();
+}
+
 QString LocalServer::lastCode(const QString &email, const QString &kind)
 {
     const QByteArray path
@@ -320,26 +333,6 @@ QVariantMap LocalServer::demo() const
         { QStringLiteral("policies"), account(policies, password, northwind) },
         { QStringLiteral("blueCanyonDispatcher"), account(blueCanyonDispatcher, password, blueCanyon) },
     };
-}
-
-QVariantList LocalServer::crashReports()
-{
-    return hookJson("GET", "/test/crashreports").toMap().value(QStringLiteral("items")).toList();
-}
-
-bool LocalServer::clearCrashReports()
-{
-    return hookJson("DELETE", "/test/crashreports").isValid();
-}
-
-QVariantList LocalServer::analyticsHits()
-{
-    return hookJson("GET", "/test/analytics").toMap().value(QStringLiteral("items")).toList();
-}
-
-bool LocalServer::clearAnalyticsHits()
-{
-    return hookJson("DELETE", "/test/analytics").isValid();
 }
 
 QVariantMap LocalServer::record(const QString &tenantId, const QString &path, qint64 id)

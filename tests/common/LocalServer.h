@@ -39,8 +39,11 @@ public:
     // `pathPattern` ('*' matches anything; a pattern without a leading '/' is
     // relative to "/api/app/"). `options` may hold: "method", "retryAfter"
     // (seconds or an HTTP date), "location", "delayMs", "drop" (true: close
-    // the connection without an answer), "body" (the JSON reply). A status of
-    // 0 with "delayMs" only delays. Returns the fault's id, or 0.
+    // the connection without an answer), "body" (the JSON reply), "bodyText"
+    // (a reply body as it stands) with "contentType" (default
+    // "application/json"), "cutShort" (true: announce the whole body, close
+    // half-way through it). A status of 0 with "delayMs" only delays. Returns
+    // the fault's id, or 0.
     Q_INVOKABLE qint64 armFault(
         const QString &pathPattern, int status, int count = 1, const QVariantMap &options = {});
     Q_INVOKABLE qint64 armDelay(const QString &pathPattern, int delayMs, int count = 1);
@@ -62,6 +65,13 @@ public:
     Q_INVOKABLE QVariantList takeRequestLog(const QString &pathPattern = {}); // read, then clear
     Q_INVOKABLE bool clearRequestLog();
 
+    // What the report sinks received, oldest first: "crashreports" (each
+    // {"parts": [{"name", "filename", "contentType", "size", "value"}]}),
+    // "collect" (the analytics protocol: {"query", "contentType", "body"})
+    // or "analytics" (posts to "main/analytics": {"tenantId", "userId", "body"}).
+    Q_INVOKABLE QVariantList sinkEntries(const QString &sink);
+    Q_INVOKABLE bool clearSinks();
+
     // The last code mailed to an address: kind "two-factor" or "reset".
     Q_INVOKABLE QString lastCode(const QString &email, const QString &kind = QStringLiteral("two-factor"));
     Q_INVOKABLE QString twoFactorCode(const QString &email)
@@ -77,16 +87,6 @@ public:
     // How the request log shows a secret: the first 16 hexadecimal digits of
     // its SHA-256.
     Q_INVOKABLE static QString fingerprint(const QString &secret);
-
-    // Crash reports received at "/crashreports", oldest first: maps with
-    // "fileName", "contentType", "size", "sha256", "ver", "prod", "build",
-    // "os" and, for dumps up to 1 MiB, "dumpBase64".
-    Q_INVOKABLE QVariantList crashReports();
-    Q_INVOKABLE bool clearCrashReports();
-    // Analytics hits received at "/mp/collect", oldest first: maps with
-    // "measurementId", "authorized", "apiSecretFingerprint", "contentType", "body".
-    Q_INVOKABLE QVariantList analyticsHits();
-    Q_INVOKABLE bool clearAnalyticsHits();
 
     // A stored record of a company (path: a described kind such as "orders"),
     // read without signing in; an empty map when there is none.

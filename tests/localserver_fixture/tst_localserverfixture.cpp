@@ -1,7 +1,6 @@
 #include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
 
-#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -27,7 +26,6 @@ private slots:
     void twoFactorCodeAndClock();
     void hookFailureIsReported();
     void storedRecordsAndTheirEvents();
-    void receiversKeepWhatTheClientSent();
 
 private:
     QNetworkReply *post(const QString &path, const QVariantMap &body, const QByteArray &tenant = {});
@@ -257,57 +255,6 @@ void TestLocalServerFixture::storedRecordsAndTheirEvents()
     const QVariantList events = m_server->events(QStringLiteral("northwind"), before, 5000);
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.first().toMap().value(QStringLiteral("action")).toInt(), 1002);
-}
-
-void TestLocalServerFixture::receiversKeepWhatTheClientSent()
-{
-    m_server->clearCrashReports();
-    auto *parts = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart dump;
-    dump.setHeader(QNetworkRequest::ContentDispositionHeader,
-        QStringLiteral("form-data; name=\"upload_file_minidump\"; filename=\"appcore.dmp\""));
-    dump.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    dump.setBody(QByteArrayLiteral("MDMP-fixture"));
-    parts->append(dump);
-    for (const auto &[name, value] : { std::pair { "ver", "10.26.4" }, { "prod", "Ferrow One" },
-             { "build", "1840" }, { "os", "macOS" } }) {
-        QHttpPart field;
-        field.setHeader(QNetworkRequest::ContentDispositionHeader,
-            QStringLiteral("form-data; name=\"%1\"").arg(QLatin1String(name)));
-        field.setBody(value);
-        parts->append(field);
-    }
-    std::unique_ptr<QNetworkReply> upload(
-        m_network.post(QNetworkRequest(QUrl(m_server->hostUrl() + QStringLiteral("/crashreports"))), parts));
-    parts->setParent(upload.get());
-    QSignalSpy uploaded(upload.get(), &QNetworkReply::finished);
-    QVERIFY(uploaded.wait());
-    QCOMPARE(upload->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    const QVariantList reports = m_server->crashReports();
-    QCOMPARE(reports.size(), 1);
-    const QVariantMap report = reports.first().toMap();
-    QCOMPARE(report.value(QStringLiteral("build")).toString(), QStringLiteral("1840"));
-    QCOMPARE(QByteArray::fromBase64(report.value(QStringLiteral("dumpBase64")).toByteArray()),
-        QByteArrayLiteral("MDMP-fixture"));
-
-    m_server->clearAnalyticsHits();
-    QNetworkRequest hit(QUrl(m_server->hostUrl()
-        + QStringLiteral("/mp/collect?measurement_id=G-DEMO000001&api_secret=demo-analytics-secret")));
-    hit.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    std::unique_ptr<QNetworkReply> sent(
-        m_network.post(hit, QByteArrayLiteral(R"({"client_id":"fixture","events":[]})")));
-    QSignalSpy answered(sent.get(), &QNetworkReply::finished);
-    QVERIFY(answered.wait());
-    const QVariantList hits = m_server->analyticsHits();
-    QCOMPARE(hits.size(), 1);
-    QCOMPARE(hits.first().toMap().value(QStringLiteral("authorized")).toBool(), true);
-    QCOMPARE(hits.first()
-                 .toMap()
-                 .value(QStringLiteral("body"))
-                 .toMap()
-                 .value(QStringLiteral("client_id"))
-                 .toString(),
-        QStringLiteral("fixture"));
 }
 
 QTEST_GUILESS_MAIN(TestLocalServerFixture)

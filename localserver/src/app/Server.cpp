@@ -32,7 +32,7 @@
 #include "records/RecordStore.h"
 #include "records/kinds/Kinds.h"
 #include "sinks/ActionLog.h"
-#include "sinks/SinkRoutes.h"
+#include "sinks/Sinks.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
@@ -123,7 +123,6 @@ struct Server::Parts
         , fileRoutes(files, store, companies, events)
         , templates(store, companies)
         , actionLog(store, companies)
-        , sinks(*db)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -161,7 +160,7 @@ struct Server::Parts
     FileRoutes fileRoutes;
     MessageTemplateRoutes templates;
     ActionLog actionLog;
-    SinkRoutes sinks;
+    Sinks sinks;
     int port = 0;
 };
 
@@ -257,11 +256,15 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
-    m->records.addExtension(m->actionLog.extension());
-    m->sinks.registerOn(http, hooks != nullptr);
+    ActionLog &actionLog = m->actionLog;
+    m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
+        actionLog.record(session, actions);
+    });
+    m->sinks.registerOn(http, m->api);
     if (hooks) {
         hooks->setJobs(&m->jobs);
         hooks->registerOn(http);
+        m->sinks.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
         log::info("test hooks are on: /test/ paths are served");
     }

@@ -1,41 +1,27 @@
 #include "sinks/ActionLog.h"
 
-#include "http/HttpError.h"
-#include "http/JsonBody.h"
-#include "http/Responses.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "tokens/TokenPair.h"
 #include "util/DateTimeText.h"
-
-#include <httplib.h>
 
 #include <chrono>
 
 namespace localserver {
 
-RecordRoutes::Extension ActionLog::extension()
+void ActionLog::record(const Session &session, const nlohmann::json &actions)
 {
-    return [this](const Session &session, const RecordTarget &t, const httplib::Request &req,
-               httplib::Response &res) {
-        if (t.scope.kind->path != "main/analytics" || !t.rest.empty() || req.method != "POST")
-            return false;
-        const auto actions = JsonBody::parse(req).json().value("actions", nlohmann::json());
-        if (!actions.is_array())
-            throw HttpError::badRequest("The field \"actions\" must be an array of texts.");
-        using namespace std::chrono;
-        const std::string now = datetime::formatUtc(
-            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-        const auto company = m_companies.of(t.scope.tenantId);
-        m_store.transaction([&] {
-            for (const auto &action : actions) {
-                if (!action.is_string())
-                    throw HttpError::badRequest("The field \"actions\" must be an array of texts.");
-                m_store.create(t.scope,
-                    { { "userId", session.userId }, { "action", action }, { "createdAt", now } },
-                    company.list());
-            }
-        });
-        sendJson(res, 200, { { "count", actions.size() } });
-        return true;
-    };
+    using namespace std::chrono;
+    const std::string now
+        = datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const ListScope scope { &m_store.kinds().get("main/analytics"), session.tenantId, {}, 0 };
+    const auto company = m_companies.of(session.tenantId);
+    m_store.transaction([&] {
+        for (const auto &action : actions)
+            m_store.create(scope,
+                { { "userId", session.userId }, { "action", action }, { "createdAt", now } }, company.list());
+    });
 }
 
 } // namespace localserver

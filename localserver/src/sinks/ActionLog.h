@@ -1,11 +1,16 @@
 #pragma once
 
-#include "records/RecordRoutes.h"
+#include <nlohmann/json.hpp>
 
 namespace localserver {
 
-// POST main/analytics {"actions": [texts]}: one "main/analytics" record per
-// action, with the user and the time; {"count": n}.
+class CompanyContext;
+class RecordStore;
+struct Session;
+
+// The places users visited ("main/analytics" posts): one record of the kind
+// "main/analytics" per action, with the user and the time, so that they can
+// be listed like any records.
 class ActionLog
 {
 public:
@@ -14,7 +19,7 @@ public:
         , m_companies(companies)
     { }
 
-    RecordRoutes::Extension extension();
+    void record(const Session &session, const nlohmann::json &actions); // actions: checked texts
 
 private:
     RecordStore &m_store;
