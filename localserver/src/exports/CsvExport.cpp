@@ -1,19 +1,12 @@
 #include "exports/ExportTable.h"
 
+#include "records/JsonText.h"
+
 namespace localserver {
 
 std::string ExportTable::cellText(const nlohmann::json &value)
 {
-    if (value.is_null())
-        return {};
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (d == double(static_cast<long long>(d)) && d > -1e15 && d < 1e15)
-            return std::to_string(static_cast<long long>(d));
-    }
-    return value.dump();
+    return jsontext::plainText(value);
 }
 
 namespace {

@@ -50,4 +50,18 @@ void appendNumber(std::string &out, double value)
     out += nlohmann::json(value).dump();
 }
 
+std::string plainText(const nlohmann::json &value)
+{
+    if (value.is_null())
+        return {};
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (d == double(static_cast<long long>(d)) && d > -1e15 && d < 1e15)
+            return std::to_string(static_cast<long long>(d));
+    }
+    return value.dump();
+}
+
 } // namespace localserver::jsontext

@@ -181,8 +181,7 @@ ListEngine::Prepared ListEngine::prepare(
 
 std::int64_t ListEngine::writeRows(Prepared &p, std::string &out, std::string *toolTips, std::string *colors)
 {
-    auto statement = m_db.prepare(p.select.sql);
-    bindValues(statement, p.select.values);
+    auto statement = prepared(m_db, p.select);
     out += '[';
     std::int64_t index = 0;
     const int hintBase = int(p.columns.size());
@@ -236,8 +235,7 @@ void ListEngine::writeList(
     if (!request.skipCount) {
         std::int64_t total = request.limit == 0 ? rows : p.total;
         if (total < 0) { // a page past the end: count on its own
-            auto statement = m_db.prepare(p.count.sql);
-            bindValues(statement, p.count.values);
+            auto statement = prepared(m_db, p.count);
             statement.step();
             total = statement.integer(0);
         }
@@ -260,8 +258,7 @@ std::int64_t ListEngine::count(const ListScope &scope, const ListRequest &reques
 {
     auto guard = m_db.lock();
     Prepared p = prepare(scope, request, context, false);
-    auto statement = m_db.prepare(p.count.sql);
-    bindValues(statement, p.count.values);
+    auto statement = prepared(m_db, p.count);
     statement.step();
     return statement.integer(0);
 }
@@ -273,8 +270,7 @@ void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, 
     auto guard = m_db.lock();
     Prepared p = prepare(scope, request, context, false);
     columns(p.columns);
-    auto statement = m_db.prepare(p.select.sql);
-    bindValues(statement, p.select.values);
+    auto statement = prepared(m_db, p.select);
     std::vector<nlohmann::json> values(p.columns.size());
     while (statement.step()) {
         for (std::size_t i = 0; i < p.columns.size(); ++i)

@@ -27,6 +27,17 @@ SqlFragment scopeCondition(const ListScope &scope)
     return where;
 }
 
+// "<verb> <table> WHERE <the scope> AND id = ?"
+SqlFragment recordCondition(const std::string &verb, const ListScope &scope, std::int64_t id)
+{
+    SqlFragment sql;
+    sql.append(verb + quoted(scope.kind->table()))
+        .append(scopeCondition(scope))
+        .append(" AND id = ")
+        .value(id);
+    return sql;
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
@@ -90,8 +101,7 @@ std::optional<std::int64_t> RecordStore::naturalMatch(
             return std::nullopt;
         sql.append(" AND " + quoted(name) + " IS ").value(it->second);
     }
-    auto statement = m_db.prepare(sql.sql);
-    bindValues(statement, sql.values);
+    auto statement = prepared(m_db, sql);
     if (statement.step())
         return statement.integer(0);
     return std::nullopt;
@@ -119,8 +129,7 @@ std::int64_t RecordStore::create(
     for (const auto &[name, value] : v)
         sql.append(", ").value(value);
     sql.append(")");
-    auto statement = m_db.prepare(sql.sql);
-    bindValues(statement, sql.values);
+    auto statement = prepared(m_db, sql);
     statement.run();
     return m_db.lastInsertRowId();
 }
@@ -138,8 +147,7 @@ void RecordStore::update(
     for (const auto &[name, value] : v)
         sql.append(", " + quoted(name) + " = ").value(value);
     sql.append(scopeCondition(scope)).append(" AND id = ").value(id);
-    auto statement = m_db.prepare(sql.sql);
-    bindValues(statement, sql.values);
+    auto statement = prepared(m_db, sql);
     statement.run();
 }
 
@@ -165,27 +173,13 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id)
             .bindAll(scope.tenantId, scope.kind->path, id)
             .run();
     }
-    SqlFragment sql;
-    sql.append("DELETE FROM " + quoted(scope.kind->table()))
-        .append(scopeCondition(scope))
-        .append(" AND id = ")
-        .value(id);
-    auto statement = m_db.prepare(sql.sql);
-    bindValues(statement, sql.values);
-    statement.run();
+    prepared(m_db, recordCondition("DELETE FROM ", scope, id)).run();
 }
 
 bool RecordStore::exists(const ListScope &scope, std::int64_t id)
 {
     auto guard = m_db.lock();
-    SqlFragment sql;
-    sql.append("SELECT 1 FROM " + quoted(scope.kind->table()))
-        .append(scopeCondition(scope))
-        .append(" AND id = ")
-        .value(id);
-    auto statement = m_db.prepare(sql.sql);
-    bindValues(statement, sql.values);
-    return statement.step();
+    return prepared(m_db, recordCondition("SELECT 1 FROM ", scope, id)).step();
 }
 
 std::vector<nlohmann::json> RecordStore::rows(

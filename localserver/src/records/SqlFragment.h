@@ -47,4 +47,12 @@ inline int bindValues(Statement &statement, const std::vector<SqlValue> &values,
     return first;
 }
 
+// The fragment prepared on a database and bound.
+template<class Database> Statement prepared(Database &db, const SqlFragment &sql)
+{
+    Statement statement = db.prepare(sql.sql);
+    bindValues(statement, sql.values);
+    return statement;
+}
+
 } // namespace localserver

@@ -1,5 +1,7 @@
 #include "templates/TemplateFiller.h"
 
+#include "records/JsonText.h"
+
 namespace localserver {
 namespace {
 
@@ -43,16 +45,7 @@ std::string trimmed(const std::string &text)
 
 std::string TemplateFiller::valueText(const nlohmann::json &value)
 {
-    if (value.is_null())
-        return {};
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (d == double(static_cast<long long>(d)) && d > -1e15 && d < 1e15)
-            return std::to_string(static_cast<long long>(d));
-    }
-    return value.dump();
+    return jsontext::plainText(value);
 }
 
 std::string TemplateFiller::fill(const std::string &text, const nlohmann::json &record)

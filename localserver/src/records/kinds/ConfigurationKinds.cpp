@@ -1,6 +1,24 @@
 #include "records/kinds/Kinds.h"
 
 namespace localserver {
+namespace {
+
+// A company-wide list of entries known by "name": GET "<path>" answers all of
+// them, a create with a name already there updates that entry.
+RecordKind namedList(std::string path, std::vector<FieldSpec> fields, int changeEvent)
+{
+    RecordKind kind;
+    kind.path = std::move(path);
+    kind.fields = { required(text("name")) };
+    kind.fields.insert(kind.fields.end(), fields.begin(), fields.end());
+    kind.naturalKey = { "name" };
+    kind.plainCollection = true;
+    kind.defaultSort = { "name||ASC" };
+    kind.changeEvent = changeEvent;
+    return kind;
+}
+
+} // namespace
 
 std::vector<RecordKind> configurationKinds()
 {
@@ -21,27 +39,16 @@ std::vector<RecordKind> configurationKinds()
     tableTabs.naturalKey = { "tableName", "tabName" };
     kinds.push_back(std::move(tableTabs));
 
-    RecordKind highlights;
-    highlights.path = "highlights";
-    highlights.fields = { required(text("name")), text("warnValue"), text("earlyWarnValue"),
-        text("notifyUserTypes"), withDefault(field("active", FieldType::Bool), true),
-        withDefault(field("notification", FieldType::Bool), false), withDefault(text("warnColor"), "#eb5858"),
-        withDefault(text("earlyWarnColor"), "#ff9933"), withDefault(text("failColor"), "#eb5858") };
-    highlights.naturalKey = { "name" };
-    highlights.plainCollection = true;
-    highlights.defaultSort = { "name||ASC" };
-    highlights.changeEvent = 1002; // HighlightsChanged
-    kinds.push_back(std::move(highlights));
-
-    RecordKind widgets;
-    widgets.path = "widgets";
-    widgets.fields
-        = { required(text("name")), withDefault(field("active", FieldType::Bool), false), text("userTypes") };
-    widgets.naturalKey = { "name" };
-    widgets.plainCollection = true;
-    widgets.defaultSort = { "name||ASC" };
-    widgets.changeEvent = 1003; // WidgetsChanged
-    kinds.push_back(std::move(widgets));
+    // Highlight rules and dashboard widgets: whole lists of named entries, read at once.
+    kinds.push_back(namedList("highlights",
+        { text("warnValue"), text("earlyWarnValue"), text("notifyUserTypes"),
+            withDefault(field("active", FieldType::Bool), true),
+            withDefault(field("notification", FieldType::Bool), false),
+            withDefault(text("warnColor"), "#eb5858"), withDefault(text("earlyWarnColor"), "#ff9933"),
+            withDefault(text("failColor"), "#eb5858") },
+        1002)); // HighlightsChanged
+    kinds.push_back(namedList("widgets",
+        { withDefault(field("active", FieldType::Bool), false), text("userTypes") }, 1003)); // WidgetsChanged
 
     // The texts the service fills for an order's dispatch message ("order")
     // and a driver's settlement message ("settlement"): {{field}} takes a value
