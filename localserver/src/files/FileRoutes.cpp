@@ -35,7 +35,8 @@ void sendContent(httplib::Response &res, FileStore::Content &&content)
     res.set_header("Content-Disposition", FileNames::contentDisposition(content.name));
     res.set_header("X-Content-Type-Options", "nosniff");
     const std::string type = content.contentType.empty() ? "application/octet-stream" : content.contentType;
-    res.set_content(std::move(content.bytes), type.c_str());
+    res.set_header("Content-Type", type);
+    res.body = std::move(content.bytes); // moved, not copied: files may be large
 }
 
 } // namespace

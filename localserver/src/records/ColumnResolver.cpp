@@ -32,15 +32,14 @@ std::string ColumnResolver::computedSql(const ComputedSpec &computed, const std:
     return sql + ")";
 }
 
-std::string ColumnResolver::aliasFor(const std::string &relationPath, const RecordKind &from,
-    const std::string &fromAlias, const RelationSpec &relation, const RecordKind &to)
+std::string ColumnResolver::aliasFor(const std::string &relationPath, const std::string &fromAlias,
+    const RelationSpec &relation, const RecordKind &to)
 {
     const auto it = m_aliases.find(relationPath);
     if (it != m_aliases.end())
         return it->second;
     const std::string alias = m_prefix + std::to_string(m_aliases.size() + 1);
     m_aliases.emplace(relationPath, alias);
-    (void)from;
     m_joins.emplace_back(alias,
         " LEFT JOIN \"" + to.table() + "\" AS " + alias + " ON " + alias + ".id = "
             + column(fromAlias, relation.key) + " AND " + alias + ".tenant_id = " + m_prefix + "0.tenant_id");
@@ -98,7 +97,7 @@ ResolvedColumn ColumnResolver::resolve(const std::string &dottedName)
         if (!next)
             unknown(dottedName, m_base);
         relationPath += (relationPath.empty() ? "" : ".") + part;
-        alias = aliasFor(relationPath, *kind, alias, *relation, *next);
+        alias = aliasFor(relationPath, alias, *relation, *next);
         kind = next;
         start = dot + 1;
     }

@@ -46,8 +46,8 @@ public:
     static std::string computedSql(const ComputedSpec &computed, const std::string &alias);
 
 private:
-    std::string aliasFor(const std::string &relationPath, const RecordKind &from,
-        const std::string &fromAlias, const RelationSpec &relation, const RecordKind &to);
+    std::string aliasFor(const std::string &relationPath, const std::string &fromAlias,
+        const RelationSpec &relation, const RecordKind &to);
 
     const KindRegistry &m_kinds;
     const RecordKind &m_base;

@@ -40,12 +40,6 @@ nlohmann::json bodyJson(const httplib::Request &req)
     return *value;
 }
 
-void sendText(httplib::Response &res, int status, std::string &&json)
-{
-    res.status = status;
-    res.set_content(std::move(json), "application/json");
-}
-
 } // namespace
 
 std::int64_t RecordRoutes::parseId(const std::string &text)
@@ -140,12 +134,14 @@ void RecordRoutes::list(
 {
     const ListRequest request = ListRequest::fromQuery(req);
     const auto company = m_companies.of(target.scope.tenantId);
-    std::string out;
+    // Written straight into the reply's body: the page exists once, as text.
+    res.body.clear();
     if (plain)
-        m_store.lists().writeItems(target.scope, request, company.list(), out);
+        m_store.lists().writeItems(target.scope, request, company.list(), res.body);
     else
-        m_store.lists().writeList(target.scope, request, company.list(), out);
-    sendText(res, 200, std::move(out));
+        m_store.lists().writeList(target.scope, request, company.list(), res.body);
+    res.status = 200;
+    res.set_header("Content-Type", "application/json");
 }
 
 void RecordRoutes::changed(const ListScope &scope, const nlohmann::json &record)
