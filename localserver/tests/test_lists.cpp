@@ -1,5 +1,8 @@
 #include "RecordTest.h"
 
+#include "records/KindRegistry.h"
+#include "records/kinds/Kinds.h"
+
 namespace localserver::test {
 namespace {
 
@@ -231,6 +234,41 @@ TEST_F(Lists, UnknownPathsAndBodiesAreRefused)
     EXPECT_EQ(send("POST", "customers", { { "name", "Golf" }, { "tenant_id", "bluecanyon" } }).status, 400);
     EXPECT_EQ(send("POST", "customers", { { "state", "TX" } }).status, 400); // the name is required
     EXPECT_EQ(client().get("customers/list").status, 401);
+}
+
+} // namespace
+} // namespace localserver::test
+
+namespace localserver::test {
+namespace {
+
+struct BadKindCase
+{
+    const char *name;
+    RecordKind kind;
+};
+
+// Mistakes in a description stop the server at start, never a request.
+TEST(KindDescriptions, MistakesAreRefusedAtStart)
+{
+    RecordKind badPath;
+    badPath.path = "Orders; DROP";
+    RecordKind badField;
+    badField.path = "things";
+    badField.fields = { text("name\" TEXT); --") };
+    RecordKind badRelation;
+    badRelation.path = "things";
+    badRelation.relations = { { "owner", "nobody", "ownerId" } };
+    RecordKind dashed;
+    dashed.path = "main-analytics";
+    const BadKindCase cases[] = { { "path", badPath }, { "field", badField }, { "relation", badRelation },
+        { "same table", dashed } };
+    for (const BadKindCase &c : cases) {
+        auto kinds = describedKinds();
+        kinds.push_back(c.kind);
+        EXPECT_THROW(KindRegistry { kinds }, std::logic_error) << c.name;
+    }
+    EXPECT_NO_THROW(KindRegistry { describedKinds() });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "records/KindRegistry.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace localserver {
@@ -48,8 +49,12 @@ KindRegistry::KindRegistry(std::vector<RecordKind> kinds)
         if (!m_byPath.emplace(key, kind.get()).second)
             fail(*kind, "described twice");
     }
-    for (const auto &kind : m_kinds)
+    std::set<std::string> tables;
+    for (const auto &kind : m_kinds) {
         check(*kind);
+        if (!tables.insert(kind->table()).second)
+            fail(*kind, "its table name " + kind->table() + " is another kind's too");
+    }
 }
 
 void KindRegistry::check(const RecordKind &kind) const
