@@ -91,6 +91,7 @@ T.Dialog {
     StackLayout {
         anchors.fill: parent
         currentIndex: model.step
+        objectName: "steps"
 
         ColumnLayout {
             Layout.bottomMargin: 10
