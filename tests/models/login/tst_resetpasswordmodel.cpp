@@ -4,14 +4,14 @@
 #include "common/TestEnvironment.h"
 #include "models/login/LoginModel.h"
 #include "models/login/ResetPasswordModel.h"
-#include "tools/configuration/ConfigurationManager.h"
-#include "tools/timing/Timing.h"
+#include "support/LoginTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
 
+using namespace LoginTestSupport;
 using Step = ResetPasswordModel::ResetPasswordStep;
 
 class TestResetPasswordModel : public QObject
@@ -21,11 +21,6 @@ class TestResetPasswordModel : public QObject
 private:
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<LocalServer> server;
-
-    static QString fingerprinted(const QString &secret)
-    {
-        return QStringLiteral("fingerprint:") + LocalServer::fingerprint(secret);
-    }
 
     // How many requests to `path` the service has answered.
     int answered(const QString &path) const { return int(server->requestLog(path).size()); }
@@ -44,13 +39,10 @@ private Q_SLOTS:
     void initTestCase()
     {
         env = std::make_unique<TestEnvironment>();
-        QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvian Logistics"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("10.26.4"));
-        Timing::setScale(0.01);
+        setUpProgram();
         server = std::make_unique<LocalServer>();
         QVERIFY(server->isRunning());
-        ConfigurationManager::getInstance()->setValue(ConfigurationManager::ServerHost, server->hostUrl(), 0);
+        useServer(*server);
     }
 
     void init() { server->clearRequestLog(); }
@@ -99,16 +91,10 @@ private Q_SLOTS:
         QVERIFY(authorized.wait());
         QCOMPARE(login.getEmail(), email);
 
-        const QVariantList log = server->requestLog();
-        QStringList paths;
-        QList<QVariantMap> bodies;
-        for (const QVariant &entry : log) {
-            paths.append(entry.toMap().value(QStringLiteral("path")).toString());
-            bodies.append(entry.toMap().value(QStringLiteral("body")).toMap());
-        }
-        QCOMPARE(paths.mid(0, 4),
-            QStringList({ "/api/app/auth/reset-password", "/api/app/auth/reset-password-code-verify",
-                "/api/app/auth/confirm-reset-password", "/api/app/auth/login" }));
+        QCOMPARE(pathsReceived(*server).mid(0, 4),
+            QStringList({ "auth/reset-password", "auth/reset-password-code-verify",
+                "auth/confirm-reset-password", "auth/login" }));
+        const QList<QVariantMap> bodies = bodiesSentTo(*server, QStringLiteral("auth/*"));
         QCOMPARE(bodies.at(0), QVariantMap({ { "email", email } }));
         QCOMPARE(
             bodies.at(1), QVariantMap({ { "email", email }, { "verificationCode", fingerprinted(code) } }));
