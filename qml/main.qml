@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import ferrow.items
 import ferrow.utils
 
 ApplicationWindow {
@@ -39,7 +40,15 @@ ApplicationWindow {
         onClosed: Qt.quit()
     }
 
+    TaskbarButton {
+        id: taskbarButton
+    }
+
     Connections {
+        function onCountNotificationsChanged(count) {
+            taskbarButton.updateCounter(count)
+        }
+
         function onServerLogout(message) {
             logoutBox.text = message
             logoutBox.open()
