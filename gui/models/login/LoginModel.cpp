@@ -4,12 +4,17 @@
 #include "SignInReply.h"
 #include "TenantsListModel.h"
 #include "models/lists/ComboBoxListModel.h"
+#include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/configuration/DeploymentSettings.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/logging/Logging.h"
+#include "tools/timing/Timing.h"
+#include "tools/update/Updater.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -38,18 +43,44 @@ HttpRequest *newRequest()
     request->setAutoDelete(true);
     return request;
 }
+
+void startDetachedAndQuit(const QString &program, const QStringList &arguments)
+{
+    if (!QProcess::startDetached(program, arguments, QString())) {
+        // Quitting now would leave the user without the program.
+        qCWarning(lcUpdate) << "The updated program could not be started:" << program;
+        return;
+    }
+    QCoreApplication::quit();
+}
 } // namespace
 
 LoginModel::LoginModel(QObject *parent)
-    : LoginModel(credentialStoreForPage(), parent)
+    : LoginModel(credentialStoreForPage(), nullptr, parent)
 { }
 
-LoginModel::LoginModel(std::shared_ptr<ICredentialStore> credentials, QObject *parent)
+LoginModel::LoginModel(std::shared_ptr<ICredentialStore> credentials, Updater *updater, QObject *parent)
     : QObject(parent)
     , m_credentials(std::move(credentials))
+    , m_restarter(startDetachedAndQuit)
 {
     m_isReleaseBuild = qApp && qApp->property("ReleaseMode").isValid();
     m_profileModel = new ComboBoxListModel(this);
+
+    m_updateTimer = new QTimer(this);
+    m_updateTimer->setObjectName(QStringLiteral("updateWindow"));
+    m_updateTimer->setSingleShot(true);
+    m_updateTimer->setInterval(Timing::ms(updateWindowMs));
+    connect(m_updateTimer, &QTimer::timeout, this, &LoginModel::returnToLoginStep);
+
+    m_updater = updater ? updater : Updater::getInstance();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_updater)
+            return;
+        connect(m_updater, &Updater::newUpdateAvailable, this, &LoginModel::onNewUpdateAvailable);
+        connect(m_updater, &Updater::updateInstalled, this, &LoginModel::onUpdateInstalled);
+        connect(m_updater, &Updater::error, this, &LoginModel::onUpdateError);
+    });
 
     updateProfiles();
     if (m_isReleaseBuild)
@@ -252,7 +283,8 @@ void LoginModel::clearTwoFactorCode()
 void LoginModel::onAuthorize(const QString &email)
 {
     rememberCredentials(email);
-    // TODO analytics
+    // A sign-in resumed straight from the password reset has no start.
+    GoogleAnalyticsTracker::sendLogin(m_loginTimer.isValid() ? uint(m_loginTimer.elapsed()) : 0);
     Q_EMIT authorized();
     setProcessing(false);
 }
@@ -420,4 +452,70 @@ void LoginModel::rememberCredentials(const QString &login)
         m_credentials->writePassword(credentialService(), user, m_password, nullptr, {});
     else
         m_credentials->deletePassword(credentialService(), user, nullptr, {});
+}
+
+// Update check -----------------------------------------------------------
+
+void LoginModel::checkForUpdates()
+{
+    setProcessing(true);
+    setStatus(tr("Checking for updates..."));
+    QTimer::singleShot(Timing::ms(updateStartDelayMs), this, [this] {
+        m_updateTimer->start(Timing::ms(updateWindowMs));
+        if (m_updater)
+            m_updater->checkUpdates();
+    });
+}
+
+void LoginModel::onNewUpdateAvailable(bool available)
+{
+    // Outside the window the answer is no business of the page: it came too
+    // late, and the page may be signing in by now.
+    if (!m_updateTimer->isActive())
+        return;
+    m_updateTimer->stop();
+    if (!available) {
+        returnToLoginStep();
+    } else if (Updater::needAdminRights()) {
+        Q_EMIT adminUpdateRequired();
+        returnToLoginStep();
+    } else {
+        setUpdating(true);
+        m_updater->installUpdates();
+    }
+}
+
+void LoginModel::onUpdateInstalled(bool success)
+{
+    if (success)
+        restartApplication();
+    setUpdating(false);
+    returnToLoginStep();
+}
+
+void LoginModel::onUpdateError(int, const QString &err)
+{
+    // Only errors of the page's own check or installation.
+    if (!m_updateTimer->isActive() && !m_updating)
+        return;
+    if (!err.isEmpty())
+        Q_EMIT error(err);
+    setUpdating(false);
+    returnToLoginStep();
+}
+
+void LoginModel::restartApplication()
+{
+    m_restarter(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+}
+
+void LoginModel::setRestarter(Restarter restarter)
+{
+    m_restarter = restarter ? std::move(restarter) : Restarter(startDetachedAndQuit);
+}
+
+void LoginModel::startAdminUpdate()
+{
+    if (m_updater && m_updater->startAdmin())
+        QCoreApplication::quit();
 }

@@ -8,10 +8,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class HttpResult;
+class QTimer;
+class Updater;
 class SignInReply;
 
 // The model of the sign-in page. It holds what the user types, posts
@@ -21,7 +25,9 @@ class SignInReply;
 // the rest of the program and emits authorized(). It also keeps the sign-in
 // profiles with their service hosts and the remembered credentials: the
 // last login per profile in the settings, the password in the credential
-// store (the system keychain).
+// store (the system keychain). When the page is ready it checks for a new
+// version of the program within a short window and installs one found in
+// it.
 class LoginModel : public QObject
 {
     Q_OBJECT
@@ -41,9 +47,21 @@ class LoginModel : public QObject
     Q_PROPERTY(bool isReleaseBuild READ getIsReleaseBuild CONSTANT)
 
 public:
-    // The sign-in page's model: the system keychain.
+    // Nominal delays (turned into intervals through Timing::ms()): the
+    // update check starts this long after it is asked for, and an update
+    // is taken only when it is reported within the window.
+    static constexpr int updateStartDelayMs = 100;
+    static constexpr int updateWindowMs = 5000;
+
+    // How the program starts itself again after an installed update: the
+    // program's absolute path and its arguments without the program path.
+    using Restarter = std::function<void(const QString &program, const QStringList &arguments)>;
+
+    // The sign-in page's model: the system keychain and the program's updater.
     explicit LoginModel(QObject *parent = nullptr);
-    LoginModel(std::shared_ptr<ICredentialStore> credentials, QObject *parent = nullptr);
+    // `updater` null: the program's updater.
+    explicit LoginModel(
+        std::shared_ptr<ICredentialStore> credentials, Updater *updater = nullptr, QObject *parent = nullptr);
     ~LoginModel() override;
 
     // The store that models made without one use (tests of the pages put an
@@ -101,6 +119,14 @@ public:
     void init();
     void rememberCredentials(const QString &login);
 
+    // Update check.
+    Q_INVOKABLE void checkForUpdates();
+    Q_INVOKABLE void startAdminUpdate();
+    Q_INVOKABLE void restartApplication();
+    // Replaces the restart (tests); an empty one restores the real start
+    // of a detached process followed by quitting.
+    void setRestarter(Restarter restarter);
+
     QString versionStatus() const;
 
 Q_SIGNALS:
@@ -122,6 +148,11 @@ Q_SIGNALS:
     void showPoliciesDialog();
     void createNewPasswordRequired();
 
+private Q_SLOTS:
+    void onNewUpdateAvailable(bool available);
+    void onUpdateInstalled(bool success);
+    void onUpdateError(int code, const QString &err);
+
 private:
     void handleLoginReply(const HttpResult &result);
     // Takes the tenants a reply offers; false when it offers none or a
@@ -132,6 +163,9 @@ private:
     void processLoginSoon();
 
     std::shared_ptr<ICredentialStore> m_credentials;
+    QPointer<Updater> m_updater;
+    QTimer *m_updateTimer = nullptr;
+    Restarter m_restarter;
     bool m_isReleaseBuild = false;
     bool m_processing = false;
     bool m_updating = false;

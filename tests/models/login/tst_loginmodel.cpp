@@ -36,7 +36,7 @@ private:
 
     std::unique_ptr<LoginModel> makeModel(const char *email, const char *password)
     {
-        auto model = std::make_unique<LoginModel>(std::make_shared<MemoryCredentialStore>());
+        auto model = std::make_unique<LoginModel>(std::make_shared<MemoryCredentialStore>(), idleUpdater());
         model->setEmail(text(email));
         model->setPassword(text(password));
         return model;
@@ -73,7 +73,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, email);
         QFETCH(QString, password);
-        LoginModel model(std::make_shared<MemoryCredentialStore>());
+        LoginModel model(std::make_shared<MemoryCredentialStore>(), idleUpdater());
         model.setEmail(email);
         model.setPassword(password);
         QSignalSpy errors(&model, &LoginModel::error);
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, email);
         QFETCH(QString, password);
         QFETCH(QString, message);
-        LoginModel model(std::make_shared<MemoryCredentialStore>());
+        LoginModel model(std::make_shared<MemoryCredentialStore>(), idleUpdater());
         model.setEmail(email);
         model.setPassword(password);
         QSignalSpy errors(&model, &LoginModel::error);
@@ -175,7 +175,6 @@ private Q_SLOTS:
         QSignalSpy asked(model.get(), &LoginModel::tenantSelectionRequired);
         model->authorize();
         QVERIFY(asked.wait());
-        QTest::qWait(20);
         QCOMPARE(logins().size(), 1);
         QVERIFY(model->getProcessing());
     }

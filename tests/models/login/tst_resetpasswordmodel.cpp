@@ -54,7 +54,7 @@ private Q_SLOTS:
         const QString email = QString::fromLatin1(DemoAccounts::manager);
         const QString newPassword = QStringLiteral("Reset#2026x");
         auto store = std::make_shared<MemoryCredentialStore>();
-        LoginModel login(store);
+        LoginModel login(store, idleUpdater());
         login.setEmail(QStringLiteral("typed.before@example.com"));
 
         ResetPasswordModel reset;

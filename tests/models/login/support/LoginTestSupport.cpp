@@ -2,8 +2,11 @@
 
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/timing/Timing.h"
+#include "tools/update/FeedUpdateSource.h"
+#include "tools/update/Updater.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 namespace LoginTestSupport {
 
@@ -41,6 +44,38 @@ QStringList pathsReceived(LocalServer &server)
         paths.append(path.remove(QLatin1String("/api/app/")));
     }
     return paths;
+}
+
+Updater *idleUpdater()
+{
+    static QTemporaryDir folder;
+    static Updater updater(folder.path(), std::make_shared<FeedUpdateSource>(QString()));
+    return &updater;
+}
+
+HeldUpdateSource::HeldUpdateSource(const QString &feedFolder)
+    : m_feed(std::make_unique<FeedUpdateSource>(feedFolder))
+{ }
+
+HeldUpdateSource::~HeldUpdateSource() = default;
+
+void HeldUpdateSource::fetch(const QString &path, const QString &destination, QObject *context,
+    std::function<void(const QString &error)> done)
+{
+    if (holding)
+        m_held.append(Fetch { path, destination, context, std::move(done) });
+    else
+        m_feed->fetch(path, destination, context, std::move(done));
+}
+
+void HeldUpdateSource::release()
+{
+    holding = false;
+    const QList<Fetch> held = std::exchange(m_held, {});
+    for (const Fetch &fetch : held) {
+        if (fetch.context)
+            m_feed->fetch(fetch.path, fetch.destination, fetch.context, fetch.done);
+    }
 }
 
 } // namespace LoginTestSupport
