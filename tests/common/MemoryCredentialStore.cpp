@@ -5,10 +5,12 @@
 
 void MemoryCredentialStore::report(QObject *context, Callback done, const Result &result)
 {
-    if (!done)
-        return;
     QObject *receiver = context ? context : QCoreApplication::instance();
-    QTimer::singleShot(0, receiver, [done = std::move(done), result] { done(result); });
+    QTimer::singleShot(0, receiver, [answered = m_answered, done = std::move(done), result] {
+        ++*answered;
+        if (done)
+            done(result);
+    });
 }
 
 void MemoryCredentialStore::readPassword(

@@ -434,8 +434,9 @@ void LoginModel::init()
     m_credentials->readPassword(
         credentialService(), login, this, [this, generation, login](const ICredentialStore::Result &result) {
             // An answer for an earlier profile, or for an e-mail the user has
-            // changed meanwhile, belongs to nobody on the page now.
-            if (generation != m_credentialsGeneration || login != m_email)
+            // changed meanwhile, belongs to nobody on the page now; a
+            // password typed meanwhile is the user's and stays.
+            if (generation != m_credentialsGeneration || login != m_email || !m_password.isEmpty())
                 return;
             if (result.status != ICredentialStore::Status::Ok)
                 return;
