@@ -1,0 +1,178 @@
+#include "common/DemoAccounts.h"
+#include "common/LocalServer.h"
+#include "common/MemoryCredentialStore.h"
+#include "common/TestEnvironment.h"
+#include "models/login/LoginModel.h"
+#include "support/LoginTestSupport.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpManager.h"
+#include "tools/rights/RightsChecker.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace LoginTestSupport;
+
+namespace {
+using Name = ConfigurationManager::ConfigurationName;
+
+ConfigurationManager *config()
+{
+    return ConfigurationManager::getInstance();
+}
+
+QVariant session(Name name)
+{
+    return config()->getValue(name, 0);
+}
+} // namespace
+
+// What a successful sign-in hands to the rest of the program, and in which
+// order, as the program's services and the local service see it.
+class TestLoginHandOver : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<LocalServer> server;
+
+    std::unique_ptr<LoginModel> makeModel(const QString &email)
+    {
+        auto model = std::make_unique<LoginModel>(std::make_shared<MemoryCredentialStore>(), idleUpdater());
+        model->setEmail(email);
+        model->setPassword(QString::fromLatin1(DemoAccounts::password));
+        return model;
+    }
+
+    // Signs in, choosing `tenant` when the account offers several.
+    bool signIn(LoginModel &model, const QString &tenant = QString())
+    {
+        QSignalSpy authorized(&model, &LoginModel::authorized);
+        connect(&model, &LoginModel::tenantSelectionRequired, &model,
+            [&model, tenant] { model.selectTenant(tenant); });
+        model.authorize();
+        return authorized.wait();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        setUpProgram();
+        server = std::make_unique<LocalServer>();
+        QVERIFY(server->isRunning());
+        useServer(*server);
+    }
+
+    void init() { server->clearRequestLog(); }
+
+    // Each company's values of the reply become session values; the
+    // analytics secret arrives encrypted and is stored opened.
+    void sessionValuesFromTheReply_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("tenant");
+        QTest::addColumn<QString>("timeZone");
+        QTest::addColumn<QString>("measurementId");
+        QTest::addColumn<QString>("apiSecret");
+        QTest::addColumn<QList<bool>>("flags"); // fourkites, macropoint, wex, eld
+        QTest::addColumn<int>("eldProviders");
+        QTest::addColumn<QString>("sender");
+
+        QTest::newRow("northwind") << QString::fromLatin1(DemoAccounts::admin)
+                                   << QString::fromLatin1(DemoAccounts::northwind) << "America/Chicago"
+                                   << "G-DEMO000001"
+                                   << "demo-analytics-secret" << QList<bool> { false, true, false, true } << 1
+                                   << "dispatch@northwind.example.com";
+        QTest::newRow("blue canyon, chosen")
+            << QString::fromLatin1(DemoAccounts::owner) << QString::fromLatin1(DemoAccounts::blueCanyon)
+            << "America/Denver"
+            << "G-DEMO000002"
+            << "demo-analytics-secret-2" << QList<bool> { true, false, true, false } << 0
+            << "office@bluecanyon.example.com";
+    }
+
+    void sessionValuesFromTheReply()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, tenant);
+        QFETCH(QString, timeZone);
+        QFETCH(QString, measurementId);
+        QFETCH(QString, apiSecret);
+        QFETCH(QList<bool>, flags);
+        QFETCH(int, eldProviders);
+        QFETCH(QString, sender);
+
+        auto model = makeModel(email);
+        QVERIFY(signIn(*model, tenant));
+
+        QCOMPARE(session(ConfigurationManager::TenantName).toString(), tenant);
+        QCOMPARE(session(ConfigurationManager::TimeZone).toString(), timeZone);
+        QVERIFY(!session(ConfigurationManager::ServerVersion).toString().isEmpty());
+        QCOMPARE(session(ConfigurationManager::GoogleAnalytics4MeasurementId).toString(), measurementId);
+        QCOMPARE(session(ConfigurationManager::GoogleAnalytics4ApiSecret).toString(), apiSecret);
+        const QList<bool> stored { session(ConfigurationManager::FourkitesEnabled).toBool(),
+            session(ConfigurationManager::MacropointEnabled).toBool(),
+            session(ConfigurationManager::WexEnabled).toBool(),
+            session(ConfigurationManager::EldEnabled).toBool() };
+        QCOMPARE(stored, flags);
+        QCOMPARE(session(ConfigurationManager::ActiveEldProviders).toList().size(), eldProviders);
+        QCOMPARE(session(ConfigurationManager::DefaultSmtpEmailFrom).toString(), sender);
+
+        // The session values never reach the settings file.
+        QFile settings(config()->getFileName());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains(apiSecret.toUtf8()));
+
+        // The user: id and address from the reply, type and rights from
+        // the token.
+        const QJsonObject reply = QJsonDocument::fromJson(
+            server
+                ->exchange("POST", "/api/app/auth/login",
+                    QJsonDocument(QJsonObject { { "login", email }, { "password", DemoAccounts::password },
+                                      { "tenant", tenant } })
+                        .toJson())
+                .body)
+                                      .object();
+        RightsChecker *rights = RightsChecker::getInstance();
+        QCOMPARE(rights->getUserId(), uint(reply.value("user").toObject().value("id").toInt()));
+        QCOMPARE(rights->getUserIp(), QStringLiteral("127.0.0.1"));
+        QVERIFY(
+            rights->getUserType() == UserModel::Administrator || rights->getUserType() == UserModel::Manager);
+    }
+
+    // A reply without a default sender leaves the one there was.
+    void defaultSenderStaysWhenTheReplyHasNone()
+    {
+        const QString email = QString::fromLatin1(DemoAccounts::coordinator);
+        QJsonObject reply = QJsonDocument::fromJson(
+            server
+                ->exchange("POST", "/api/app/auth/login",
+                    QJsonDocument(QJsonObject { { "login", email }, { "password", DemoAccounts::password } })
+                        .toJson())
+                .body)
+                                .object();
+        QVERIFY(reply.contains(QLatin1String("token")));
+        reply.insert(QStringLiteral("defaultEmailFrom"), QString());
+        QVERIFY(server->armFault(
+            QStringLiteral("auth/login"), 200, 1, { { QStringLiteral("body"), reply.toVariantMap() } }));
+
+        auto model = makeModel(email);
+        config()->setTemporaryValue(
+            ConfigurationManager::DefaultSmtpEmailFrom, QStringLiteral("kept@example.com"), 0);
+        QVERIFY(signIn(*model));
+        QCOMPARE(session(ConfigurationManager::DefaultSmtpEmailFrom).toString(),
+            QStringLiteral("kept@example.com"));
+        QCOMPARE(session(ConfigurationManager::TenantName).toString(),
+            QString::fromLatin1(DemoAccounts::northwind));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoginHandOver)
+#include "tst_loginhandover.moc"
