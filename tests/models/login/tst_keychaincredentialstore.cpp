@@ -73,11 +73,8 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             QSKIP("Needs a D-Bus session with an unlocked keyring: run it through scripts/test.sh");
-        env = std::make_unique<TestEnvironment>();
-        setUpProgram();
-        server = std::make_unique<LocalServer>();
-        QVERIFY(server->isRunning());
-        useServer(*server);
+        server = startWithService(env);
+        QVERIFY(server);
         keychain = std::make_shared<KeychainCredentialStore>();
     }
 

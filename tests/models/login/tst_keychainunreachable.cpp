@@ -37,11 +37,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        setUpProgram();
-        server = std::make_unique<LocalServer>();
-        QVERIFY(server->isRunning());
-        useServer(*server);
+        server = startWithService(env);
+        QVERIFY(server);
     }
 
     void signInWorksAndTheSecretStaysOutOfTheLog()

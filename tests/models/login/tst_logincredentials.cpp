@@ -78,10 +78,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        setUpProgram();
-        server = std::make_unique<LocalServer>();
-        QVERIFY(server->isRunning());
+        server = startWithService(env);
+        QVERIFY(server);
     }
 
     // Only the default profile, pointing at the server, with no last login.

@@ -34,12 +34,16 @@ private:
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<LocalServer> server;
 
-    std::unique_ptr<LoginModel> makeModel(const char *email, const char *password)
+    std::unique_ptr<LoginModel> makeModel(const QString &email, const QString &password)
     {
         auto model = std::make_unique<LoginModel>(std::make_shared<MemoryCredentialStore>(), idleUpdater());
-        model->setEmail(text(email));
-        model->setPassword(text(password));
+        model->setEmail(email);
+        model->setPassword(password);
         return model;
+    }
+    std::unique_ptr<LoginModel> makeModel(const char *email, const char *password)
+    {
+        return makeModel(text(email), text(password));
     }
 
     QList<QVariantMap> logins() { return bodiesSentTo(*server, QStringLiteral("auth/login")); }
@@ -47,11 +51,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        setUpProgram();
-        server = std::make_unique<LocalServer>();
-        QVERIFY(server->isRunning());
-        useServer(*server);
+        server = startWithService(env);
+        QVERIFY(server);
     }
 
     void init()
@@ -73,18 +74,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, email);
         QFETCH(QString, password);
-        LoginModel model(std::make_shared<MemoryCredentialStore>(), idleUpdater());
-        model.setEmail(email);
-        model.setPassword(password);
-        QSignalSpy errors(&model, &LoginModel::error);
-        QSignalSpy focus(&model, &LoginModel::forceFocus);
+        const auto model = makeModel(email, password);
+        QSignalSpy errors(model.get(), &LoginModel::error);
+        QSignalSpy focus(model.get(), &LoginModel::forceFocus);
 
-        model.authorize();
+        model->authorize();
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first().first().toString(), QStringLiteral("Please enter login and password!"));
         QCOMPARE(focus.count(), 1);
-        QVERIFY(!model.getProcessing());
-        QCOMPARE(model.getStatus(), versionStatus);
+        QVERIFY(!model->getProcessing());
+        QCOMPARE(model->getStatus(), versionStatus);
         QTest::qWait(0);
         QVERIFY(server->requestLog().isEmpty());
     }
@@ -106,23 +105,21 @@ private Q_SLOTS:
         QFETCH(QString, email);
         QFETCH(QString, password);
         QFETCH(QString, message);
-        LoginModel model(std::make_shared<MemoryCredentialStore>(), idleUpdater());
-        model.setEmail(email);
-        model.setPassword(password);
-        QSignalSpy errors(&model, &LoginModel::error);
-        QSignalSpy authorized(&model, &LoginModel::authorized);
+        const auto model = makeModel(email, password);
+        QSignalSpy errors(model.get(), &LoginModel::error);
+        QSignalSpy authorized(model.get(), &LoginModel::authorized);
 
-        model.authorize();
-        QVERIFY(model.getProcessing());
-        QCOMPARE(model.getStatus(), QStringLiteral("Connecting..."));
+        model->authorize();
+        QVERIFY(model->getProcessing());
+        QCOMPARE(model->getStatus(), QStringLiteral("Connecting..."));
         QVERIFY(errors.wait());
         QCOMPARE(errors.first().first().toString(), message);
-        QCOMPARE(model.getStatus(), versionStatus);
-        QVERIFY(!model.getProcessing());
+        QCOMPARE(model->getStatus(), versionStatus);
+        QVERIFY(!model->getProcessing());
         QCOMPARE(authorized.count(), 0);
         // E-mail and password stay for the next try.
-        QCOMPARE(model.getEmail(), email);
-        QCOMPARE(model.getPassword(), password);
+        QCOMPARE(model->getEmail(), email);
+        QCOMPARE(model->getPassword(), password);
     }
 
     // No service at the host: the client's own text, after its retries.

@@ -1,5 +1,6 @@
 #include "LoginTestSupport.h"
 
+#include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/timing/Timing.h"
 #include "tools/update/FeedUpdateSource.h"
@@ -16,6 +17,17 @@ void setUpProgram()
     QCoreApplication::setOrganizationName(QStringLiteral("Talvian Logistics"));
     QCoreApplication::setApplicationVersion(QStringLiteral("10.26.4"));
     Timing::setScale(0.01);
+}
+
+std::unique_ptr<LocalServer> startWithService(std::unique_ptr<TestEnvironment> &env)
+{
+    env = std::make_unique<TestEnvironment>();
+    setUpProgram();
+    auto server = std::make_unique<LocalServer>();
+    if (!server->isRunning())
+        return nullptr;
+    useServer(*server);
+    return server;
 }
 
 void useServer(const LocalServer &server)

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class TestEnvironment;
 class Updater;
 
 // What the sign-in tests share: the program's names, shortened delays, and
@@ -19,6 +20,11 @@ namespace LoginTestSupport {
 // Application name, organization and version as the program sets them;
 // every delay a hundredth.
 void setUpProgram();
+
+// The start of a sign-in test program: folders of its own (into `env`),
+// setUpProgram(), and a local service that the sign-in points at. Null when
+// the service did not start.
+std::unique_ptr<LocalServer> startWithService(std::unique_ptr<TestEnvironment> &env);
 
 // Points the sign-in at the server (the current profile's service host).
 void useServer(const LocalServer &server);
