@@ -24,6 +24,8 @@ void ServerTest::SetUp()
     // The socket listens from bind() on, so this first exchange also waits
     // for the accept loop.
     ASSERT_NE(m_client->get("/").status, 0);
+    if (options().testHooks)
+        m_client->send("DELETE", "/test/requests");
 }
 
 void ServerTest::TearDown()

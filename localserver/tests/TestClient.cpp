@@ -15,6 +15,7 @@ Reply TestClient::send(const std::string &method, const std::string &path, const
 {
     httplib::Client client("127.0.0.1", m_port);
     client.set_read_timeout(30);
+    client.set_tcp_nodelay(true);
     httplib::Request req;
     req.method = method;
     req.path = full(path);

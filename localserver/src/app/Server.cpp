@@ -39,8 +39,10 @@ std::unique_ptr<Database> openDatabase(const ServerOptions &options)
 {
     if (options.memory)
         return Database::openMemory();
-    std::filesystem::create_directories(options.dataDir);
-    ::chmod(options.dataDir.c_str(), 0700);
+    // A folder made here is owner-only; one that exists is left as it is (it
+    // may be shared), while the files in it are owner-only in any case.
+    if (std::filesystem::create_directories(options.dataDir))
+        ::chmod(options.dataDir.c_str(), 0700);
     return Database::openFile(options.dataDir / databaseFile);
 }
 
@@ -83,7 +85,7 @@ struct Server::Parts
         , stream(events, tokens, o.keepAlive)
         , cipher(PacketKey::fromDeployment())
         , reply(cipher, FERROW_LOCALSERVER_VERSION)
-        , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events) : nullptr)
+        , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events, accounts) : nullptr)
         , mailer(hooks ? &hooks->outbox() : nullptr)
         , authenticator(tokens)
         , api(http, authenticator)
@@ -130,6 +132,9 @@ Server::Server(const ServerOptions &options)
     const int threads = options.threads;
     http.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
     http.set_keep_alive_timeout(1);
+    // Headers and body leave in separate writes: without this, Nagle's
+    // algorithm and the peer's delayed ACK hold each answer back ~40 ms.
+    http.set_tcp_nodelay(true);
     http.set_read_timeout(10);
     http.set_write_timeout(10);
     http.set_payload_max_length(options.maxBodyBytes);
@@ -151,6 +156,10 @@ Server::Server(const ServerOptions &options)
                 } catch (const HttpError &e) {
                     sendMessage(res, e.status(), e.what());
                     return httplib::Server::HandlerResponse::Handled;
+                } catch (const std::exception &e) {
+                    log::error(std::string("request failed: ") + e.what());
+                    sendMessage(res, 500, defaultMessage(500));
+                    return httplib::Server::HandlerResponse::Handled;
                 }
             }
             sendMessage(res, res.status, defaultMessage(res.status));
@@ -168,8 +177,13 @@ Server::Server(const ServerOptions &options)
             sendMessage(res, 500, "Internal server error.");
         });
     http.set_post_routing_handler([hooks](const httplib::Request &req, httplib::Response &res) {
-        if (hooks)
-            hooks->record(req, res.status);
+        if (hooks) {
+            try {
+                hooks->record(req, res);
+            } catch (const std::exception &e) {
+                log::error(std::string("request log failed: ") + e.what());
+            }
+        }
         if (log::verbose())
             log::info(req.method + ' ' + req.path + ' ' + std::to_string(res.status));
     });

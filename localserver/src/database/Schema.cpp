@@ -1,6 +1,7 @@
 #include "database/Schema.h"
 
 #include "database/Database.h"
+#include "database/DatabaseError.h"
 
 #include <array>
 
@@ -86,6 +87,9 @@ void Schema::migrate(Database &db)
     auto version = db.prepare("PRAGMA user_version");
     version.step();
     const auto current = std::size_t(version.integer(0));
+    if (current > steps.size())
+        throw DatabaseError("the database was written by a newer ferrow-localserver (schema "
+            + std::to_string(current) + "); use that version or another --data folder");
     for (std::size_t i = current; i < steps.size(); ++i) {
         db.transaction([&] {
             db.exec(steps[i]);

@@ -2,7 +2,12 @@
 
 #include <chrono>
 
+#include "tokens/TokenPair.h"
+
+#include <cstdint>
+
 namespace httplib {
+class DataSink;
 struct Request;
 struct Response;
 } // namespace httplib
@@ -11,7 +16,6 @@ namespace localserver {
 
 class EventBus;
 class TokenService;
-struct Session;
 
 // GET server-events: the session's tenant stream as server-sent events.
 // Each event is a block of an "id:" line and a "data:" line holding
@@ -30,6 +34,15 @@ public:
     void serve(const Session &session, const httplib::Request &req, httplib::Response &res);
 
 private:
+    struct State
+    {
+        Session session;
+        std::int64_t cursor = 0;
+        bool greeted = false;
+    };
+    // Writes what is due on the stream: the greeting, events, or a keep-alive.
+    bool next(State &state, httplib::DataSink &sink);
+
     EventBus &m_bus;
     const TokenService &m_tokens;
     std::chrono::milliseconds m_keepAlive;

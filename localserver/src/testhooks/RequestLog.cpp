@@ -91,11 +91,13 @@ void RequestLog::record(const httplib::Request &req, int status)
     }
 
     nlohmann::json body = nullptr;
-    if (!req.body.empty()) {
+    if (req.body.size() > maximumBodyText) {
+        body = req.body.substr(0, maximumBodyText) + "...";
+    } else if (!req.body.empty()) {
         if (auto parsed = JsonBody::parseValue(req.body))
             body = redacted(std::move(*parsed));
         else
-            body = req.body.substr(0, maximumBodyText);
+            body = req.body;
     }
 
     nlohmann::json entry = {

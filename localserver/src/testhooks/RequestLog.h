@@ -20,7 +20,7 @@ class RequestLog
 {
 public:
     static constexpr std::size_t capacity = 5000;
-    static constexpr std::size_t maximumBodyText = 64 * 1024;
+    static constexpr std::size_t maximumBodyText = 64 * 1024; // longer bodies are cut, unparsed
 
     void record(const httplib::Request &req, int status);
     nlohmann::json entries(const std::string &pathPattern) const; // all when empty

@@ -1,5 +1,6 @@
 #include "testhooks/TestHooks.h"
 
+#include "auth/AccountStore.h"
 #include "events/EventBus.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
@@ -16,6 +17,7 @@ namespace localserver {
 namespace {
 
 constexpr int maximumDelayMs = 120000;
+constexpr const char *droppedMarker = "X-Ferrow-Dropped";
 
 template<class Method> httplib::Server::Handler guarded(TestHooks *hooks, Method method)
 {
@@ -101,9 +103,11 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
     if (fault->delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
     if (fault->drop) {
+        // Logged before the peer sees the hang-up, so that the log keeps the
+        // order in which the client sent its requests.
+        m_requests.record(req, 0);
         ConnectionDropper::drop(req);
-        record(req, 0);
-        res.status = 500; // never reaches the peer: the connection is gone
+        res.set_header(droppedMarker, "1"); // never reaches the peer: the connection is gone
         return true;
     }
     if (fault->status == 0)
@@ -120,16 +124,18 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
     return true;
 }
 
-void TestHooks::record(const httplib::Request &req, int status)
+void TestHooks::record(const httplib::Request &req, const httplib::Response &res)
 {
-    if (req.path.rfind("/test/", 0) != 0)
-        m_requests.record(req, status);
+    if (req.path.rfind("/test/", 0) != 0 && !res.has_header(droppedMarker))
+        m_requests.record(req, res.status);
 }
 
 void TestHooks::pushEvent(const httplib::Request &req, httplib::Response &res)
 {
     const auto body = JsonBody::parse(req);
     const std::string tenantId = body.requiredString("tenantId");
+    if (!m_accounts.tenant(tenantId))
+        throw HttpError::notFound("There is no tenant \"" + tenantId + "\".");
     const auto action = body.optionalInteger("action");
     if (!action || *action < 0 || *action > INT32_MAX)
         throw HttpError::badRequest("The field \"action\" must be an event code.");

@@ -12,21 +12,23 @@ struct Response;
 
 namespace localserver {
 
+class AccountStore;
 class Clock;
 class EventBus;
 
 // The test-only paths under "/test/", present only with --test-hooks:
 //   POST   /test/faults    arm a fault          GET /test/faults   list   DELETE /test/faults    clear
-//   POST   /test/events    push an event to a tenant's stream
+//   POST   /test/events    push an event to a tenant's stream (an unknown tenant: 404)
 //   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
 class TestHooks
 {
 public:
-    TestHooks(Clock &clock, EventBus &events)
+    TestHooks(Clock &clock, EventBus &events, const AccountStore &accounts)
         : m_clock(clock)
         , m_events(events)
+        , m_accounts(accounts)
     { }
 
     void registerOn(httplib::Server &server);
@@ -34,7 +36,8 @@ public:
     // Called before routing: applies an armed fault to a service request.
     // True when the fault answered (or dropped) the request.
     bool applyFault(const httplib::Request &req, httplib::Response &res);
-    void record(const httplib::Request &req, int status);
+    // Called before the answer goes out: adds the request to the log.
+    void record(const httplib::Request &req, const httplib::Response &res);
 
     Outbox &outbox() { return m_outbox; }
 
@@ -46,6 +49,7 @@ private:
 
     Clock &m_clock;
     EventBus &m_events;
+    const AccountStore &m_accounts;
     FaultInjector m_faults;
     RequestLog m_requests;
     Outbox m_outbox;

@@ -1,0 +1,203 @@
+#include "TestClient.h"
+
+#include "database/Database.h"
+#include "demo/DemoData.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace localserver::test {
+namespace {
+
+// The program itself, started as the README and the client fixture start it.
+class Program
+{
+public:
+    explicit Program(std::vector<std::string> args)
+    {
+        int out[2];
+        if (::pipe2(out, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, STDERR_FILENO);
+            std::vector<char *> argv { const_cast<char *>(FERROW_LOCALSERVER_PATH) };
+            for (auto &arg : args)
+                argv.push_back(arg.data());
+            argv.push_back(nullptr);
+            ::execv(FERROW_LOCALSERVER_PATH, argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        m_out = out[0];
+    }
+    ~Program()
+    {
+        if (m_pid > 0 && m_status < 0)
+            stop();
+        if (m_out >= 0)
+            ::close(m_out);
+    }
+
+    // The first line of standard output, waiting up to timeoutMs for it.
+    std::string firstLine(int timeoutMs = 10000)
+    {
+        std::string line;
+        pollfd p { m_out, POLLIN, 0 };
+        while (line.find('\n') == std::string::npos && ::poll(&p, 1, timeoutMs) > 0) {
+            char buffer[256];
+            const ssize_t n = ::read(m_out, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            line.append(buffer, size_t(n));
+        }
+        return line.substr(0, line.find('\n'));
+    }
+
+    int stop()
+    {
+        ::kill(m_pid, SIGTERM);
+        return wait();
+    }
+    int wait()
+    {
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return m_status;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+    int m_status = -1;
+};
+
+int mode(const std::filesystem::path &path)
+{
+    struct stat info
+    {
+    };
+    ::stat(path.c_str(), &info);
+    return int(info.st_mode & 0777);
+}
+
+class TemporaryDir
+{
+public:
+    TemporaryDir()
+    {
+        char name[] = "/tmp/ferrow-localserver-test-XXXXXX";
+        m_path = ::mkdtemp(name);
+    }
+    ~TemporaryDir() { std::filesystem::remove_all(m_path); }
+    const std::filesystem::path &path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+TEST(ProgramTest, FirstLineIsThePortAndTermStops)
+{
+    Program program({ "--port", "0", "--memory", "--demo" });
+    const std::string line = program.firstLine();
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.find_first_not_of("0123456789"), std::string::npos) << line;
+    TestClient client(std::stoi(line));
+    EXPECT_EQ(client.login("admin@northwind.example.com", DemoData::password).status, 200);
+    EXPECT_EQ(client.get("/test/clock").status, 404); // no hooks without --test-hooks
+    EXPECT_EQ(program.stop(), 0);
+}
+
+TEST(ProgramTest, DataFolderKeepsAccountsSessionsAndEventsOwnerOnly)
+{
+    TemporaryDir dir;
+    const auto data = dir.path() / "data";
+    std::string refreshToken;
+    std::int64_t lastEvent = 0;
+    {
+        Program program(
+            { "--port", "0", "--data", data.string(), "--demo", "--test-hooks", "--hash-cost", "minimum" });
+        TestClient client(std::stoi(program.firstLine()));
+        const Credentials c = client.signIn("admin@northwind.example.com");
+        ASSERT_FALSE(c.refreshToken.empty());
+        refreshToken = c.refreshToken;
+        lastEvent = client.post("/test/events", { { "tenantId", "northwind" }, { "action", 1002 } })
+                        .json.value("id", 0);
+        ASSERT_GT(lastEvent, 0);
+        EXPECT_EQ(program.stop(), 0);
+    }
+    EXPECT_EQ(mode(data), 0700);
+    EXPECT_EQ(mode(data / "signing.key"), 0600);
+    EXPECT_EQ(std::filesystem::file_size(data / "signing.key"), 32u);
+    EXPECT_EQ(mode(data / "localserver.sqlite3"), 0600);
+
+    Program again({ "--port", "0", "--data", data.string(), "--test-hooks" });
+    TestClient client(std::stoi(again.firstLine()));
+    EXPECT_EQ(client.login("admin@northwind.example.com", DemoData::password).status, 200);
+    // The same signing key and stored session: the old refresh token still works.
+    EXPECT_EQ(client.refresh(refreshToken, "after-restart").status, 200);
+    EXPECT_EQ(
+        client.post("/test/events", { { "tenantId", "northwind" }, { "action", 1002 } }).json.value("id", 0),
+        lastEvent + 1);
+}
+
+TEST(ProgramTest, DamagedSigningKeyStopsWithAMessage)
+{
+    TemporaryDir dir;
+    std::filesystem::create_directories(dir.path());
+    {
+        std::FILE *f = std::fopen((dir.path() / "signing.key").c_str(), "w");
+        std::fputs("short", f);
+        std::fclose(f);
+    }
+    Program program({ "--port", "0", "--data", dir.path().string() });
+    EXPECT_EQ(program.firstLine(), "");
+    EXPECT_EQ(program.wait(), 1);
+}
+
+TEST(ProgramTest, DatabaseOfANewerServerIsLeftAlone)
+{
+    TemporaryDir dir;
+    Database::openFile(dir.path() / "localserver.sqlite3")->exec("PRAGMA user_version = 99");
+    Program program({ "--port", "0", "--data", dir.path().string() });
+    EXPECT_EQ(program.firstLine(), "");
+    EXPECT_EQ(program.wait(), 1);
+    auto db = Database::openFile(dir.path() / "localserver.sqlite3");
+    auto version = db->prepare("PRAGMA user_version");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.integer(0), 99);
+}
+
+TEST(ProgramTest, BadArgumentsExitWithUsage)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        { "--port", "abc" },
+        { "--port", "70000" },
+        { "--port" },
+        { "--memory", "--data", "/tmp/x" },
+        { "--token-lifetime", "0" },
+        { "--hash-cost", "huge" },
+        { "--frobnicate" },
+    };
+    for (const auto &args : cases) {
+        Program program(args);
+        EXPECT_EQ(program.wait(), 2) << args.front();
+    }
+    Program help({ "--help" });
+    EXPECT_NE(help.firstLine().find("Usage"), std::string::npos);
+    EXPECT_EQ(help.wait(), 0);
+}
+
+} // namespace
+} // namespace localserver::test
