@@ -55,7 +55,8 @@ public:
     // The requests received since the last clear, oldest first, optionally
     // only those whose path matches the pattern. Each is a map with "method",
     // "path", "query", "params", "headers", "body" (parsed JSON, or text),
-    // "status", "tokenFingerprint" and "seq". Secrets (the bearer token,
+    // "bodyText" (as sent; null when it holds a secret), "status",
+    // "tokenFingerprint" and "seq". Secrets (the bearer token,
     // passwords, refresh tokens, codes) appear as "fingerprint:" + fingerprint().
     Q_INVOKABLE QVariantList requestLog(const QString &pathPattern = {});
     Q_INVOKABLE QVariantList takeRequestLog(const QString &pathPattern = {}); // read, then clear

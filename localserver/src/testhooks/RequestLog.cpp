@@ -91,13 +91,20 @@ void RequestLog::record(const httplib::Request &req, int status)
     }
 
     nlohmann::json body = nullptr;
+    // The body exactly as it arrived (key order, spacing), for tests of what a
+    // client writes; left out when it holds a secret.
+    nlohmann::json bodyText = nullptr;
     if (req.body.size() > maximumBodyText) {
         body = req.body.substr(0, maximumBodyText) + "...";
     } else if (!req.body.empty()) {
-        if (auto parsed = JsonBody::parseValue(req.body))
-            body = redacted(std::move(*parsed));
-        else
+        if (auto parsed = JsonBody::parseValue(req.body)) {
+            body = redacted(*parsed);
+            if (body == *parsed)
+                bodyText = req.body;
+        } else {
             body = req.body;
+            bodyText = body;
+        }
     }
 
     nlohmann::json entry = {
@@ -108,6 +115,7 @@ void RequestLog::record(const httplib::Request &req, int status)
         { "headers", headers },
         { "tokenFingerprint", tokenFingerprint },
         { "body", body },
+        { "bodyText", bodyText },
         { "status", status },
     };
     std::lock_guard lock(m_mutex);

@@ -7,6 +7,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "testhooks/ConnectionDropper.h"
+#include "testhooks/EchoRoutes.h"
 #include "util/Clock.h"
 
 #include <httplib.h>
@@ -37,6 +38,7 @@ std::string relativeToBase(std::string pattern)
 
 void TestHooks::registerOn(httplib::Server &server)
 {
+    EchoRoutes::registerOn(server);
     server.Post("/test/faults", guarded(this, &TestHooks::armFault));
     server.Get("/test/faults", [this](const httplib::Request &, httplib::Response &res) {
         sendJson(res, 200, { { "items", m_faults.list() } });

@@ -22,6 +22,8 @@ class EventBus;
 //   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
+// and POST/PUT "/api/app/test-echo", which answers with the body it received
+// (EchoRoutes).
 class TestHooks
 {
 public:

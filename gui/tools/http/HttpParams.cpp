@@ -1,0 +1,22 @@
+#include "HttpParams.h"
+
+#include <mutex>
+
+HttpParams::HttpParams(const QJsonObject &object)
+    : QVariantMap(object.toVariantMap())
+{ }
+
+HttpParams::HttpParams(std::initializer_list<std::pair<QString, QVariant>> pairs)
+{
+    for (const auto &pair : pairs)
+        QVariantMap::insert(pair.first, pair.second);
+}
+
+void HttpParams::registerMetaType()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        qRegisterMetaType<HttpParams>("HttpParams");
+        DB::ForeignKey::registerMetaType();
+    });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/LocalServer.h"
+#include "tools/http/HttpRequest.h"
+
+#include <QSignalSpy>
+
+// What the REST client tests share: signing in against the local service as
+// the sign-in page does, and waiting for a request's report.
+namespace HttpTestSupport {
+
+// Points the client at the server and signs in with a demo account: the
+// tokens go to HttpManager, the tenant to the configuration and the media
+// cache. False when the service refused.
+bool signIn(LocalServer &server, const char *email, const char *tenant = nullptr);
+
+// The one report of a send started by `send`, waited for on its signal; an
+// empty result with the text "no report" when none came in time.
+HttpResult waitForResult(HttpRequest &request, int timeoutMs = 10000);
+
+// The entries of the server's request log for one path, oldest first.
+QVariantList requestsTo(LocalServer &server, const QString &path);
+
+// A header as the server received it; empty when it was not sent.
+QString header(const QVariant &logEntry, const QString &name);
+
+} // namespace HttpTestSupport
