@@ -1,5 +1,9 @@
 #include "HighligtsManager.h"
 
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+
 namespace {
 const QString defaultWarnColor = QStringLiteral("#eb5858");
 const QString defaultEarlyWarnColor = QStringLiteral("#ff9933");
@@ -89,6 +93,27 @@ void HighligtsManager::setConfiguration(const QVariantList &configuration)
 {
     for (const QVariant &element : configuration)
         merge(element.toMap());
+    Q_EMIT loaded();
+}
+
+void HighligtsManager::load()
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, &HighligtsManager::handleLoadResult, Qt::DirectConnection);
+    request->get(QStringLiteral("highlights"));
+}
+
+void HighligtsManager::handleLoadResult(const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        Q_EMIT error(tr("Could not load Highlights configuration!"));
+        return;
+    }
+    if (result.parser) {
+        for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+            merge(row);
+    }
     Q_EMIT loaded();
 }
 

@@ -1,6 +1,9 @@
 #include "WidgetsManager.h"
 
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QHash>
@@ -38,6 +41,28 @@ void WidgetsManager::setConfiguration(const QVariantList &configuration)
         appendData(element.toMap());
     ConfigurationManager::getInstance()->setTemporaryValue(
         ConfigurationManager::ActiveWidgets, getActiveForUser(), 0);
+    Q_EMIT loaded();
+}
+
+void WidgetsManager::load()
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, &WidgetsManager::handleLoadResult, Qt::DirectConnection);
+    request->get(QStringLiteral("widgets"));
+}
+
+void WidgetsManager::handleLoadResult(const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        Q_EMIT error(tr("Could not load Widgets configuration!"));
+        return;
+    }
+    settings.clear();
+    if (result.parser) {
+        for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+            appendData(row);
+    }
     Q_EMIT loaded();
 }
 
