@@ -13,6 +13,8 @@ set(FERROW_ANALYTICS_HOST "" CACHE STRING
     "Host of the analytics measurement protocol; empty sends nothing")
 set(FERROW_UPDATE_FEED "" CACHE STRING
     "Folder or URL of the update package feed; empty finds no update")
+set(FERROW_APPLICATION_ID "com.talvianlogistics.ferrowone" CACHE STRING
+    "Application identifier: reverse-domain name of the organization's domain and the product word")
 set(FERROW_WEBSITE_HOST "www.ferrowone.com" CACHE STRING
     "Host of the product's public web site (terms, privacy policy)")
 

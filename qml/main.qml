@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import ferrow.items
 import ferrow.utils
 
 ApplicationWindow {
@@ -55,7 +56,15 @@ ApplicationWindow {
         onClosed: window.signOutAndQuit()
     }
 
+    TaskbarButton {
+        id: taskbarButton
+    }
+
     Connections {
+        function onCountNotificationsChanged(count) {
+            taskbarButton.updateCounter(count)
+        }
+
         function onServerLogout(message) {
             logoutBox.text = message
             logoutBox.open()

@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "BuildConfig.h"
 #include "ProgramStartup.h"
+#include "tools/crash/CrashHandler.h"
+#include "tools/platform/UpdateHelper.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +78,7 @@ void ApplicationMain::setContextProperties(QQmlApplicationEngine &engine)
 
 int ApplicationMain::run(int argc, char **argv)
 {
+    UpdateHelper::removeOutdatedQtFiles();
     Q_INIT_RESOURCE(res);
     ProgramStartup::prepareEnvironment(argc, argv, QDir::currentPath());
 
@@ -86,6 +89,7 @@ int ApplicationMain::run(int argc, char **argv)
     setUpEngine(*engine);
     auto font = std::make_unique<QFont>(applicationFont());
     QGuiApplication::setFont(*font);
+    CrashHandler::instance()->init(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
 
     engine->load(QUrl(QString::fromLatin1(rootDocument), QUrl::TolerantMode));
     int exitCode = -1;

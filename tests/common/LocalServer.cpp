@@ -280,6 +280,19 @@ bool LocalServer::clearRequestLog()
     return hookJson("DELETE", "/test/requests").isValid();
 }
 
+QVariantList LocalServer::sinkEntries(const QString &sink)
+{
+    return hookJson("GET", "/test/sinks/" + QUrl::toPercentEncoding(sink))
+        .toMap()
+        .value(QStringLiteral("items"))
+        .toList();
+}
+
+bool LocalServer::clearSinks()
+{
+    return hookJson("DELETE", "/test/sinks").isValid();
+}
+
 QString LocalServer::lastCode(const QString &email, const QString &kind)
 {
     const QByteArray path

@@ -62,6 +62,13 @@ public:
     Q_INVOKABLE QVariantList takeRequestLog(const QString &pathPattern = {}); // read, then clear
     Q_INVOKABLE bool clearRequestLog();
 
+    // What the report sinks received, oldest first: "crashreports" (each
+    // {"parts": [{"name", "filename", "contentType", "size", "value"}]}),
+    // "collect" (the analytics protocol: {"query", "contentType", "body"})
+    // or "analytics" (posts to "main/analytics": {"tenantId", "userId", "body"}).
+    Q_INVOKABLE QVariantList sinkEntries(const QString &sink);
+    Q_INVOKABLE bool clearSinks();
+
     // The last code mailed to an address: kind "two-factor" or "reset".
     Q_INVOKABLE QString lastCode(const QString &email, const QString &kind = QStringLiteral("two-factor"));
     Q_INVOKABLE QString twoFactorCode(const QString &email)

@@ -57,3 +57,8 @@ QString DeploymentSettings::websiteHost()
 {
     return value("FERROW_WEBSITE_HOST", BuildConfig::defaultWebsiteHost);
 }
+
+QString DeploymentSettings::applicationId()
+{
+    return value("FERROW_APPLICATION_ID", BuildConfig::defaultApplicationId);
+}

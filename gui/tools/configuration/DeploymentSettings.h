@@ -21,6 +21,7 @@ public:
     static QString analyticsHost();    // FERROW_ANALYTICS_HOST, empty: nothing sent
     static QString updateFeed();       // FERROW_UPDATE_FEED, folder or URL; empty: no update
     static QString websiteHost();      // FERROW_WEBSITE_HOST
+    static QString applicationId();    // FERROW_APPLICATION_ID, the package name of updates
 
 private:
     static QString value(const char *name, const char *buildDefault);

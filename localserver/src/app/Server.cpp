@@ -17,6 +17,7 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "packet/PacketCipher.h"
+#include "sinks/Sinks.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
@@ -116,6 +117,7 @@ struct Server::Parts
     SignInRoutes signIn;
     ResetRoutes reset;
     TokenRoutes tokenRoutes;
+    Sinks sinks;
     int port = 0;
 };
 
@@ -196,8 +198,10 @@ Server::Server(const ServerOptions &options)
         [&stream](const Session &session, const httplib::Request &req, httplib::Response &res) {
             stream.serve(session, req, res);
         });
+    m->sinks.registerOn(http, m->api);
     if (hooks) {
         hooks->registerOn(http);
+        m->sinks.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }
 }

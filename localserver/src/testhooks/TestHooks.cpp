@@ -6,6 +6,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "sinks/Sinks.h"
 #include "testhooks/ConnectionDropper.h"
 #include "testhooks/EchoRoutes.h"
 #include "util/Clock.h"
@@ -97,7 +98,7 @@ void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
 
 bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
 {
-    if (req.path.rfind(Api::base, 0) != 0)
+    if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path))
         return false;
     const auto fault = m_faults.take(req.method, req.path);
     if (!fault)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+// The address of an outside endpoint (crash reports, analytics) from the host
+// of a deployment setting. A bare host ("reports.example.com" or
+// "reports.example.com:8443") is reached over https; a setting that already
+// names its scheme ("http://127.0.0.1:8080", a loopback stand-in) is used as
+// it stands. An empty host gives an invalid URL: nothing is to be sent.
+class ServiceEndpoint
+{
+public:
+    ServiceEndpoint() = delete;
+
+    static QUrl url(const QString &host, const QString &path, const QUrlQuery &query = QUrlQuery());
+};

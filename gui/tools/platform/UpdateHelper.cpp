@@ -1,0 +1,4 @@
+#include "UpdateHelper.h"
+
+void UpdateHelper::removeOutdatedQtFiles()
+{ }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <string>
+
+namespace httplib {
+class Server;
+} // namespace httplib
+
+namespace localserver {
+
+class Api;
+
+// What the service's neighbours and the service itself receive of the
+// client's reports, kept so that tests can read them:
+//   POST /crashreports             crash-report upload, multipart form data: 200
+//   POST /mp/collect               analytics measurement protocol, JSON: 204
+//   POST /api/app/main/analytics   the places a user visited, {"actions": [...]}: 200
+// With the test hooks:
+//   GET /test/sinks/crashreports   {"items": [{"parts": [{"name", "filename",
+//                                  "contentType", "size", "value" (fields without a file)}]}]}
+//   GET /test/sinks/collect        {"items": [{"query": {...}, "contentType", "body"}]}
+//                                  ("api_secret" shown as its fingerprint)
+//   GET /test/sinks/analytics      {"items": [{"tenantId", "userId", "body"}]}
+//   DELETE /test/sinks             forgets all three
+class Sinks
+{
+public:
+    static constexpr std::size_t capacity = 1000;
+
+    void registerOn(httplib::Server &server, Api &api);
+    void registerHooksOn(httplib::Server &server);
+
+    // The paths outside "/api/app/" that faults may be armed for.
+    static bool isSinkPath(const std::string &path);
+
+private:
+    void keep(nlohmann::json &list, nlohmann::json entry);
+
+    std::mutex m_mutex;
+    nlohmann::json m_crashReports = nlohmann::json::array();
+    nlohmann::json m_collect = nlohmann::json::array();
+    nlohmann::json m_analytics = nlohmann::json::array();
+};
+
+} // namespace localserver

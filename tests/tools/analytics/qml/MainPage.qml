@@ -1,0 +1,9 @@
+import QtQuick
+
+Item {
+    property string analyticsName: "Main"
+
+    Item {
+        objectName: "button"
+    }
+}

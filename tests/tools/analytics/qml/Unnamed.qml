@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    Item {
+        objectName: "button"
+    }
+}
