@@ -1,5 +1,7 @@
+#include "application/Application.h"
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
+#include "common/QmlObject.h"
 #include "common/ServerEvents.h"
 #include "common/TestEnvironment.h"
 #include "models/notifications/NotificationsModel.h"
@@ -8,6 +10,7 @@
 #include "tools/timing/Timing.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,6 +34,7 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
         QCoreApplication::setOrganizationName(QStringLiteral("Talvian Logistics"));
         Timing::setScale(0.01);
+        Application::registerQmlTypes();
         server = std::make_unique<LocalServer>();
         QVERIFY2(server->isRunning(), qPrintable(server->lastError()));
         QVERIFY(HttpTestSupport::signIn(*server, DemoAccounts::admin));
@@ -84,6 +88,18 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.getUnreadCount(), 2u);
         QCOMPARE(tray.count(), 2);
+    }
+
+    void pagesCreateOneAndReadItsRows()
+    {
+        QQmlEngine engine;
+        auto object = createQmlObject(engine, "import QtQml\nimport ferrow.models\nNotificationsModel {}\n");
+        QVERIFY(object);
+        auto *model = qobject_cast<NotificationsModel *>(object.get());
+        QVERIFY(model);
+        QVERIFY(ServerEvents::deliver(*server, tenant, 1100, { { "id", 5 }, { "message", "Hello" } }));
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(model->property("unreadCount").toUInt(), 1u);
     }
 
     void rolesAndMissingFields()
