@@ -1,15 +1,9 @@
 #include "application/Application.h"
-#include "common/DemoAccounts.h"
-#include "common/LocalServer.h"
 #include "common/QmlObject.h"
-#include "common/ServerEvents.h"
-#include "common/TestEnvironment.h"
+#include "common/SessionFixture.h"
 #include "models/notifications/NotificationsModel.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/support/HttpTestSupport.h"
-#include "tools/timing/Timing.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,22 +17,14 @@ class TestNotificationsModel : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<LocalServer> server;
-    const QString tenant = QString::fromLatin1(DemoAccounts::northwind);
+    std::unique_ptr<SessionFixture> session;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvian Logistics"));
-        Timing::setScale(0.01);
+        session = std::make_unique<SessionFixture>();
         Application::registerQmlTypes();
-        server = std::make_unique<LocalServer>();
-        QVERIFY2(server->isRunning(), qPrintable(server->lastError()));
-        QVERIFY(HttpTestSupport::signIn(*server, DemoAccounts::admin));
-        QVERIFY(ServerEvents::waitForStream(*server, tenant));
+        QVERIFY2(session->start(), qPrintable(session->error()));
     }
 
     void pushedNotificationsGoOnTop()
@@ -50,7 +36,7 @@ private Q_SLOTS:
         QSignalSpy tray(config, &ConfigurationManager::showNotification);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-        QVERIFY(ServerEvents::deliver(*server, tenant, 1100,
+        QVERIFY(session->deliver(1100,
             { { "id", 41 }, { "message", "Load <b>1207</b> was <a href=\"order://1207\">delivered</a>." },
                 { "date", "2024-05-01T14:30:00.000Z" }, { "wasRead", false } }));
         QCOMPARE(model.rowCount(), 1);
@@ -70,8 +56,7 @@ private Q_SLOTS:
             QDateTime(QDate(2024, 5, 1), QTime(9, 30)));
 
         // Read or not, the same id or not: a new top row and one more unread.
-        QVERIFY(ServerEvents::deliver(
-            *server, tenant, 1100, { { "id", 41 }, { "message", "Again" }, { "wasRead", true } }));
+        QVERIFY(session->deliver(1100, { { "id", 41 }, { "message", "Again" }, { "wasRead", true } }));
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.data(model.index(0), NotificationsModel::MessageRole).toString(), "Again");
         QCOMPARE(model.data(model.index(0), NotificationsModel::WasReadRole).toBool(), true);
@@ -83,8 +68,7 @@ private Q_SLOTS:
         QCOMPARE(inserted.at(1).at(2).toInt(), 0);
 
         // Other codes are not notifications.
-        QVERIFY(ServerEvents::deliver(
-            *server, tenant, 1120, { { "message", QVariantMap { { "body", "hi" } } } }));
+        QVERIFY(session->deliver(1120, { { "message", QVariantMap { { "body", "hi" } } } }));
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.getUnreadCount(), 2u);
         QCOMPARE(tray.count(), 2);
@@ -97,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(object);
         auto *model = qobject_cast<NotificationsModel *>(object.get());
         QVERIFY(model);
-        QVERIFY(ServerEvents::deliver(*server, tenant, 1100, { { "id", 5 }, { "message", "Hello" } }));
+        QVERIFY(session->deliver(1100, { { "id", 5 }, { "message", "Hello" } }));
         QCOMPARE(model->rowCount(), 1);
         QCOMPARE(model->property("unreadCount").toUInt(), 1u);
     }
@@ -111,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(model.roleNames().value(NotificationsModel::WasReadRole), "wasRead");
         QCOMPARE(int(NotificationsModel::MessageRole), 257);
 
-        QVERIFY(ServerEvents::deliver(*server, tenant, 1100, {}));
+        QVERIFY(session->deliver(1100, {}));
         QCOMPARE(model.rowCount(), 1);
         const QModelIndex top = model.index(0);
         QCOMPARE(model.data(top, NotificationsModel::IdRole).toUInt(), 0u);

@@ -1,13 +1,8 @@
-#include "common/DemoAccounts.h"
-#include "common/LocalServer.h"
-#include "common/TestEnvironment.h"
+#include "common/SessionFixture.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/support/HttpTestSupport.h"
 #include "tools/templates/DriverMessagesTransformer.h"
 #include "tools/templates/OrderMessagesTransformer.h"
-#include "tools/timing/Timing.h"
 
-#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -20,30 +15,23 @@ class TestMessageTransformers : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<LocalServer> server;
+    std::unique_ptr<SessionFixture> session;
 
     // The one request of the log that matches the pattern.
     QVariantMap onlyRequest(const QString &pattern)
     {
-        const QVariantList log = server->requestLog(pattern);
+        const QVariantList log = session->server().requestLog(pattern);
         return log.size() == 1 ? log.at(0).toMap() : QVariantMap { { "count", log.size() } };
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        env = std::make_unique<TestEnvironment>();
-        QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
-        QCoreApplication::setOrganizationName(QStringLiteral("Talvian Logistics"));
-        Timing::setScale(0.01);
-        ConfigurationManager::getInstance();
-        server = std::make_unique<LocalServer>();
-        QVERIFY2(server->isRunning(), qPrintable(server->lastError()));
-        QVERIFY(HttpTestSupport::signIn(*server, DemoAccounts::admin));
+        session = std::make_unique<SessionFixture>();
+        QVERIFY2(session->start(), qPrintable(session->error()));
     }
 
-    void init() { server->clearRequestLog(); }
+    void init() { session->server().clearRequestLog(); }
 
     void orderMessage_data()
     {
@@ -57,7 +45,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, sendPayUnit);
         QFETCH(QString, query);
-        server->armFault("orders/57/message-template", 200, 1,
+        session->server().armFault("orders/57/message-template", 200, 1,
             { { "body", QVariantMap { { "message", "Load 57: pick up at 8:00" } } } });
         OrderMessagesTransformer transformer(57, sendPayUnit);
         QSignalSpy transformed(&transformer, &OrderMessagesTransformer::orderTransformed);
@@ -74,7 +62,7 @@ private Q_SLOTS:
 
     void driverMessage()
     {
-        server->armFault("drivers/3/settlement-message-template/910", 200, 1,
+        session->server().armFault("drivers/3/settlement-message-template/910", 200, 1,
             { { "body", QVariantMap { { "message", "Settlement 910: $1,250.00" } } } });
         DriverMessagesTransformer transformer(DB::ForeignKey(QStringLiteral("3")), DB::ForeignKey(910u));
         QSignalSpy transformed(&transformer, &DriverMessagesTransformer::driverMessageTransformed);
@@ -101,8 +89,9 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QVariantMap, body);
-        server->armFault("orders/57/message-template", status, 1, { { "body", body } });
-        server->armFault("drivers/3/settlement-message-template/910", status, 1, { { "body", body } });
+        session->server().armFault("orders/57/message-template", status, 1, { { "body", body } });
+        session->server().armFault(
+            "drivers/3/settlement-message-template/910", status, 1, { { "body", body } });
         OrderMessagesTransformer order(57, false);
         DriverMessagesTransformer driver(DB::ForeignKey(3u), DB::ForeignKey(910u));
         QSignalSpy orderText(&order, &OrderMessagesTransformer::orderTransformed);
@@ -116,7 +105,7 @@ private Q_SLOTS:
 
     void transformerGoneBeforeTheAnswer()
     {
-        server->armFault("orders/58/message-template", 200, 1,
+        session->server().armFault("orders/58/message-template", 200, 1,
             { { "delayMs", 200 }, { "body", QVariantMap { { "message", "late" } } } });
         auto *transformer = new OrderMessagesTransformer(58, true);
         bool reached = false;
@@ -124,9 +113,9 @@ private Q_SLOTS:
         transformer->transformOrder();
         delete transformer;
         // The answer still comes and is dropped; the request cleans up.
-        QTRY_COMPARE(server->requestLog("orders/58/message-template").size(), 1);
+        QTRY_COMPARE(session->server().requestLog("orders/58/message-template").size(), 1);
         OrderMessagesTransformer barrier(57, false);
-        server->armFault(
+        session->server().armFault(
             "orders/57/message-template", 200, 1, { { "body", QVariantMap { { "message", "x" } } } });
         QSignalSpy done(&barrier, &OrderMessagesTransformer::orderTransformed);
         barrier.transformOrder();
