@@ -1,9 +1,5 @@
 #include "application/ApplicationMain.h"
-
-#include <QtQml/qqmlextensionplugin.h>
-
-// The QML documents of the user interface.
-Q_IMPORT_QML_PLUGIN(qmlPlugin)
+#include "application/UiPlugins.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,5 @@
 #include "application/ApplicationMain.h"
+#include "application/UiPlugins.h"
 #include "common/TestEnvironment.h"
 
 #include <QApplication>
@@ -9,9 +10,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(qmlPlugin)
 
 class TestMainWindow : public QObject
 {

@@ -39,8 +39,11 @@ public:
     // `pathPattern` ('*' matches anything; a pattern without a leading '/' is
     // relative to "/api/app/"). `options` may hold: "method", "retryAfter"
     // (seconds or an HTTP date), "location", "delayMs", "drop" (true: close
-    // the connection without an answer), "body" (the JSON reply). A status of
-    // 0 with "delayMs" only delays. Returns the fault's id, or 0.
+    // the connection without an answer), "body" (the JSON reply), "bodyText"
+    // (a reply body as it stands) with "contentType" (default
+    // "application/json"), "cutShort" (true: announce the whole body, close
+    // half-way through it). A status of 0 with "delayMs" only delays. Returns
+    // the fault's id, or 0.
     Q_INVOKABLE qint64 armFault(
         const QString &pathPattern, int status, int count = 1, const QVariantMap &options = {});
     Q_INVOKABLE qint64 armDelay(const QString &pathPattern, int delayMs, int count = 1);

@@ -98,12 +98,7 @@ void HttpManager::setTenantCacheFolder(const QString &folder)
 
 void HttpManager::logout(const QString &message, bool serverSessionOpen)
 {
-    if (streamReply) {
-        QNetworkReply *reply = std::exchange(streamReply, nullptr);
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
-    }
+    closeStream();
     streamReopenTimer->stop();
     signedOut = true;
     const bool wasRefreshing = cancelRefreshAccessToken();
@@ -226,7 +221,7 @@ void HttpManager::sendRefreshAccessTokenRequest(int attemptsLeft)
 void HttpManager::handleRefreshReply(QNetworkReply *reply, const RefreshAttempt &attempt)
 {
     const bool current = attempt.cycle == refreshCycle && refreshing && !signedOut && refreshReply == reply;
-    const QJsonDocument body = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument body = QJsonDocument::fromJson(reply->isOpen() ? reply->readAll() : QByteArray());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError networkError = reply->error();
     const QString networkErrorText = reply->errorString();
@@ -252,7 +247,9 @@ void HttpManager::handleRefreshReply(QNetworkReply *reply, const RefreshAttempt 
     if (success) {
         refreshing = false;
         refreshRequestId.clear();
-        restManager->clearConnectionCache();
+        // Only the refresh's own connections: dropping those of restManager
+        // would abort every REST call still running, the ones sent with the
+        // old token included.
         refreshManager->clearConnectionCache();
         updateTokens(token);
         Q_EMIT accessTokenRefreshed(QString());
@@ -350,16 +347,24 @@ void HttpManager::resumeRefreshWaiters()
 
 // Server-event stream ----------------------------------------------------------
 
+void HttpManager::closeStream()
+{
+    if (!streamReply)
+        return;
+    // Its end then is no stream's end: streamFinished ignores it. Only our
+    // own connections go: the network layer's, through which the abort
+    // reaches the connection, must stay, or the connection would stay busy.
+    QNetworkReply *reply = std::exchange(streamReply, nullptr);
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->setParent(nullptr);
+    reply->deleteLater();
+}
+
 void HttpManager::listenEvents()
 {
     streamReopenTimer->stop();
-    if (streamReply) {
-        QNetworkReply *reply = std::exchange(streamReply, nullptr);
-        reply->disconnect();
-        reply->abort();
-        reply->setParent(nullptr);
-        reply->deleteLater();
-    }
+    closeStream();
     if (refreshing || signedOut)
         return;
 

@@ -116,6 +116,7 @@ private:
     void handleRefreshReply(QNetworkReply *reply, const RefreshAttempt &attempt);
     void endRefreshCycle();
     void handleEventBlock(const QString &eventText);
+    void closeStream();
 
     QNetworkAccessManager *restManager = nullptr;
     QNetworkAccessManager *refreshManager = nullptr;

@@ -591,7 +591,7 @@ void HttpRequest::handleResult()
         return;
     }
 
-    const QJsonDocument body = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument body = QJsonDocument::fromJson(reply->isOpen() ? reply->readAll() : QByteArray());
     QString message = body.object().value(QLatin1String("message")).toString();
     if (message.isEmpty()) {
         message = status <= 0 ? tr("Unable to connect to the server")
@@ -722,6 +722,15 @@ void HttpRequest::nextBackoffDelay(milliseconds &delay)
     delay = std::min(delay * 2, milliseconds(backoffMaximumMs));
 }
 
+QUrl HttpRequest::redirectTarget(const QUrl &from, const QString &location)
+{
+    const QUrl target = from.resolved(QUrl(location, QUrl::TolerantMode));
+    // From an encrypted connection only to another one.
+    if (from.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https"))
+        return QUrl();
+    return target;
+}
+
 void HttpRequest::resendRequest(bool redirect)
 {
     if (!reply)
@@ -731,9 +740,8 @@ void HttpRequest::resendRequest(bool redirect)
     HttpManager *http = manager();
     QString target;
     if (redirect) {
-        const QUrl location
-            = replyUrl.resolved(QUrl(QString::fromUtf8(reply->rawHeader("Location")), QUrl::TolerantMode));
-        if (replyUrl.scheme() == QLatin1String("https") && location.scheme() != QLatin1String("https")) {
+        const QUrl location = redirectTarget(replyUrl, QString::fromUtf8(reply->rawHeader("Location")));
+        if (!location.isValid()) {
             finishWithError(tr("The server redirected the request to an insecure address."), status);
             return;
         }

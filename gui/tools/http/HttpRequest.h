@@ -66,6 +66,8 @@ public:
     void setUrlQueryItems(const QList<std::pair<QString, QString>> &items);
     QUrl initUrl(const QString &path) const;
     static bool isServiceUrl(const QUrl &url);
+    // Where a redirect from `from` leads; invalid for a step down from https.
+    static QUrl redirectTarget(const QUrl &from, const QString &location);
 
     // Headers, also for classes that build their own requests.
     static void setClientVersionHeader(QNetworkRequest &request);

@@ -11,7 +11,10 @@ namespace localserver {
 // `pattern` (and whose method matches `method`, when set) the server waits
 // `delayMs`, then drops the connection, or answers `status` (with
 // "Retry-After" / "Location" when given), or, with neither, serves the
-// request normally after the delay.
+// request normally after the delay. The answer's body is `body` as JSON, or
+// `bodyText` as it stands (with `contentType`, "application/json" unless
+// given); `cutShort` announces the whole body but closes the connection
+// half-way through it.
 struct Fault
 {
     std::int64_t id = 0;
@@ -24,6 +27,10 @@ struct Fault
     bool drop = false;
     int remaining = 1;
     nlohmann::json body; // reply body; {"message": ...} when null
+    std::string bodyText;
+    std::string contentType;
+    bool hasBodyText = false;
+    bool cutShort = false;
 
     nlohmann::json toJson() const;
 };

@@ -8,7 +8,7 @@ nlohmann::json Fault::toJson() const
 {
     return { { "id", id }, { "path", pattern }, { "method", method }, { "status", status },
         { "retryAfter", retryAfter }, { "location", location }, { "delayMs", delayMs }, { "drop", drop },
-        { "remaining", remaining } };
+        { "remaining", remaining }, { "cutShort", cutShort } };
 }
 
 std::int64_t FaultInjector::arm(Fault fault)

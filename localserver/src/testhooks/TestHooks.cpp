@@ -13,6 +13,7 @@
 
 #include <httplib.h>
 
+#include <memory>
 #include <thread>
 
 namespace localserver {
@@ -88,6 +89,12 @@ void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
     }
     if (body.json().contains("body"))
         fault.body = body.json()["body"];
+    if (const auto text = body.optionalString("bodyText")) {
+        fault.bodyText = *text;
+        fault.hasBodyText = true;
+    }
+    fault.contentType = body.optionalString("contentType").value_or("application/json");
+    fault.cutShort = body.optionalBool("cutShort").value_or(false);
     if (fault.status != 0 && (fault.status < 100 || fault.status > 599))
         throw HttpError::badRequest("The field \"status\" must be an HTTP status.");
     if (fault.status == 0 && !fault.drop && fault.delayMs == 0)
@@ -119,11 +126,28 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
         res.set_header("Retry-After", fault->retryAfter);
     if (!fault->location.empty())
         res.set_header("Location", fault->location);
-    if (fault->body.is_null())
+    if (fault->hasBodyText)
+        res.set_content(fault->bodyText, fault->contentType.c_str());
+    else if (fault->body.is_null())
         sendMessage(
             res, fault->status, "Fault injected by the test (status " + std::to_string(fault->status) + ").");
     else
         sendJson(res, fault->status, fault->body);
+    res.status = fault->status;
+    if (fault->cutShort) {
+        // The whole length is announced, half of the body is sent, then the
+        // connection closes.
+        auto whole = std::make_shared<std::string>(res.body);
+        const std::string type = res.get_header_value("Content-Type");
+        res.body.clear();
+        res.set_content_provider(whole->size(), type.c_str(),
+            [whole](std::size_t offset, std::size_t, httplib::DataSink &sink) {
+                const std::size_t half = whole->size() / 2;
+                if (offset < half)
+                    sink.write(whole->data() + offset, half - offset);
+                return offset < half; // past the half: the connection is closed
+            });
+    }
     return true;
 }
 

@@ -76,7 +76,9 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
         QCoreApplication::setApplicationVersion(QStringLiteral("10.26.4"));
         Timing::setScale(0.01);
-        server = std::make_unique<LocalServer>();
+        // A quiet stream would be cut by the transfer time-out, shortened with
+        // the test timing: the service keeps it busy.
+        server = std::make_unique<LocalServer>(QStringList { "--keep-alive-ms", "20" });
         otherHost = std::make_unique<LocalServer>();
         QVERIFY(server->isRunning() && otherHost->isRunning());
         HttpManager::instance()->setHostName(server->hostUrl());

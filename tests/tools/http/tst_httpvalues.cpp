@@ -184,6 +184,36 @@ private Q_SLOTS:
         QCOMPARE(HttpRequest::isServiceUrl(QUrl(url, QUrl::TolerantMode)), service);
     }
 
+    void redirectTargets_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("relative") << "https://h.example/api/app/a"
+                                  << "/api/app/b"
+                                  << "https://h.example/api/app/b";
+        QTest::newRow("other https host") << "https://h.example/x"
+                                          << "https://cdn.example/f"
+                                          << "https://cdn.example/f";
+        QTest::newRow("down to http") << "https://h.example/x"
+                                      << "http://h.example/x"
+                                      << "";
+        QTest::newRow("down to another scheme") << "https://h.example/x"
+                                                << "ftp://h.example/x"
+                                                << "";
+        QTest::newRow("plain to plain") << "http://127.0.0.1:8080/x"
+                                        << "http://127.0.0.1:9090/y"
+                                        << "http://127.0.0.1:9090/y";
+    }
+
+    void redirectTargets()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, location);
+        QFETCH(QString, target);
+        QCOMPARE(HttpRequest::redirectTarget(QUrl(from), location).toString(), target);
+    }
+
     void queryValuesAreEncodedInFull()
     {
         HttpManager::instance()->setHostName(QStringLiteral("h.example"));

@@ -20,8 +20,10 @@ bool signIn(LocalServer &server, const char *email, const char *tenant)
     login.post(QStringLiteral("auth/login"), params);
     const HttpResult result = waitForResult(login);
     const QJsonObject reply = result.document.object();
-    if (!result.isSuccess() || !reply.contains(QLatin1String("token")))
+    if (!result.isSuccess() || !reply.contains(QLatin1String("token"))) {
+        qWarning() << "Sign-in failed:" << result.status << result.errorText;
         return false;
+    }
     const QString tenantId = reply.value(QLatin1String("tenant")).toString();
     ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::TenantName, tenantId, 0);
     manager->updateTokens(reply.value(QLatin1String("token")).toObject());

@@ -1,0 +1,40 @@
+import QtQuick
+
+// A button in a hover area that shows the tool tip at once while the button
+// is disabled: a disabled button gets no hover and shows no tool tip itself.
+MouseArea {
+    id: root
+
+    property alias buttonEnabled: button.enabled
+    property alias buttonVisible: root.visible
+    property alias buttonWidth: button.width
+    property alias color: button.color
+    property alias iconName: button.icon.name
+    property alias rights: button.rights
+    property alias text: button.text
+    property string toolTipText: ""
+
+    signal buttonClicked
+
+    acceptedButtons: Qt.NoButton
+    hoverEnabled: true
+    implicitHeight: button.implicitHeight
+    implicitWidth: button.implicitWidth
+
+    onEntered: {
+        if (!button.enabled && toolTipText !== "")
+            disabledTip.visible = true;
+    }
+    onExited: disabledTip.visible = false
+
+    ToolTip {
+        id: disabledTip
+        text: root.toolTipText
+    }
+    Button {
+        id: button
+        toolTipText: root.toolTipText
+
+        onClicked: root.buttonClicked()
+    }
+}

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Controls.Imagine
+import ferrow.utils
+
+// The single-line text input of every form. Turns typed text to upper case
+// unless the company asks otherwise, never holds a line break, marks itself
+// as missing or invalid once the user has been through it, offers the edit
+// menu on a right press, shows a hover tool tip and mirrors a property of a
+// model object both ways (bindingTarget, bindingProperty).
+T.TextField {
+    id: root
+
+    property string bindingProperty: ""
+    property QtObject bindingTarget: null
+    property color defaultPlaceholderTextColor
+    property bool highlightMandatory: false
+    property bool isReadOnly: false
+    property bool mandatory: false
+
+    // Whether the field is drawn as missing or invalid: blank means nothing
+    // but white space and "$" (the lone currency sign of a money field).
+    readonly property bool marked: {
+        if (!modelValidationPassed)
+            return true;
+        if (!highlightMandatory)
+            return false;
+        const blank = text.replace(/[\s$]/g, "") === "";
+        return (mandatory && (blank || !acceptableInput)) || (validator !== null && !blank && !acceptableInput);
+    }
+    property bool modelValidationPassed: true
+    property bool modifiedOnReadOnly: false
+    property bool noSpace: false
+    // Read once, when the field is made: a later change of the company
+    // preference affects only fields made after it.
+    property bool noUpper: Config.getValue(Config.UppercaseFields) === "0"
+    property bool showFullToolTip: false
+    property string toolTipText: ""
+    property bool trim: false
+
+    // Integer and decimal validators, of Qt Quick or of the program, all
+    // have a range.
+    function hasNumberValidator() {
+        return validator !== null && ("bottom" in validator) && ("top" in validator);
+    }
+    function markVisited() {
+        if ((mandatory || validator !== null) && !highlightMandatory)
+            highlightMandatory = true;
+    }
+
+    // Replaces the text, keeping the cursor after the same characters.
+    function rewrite(transform) {
+        const cursor = cursorPosition;
+        const rewritten = transform(text);
+        if (rewritten === text)
+            return;
+        const newCursor = transform(text.substring(0, cursor)).length;
+        text = rewritten;
+        cursorPosition = Math.min(newCursor, text.length);
+    }
+
+    // The text as typing leaves it: upper case unless noUpper, no white
+    // space with noSpace.
+    function typedForm(value) {
+        let result = noUpper ? value : value.toUpperCase();
+        return noSpace ? result.replace(/\s/g, "") : result;
+    }
+
+    autoScroll: false
+    readOnly: isReadOnly
+    selectByMouse: true
+
+    Component.onCompleted: {
+        defaultPlaceholderTextColor = placeholderTextColor;
+        if (!enabled)
+            placeholderTextColor = "transparent";
+        const keptPath = Imagine.path;
+        Imagine.path = Qt.binding(() => marked ? "qrc:/imagine-assets-mandatory" : keptPath);
+    }
+
+    // Pasting by the keyboard counts as typing.
+    Keys.onPressed: event => {
+        if (event.matches(StandardKey.Paste)) {
+            paste();
+            event.accepted = true;
+            textEdited();
+        }
+    }
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            markVisited();
+    }
+    onCursorVisibleChanged: autoScroll = true
+    onEditingFinished: {
+        markVisited();
+        if (text === "" && hasNumberValidator())
+            text = "0";
+        if (trim)
+            text = text.trim();
+    }
+    onEnabledChanged: {
+        if (placeholderText !== "")
+            placeholderTextColor = enabled ? defaultPlaceholderTextColor : "transparent";
+    }
+    onTextChanged: {
+        if (/[\r\n]/.test(text)) {
+            rewrite(value => value.replace(/\r?\n|\r/g, ""));
+            return;
+        }
+        mirror.write(text);
+    }
+    onTextEdited: {
+        if (!readOnly)
+            rewrite(typedForm);
+    }
+
+    TextMenuArea {
+        target: root
+    }
+    ToolTipHost {
+        control: root
+        showOnFullWidth: root.showFullToolTip
+        shown: root.hovered
+        text: root.toolTipText
+    }
+    TwoWayBinding {
+        id: mirror
+        function read(value) {
+            return value === undefined || value === null ? "" : String(value);
+        }
+
+        control: root
+        controlProperty: "text"
+        target: root.bindingTarget
+        targetProperty: root.bindingProperty
+    }
+}

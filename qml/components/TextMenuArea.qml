@@ -1,0 +1,32 @@
+import QtQuick
+
+// The right-press area of a text input: opens the input's TextContextMenu,
+// made on the first right press only and reused, and keeps the selection the
+// menu acts on.
+MouseArea {
+    id: root
+
+    property TextContextMenu menu: null
+    required property var target
+
+    acceptedButtons: Qt.RightButton
+    anchors.fill: parent
+    enabled: target.enabled
+
+    onPressed: {
+        const start = target.selectionStart;
+        const end = target.selectionEnd;
+        if (!menu)
+            menu = menuComponent.createObject(target, {
+                    "target": target
+                });
+        menu.popup();
+        target.select(start, end);
+    }
+
+    Component {
+        id: menuComponent
+        TextContextMenu {
+        }
+    }
+}

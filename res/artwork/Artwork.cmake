@@ -1,0 +1,47 @@
+# Resource paths of every drawn image, at scales 1 to 4. The drawing program
+# knows how to draw each of them; a path it does not know fails the build.
+set(_scales "" "@2x" "@3x" "@4x")
+
+# Nine-patch backgrounds of the Imagine style: <folder>/<name>, drawn as
+# <name>[@Nx].9.png.
+set(_nine_patches)
+foreach(_colour green orange red)
+    foreach(_state "" -hovered -focused -pressed -checked -checked-hovered -checked-focused
+                   -disabled -checked-disabled)
+        list(APPEND _nine_patches imagine-assets/${_colour}-button/button-background${_state})
+    endforeach()
+endforeach()
+foreach(_state "" -hovered -pressed -checked -disabled -disabled-checked)
+    list(APPEND _nine_patches imagine-assets/tabbutton-background${_state})
+endforeach()
+foreach(_control textfield textarea)
+    list(APPEND _nine_patches
+        imagine-assets-mandatory/${_control}-background
+        imagine-assets-mandatory/${_control}-background-disabled)
+endforeach()
+
+# Plain images: <path>[@Nx].png.
+set(_images logo images/close images/view images/ferrowone images/ferrowone_mark)
+foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused
+               -checked-pressed -checked-disabled -partially-checked -partially-checked-hovered
+               -partially-checked-focused -partially-checked-pressed)
+    list(APPEND _images imagine-assets/checkbox-indicator${_state})
+endforeach()
+
+# Icons of the "ferrow" theme, one folder per scale (see icons/ferrow/index.theme).
+set(_icons next close search check)
+
+set(FERROW_ARTWORK_PATHS)
+foreach(_scale IN LISTS _scales)
+    foreach(_name IN LISTS _nine_patches)
+        list(APPEND FERROW_ARTWORK_PATHS ${_name}${_scale}.9.png)
+    endforeach()
+    foreach(_name IN LISTS _images)
+        list(APPEND FERROW_ARTWORK_PATHS ${_name}${_scale}.png)
+    endforeach()
+endforeach()
+foreach(_folder 20x20 20x20@2 20x20@3 20x20@4)
+    foreach(_name IN LISTS _icons)
+        list(APPEND FERROW_ARTWORK_PATHS icons/ferrow/${_folder}/${_name}.png)
+    endforeach()
+endforeach()

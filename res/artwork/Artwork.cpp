@@ -1,0 +1,436 @@
+#include "Artwork.h"
+
+#include "NinePatch.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// One palette for every drawing, so that controls, icons and marks agree.
+namespace Palette {
+const QColor ink(0x65, 0x6d, 0x78);      // icons and outlines
+const QColor navy(0x37, 0x44, 0x86);     // the brand colour
+const QColor sky(0x0d, 0x98, 0xda);      // the accent colour
+const QColor alert(0xeb, 0x58, 0x58);    // the unread mark
+const QColor missing(0xff, 0x71, 0x63);  // frame of a missing or invalid field
+const QColor disabled(0xe6, 0xe9, 0xed); // disabled fills
+const QColor hairline(0xe6, 0xe9, 0xed);
+const QColor tabHover(0xf5, 0xf7, 0xfa);
+const QColor tabAccent(0x4f, 0xc1, 0xe9);
+} // namespace Palette
+
+// Family of the Roboto faces; the lettering picks a face by weight.
+QString fontFamily;
+
+struct Drawing
+{
+    bool ninePatch = false;
+    std::function<QImage(int scale)> draw;
+};
+
+// Resource path split into what to draw and at which scale.
+struct Address
+{
+    QString key;
+    int scale = 1;
+    bool ninePatch = false;
+};
+
+std::optional<Address> parse(const QString &path)
+{
+    Address address;
+    static const QRegularExpression iconPath(
+        QStringLiteral("^icons/(\\w+)/20x20(?:@([1-4]))?/([\\w-]+)\\.png$"));
+    const QRegularExpressionMatch icon = iconPath.match(path);
+    if (icon.hasMatch()) {
+        address.key = QStringLiteral("icons/%1/%2").arg(icon.captured(1), icon.captured(3));
+        address.scale = icon.captured(2).isEmpty() ? 1 : icon.captured(2).toInt();
+        return address;
+    }
+    static const QRegularExpression imagePath(
+        QStringLiteral("^((?:[\\w-]+/)*)([\\w-]+?)(?:@([1-4])x)?(\\.9)?\\.png$"));
+    const QRegularExpressionMatch image = imagePath.match(path);
+    if (!image.hasMatch())
+        return std::nullopt;
+    address.key = image.captured(1) + image.captured(2);
+    address.scale = image.captured(3).isEmpty() ? 1 : image.captured(3).toInt();
+    address.ninePatch = !image.captured(4).isEmpty();
+    return address;
+}
+
+QImage canvas(int logicalWidth, int logicalHeight, int scale)
+{
+    QImage image(logicalWidth * scale, logicalHeight * scale, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Starts a painter that draws in logical units.
+void beginLogical(QPainter &painter, QImage &image, int scale)
+{
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+}
+
+QPen roundPen(const QColor &color, qreal width)
+{
+    QPen pen(color, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// ---- control backgrounds -------------------------------------------------
+
+NinePatch solidButton(const QColor &fill)
+{
+    return { QSize(44, 32), QMargins(4, 4, 4, 4), QMargins(12, 6, 12, 6),
+        [fill](QPainter &painter, const QRectF &rect, qreal scale) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawRoundedRect(rect, 3 * scale, 3 * scale);
+        } };
+}
+
+// Text inputs keep the geometry of the style's own field images, so that a
+// field does not move its text when it switches to the marked images.
+NinePatch inputBackground(QSize size, bool enabled)
+{
+    return { size, QMargins(4, 4, 4, 4), QMargins(12, 8, 12, 8),
+        [enabled](QPainter &painter, const QRectF &rect, qreal scale) {
+            const qreal frame = scale;
+            painter.setPen(Qt::NoPen);
+            if (!enabled) {
+                painter.setBrush(Palette::disabled);
+                painter.drawRoundedRect(rect, 2 * scale, 2 * scale);
+                return;
+            }
+            painter.setBrush(Palette::missing);
+            painter.drawRoundedRect(rect, 2 * scale, 2 * scale);
+            painter.setBrush(Qt::white);
+            painter.drawRoundedRect(rect.adjusted(frame, frame, -frame, -frame), scale, scale);
+        } };
+}
+
+NinePatch tabButton(const QColor &fill, const QColor &bar, qreal barHeight)
+{
+    return { QSize(40, 32), QMargins(1, 1, 1, 1), QMargins(19, 10, 19, 10),
+        [fill, bar, barHeight](QPainter &painter, const QRectF &rect, qreal scale) {
+            painter.fillRect(rect, fill);
+            const qreal height = barHeight * scale;
+            painter.fillRect(QRectF(rect.left(), rect.bottom() - height, rect.width(), height), bar);
+        } };
+}
+
+QImage checkIndicator(int scale, const QColor &fill, Qt::CheckState state)
+{
+    QImage image = canvas(20, 20, scale);
+    QPainter painter;
+    beginLogical(painter, image, scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 3, 3);
+    if (state == Qt::Checked) {
+        painter.setPen(roundPen(Qt::white, 2.2));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath tick;
+        tick.moveTo(5.2, 10.4);
+        tick.lineTo(8.6, 13.8);
+        tick.lineTo(14.8, 6.6);
+        painter.drawPath(tick);
+    } else if (state == Qt::PartiallyChecked) {
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(5, 8.9, 10, 2.2), 1.1, 1.1);
+    }
+    painter.end();
+    return image;
+}
+
+// ---- icons and marks (20 x 20 design grid) ---------------------------------
+
+using Sketch = std::function<void(QPainter &)>;
+
+QImage sketch(int scale, const Sketch &draw, int width = 20, int height = 20)
+{
+    QImage image = canvas(width, height, scale);
+    QPainter painter;
+    beginLogical(painter, image, scale);
+    draw(painter);
+    painter.end();
+    return image;
+}
+
+// One path, so that a half-transparent cross is not darker where its bars meet.
+void drawCross(QPainter &painter, const QColor &color, qreal width, qreal inset)
+{
+    QPainterPath cross;
+    cross.moveTo(inset, inset);
+    cross.lineTo(20 - inset, 20 - inset);
+    cross.moveTo(20 - inset, inset);
+    cross.lineTo(inset, 20 - inset);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    QPainterPathStroker stroker(roundPen(color, width));
+    painter.drawPath(stroker.createStroke(cross).simplified());
+}
+
+void drawEye(QPainter &painter)
+{
+    QPainterPath lids;
+    lids.moveTo(2, 10);
+    lids.quadTo(10, 2, 18, 10);
+    lids.quadTo(10, 18, 2, 10);
+    painter.setPen(roundPen(Palette::ink, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(lids);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::ink);
+    painter.drawEllipse(QPointF(10, 10), 2.6, 2.6);
+}
+
+// The brand mark: a navy tile with a white "F" whose top bar runs into an
+// arrow, and a sky-blue middle bar.
+void drawMark(QPainter &painter)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::navy);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 19, 19), 4.2, 4.2);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(5.2, 4.6, 2.9, 10.8));
+    QPainterPath top;
+    top.moveTo(5.2, 4.6);
+    top.lineTo(11.6, 4.6);
+    top.lineTo(11.6, 2.9);
+    top.lineTo(15.6, 6.05);
+    top.lineTo(11.6, 9.2);
+    top.lineTo(11.6, 7.5);
+    top.lineTo(5.2, 7.5);
+    top.closeSubpath();
+    painter.drawPath(top);
+    painter.setBrush(Palette::sky);
+    painter.drawRect(QRectF(8.1, 10.0, 4.8, 2.6));
+}
+
+void drawUnreadMark(QPainter &painter)
+{
+    painter.setPen(QPen(Qt::white, 1.2));
+    painter.setBrush(Palette::alert);
+    painter.drawEllipse(QPointF(15.6, 4.4), 3.8, 3.8);
+}
+
+QImage drawLogo(int scale)
+{
+    const int width = 300;
+    const int height = 90;
+    QImage image = canvas(width, height, scale);
+    QPainter painter;
+    beginLogical(painter, image, scale);
+
+    painter.save();
+    painter.translate(4, 9);
+    painter.scale(3.6, 3.6);
+    drawMark(painter);
+    painter.restore();
+
+    QFont first(fontFamily);
+    first.setWeight(QFont::Medium);
+    QFont second(fontFamily);
+    second.setWeight(QFont::Light);
+    const QString firstWord = QStringLiteral("Ferrow");
+    const QString secondWord = QStringLiteral(" One");
+    const qreal left = 92;
+    const qreal room = width - left - 4;
+    qreal pixelSize = 44;
+    for (;; pixelSize -= 1) {
+        first.setPixelSize(int(pixelSize));
+        second.setPixelSize(int(pixelSize));
+        if (QFontMetricsF(first).horizontalAdvance(firstWord)
+                    + QFontMetricsF(second).horizontalAdvance(secondWord)
+                <= room
+            || pixelSize <= 10)
+            break;
+    }
+    const QFontMetricsF metrics(first);
+    const qreal baseline = height / 2.0 + metrics.capHeight() / 2.0;
+    QPainterPath letters;
+    letters.addText(QPointF(left, baseline), first, firstWord);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::navy);
+    painter.drawPath(letters);
+    QPainterPath more;
+    more.addText(QPointF(left + metrics.horizontalAdvance(firstWord), baseline), second, secondWord);
+    painter.setBrush(Palette::sky);
+    painter.drawPath(more);
+    painter.end();
+    return image;
+}
+
+// ---- the catalogue ---------------------------------------------------------
+
+QHash<QString, Drawing> catalogue()
+{
+    QHash<QString, Drawing> drawings;
+    auto addNinePatch = [&drawings](const QString &key, const NinePatch &patch) {
+        drawings.insert(key, { true, [patch](int scale) { return patch.render(scale); } });
+    };
+    auto addImage = [&drawings](const QString &key, std::function<QImage(int)> draw) {
+        drawings.insert(key, { false, std::move(draw) });
+    };
+
+    // Coloured buttons: one fill per state, the same for every scale.
+    struct ButtonColours
+    {
+        const char *folder;
+        QRgb normal, hovered, pressed, checkedHovered, disabled;
+    };
+    const ButtonColours buttonSets[] = {
+        { "green-button", 0x34c240, 0x5cce66, 0x1f7426, 0x299b33, 0x99e09f },
+        { "orange-button", 0xff9933, 0xffad5b, 0x995b1e, 0xcc7a28, 0xffcc99 },
+        { "red-button", 0xeb5858, 0xef7979, 0x8d3434, 0xbc4646, 0xf5abab },
+    };
+    for (const ButtonColours &set : buttonSets) {
+        const QString folder
+            = QStringLiteral("imagine-assets/%1/button-background").arg(QLatin1String(set.folder));
+        const QList<QPair<QString, QRgb>> states = {
+            { QString(), set.normal },
+            { QStringLiteral("-hovered"), set.hovered },
+            { QStringLiteral("-focused"), set.hovered },
+            { QStringLiteral("-pressed"), set.pressed },
+            { QStringLiteral("-checked"), set.pressed },
+            { QStringLiteral("-checked-hovered"), set.checkedHovered },
+            { QStringLiteral("-checked-focused"), set.checkedHovered },
+            { QStringLiteral("-disabled"), set.disabled },
+            { QStringLiteral("-checked-disabled"), set.disabled },
+        };
+        for (const auto &[suffix, colour] : states)
+            addNinePatch(folder + suffix, solidButton(QColor(colour)));
+    }
+
+    // Check-box indicators.
+    struct Indicator
+    {
+        const char *suffix;
+        QRgb fill;
+        Qt::CheckState state;
+    };
+    const Indicator indicators[] = {
+        { "", 0xccd1d9, Qt::Unchecked },
+        { "-hovered", 0xe1e6ef, Qt::Unchecked },
+        { "-focused", 0xe1e6ef, Qt::Unchecked },
+        { "-pressed", 0xaab2bd, Qt::Unchecked },
+        { "-disabled", 0xe6e9ed, Qt::Unchecked },
+        { "-checked", 0x4fc1e9, Qt::Checked },
+        { "-checked-hovered", 0x63d7ff, Qt::Checked },
+        { "-checked-focused", 0x63d7ff, Qt::Checked },
+        { "-checked-pressed", 0x3bafda, Qt::Checked },
+        { "-checked-disabled", 0xe6e9ed, Qt::Checked },
+        { "-partially-checked", 0x4fc1e9, Qt::PartiallyChecked },
+        { "-partially-checked-hovered", 0x63d7ff, Qt::PartiallyChecked },
+        { "-partially-checked-focused", 0x63d7ff, Qt::PartiallyChecked },
+        { "-partially-checked-pressed", 0x3bafda, Qt::PartiallyChecked },
+    };
+    for (const Indicator &indicator : indicators) {
+        addImage(QStringLiteral("imagine-assets/checkbox-indicator") + QLatin1String(indicator.suffix),
+            [indicator](
+                int scale) { return checkIndicator(scale, QColor(indicator.fill), indicator.state); });
+    }
+
+    // Tab buttons: a hairline under every tab, an accent bar under the chosen one.
+    addNinePatch(
+        QStringLiteral("imagine-assets/tabbutton-background"), tabButton(Qt::white, Palette::hairline, 1));
+    addNinePatch(QStringLiteral("imagine-assets/tabbutton-background-hovered"),
+        tabButton(Palette::tabHover, Palette::hairline, 1));
+    addNinePatch(QStringLiteral("imagine-assets/tabbutton-background-pressed"),
+        tabButton(Palette::hairline, Palette::hairline, 1));
+    addNinePatch(QStringLiteral("imagine-assets/tabbutton-background-checked"),
+        tabButton(Qt::white, Palette::tabAccent, 3));
+    addNinePatch(QStringLiteral("imagine-assets/tabbutton-background-disabled"),
+        tabButton(Qt::white, Palette::hairline, 1));
+    addNinePatch(QStringLiteral("imagine-assets/tabbutton-background-disabled-checked"),
+        tabButton(Qt::white, Palette::disabled, 3));
+
+    // Marked (missing or invalid) inputs.
+    for (const char *control : { "textfield", "textarea" }) {
+        const QSize size = qstrcmp(control, "textfield") == 0 ? QSize(120, 22) : QSize(28, 22);
+        const QString key
+            = QStringLiteral("imagine-assets-mandatory/%1-background").arg(QLatin1String(control));
+        addNinePatch(key, inputBackground(size, true));
+        addNinePatch(key + QStringLiteral("-disabled"), inputBackground(size, false));
+    }
+
+    // Images of the controls and the shell.
+    addImage(QStringLiteral("images/close"), [](int scale) {
+        return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0, 0, 0, 128), 2.0, 5); });
+    });
+    addImage(QStringLiteral("images/view"), [](int scale) { return sketch(scale, drawEye); });
+    addImage(QStringLiteral("images/ferrowone"), [](int scale) { return sketch(scale, drawMark); });
+    addImage(QStringLiteral("images/ferrowone_mark"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            drawMark(p);
+            drawUnreadMark(p);
+        });
+    });
+    addImage(QStringLiteral("logo"), drawLogo);
+
+    // Icons of the "ferrow" theme.
+    const QHash<QString, Sketch> icons = {
+        { QStringLiteral("next"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawPolyline(QPolygonF({ QPointF(8, 4.5), QPointF(13.5, 10), QPointF(8, 15.5) }));
+            } },
+        { QStringLiteral("close"), [](QPainter &p) { drawCross(p, Palette::ink, 1.8, 5); } },
+        { QStringLiteral("search"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(8.5, 8.5), 5, 5);
+                p.drawLine(QPointF(12.3, 12.3), QPointF(16.2, 16.2));
+            } },
+        { QStringLiteral("check"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawPolyline(QPolygonF({ QPointF(4.5, 10.5), QPointF(8.3, 14.3), QPointF(15.5, 6) }));
+            } },
+    };
+    for (auto it = icons.cbegin(); it != icons.cend(); ++it) {
+        const Sketch draw = it.value();
+        addImage(
+            QStringLiteral("icons/ferrow/") + it.key(), [draw](int scale) { return sketch(scale, draw); });
+    }
+    return drawings;
+}
+
+} // namespace
+
+QImage Artwork::draw(const QString &resourcePath)
+{
+    static const QHash<QString, Drawing> drawings = catalogue();
+    const std::optional<Address> address = parse(resourcePath);
+    if (!address)
+        return {};
+    const auto it = drawings.constFind(address->key);
+    if (it == drawings.cend() || it->ninePatch != address->ninePatch)
+        return {};
+    return it->draw(address->scale);
+}
+
+bool Artwork::loadFonts(const QString &fontFolder)
+{
+    for (const char *file : { "Roboto-Regular.ttf", "Roboto-Medium.ttf", "Roboto-Light.ttf" }) {
+        const int id = QFontDatabase::addApplicationFont(QDir(fontFolder).filePath(QLatin1String(file)));
+        if (id >= 0 && fontFamily.isEmpty())
+            fontFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    return !fontFamily.isEmpty();
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// A page without any of the members a window looks for.
+Item {
+}
