@@ -98,7 +98,7 @@ TEST_F(Malformed, OversizedBodyGets413)
 TEST_F(Malformed, UnknownPathsAndMethods)
 {
     const Credentials c = client().signIn("admin@northwind.example.com");
-    EXPECT_EQ(client().get("orders/1", TestClient::bearer(c)).status, 404);
+    EXPECT_EQ(client().get("no-such-records/1", TestClient::bearer(c)).status, 404);
     EXPECT_EQ(client().get("auth/login").status, 401); // a GET of it needs a session, and then is unknown
     EXPECT_EQ(client().get("auth/login", TestClient::bearer(c)).status, 404);
     EXPECT_EQ(client().get("/").status, 404);

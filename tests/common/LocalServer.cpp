@@ -203,12 +203,12 @@ LocalServer::Reply LocalServer::exchange(const QByteArray &method, const QByteAr
     return reply;
 }
 
-QVariant LocalServer::hookJson(
-    const QByteArray &method, const QByteArray &path, const QVariantMap &body, int expectedStatus)
+QVariant LocalServer::hookValue(
+    const QByteArray &method, const QByteArray &path, const QVariant &body, int expectedStatus)
 {
-    const QByteArray json = method == "GET" || method == "DELETE"
-        ? QByteArray()
-        : QJsonDocument(QJsonObject::fromVariantMap(body)).toJson(QJsonDocument::Compact);
+    const QByteArray json = method == "GET" || method == "DELETE" ? QByteArray()
+        : body.isValid() ? QJsonDocument::fromVariant(body).toJson(QJsonDocument::Compact)
+                         : QByteArrayLiteral("{}");
     const Reply reply = exchange(method, path, json);
     if (reply.status != expectedStatus) {
         if (reply.status != 0) {
@@ -333,4 +333,39 @@ QVariantMap LocalServer::demo() const
         { QStringLiteral("policies"), account(policies, password, northwind) },
         { QStringLiteral("blueCanyonDispatcher"), account(blueCanyonDispatcher, password, blueCanyon) },
     };
+}
+
+QVariantMap LocalServer::record(const QString &tenantId, const QString &path, qint64 id)
+{
+    const QByteArray query = "/test/records?tenantId=" + QUrl::toPercentEncoding(tenantId)
+        + "&path=" + QUrl::toPercentEncoding(path) + "&id=" + QByteArray::number(id);
+    return hookJson("GET", query).toMap();
+}
+
+QVariantList LocalServer::addRecords(const QString &tenantId, const QString &path, const QVariant &records)
+{
+    const QByteArray query = "/test/records?tenantId=" + QUrl::toPercentEncoding(tenantId)
+        + "&path=" + QUrl::toPercentEncoding(path);
+    return hookValue("POST", query, records, 201).toList();
+}
+
+int LocalServer::requestCount(const QString &pathPattern, const QString &method)
+{
+    int count = 0;
+    for (const QVariant &entry : requestLog(pathPattern))
+        count
+            += method.isEmpty() || entry.toMap().value(QStringLiteral("method")).toString() == method ? 1 : 0;
+    return count;
+}
+
+bool LocalServer::holdJobs(bool hold)
+{
+    return hookJson("POST", "/test/jobs", QVariantMap { { QStringLiteral("hold"), hold } }).isValid();
+}
+
+QVariantList LocalServer::events(const QString &tenantId, qint64 afterId, int waitMs)
+{
+    const QByteArray query = "/test/events?tenantId=" + QUrl::toPercentEncoding(tenantId)
+        + "&after=" + QByteArray::number(afterId) + "&waitMs=" + QByteArray::number(waitMs);
+    return hookJson("GET", query).toMap().value(QStringLiteral("items")).toList();
 }

@@ -88,6 +88,20 @@ public:
     // its SHA-256.
     Q_INVOKABLE static QString fingerprint(const QString &secret);
 
+    // A stored record of a company (path: a described kind such as "orders"),
+    // read without signing in; an empty map when there is none.
+    Q_INVOKABLE QVariantMap record(const QString &tenantId, const QString &path, qint64 id);
+    // Stores records (one map or a list of maps) without signing in; the stored records with their ids.
+    Q_INVOKABLE QVariantList addRecords(
+        const QString &tenantId, const QString &path, const QVariant &records);
+    // How many logged requests match the path pattern (and the method, when given).
+    Q_INVOKABLE int requestCount(const QString &pathPattern, const QString &method = {});
+    // Holds running jobs (exports) at their next step, or lets them go on.
+    Q_INVOKABLE bool holdJobs(bool hold);
+    // The events of a tenant's stream after afterId, waiting up to waitMs for one to come:
+    // maps with "id", "action", "data", "userId".
+    Q_INVOKABLE QVariantList events(const QString &tenantId, qint64 afterId = 0, int waitMs = 0);
+
     // The demo sign-ins for QML tests: name -> {"email", "password", "tenantId"}.
     QVariantMap demo() const;
 
@@ -103,7 +117,13 @@ public:
 
 private:
     QVariant hookJson(const QByteArray &method, const QByteArray &path, const QVariantMap &body = {},
-        int expectedStatus = 200);
+        int expectedStatus = 200)
+    {
+        return hookValue(method, path, body, expectedStatus);
+    }
+    // The same with any JSON body (an object or an array).
+    QVariant hookValue(
+        const QByteArray &method, const QByteArray &path, const QVariant &body, int expectedStatus = 200);
 
     QProcess m_process;
     int m_port = 0;

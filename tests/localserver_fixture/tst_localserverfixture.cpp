@@ -25,6 +25,7 @@ private slots:
     void pushedEventArrivesOnOpenStream();
     void twoFactorCodeAndClock();
     void hookFailureIsReported();
+    void storedRecordsAndTheirEvents();
 
 private:
     QNetworkReply *post(const QString &path, const QVariantMap &body, const QByteArray &tenant = {});
@@ -228,6 +229,32 @@ void TestLocalServerFixture::hookFailureIsReported()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("LocalServer:.*404")));
     QVERIFY(m_server->lastCode(QStringLiteral("nobody@example.com")).isEmpty());
     QVERIFY(m_server->lastError().contains(QStringLiteral("404")));
+}
+
+void TestLocalServerFixture::storedRecordsAndTheirEvents()
+{
+    const QVariantList added = m_server->addRecords(QStringLiteral("northwind"), QStringLiteral("customers"),
+        QVariantList { QVariantMap { { QStringLiteral("name"), QStringLiteral("Fixture Freight") } } });
+    QCOMPARE(added.size(), 1);
+    const qint64 id = added.first().toMap().value(QStringLiteral("id")).toLongLong();
+    QCOMPARE(m_server->record(QStringLiteral("northwind"), QStringLiteral("customers"), id)
+                 .value(QStringLiteral("name"))
+                 .toString(),
+        QStringLiteral("Fixture Freight"));
+    QVERIFY(m_server->record(QStringLiteral("bluecanyon"), QStringLiteral("customers"), id).isEmpty());
+
+    m_token = signIn(DemoAccounts::admin);
+    m_server->clearRequestLog();
+    const qint64 before = m_server->pushEvent(QStringLiteral("northwind"), 1, {});
+    std::unique_ptr<QNetworkReply> reply(post(QStringLiteral("highlights"),
+        { { QStringLiteral("name"), QStringLiteral("TruckQiDays") } }, "northwind"));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait());
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 201);
+    QCOMPARE(m_server->requestCount(QStringLiteral("highlights"), QStringLiteral("POST")), 1);
+    const QVariantList events = m_server->events(QStringLiteral("northwind"), before, 5000);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().toMap().value(QStringLiteral("action")).toInt(), 1002);
 }
 
 QTEST_GUILESS_MAIN(TestLocalServerFixture)

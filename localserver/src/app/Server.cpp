@@ -10,14 +10,30 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoData.h"
+#include "demo/DemoRecords.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
+#include "exports/ExportRoutes.h"
+#include "files/BlobStore.h"
+#include "files/FileRoutes.h"
+#include "files/FileStore.h"
 #include "http/Api.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "jobs/JobQueue.h"
+#include "jobs/JobRoutes.h"
 #include "packet/PacketCipher.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordHooks.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordSchema.h"
+#include "records/RecordStore.h"
+#include "records/kinds/Kinds.h"
+#include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
+#include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
@@ -25,6 +41,7 @@
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Log.h"
+#include "util/ScratchFolder.h"
 
 #include <httplib.h>
 
@@ -93,6 +110,19 @@ struct Server::Parts
         , signIn(services())
         , reset(services())
         , tokenRoutes(tokens)
+        , kinds(describedKinds())
+        , companies(*db, cipher, clock)
+        , store(*db, kinds)
+        , records(store, companies, events)
+        , jobs(events, clock)
+        , jobRoutes(jobs)
+        , scratch(o.memory ? std::filesystem::path() : o.dataDir / "scratch")
+        , exports(store, companies, jobs, scratch.path())
+        , blobs(o.memory ? std::filesystem::path() : o.dataDir / "files")
+        , files(store, blobs)
+        , fileRoutes(files, store, companies, events)
+        , templates(store, companies)
+        , actionLog(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -117,6 +147,19 @@ struct Server::Parts
     SignInRoutes signIn;
     ResetRoutes reset;
     TokenRoutes tokenRoutes;
+    KindRegistry kinds;
+    CompanyContext companies;
+    RecordStore store;
+    RecordRoutes records;
+    JobQueue jobs;
+    JobRoutes jobRoutes;
+    ScratchFolder scratch;
+    ExportRoutes exports;
+    BlobStore blobs;
+    FileStore files;
+    FileRoutes fileRoutes;
+    MessageTemplateRoutes templates;
+    ActionLog actionLog;
     Sinks sinks;
     int port = 0;
 };
@@ -127,8 +170,11 @@ Server::Server(const ServerOptions &options)
     log::setVerbose(options.verbose);
     m = std::make_unique<Parts>(options);
     Schema::migrate(*m->db);
+    RecordSchema::apply(*m->db, m->kinds);
     if (options.demo && DemoData::seed(*m->db, m->accounts, m->hasher))
         log::info("demo data seeded");
+    if (options.demo && DemoRecords::seed(m->store, m->companies))
+        log::info("demo records seeded");
 
     auto &http = m->http;
     const int threads = options.threads;
@@ -190,6 +236,14 @@ Server::Server(const ServerOptions &options)
             log::info(req.method + ' ' + req.path + ' ' + std::to_string(res.status));
     });
 
+    RecordStore &store = m->store;
+    CompanyContext &companies = m->companies;
+    m->reply.setCompanyLists([&store, &companies](const std::string &tenantId, const std::string &path) {
+        std::string items;
+        store.lists().writeItems({ &store.kinds().get(path), tenantId, {}, 0 }, ListRequest {},
+            companies.of(tenantId).list(), items);
+        return nlohmann::json::parse(items);
+    });
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);
@@ -198,12 +252,24 @@ Server::Server(const ServerOptions &options)
         [&stream](const Session &session, const httplib::Request &req, httplib::Response &res) {
             stream.serve(session, req, res);
         });
+    m->jobRoutes.registerOn(m->api);
+    m->records.addExtension(m->exports.extension());
+    m->records.addExtension(m->fileRoutes.extension());
+    m->records.addExtension(m->templates.extension());
+    ActionLog &actionLog = m->actionLog;
+    m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
+        actionLog.record(session, actions);
+    });
     m->sinks.registerOn(http, m->api);
     if (hooks) {
+        hooks->setJobs(&m->jobs);
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
+        RecordHooks::registerOn(http, m->store, m->companies);
         log::info("test hooks are on: /test/ paths are served");
     }
+    // Last: the described kinds answer every service path nothing above took.
+    m->records.registerOn(m->api);
 }
 
 Server::~Server()
@@ -232,6 +298,7 @@ void Server::stop()
     if (!m)
         return;
     m->events.shutdown(); // ends the open streams, whose threads the pool joins
+    m->jobs.shutdown();
     m->http.stop();
 }
 

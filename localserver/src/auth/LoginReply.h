@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 namespace localserver {
 
 class PacketCipher;
@@ -21,6 +23,12 @@ public:
         , m_serverVersion(std::move(serverVersion))
     { }
 
+    // Where the company's "highlights" and "widgets" lists come from (the
+    // record store); without it, the tenant's settings.
+    using CompanyLists
+        = std::function<nlohmann::json(const std::string &tenantId, const std::string &kindPath)>;
+    void setCompanyLists(CompanyLists lists) { m_lists = std::move(lists); }
+
     nlohmann::json build(
         const User &user, const Tenant &tenant, const TokenPair &tokens, const std::string &ipAddress) const;
 
@@ -29,6 +37,7 @@ public:
 private:
     const PacketCipher &m_cipher;
     std::string m_serverVersion;
+    CompanyLists m_lists;
 };
 
 } // namespace localserver

@@ -52,6 +52,12 @@ Statement &Statement::bind(int index, std::nullptr_t)
     return *this;
 }
 
+Statement &Statement::bind(int index, double value)
+{
+    check(m_db, sqlite3_bind_double(m_stmt, index, value));
+    return *this;
+}
+
 Statement &Statement::bindBlob(int index, std::string_view bytes)
 {
     check(m_db, sqlite3_bind_blob(m_stmt, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT));
@@ -100,6 +106,22 @@ std::optional<std::int64_t> Statement::optionalInteger(int column) const
     if (isNull(column))
         return std::nullopt;
     return integer(column);
+}
+
+double Statement::real(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
+int Statement::columnType(int column) const
+{
+    return sqlite3_column_type(m_stmt, column);
+}
+
+std::string_view Statement::textView(int column) const
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return data ? std::string_view(data, size_t(sqlite3_column_bytes(m_stmt, column))) : std::string_view();
 }
 
 } // namespace localserver

@@ -29,6 +29,7 @@ public:
     Statement &bind(int index, const std::string &text) { return bind(index, std::string_view(text)); }
     Statement &bind(int index, const char *text) { return bind(index, std::string_view(text)); }
     Statement &bind(int index, std::nullptr_t);
+    Statement &bind(int index, double value);
     Statement &bindBlob(int index, std::string_view bytes);
     template<class T> Statement &bind(int index, const std::optional<T> &value)
     {
@@ -51,6 +52,9 @@ public:
     std::string text(int column) const;
     std::string blob(int column) const;
     std::optional<std::int64_t> optionalInteger(int column) const;
+    double real(int column) const;
+    int columnType(int column) const; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+    std::string_view textView(int column) const; // valid until the next step
 
 private:
     sqlite3 *m_db = nullptr;

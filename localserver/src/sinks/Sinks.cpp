@@ -87,6 +87,8 @@ void Sinks::registerOn(httplib::Server &server, Api &api)
                 if (!action.is_string())
                     throw HttpError::badRequest("The field \"actions\" must be a list of texts.");
             }
+            if (m_recordActions)
+                m_recordActions(session, body.json()["actions"]);
             keep(m_analytics,
                 { { "tenantId", session.tenantId }, { "userId", session.userId }, { "body", body.json() } });
             sendJson(res, 200, nlohmann::json::object());

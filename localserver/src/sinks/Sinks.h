@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -12,6 +13,7 @@ class Server;
 namespace localserver {
 
 class Api;
+struct Session;
 
 // What the service's neighbours and the service itself receive of the
 // client's reports, kept so that tests can read them:
@@ -30,6 +32,10 @@ class Sinks
 public:
     static constexpr std::size_t capacity = 1000;
 
+    // Also given the actions of every accepted "main/analytics" post (the record store keeps them).
+    using ActionRecorder = std::function<void(const Session &session, const nlohmann::json &actions)>;
+    void setActionRecorder(ActionRecorder recorder) { m_recordActions = std::move(recorder); }
+
     void registerOn(httplib::Server &server, Api &api);
     void registerHooksOn(httplib::Server &server);
 
@@ -43,6 +49,7 @@ private:
     nlohmann::json m_crashReports = nlohmann::json::array();
     nlohmann::json m_collect = nlohmann::json::array();
     nlohmann::json m_analytics = nlohmann::json::array();
+    ActionRecorder m_recordActions;
 };
 
 } // namespace localserver

@@ -12,8 +12,8 @@
 namespace localserver {
 namespace {
 
-constexpr std::array secretFields
-    = { "password", "oldPassword", "newPassword", "refreshToken", "accessToken", "verificationCode" };
+constexpr std::array secretFields = { "password", "oldPassword", "newPassword", "refreshToken", "accessToken",
+    "verificationCode", "api_secret" };
 
 bool isSecret(const std::string &key)
 {
@@ -77,9 +77,18 @@ void RequestLog::record(const httplib::Request &req, int status)
 
     // From the address only: req.params also holds the fields of a form body.
     const auto question = req.target.find('?');
-    const std::string query = question == std::string::npos ? std::string() : req.target.substr(question + 1);
+    std::string query = question == std::string::npos ? std::string() : req.target.substr(question + 1);
     httplib::Params queryItems;
     httplib::detail::parse_query_text(query, queryItems);
+    bool secretInQuery = false; // the analytics receiver takes its API secret in the address
+    for (auto &[name, value] : queryItems) {
+        if (isSecret(name)) {
+            value = "fingerprint:" + crypto::fingerprint(value);
+            secretInQuery = true;
+        }
+    }
+    if (secretInQuery)
+        query = httplib::detail::params_to_query_str(queryItems);
     nlohmann::json params = nlohmann::json::object();
     for (const auto &[name, value] : queryItems) {
         if (!params.contains(name))

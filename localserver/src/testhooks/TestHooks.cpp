@@ -6,6 +6,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "jobs/JobQueue.h"
 #include "sinks/Sinks.h"
 #include "testhooks/ConnectionDropper.h"
 #include "testhooks/EchoRoutes.h"
@@ -50,6 +51,7 @@ void TestHooks::registerOn(httplib::Server &server)
         sendJson(res, 200, nlohmann::json::object());
     });
     server.Post("/test/events", guarded(this, &TestHooks::pushEvent));
+    server.Get("/test/events", guarded(this, &TestHooks::readEvents));
     server.Get("/test/requests", [this](const httplib::Request &req, httplib::Response &res) {
         const std::string pattern = req.get_param_value("path");
         sendJson(res, 200,
@@ -61,6 +63,7 @@ void TestHooks::registerOn(httplib::Server &server)
     });
     server.Get("/test/codes", guarded(this, &TestHooks::code));
     server.Post("/test/clock", guarded(this, &TestHooks::moveClock));
+    server.Post("/test/jobs", guarded(this, &TestHooks::holdJobs));
     server.Get("/test/clock", [this](const httplib::Request &, httplib::Response &res) {
         sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
     });
@@ -195,6 +198,23 @@ void TestHooks::pushEvent(const httplib::Request &req, httplib::Response &res)
     sendJson(res, 201, { { "id", id } });
 }
 
+void TestHooks::readEvents(const httplib::Request &req, httplib::Response &res)
+{
+    const std::string tenantId = req.get_param_value("tenantId");
+    if (tenantId.empty())
+        throw HttpError::badRequest("The query item \"tenantId\" is required.");
+    nlohmann::json items = nlohmann::json::array();
+    if (req.has_param("after")) {
+        const auto after = std::strtoll(req.get_param_value("after").c_str(), nullptr, 10);
+        const auto waitMs = std::clamp<long long>(
+            std::strtoll(req.get_param_value("waitMs").c_str(), nullptr, 10), 0, 30000);
+        for (const Event &e : m_events.waitAfter(tenantId, after, std::chrono::milliseconds(waitMs)))
+            items.push_back(
+                { { "id", e.id }, { "action", e.action }, { "data", e.data }, { "userId", e.userId } });
+    }
+    sendJson(res, 200, { { "lastId", m_events.lastId(tenantId) }, { "items", items } });
+}
+
 void TestHooks::code(const httplib::Request &req, httplib::Response &res)
 {
     const std::string email = req.get_param_value("email");
@@ -217,6 +237,16 @@ void TestHooks::moveClock(const httplib::Request &req, httplib::Response &res)
         throw HttpError::badRequest("The field \"advanceSeconds\" must be a number of seconds, 0 or more.");
     m_clock.advance(std::chrono::seconds(*seconds));
     sendJson(res, 200, { { "now", m_clock.nowSeconds() }, { "offsetSeconds", m_clock.offsetSeconds() } });
+}
+
+void TestHooks::holdJobs(const httplib::Request &req, httplib::Response &res)
+{
+    const auto hold = JsonBody::parse(req).optionalBool("hold");
+    if (!hold)
+        throw HttpError::badRequest("The field \"hold\" must be true or false.");
+    if (m_jobs)
+        m_jobs->hold(*hold);
+    sendJson(res, 200, { { "hold", *hold }, { "heldResults", m_jobs ? m_jobs->heldResults() : 0 } });
 }
 
 } // namespace localserver

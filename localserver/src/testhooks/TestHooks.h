@@ -16,13 +16,16 @@ namespace localserver {
 class AccountStore;
 class Clock;
 class EventBus;
+class JobQueue;
 
 // The test-only paths under "/test/", present only with --test-hooks:
 //   POST   /test/faults    arm a fault          GET /test/faults   list   DELETE /test/faults    clear
 //   POST   /test/events    push an event to a tenant's stream (an unknown tenant: 404)
+//   GET    /test/events    ?tenantId=...&after=N&waitMs=M: the tenant's events after N, waiting up to M ms
 //   GET    /test/requests  the request log (?path=pattern)            DELETE /test/requests  clear
 //   GET    /test/codes     ?email=...&kind=two-factor|reset: the last code mailed
 //   POST   /test/clock     {"advanceSeconds": n}: move the clock forward   GET /test/clock
+//   POST   /test/jobs      {"hold": true|false}: running jobs wait at their next step while held
 // and POST/PUT "/api/app/test-echo", which answers with the body it received
 // (EchoRoutes).
 class TestHooks
@@ -43,13 +46,16 @@ public:
     void record(const httplib::Request &req, const httplib::Response &res);
 
     Outbox &outbox() { return m_outbox; }
+    void setJobs(JobQueue *jobs) { m_jobs = jobs; }
 
 private:
     void armFault(const httplib::Request &req, httplib::Response &res);
     void pushEvent(const httplib::Request &req, httplib::Response &res);
+    void readEvents(const httplib::Request &req, httplib::Response &res);
     void code(const httplib::Request &req, httplib::Response &res);
     void moveClock(const httplib::Request &req, httplib::Response &res);
     static void answer(const Fault &fault, httplib::Response &res);
+    void holdJobs(const httplib::Request &req, httplib::Response &res);
 
     Clock &m_clock;
     EventBus &m_events;
@@ -57,6 +63,7 @@ private:
     FaultInjector m_faults;
     RequestLog m_requests;
     Outbox m_outbox;
+    JobQueue *m_jobs = nullptr;
 };
 
 } // namespace localserver

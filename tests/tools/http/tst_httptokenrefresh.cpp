@@ -153,7 +153,7 @@ private Q_SLOTS:
         HttpRequest request;
         QElapsedTimer clock;
         clock.start();
-        request.get(QStringLiteral("orders/1"));
+        request.get(QStringLiteral("orders/999999")); // no such order: the answer is 404
         QCOMPARE(waitForResult(request).status, 404);
         QVERIFY(Timing::nominalMs(clock.elapsed()) >= 3000 * 0.9);
         QVariantList attempts = refreshes();

@@ -1,0 +1,133 @@
+// The list engine of ferrow-localserver: a table asks for a filtered, sorted
+// page of 50 out of 100,000 records; the answer must come in under 100 ms.
+#include "app/Server.h"
+#include "demo/DemoData.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+using namespace localserver;
+
+namespace {
+
+constexpr int orderCount = 100000;
+constexpr int customerCount = 200;
+
+class SeededServer
+{
+public:
+    SeededServer()
+    {
+        ServerOptions o;
+        o.port = 0;
+        o.memory = true;
+        o.demo = true;
+        o.maxBodyBytes = 64u * 1024 * 1024;
+        server = std::make_unique<Server>(o);
+        const int port = server->bind();
+        runner = std::thread([this] { server->run(); });
+        client = std::make_unique<httplib::Client>("127.0.0.1", port);
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
+        client->set_read_timeout(300);
+        const auto login = client->Post("/api/app/auth/login",
+            nlohmann::json { { "login", "admin@northwind.example.com" }, { "password", DemoData::password } }
+                .dump(),
+            "application/json");
+        const auto token = nlohmann::json::parse(login->body)["token"]["accessToken"].get<std::string>();
+        headers = { { "Authorization", "Bearer " + token }, { "X-Tenant-ID", "northwind" } };
+
+        const char *words[] = { "Atlas", "Beacon", "Cedar", "Delta", "Ember", "Falcon", "Granite", "Harbor" };
+        nlohmann::json customers = nlohmann::json::array();
+        for (int i = 0; i < customerCount; ++i)
+            customers.push_back({ { "name", std::string(words[i % 8]) + " Freight " + std::to_string(i) },
+                { "state", i % 2 ? "IL" : "TX" } });
+        std::vector<std::int64_t> ids;
+        for (const auto &c : post("/api/app/customers/bulk", customers))
+            ids.push_back(c["id"]);
+        const char *statuses[]
+            = { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced", "Canceled" };
+        for (int start = 0; start < orderCount; start += 5000) {
+            nlohmann::json orders = nlohmann::json::array();
+            for (int i = start; i < start + 5000; ++i) {
+                char date[16];
+                std::snprintf(date, sizeof date, "2025-%02d-%02d", i % 12 + 1, i % 28 + 1);
+                orders.push_back({ { "orderNumber", "B-" + std::to_string(1000000 + i) },
+                    { "customerId", ids[std::size_t(i) % ids.size()] }, { "status", statuses[i % 6] },
+                    { "pickupDate", date }, { "rate", 200 + (i * 37) % 6000 }, { "miles", i % 2500 },
+                    { "late", i % 11 == 0 }, { "pickupCity", words[i % 8] } });
+            }
+            post("/api/app/orders/bulk", orders);
+        }
+    }
+
+    ~SeededServer()
+    {
+        client->stop();
+        server->stop();
+        runner.join();
+    }
+
+    nlohmann::json post(const std::string &path, const nlohmann::json &body)
+    {
+        const auto reply = client->Post(path, headers, body.dump(), "application/json");
+        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
+    }
+
+    std::unique_ptr<Server> server;
+    std::thread runner;
+    std::unique_ptr<httplib::Client> client;
+    httplib::Headers headers;
+};
+
+SeededServer &seeded()
+{
+    static SeededServer instance;
+    return instance;
+}
+
+// The query a table sends for page 3: fields with a relation, two sort
+// terms, a filter of three conditions, the count, tool tips and colours.
+std::string pageQuery(bool skipCount)
+{
+    const std::string search
+        = R"({"$and":[{"status":{"$in":[["'Delivered'","'Invoiced'","'Dispatched'"]]}},{"rate":{"$gte":1000}},{"customer.name":{"$cont":"e"}}]})";
+    httplib::Params params { { "limit", "50" }, { "page", "3" },
+        { "skipCount", skipCount ? "true" : "false" },
+        { "fields", "orderNumber,status,rate,pickupDate,pickupCity,late,customer.name,customer.state" },
+        { "sort", "pickupDate||DESC,orderNumber||ASC" }, { "search", search },
+        { "showToolTipsAndColors", "true" }, { "idName", "id" }, { "distinct", "0" } };
+    return "/api/app/orders/list?" + httplib::detail::params_to_query_str(params);
+}
+
+void listPage(benchmark::State &state, bool skipCount)
+{
+    SeededServer &s = seeded();
+    const std::string path = pageQuery(skipCount);
+    for (auto _ : state) {
+        const auto reply = s.client->Get(path.c_str(), s.headers);
+        if (!reply || reply->status != 200 || reply->body.find("\"items\":[{") == std::string::npos) {
+            state.SkipWithError("the list failed");
+            break;
+        }
+    }
+}
+
+void BM_FilteredSortedPageOf100k(benchmark::State &state)
+{
+    listPage(state, false);
+}
+BENCHMARK(BM_FilteredSortedPageOf100k)->Unit(benchmark::kMillisecond);
+
+void BM_FilteredSortedPageOf100kWithoutCount(benchmark::State &state)
+{
+    listPage(state, true);
+}
+BENCHMARK(BM_FilteredSortedPageOf100kWithoutCount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,192 @@
+#include "demo/DemoRecords.h"
+
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+namespace {
+
+class Seeder
+{
+public:
+    Seeder(RecordStore &store, CompanyContext &companies, std::string tenantId)
+        : m_store(store)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    std::vector<std::int64_t> add(const std::string &path, const nlohmann::json &records)
+    {
+        const ListScope scope { &m_store.kinds().get(path), m_tenantId, {}, 0 };
+        std::vector<std::int64_t> ids;
+        for (const auto &record : records)
+            ids.push_back(m_store.create(scope, record, m_values.list()));
+        return ids;
+    }
+
+    void setSingleton(const std::string &path, const nlohmann::json &record)
+    {
+        const ListScope scope { &m_store.kinds().get(path), m_tenantId, {}, 0 };
+        m_store.update(scope, m_store.singletonId(scope, m_values.list()), record, m_values.list());
+    }
+
+    // A date `days` from the company's today.
+    std::string day(int days) const
+    {
+        const auto today = datetime::parseDateTime(m_values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    }
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+nlohmann::json widgets()
+{
+    return nlohmann::json::array({
+        { { "name", "QuickAccess" }, { "active", true }, { "userTypes", "0,1,2,3,4,5,6,7,8" } },
+        { { "name", "DriversAndEquipment" }, { "active", true }, { "userTypes", "1,2,4,7" } },
+        { { "name", "Orders" }, { "active", true }, { "userTypes", "1,3,4,7" } },
+        { { "name", "Dispatch" }, { "active", true }, { "userTypes", "1,4,7" } },
+        { { "name", "DailyGross" }, { "active", true }, { "userTypes", "3,4,7" } },
+        { { "name", "TopTenRoutes" }, { "active", false }, { "userTypes", "4,7" } },
+        { { "name", "TopTenCustomers" }, { "active", true }, { "userTypes", "3,4,7" } },
+    });
+}
+
+void northwind(Seeder &s)
+{
+    const auto customers = s.add("customers",
+        nlohmann::json::array({
+            { { "name", "O'Brien Hauling" }, { "address", "12 Canal St" }, { "city", "Chicago" },
+                { "state", "IL" }, { "zip", "60606" }, { "phone", "312-555-0101" }, { "balance", 1250.5 },
+                { "creditLimit", 20000 } },
+            { { "name", "Prairie Grain Co-op" }, { "address", "400 Elevator Rd" }, { "city", "Peoria" },
+                { "state", "IL" }, { "zip", "61602" }, { "balance", 0 }, { "creditLimit", 15000 } },
+            { { "name", "Lone Star Steel" }, { "address", "9 Foundry Way" }, { "city", "Houston" },
+                { "state", "TX" }, { "zip", "77002" }, { "balance", 18200 }, { "creditLimit", 25000 } },
+            { { "name", "Great Lakes Paper" }, { "city", "Green Bay" }, { "state", "WI" }, { "zip", "54301" },
+                { "balance", 430.25 } },
+            { { "name", "100% Organic Farms" }, { "city", "Madison" }, { "state", "WI" }, { "zip", "53703" },
+                { "balance", 75 } },
+            { { "name", "Rocky Ridge Lumber" }, { "city", "Denver" }, { "state", "CO" }, { "zip", "80202" },
+                { "active", false } },
+            { { "name", "Gulf Coast Chemicals" }, { "city", "Baton Rouge" }, { "state", "LA" },
+                { "zip", "70801" }, { "balance", 9800 } },
+            { { "name", "Heartland Foods" }, { "city", "Omaha" }, { "state", "NE" }, { "zip", "68102" },
+                { "balance", 2100 } },
+        }));
+    const auto drivers = s.add("drivers",
+        nlohmann::json::array({
+            { { "firstName", "Maria" }, { "lastName", "Lopez" }, { "phone", "773-555-0142" },
+                { "licenseNumber", "L100-2001" }, { "licenseState", "IL" },
+                { "licenseExpiration", s.day(400) }, { "hireDate", "2019-04-15" }, { "payRate", 0.62 } },
+            { { "firstName", "James" }, { "lastName", "O'Connor" }, { "phone", "773-555-0177" },
+                { "licenseNumber", "L100-2002" }, { "licenseState", "IL" },
+                { "licenseExpiration", s.day(-12) }, { "hireDate", "2021-09-01" }, { "payRate", 0.58 } },
+            { { "firstName", "Aisha" }, { "lastName", "Khan" }, { "licenseNumber", "L100-2003" },
+                { "licenseState", "WI" }, { "licenseExpiration", s.day(25) }, { "hireDate", "2022-02-20" },
+                { "payRate", 0.6 } },
+            { { "firstName", "Tom" }, { "lastName", "Becker" }, { "licenseNumber", "L100-2004" },
+                { "licenseState", "IN" }, { "licenseExpiration", s.day(900) }, { "hireDate", "2016-06-06" },
+                { "payRate", 0.66 } },
+            { { "firstName", "Lena" }, { "lastName", "Novak" }, { "licenseNumber", "L100-2005" },
+                { "licenseState", "IL" }, { "licenseExpiration", s.day(200) }, { "active", false } },
+            { { "firstName", "Samuel" }, { "lastName", "Reed" }, { "licenseNumber", "L100-2006" },
+                { "licenseState", "MO" }, { "licenseExpiration", s.day(60) }, { "hireDate", "2023-11-13" },
+                { "payRate", 0.55 } },
+        }));
+    const char *statuses[] = { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced", "Canceled" };
+    const char *cities[] = { "Chicago", "Peoria", "Houston", "Green Bay", "Madison", "Denver", "Baton Rouge",
+        "Omaha", "St. Louis", "Indianapolis" };
+    nlohmann::json orders = nlohmann::json::array();
+    for (int i = 0; i < 24; ++i) {
+        nlohmann::json order = { { "orderNumber", "NW-" + std::to_string(1001 + i) },
+            { "customerId", customers[std::size_t(i) % customers.size()] }, { "status", statuses[i % 6] },
+            { "pickupDate", s.day(i - 12) }, { "deliveryDate", s.day(i - 10) },
+            { "pickupCity", cities[i % 10] }, { "deliveryCity", cities[(i + 3) % 10] },
+            { "rate", 850 + 275 * (i % 9) + (i % 2 ? 0.5 : 0) }, { "miles", 120 + 37 * i },
+            { "late", i % 7 == 3 },
+            { "bookedAt", s.day(i - 14) + "T" + (i % 2 ? "09:30:00" : "15:45:00") + "-06:00" } };
+        if (i % 6 != 0)
+            order["driverId"] = drivers[std::size_t(i) % drivers.size()];
+        if (i % 5 == 0)
+            order["notes"] = "Call 30 min before arrival; dock #" + std::to_string(i % 4 + 1);
+        orders.push_back(order);
+    }
+    s.add("orders", orders);
+    s.add("highlights",
+        nlohmann::json::array(
+            { { { "name", "DriverLicenseExpirationDays" }, { "warnValue", "30" }, { "earlyWarnValue", "60" },
+                  { "notification", true }, { "notifyUserTypes", "1,4" } },
+                { { "name", "DriverMedicalCardExpirationDays" }, { "warnValue", "30" },
+                    { "earlyWarnValue", "45" } },
+                { { "name", "TruckAiDays" }, { "warnValue", "30" } },
+                { { "name", "TrailerServiceDueYears" }, { "warnValue", "10" }, { "earlyWarnValue", "8" },
+                    { "active", false } },
+                { { "name", "CustomerBalanceExpiration" }, { "warnValue", "45" },
+                    { "warnColor", "#d32f2f" } } }));
+    s.add("widgets", widgets());
+    s.add("message-templates",
+        nlohmann::json::array({ { { "name", "order" },
+            { "body",
+                "Northwind load {{orderNumber}} for {{customer.name}}: pick up {{pickupDate}} in "
+                "{{pickupCity}}, deliver {{deliveryDate}} in {{deliveryCity}}.{{#sendPayUnit}} Pay: "
+                "{{rate}}.{{/sendPayUnit}}" } } }));
+    s.add("table-fields",
+        nlohmann::json::array(
+            { { { "tableName", "trucks" }, { "fieldName", "Owner" }, { "required", true } } }));
+    s.add("table-tabs",
+        nlohmann::json::array(
+            { { { "tableName", "trucks" }, { "tabName", "Inventory" }, { "hidden", true } } }));
+    s.setSingleton("service-providers/maps",
+        { { "provider", "google" }, { "password", DemoRecords::mapKey }, { "avoidTolls", true } });
+}
+
+void blueCanyon(Seeder &s)
+{
+    const auto customers = s.add("customers",
+        nlohmann::json::array({ { { "name", "Mesa Copper Works" }, { "city", "Phoenix" }, { "state", "AZ" },
+                                    { "balance", 560 } },
+            { { "name", "High Desert Produce" }, { "city", "Albuquerque" }, { "state", "NM" },
+                { "balance", 0 } } }));
+    const auto drivers = s.add("drivers",
+        nlohmann::json::array(
+            { { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseExpiration", s.day(300) } } }));
+    s.add("orders",
+        nlohmann::json::array(
+            { { { "orderNumber", "BC-501" }, { "customerId", customers[0] }, { "driverId", drivers[0] },
+                  { "status", "Dispatched" }, { "pickupDate", s.day(0) }, { "rate", 1900 } },
+                { { "orderNumber", "BC-502" }, { "customerId", customers[1] }, { "status", "Booked" },
+                    { "pickupDate", s.day(2) }, { "rate", 1400 } } }));
+    s.add("widgets", widgets());
+    s.setSingleton("service-providers/maps",
+        { { "provider", "trimble" }, { "password", DemoRecords::mapKey }, { "routingType", "Shortest" } });
+}
+
+} // namespace
+
+bool DemoRecords::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-records'").step())
+            return;
+        Seeder north(store, companies, "northwind");
+        northwind(north);
+        Seeder blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-records', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

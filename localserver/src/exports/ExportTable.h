@@ -1,0 +1,41 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+// The rows of an export: column titles and scalar JSON values.
+struct ExportTable
+{
+    std::string title;
+    std::vector<std::string> headers;
+    std::vector<std::vector<nlohmann::json>> rows;
+
+    static std::string cellText(const nlohmann::json &value); // "" for null, true/false, numbers as written
+};
+
+// One writer per export format; each returns the file's bytes.
+class CsvExport
+{
+public:
+    static std::string write(const ExportTable &table); // RFC 4180, UTF-8, CRLF line ends
+};
+
+class XlsxExport
+{
+public:
+    // libxlsxwriter writes through a file: it goes into `scratch` and is removed.
+    static std::string write(const ExportTable &table, const std::filesystem::path &scratch);
+};
+
+class PdfExport
+{
+public:
+    static std::string write(const ExportTable &table); // landscape Letter pages of a Helvetica table
+};
+
+} // namespace localserver

@@ -1,0 +1,148 @@
+#include "files/FileRoutes.h"
+
+#include "events/EventBus.h"
+#include "files/FileNames.h"
+#include "files/FileStore.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+// The file parts of a multipart body, and its other fields as a JSON object.
+std::vector<FileStore::Upload> uploads(const httplib::Request &req, nlohmann::json *fields)
+{
+    if (!req.is_multipart_form_data())
+        throw HttpError::badRequest("Files are sent as multipart/form-data.");
+    std::vector<FileStore::Upload> found;
+    for (const auto &[name, part] : req.files) {
+        if (!part.filename.empty())
+            found.push_back({ part.filename, part.content_type, part.content });
+        else if (fields)
+            (*fields)[name] = part.content;
+    }
+    if (found.empty())
+        throw HttpError::badRequest("The request holds no file part.");
+    return found;
+}
+
+void sendContent(httplib::Response &res, FileStore::Content &&content)
+{
+    res.set_header("Content-Disposition", FileNames::contentDisposition(content.name));
+    res.set_header("X-Content-Type-Options", "nosniff");
+    const std::string type = content.contentType.empty() ? "application/octet-stream" : content.contentType;
+    res.set_header("Content-Type", type);
+    res.body = std::move(content.bytes); // moved, not copied: files may be large
+}
+
+} // namespace
+
+RecordRoutes::Extension FileRoutes::extension()
+{
+    return
+        [this](const Session &s, const RecordTarget &t, const httplib::Request &req, httplib::Response &res) {
+            if (t.scope.kind->path == "files" && t.scope.kind->owned)
+                return files(s, t, req, res);
+            return t.scope.kind->attachments && photo(s, t, req, res);
+        };
+}
+
+bool FileRoutes::files(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    const auto company = m_companies.of(target.scope.tenantId);
+    auto announce = [&](std::int64_t id) {
+        m_events.publish(target.scope.tenantId, fileReadyEvent,
+            { { "url", std::string(Api::base) + target.ownerPath + "/files/" + std::to_string(id) } });
+    };
+    if (rest.empty() && req.method == "POST") {
+        nlohmann::json fields = nlohmann::json::object();
+        const auto parts = uploads(req, &fields);
+        nlohmann::json created = nlohmann::json::array();
+        for (const auto &part : parts)
+            created.push_back(m_files.add(target.scope, part, fields, session.userId, company.list()));
+        for (const auto &record : created)
+            announce(record["id"].get<std::int64_t>());
+        sendJson(res, 201, created);
+        return true;
+    }
+    const std::int64_t id = rest.empty() ? 0 : RecordRoutes::parseId(rest[0]);
+    if (!id)
+        return false;
+    if (rest.size() == 2 && rest[1] == "file" && (req.method == "GET" || req.method == "HEAD")) {
+        auto content = m_files.content(target.scope, id);
+        if (!content)
+            throw HttpError::notFound("No such file.");
+        sendContent(res, std::move(*content));
+        return true;
+    }
+    if (rest.size() != 1)
+        return false;
+    if (req.method == "PUT" && req.is_multipart_form_data()) {
+        const auto parts = uploads(req, nullptr);
+        const auto record = m_files.replace(target.scope, id, parts.front(), company.list());
+        announce(id);
+        sendJson(res, 200, record);
+        return true;
+    }
+    if (req.method == "DELETE") {
+        m_files.remove(target.scope, id);
+        announce(id);
+        sendJson(res, 200, { { "id", id } });
+        return true;
+    }
+    return false; // reads and description changes are the generic paths
+}
+
+bool FileRoutes::photo(
+    const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    if (rest.size() != 2 || (rest[1] != "photo" && rest[1] != "photoThumb"))
+        return false;
+    const std::int64_t ownerId = RecordRoutes::parseId(rest[0]);
+    if (!ownerId || !m_records.exists(target.scope, ownerId))
+        throw HttpError::notFound("No " + target.scope.kind->path + " record " + rest[0] + ".");
+    const ListScope photos { m_records.kinds().findOwned(*target.scope.kind, "photos"), target.scope.tenantId,
+        target.scope.kind->path, ownerId };
+    const bool read = req.method == "GET" || req.method == "HEAD";
+    auto announce = [&] {
+        m_events.publish(target.scope.tenantId, photoReadyEvent,
+            { { "url", std::string(Api::base) + target.scope.kind->path + "/" + rest[0] } });
+    };
+    if (read) {
+        const auto id = m_files.photoId(photos);
+        auto content = id ? m_files.content(photos, *id, rest[1] == "photoThumb") : std::nullopt;
+        if (!content)
+            throw HttpError::notFound("This record has no photo.");
+        sendContent(res, std::move(*content));
+        return true;
+    }
+    if (rest[1] != "photo")
+        return false;
+    if (req.method == "POST" || req.method == "PUT") {
+        const auto parts = uploads(req, nullptr);
+        const auto record
+            = m_files.setPhoto(photos, parts.front(), m_companies.of(target.scope.tenantId).list());
+        announce();
+        sendJson(res, 200, record);
+        return true;
+    }
+    if (req.method == "DELETE") {
+        const auto id = m_files.photoId(photos);
+        if (!id)
+            throw HttpError::notFound("This record has no photo.");
+        m_files.remove(photos, *id);
+        announce();
+        sendJson(res, 200, { { "id", ownerId } });
+        return true;
+    }
+    return false;
+}
+
+} // namespace localserver

@@ -1,0 +1,203 @@
+#include "files/FileStore.h"
+
+#include "database/Database.h"
+#include "files/BlobStore.h"
+#include "files/FileNames.h"
+#include "files/Thumbnailer.h"
+#include "http/HttpError.h"
+#include "records/KindRegistry.h"
+#include "util/DateTimeText.h"
+
+#include <chrono>
+
+namespace localserver {
+namespace {
+
+std::string nowUtc()
+{
+    using namespace std::chrono;
+    return datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::string ownerCondition()
+{
+    return std::string(" AND \"") + KindRegistry::ownerKindField + "\" = ?3 AND \""
+        + KindRegistry::ownerIdField + "\" = ?4";
+}
+
+} // namespace
+
+FileStore::FileStore(RecordStore &records, BlobStore &blobs)
+    : m_records(records)
+    , m_blobs(blobs)
+{
+    // A record that goes takes its files and photo with it.
+    m_records.onRemove([this](const ListScope &owner, std::int64_t id) { freeOwnedBy(owner, id); });
+}
+
+std::optional<FileStore::Keys> FileStore::keys(const ListScope &scope, std::int64_t id)
+{
+    Database &db = m_records.database();
+    auto guard = db.lock();
+    const bool photo = scope.kind->field("thumbKey") != nullptr;
+    auto s = db.prepare("SELECT \"blobKey\", " + std::string(photo ? "\"thumbKey\"" : "''") + " FROM \""
+        + scope.kind->table() + "\" WHERE id = ?1 AND tenant_id = ?2" + ownerCondition());
+    s.bindAll(id, scope.tenantId, scope.ownerKind, scope.ownerId);
+    if (!s.step())
+        return std::nullopt;
+    return Keys { s.text(0), s.text(1) };
+}
+
+void FileStore::setKeys(const ListScope &scope, std::int64_t id, const Keys &keys)
+{
+    Database &db = m_records.database();
+    const bool photo = scope.kind->field("thumbKey") != nullptr;
+    auto s = db.prepare("UPDATE \"" + scope.kind->table() + "\" SET \"blobKey\" = ?1"
+        + (photo ? ", \"thumbKey\" = ?3" : "") + " WHERE id = ?2");
+    s.bindAll(keys.blob, id);
+    if (photo)
+        s.bind(3, keys.thumb);
+    s.run();
+}
+
+nlohmann::json FileStore::add(const ListScope &files, const Upload &upload, const nlohmann::json &fields,
+    std::int64_t userId, const ListContext &context)
+{
+    nlohmann::json body = fields;
+    body["name"] = FileNames::clean(upload.name);
+    body["contentType"]
+        = upload.contentType.empty() ? FileNames::contentTypeFor(upload.name) : upload.contentType;
+    body["size"] = upload.bytes.size();
+    body["uploadedBy"] = userId;
+    body["uploadedAt"] = nowUtc();
+    const std::string key = m_blobs.put(upload.bytes);
+    try {
+        std::int64_t id = 0;
+        m_records.transaction([&] {
+            id = m_records.create(files, body, context);
+            setKeys(files, id, { key, {} });
+        });
+        return *m_records.read(files, id, context);
+    } catch (...) {
+        m_blobs.remove(key);
+        throw;
+    }
+}
+
+nlohmann::json FileStore::replace(
+    const ListScope &files, std::int64_t id, const Upload &upload, const ListContext &context)
+{
+    const auto old = keys(files, id);
+    if (!old)
+        throw HttpError::notFound("No such file.");
+    const std::string key = m_blobs.put(upload.bytes);
+    m_records.transaction([&] {
+        m_records.update(files, id,
+            { { "name", FileNames::clean(upload.name) },
+                { "contentType",
+                    upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
+                                               : upload.contentType },
+                { "size", upload.bytes.size() }, { "uploadedAt", nowUtc() } },
+            context);
+        setKeys(files, id, { key, {} });
+    });
+    m_blobs.remove(old->blob);
+    return *m_records.read(files, id, context);
+}
+
+void FileStore::remove(const ListScope &scope, std::int64_t id)
+{
+    const auto old = keys(scope, id);
+    if (!old)
+        throw HttpError::notFound("No such file.");
+    m_records.transaction([&] { m_records.remove(scope, id); });
+    m_blobs.remove(old->blob);
+    m_blobs.remove(old->thumb);
+}
+
+std::optional<FileStore::Content> FileStore::content(const ListScope &scope, std::int64_t id, bool thumbnail)
+{
+    const auto k = keys(scope, id);
+    if (!k)
+        return std::nullopt;
+    auto bytes = m_blobs.get(thumbnail ? k->thumb : k->blob);
+    if (!bytes)
+        return std::nullopt;
+    Database &db = m_records.database();
+    auto guard = db.lock();
+    auto s
+        = db.prepare("SELECT \"name\", \"contentType\" FROM \"" + scope.kind->table() + "\" WHERE id = ?1");
+    s.bind(1, id);
+    s.step();
+    if (thumbnail)
+        return Content { std::move(*bytes), "thumbnail-" + FileNames::clean(s.text(0)) + ".png",
+            "image/png" };
+    return Content { std::move(*bytes), s.text(0), s.text(1) };
+}
+
+std::optional<std::int64_t> FileStore::photoId(const ListScope &photos)
+{
+    Database &db = m_records.database();
+    auto guard = db.lock();
+    auto s = db.prepare("SELECT id FROM \"" + photos.kind->table() + "\" WHERE tenant_id = ?2"
+        + ownerCondition() + " ORDER BY id LIMIT ?1");
+    s.bindAll(1, photos.tenantId, photos.ownerKind, photos.ownerId);
+    return s.step() ? std::optional<std::int64_t>(s.integer(0)) : std::nullopt;
+}
+
+nlohmann::json FileStore::setPhoto(const ListScope &photos, const Upload &upload, const ListContext &context)
+{
+    const auto thumb = Thumbnailer::thumbnail(upload.bytes);
+    if (!thumb)
+        throw HttpError::badRequest("The photo must be a PNG, JPEG, GIF or BMP image.");
+    const Keys fresh { m_blobs.put(upload.bytes), m_blobs.put(*thumb) };
+    std::optional<Keys> old;
+    std::int64_t id = 0;
+    try {
+        m_records.transaction([&] {
+            const nlohmann::json body = { { "name", FileNames::clean(upload.name, "photo") },
+                { "contentType",
+                    upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
+                                               : upload.contentType },
+                { "size", upload.bytes.size() }, { "uploadedAt", nowUtc() } };
+            if (const auto existing = photoId(photos)) {
+                id = *existing;
+                old = keys(photos, id);
+                m_records.update(photos, id, body, context);
+            } else {
+                id = m_records.create(photos, body, context);
+            }
+            setKeys(photos, id, fresh);
+        });
+    } catch (...) {
+        m_blobs.remove(fresh.blob);
+        m_blobs.remove(fresh.thumb);
+        throw;
+    }
+    if (old) {
+        m_blobs.remove(old->blob);
+        m_blobs.remove(old->thumb);
+    }
+    return *m_records.read(photos, id, context);
+}
+
+void FileStore::freeOwnedBy(const ListScope &owner, std::int64_t ownerId)
+{
+    Database &db = m_records.database();
+    for (const std::string &child : owner.kind->children) {
+        const RecordKind *kind = m_records.kinds().findOwned(*owner.kind, child);
+        if (!kind->field("blobKey"))
+            continue;
+        const bool photo = kind->field("thumbKey") != nullptr;
+        auto s = db.prepare("SELECT \"blobKey\", " + std::string(photo ? "\"thumbKey\"" : "''") + " FROM \""
+            + kind->table() + "\" WHERE tenant_id = ?2" + ownerCondition() + " AND ?1 = ?1");
+        s.bindAll(1, owner.tenantId, owner.kind->path, ownerId);
+        // Runs after the checks that may refuse the removal, inside its transaction.
+        while (s.step()) {
+            m_blobs.remove(s.text(0));
+            m_blobs.remove(s.text(1));
+        }
+    }
+}
+
+} // namespace localserver

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "records/RecordStore.h"
+
+#include <optional>
+#include <string>
+
+namespace localserver {
+
+class BlobStore;
+
+// The files and photos of records: their records (kinds "files" and
+// "photos", owned by the record) and their bytes in the blob store. A photo
+// has a thumbnail beside it; a record keeps at most one photo.
+class FileStore
+{
+public:
+    struct Upload
+    {
+        std::string name; // as the client sent it; cleaned here
+        std::string contentType;
+        std::string bytes;
+    };
+    struct Content
+    {
+        std::string bytes;
+        std::string name;
+        std::string contentType;
+    };
+
+    FileStore(RecordStore &records, BlobStore &blobs);
+
+    // A new file record of the owner (scope of kind "files"); the record.
+    nlohmann::json add(const ListScope &files, const Upload &upload, const nlohmann::json &fields,
+        std::int64_t userId, const ListContext &context);
+    nlohmann::json replace(
+        const ListScope &files, std::int64_t id, const Upload &upload, const ListContext &context);
+    void remove(const ListScope &scope, std::int64_t id);
+    std::optional<Content> content(const ListScope &scope, std::int64_t id, bool thumbnail = false);
+
+    // The owner's photo (scope of kind "photos"): replaced by a new upload.
+    nlohmann::json setPhoto(const ListScope &photos, const Upload &upload, const ListContext &context);
+    std::optional<std::int64_t> photoId(const ListScope &photos);
+
+private:
+    struct Keys
+    {
+        std::string blob;
+        std::string thumb;
+    };
+    std::optional<Keys> keys(const ListScope &scope, std::int64_t id);
+    void setKeys(const ListScope &scope, std::int64_t id, const Keys &keys);
+    void freeOwnedBy(const ListScope &owner, std::int64_t ownerId);
+
+    RecordStore &m_records;
+    BlobStore &m_blobs;
+};
+
+} // namespace localserver

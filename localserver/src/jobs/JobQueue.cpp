@@ -1,0 +1,210 @@
+#include "jobs/JobQueue.h"
+
+#include "events/EventBus.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/Log.h"
+
+namespace localserver {
+
+struct JobQueue::Job
+{
+    std::string id;
+    std::string queueName;
+    std::string tenantId;
+    std::int64_t userId = 0;
+    Work work;
+    State state = State::Queued;
+    std::atomic<bool> cancelled { false };
+    std::shared_ptr<const JobResult> result;
+    std::string error;
+    std::int64_t finishedAt = 0;
+};
+
+class JobQueue::Context : public JobContext
+{
+public:
+    Context(JobQueue &queue, const std::shared_ptr<Job> &job)
+        : m_queue(queue)
+        , m_job(job)
+    { }
+
+    void progress(int percent) override
+    {
+        if (m_job->cancelled)
+            return;
+        m_queue.m_events.publish(m_job->tenantId, progressEvent,
+            { { "id", m_job->id }, { "queueName", m_job->queueName },
+                { "progress", std::clamp(percent, 0, 100) } },
+            m_job->userId);
+    }
+
+    bool proceed() override
+    {
+        std::unique_lock lock(m_queue.m_mutex);
+        m_queue.m_released.wait(
+            lock, [&] { return !m_queue.m_held || m_job->cancelled || m_queue.m_stopping; });
+        return !m_job->cancelled && !m_queue.m_stopping;
+    }
+
+private:
+    JobQueue &m_queue;
+    std::shared_ptr<Job> m_job;
+};
+
+JobQueue::JobQueue(EventBus &events, const Clock &clock, int workers)
+    : m_events(events)
+    , m_clock(clock)
+{
+    for (int i = 0; i < workers; ++i)
+        m_workers.emplace_back([this] { work(); });
+}
+
+JobQueue::~JobQueue()
+{
+    shutdown();
+}
+
+void JobQueue::shutdown()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return;
+        m_stopping = true;
+        for (auto &[id, job] : m_jobs)
+            job->cancelled = true;
+    }
+    m_wake.notify_all();
+    m_released.notify_all();
+    for (std::thread &worker : m_workers)
+        if (worker.joinable())
+            worker.join();
+}
+
+JobQueue::Started JobQueue::start(
+    const std::string &tenantId, std::int64_t userId, const std::string &queueName, Work work)
+{
+    auto job = std::make_shared<Job>();
+    job->id = crypto::randomUuid();
+    job->queueName = queueName;
+    job->tenantId = tenantId;
+    job->userId = userId;
+    job->work = std::move(work);
+    {
+        std::lock_guard lock(m_mutex);
+        purge();
+        m_jobs[job->id] = job;
+        m_queue.push_back(job);
+    }
+    m_wake.notify_one();
+    return { job->id, queueName };
+}
+
+void JobQueue::work()
+{
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping)
+                return;
+            job = m_queue.front();
+            m_queue.pop_front();
+            if (job->cancelled)
+                continue;
+            job->state = State::Running;
+        }
+        run(job);
+    }
+}
+
+void JobQueue::run(const std::shared_ptr<Job> &job)
+{
+    Context context(*this, job);
+    JobResult result;
+    std::string error;
+    try {
+        context.progress(0);
+        result = job->work(context);
+    } catch (const std::exception &e) {
+        error = e.what();
+        log::warning("job " + job->queueName + "/" + job->id + " failed: " + error);
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        job->work = nullptr;
+        job->finishedAt = m_clock.nowSeconds();
+        if (job->cancelled)
+            return; // its record went with the cancellation
+        if (error.empty()) {
+            job->state = State::Done;
+            job->result = std::make_shared<const JobResult>(std::move(result));
+        } else {
+            job->state = State::Failed;
+            job->error = error;
+        }
+    }
+    if (error.empty())
+        context.progress(100);
+    m_events.publish(
+        job->tenantId, finishedEvent, { { "id", job->id }, { "queueName", job->queueName } }, job->userId);
+}
+
+std::optional<JobQueue::Lookup> JobQueue::find(
+    const std::string &tenantId, const std::string &queueName, const std::string &jobId)
+{
+    std::lock_guard lock(m_mutex);
+    purge();
+    const auto it = m_jobs.find(jobId);
+    if (it == m_jobs.end() || it->second->tenantId != tenantId || it->second->queueName != queueName)
+        return std::nullopt;
+    return Lookup { it->second->state, it->second->result, it->second->error };
+}
+
+bool JobQueue::cancel(const std::string &tenantId, const std::string &queueName, const std::string &jobId)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_jobs.find(jobId);
+        if (it == m_jobs.end() || it->second->tenantId != tenantId || it->second->queueName != queueName)
+            return false;
+        it->second->cancelled = true;
+        it->second->state = State::Cancelled;
+        it->second->result.reset(); // the file goes now, not at the end of its time
+        m_jobs.erase(it);
+    }
+    m_released.notify_all();
+    return true;
+}
+
+void JobQueue::hold(bool on)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_held = on;
+    }
+    m_released.notify_all();
+}
+
+std::size_t JobQueue::heldResults()
+{
+    std::lock_guard lock(m_mutex);
+    std::size_t count = 0;
+    for (const auto &[id, job] : m_jobs)
+        count += job->result ? 1 : 0;
+    return count;
+}
+
+void JobQueue::purge()
+{
+    const std::int64_t now = m_clock.nowSeconds();
+    for (auto it = m_jobs.begin(); it != m_jobs.end();) {
+        const Job &job = *it->second;
+        const bool ended = job.state == State::Done || job.state == State::Failed;
+        it = ended && now - job.finishedAt > keepSeconds ? m_jobs.erase(it) : std::next(it);
+    }
+}
+
+} // namespace localserver

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace localserver {
+
+class Clock;
+class EventBus;
+
+// What a finished job hands back through "jobs/<queue>/<id>/result".
+struct JobResult
+{
+    int status = 200; // 204 for a job that produced nothing
+    std::string body;
+    std::string contentType = "application/json";
+    std::string fileName; // for the Content-Disposition of a file
+};
+
+// Given to the work of a job: progress reports and the cancellation check.
+class JobContext
+{
+public:
+    virtual ~JobContext() = default;
+    virtual void progress(int percent) = 0; // an event 1130; 100 is sent by the queue at the end
+    // False once the job was cancelled; also where the test hook holds jobs.
+    virtual bool proceed() = 0;
+};
+
+// The service's asynchronous jobs: started with 202 {"jobId", "queueName"},
+// run on worker threads, reported on the tenant's stream (1130 with
+// "progress", ending with 100, then 1131), their result held until it is
+// cancelled, or for `keepSeconds` after the end. Only the tenant that started
+// a job can read or cancel it. Cancelling stops the work at its next check
+// and frees the result.
+class JobQueue
+{
+public:
+    static constexpr int progressEvent = 1130;
+    static constexpr int finishedEvent = 1131;
+    static constexpr std::int64_t keepSeconds = 3600;
+
+    using Work = std::function<JobResult(JobContext &)>;
+
+    JobQueue(EventBus &events, const Clock &clock, int workers = 2);
+    ~JobQueue();
+
+    struct Started
+    {
+        std::string jobId;
+        std::string queueName;
+    };
+    Started start(const std::string &tenantId, std::int64_t userId, const std::string &queueName, Work work);
+
+    enum class State { Queued, Running, Done, Failed, Cancelled };
+    struct Lookup
+    {
+        State state = State::Queued;
+        std::shared_ptr<const JobResult> result; // when done
+        std::string error;                       // when failed
+    };
+    std::optional<Lookup> find(
+        const std::string &tenantId, const std::string &queueName, const std::string &jobId);
+    bool cancel(const std::string &tenantId, const std::string &queueName, const std::string &jobId);
+
+    void hold(bool on); // test hook: running jobs wait at their next check
+    void shutdown();
+    std::size_t heldResults(); // finished jobs whose results are kept (for tests)
+
+private:
+    struct Job;
+    class Context;
+    void work();
+    void run(const std::shared_ptr<Job> &job);
+    void purge(); // caller holds m_mutex
+
+    EventBus &m_events;
+    const Clock &m_clock;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_released;
+    std::deque<std::shared_ptr<Job>> m_queue;
+    std::map<std::string, std::shared_ptr<Job>> m_jobs; // by id
+    std::vector<std::thread> m_workers;
+    bool m_held = false;
+    bool m_stopping = false;
+};
+
+} // namespace localserver

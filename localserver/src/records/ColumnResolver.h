@@ -1,0 +1,60 @@
+#pragma once
+
+#include "records/RecordKind.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+class KindRegistry;
+
+struct ResolvedColumn
+{
+    std::string sql; // t0."name", t1."name", or a computed expression
+    FieldType type = FieldType::Text;
+};
+
+// Turns the field names of a request ("name", "customer.name", "fullName")
+// into SQL expressions over the kind's table (alias t0) and the LEFT JOINs of
+// the to-one relations they pass through. Only described, client-visible
+// names resolve; anything else throws HttpError 400. The SQL it writes holds
+// no request text: names are looked up, never copied.
+class ColumnResolver
+{
+public:
+    static constexpr int maximumDepth = 3; // relations followed in one name
+
+    // `prefix` names the aliases: the kind is prefix + "0", its relations prefix + "1", ...
+    ColumnResolver(const KindRegistry &kinds, const RecordKind &base, std::string prefix = "t")
+        : m_kinds(kinds)
+        , m_base(base)
+        , m_prefix(std::move(prefix))
+    { }
+
+    ResolvedColumn resolve(const std::string &dottedName);
+    std::string joins() const;
+    // Only the joins that `sql` refers to (and those they need): a count needs no join of a shown field.
+    std::string joinsFor(const std::string &sql) const;
+    const RecordKind &base() const { return m_base; }
+    const KindRegistry &kinds() const { return m_kinds; }
+    const std::string &baseAlias() const { return m_baseAlias = m_prefix + "0"; }
+
+    // The expression of a field of `kind` under `alias` (for the server's own use).
+    static std::string column(const std::string &alias, const std::string &field);
+    static std::string computedSql(const ComputedSpec &computed, const std::string &alias);
+
+private:
+    std::string aliasFor(const std::string &relationPath, const std::string &fromAlias,
+        const RelationSpec &relation, const RecordKind &to);
+
+    const KindRegistry &m_kinds;
+    const RecordKind &m_base;
+    std::string m_prefix;
+    mutable std::string m_baseAlias;
+    std::map<std::string, std::string> m_aliases;             // relation path -> alias
+    std::vector<std::pair<std::string, std::string>> m_joins; // alias, JOIN clause
+};
+
+} // namespace localserver

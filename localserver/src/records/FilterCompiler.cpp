@@ -1,0 +1,374 @@
+#include "records/FilterCompiler.h"
+
+#include "http/HttpError.h"
+#include "records/KindRegistry.h"
+#include "records/ValueCodec.h"
+#include "util/DateTimeText.h"
+
+#include <algorithm>
+#include <map>
+
+namespace localserver {
+namespace {
+
+[[noreturn]] void bad(const std::string &message)
+{
+    throw HttpError::badRequest(message);
+}
+
+const std::map<std::string, std::string> &comparisons()
+{
+    static const std::map<std::string, std::string> ops
+        = { { "eq", "=" }, { "ne", "<>" }, { "gt", ">" }, { "lt", "<" }, { "gte", ">=" }, { "lte", "<=" } };
+    return ops;
+}
+
+std::string upper(std::string text)
+{
+    for (char &c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string trimmed(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// LIKE pattern text with '\' as the escape, so '%' and '_' match themselves.
+std::string escapeLike(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '%' || c == '_' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string likeText(const nlohmann::json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number() || value.is_boolean())
+        return value.dump();
+    bad("A text test needs a text value.");
+}
+
+} // namespace
+
+void FilterCompiler::count(std::size_t values)
+{
+    m_values += values;
+    if (++m_terms > maximumTerms || m_values > std::size_t(maximumValues))
+        bad("The filter is too large.");
+}
+
+SqlFragment FilterCompiler::compile(const nlohmann::json &filter)
+{
+    if (!filter.is_object())
+        bad("The filter must be a JSON object.");
+    return node(filter, 0);
+}
+
+SqlFragment FilterCompiler::node(const nlohmann::json &filter, int depth)
+{
+    if (!filter.is_object())
+        bad("Each condition of a filter group must be a JSON object.");
+    if (depth > 32)
+        bad("The filter is nested too deeply.");
+    SqlFragment out;
+    bool first = true;
+    for (const auto &[key, value] : filter.items()) {
+        out.append(first ? "(" : " AND (");
+        first = false;
+        if (key == "$and" || key == "$or")
+            out.append(group(key, value, depth + 1));
+        else if (!key.empty() && key[0] == '$')
+            bad("Unknown filter group \"" + key + "\".");
+        else
+            out.append(condition(key, value));
+        out.append(")");
+    }
+    if (first)
+        out.append("1");
+    return out;
+}
+
+SqlFragment FilterCompiler::group(const std::string &op, const nlohmann::json &items, int depth)
+{
+    if (!items.is_array())
+        bad("\"" + op + "\" needs an array of conditions.");
+    SqlFragment out;
+    if (items.empty())
+        return out.append("1");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i)
+            out.append(op == "$and" ? " AND " : " OR ");
+        out.append("(").append(node(items[i], depth)).append(")");
+    }
+    return out;
+}
+
+SqlFragment FilterCompiler::condition(const std::string &name, const nlohmann::json &operators)
+{
+    if (!operators.is_object() || operators.empty())
+        bad("The condition on \"" + name + "\" needs an object of operators such as {\"$eq\": value}.");
+    // A column written DATE(name) compares dates only, as the client's date casts mean.
+    std::string field = name;
+    bool dateCast = false;
+    if (upper(name).rfind("DATE(", 0) == 0 && name.back() == ')') {
+        field = trimmed(name.substr(5, name.size() - 6));
+        dateCast = true;
+    }
+    if (const auto viaRelation = throughRelation(name, operators))
+        return *viaRelation;
+    const ResolvedColumn column = m_columns.resolve(field);
+    SqlFragment out;
+    bool first = true;
+    for (const auto &[op, value] : operators.items()) {
+        out.append(first ? "" : " AND ");
+        first = false;
+        out.append(term(field, column, dateCast, op, value));
+    }
+    return out;
+}
+
+// A condition on a related record's field ("customer.name") that no row
+// without that record can meet becomes "the key is one of the related records
+// that meet it": SQLite finds those once instead of joining every row. Other
+// conditions (those that a missing value meets) keep the join.
+std::optional<SqlFragment> FilterCompiler::throughRelation(
+    const std::string &name, const nlohmann::json &operators)
+{
+    const auto dot = name.find('.');
+    if (dot == std::string::npos)
+        return std::nullopt;
+    const RelationSpec *relation = m_columns.base().relation(name.substr(0, dot));
+    const RecordKind *other = relation && !relation->many ? m_columns.kinds().find(relation->kind) : nullptr;
+    if (!other || m_columns.baseAlias().size() > 2)
+        return std::nullopt;
+    for (const auto &[op, value] : operators.items()) {
+        static const std::vector<std::string> positive
+            = { "$eq", "$gt", "$lt", "$gte", "$lte", "$starts", "$ends", "$cont", "$in", "$containsfrom",
+                  "$eqD", "$gtD", "$ltD", "$gteD", "$lteD", "$eqSD", "$gtSD", "$ltSD", "$gteSD", "$lteSD" };
+        std::string text = value.dump();
+        for (char &c : text)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        const bool flag = value.is_boolean()
+            && ((op == "$isnull" && !value.get<bool>()) || (op == "$notnull" && value.get<bool>()));
+        if (!flag
+            && (std::find(positive.begin(), positive.end(), op) == positive.end() || value.is_null()
+                || text.find("NULL") != std::string::npos))
+            return std::nullopt;
+    }
+    ColumnResolver inner(
+        m_columns.kinds(), *other, m_columns.baseAlias() == "t0" ? "s" : m_columns.baseAlias() + "s");
+    FilterCompiler compiler(inner, m_codec, m_today, m_tenantId);
+    const SqlFragment condition = compiler.condition(name.substr(dot + 1), operators);
+    count(compiler.m_values);
+    SqlFragment out;
+    out.append(ColumnResolver::column(m_columns.baseAlias(), relation->key) + " IN (SELECT "
+           + inner.baseAlias() + ".id FROM \"" + other->table() + "\" AS " + inner.baseAlias() + inner.joins()
+           + " WHERE " + inner.baseAlias() + ".tenant_id = ")
+        .value(m_tenantId)
+        .append(" AND (")
+        .append(condition)
+        .append("))");
+    return out;
+}
+
+SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &column, bool dateCast,
+    const std::string &op, const nlohmann::json &value)
+{
+    if (op.empty() || op[0] != '$')
+        bad("\"" + op + "\" on \"" + name + "\" is no filter operator.");
+    const std::string word = op.substr(1);
+    if (word == "insql" || word == "notinsql" || word == "sqlreplace")
+        bad("The filter operator " + op + " carries SQL text, which this service does not run.");
+    count(1);
+    SqlFragment out;
+    if (const auto it = comparisons().find(word); it != comparisons().end()) {
+        if (dateCast)
+            return dateTerm(column, it->second, value, false);
+        if (value.is_null()) {
+            if (word == "eq" || word == "ne")
+                return out.append(column.sql + (word == "eq" ? " IS NULL" : " IS NOT NULL"));
+            bad("\"" + op + "\" on \"" + name + "\" needs a value.");
+        }
+        const SqlValue v = m_codec.toComparable(name, column.type, value);
+        if (word == "ne") // null-safe: rows without a value differ from it too
+            return out.append(column.sql + " IS NOT ").value(v);
+        return out.append(column.sql + " " + it->second + " ").value(v);
+    }
+    if (word.size() > 1 && (word.back() == 'D')) {
+        const bool companyDate = word.size() > 2 && word[word.size() - 2] == 'S';
+        const std::string base = word.substr(0, word.size() - (companyDate ? 2 : 1));
+        if (const auto it = comparisons().find(base); it != comparisons().end())
+            return dateTerm(column, it->second, value, companyDate);
+    }
+    if (column.type == FieldType::Secret || column.type == FieldType::Json)
+        bad("The field \"" + name + "\" cannot be filtered on.");
+    if (word == "starts")
+        return likeTerm(column, escapeLike(likeText(value)) + "%", false);
+    if (word == "ends")
+        return likeTerm(column, "%" + escapeLike(likeText(value)), false);
+    if (word == "cont")
+        return likeTerm(column, "%" + escapeLike(likeText(value)) + "%", false);
+    if (word == "excl")
+        return likeTerm(column, "%" + escapeLike(likeText(value)) + "%", true);
+    if (word == "isnull" || word == "notnull") {
+        if (!value.is_boolean() && !value.is_number_integer())
+            bad("\"" + op + "\" on \"" + name + "\" needs true or false.");
+        const bool wantNull
+            = (word == "isnull") == (value.is_boolean() ? value.get<bool>() : value.get<int>() != 0);
+        return out.append(column.sql + (wantNull ? " IS NULL" : " IS NOT NULL"));
+    }
+    if (word == "in" || word == "notin" || word == "containsfrom")
+        return listTerm(name, column, word, value);
+    bad("Unknown filter operator \"" + op + "\" on \"" + name + "\".");
+}
+
+SqlFragment FilterCompiler::likeTerm(const ResolvedColumn &column, const std::string &pattern, bool negate)
+{
+    SqlFragment out;
+    if (negate)
+        out.append("(" + column.sql + " IS NULL OR " + column.sql + " NOT LIKE ")
+            .value(pattern)
+            .append(" ESCAPE '\\')");
+    else
+        out.append(column.sql + " LIKE ").value(pattern).append(" ESCAPE '\\'");
+    return out;
+}
+
+SqlFragment FilterCompiler::dateTerm(const ResolvedColumn &column, const std::string &comparison,
+    const nlohmann::json &value, bool companyDate)
+{
+    std::string date;
+    if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        std::string lower = text;
+        for (char &c : lower)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == "now()")
+            date = m_today;
+        else if (const auto parsed = datetime::parseDate(text.substr(0, 10)))
+            date = *parsed;
+    }
+    (void)companyDate; // both forms compare the company's calendar dates
+    if (date.empty())
+        bad("A date comparison needs a date (YYYY-MM-DD) or now().");
+    SqlFragment out;
+    if (column.type == FieldType::DateTime) {
+        const int offset = m_codec.offsetMinutes();
+        out.append("substr(datetime(" + column.sql + ", ")
+            .value(std::to_string(offset) + " minutes")
+            .append("), 1, 10)");
+    } else {
+        out.append("substr(" + column.sql + ", 1, 10)");
+    }
+    return out.append(" " + comparison + " ").value(date);
+}
+
+std::vector<nlohmann::json> FilterCompiler::listItems(const std::string &op, const nlohmann::json &value)
+{
+    // The client sends [x]: x a list of SQL-quoted texts ('TX', 'O''Brien'),
+    // NULL, a comma-separated text, or one value. Plain JSON lists work too.
+    // Whatever the form, every item ends up a bound value, never SQL.
+    std::vector<nlohmann::json> items;
+    auto addText = [&](const std::string &raw) {
+        const std::string text = trimmed(raw);
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t pos = start;
+            bool quoted = false;
+            while (pos < text.size() && (quoted || text[pos] != ',')) {
+                if (text[pos] == '\'')
+                    quoted = !quoted;
+                ++pos;
+            }
+            const std::string part = trimmed(text.substr(start, pos - start));
+            const std::string up = upper(part);
+            if (up == "NULL" || up == "IS NULL") {
+                items.push_back(nullptr);
+            } else if (part.size() >= 2 && part.front() == '\'' && part.back() == '\'') {
+                std::string unquoted;
+                for (std::size_t i = 1; i + 1 < part.size(); ++i) {
+                    unquoted += part[i];
+                    if (part[i] == '\'' && part[i + 1] == '\'')
+                        ++i;
+                }
+                items.push_back(unquoted);
+            } else if (!part.empty()) {
+                items.push_back(part);
+            }
+            start = pos + 1;
+        }
+    };
+    auto add = [&](const nlohmann::json &item, auto &self, int depth) -> void {
+        if (item.is_string())
+            addText(item.get<std::string>());
+        else if (item.is_array() && depth < 2)
+            for (const auto &inner : item)
+                self(inner, self, depth + 1);
+        else if (item.is_null() || item.is_number() || item.is_boolean())
+            items.push_back(item);
+        else
+            bad("The list of $" + op + " holds a value that is no text, number or NULL.");
+    };
+    add(value, add, 0);
+    return items;
+}
+
+SqlFragment FilterCompiler::listTerm(
+    const std::string &name, const ResolvedColumn &column, const std::string &op, const nlohmann::json &value)
+{
+    const auto items = listItems(op, value);
+    count(items.size());
+    SqlFragment out;
+    if (op == "containsfrom") {
+        // The column holds any of the texts.
+        if (items.empty())
+            return out.append("0");
+        out.append("(");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i)
+                out.append(" OR ");
+            if (items[i].is_null())
+                out.append(column.sql + " IS NULL");
+            else
+                out.append(likeTerm(column, "%" + escapeLike(likeText(items[i])) + "%", false));
+        }
+        return out.append(")");
+    }
+    const bool in = op == "in";
+    bool hasNull = false;
+    SqlFragment list;
+    for (const auto &item : items) {
+        if (item.is_null()) {
+            hasNull = true;
+            continue;
+        }
+        list.append(list.values.empty() ? "" : ", ").value(m_codec.toComparable(name, column.type, item));
+    }
+    if (list.values.empty())
+        return out.append(
+            in ? (hasNull ? column.sql + " IS NULL" : "0") : (hasNull ? column.sql + " IS NOT NULL" : "1"));
+    if (in)
+        return out
+            .append(
+                "(" + column.sql + (hasNull ? " IS NULL OR " : " IS NOT NULL AND ") + column.sql + " IN (")
+            .append(list)
+            .append("))");
+    return out
+        .append(
+            "(" + column.sql + (hasNull ? " IS NOT NULL AND " : " IS NULL OR ") + column.sql + " NOT IN (")
+        .append(list)
+        .append("))");
+}
+
+} // namespace localserver

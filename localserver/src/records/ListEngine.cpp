@@ -1,0 +1,283 @@
+#include "records/ListEngine.h"
+
+#include "database/Database.h"
+#include "http/HttpError.h"
+#include "records/ColumnResolver.h"
+#include "records/FilterCompiler.h"
+#include "records/JsonText.h"
+#include "records/KindRegistry.h"
+#include "records/ValueCodec.h"
+
+namespace localserver {
+namespace {
+
+// The nested objects that dotted names make: "customer.name" and
+// "customer.city" become {"customer": {"name": ..., "city": ...}}.
+struct OutputNode
+{
+    std::string key;
+    int column = -1;
+    std::vector<OutputNode> children;
+
+    void insert(const std::string &dotted, int index)
+    {
+        OutputNode *node = this;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t dot = dotted.find('.', start);
+            const std::string part = dotted.substr(start, dot == std::string::npos ? dot : dot - start);
+            auto it = std::find_if(node->children.begin(), node->children.end(),
+                [&](const OutputNode &child) { return child.key == part; });
+            if (it == node->children.end()) {
+                node->children.push_back({ part, -1, {} });
+                it = node->children.end() - 1;
+            }
+            if (dot == std::string::npos) {
+                it->column = index;
+                return;
+            }
+            node = &*it;
+            start = dot + 1;
+        }
+    }
+};
+
+void writeObject(
+    const OutputNode &node, const std::vector<ListColumn> &columns, const Statement &row, std::string &out)
+{
+    out += '{';
+    bool first = true;
+    for (const OutputNode &child : node.children) {
+        if (!first)
+            out += ',';
+        first = false;
+        jsontext::appendQuoted(out, child.key);
+        out += ':';
+        if (child.column >= 0)
+            ValueCodec::appendJson(out, columns[std::size_t(child.column)].type, row, child.column);
+        else
+            writeObject(child, columns, row, out);
+    }
+    out += '}';
+}
+
+std::vector<std::string> defaultFields(const RecordKind &kind)
+{
+    std::vector<std::string> names { "id" };
+    for (const FieldSpec &f : kind.fields)
+        if (!f.internal)
+            names.push_back(f.name);
+    for (const ComputedSpec &c : kind.computed)
+        names.push_back(c.name);
+    return names;
+}
+
+} // namespace
+
+struct ListEngine::Prepared
+{
+    std::vector<ListColumn> columns;
+    OutputNode tree;
+    SqlFragment select;
+    SqlFragment count;
+    std::vector<const HintSpec *> hints; // one selected column each, after the output columns
+    int totalColumn = -1;                // COUNT(*) OVER (): the total beside each row of a page
+    std::int64_t total = -1;
+};
+
+ListEngine::Prepared ListEngine::prepare(
+    const ListScope &scope, const ListRequest &request, const ListContext &context, bool withHints)
+{
+    const RecordKind &kind = *scope.kind;
+    ColumnResolver resolver(m_kinds, kind);
+    Prepared p;
+
+    const std::vector<std::string> names = request.fields.empty() ? defaultFields(kind) : request.fields;
+    std::string selectList;
+    for (const std::string &name : names) {
+        if (std::find_if(
+                p.columns.begin(), p.columns.end(), [&](const ListColumn &c) { return c.name == name; })
+            != p.columns.end())
+            continue;
+        const ResolvedColumn column = resolver.resolve(name);
+        selectList += (selectList.empty() ? "" : ", ") + column.sql;
+        p.tree.insert(name, int(p.columns.size()));
+        p.columns.push_back({ name, column.type });
+    }
+    resolver.resolve(request.idName); // an unknown idName is refused like any field
+
+    FilterCompiler filters(resolver, context.codec, context.today, scope.tenantId);
+    SqlFragment hintColumns;
+    if (withHints && request.hints) {
+        for (const HintSpec &hint : kind.hints) {
+            hintColumns.append(", CASE WHEN (")
+                .append(filters.compile(hint.when))
+                .append(") THEN 1 ELSE 0 END");
+            p.hints.push_back(&hint);
+        }
+    }
+
+    SqlFragment where;
+    where.append(" WHERE t0.tenant_id = ").value(scope.tenantId);
+    if (!scope.ownerKind.empty()) {
+        where.append(" AND " + ColumnResolver::column("t0", KindRegistry::ownerKindField) + " = ")
+            .value(scope.ownerKind);
+        where.append(" AND " + ColumnResolver::column("t0", KindRegistry::ownerIdField) + " = ")
+            .value(scope.ownerId);
+    }
+    if (!request.search.is_null())
+        where.append(" AND (").append(filters.compile(request.search)).append(")");
+
+    std::string group;
+    std::string distinctSql;
+    if (!request.distinctField.empty()) {
+        distinctSql = resolver.resolve(request.distinctField).sql;
+        // With min(), SQLite takes the other columns from the row of the lowest id.
+        group = " GROUP BY " + distinctSql;
+        hintColumns.append(", min(t0.id)");
+    }
+
+    std::string order;
+    const std::vector<SortTerm> *terms = &request.sort;
+    std::vector<SortTerm> defaults;
+    if (terms->empty()) {
+        for (const std::string &text : kind.defaultSort) {
+            const auto bars = text.find("||");
+            defaults.push_back({ text.substr(0, bars), text.find("DESC") != std::string::npos });
+        }
+        terms = &defaults;
+    }
+    for (const SortTerm &term : *terms) {
+        const ResolvedColumn column = resolver.resolve(term.field);
+        order += (order.empty() ? " ORDER BY " : ", ") + column.sql
+            + (column.type == FieldType::Text ? " COLLATE NOCASE" : "")
+            + (term.descending ? " DESC" : " ASC");
+    }
+    order += order.empty() ? " ORDER BY t0.id" : ", t0.id";
+
+    // A filtered list reads the kind's rows in storage order: SQLite has no
+    // statistics of value ranges here, and a range or list condition walked
+    // through an index visits most rows in random order, several times slower
+    // than one pass. Record ids still go straight to their rows.
+    const std::string from = " FROM \"" + kind.table() + "\" AS t0"
+        + (request.search.is_null() ? "" : " NOT INDEXED") + resolver.joins();
+    p.select.append("SELECT " + selectList)
+        .append(hintColumns)
+        .append(from)
+        .append(where)
+        .append(group + order);
+    if (request.limit > 0)
+        p.select.append(" LIMIT ")
+            .value(request.limit)
+            .append(" OFFSET ")
+            .value((request.page - 1) * request.limit);
+    const std::string counted = where.sql + distinctSql;
+    p.count.append(distinctSql.empty() ? "SELECT COUNT(*)" : "SELECT COUNT(DISTINCT " + distinctSql + ")")
+        .append(" FROM \"" + kind.table() + "\" AS t0" + (request.search.is_null() ? "" : " NOT INDEXED")
+            + resolver.joinsFor(counted))
+        .append(where);
+    return p;
+}
+
+std::int64_t ListEngine::writeRows(Prepared &p, std::string &out, std::string *toolTips, std::string *colors)
+{
+    auto statement = prepared(m_db, p.select);
+    out += '[';
+    std::int64_t index = 0;
+    const int hintBase = int(p.columns.size());
+    while (statement.step()) {
+        if (index)
+            out += ',';
+        writeObject(p.tree, p.columns, statement, out);
+        if (index == 0 && p.totalColumn >= 0)
+            p.total = statement.integer(p.totalColumn);
+        if (!p.hints.empty()) {
+            // One element per row and kind of hint: the row's text and the cells' texts.
+            for (const auto kind : { HintSpec::Kind::ToolTip, HintSpec::Kind::Color }) {
+                std::string rowText, cells;
+                for (std::size_t h = 0; h < p.hints.size(); ++h) {
+                    const HintSpec &hint = *p.hints[h];
+                    if (hint.kind != kind || statement.integer(hintBase + int(h)) == 0)
+                        continue;
+                    if (hint.column.empty()) {
+                        rowText = hint.text;
+                    } else {
+                        cells += cells.empty() ? "" : ",";
+                        jsontext::appendQuoted(cells, hint.column);
+                        cells += ':';
+                        jsontext::appendQuoted(cells, hint.text);
+                    }
+                }
+                if (rowText.empty() && cells.empty())
+                    continue;
+                std::string &target = kind == HintSpec::Kind::ToolTip ? *toolTips : *colors;
+                target += target.size() > 1 ? ",{\"index\":" : "{\"index\":";
+                target += std::to_string(index);
+                target += kind == HintSpec::Kind::ToolTip ? ",\"toolTip\":" : ",\"color\":";
+                jsontext::appendQuoted(target, rowText);
+                target += ",\"columns\":{" + cells + "}}";
+            }
+        }
+        ++index;
+    }
+    out += ']';
+    return index;
+}
+
+void ListEngine::writeList(
+    const ListScope &scope, const ListRequest &request, const ListContext &context, std::string &out)
+{
+    auto guard = m_db.lock();
+    Prepared p = prepare(scope, request, context, true);
+    std::string toolTips = "[", colors = "[";
+    out += "{\"items\":";
+    const std::int64_t rows = writeRows(p, out, &toolTips, &colors);
+    if (!request.skipCount) {
+        std::int64_t total = request.limit == 0 ? rows : p.total;
+        if (total < 0) { // a page past the end: count on its own
+            auto statement = prepared(m_db, p.count);
+            statement.step();
+            total = statement.integer(0);
+        }
+        out += ",\"total\":" + std::to_string(total);
+    }
+    if (request.hints)
+        out += ",\"toolTips\":" + toolTips + "],\"colors\":" + colors + "]";
+    out += '}';
+}
+
+void ListEngine::writeItems(
+    const ListScope &scope, const ListRequest &request, const ListContext &context, std::string &out)
+{
+    auto guard = m_db.lock();
+    Prepared p = prepare(scope, request, context, false);
+    writeRows(p, out, nullptr, nullptr);
+}
+
+std::int64_t ListEngine::count(const ListScope &scope, const ListRequest &request, const ListContext &context)
+{
+    auto guard = m_db.lock();
+    Prepared p = prepare(scope, request, context, false);
+    auto statement = prepared(m_db, p.count);
+    statement.step();
+    return statement.integer(0);
+}
+
+void ListEngine::forEachRow(const ListScope &scope, const ListRequest &request, const ListContext &context,
+    const std::function<void(const std::vector<ListColumn> &)> &columns,
+    const std::function<bool(const std::vector<nlohmann::json> &)> &row)
+{
+    auto guard = m_db.lock();
+    Prepared p = prepare(scope, request, context, false);
+    columns(p.columns);
+    auto statement = prepared(m_db, p.select);
+    std::vector<nlohmann::json> values(p.columns.size());
+    while (statement.step()) {
+        for (std::size_t i = 0; i < p.columns.size(); ++i)
+            values[i] = ValueCodec::toJson(p.columns[i].type, statement, int(i));
+        if (!row(values))
+            return;
+    }
+}
+
+} // namespace localserver

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "records/ListRequest.h"
+#include "records/RecordKind.h"
+#include "records/SqlFragment.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+class Database;
+class KindRegistry;
+class Statement;
+class ValueCodec;
+
+// Which records a list reads: a kind, a tenant and, for owned kinds, the owner.
+struct ListScope
+{
+    const RecordKind *kind = nullptr;
+    std::string tenantId;
+    std::string ownerKind; // empty for top-level kinds
+    std::int64_t ownerId = 0;
+};
+
+// What a request needs besides its items: how values convert and today's
+// date of the company (for "now()").
+struct ListContext
+{
+    const ValueCodec &codec;
+    std::string today;
+};
+
+// One output column of a list.
+struct ListColumn
+{
+    std::string name; // as requested, possibly dotted
+    FieldType type;
+};
+
+// Reads pages of records with the filter, sort and field choices of a list
+// request, as one SQL statement whose request values are all bound. Replies
+// are written as JSON text straight from the rows into one buffer: the page
+// is never held as a JSON tree as well.
+class ListEngine
+{
+public:
+    ListEngine(Database &db, const KindRegistry &kinds)
+        : m_db(db)
+        , m_kinds(kinds)
+    { }
+
+    // {"items": [...], "total": n, "toolTips": [...], "colors": [...]}; no
+    // "total" with skipCount, tool tips and colours only when asked for.
+    void writeList(
+        const ListScope &scope, const ListRequest &request, const ListContext &context, std::string &out);
+    // The items only, as a plain array ("<path>/list/search").
+    void writeItems(
+        const ListScope &scope, const ListRequest &request, const ListContext &context, std::string &out);
+
+    // Visits the rows for exports: the columns once, then each row's values
+    // (JSON scalars). The visitor returns false to stop.
+    void forEachRow(const ListScope &scope, const ListRequest &request, const ListContext &context,
+        const std::function<void(const std::vector<ListColumn> &)> &columns,
+        const std::function<bool(const std::vector<nlohmann::json> &)> &row);
+    std::int64_t count(const ListScope &scope, const ListRequest &request, const ListContext &context);
+
+private:
+    struct Prepared;
+    Prepared prepare(
+        const ListScope &scope, const ListRequest &request, const ListContext &context, bool withHints);
+    std::int64_t writeRows(Prepared &prepared, std::string &out, std::string *toolTips, std::string *colors);
+
+    Database &m_db;
+    const KindRegistry &m_kinds;
+};
+
+} // namespace localserver

@@ -1,0 +1,102 @@
+#include "records/ListRequest.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+
+#include <httplib.h>
+
+#include <charconv>
+
+namespace localserver {
+namespace {
+
+std::string trimmed(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::vector<std::string> split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t pos = text.find(separator, start);
+        const std::string part = trimmed(text.substr(start, pos == std::string::npos ? pos : pos - start));
+        if (!part.empty())
+            parts.push_back(part);
+        if (pos == std::string::npos)
+            return parts;
+        start = pos + 1;
+    }
+}
+
+std::int64_t number(const httplib::Request &req, const char *name, std::int64_t fallback)
+{
+    if (!req.has_param(name))
+        return fallback;
+    const std::string text = trimmed(req.get_param_value(name));
+    if (text.empty())
+        return fallback;
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw HttpError::badRequest(std::string("The query item \"") + name + "\" must be a whole number.");
+    return value;
+}
+
+bool flag(const httplib::Request &req, const char *name)
+{
+    const std::string value = req.get_param_value(name);
+    return value == "true" || value == "1";
+}
+
+} // namespace
+
+ListRequest ListRequest::fromQuery(const httplib::Request &req)
+{
+    ListRequest r;
+    r.limit = std::max<std::int64_t>(0, number(req, "limit", 0));
+    r.page = std::max<std::int64_t>(1, number(req, "page", 1));
+    r.skipCount = flag(req, "skipCount");
+    r.hints = flag(req, "showToolTipsAndColors");
+    r.distinct = flag(req, "distinct");
+    if (req.has_param("idName"))
+        r.idName = trimmed(req.get_param_value("idName"));
+    if (r.idName.empty())
+        r.idName = "id";
+    for (const std::string &field : split(req.get_param_value("fields"), ',')) {
+        if (field.size() > 10 && field.compare(0, 9, "DISTINCT(") == 0 && field.back() == ')')
+            r.distinctField = trimmed(field.substr(9, field.size() - 10));
+        else
+            r.fields.push_back(field);
+    }
+    if (r.distinctField.empty() && r.distinct)
+        r.distinctField = r.idName;
+    for (const std::string &term : split(req.get_param_value("sort"), ',')) {
+        const auto bars = term.find("||");
+        SortTerm sort { trimmed(term.substr(0, bars)), false };
+        if (bars != std::string::npos) {
+            std::string direction = trimmed(term.substr(bars + 2));
+            for (char &c : direction)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+            if (direction == "DESC")
+                sort.descending = true;
+            else if (direction != "ASC" && !direction.empty())
+                throw HttpError::badRequest("A sort term ends in ||ASC or ||DESC.");
+        }
+        r.sort.push_back(std::move(sort));
+    }
+    const std::string search = trimmed(req.get_param_value("search"));
+    if (!search.empty()) {
+        auto parsed = JsonBody::parseValue(search);
+        if (!parsed || !parsed->is_object())
+            throw HttpError::badRequest("The query item \"search\" must be a JSON filter object.");
+        r.search = std::move(*parsed);
+    }
+    return r;
+}
+
+} // namespace localserver

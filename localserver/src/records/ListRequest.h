@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace httplib {
+struct Request;
+}
+
+namespace localserver {
+
+struct SortTerm
+{
+    std::string field;
+    bool descending = false;
+};
+
+// The query items of "<path>/list", "<path>/list/search" and the exports:
+// "limit" (0: all), "page" (from 1), "skipCount", "fields" (dotted names give
+// nested objects; "DISTINCT(x)" asks for one row per value of x), "sort"
+// ("key||ASC,key2||DESC"), "search" (a filter), "showToolTipsAndColors",
+// "idName" and "distinct". Malformed items throw HttpError 400; names are
+// checked later, against the kind.
+struct ListRequest
+{
+    std::int64_t limit = 0;
+    std::int64_t page = 1;
+    bool skipCount = false;
+    std::vector<std::string> fields;
+    std::string distinctField; // from a "DISTINCT(x)" field, or idName with distinct
+    std::vector<SortTerm> sort;
+    nlohmann::json search; // null when none
+    bool hints = false;
+    std::string idName = "id";
+    bool distinct = false;
+
+    static ListRequest fromQuery(const httplib::Request &req);
+};
+
+} // namespace localserver

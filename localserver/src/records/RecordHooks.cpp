@@ -1,0 +1,59 @@
+#include "records/RecordHooks.h"
+
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordStore.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+ListScope scopeOf(const httplib::Request &req, RecordStore &store)
+{
+    const std::string tenantId = req.get_param_value("tenantId");
+    const RecordKind *kind = store.kinds().find(req.get_param_value("path"));
+    if (tenantId.empty() || !kind)
+        throw HttpError::badRequest(
+            "The query items \"tenantId\" and \"path\" (a described kind) are required.");
+    return { kind, tenantId, {}, 0 };
+}
+
+} // namespace
+
+void RecordHooks::registerOn(httplib::Server &server, RecordStore &store, CompanyContext &companies)
+{
+    server.Get("/test/records", [&store, &companies](const httplib::Request &req, httplib::Response &res) {
+        Api::guard(res, [&] {
+            const ListScope scope = scopeOf(req, store);
+            const auto record = store.read(
+                scope, RecordRoutes::parseId(req.get_param_value("id")), companies.of(scope.tenantId).list());
+            if (!record)
+                throw HttpError::notFound("No such record.");
+            sendJson(res, 200, *record);
+        });
+    });
+    server.Post("/test/records", [&store, &companies](const httplib::Request &req, httplib::Response &res) {
+        Api::guard(res, [&] {
+            const ListScope scope = scopeOf(req, store);
+            auto body = JsonBody::parseValue(req.body);
+            if (!body)
+                throw HttpError::badRequest("The body must be a record or an array of records.");
+            const nlohmann::json items = body->is_array() ? *body : nlohmann::json::array({ *body });
+            const auto context = companies.of(scope.tenantId).list();
+            nlohmann::json stored = nlohmann::json::array();
+            store.transaction([&] {
+                for (const auto &item : items)
+                    stored.push_back(*store.read(scope, store.create(scope, item, context), context));
+            });
+            sendJson(res, 201, stored);
+        });
+    });
+}
+
+} // namespace localserver

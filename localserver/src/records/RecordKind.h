@@ -1,0 +1,101 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+// How a field is stored and sent. Dates travel as "YYYY-MM-DD"; date-times are
+// stored in UTC ("YYYY-MM-DDTHH:MM:SS.sssZ") whatever offset they came with.
+// A secret is kept and sent only as a packet of the shared key (PacketCipher):
+// written in plain text, it is encrypted before it is stored.
+enum class FieldType { Text, Integer, Number, Bool, Date, DateTime, Secret, Json };
+
+struct FieldSpec
+{
+    std::string name;
+    FieldType type = FieldType::Text;
+    std::string label;                     // column title of exports; the name when empty
+    bool required = false;                 // a create without it is refused
+    bool indexed = false;                  // lists sort and filter on it often
+    bool internal = false;                 // kept by the server, never read or written by clients
+    nlohmann::json defaultValue = nullptr; // stored when a create leaves the field out
+};
+
+// A reference to other records. To one: `key` is a field of this kind holding
+// the other record's id ("customer" through "customerId"); its fields are
+// reachable as "customer.name" in fields, filters and sorts. To many: `key` is
+// the field of the other kind that holds this record's id; such relations are
+// only embedded by a record read.
+struct RelationSpec
+{
+    std::string name;
+    std::string kind; // path of the other kind
+    std::string key;
+    bool many = false;
+};
+
+// A read-only field computed by SQLite from the record's own fields, written
+// with the field names in braces: "{firstName} || ' ' || {lastName}".
+struct ComputedSpec
+{
+    std::string name;
+    FieldType type = FieldType::Text;
+    std::string expression;
+    std::string label;
+};
+
+// A tab counter of "<path>/<id>/counters?tabs=<tab>": the number of records of
+// `kind` whose `key` holds the record's id, or of the files attached to it when
+// `kind` is "files".
+struct CounterSpec
+{
+    std::string tab;
+    std::string kind;
+    std::string key;
+};
+
+// A colour or tool tip of list rows: given to every row that matches `when`
+// (a filter of the list language), for the whole row or, with `column`, one cell.
+struct HintSpec
+{
+    enum class Kind { Color, ToolTip };
+    Kind kind = Kind::Color;
+    std::string column;
+    nlohmann::json when;
+    std::string text;
+};
+
+// One kind of record, described once; every generic path works from this.
+struct RecordKind
+{
+    std::string path; // "orders", "service-providers/maps"; for owned kinds the segment under the owner
+    std::vector<FieldSpec> fields;
+    std::vector<RelationSpec> relations;
+    std::vector<ComputedSpec> computed;
+    std::vector<CounterSpec> counters;
+    std::vector<HintSpec> hints;
+    std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
+    std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
+    std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")
+    bool singleton = false;                    // one record per tenant: GET and PUT "<path>"
+    bool plainCollection = false;              // GET "<path>" answers every record as a plain array
+    bool attachments = false;                  // records have files and a photo
+    bool owned = false;                        // lives under another record: "<owner path>/<id>/<path>"
+    std::vector<std::string>
+        children;        // owned kinds under this one ("files" and "photos" come with attachments)
+    int changeEvent = 0; // event published to the tenant on every change (0: none)
+    // The event's data for a changed record; {} when empty.
+    std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
+
+    const FieldSpec *field(const std::string &name) const;
+    const RelationSpec *relation(const std::string &name) const;
+    const ComputedSpec *computedField(const std::string &name) const;
+    const CounterSpec *counter(const std::string &tab) const;
+    std::string table() const; // the SQLite table
+};
+
+} // namespace localserver

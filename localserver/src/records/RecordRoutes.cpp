@@ -1,0 +1,283 @@
+#include "records/RecordRoutes.h"
+
+#include "database/Database.h"
+#include "events/EventBus.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+
+#include <httplib.h>
+
+#include <charconv>
+
+namespace localserver {
+namespace {
+
+std::vector<std::string> segments(const std::string &path)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? slash : slash - start);
+        if (part.empty())
+            throw HttpError::notFound("Not found.");
+        out.push_back(part);
+        if (slash == std::string::npos)
+            break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+nlohmann::json bodyJson(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body);
+    if (!value)
+        throw HttpError::badRequest("The request body is not valid JSON.");
+    return *value;
+}
+
+} // namespace
+
+std::int64_t RecordRoutes::parseId(const std::string &text)
+{
+    std::int64_t id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size() || id <= 0 || text[0] == '+')
+        return 0;
+    return id;
+}
+
+void RecordRoutes::registerOn(Api &api)
+{
+    auto handler = [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+        dispatch(s, req, res);
+    };
+    api.get("(.+)", handler);
+    api.post("(.+)", handler);
+    api.put("(.+)", handler);
+    api.patch("(.+)", handler);
+    api.del("(.+)", handler);
+}
+
+RecordTarget RecordRoutes::resolve(const Session &session, const std::string &path)
+{
+    const auto parts = segments(path);
+    const auto [kind, used] = m_store.kinds().longestPrefix(parts);
+    if (!kind)
+        throw HttpError::notFound("Not found.");
+    RecordTarget target { { kind, session.tenantId, {}, 0 },
+        { parts.begin() + std::ptrdiff_t(used), parts.end() }, {} };
+    if (target.rest.size() >= 2) {
+        if (const RecordKind *owned = m_store.kinds().findOwned(*kind, target.rest[1])) {
+            const std::int64_t ownerId = parseId(target.rest[0]);
+            if (!ownerId || !m_store.exists(target.scope, ownerId))
+                throw HttpError::notFound("No " + kind->path + " record " + target.rest[0] + ".");
+            target.ownerPath = kind->path + "/" + target.rest[0];
+            target.scope = { owned, session.tenantId, kind->path, ownerId };
+            target.rest.erase(target.rest.begin(), target.rest.begin() + 2);
+        }
+    }
+    return target;
+}
+
+void RecordRoutes::dispatch(const Session &session, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordTarget target = resolve(session, req.matches[1]);
+    for (const Extension &extension : m_extensions)
+        if (extension(session, target, req, res))
+            return;
+    const RecordKind &kind = *target.scope.kind;
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    const bool read = method == "GET" || method == "HEAD";
+    if (rest.empty()) {
+        if (kind.singleton) {
+            const std::int64_t id
+                = m_store.singletonId(target.scope, m_companies.of(target.scope.tenantId).list());
+            if (read)
+                return this->read(target, id, req, res);
+            if (method == "PUT" || method == "PATCH")
+                return update(target, id, req, res);
+        } else if (read) {
+            return list(target, req, res, true);
+        } else if (method == "POST") {
+            return create(target, req, res);
+        }
+    } else if (rest[0] == "list" && read && rest.size() <= 2) {
+        if (rest.size() == 1)
+            return list(target, req, res, false);
+        if (rest[1] == "search")
+            return list(target, req, res, true);
+    } else if (rest.size() == 1 && rest[0] == "bulk" && method == "POST") {
+        return bulk(target, req, res);
+    } else if (const std::int64_t id = parseId(rest[0]); id && !kind.singleton) {
+        if (rest.size() == 1) {
+            if (read)
+                return this->read(target, id, req, res);
+            if (method == "PUT" || method == "PATCH")
+                return update(target, id, req, res);
+            if (method == "DELETE")
+                return remove(target, id, res);
+        } else if (rest.size() == 2 && rest[1] == "counters" && read) {
+            return counters(target, id, req, res);
+        }
+    }
+    throw HttpError::notFound("Not found.");
+}
+
+void RecordRoutes::list(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain)
+{
+    const ListRequest request = ListRequest::fromQuery(req);
+    const auto company = m_companies.of(target.scope.tenantId);
+    // Written straight into the reply's body: the page exists once, as text.
+    res.body.clear();
+    if (plain)
+        m_store.lists().writeItems(target.scope, request, company.list(), res.body);
+    else
+        m_store.lists().writeList(target.scope, request, company.list(), res.body);
+    res.status = 200;
+    res.set_header("Content-Type", "application/json");
+}
+
+void RecordRoutes::changed(const ListScope &scope, const nlohmann::json &record)
+{
+    const RecordKind &kind = *scope.kind;
+    if (kind.changeEvent == 0)
+        return;
+    m_events.publish(scope.tenantId, kind.changeEvent,
+        kind.changePayload ? kind.changePayload(record) : nlohmann::json::object());
+}
+
+void RecordRoutes::create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto company = m_companies.of(target.scope.tenantId);
+    const nlohmann::json body = bodyJson(req);
+    nlohmann::json created;
+    m_store.transaction([&] {
+        const std::int64_t id = m_store.create(target.scope, body, company.list());
+        created = *m_store.read(target.scope, id, company.list());
+    });
+    changed(target.scope, created);
+    sendJson(res, 201, created);
+}
+
+void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto company = m_companies.of(target.scope.tenantId);
+    if (req.body.empty())
+        return sendJson(res, 200, nlohmann::json::array());
+    const nlohmann::json items = bodyJson(req);
+    if (!items.is_array())
+        throw HttpError::badRequest("A bulk request is a JSON array of records.");
+    nlohmann::json saved = nlohmann::json::array();
+    m_store.transaction([&] {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            try {
+                const auto &item = items[i];
+                std::int64_t id = 0;
+                if (item.is_object() && item.contains("id") && !item["id"].is_null()) {
+                    id = item["id"].is_number_integer() ? item["id"].get<std::int64_t>() : 0;
+                    if (id <= 0)
+                        throw HttpError::badRequest("The field \"id\" must be a record id.");
+                    m_store.update(target.scope, id, item, company.list());
+                } else {
+                    id = m_store.create(target.scope, item, company.list());
+                }
+                saved.push_back(*m_store.read(target.scope, id, company.list()));
+            } catch (const HttpError &e) {
+                throw HttpError(e.status(), "Item " + std::to_string(i + 1) + ": " + e.what());
+            }
+        }
+    });
+    if (!saved.empty())
+        changed(target.scope, saved.back());
+    sendJson(res, 200, saved);
+}
+
+void RecordRoutes::read(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordKind &kind = *target.scope.kind;
+    std::vector<std::string> relations = kind.defaultRelations;
+    if (req.has_param("relations")) {
+        const auto named = JsonBody::parseValue(req.get_param_value("relations"));
+        if (!named || !named->is_object())
+            throw HttpError::badRequest(
+                "The query item \"relations\" must be a JSON object of relation names.");
+        if (req.get_param_value("mergeRelations") != "true")
+            relations.clear();
+        for (const auto &[name, wanted] : named->items()) {
+            const auto it = std::find(relations.begin(), relations.end(), name);
+            const bool on = !(wanted.is_boolean() && !wanted.get<bool>());
+            if (on && it == relations.end())
+                relations.push_back(name);
+            else if (!on && it != relations.end())
+                relations.erase(it);
+            if (!kind.relation(name))
+                throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + kind.path + ".");
+        }
+    }
+    const auto record
+        = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
+    if (!record)
+        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+    sendJson(res, 200, *record);
+}
+
+void RecordRoutes::update(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const auto company = m_companies.of(target.scope.tenantId);
+    const nlohmann::json body = bodyJson(req);
+    m_store.transaction([&] { m_store.update(target.scope, id, body, company.list()); });
+    const auto record = *m_store.read(target.scope, id, company.list());
+    changed(target.scope, record);
+    sendJson(res, 200, record);
+}
+
+void RecordRoutes::remove(const RecordTarget &target, std::int64_t id, httplib::Response &res)
+{
+    m_store.transaction([&] { m_store.remove(target.scope, id); });
+    changed(target.scope, { { "id", id } });
+    sendJson(res, 200, { { "id", id } });
+}
+
+void RecordRoutes::counters(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordKind &kind = *target.scope.kind;
+    if (!m_store.exists(target.scope, id))
+        throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
+    const auto company = m_companies.of(target.scope.tenantId);
+    nlohmann::json answer = nlohmann::json::object();
+    std::string tabs = req.get_param_value("tabs");
+    std::size_t start = 0;
+    while (start <= tabs.size()) {
+        const std::size_t comma = tabs.find(',', start);
+        const std::string tab = tabs.substr(start, comma == std::string::npos ? comma : comma - start);
+        start = comma == std::string::npos ? tabs.size() + 1 : comma + 1;
+        if (tab.empty())
+            continue;
+        const CounterSpec *counter = kind.counter(tab);
+        if (!counter)
+            throw HttpError::badRequest("Unknown tab \"" + tab + "\" for " + kind.path + ".");
+        const RecordKind *other = m_store.kinds().findOwned(kind, counter->kind);
+        ListRequest request;
+        ListScope scope { other, target.scope.tenantId, kind.path, id };
+        if (!other) {
+            scope = { m_store.kinds().find(counter->kind), target.scope.tenantId, {}, 0 };
+            request.search = { { counter->key, { { "$eq", id } } } };
+        }
+        answer[tab] = m_store.lists().count(scope, request, company.list());
+    }
+    if (answer.empty())
+        throw HttpError::badRequest("The query item \"tabs\" names no tab.");
+    sendJson(res, 200, answer);
+}
+
+} // namespace localserver

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "records/CompanyContext.h"
+#include "records/RecordStore.h"
+#include "tokens/TokenPair.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace localserver {
+
+class Api;
+class EventBus;
+
+// Where a request to a described kind goes: the kind, its tenant (and owner),
+// and the path segments after the kind's own ("list", "17", "17/counters").
+struct RecordTarget
+{
+    ListScope scope;
+    std::vector<std::string> rest;
+    std::string ownerPath; // "orders/5" for an owned kind, else empty
+};
+
+// The generic paths of every described kind, under "/api/app/":
+//   GET    <path>/list | <path>/list/search | <path>              lists
+//   POST   <path> | <path>/bulk                                   create, bulk create and update
+//   GET    <path>/<id>[?relations=...&mergeRelations=...]          one record
+//   PUT    <path>/<id> (PATCH too) | DELETE <path>/<id>
+//   GET    <path>/<id>/counters?tabs=a,b
+//   GET|PUT <path> of a singleton kind
+// and the same under "<owner path>/<id>/<owned kind>". Extensions (exports,
+// files, photos, message templates) take their paths first. Registered last,
+// because it answers every path under the base that nothing else took.
+class RecordRoutes
+{
+public:
+    // True when the extension answered the request.
+    using Extension = std::function<bool(
+        const Session &, const RecordTarget &, const httplib::Request &, httplib::Response &)>;
+
+    RecordRoutes(RecordStore &store, CompanyContext &companies, EventBus &events)
+        : m_store(store)
+        , m_companies(companies)
+        , m_events(events)
+    { }
+
+    void addExtension(Extension extension) { m_extensions.push_back(std::move(extension)); }
+    void registerOn(Api &api);
+
+    // Publishes the kind's change event, if it has one.
+    void changed(const ListScope &scope, const nlohmann::json &record);
+
+    static std::int64_t parseId(const std::string &text); // 0 when not a record id
+
+private:
+    void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);
+    RecordTarget resolve(const Session &session, const std::string &path);
+    void list(const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain);
+    void create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void bulk(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void read(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void update(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void remove(const RecordTarget &target, std::int64_t id, httplib::Response &res);
+    void counters(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    EventBus &m_events;
+    std::vector<Extension> m_extensions;
+};
+
+} // namespace localserver

@@ -1,0 +1,249 @@
+#include "records/RecordStore.h"
+
+#include "database/Database.h"
+#include "http/HttpError.h"
+#include "records/ColumnResolver.h"
+#include "records/KindRegistry.h"
+#include "records/ValueCodec.h"
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+std::string quoted(const std::string &name)
+{
+    return "\"" + name + "\"";
+}
+
+SqlFragment scopeCondition(const ListScope &scope)
+{
+    SqlFragment where;
+    where.append(" WHERE tenant_id = ").value(scope.tenantId);
+    if (!scope.ownerKind.empty()) {
+        where.append(" AND " + quoted(KindRegistry::ownerKindField) + " = ").value(scope.ownerKind);
+        where.append(" AND " + quoted(KindRegistry::ownerIdField) + " = ").value(scope.ownerId);
+    }
+    return where;
+}
+
+// "<verb> <table> WHERE <the scope> AND id = ?"
+SqlFragment recordCondition(const std::string &verb, const ListScope &scope, std::int64_t id)
+{
+    SqlFragment sql;
+    sql.append(verb + quoted(scope.kind->table()))
+        .append(scopeCondition(scope))
+        .append(" AND id = ")
+        .value(id);
+    return sql;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
+    const RecordKind &kind, const nlohmann::json &body, const ListContext &context, bool creating)
+{
+    if (!body.is_object())
+        throw HttpError::badRequest("A record must be a JSON object.");
+    std::vector<std::pair<std::string, SqlValue>> out;
+    for (const auto &[key, value] : body.items()) {
+        if (key == "id" || kind.relation(key) || kind.computedField(key))
+            continue; // read-only: the id, embedded relations, computed fields
+        const FieldSpec *field = kind.field(key);
+        if (!field || field->internal)
+            throw HttpError::badRequest("Unknown field \"" + key + "\" for " + kind.path + ".");
+        if (field->required && value.is_null())
+            throw HttpError::badRequest("The field \"" + key + "\" is required.");
+        out.emplace_back(key, context.codec.toStored(key, field->type, value));
+    }
+    if (creating) {
+        for (const FieldSpec &f : kind.fields) {
+            if (f.internal || body.contains(f.name))
+                continue;
+            if (f.required)
+                throw HttpError::badRequest("The field \"" + f.name + "\" is required.");
+            if (!f.defaultValue.is_null())
+                out.emplace_back(f.name, context.codec.toStored(f.name, f.type, f.defaultValue));
+        }
+    }
+    return out;
+}
+
+void RecordStore::checkReferences(
+    const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values)
+{
+    for (const RelationSpec &relation : scope.kind->relations) {
+        if (relation.many)
+            continue;
+        const auto it = std::find_if(
+            values.begin(), values.end(), [&](const auto &v) { return v.first == relation.key; });
+        if (it == values.end() || std::holds_alternative<std::nullptr_t>(it->second))
+            continue;
+        const RecordKind &other = m_kinds.get(relation.kind);
+        if (!exists({ &other, scope.tenantId, {}, 0 }, std::get<std::int64_t>(it->second)))
+            throw HttpError::badRequest(
+                "The field \"" + relation.key + "\" names no " + other.path + " record of this company.");
+    }
+}
+
+std::optional<std::int64_t> RecordStore::naturalMatch(
+    const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values)
+{
+    const RecordKind &kind = *scope.kind;
+    if (kind.naturalKey.empty())
+        return std::nullopt;
+    SqlFragment sql;
+    sql.append("SELECT id FROM " + quoted(kind.table())).append(scopeCondition(scope));
+    for (const std::string &name : kind.naturalKey) {
+        const auto it
+            = std::find_if(values.begin(), values.end(), [&](const auto &v) { return v.first == name; });
+        if (it == values.end())
+            return std::nullopt;
+        sql.append(" AND " + quoted(name) + " IS ").value(it->second);
+    }
+    auto statement = prepared(m_db, sql);
+    if (statement.step())
+        return statement.integer(0);
+    return std::nullopt;
+}
+
+std::int64_t RecordStore::create(
+    const ListScope &scope, const nlohmann::json &body, const ListContext &context)
+{
+    auto guard = m_db.lock();
+    auto v = values(*scope.kind, body, context, true);
+    checkReferences(scope, v);
+    if (const auto existing = naturalMatch(scope, v)) {
+        update(scope, *existing, body, context);
+        return *existing;
+    }
+    if (!scope.ownerKind.empty()) {
+        v.emplace_back(KindRegistry::ownerKindField, scope.ownerKind);
+        v.emplace_back(KindRegistry::ownerIdField, scope.ownerId);
+    }
+    SqlFragment sql;
+    sql.append("INSERT INTO " + quoted(scope.kind->table()) + " (tenant_id, created_at, updated_at");
+    for (const auto &[name, value] : v)
+        sql.append(", " + quoted(name));
+    sql.append(") VALUES (").value(scope.tenantId).append(", datetime('now'), datetime('now')");
+    for (const auto &[name, value] : v)
+        sql.append(", ").value(value);
+    sql.append(")");
+    auto statement = prepared(m_db, sql);
+    statement.run();
+    return m_db.lastInsertRowId();
+}
+
+void RecordStore::update(
+    const ListScope &scope, std::int64_t id, const nlohmann::json &body, const ListContext &context)
+{
+    auto guard = m_db.lock();
+    if (!exists(scope, id))
+        throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
+    const auto v = values(*scope.kind, body, context, false);
+    checkReferences(scope, v);
+    SqlFragment sql;
+    sql.append("UPDATE " + quoted(scope.kind->table()) + " SET updated_at = datetime('now')");
+    for (const auto &[name, value] : v)
+        sql.append(", " + quoted(name) + " = ").value(value);
+    sql.append(scopeCondition(scope)).append(" AND id = ").value(id);
+    auto statement = prepared(m_db, sql);
+    statement.run();
+}
+
+void RecordStore::remove(const ListScope &scope, std::int64_t id)
+{
+    auto guard = m_db.lock();
+    if (!exists(scope, id))
+        throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
+    for (const auto &[kind, relation] : m_kinds.referencesTo(scope.kind->path)) {
+        auto used = m_db.prepare("SELECT 1 FROM " + quoted(kind->table()) + " WHERE tenant_id = ?1 AND "
+            + quoted(relation->key) + " = ?2 LIMIT 1");
+        used.bindAll(scope.tenantId, id);
+        if (used.step())
+            throw HttpError(409, "This " + scope.kind->path + " record is still used by " + kind->path + ".");
+    }
+    for (const auto &hook : m_removeHooks)
+        hook(scope, id);
+    for (const std::string &child : scope.kind->children) {
+        const RecordKind *owned = m_kinds.findOwned(*scope.kind, child);
+        m_db.prepare("DELETE FROM " + quoted(owned->table()) + " WHERE tenant_id = ?1 AND "
+                + quoted(KindRegistry::ownerKindField) + " = ?2 AND " + quoted(KindRegistry::ownerIdField)
+                + " = ?3")
+            .bindAll(scope.tenantId, scope.kind->path, id)
+            .run();
+    }
+    prepared(m_db, recordCondition("DELETE FROM ", scope, id)).run();
+}
+
+bool RecordStore::exists(const ListScope &scope, std::int64_t id)
+{
+    auto guard = m_db.lock();
+    return prepared(m_db, recordCondition("SELECT 1 FROM ", scope, id)).step();
+}
+
+std::vector<nlohmann::json> RecordStore::rows(
+    const ListScope &scope, const nlohmann::json &filter, const ListContext &context)
+{
+    ListRequest request;
+    request.search = filter;
+    std::vector<ListColumn> columns;
+    std::vector<nlohmann::json> found;
+    m_lists.forEachRow(
+        scope, request, context, [&](const std::vector<ListColumn> &c) { columns = c; },
+        [&](const std::vector<nlohmann::json> &values) {
+            nlohmann::json record = nlohmann::json::object();
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                record[columns[i].name] = values[i];
+            found.push_back(std::move(record));
+            return true;
+        });
+    return found;
+}
+
+std::optional<nlohmann::json> RecordStore::read(const ListScope &scope, std::int64_t id,
+    const ListContext &context, const std::vector<std::string> &relations)
+{
+    auto guard = m_db.lock();
+    auto found = rows(scope, { { "id", { { "$eq", id } } } }, context);
+    if (found.empty())
+        return std::nullopt;
+    nlohmann::json record = std::move(found.front());
+    for (const std::string &name : relations) {
+        const RelationSpec *relation = scope.kind->relation(name);
+        if (!relation)
+            throw HttpError::badRequest("Unknown relation \"" + name + "\" for " + scope.kind->path + ".");
+        const RecordKind *other = relation->kind == "files" ? m_kinds.findOwned(*scope.kind, "files")
+                                                            : m_kinds.find(relation->kind);
+        if (relation->many) {
+            ListScope childScope { other, scope.tenantId, {}, 0 };
+            nlohmann::json filter = { { relation->key, { { "$eq", id } } } };
+            if (other->owned) {
+                childScope.ownerKind = scope.kind->path;
+                childScope.ownerId = id;
+                filter = nlohmann::json::object();
+            }
+            record[name] = rows(childScope, filter, context);
+        } else {
+            const auto &key = record[relation->key];
+            const auto related = key.is_number_integer()
+                ? read({ other, scope.tenantId, {}, 0 }, key.get<std::int64_t>(), context)
+                : std::nullopt;
+            record[name] = related ? *related : nlohmann::json(nullptr);
+        }
+    }
+    return record;
+}
+
+std::int64_t RecordStore::singletonId(const ListScope &scope, const ListContext &context)
+{
+    auto guard = m_db.lock();
+    auto statement = m_db.prepare(
+        "SELECT id FROM " + quoted(scope.kind->table()) + " WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+    statement.bind(1, scope.tenantId);
+    if (statement.step())
+        return statement.integer(0);
+    return create(scope, nlohmann::json::object(), context);
+}
+
+} // namespace localserver

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "database/Database.h"
+#include "records/ListEngine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace localserver {
+
+// Create, read, update and delete of described records, per tenant (and owner
+// for owned kinds). Bodies are checked against the description: unknown or
+// server-kept fields, values of the wrong type, missing required fields and
+// references to records the tenant does not have answer HttpError 400. The
+// methods open no transaction of their own: callers wrap a request in one.
+class RecordStore
+{
+public:
+    using RemoveHook = std::function<void(const ListScope &scope, std::int64_t id)>;
+
+    RecordStore(Database &db, const KindRegistry &kinds)
+        : m_db(db)
+        , m_kinds(kinds)
+        , m_lists(db, kinds)
+    { }
+
+    std::int64_t create(const ListScope &scope, const nlohmann::json &body, const ListContext &context);
+    void update(
+        const ListScope &scope, std::int64_t id, const nlohmann::json &body, const ListContext &context);
+    void remove(const ListScope &scope, std::int64_t id); // 404 when absent, 409 while other records use it
+    bool exists(const ListScope &scope, std::int64_t id);
+    // The record with the named relations embedded (to one: an object or null;
+    // to many: an array); nullopt when the tenant has no such record.
+    std::optional<nlohmann::json> read(const ListScope &scope, std::int64_t id, const ListContext &context,
+        const std::vector<std::string> &relations = {});
+    // The id of the tenant's only record of a singleton kind, made from the defaults when absent.
+    std::int64_t singletonId(const ListScope &scope, const ListContext &context);
+
+    // Runs before a record goes, inside the caller's transaction (files free their bytes).
+    void onRemove(RemoveHook hook) { m_removeHooks.push_back(std::move(hook)); }
+
+    template<class F> void transaction(F &&f) { m_db.transaction(std::forward<F>(f)); }
+
+    ListEngine &lists() { return m_lists; }
+    Database &database() { return m_db; }
+    const KindRegistry &kinds() const { return m_kinds; }
+
+private:
+    std::vector<std::pair<std::string, SqlValue>> values(
+        const RecordKind &kind, const nlohmann::json &body, const ListContext &context, bool creating);
+    void checkReferences(const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values);
+    std::optional<std::int64_t> naturalMatch(
+        const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values);
+    std::vector<nlohmann::json> rows(
+        const ListScope &scope, const nlohmann::json &filter, const ListContext &context);
+
+    Database &m_db;
+    const KindRegistry &m_kinds;
+    ListEngine m_lists;
+    std::vector<RemoveHook> m_removeHooks;
+};
+
+} // namespace localserver

@@ -1,0 +1,152 @@
+#include "records/ValueCodec.h"
+
+#include "http/HttpError.h"
+#include "packet/PacketCipher.h"
+#include "records/JsonText.h"
+#include "util/DateTimeText.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace localserver {
+namespace {
+
+[[noreturn]] void wrongType(const std::string &name, const char *what)
+{
+    throw HttpError::badRequest("The field \"" + name + "\" must be " + what + ".");
+}
+
+std::string plainText(const nlohmann::json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    return value.dump();
+}
+
+template<class T> bool parseNumber(const std::string &text, T &out)
+{
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    const auto [ptr, error] = std::from_chars(begin, end, out);
+    return error == std::errc() && ptr == end && !text.empty();
+}
+
+} // namespace
+
+SqlValue ValueCodec::toStored(const std::string &name, FieldType type, const nlohmann::json &value) const
+{
+    if (value.is_null())
+        return nullptr;
+    if (value.is_string() && value.get_ref<const std::string &>().empty() && type != FieldType::Text
+        && type != FieldType::Json)
+        return nullptr;
+    switch (type) {
+    case FieldType::Text:
+        if (value.is_object() || value.is_array())
+            wrongType(name, "a text");
+        return plainText(value);
+    case FieldType::Integer: {
+        if (value.is_number_integer()) {
+            if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX))
+                wrongType(name, "an integer in range");
+            return value.get<std::int64_t>();
+        }
+        if (value.is_number_float()) {
+            const double d = value.get<double>();
+            if (std::floor(d) == d && std::fabs(d) < 9.0e15)
+                return std::int64_t(d);
+        }
+        std::int64_t parsed = 0;
+        if (value.is_string() && parseNumber(value.get<std::string>(), parsed))
+            return parsed;
+        wrongType(name, "an integer");
+    }
+    case FieldType::Number: {
+        if (value.is_number())
+            return value.get<double>();
+        double parsed = 0;
+        if (value.is_string() && parseNumber(value.get<std::string>(), parsed) && std::isfinite(parsed))
+            return parsed;
+        wrongType(name, "a number");
+    }
+    case FieldType::Bool:
+        if (value.is_boolean())
+            return std::int64_t(value.get<bool>() ? 1 : 0);
+        if (value.is_number_integer() && (value.get<std::int64_t>() == 0 || value.get<std::int64_t>() == 1))
+            return value.get<std::int64_t>();
+        if (value.is_string()) {
+            const std::string &s = value.get_ref<const std::string &>();
+            if (s == "true" || s == "1")
+                return std::int64_t(1);
+            if (s == "false" || s == "0")
+                return std::int64_t(0);
+        }
+        wrongType(name, "true or false");
+    case FieldType::Date: {
+        if (value.is_string()) {
+            const std::string &s = value.get_ref<const std::string &>();
+            if (auto date = datetime::parseDate(s.substr(0, 10)); date && datetime::parseDateTime(s, 0))
+                return *date;
+        }
+        wrongType(name, "a date (YYYY-MM-DD)");
+    }
+    case FieldType::DateTime:
+        if (value.is_string())
+            if (const auto ms
+                = datetime::parseDateTime(value.get_ref<const std::string &>(), m_offsetMinutes))
+                return datetime::formatUtc(*ms);
+        wrongType(name, "an ISO 8601 date-time");
+    case FieldType::Secret:
+        if (!value.is_string())
+            wrongType(name, "a text");
+        return m_cipher.encryptToBase64(value.get<std::string>());
+    case FieldType::Json:
+        return value.dump();
+    }
+    wrongType(name, "a value");
+}
+
+SqlValue ValueCodec::toComparable(const std::string &name, FieldType type, const nlohmann::json &value) const
+{
+    if (type == FieldType::Secret || type == FieldType::Json)
+        throw HttpError::badRequest("The field \"" + name + "\" cannot be filtered on.");
+    if (type == FieldType::Text && !value.is_null())
+        return plainText(value);
+    return toStored(name, type, value);
+}
+
+nlohmann::json ValueCodec::toJson(FieldType type, const Statement &row, int column)
+{
+    std::string text;
+    appendJson(text, type, row, column);
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+void ValueCodec::appendJson(std::string &out, FieldType type, const Statement &row, int column)
+{
+    const int stored = row.columnType(column);
+    if (stored == SQLITE_NULL) {
+        out += "null";
+        return;
+    }
+    switch (type) {
+    case FieldType::Integer:
+        out += std::to_string(row.integer(column));
+        return;
+    case FieldType::Number:
+        jsontext::appendNumber(out, row.real(column));
+        return;
+    case FieldType::Bool:
+        out += row.integer(column) != 0 ? "true" : "false";
+        return;
+    case FieldType::Json:
+        out += row.textView(column);
+        return;
+    default:
+        jsontext::appendQuoted(out, row.textView(column));
+    }
+}
+
+} // namespace localserver

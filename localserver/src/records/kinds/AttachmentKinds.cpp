@@ -1,0 +1,32 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+
+// Files and the photo of records whose kind has attachments. The bytes live in
+// the server's blob store under a key the server makes; "name" is the
+// client's file name, cleaned, and only ever used as a label.
+std::vector<RecordKind> attachmentKinds()
+{
+    std::vector<RecordKind> kinds;
+
+    RecordKind files;
+    files.path = "files";
+    files.owned = true;
+    files.fields = { indexed(required(text("name", "Name"))), text("contentType", "Type"),
+        field("size", FieldType::Integer, "Size"), text("description", "Description"),
+        field("uploadedBy", FieldType::Integer),
+        indexed(field("uploadedAt", FieldType::DateTime, "Uploaded")), internal(text("blobKey")) };
+    files.defaultSort = { "uploadedAt||DESC" };
+    kinds.push_back(std::move(files));
+
+    RecordKind photos;
+    photos.path = "photos";
+    photos.owned = true;
+    photos.fields = { required(text("name")), text("contentType"), field("size", FieldType::Integer),
+        field("uploadedAt", FieldType::DateTime), internal(text("blobKey")), internal(text("thumbKey")) };
+    kinds.push_back(std::move(photos));
+
+    return kinds;
+}
+
+} // namespace localserver

@@ -1,0 +1,14 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+
+std::vector<RecordKind> describedKinds()
+{
+    std::vector<RecordKind> all;
+    for (auto area : { configurationKinds, fleetKinds, attachmentKinds })
+        for (RecordKind &kind : area())
+            all.push_back(std::move(kind));
+    return all;
+}
+
+} // namespace localserver

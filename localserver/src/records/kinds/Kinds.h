@@ -1,0 +1,47 @@
+#pragma once
+
+#include "records/RecordKind.h"
+
+#include <vector>
+
+namespace localserver {
+
+// The described kinds of record, one function per area. A new kind is a new
+// description in one of them (or a new area function listed in describedKinds()).
+std::vector<RecordKind>
+configurationKinds(); // table-fields, table-tabs, highlights, widgets, templates, maps, analytics
+std::vector<RecordKind> fleetKinds();      // customers, drivers, orders
+std::vector<RecordKind> attachmentKinds(); // files and photos of records
+std::vector<RecordKind> describedKinds();
+
+// Shorthands for descriptions.
+inline FieldSpec text(std::string name, std::string label = {})
+{
+    return { std::move(name), FieldType::Text, std::move(label) };
+}
+inline FieldSpec field(std::string name, FieldType type, std::string label = {})
+{
+    return { std::move(name), type, std::move(label) };
+}
+inline FieldSpec required(FieldSpec f)
+{
+    f.required = true;
+    return f;
+}
+inline FieldSpec indexed(FieldSpec f)
+{
+    f.indexed = true;
+    return f;
+}
+inline FieldSpec internal(FieldSpec f)
+{
+    f.internal = true;
+    return f;
+}
+inline FieldSpec withDefault(FieldSpec f, nlohmann::json value)
+{
+    f.defaultValue = std::move(value);
+    return f;
+}
+
+} // namespace localserver

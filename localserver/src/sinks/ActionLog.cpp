@@ -1,0 +1,27 @@
+#include "sinks/ActionLog.h"
+
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "tokens/TokenPair.h"
+#include "util/DateTimeText.h"
+
+#include <chrono>
+
+namespace localserver {
+
+void ActionLog::record(const Session &session, const nlohmann::json &actions)
+{
+    using namespace std::chrono;
+    const std::string now
+        = datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    const ListScope scope { &m_store.kinds().get("main/analytics"), session.tenantId, {}, 0 };
+    const auto company = m_companies.of(session.tenantId);
+    m_store.transaction([&] {
+        for (const auto &action : actions)
+            m_store.create(scope,
+                { { "userId", session.userId }, { "action", action }, { "createdAt", now } }, company.list());
+    });
+}
+
+} // namespace localserver

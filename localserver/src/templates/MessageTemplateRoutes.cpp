@@ -1,0 +1,87 @@
+#include "templates/MessageTemplateRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "templates/TemplateFiller.h"
+
+#include <httplib.h>
+
+namespace localserver {
+
+const char *MessageTemplateRoutes::defaultText(const std::string &name)
+{
+    if (name == "order")
+        return "Load {{orderNumber}}: pick up {{pickupDate}} in {{pickupCity}}, deliver {{deliveryDate}} in "
+               "{{deliveryCity}}. Customer: {{customer.name}}.{{#sendPayUnit}} Rate: "
+               "{{rate}}.{{/sendPayUnit}}";
+    return "{{driver.fullName}}, your settlement {{settlement.id}} is ready.";
+}
+
+RecordRoutes::Extension MessageTemplateRoutes::extension()
+{
+    return [this](const Session &, const RecordTarget &t, const httplib::Request &req,
+               httplib::Response &res) { return req.method == "GET" && handle(t, req, res); };
+}
+
+std::string MessageTemplateRoutes::templateText(const std::string &tenantId, const std::string &name)
+{
+    const RecordKind *kind = m_store.kinds().find("message-templates");
+    ListRequest request;
+    request.fields = { "body" };
+    request.search = { { "name", { { "$eq", name } } } };
+    request.limit = 1;
+    std::string text = defaultText(name);
+    m_store.lists().forEachRow(
+        { kind, tenantId, {}, 0 }, request, m_companies.of(tenantId).list(), [](const auto &) {},
+        [&](const std::vector<nlohmann::json> &values) {
+            if (values[0].is_string())
+                text = values[0].get<std::string>();
+            return false;
+        });
+    return text;
+}
+
+bool MessageTemplateRoutes::handle(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &path = target.scope.kind->path;
+    const auto &rest = target.rest;
+    const bool order = path == "orders" && rest.size() == 2 && rest[1] == "message-template";
+    const bool settlement = path == "drivers" && rest.size() == 3 && rest[1] == "settlement-message-template";
+    if (!order && !settlement)
+        return false;
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    const auto company = m_companies.of(target.scope.tenantId);
+    std::optional<nlohmann::json> record;
+    if (id)
+        record = m_store.read(target.scope, id, company.list(),
+            order ? std::vector<std::string> { "customer", "driver" } : std::vector<std::string> {});
+    if (!record)
+        throw HttpError::notFound("No " + path + " record " + rest[0] + ".");
+    nlohmann::json context;
+    if (order) {
+        context = *record;
+        context["sendPayUnit"] = req.get_param_value("sendPayUnit") == "true";
+    } else {
+        const std::int64_t settlementId = RecordRoutes::parseId(rest[2]);
+        if (!settlementId)
+            throw HttpError::notFound("No settlement " + rest[2] + ".");
+        nlohmann::json settlementRecord = { { "id", settlementId } };
+        // Once settlements are described, the settlement itself must exist.
+        if (const RecordKind *settlements = m_store.kinds().find("settlements")) {
+            const auto found
+                = m_store.read({ settlements, target.scope.tenantId, {}, 0 }, settlementId, company.list());
+            if (!found)
+                throw HttpError::notFound("No settlement " + rest[2] + ".");
+            settlementRecord = *found;
+        }
+        context = { { "driver", *record }, { "settlement", settlementRecord } };
+    }
+    const std::string name = order ? "order" : "settlement";
+    sendJson(res, 200,
+        { { "message", TemplateFiller::fill(templateText(target.scope.tenantId, name), context) } });
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace localserver::datetime {
+
+// Days since 1970-01-01 of a proleptic Gregorian date, and back.
+std::int64_t daysFromCivil(int year, unsigned month, unsigned day);
+std::string civilFromDays(std::int64_t days); // "YYYY-MM-DD"
+
+// "YYYY-MM-DD" when the text is exactly such a valid date.
+std::optional<std::string> parseDate(std::string_view text);
+
+// An ISO 8601 date-time ("YYYY-MM-DDTHH:MM[:SS[.fff]]" with "Z", "+HH:MM",
+// "+HHMM" or no zone; a blank may stand for the "T") as milliseconds since the
+// epoch. A text without zone, and a plain date (its midnight), are read with
+// `defaultOffsetMinutes`.
+std::optional<std::int64_t> parseDateTime(std::string_view text, int defaultOffsetMinutes);
+
+// Milliseconds since the epoch as "YYYY-MM-DDTHH:MM:SS.sssZ".
+std::string formatUtc(std::int64_t epochMs);
+
+} // namespace localserver::datetime

@@ -1,0 +1,72 @@
+#include "RecordTest.h"
+
+#include <chrono>
+
+namespace localserver::test {
+
+void RecordTest::SetUp()
+{
+    ServerTest::SetUp();
+    admin = client().signIn("admin@northwind.example.com");
+    blue = client().signIn("dispatch@bluecanyon.example.com");
+    ASSERT_FALSE(admin.accessToken.empty());
+    ASSERT_FALSE(blue.accessToken.empty());
+}
+
+Reply RecordTest::get(const std::string &path, const httplib::Params &query, bool otherCompany)
+{
+    const std::string full = query.empty() ? path : path + "?" + httplib::detail::params_to_query_str(query);
+    return client().get(full, TestClient::bearer(otherCompany ? blue : admin));
+}
+
+Reply RecordTest::send(
+    const std::string &method, const std::string &path, const nlohmann::json &body, bool otherCompany)
+{
+    return client().send(method, path, body.is_null() ? std::string() : body.dump(),
+        TestClient::bearer(otherCompany ? blue : admin));
+}
+
+std::vector<std::int64_t> RecordTest::seed(
+    const std::string &path, const nlohmann::json &records, bool otherCompany)
+{
+    const Reply reply = send("POST", path + "/bulk", records, otherCompany);
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    std::vector<std::int64_t> ids;
+    if (reply.json.is_array())
+        for (const auto &record : reply.json)
+            ids.push_back(record.value("id", 0));
+    return ids;
+}
+
+std::int64_t RecordTest::lastEventId(const std::string &tenantId)
+{
+    const Reply reply = client().get("/test/events?tenantId=" + tenantId);
+    return reply.json.value("lastId", 0);
+}
+
+nlohmann::json RecordTest::eventsUntil(const std::string &tenantId, std::int64_t afterId,
+    const std::function<bool(const nlohmann::json &)> &until)
+{
+    nlohmann::json seen = nlohmann::json::array();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!until(seen) && std::chrono::steady_clock::now() < deadline) {
+        // The hook waits on the tenant's stream for the next event (a long poll, no fixed sleep).
+        const Reply reply = client().get(
+            "/test/events?tenantId=" + tenantId + "&after=" + std::to_string(afterId) + "&waitMs=2000");
+        for (const auto &event : reply.json.value("items", nlohmann::json::array())) {
+            seen.push_back(event);
+            afterId = event.value("id", afterId);
+        }
+    }
+    return seen;
+}
+
+std::vector<std::string> values(const nlohmann::json &items, const std::string &key)
+{
+    std::vector<std::string> out;
+    for (const auto &item : items)
+        out.push_back(item[key].is_string() ? item[key].get<std::string>() : item[key].dump());
+    return out;
+}
+
+} // namespace localserver::test

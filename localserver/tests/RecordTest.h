@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ServerFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace localserver::test {
+
+// A server with a signed-in administrator of each demo company, and calls on
+// the record paths as that user.
+class RecordTest : public ServerTest
+{
+protected:
+    void SetUp() override;
+
+    Reply get(const std::string &path, const httplib::Params &query = {}, bool otherCompany = false);
+    Reply send(const std::string &method, const std::string &path, const nlohmann::json &body = nullptr,
+        bool otherCompany = false);
+    // Creates the records through "<path>/bulk"; their ids in order.
+    std::vector<std::int64_t> seed(
+        const std::string &path, const nlohmann::json &records, bool otherCompany = false);
+    // Events of a tenant after `afterId`, waiting for at least one until `until` holds or 10 s pass.
+    nlohmann::json eventsUntil(const std::string &tenantId, std::int64_t afterId,
+        const std::function<bool(const nlohmann::json &events)> &until);
+    std::int64_t lastEventId(const std::string &tenantId);
+
+    Credentials admin; // northwind
+    Credentials blue;  // bluecanyon
+};
+
+std::vector<std::string> values(const nlohmann::json &items, const std::string &key);
+
+} // namespace localserver::test

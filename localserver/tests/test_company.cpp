@@ -1,0 +1,112 @@
+#include "RecordTest.h"
+
+#include "demo/DemoData.h"
+#include "demo/DemoRecords.h"
+#include "packet/PacketCipher.h"
+
+#include <sodium.h>
+
+namespace localserver::test {
+namespace {
+
+using Company = RecordTest;
+
+TEST_F(Company, HighlightsAndWidgetsAreListsTheSignInCarriesToo)
+{
+    const Reply highlights = get("highlights");
+    ASSERT_TRUE(highlights.json.is_array()) << highlights.body;
+    ASSERT_FALSE(highlights.json.empty());
+    const auto &rule = highlights.json[0];
+    for (const char *key : { "name", "warnValue", "earlyWarnValue", "notifyUserTypes", "active",
+             "notification", "warnColor", "earlyWarnColor", "failColor" })
+        EXPECT_TRUE(rule.contains(key)) << key;
+    const Reply widgets = get("widgets");
+    EXPECT_EQ(widgets.json[0]["userTypes"].is_string(), true);
+
+    const Reply login = client().login("admin@northwind.example.com", DemoData::password);
+    EXPECT_EQ(login.json["highlights"], highlights.json);
+    EXPECT_EQ(login.json["widgets"], widgets.json);
+}
+
+TEST_F(Company, ChangesAnnounceThemselves)
+{
+    const std::int64_t after = lastEventId("northwind");
+    EXPECT_EQ(send("POST", "highlights", { { "name", "TruckAiDays" }, { "warnValue", "14" } }).status, 201);
+    EXPECT_EQ(send("POST", "widgets", { { "name", "Orders" }, { "active", false } }).status, 201);
+    EXPECT_EQ(send("PUT", "service-providers/maps", { { "avoidHighways", true } }).status, 200);
+    const auto events
+        = eventsUntil("northwind", after, [](const nlohmann::json &e) { return e.size() >= 3; });
+    ASSERT_EQ(events.size(), 3u) << events.dump();
+    EXPECT_EQ(events[0]["action"], 1002);
+    EXPECT_EQ(events[1]["action"], 1003);
+    EXPECT_EQ(events[2]["action"], 1004);
+    EXPECT_EQ(events[2]["data"]["type"], 2);
+    EXPECT_EQ(events[2]["data"]["entity"]["distinct"]["avoidHighways"], true);
+    // The rule was updated by name, not repeated.
+    int truckRules = 0;
+    for (const auto &rule : get("highlights").json)
+        truckRules += rule["name"] == "TruckAiDays" ? 1 : 0;
+    EXPECT_EQ(truckRules, 1);
+}
+
+TEST_F(Company, MapSettingsCarryTheKeyOnlyAsAPacket)
+{
+    const Reply maps = get("service-providers/maps");
+    ASSERT_EQ(maps.status, 200);
+    EXPECT_EQ(maps.json["provider"], "google");
+    const std::string packet = maps.json.value("password", "");
+    EXPECT_NE(packet, DemoRecords::mapKey);
+    std::string raw(packet.size(), '\0');
+    std::size_t length = 0;
+    ASSERT_EQ(sodium_base642bin(reinterpret_cast<unsigned char *>(raw.data()), raw.size(), packet.c_str(),
+                  packet.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL),
+        0);
+    raw.resize(length);
+    EXPECT_EQ(PacketCipher(PacketKey::fromDeployment()).decrypt(raw),
+        std::optional<std::string>(DemoRecords::mapKey));
+    EXPECT_EQ(get("service-providers/maps", {}, true).json["provider"], "trimble");
+}
+
+TEST_F(Company, MessageTemplatesAreFilledFromTheRecord)
+{
+    const auto customer = seed("customers", { { { "name", "O'Brien Hauling West" } } })[0];
+    const auto order = seed("orders",
+        { { { "orderNumber", "T-9" }, { "customerId", customer }, { "pickupCity", "Joliet" },
+            { "rate", 1500 } } })[0];
+    const std::string path = "orders/" + std::to_string(order) + "/message-template";
+    const std::string withPay = get(path, { { "sendPayUnit", "true" } }).json.value("message", "");
+    EXPECT_NE(withPay.find("T-9 for O'Brien Hauling West"), std::string::npos) << withPay;
+    EXPECT_NE(withPay.find("Pay: 1500."), std::string::npos) << withPay;
+    const std::string without = get(path, { { "sendPayUnit", "false" } }).json.value("message", "");
+    EXPECT_EQ(without.find("Pay:"), std::string::npos) << without;
+    EXPECT_EQ(get("orders/999999/message-template").status, 404);
+
+    const auto driver = seed("drivers", { { { "firstName", "Ana" }, { "lastName", "Diaz" } } })[0];
+    const Reply settlement = get("drivers/" + std::to_string(driver) + "/settlement-message-template/77");
+    EXPECT_EQ(settlement.json["message"], "Ana Diaz, your settlement 77 is ready.");
+}
+
+TEST_F(Company, ActionsOfUsersAreKept)
+{
+    const Reply posted
+        = send("POST", "main/analytics", { { "actions", { "Orders: open", "Orders: export" } } });
+    EXPECT_EQ(posted.status, 200) << posted.body;
+    const Reply list = get("main/analytics/list", { { "fields", "userId,action" } });
+    EXPECT_EQ(values(list.json["items"], "action"),
+        (std::vector<std::string> { "Orders: open", "Orders: export" }));
+    EXPECT_EQ(list.json["items"][0]["userId"], admin.userId);
+    EXPECT_EQ(send("POST", "main/analytics", { { "actions", "not a list" } }).status, 400);
+}
+
+TEST_F(Company, TheRequestLogShowsNoAnalyticsSecret)
+{
+    httplib::Client http("127.0.0.1", port());
+    ASSERT_TRUE(http.Post("/mp/collect?measurement_id=G-DEMO000001&api_secret=demo-analytics-secret",
+        R"({"client_id":"c1","events":[]})", "application/json"));
+    const Reply log = client().get("/test/requests?path=/mp/collect");
+    ASSERT_EQ(log.json["items"].size(), 1u);
+    EXPECT_EQ(log.body.find("demo-analytics-secret"), std::string::npos) << log.body;
+}
+
+} // namespace
+} // namespace localserver::test

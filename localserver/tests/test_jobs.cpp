@@ -1,0 +1,153 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+class Exports : public RecordTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        seed("customers",
+            { { { "name", "Export, Inc." }, { "state", "IL" }, { "balance", 10 } },
+                { { "name", "Second \"Quoted\"" }, { "state", "TX" }, { "balance", 2.5 } } });
+    }
+
+    // Starts an export of the seeded customers; the 202 reply.
+    Reply start(const std::string &format, bool otherCompany = false)
+    {
+        return get("customers/list/export/" + format,
+            { { "fields", "name,state,balance" }, { "sort", "name||ASC" }, { "fileName", "Customers May" },
+                { "search",
+                    R"({"$or": [{"name": {"$starts": "Export"}}, {"name": {"$starts": "Second"}}]})" } },
+            otherCompany);
+    }
+
+    static bool hasEvent(
+        const nlohmann::json &events, int action, const std::string &jobId, int progress = -1)
+    {
+        for (const auto &e : events)
+            if (e["action"] == action && e["data"].value("id", "") == jobId
+                && (progress < 0 || e["data"].value("progress", -1) == progress))
+                return true;
+        return false;
+    }
+
+    void hold(bool on) { client().post("/test/jobs", { { "hold", on } }); }
+};
+
+struct FormatCase
+{
+    const char *format;
+    const char *contentType;
+    const char *start; // the file's first bytes
+};
+
+class ExportFormats : public Exports, public ::testing::WithParamInterface<FormatCase>
+{
+};
+
+TEST_P(ExportFormats, RunAsJobsThatReportProgressAndHandOverTheFile)
+{
+    const std::int64_t after = lastEventId("northwind");
+    const Reply started = start(GetParam().format);
+    ASSERT_EQ(started.status, 202) << started.body;
+    const std::string jobId = started.json.value("jobId", "");
+    EXPECT_EQ(started.json["queueName"], "exports");
+    ASSERT_FALSE(jobId.empty());
+
+    const auto events
+        = eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+    ASSERT_TRUE(hasEvent(events, 1131, jobId)) << events.dump();
+    // Progress events come first, the last of them 100, then the end.
+    std::vector<int> progress;
+    for (const auto &e : events) {
+        if (e["data"].value("id", "") != jobId)
+            continue;
+        if (e["action"] == 1130)
+            progress.push_back(e["data"]["progress"]);
+        else
+            EXPECT_EQ(e["action"], 1131);
+    }
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 100);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(events.back()["action"], 1131);
+
+    const Reply file = get("jobs/exports/" + jobId + "/result");
+    ASSERT_EQ(file.status, 200);
+    EXPECT_EQ(file.headers.find("Content-Type")->second, GetParam().contentType);
+    EXPECT_EQ(file.headers.find("Content-Disposition")->second,
+        std::string("attachment; filename=\"Customers May.") + GetParam().format + "\"");
+    EXPECT_EQ(file.body.rfind(GetParam().start, 0), 0u) << file.body.substr(0, 40);
+}
+
+const FormatCase formats[] = {
+    { "csv", "text/csv; charset=utf-8",
+        "Name,State,Balance\r\n\"Export, Inc.\",IL,10\r\n\"Second \"\"Quoted\"\"\",TX,2.5\r\n" },
+    { "xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "PK" },
+    { "pdf", "application/pdf", "%PDF-1.4" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportFormats, ::testing::ValuesIn(formats),
+    [](const auto &info) { return std::string(info.param.format); });
+
+TEST_F(Exports, CancelStopsARunningJobAndFreesItsFile)
+{
+    hold(true);
+    const std::int64_t after = lastEventId("northwind");
+    const Reply started = start("csv");
+    const std::string jobId = started.json.value("jobId", "");
+    // The job has begun (progress 0) and waits at its next step.
+    eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1130, jobId, 0); });
+    EXPECT_EQ(send("DELETE", "jobs/exports/" + jobId).status, 204);
+    hold(false);
+    EXPECT_EQ(get("jobs/exports/" + jobId + "/result").status, 404);
+    EXPECT_EQ(send("DELETE", "jobs/exports/" + jobId).status, 404);
+
+    // A job started later ends; the cancelled one never reported an end.
+    const std::string later = start("csv").json.value("jobId", "");
+    const auto events
+        = eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, later); });
+    EXPECT_TRUE(hasEvent(events, 1131, later));
+    EXPECT_FALSE(hasEvent(events, 1131, jobId)) << events.dump();
+}
+
+TEST_F(Exports, CancelAfterTheEndFreesTheFile)
+{
+    const std::int64_t after = lastEventId("northwind");
+    const std::string jobId = start("pdf").json.value("jobId", "");
+    eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+    const auto held = client().post("/test/jobs", { { "hold", false } }).json["heldResults"].get<int>();
+    EXPECT_EQ(get("jobs/exports/" + jobId + "/result").status, 200);
+    EXPECT_EQ(send("DELETE", "jobs/exports/" + jobId).status, 204);
+    EXPECT_EQ(get("jobs/exports/" + jobId + "/result").status, 404);
+    EXPECT_EQ(client().post("/test/jobs", { { "hold", false } }).json["heldResults"], held - 1);
+}
+
+TEST_F(Exports, JobsBelongToTheirCompany)
+{
+    const std::int64_t blueAfter = lastEventId("bluecanyon");
+    const std::int64_t after = lastEventId("northwind");
+    const std::string jobId = start("csv").json.value("jobId", "");
+    eventsUntil("northwind", after, [&](const nlohmann::json &e) { return hasEvent(e, 1131, jobId); });
+    EXPECT_EQ(get("jobs/exports/" + jobId + "/result", {}, true).status, 404);
+    EXPECT_EQ(send("DELETE", "jobs/exports/" + jobId, nullptr, true).status, 404);
+    EXPECT_EQ(get("jobs/exports/" + jobId + "/result").status, 200);
+    EXPECT_EQ(lastEventId("bluecanyon"), blueAfter);
+}
+
+TEST_F(Exports, BadQueriesAreRefusedBeforeAnyJob)
+{
+    const std::int64_t after = lastEventId("northwind");
+    EXPECT_EQ(get("customers/list/export/docx").status, 400);
+    EXPECT_EQ(get("customers/list/export/csv", { { "fields", "name,secretColumn" } }).status, 400);
+    EXPECT_EQ(
+        get("customers/list/export/csv", { { "search", R"({"name": {"$insql": "SELECT 1"}})" } }).status,
+        400);
+    EXPECT_EQ(lastEventId("northwind"), after);
+}
+
+} // namespace
+} // namespace localserver::test
