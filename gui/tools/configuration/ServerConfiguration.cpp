@@ -1,6 +1,8 @@
 #include "ServerConfiguration.h"
 
 #include "ConfigurationManager.h"
+#include "models/edit/EditFieldsHelper.h"
+#include "models/edit/EditTabsHelper.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/ServiceProviderModel.h"
 #include "tools/crypto/PacketCrypter.h"
@@ -44,6 +46,8 @@ void ServerConfiguration::readConfiguration(const QJsonArray &list)
     // Its answer comes later and then overrides any map value of the list.
     readMapsServiceConfig();
     parseConfig(list);
+    EditFieldsHelper::instance()->init();
+    EditTabsHelper::instance()->init();
 }
 
 void ServerConfiguration::parseConfig(const QJsonArray &list)

@@ -1,4 +1,6 @@
 #include "common/SessionFixture.h"
+#include "models/edit/EditFieldsHelper.h"
+#include "models/edit/EditTabsHelper.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/crypto/PacketCrypter.h"
 #include "tools/http/HttpRequest.h"
@@ -123,7 +125,25 @@ private Q_SLOTS:
         QCOMPARE(config()->getValue(ConfigurationManager::MapCloseBorders), QVariant(true));
         QCOMPARE(config()->getValue(ConfigurationManager::MapRoutingType).toString(), "2");
 
+        // The field and tab settings of edit forms were asked for, and came.
+        QTRY_VERIFY(!EditFieldsHelper::instance()->isVisible("trucks", "Model", true, false));
+        QVERIFY(EditFieldsHelper::instance()->isRequired("trucks", "Model", true, false));
+        QVERIFY(EditFieldsHelper::instance()->isRequired("trucks", "Owner", true, false)); // the demo's
+        QVERIFY(!EditFieldsHelper::instance()->isRequired("trucks", "Vin", true, false));  // no setting
+        QVERIFY(EditFieldsHelper::instance()->isVisible("trucks", "Vin", true, false));
+        QTRY_VERIFY(!EditTabsHelper::instance()->isVisible("trucks", "Files"));
+        QVERIFY(!EditTabsHelper::instance()->isVisible("trucks", "Inventory")); // the demo's
+        QVERIFY(EditTabsHelper::instance()->isVisible("trucks", "Comments"));
         QCOMPARE(session->server().requestLog("service-providers/maps").size(), 1);
+        const QVariantList fields = session->server().requestLog("table-fields/list");
+        QCOMPARE(fields.size(), 1);
+        QCOMPARE(fields.at(0).toMap().value("method").toString(), "GET");
+        QCOMPARE(fields.at(0).toMap().value("params").toMap().value("fields").toString(),
+            "id,tableName,fieldName,hidden,required");
+        const QVariantList tabs = session->server().requestLog("table-tabs/list");
+        QCOMPARE(tabs.size(), 1);
+        QCOMPARE(tabs.at(0).toMap().value("params").toMap().value("fields").toString(),
+            "id,tableName,tabName,hidden");
     }
 
     void mapKeyThatCannotBeDecryptedIsEmpty()
