@@ -6,12 +6,28 @@ import ferrow.utils
 ApplicationWindow {
     id: window
 
+    // Closing signs out first: Config.logout() closes the session on the
+    // service and the program quits on Config.loggedOut().
+    property bool signingOut: false
+
+    function signOutAndQuit() {
+        if (signingOut)
+            return
+        signingOut = true
+        Config.logout()
+    }
+
     minimumWidth: 850
     minimumHeight: 700
     width: 1100
     height: 760
     visible: true
     title: Qt.application.name
+
+    onClosing: function (close) {
+        close.accepted = false
+        signOutAndQuit()
+    }
 
     StackView {
         id: stackView
@@ -37,7 +53,7 @@ ApplicationWindow {
             wrapMode: Text.Wrap
         }
 
-        onClosed: Qt.quit()
+        onClosed: window.signOutAndQuit()
     }
 
     TaskbarButton {
@@ -52,6 +68,10 @@ ApplicationWindow {
         function onServerLogout(message) {
             logoutBox.text = message
             logoutBox.open()
+        }
+
+        function onLoggedOut() {
+            Qt.quit()
         }
 
         target: Config
