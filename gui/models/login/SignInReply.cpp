@@ -2,10 +2,12 @@
 
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/crypto/PacketCrypter.h"
+#include "tools/highlights/HighligtsManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/rights/RightsChecker.h"
+#include "tools/widgets/WidgetsManager.h"
 
 SignInReply::SignInReply(const HttpResult &result)
     : m_document(result.document.object())
@@ -74,4 +76,8 @@ void SignInReply::handOver(const QString &tenant) const
     HttpManager *http = HttpManager::instance();
     http->updateTokens(documentObject("token"));
     http->setTenantCacheFolder(tenant);
+
+    HighligtsManager::getInstance()->setConfiguration(rowValue("highlights").toList());
+    WidgetsManager::getInstance()->setConfiguration(rowValue("widgets").toList());
+    config->readConfiguration(m_document.value(QLatin1String("config")).toArray());
 }
