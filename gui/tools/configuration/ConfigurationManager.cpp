@@ -1,11 +1,15 @@
 #include "ConfigurationManager.h"
 
 #include "DeploymentSettings.h"
+#include "ServerConfiguration.h"
+#include "tools/http/HttpManager.h"
 #include "tools/logging/Logging.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QThread>
 
 namespace {
 const QString settingsGroup = QStringLiteral("settings");
@@ -40,6 +44,25 @@ ConfigurationManager::ConfigurationManager()
     currentProfile.clear();
     serverSessionOpen = false;
     setDefaultGlobalConfiguration();
+
+    server = new ServerConfiguration(*this);
+    QThread *guiThread = qApp ? qApp->thread() : nullptr;
+    if (!guiThread || QThread::currentThread() == guiThread) {
+        connectEventStream();
+    } else {
+        // First asked for on a thread of the pool (a reply parse reading the
+        // time zone): the object belongs to the GUI thread, as does the REST
+        // client whose events it handles, which is made there.
+        moveToThread(guiThread);
+        settingsFile->moveToThread(guiThread);
+        QMetaObject::invokeMethod(this, &ConfigurationManager::connectEventStream, Qt::QueuedConnection);
+    }
+}
+
+void ConfigurationManager::connectEventStream()
+{
+    connect(HttpManager::instance(), &HttpManager::newEvent, this, &ConfigurationManager::handleEvents,
+        Qt::UniqueConnection);
 }
 
 ConfigurationManager::~ConfigurationManager() = default;
@@ -172,6 +195,31 @@ void ConfigurationManager::setDefaultGlobalConfiguration()
     readGlobalValues();
     saveGlobalValues();
     setProfile(getStringValue(Profile, 0));
+}
+
+void ConfigurationManager::readConfiguration(const QJsonArray &config)
+{
+    server->readConfiguration(config);
+}
+
+void ConfigurationManager::readMapsServiceConfig()
+{
+    server->readMapsServiceConfig();
+}
+
+void ConfigurationManager::parseConfig(const QJsonArray &config)
+{
+    server->parseConfig(config);
+}
+
+void ConfigurationManager::handleEvents(int action, const QVariantMap &data)
+{
+    server->handleEvents(action, data);
+}
+
+void ConfigurationManager::logout()
+{
+    server->logout();
 }
 
 QString ConfigurationManager::getTermsAndConditionsUrl() const

@@ -3,11 +3,13 @@
 #include "Configuration.h"
 
 #include <QHash>
+#include <QJsonArray>
 #include <QObject>
 #include <QVariant>
 
 class QQmlEngine;
 class QJSEngine;
+class ServerConfiguration;
 
 // The process-wide configuration service (QML singleton "Config"): settings
 // by ConfigurationName and company id, kept in the settings store, plus the
@@ -188,6 +190,24 @@ public:
     bool isServerSessionOpen() const { return serverSessionOpen; }
     void setServerSessionOpen(bool open) { serverSessionOpen = open; }
 
+    // The service's configuration. At sign-in, once the tokens are in place:
+    // the date formats, the map settings (requested; their answer overrides
+    // the list), the configuration list of the sign-in reply and the field
+    // and tab settings of edit forms.
+    void readConfiguration(const QJsonArray &config);
+    void readMapsServiceConfig();
+    // Applies a configuration list: {"name", "value", "companyId"} objects.
+    void parseConfig(const QJsonArray &config);
+
+    // Closes the session on the service (only while it holds one, without
+    // waiting for the answer) and emits loggedOut() a second later, or at
+    // once when no session is open. The shell quits on loggedOut().
+    Q_INVOKABLE void logout();
+
+public Q_SLOTS:
+    // The configuration events of the service's event stream (1000 to 1006).
+    void handleEvents(int action, const QVariantMap &data);
+
 Q_SIGNALS:
     void loggedOut();
     void serverLogout(const QString &message);
@@ -201,8 +221,11 @@ protected:
     ConfigurationManager();
 
 private:
+    void connectEventStream();
+
     QString defaultProfile;
     QHash<ConfigurationName, QString> dbNames;
     QString currentProfile;
     bool serverSessionOpen = false;
+    ServerConfiguration *server = nullptr;
 };

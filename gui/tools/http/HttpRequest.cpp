@@ -4,9 +4,9 @@
 #include "HttpManager.h"
 #include "HttpReplyHeaders.h"
 #include "HttpResultParser.h"
+#include "HttpValueFormatter.h"
+#include "ServerEventType.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "tools/converters/DateHelper.h"
-#include "tools/db/ForeignKey.h"
 #include "tools/logging/Logging.h"
 #include "tools/timing/Timing.h"
 
@@ -139,7 +139,7 @@ void HttpRequest::postBulk(const QString &path, const QList<QVariant> &items, co
     if (!bulkQuery.isEmpty()) {
         QUrlQuery encoded;
         for (const auto &item : bulkQuery.queryItems(QUrl::FullyDecoded))
-            encoded.addQueryItem(item.first, QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+            encoded.addQueryItem(item.first, percentEncoded(item.second));
         QUrl url(bulkPath, QUrl::TolerantMode);
         url.setQuery(encoded);
         bulkPath = url.toString();
@@ -193,8 +193,15 @@ void HttpRequest::setUrlQueryItems(const QList<std::pair<QString, QString>> &ite
 {
     query.clear();
     for (const auto &item : items)
-        query.addQueryItem(item.first, QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+        query.addQueryItem(item.first, percentEncoded(item.second));
     skipQuery = false;
+}
+
+QString HttpRequest::percentEncoded(const QString &value)
+{
+    // Never a null text: an empty value still goes out as "name=".
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(value));
+    return encoded.isNull() ? QStringLiteral("") : encoded;
 }
 
 QUrl HttpRequest::initUrl(const QString &servicePath) const
@@ -363,65 +370,24 @@ void HttpRequest::waitForRefresh(std::function<void()> resume)
 
 QVariant HttpRequest::formatValue(const QVariant &value) const
 {
-    const QMetaType type = value.metaType();
-    const int id = type.id();
-    if (id >= QMetaType::User) {
-        const QMetaType keyType = QMetaType::fromType<DB::ForeignKey>();
-        if (type != keyType && !QMetaType::canConvert(type, keyType))
-            return value;
-        DB::ForeignKey key;
-        if (type == keyType)
-            key = value.value<DB::ForeignKey>();
-        else
-            QMetaType::convert(type, value.constData(), keyType, &key);
-        return key.isValid() ? QVariant(key.toUInt()) : QVariant();
-    }
-    switch (id) {
-    case QMetaType::QVariantMap:
-        return formatData(value.toMap());
-    case QMetaType::QVariantList:
-        return formatData(value.toList());
-    case QMetaType::QString: {
-        const QString text = value.toString();
-        if (!DateHelper::isDateTime(text))
-            return value;
-        const QDateTime serverTime
-            = DateHelper::toServerTimeZone(QDateTime::fromString(text, Qt::ISODateWithMs));
-        return serverTime.isValid() ? QVariant(serverTime) : QVariant();
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime serverTime = DateHelper::toServerTimeZone(value.toDateTime());
-        return serverTime.isValid() ? QVariant(serverTime) : QVariant();
-    }
-    case QMetaType::QDate:
-        return value.toDate().isValid() ? value : QVariant();
-    default:
-        return value;
-    }
+    return HttpValueFormatter::formatValue(value);
 }
 
 QVariantMap HttpRequest::formatData(const QVariantMap &data) const
 {
-    QVariantMap formatted;
-    for (auto it = data.constBegin(); it != data.constEnd(); ++it)
-        formatted.insert(it.key(), formatValue(it.value()));
-    return formatted;
+    return HttpValueFormatter::formatData(data);
 }
 
 QList<QVariant> HttpRequest::formatData(const QList<QVariant> &data) const
 {
-    QList<QVariant> formatted;
-    formatted.reserve(data.size());
-    for (const QVariant &value : data)
-        formatted.append(formatValue(value));
-    return formatted;
+    return HttpValueFormatter::formatData(data);
 }
 
 QByteArray HttpRequest::convertVariantList(const QList<QVariant> &list) const
 {
     if (list.isEmpty())
         return QByteArray();
-    return HttpBodyBuilder::jsonArray(formatData(list));
+    return HttpBodyBuilder::jsonArray(HttpValueFormatter::formatData(list));
 }
 
 void HttpRequest::bindRelations(QUrlQuery &query, const QJsonObject &relations, bool merge)
@@ -790,7 +756,10 @@ void HttpRequest::handleJobStart(const QSharedPointer<HttpResult> &result)
         return;
     }
     job = started;
+    const QPointer<HttpRequest> alive(this);
     Q_EMIT jobStarted();
+    if (!alive)
+        return; // its owner let it go on hearing of the job
     if (finishedJobs.contains(job)) {
         afterJobCompleted();
     } else if (cancelPending) {
@@ -803,7 +772,7 @@ void HttpRequest::handleJobStart(const QSharedPointer<HttpResult> &result)
 void HttpRequest::handleEvents(int code, const QVariantMap &data)
 {
     switch (code) {
-    case 1130: {
+    case JobProgress: {
         const HttpJob event = parseJob(QJsonObject::fromVariantMap(data), QStringLiteral("id"));
         if (event.isEmpty() || event != job)
             return;
@@ -815,7 +784,7 @@ void HttpRequest::handleEvents(int code, const QVariantMap &data)
         Q_EMIT jobProgressChanged(progress);
         break;
     }
-    case 1131: {
+    case JobFinished: {
         const HttpJob event = parseJob(QJsonObject::fromVariantMap(data), QStringLiteral("id"));
         if (!finishedJobs.contains(event))
             finishedJobs.append(event);
@@ -823,14 +792,14 @@ void HttpRequest::handleEvents(int code, const QVariantMap &data)
             afterJobCompleted();
         break;
     }
-    case 1140: {
+    case FileReady: {
         QString filePath = QStringLiteral("%1/file").arg(data.value(QStringLiteral("url")).toString());
         if (filePath.startsWith(serviceBasePath()))
             filePath.remove(serviceBasePath());
         manager()->getMediaCache()->remove(initUrl(filePath));
         break;
     }
-    case 1141: {
+    case PhotoReady: {
         QString url = data.value(QStringLiteral("url")).toString();
         if (url.startsWith(serviceBasePath()))
             url.remove(serviceBasePath());
@@ -856,7 +825,10 @@ void HttpRequest::cancelJob(bool disconnectListeners)
         cancelPending = true;
         return;
     }
+    const QPointer<HttpRequest> alive(this);
     Q_EMIT jobCanceled();
+    if (!alive)
+        return;
     skipQuery = true;
     initRequest(QStringLiteral("jobs/%1/%2").arg(job.queueName, job.jobId), restDelete());
     if (disconnectListeners) {

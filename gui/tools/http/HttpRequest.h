@@ -64,6 +64,8 @@ public:
 
     // Addresses.
     void setUrlQueryItems(const QList<std::pair<QString, QString>> &items);
+    // A query value with every byte but letters, digits and "-._~" as %XX.
+    static QString percentEncoded(const QString &value);
     QUrl initUrl(const QString &path) const;
     static bool isServiceUrl(const QUrl &url);
     // Where a redirect from `from` leads; invalid for a step down from https.

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace localserver {
 
@@ -14,7 +16,7 @@ namespace localserver {
 // request normally after the delay. The answer's body is `body` as JSON, or
 // `bodyText` as it stands (with `contentType`, "application/json" unless
 // given); `cutShort` announces the whole body but closes the connection
-// half-way through it.
+// half-way through it; `headers` are added to the answer.
 struct Fault
 {
     std::int64_t id = 0;
@@ -31,6 +33,7 @@ struct Fault
     std::string contentType;
     bool hasBodyText = false;
     bool cutShort = false;
+    std::vector<std::pair<std::string, std::string>> headers; // more reply headers
 
     nlohmann::json toJson() const;
 };

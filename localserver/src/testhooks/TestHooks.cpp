@@ -98,6 +98,16 @@ void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
     }
     fault.contentType = body.optionalString("contentType").value_or("application/json");
     fault.cutShort = body.optionalBool("cutShort").value_or(false);
+    if (body.json().contains("headers")) {
+        const auto &headers = body.json()["headers"];
+        if (!headers.is_object())
+            throw HttpError::badRequest("The field \"headers\" must be an object of texts.");
+        for (const auto &[name, value] : headers.items()) {
+            if (!value.is_string())
+                throw HttpError::badRequest("The field \"headers\" must be an object of texts.");
+            fault.headers.emplace_back(name, value.get<std::string>());
+        }
+    }
     if (fault.status != 0 && (fault.status < 100 || fault.status > 599))
         throw HttpError::badRequest("The field \"status\" must be an HTTP status.");
     if (fault.status == 0 && !fault.drop && fault.delayMs == 0)
@@ -125,19 +135,33 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
     }
     if (fault->status == 0)
         return false; // a delay only: serve the request as usual
-    if (!fault->retryAfter.empty())
-        res.set_header("Retry-After", fault->retryAfter);
-    if (!fault->location.empty())
-        res.set_header("Location", fault->location);
-    if (fault->hasBodyText)
-        res.set_content(fault->bodyText, fault->contentType.c_str());
-    else if (fault->body.is_null())
+    answer(*fault, res);
+    return true;
+}
+
+void TestHooks::answer(const Fault &fault, httplib::Response &res)
+{
+    if (!fault.retryAfter.empty())
+        res.set_header("Retry-After", fault.retryAfter);
+    if (!fault.location.empty())
+        res.set_header("Location", fault.location);
+    for (const auto &[name, value] : fault.headers)
+        res.set_header(name.c_str(), value);
+    if (fault.status == 204 || fault.status == 304) {
+        // No content, not even a message: a body after these would be read
+        // as the start of the next answer on the connection.
+        res.status = fault.status;
+        return;
+    }
+    if (fault.hasBodyText)
+        res.set_content(fault.bodyText, fault.contentType.c_str());
+    else if (fault.body.is_null())
         sendMessage(
-            res, fault->status, "Fault injected by the test (status " + std::to_string(fault->status) + ").");
+            res, fault.status, "Fault injected by the test (status " + std::to_string(fault.status) + ").");
     else
-        sendJson(res, fault->status, fault->body);
-    res.status = fault->status;
-    if (fault->cutShort) {
+        sendJson(res, fault.status, fault.body);
+    res.status = fault.status;
+    if (fault.cutShort) {
         // The whole length is announced, half of the body is sent, then the
         // connection closes.
         auto whole = std::make_shared<std::string>(res.body);
@@ -151,7 +175,6 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
                 return offset < half; // past the half: the connection is closed
             });
     }
-    return true;
 }
 
 void TestHooks::record(const httplib::Request &req, const httplib::Response &res)

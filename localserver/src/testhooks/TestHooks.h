@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testhooks/Fault.h"
 #include "testhooks/FaultInjector.h"
 #include "testhooks/Outbox.h"
 #include "testhooks/RequestLog.h"
@@ -53,6 +54,7 @@ private:
     void readEvents(const httplib::Request &req, httplib::Response &res);
     void code(const httplib::Request &req, httplib::Response &res);
     void moveClock(const httplib::Request &req, httplib::Response &res);
+    static void answer(const Fault &fault, httplib::Response &res);
     void holdJobs(const httplib::Request &req, httplib::Response &res);
 
     Clock &m_clock;

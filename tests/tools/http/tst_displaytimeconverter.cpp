@@ -2,19 +2,13 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/DisplayTimeConverter.h"
+#include "tools/http/support/TestZones.h"
 
 #include <QTest>
 
-#include <ctime>
 #include <memory>
 
 namespace {
-const bool computerZoneSet = [] {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-    return true;
-}();
-
 // What DateHelper makes of the text: the reference the converter must meet.
 QJsonValue reference(const QString &text)
 {
@@ -52,7 +46,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(computerZoneSet);
+        QVERIFY(TestZones::computerZonePinned);
         env = std::make_unique<TestEnvironment>();
     }
 
@@ -109,8 +103,7 @@ private Q_SLOTS:
     void otherTexts()
     {
         QFETCH(QString, text);
-        ConfigurationManager::getInstance()->setTemporaryValue(
-            ConfigurationManager::TimeZone, QStringLiteral("America/Chicago"));
+        TestZones::setCompanyZone();
         QCOMPARE(DisplayTimeConverter().convert(text), reference(text));
     }
 };

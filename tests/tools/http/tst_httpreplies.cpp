@@ -1,11 +1,11 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
-#include "support/HttpTestSupport.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
 #include "tools/timing/Timing.h"
 
 #include <QElapsedTimer>
@@ -41,9 +41,7 @@ private Q_SLOTS:
         // Real replies take a few milliseconds; at this scale that stays
         // small against the 120 s window.
         Timing::setScale(0.01);
-        // A quiet stream would be cut by the transfer time-out, shortened with
-        // the test timing: the service keeps it busy.
-        server = std::make_unique<LocalServer>(QStringList { "--keep-alive-ms", "20" });
+        server = startService();
         movedTo = std::make_unique<LocalServer>();
         QVERIFY(server->isRunning() && movedTo->isRunning());
     }

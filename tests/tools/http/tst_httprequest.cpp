@@ -1,10 +1,10 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
-#include "support/HttpTestSupport.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
 #include "tools/timing/Timing.h"
 
 #include <QHttpPart>
@@ -76,9 +76,7 @@ private Q_SLOTS:
         QCoreApplication::setApplicationName(QStringLiteral("Ferrow One"));
         QCoreApplication::setApplicationVersion(QStringLiteral("10.26.4"));
         Timing::setScale(0.01);
-        // A quiet stream would be cut by the transfer time-out, shortened with
-        // the test timing: the service keeps it busy.
-        server = std::make_unique<LocalServer>(QStringList { "--keep-alive-ms", "20" });
+        server = startService();
         otherHost = std::make_unique<LocalServer>();
         QVERIFY(server->isRunning() && otherHost->isRunning());
         HttpManager::instance()->setHostName(server->hostUrl());

@@ -1,23 +1,15 @@
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/support/TestZones.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
-#include <ctime>
 #include <memory>
 
 namespace {
-// The computer is in Central Europe, the company in Chicago, whatever the
-// machine running the test says.
-const bool computerZoneSet = [] {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-    return true;
-}();
-
 QJsonDocument json(const char *text)
 {
     QJsonParseError error;
@@ -50,10 +42,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(computerZoneSet);
+        QVERIFY(TestZones::computerZonePinned);
         env = std::make_unique<TestEnvironment>();
-        ConfigurationManager::getInstance()->setTemporaryValue(
-            ConfigurationManager::TimeZone, QStringLiteral("America/Chicago"));
+        TestZones::setCompanyZone();
     }
 
     void fieldNamesFromTheDocument_data()

@@ -1,11 +1,11 @@
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
-#include "support/HttpTestSupport.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/http/support/HttpTestSupport.h"
 #include "tools/timing/Timing.h"
 
 #include <QElapsedTimer>
@@ -59,9 +59,7 @@ private Q_SLOTS:
     {
         env = std::make_unique<TestEnvironment>();
         Timing::setScale(0.001);
-        // A quiet stream would be cut by the transfer time-out, shortened with
-        // the test timing: the service keeps it busy.
-        server = std::make_unique<LocalServer>(QStringList { "--keep-alive-ms", "20" });
+        server = startService();
         QVERIFY(server->isRunning());
         manager()->setClock([this] { return DateHelper::currentServerDateTime().addSecs(clockOffsetSecs); });
         previousHandler = qInstallMessageHandler(captureAuthLines);

@@ -5,22 +5,16 @@
 #include "tools/http/HttpBodyBuilder.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/http/support/TestZones.h"
 #include <QJsonArray>
 
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QTest>
 
-#include <ctime>
 #include <memory>
 
 namespace {
-const bool computerZoneSet = [] {
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-    return true;
-}();
-
 // The wire text of a formatted value, as the JSON body carries it.
 QByteArray wire(const QVariant &value)
 {
@@ -38,10 +32,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(computerZoneSet);
+        QVERIFY(TestZones::computerZonePinned);
         env = std::make_unique<TestEnvironment>();
-        ConfigurationManager::getInstance()->setTemporaryValue(
-            ConfigurationManager::TimeZone, QStringLiteral("America/Chicago"));
+        TestZones::setCompanyZone();
         DB::ForeignKey::registerMetaType();
         Application::registerTypeConverters();
     }

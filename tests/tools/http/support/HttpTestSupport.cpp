@@ -8,6 +8,12 @@
 
 namespace HttpTestSupport {
 
+std::unique_ptr<LocalServer> startService()
+{
+    return std::make_unique<LocalServer>(
+        QStringList { QStringLiteral("--keep-alive-ms"), QStringLiteral("20") });
+}
+
 bool signIn(LocalServer &server, const char *email, const char *tenant)
 {
     HttpManager *manager = HttpManager::instance();

@@ -5,9 +5,16 @@
 
 #include <QSignalSpy>
 
+#include <memory>
+
 // What the REST client tests share: signing in against the local service as
 // the sign-in page does, and waiting for a request's report.
 namespace HttpTestSupport {
+
+// The local service for client tests. Its event streams stay busy: a quiet
+// stream would be cut by the transfer time-out, which the test timing
+// shortens along with every other delay.
+std::unique_ptr<LocalServer> startService();
 
 // Points the client at the server and signs in with a demo account: the
 // tokens go to HttpManager, the tenant to the configuration and the media

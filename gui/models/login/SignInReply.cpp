@@ -1,0 +1,83 @@
+#include "SignInReply.h"
+
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/crypto/PacketCrypter.h"
+#include "tools/highlights/HighligtsManager.h"
+#include "tools/http/HttpManager.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/rights/RightsChecker.h"
+#include "tools/widgets/WidgetsManager.h"
+
+SignInReply::SignInReply(const HttpResult &result)
+    : m_document(result.document.object())
+{
+    if (result.parser)
+        m_row = result.parser->first();
+}
+
+QJsonArray SignInReply::tenants() const
+{
+    return QJsonArray::fromVariantList(rowValue("tenants").toList());
+}
+
+bool SignInReply::verificationRequired() const
+{
+    return rowValue("verificationRequired").toBool();
+}
+
+bool SignInReply::createNewPasswordRequired() const
+{
+    return rowValue("createNewPasswordRequired").toBool();
+}
+
+bool SignInReply::policiesConsentRequired() const
+{
+    return rowValue("policiesConsentRequired").toBool();
+}
+
+QString SignInReply::userEmail() const
+{
+    return documentObject("user").value(QLatin1String("email")).toString();
+}
+
+void SignInReply::handOver(const QString &tenant) const
+{
+    using Name = ConfigurationManager::ConfigurationName;
+    ConfigurationManager *config = ConfigurationManager::getInstance();
+    auto session = [config](Name name, const QVariant &value) { config->setTemporaryValue(name, value, 0); };
+
+    const QJsonObject user = documentObject("user");
+    RightsChecker *rights = RightsChecker::getInstance();
+    rights->setUserId(uint(user.value(QLatin1String("id")).toInteger()));
+    rights->setUserIp(user.value(QLatin1String("ipAddress")).toString());
+
+    session(ConfigurationManager::GoogleAnalytics4MeasurementId,
+        rowValue("googleAnalytics.measurementId").toString());
+    const QByteArray secretPacket
+        = QByteArray::fromBase64(rowValue("googleAnalytics.apiSecret").toString().toUtf8());
+    session(ConfigurationManager::GoogleAnalytics4ApiSecret,
+        QString::fromUtf8(PacketCrypter::decrypt(secretPacket)));
+
+    session(ConfigurationManager::TimeZone, rowValue("timezone").toString());
+    session(ConfigurationManager::TenantName, rowValue("tenant").toString());
+    session(ConfigurationManager::ServerVersion, rowValue("serverVersion").toString());
+
+    session(ConfigurationManager::FourkitesEnabled, rowValue("servicesEnabled.fourkites").toBool());
+    session(ConfigurationManager::MacropointEnabled, rowValue("servicesEnabled.macropoint").toBool());
+    session(ConfigurationManager::WexEnabled, rowValue("servicesEnabled.wexCapital").toBool());
+    session(ConfigurationManager::EldEnabled, rowValue("servicesEnabled.eld").toBool());
+
+    session(ConfigurationManager::ActiveEldProviders, rowValue("gpsTabView"));
+    const QString defaultEmailFrom = rowValue("defaultEmailFrom").toString();
+    if (!defaultEmailFrom.isEmpty())
+        session(ConfigurationManager::DefaultSmtpEmailFrom, defaultEmailFrom);
+
+    HttpManager *http = HttpManager::instance();
+    http->updateTokens(documentObject("token"));
+    http->setTenantCacheFolder(tenant);
+
+    HighligtsManager::getInstance()->setConfiguration(rowValue("highlights").toList());
+    WidgetsManager::getInstance()->setConfiguration(rowValue("widgets").toList());
+    config->readConfiguration(m_document.value(QLatin1String("config")).toArray());
+}

@@ -1,0 +1,6 @@
+#include "ChannelListModel.h"
+
+void ChannelListModel::registerMetaTypes()
+{
+    qRegisterMetaType<ChannelListModel::LastMessage>("ChannelListModel::LastMessage");
+}

@@ -1,0 +1,5 @@
+#include "FactoringProvidersModel.h"
+
+FactoringProvidersModel::FactoringProvidersModel(QObject *parent)
+    : QObject(parent)
+{ }

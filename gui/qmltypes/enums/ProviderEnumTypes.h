@@ -1,0 +1,26 @@
+#pragma once
+
+#include "models/providers/FactoringProvidersModel.h"
+#include "models/providers/ServiceProviderModel.h"
+
+#include <QQmlEngine>
+
+// ServiceProvider: routing types and provider kinds (ServiceProvider.Shortest,
+// ServiceProvider.Maps, ...).
+struct ServiceProviderModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ServiceProviderModel)
+    QML_NAMED_ELEMENT(ServiceProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// FactoringProvider: the factoring and invoice-delivery providers
+// (FactoringProvider.WexCapital, ...).
+struct FactoringProvidersModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FactoringProvidersModel)
+    QML_NAMED_ELEMENT(FactoringProvider)
+    QML_UNCREATABLE("Error: only enums")
+};

@@ -1,0 +1,10 @@
+#include "HttpListSearchRequest.h"
+
+HttpListSearchRequest::HttpListSearchRequest(QObject *parent)
+    : HttpListRequest(parent)
+{ }
+
+QSharedPointer<HttpResult> HttpListSearchRequest::createResult(QObject *parent) const
+{
+    return HttpRequest::createResult(parent);
+}

@@ -1,0 +1,13 @@
+#include "HttpTruckPlanningListRequest.h"
+
+#include "HttpTruckPlanningListResultParser.h"
+
+HttpTruckPlanningListRequest::HttpTruckPlanningListRequest(QObject *parent)
+    : HttpListRequest(parent)
+{ }
+
+QSharedPointer<HttpResult> HttpTruckPlanningListRequest::createResult(QObject *parent) const
+{
+    return QSharedPointer<HttpResult>(
+        new HttpResult(new HttpTruckPlanningListResultParser(parent), parent), &QObject::deleteLater);
+}

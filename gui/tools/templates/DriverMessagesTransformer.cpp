@@ -1,0 +1,18 @@
+#include "DriverMessagesTransformer.h"
+
+#include "MessageTemplateRequest.h"
+
+DriverMessagesTransformer::DriverMessagesTransformer(
+    const DB::ForeignKey &driverId, const DB::ForeignKey &settlementId, QObject *parent)
+    : QObject(parent)
+    , driverId(driverId)
+    , settlementId(settlementId)
+{ }
+
+void DriverMessagesTransformer::transformDriverMessage()
+{
+    const QString path = QStringLiteral("drivers/%1/settlement-message-template/%2")
+                             .arg(driverId.toString(), settlementId.toString());
+    MessageTemplateRequest::send(
+        path, this, [this](const QString &message) { Q_EMIT driverMessageTransformed(message); });
+}
