@@ -143,6 +143,7 @@ ApplicationWindow {
         property int countNotification: 0
 
         icon.source: "qrc:/images/" + Qt.application.name.replace(" ", "").toLowerCase() + (countNotification !== 0 ? "_mark" : "") + ".png"
+        objectName: "systemTray"
         // Skipped where the desktop has no tray.
         visible: available
 

@@ -5,6 +5,7 @@ import ferrow.components
 import ferrow.components.dialogs
 import ferrow.models
 import ferrow.utils
+import ferrow.validators
 
 // The first page: checks for a new version, then signs the user in with
 // e-mail and password and walks through whatever the service asks for on
@@ -29,7 +30,8 @@ Page {
         model.authorize();
     }
 
-    Component.onCompleted: Qt.callLater(model.checkForUpdates)
+    // The update check runs on the next turn of the event loop.
+    Component.onCompleted: updateCheck.start()
 
     footer: Label {
         objectName: "statusLabel"
@@ -147,6 +149,12 @@ Page {
     MessageNotifier {
         id: notifier
         objectName: "notifier"
+    }
+    Timer {
+        id: updateCheck
+        interval: 0
+
+        onTriggered: model.checkForUpdates()
     }
     T.Dialog {
         id: updateDialog

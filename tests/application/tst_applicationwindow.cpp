@@ -109,7 +109,13 @@ private Q_SLOTS:
     {
         RightsChecker::getInstance()->setUserId(0);
         engine = std::make_unique<QQmlApplicationEngine>();
-        ApplicationMain::setUpEngine(*engine);
+        // The style, icon theme, types and fonts are the process's, set up once.
+        static bool processSetUp = false;
+        if (!processSetUp)
+            ApplicationMain::setUpEngine(*engine);
+        else
+            engine->addImportPath(QStringLiteral("qrc:/"));
+        processSetUp = true;
         engine->load(QUrl(QString::fromLatin1(ApplicationMain::rootDocument), QUrl::TolerantMode));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());

@@ -28,6 +28,8 @@ T.Dialog {
     width: 400
 
     footer: T.DialogButtonBox {
+        alignment: Qt.AlignRight
+
         Button {
             T.DialogButtonBox.buttonRole: T.Dialog.AcceptRole
             enabled: policiesCheckBox.accepted

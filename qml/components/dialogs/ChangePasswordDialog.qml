@@ -23,6 +23,7 @@ T.Dialog {
 
         Button {
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
+            flat: true
             objectName: "backButton"
             text: qsTr("Back")
 
@@ -30,6 +31,7 @@ T.Dialog {
         }
         Button {
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
+            flat: true
             enabled: passwords.acceptable
             objectName: "nextButton"
             text: qsTr("Next")

@@ -14,7 +14,14 @@ import ferrow.validators
 T.Dialog {
     id: dialog
 
+    // The wizard's step (the model's unsigned step as a number).
+    readonly property int step: valueOf(model, "step")
+
     signal passwordCreated(string password, string email)
+
+    function valueOf(object, name) {
+        return object[name];
+    }
 
     closePolicy: T.Popup.NoAutoClose
     height: 200
@@ -29,11 +36,12 @@ T.Dialog {
 
         Button {
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
+            flat: true
             objectName: "backButton"
             text: qsTr("Back")
 
             onClicked: {
-                if (model.step === Step.EnterEmail)
+                if (dialog.step === Step.EnterEmail)
                     dialog.reject();
                 else
                     model.back();
@@ -41,8 +49,9 @@ T.Dialog {
         }
         Button {
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
+            flat: true
             enabled: {
-                switch (model.step) {
+                switch (dialog.step) {
                 case Step.EnterEmail:
                     return tEmail.acceptableInput;
                 case Step.SendVerificationCode:
@@ -90,7 +99,7 @@ T.Dialog {
     }
     StackLayout {
         anchors.fill: parent
-        currentIndex: model.step
+        currentIndex: dialog.step
         objectName: "steps"
 
         ColumnLayout {

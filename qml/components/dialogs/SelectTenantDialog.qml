@@ -27,6 +27,10 @@ T.Dialog {
     title: qsTr("Select Company")
     width: 400
 
+    footer: T.DialogButtonBox {
+        alignment: Qt.AlignRight
+    }
+
     onAccepted: tenantAccepted(mTenantModel.selectedTenantId)
     onOpened: eSearch.forceActiveFocus()
 

@@ -33,6 +33,7 @@ T.Dialog {
         Button {
             id: bVerify
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
+            flat: true
             enabled: tfConfirmCode.acceptableInput
             objectName: "bVerify"
             text: qsTr("Verify")

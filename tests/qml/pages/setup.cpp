@@ -91,6 +91,8 @@ public Q_SLOTS:
         if (!server->isRunning())
             qFatal("The local service did not start: %s", qPrintable(server->lastError()));
         qputenv("FERROW_SERVICE_HOST", server->hostUrl().toUtf8());
+        // What the sign-in model writes at start, for dialogs tried without it.
+        ConfigurationManager::getInstance()->setValue(ConfigurationManager::ServerHost, server->hostUrl(), 0);
         memory = std::make_shared<MemoryCredentialStore>();
         LoginModel::setDefaultCredentialStore(memory);
         signInTest = std::make_unique<SignInTest>(memory);

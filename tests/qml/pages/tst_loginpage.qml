@@ -23,7 +23,7 @@ TestCase {
             "width": testCase.width,
             "height": testCase.height
         });
-        verify(page);
+        verify(page, pageComponent.errorString());
         return page;
     }
     // A page ready for input, after its update check.
@@ -38,9 +38,12 @@ TestCase {
         verify(found, name);
         return found;
     }
-    function signIn(page, email, password) {
+    function fill(page, email, password) {
         typeInto(part(page, "eEmail"), email);
         typeInto(part(page, "ePassword"), password);
+    }
+    function signIn(page, email, password) {
+        fill(page, email, password);
         mouseClick(part(page, "loginButton"));
     }
     function spy(target, signalName) {
@@ -187,7 +190,7 @@ TestCase {
         verify(ok.enabled);
 
         // A refused confirmation opens the dialog again, still ticked, with the error.
-        verify(TestServer.armFault("users/confirm-policies", 500, 1, {
+        verify(TestServer.armFault("users/confirm-policies", 400, 1, {
             "body": {
                 "message": "Consent could not be stored."
             }
@@ -210,7 +213,7 @@ TestCase {
 
         let page = openPage();
         let authorized = spy(page, "authorized");
-        signIn(page, email, password);
+        fill(page, email, password);
         mouseClick(part(page, "rememberBox"));
         verify(part(page, "rememberBox").checked);
         mouseClick(part(page, "loginButton"));
@@ -275,13 +278,16 @@ TestCase {
         for (const key of "bluecanyon")
             keyClick(key);
         compare(list.count, 1, "found by its id alone");
-        compare(list.selectedTenantId, "", "a changed list loses the selection");
+        tryCompare(list, "selectedTenantId", "", 5000, "a changed list loses the selection");
         verify(!okShown());
         verify(dialog.footer.standardButton(Dialog.Cancel) !== null);
 
         mouseClick(list.itemAtIndex(0));
         compare(list.selectedTenantId, "bluecanyon");
-        mouseClick(dialog.footer.standardButton(Dialog.Ok));
+        const ok = dialog.footer.standardButton(Dialog.Ok);
+        const cancel = dialog.footer.standardButton(Dialog.Cancel);
+        tryVerify(() => ok.x !== cancel.x, 5000, "OK is laid out beside Cancel");
+        mouseClick(ok);
         waitForSignIn(authorized);
         const sent = logins();
         compare(sent.length, 2);

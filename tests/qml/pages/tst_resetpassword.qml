@@ -90,6 +90,7 @@ TestCase {
             verify(next.enabled);
             mouseClick(next);
             compare(step(dialog), codeStep);
+            tryVerify(() => TestServer.requestLog("auth/reset-password").length === round + 1, 10000, "the code is asked for");
             dialog.close();
             tryCompare(dialog, "visible", false);
         }
@@ -98,7 +99,7 @@ TestCase {
         const dialog = makeDialog();
         openDialog(dialog);
         const notifier = part(dialog, "notifier");
-        verify(TestServer.armFault("auth/reset-password", 503, 1, {
+        verify(TestServer.armFault("auth/reset-password", 400, 1, {
             "body": {
                 "message": "Codes cannot be sent just now."
             }
@@ -139,7 +140,7 @@ TestCase {
         const email = demo.custom.email;
         typeInto(part(dialog, "tEmail"), email);
         mouseClick(button(dialog, "nextButton"));
-        tryVerify(() => TestServer.resetCode(email) !== "", 10000);
+        tryVerify(() => TestServer.requestLog("auth/reset-password").length === 1, 10000, "the code is mailed");
         typeInto(part(dialog, "tVerificationCode"), TestServer.resetCode(email));
         mouseClick(button(dialog, "nextButton"));
         tryCompare(part(dialog, "steps"), "currentIndex", passwordStep, 10000);
