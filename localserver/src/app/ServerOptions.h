@@ -17,6 +17,7 @@ struct ServerOptions
     bool demo = false;             // seed the demo data on first start
     bool testHooks = false;        // the "/test/" paths
     bool verbose = false;          // one log line per request
+    std::filesystem::path mailFile; // where mailed codes are appended; empty: nowhere
     std::chrono::seconds tokenLifetime { 3600 };
     std::chrono::milliseconds keepAlive { 25000 }; // ":" comment on a quiet event stream
     int threads = 64;                              // each open event stream holds one

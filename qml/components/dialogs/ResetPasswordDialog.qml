@@ -85,6 +85,17 @@ T.Dialog {
         tVerificationCode.text = "";
     }
     onOpened: tEmail.forceActiveFocus()
+    // Each step starts in its first field.
+    onStepChanged: {
+        if (!opened)
+            return;
+        if (step === Step.EnterEmail)
+            tEmail.forceActiveFocus();
+        else if (step === Step.SendVerificationCode)
+            tVerificationCode.forceActiveFocus();
+        else if (step === Step.CreateNewPassword)
+            passwords.focusPassword();
+    }
 
     ResetPasswordModel {
         id: model
