@@ -162,7 +162,8 @@ TEST(ProgramTest, MailFileCatchesTheMailedCodes)
     TestClient client(std::stoi(program.firstLine()));
     const auto asked = client.login("twofactor@northwind.example.com", DemoData::password);
     EXPECT_TRUE(asked.json.value("verificationRequired", false));
-    EXPECT_EQ(client.post("auth/reset-password", { { "email", "custom@northwind.example.com" } }).status, 200);
+    EXPECT_EQ(
+        client.post("auth/reset-password", { { "email", "custom@northwind.example.com" } }).status, 200);
     EXPECT_EQ(program.stop(), 0);
 
     EXPECT_EQ(mode(mail), 0600);

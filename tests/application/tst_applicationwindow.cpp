@@ -75,7 +75,8 @@ private:
         const QJsonObject body { { "login", text(email) }, { "password", text(DemoAccounts::password) } };
         const LocalServer::Reply reply = server->exchange(
             "POST", "/api/app/auth/login", QJsonDocument(body).toJson(QJsonDocument::Compact));
-        return uint(QJsonDocument::fromJson(reply.body).object().value("user").toObject().value("id").toInt());
+        return uint(
+            QJsonDocument::fromJson(reply.body).object().value("user").toObject().value("id").toInt());
     }
 
     // Signs in through the page and waits for the page that follows.
@@ -150,20 +151,60 @@ private Q_SLOTS:
         QCOMPARE(stack->property("currentItem").value<QObject *>(), part("loginPage"));
     }
 
-    void closingBeforeSignInAsksAndQuitsAtOnce()
+    // Nobody signed in: Yes quits at once, with no window state and nothing
+    // sent to the service.
+    void closingWithoutSessionQuitsAtOnce()
     {
         QSignalSpy quit(engine.get(), &QQmlEngine::quit);
         QSignalSpy loggedOut(config(), &ConfigurationManager::loggedOut);
+        QVERIFY(!config()->isServerSessionOpen());
         window->close();
         QMessageBox *box = visibleBox();
         QVERIFY(box);
         QCOMPARE(box->text(), closeQuestion);
-        QVERIFY(window->isVisible());
         box->button(QMessageBox::Yes)->click();
         QTRY_COMPARE(quit.count(), 1);
         QCOMPARE(loggedOut.count(), 1);
+        QVERIFY(window->isVisible()); // the window stays until the program ends
         QVERIFY(!config()->getLocalValue(QStringLiteral("WindowOptions_0_generalWindow")).isValid());
         QVERIFY(server->requestLog(QStringLiteral("auth/logout")).isEmpty());
+    }
+
+    // Signed in: Yes signs out on the service first and quits after
+    // loggedOut; closing again meanwhile asks nothing and sends nothing more.
+    void closingSignsOutFirst()
+    {
+        QVERIFY(signIn(DemoAccounts::admin));
+        QVERIFY(config()->isServerSessionOpen());
+        server->clearRequestLog();
+        QSignalSpy quit(engine.get(), &QQmlEngine::quit);
+        window->close();
+        QMessageBox *box = visibleBox();
+        QVERIFY(box);
+        box->button(QMessageBox::Yes)->click();
+        QCOMPARE(quit.count(), 0); // not before loggedOut
+        window->close();
+        QVERIFY(!visibleBox());
+        QVERIFY(quit.wait());
+        QCOMPARE(quit.count(), 1);
+        QTRY_COMPARE(server->requestLog(QStringLiteral("auth/logout")).size(), 1);
+    }
+
+    // The forced sign-out box, however it is closed, ends the program, and
+    // signs out once although the box reports both its rejection and its
+    // hiding.
+    void forcedSignOutBoxQuitsWhenClosed()
+    {
+        QSignalSpy quit(engine.get(), &QQmlEngine::quit);
+        QSignalSpy loggedOut(config(), &ConfigurationManager::loggedOut);
+        Q_EMIT config()->serverLogout(QStringLiteral("Your session has expired. Please login again."));
+        QMessageBox *box = visibleBox();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Your session has expired. Please login again."));
+        QCOMPARE(quit.count(), 0);
+        box->reject(); // the box's own close button
+        QTRY_COMPARE(quit.count(), 1);
+        QCOMPARE(loggedOut.count(), 1);
     }
 
     void answeringNoKeepsTheWindow()
@@ -236,7 +277,8 @@ private Q_SLOTS:
 
     void eachUserHasItsOwnWindowState()
     {
-        config()->setLocalValue(QStringLiteral("WindowOptions_1_generalWindow"), QStringLiteral("0:1200:900"));
+        config()->setLocalValue(
+            QStringLiteral("WindowOptions_1_generalWindow"), QStringLiteral("0:1200:900"));
         RightsChecker::getInstance()->setUserId(2);
         call("restoreWindowState");
         QCOMPARE(window->width(), 850);
@@ -279,7 +321,8 @@ private Q_SLOTS:
     {
         const uint id = userIdOf(DemoAccounts::admin);
         QVERIFY(id != 0);
-        config()->setLocalValue(QStringLiteral("WindowOptions_%1_generalWindow").arg(id), QStringLiteral("0:1111:777"));
+        config()->setLocalValue(
+            QStringLiteral("WindowOptions_%1_generalWindow").arg(id), QStringLiteral("0:1111:777"));
         QVERIFY(signIn(DemoAccounts::admin));
         QCOMPARE(RightsChecker::getInstance()->getUserId(), id);
         QObject *stack = part("stackView");
@@ -289,7 +332,8 @@ private Q_SLOTS:
         QCOMPARE(window->height(), 777);
         QCOMPARE(window->title(), QStringLiteral("Ferrow One"));
         QVERIFY(part("signedInText")->property("text").toString().contains(text(DemoAccounts::admin)));
-        QCOMPARE(part("companyText")->property("text").toString(), QStringLiteral("Company: Northwind Freight Lines"));
+        QCOMPARE(part("companyText")->property("text").toString(),
+            QStringLiteral("Company: Northwind Freight Lines"));
     }
 
     // A sign-out pushed by the service shows its message; OK ends the

@@ -11,12 +11,12 @@ namespace localserver {
 
 struct ServerOptions
 {
-    int port = 8088;               // 0: any free port
-    std::filesystem::path dataDir; // empty: the user's data folder
-    bool memory = false;           // keep nothing on disk
-    bool demo = false;             // seed the demo data on first start
-    bool testHooks = false;        // the "/test/" paths
-    bool verbose = false;          // one log line per request
+    int port = 8088;                // 0: any free port
+    std::filesystem::path dataDir;  // empty: the user's data folder
+    bool memory = false;            // keep nothing on disk
+    bool demo = false;              // seed the demo data on first start
+    bool testHooks = false;         // the "/test/" paths
+    bool verbose = false;           // one log line per request
     std::filesystem::path mailFile; // where mailed codes are appended; empty: nowhere
     std::chrono::seconds tokenLifetime { 3600 };
     std::chrono::milliseconds keepAlive { 25000 }; // ":" comment on a quiet event stream

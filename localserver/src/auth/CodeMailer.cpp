@@ -35,7 +35,8 @@ void CodeMailer::append(const std::string &line) const
     while (written < line.size()) {
         const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
         if (n <= 0) {
-            log::warning("the mail file " + m_mailFile.string() + " cannot be written: " + std::strerror(errno));
+            log::warning(
+                "the mail file " + m_mailFile.string() + " cannot be written: " + std::strerror(errno));
             break;
         }
         written += std::size_t(n);

@@ -53,8 +53,8 @@ public:
     // answers in order, so by then it has answered every earlier question.
     Q_INVOKABLE void askKeychain(const QString &login)
     {
-        m_keychain.readPassword(LoginModel::credentialService(), login, this,
-            [this](const ICredentialStore::Result &result) {
+        m_keychain.readPassword(
+            LoginModel::credentialService(), login, this, [this](const ICredentialStore::Result &result) {
                 Q_EMIT keychainAnswered(result.status == ICredentialStore::Status::Ok);
             });
     }
