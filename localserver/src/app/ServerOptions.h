@@ -11,17 +11,18 @@ namespace localserver {
 
 struct ServerOptions
 {
-    int port = 8088;                // 0: any free port
-    std::filesystem::path dataDir;  // empty: the user's data folder
-    bool memory = false;            // keep nothing on disk
-    bool demo = false;              // seed the demo data on first start
-    bool testHooks = false;         // the "/test/" paths
-    bool verbose = false;           // one log line per request
-    std::filesystem::path mailFile; // where mailed codes are appended; empty: nowhere
+    int port = 8088;               // 0: any free port
+    std::filesystem::path dataDir; // empty: the user's data folder
+    bool memory = false;           // keep nothing on disk
+    bool demo = false;             // seed the demo data on first start
+    bool testHooks = false;        // the "/test/" paths
+    bool verbose = false;          // one log line per request
     std::chrono::seconds tokenLifetime { 3600 };
     std::chrono::milliseconds keepAlive { 25000 }; // ":" comment on a quiet event stream
     int threads = 64;                              // each open event stream holds one
     std::size_t maxBodyBytes = 32u * 1024 * 1024;
+    // Where the codes the server would e-mail are appended; empty: nowhere.
+    std::filesystem::path mailFile;
     std::optional<PasswordHasher::Cost> hashCost; // default: Minimum with memory, else Standard
 
     PasswordHasher::Cost effectiveHashCost() const
