@@ -15,7 +15,6 @@ import ferrow.validators
 // for. authorized() tells the window that the user is signed in.
 Page {
     id: page
-
     signal authorized
 
     // The e-mail field when it is empty or already focused (and the password
@@ -30,14 +29,14 @@ Page {
         model.authorize();
     }
 
-    // The update check runs on the next turn of the event loop.
-    Component.onCompleted: updateCheck.start()
-
     footer: Label {
         objectName: "statusLabel"
         padding: 5
         text: model.status
     }
+
+    // The update check runs on the next turn of the event loop.
+    Component.onCompleted: updateCheck.start()
 
     LoginModel {
         id: model
@@ -175,8 +174,8 @@ Page {
     }
     ProgressDialog {
         id: progressDialog
-        objectName: "progressDialog"
         messageText: Updater.progressText
+        objectName: "progressDialog"
         standardButtons: T.Dialog.NoButton
         title: qsTr("Updating application")
         to: 100

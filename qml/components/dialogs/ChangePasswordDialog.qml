@@ -7,7 +7,6 @@ import ferrow.components
 // meet the four rules. "Next" hands it on and closes; "Back" rejects.
 T.Dialog {
     id: dialog
-
     signal passwordCreated(string password)
 
     closePolicy: T.Popup.NoAutoClose
@@ -31,8 +30,8 @@ T.Dialog {
         }
         Button {
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
-            flat: true
             enabled: passwords.acceptable
+            flat: true
             objectName: "nextButton"
             text: qsTr("Next")
 

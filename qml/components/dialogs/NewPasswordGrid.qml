@@ -16,27 +16,6 @@ GridLayout {
     property string heading: ""
     readonly property alias password: tPassword.text
 
-    component RuleItem: RowLayout {
-        id: rule
-
-        property bool met: false
-        property alias text: ruleText.text
-
-        readonly property color colour: met ? "#009306" : "#8c8c8c"
-
-        spacing: 2
-
-        Label {
-            Layout.preferredWidth: 8
-            color: rule.colour
-            text: rule.met ? "✓" : "•"
-        }
-        Label {
-            id: ruleText
-            color: rule.colour
-        }
-    }
-
     function clear() {
         tPassword.text = "";
         tPasswordConfirmation.text = "";
@@ -109,5 +88,25 @@ GridLayout {
     Item {
         Layout.columnSpan: 2
         Layout.fillHeight: true
+    }
+
+    component RuleItem: RowLayout {
+        id: rule
+
+        readonly property color colour: met ? "#009306" : "#8c8c8c"
+        property bool met: false
+        property alias text: ruleText.text
+
+        spacing: 2
+
+        Label {
+            Layout.preferredWidth: 8
+            color: rule.colour
+            text: rule.met ? "✓" : "•"
+        }
+        Label {
+            id: ruleText
+            color: rule.colour
+        }
     }
 }

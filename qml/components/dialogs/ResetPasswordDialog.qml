@@ -49,7 +49,6 @@ T.Dialog {
         }
         Button {
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
-            flat: true
             enabled: {
                 switch (dialog.step) {
                 case Step.EnterEmail:
@@ -62,6 +61,7 @@ T.Dialog {
                     return false;
                 }
             }
+            flat: true
             objectName: "nextButton"
             text: qsTr("Next")
 
@@ -99,7 +99,6 @@ T.Dialog {
 
     ResetPasswordModel {
         id: model
-
         onError: message => notifier.showError(message)
         onPasswordCreated: {
             const password = model.newPassword;

@@ -33,8 +33,8 @@ T.Dialog {
         Button {
             id: bVerify
             T.DialogButtonBox.buttonRole: T.Dialog.ActionRole
-            flat: true
             enabled: tfConfirmCode.acceptableInput
+            flat: true
             objectName: "bVerify"
             text: qsTr("Verify")
 

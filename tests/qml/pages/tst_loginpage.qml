@@ -14,15 +14,26 @@ TestCase {
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/LoginPage.qml")
     readonly property string versionText: "Version: " + Qt.application.version
 
+    function fill(page, email, password) {
+        typeInto(part(page, "eEmail"), email);
+        typeInto(part(page, "ePassword"), password);
+    }
+    function init() {
+        Config.setValue(Config.LastLogin, "");
+        SignInTest.useSystemKeychain(false);
+        TestServer.clearFaults();
+        TestServer.clearRequestLog();
+    }
+
     // Every sign-in the service received since the test began, oldest first.
     function logins() {
         return TestServer.requestLog("auth/login").map(entry => entry.body);
     }
     function makePage() {
         const page = createTemporaryObject(pageComponent, testCase, {
-            "width": testCase.width,
-            "height": testCase.height
-        });
+                "width": testCase.width,
+                "height": testCase.height
+            });
         verify(page, pageComponent.errorString());
         return page;
     }
@@ -38,38 +49,15 @@ TestCase {
         verify(found, name);
         return found;
     }
-    function fill(page, email, password) {
-        typeInto(part(page, "eEmail"), email);
-        typeInto(part(page, "ePassword"), password);
-    }
     function signIn(page, email, password) {
         fill(page, email, password);
         mouseClick(part(page, "loginButton"));
     }
     function spy(target, signalName) {
         return createTemporaryObject(spyComponent, testCase, {
-            "target": target,
-            "signalName": signalName
-        });
-    }
-    function typeInto(field, text) {
-        field.text = "";
-        field.forceActiveFocus();
-        for (const key of text)
-            keyClick(key);
-        compare(field.text, text);
-    }
-    // Waits until the page reports the user signed in.
-    function waitForSignIn(authorized) {
-        authorized.wait(10000);
-        compare(authorized.count, 1);
-    }
-
-    function init() {
-        Config.setValue(Config.LastLogin, "");
-        SignInTest.useSystemKeychain(false);
-        TestServer.clearFaults();
-        TestServer.clearRequestLog();
+                "target": target,
+                "signalName": signalName
+            });
     }
     function test_busyPageTakesNoInput() {
         const page = openPage();
@@ -108,7 +96,6 @@ TestCase {
         tryCompare(dialog, "visible", false);
         compare(part(page, "statusLabel").text, versionText);
         verify(part(page, "form").enabled);
-
         mouseClick(part(page, "loginButton"));
         tryCompare(dialog, "opened", true);
         const next = findChild(dialog.footer, "nextButton");
@@ -132,7 +119,6 @@ TestCase {
         verify(next.enabled);
         mouseClick(next);
         waitForSignIn(authorized);
-
         const created = TestServer.requestLog("auth/create-new-password");
         compare(created.length, 1);
         compare(created[0].body.email, demo.newPassword.email);
@@ -144,15 +130,15 @@ TestCase {
     function test_oneCompanySignsInWithoutAsking(data) {
         if (data.offer)
             verify(TestServer.armFault("auth/login", 200, 1, {
-                "body": {
-                    "tenants": [{
-                            "id": "northwind",
-                            "name": "Northwind Freight Lines",
-                            "mcNumber": "",
-                            "dotNumber": ""
-                        }]
-                }
-            }));
+                        "body": {
+                            "tenants": [{
+                                    "id": "northwind",
+                                    "name": "Northwind Freight Lines",
+                                    "mcNumber": "",
+                                    "dotNumber": ""
+                                }]
+                        }
+                    }));
         const page = openPage();
         const opened = spy(part(page, "selectionTenantDialog"), "opened");
         const authorized = spy(page, "authorized");
@@ -191,16 +177,15 @@ TestCase {
 
         // A refused confirmation opens the dialog again, still ticked, with the error.
         verify(TestServer.armFault("users/confirm-policies", 400, 1, {
-            "body": {
-                "message": "Consent could not be stored."
-            }
-        }));
+                    "body": {
+                        "message": "Consent could not be stored."
+                    }
+                }));
         mouseClick(ok);
         tryCompare(part(page, "notifier"), "text", "Consent could not be stored.");
         tryCompare(dialog, "opened", true);
         verify(box.checked);
         compare(authorized.count, 0);
-
         mouseClick(ok);
         waitForSignIn(authorized);
         compare(TestServer.requestLog("users/confirm-policies").length, 2);
@@ -210,7 +195,6 @@ TestCase {
         SignInTest.useNewProfile();
         const email = demo.manager.email;
         const password = demo.manager.password;
-
         let page = openPage();
         let authorized = spy(page, "authorized");
         fill(page, email, password);
@@ -234,11 +218,10 @@ TestCase {
         waitForSignIn(authorized);
         const answered = spy(SignInTest, "keychainAnswered");
         tryVerify(() => {
-            SignInTest.askKeychain(email);
-            answered.wait(20000);
-            return answered.signalArguments[answered.count - 1][0] === false;
-        }, 20000, "the keychain forgets the password");
-
+                SignInTest.askKeychain(email);
+                answered.wait(20000);
+                return answered.signalArguments[answered.count - 1][0] === false;
+            }, 20000, "the keychain forgets the password");
         page = makePage();
         const checked = spy(SignInTest, "keychainAnswered");
         SignInTest.askKeychain(email);
@@ -259,41 +242,6 @@ TestCase {
         verify(form.enabled);
         verify(part(page, "eEmail").activeFocus, "the empty e-mail field has the focus");
     }
-    function test_twoCompaniesOpenTheChoiceWithSearch() {
-        const page = openPage();
-        const dialog = part(page, "selectionTenantDialog");
-        const authorized = spy(page, "authorized");
-        signIn(page, demo.owner.email, demo.owner.password);
-        tryCompare(dialog, "opened", true);
-        const list = findChild(dialog.contentItem, "mTenantModel");
-        const search = findChild(dialog.contentItem, "eSearch");
-        const okShown = () => dialog.footer.standardButton(Dialog.Ok) !== null;
-        verify(search.activeFocus);
-        compare(list.count, 2);
-        verify(!okShown(), "no company selected: Cancel only");
-
-        mouseClick(list.itemAtIndex(0));
-        compare(list.selectedTenantId, "northwind");
-        verify(okShown());
-        for (const key of "bluecanyon")
-            keyClick(key);
-        compare(list.count, 1, "found by its id alone");
-        tryCompare(list, "selectedTenantId", "", 5000, "a changed list loses the selection");
-        verify(!okShown());
-        verify(dialog.footer.standardButton(Dialog.Cancel) !== null);
-
-        mouseClick(list.itemAtIndex(0));
-        compare(list.selectedTenantId, "bluecanyon");
-        const ok = dialog.footer.standardButton(Dialog.Ok);
-        const cancel = dialog.footer.standardButton(Dialog.Cancel);
-        tryVerify(() => ok.x !== cancel.x, 5000, "OK is laid out beside Cancel");
-        mouseClick(ok);
-        waitForSignIn(authorized);
-        const sent = logins();
-        compare(sent.length, 2);
-        compare(sent[1].tenant, "bluecanyon");
-        compare(Config.getValue(Config.TenantName), "bluecanyon");
-    }
     function test_twoCompaniesCancelOrDoubleClick() {
         const page = openPage();
         const dialog = part(page, "selectionTenantDialog");
@@ -307,7 +255,6 @@ TestCase {
         tryCompare(dialog, "visible", false);
         compare(part(page, "statusLabel").text, versionText);
         verify(part(page, "form").enabled);
-
         mouseClick(part(page, "loginButton"));
         tryCompare(dialog, "opened", true);
         const list = findChild(dialog.contentItem, "mTenantModel");
@@ -319,6 +266,39 @@ TestCase {
         waitForSignIn(authorized);
         compare(rejected.count, 1, "only the first choice was cancelled");
         compare(logins()[logins().length - 1].tenant, "bluecanyon");
+    }
+    function test_twoCompaniesOpenTheChoiceWithSearch() {
+        const page = openPage();
+        const dialog = part(page, "selectionTenantDialog");
+        const authorized = spy(page, "authorized");
+        signIn(page, demo.owner.email, demo.owner.password);
+        tryCompare(dialog, "opened", true);
+        const list = findChild(dialog.contentItem, "mTenantModel");
+        const search = findChild(dialog.contentItem, "eSearch");
+        const okShown = () => dialog.footer.standardButton(Dialog.Ok) !== null;
+        verify(search.activeFocus);
+        compare(list.count, 2);
+        verify(!okShown(), "no company selected: Cancel only");
+        mouseClick(list.itemAtIndex(0));
+        compare(list.selectedTenantId, "northwind");
+        verify(okShown());
+        for (const key of "bluecanyon")
+            keyClick(key);
+        compare(list.count, 1, "found by its id alone");
+        tryCompare(list, "selectedTenantId", "", 5000, "a changed list loses the selection");
+        verify(!okShown());
+        verify(dialog.footer.standardButton(Dialog.Cancel) !== null);
+        mouseClick(list.itemAtIndex(0));
+        compare(list.selectedTenantId, "bluecanyon");
+        const ok = dialog.footer.standardButton(Dialog.Ok);
+        const cancel = dialog.footer.standardButton(Dialog.Cancel);
+        tryVerify(() => ok.x !== cancel.x, 5000, "OK is laid out beside Cancel");
+        mouseClick(ok);
+        waitForSignIn(authorized);
+        const sent = logins();
+        compare(sent.length, 2);
+        compare(sent[1].tenant, "bluecanyon");
+        compare(Config.getValue(Config.TenantName), "bluecanyon");
     }
     function test_twoFactorCodeOfSixDigits() {
         const page = openPage();
@@ -341,7 +321,6 @@ TestCase {
         tryVerify(() => part(page, "form").enabled, 10000);
         verify(part(page, "notifier").text !== "");
         compare(logins()[1].verificationCode, "fingerprint:" + TestServer.fingerprint(wrong));
-
         mouseClick(part(page, "loginButton"));
         tryCompare(dialog, "opened", true);
         compare(logins()[2].verificationCode, undefined, "the old code is not sent again");
@@ -354,6 +333,18 @@ TestCase {
         mouseClick(verifyButton);
         waitForSignIn(authorized);
         compare(logins()[3].verificationCode, "fingerprint:" + TestServer.fingerprint(fresh));
+    }
+    function typeInto(field, text) {
+        field.text = "";
+        field.forceActiveFocus();
+        for (const key of text)
+            keyClick(key);
+        compare(field.text, text);
+    }
+    // Waits until the page reports the user signed in.
+    function waitForSignIn(authorized) {
+        authorized.wait(10000);
+        compare(authorized.count, 1);
     }
 
     height: 700

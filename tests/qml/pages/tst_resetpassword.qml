@@ -14,13 +14,17 @@ TestCase {
     readonly property int codeStep: 1
     readonly property var demo: TestServer.demo
     readonly property int emailStep: 0
-    readonly property int passwordStep: 2
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/LoginPage.qml")
+    readonly property int passwordStep: 2
 
     function button(dialog, name) {
         const found = findChild(dialog.footer, name);
         verify(found, name);
         return found;
+    }
+    function init() {
+        TestServer.clearFaults();
+        TestServer.clearRequestLog();
     }
     function makeDialog() {
         const dialog = createTemporaryObject(dialogComponent, testCase);
@@ -38,22 +42,12 @@ TestCase {
     }
     function spy(target, signalName) {
         return createTemporaryObject(spyComponent, testCase, {
-            "target": target,
-            "signalName": signalName
-        });
+                "target": target,
+                "signalName": signalName
+            });
     }
     function step(dialog) {
         return part(dialog, "steps").currentIndex;
-    }
-    function typeInto(field, text) {
-        field.forceActiveFocus();
-        for (const key of text)
-            keyClick(key);
-    }
-
-    function init() {
-        TestServer.clearFaults();
-        TestServer.clearRequestLog();
     }
     function test_backFromTheCodeStepEmptiesTheEmail() {
         const dialog = makeDialog();
@@ -100,15 +94,14 @@ TestCase {
         openDialog(dialog);
         const notifier = part(dialog, "notifier");
         verify(TestServer.armFault("auth/reset-password", 400, 1, {
-            "body": {
-                "message": "Codes cannot be sent just now."
-            }
-        }));
+                    "body": {
+                        "message": "Codes cannot be sent just now."
+                    }
+                }));
         typeInto(part(dialog, "tEmail"), demo.shop.email);
         mouseClick(button(dialog, "nextButton"));
         tryCompare(notifier, "text", "Codes cannot be sent just now.");
         compare(step(dialog), codeStep);
-
         const code = part(dialog, "tVerificationCode");
         const next = button(dialog, "nextButton");
         verify(!next.enabled);
@@ -125,9 +118,9 @@ TestCase {
     // reset was made for, whatever the page's field held.
     function test_resetSignsInWithTheNewPassword() {
         const page = createTemporaryObject(pageComponent, testCase, {
-            "width": testCase.width,
-            "height": testCase.height
-        });
+                "width": testCase.width,
+                "height": testCase.height
+            });
         verify(page);
         tryCompare(findChild(page, "statusLabel"), "text", "Version: " + Qt.application.version);
         const authorized = spy(page, "authorized");
@@ -136,7 +129,6 @@ TestCase {
         mouseClick(findChild(page, "forgotPassword"));
         const dialog = findChild(page, "resetPasswordDialog");
         tryCompare(dialog, "opened", true);
-
         const email = demo.custom.email;
         typeInto(part(dialog, "tEmail"), email);
         mouseClick(button(dialog, "nextButton"));
@@ -144,7 +136,6 @@ TestCase {
         typeInto(part(dialog, "tVerificationCode"), TestServer.resetCode(email));
         mouseClick(button(dialog, "nextButton"));
         tryCompare(part(dialog, "steps"), "currentIndex", passwordStep, 10000);
-
         const next = button(dialog, "nextButton");
         typeInto(part(dialog, "tPassword"), "Renewed#2027");
         typeInto(part(dialog, "tPasswordConfirmation"), "Renewed#2027");
@@ -160,6 +151,11 @@ TestCase {
         const logins = TestServer.requestLog("auth/login");
         compare(logins[logins.length - 1].body.login, email);
         compare(logins[logins.length - 1].body.password, "fingerprint:" + TestServer.fingerprint("Renewed#2027"));
+    }
+    function typeInto(field, text) {
+        field.forceActiveFocus();
+        for (const key of text)
+            keyClick(key);
     }
 
     height: 700

@@ -8,7 +8,6 @@ import ferrow.components.dialogs
 // the policies consent and the forced new password.
 TestCase {
     id: testCase
-
     function make(component, properties) {
         const object = createTemporaryObject(component, testCase, properties || {});
         verify(object);
@@ -23,11 +22,6 @@ TestCase {
         verify(found, name);
         return found;
     }
-    function typeKeys(keys) {
-        for (const key of keys)
-            keyClick(key);
-    }
-
     function test_changeDialogChecklistFollowsTheRules() {
         const dialog = make(changeComponent);
         openDialog(dialog);
@@ -61,9 +55,9 @@ TestCase {
     function test_changeDialogHandsOnAMatchingStrongPassword() {
         const dialog = make(changeComponent);
         const created = createTemporaryObject(spyComponent, testCase, {
-            "target": dialog,
-            "signalName": "passwordCreated"
-        });
+                "target": dialog,
+                "signalName": "passwordCreated"
+            });
         openDialog(dialog);
         const next = part(dialog, "nextButton");
         typeKeys("Strong#2026");
@@ -77,7 +71,6 @@ TestCase {
         compare(created.count, 1);
         compare(created.signalArguments[0][0], "Strong#2026");
         tryCompare(dialog, "visible", false);
-
         openDialog(dialog);
         compare(part(dialog, "tPassword").text, "", "opened again with empty fields");
         compare(part(dialog, "tPasswordConfirmation").text, "");
@@ -89,9 +82,9 @@ TestCase {
         part(dialog, "tPasswordConfirmation").text = "weakpassword";
         verify(!part(dialog, "nextButton").enabled);
         const rejections = createTemporaryObject(spyComponent, testCase, {
-            "target": dialog,
-            "signalName": "rejected"
-        });
+                "target": dialog,
+                "signalName": "rejected"
+            });
         keyClick(Qt.Key_Escape);
         verify(dialog.visible, "Escape does not close it");
         mouseClick(part(dialog, "backButton"));
@@ -100,11 +93,18 @@ TestCase {
     }
     function test_hyperLabel(data) {
         const label = make(hyperComponent, {
-            "richText": data.richText
-        });
+                "richText": data.richText
+            });
         compare(label.linkifiedText(), data.shown);
         compare(label.getTextToCopy(), data.copied);
         verify(label.text.indexOf("a:link { color: #0065ff; text-decoration: none; }") !== -1);
+    }
+    function test_hyperLabelUnderlinesOnlyTheHoveredLink() {
+        const label = make(hyperComponent, {
+                "richText": "<a href='https://one.example'>one</a> <a href='https://two.example'>two</a>"
+            });
+        compare(label.underlined(label.richText, "https://two.example"), "<a href='https://one.example'>one</a> <a style=\"text-decoration: underline\" href='https://two.example'>two</a>");
+        compare(label.underlined(label.richText, "https://none.example"), label.richText);
     }
     function test_hyperLabel_data() {
         return [{
@@ -129,19 +129,12 @@ TestCase {
                 "copied": "https://example.com and more"
             }];
     }
-    function test_hyperLabelUnderlinesOnlyTheHoveredLink() {
-        const label = make(hyperComponent, {
-            "richText": "<a href='https://one.example'>one</a> <a href='https://two.example'>two</a>"
-        });
-        compare(label.underlined(label.richText, "https://two.example"), "<a href='https://one.example'>one</a> <a style=\"text-decoration: underline\" href='https://two.example'>two</a>");
-        compare(label.underlined(label.richText, "https://none.example"), label.richText);
-    }
     function test_policiesDialogNeedsItsTick() {
         const dialog = make(policiesComponent);
         const accepted = createTemporaryObject(spyComponent, testCase, {
-            "target": dialog,
-            "signalName": "accepted"
-        });
+                "target": dialog,
+                "signalName": "accepted"
+            });
         openDialog(dialog);
         const ok = part(dialog, "okButton");
         const box = part(dialog, "policiesBox");
@@ -159,9 +152,9 @@ TestCase {
     }
     function test_policiesTitleNamesTheDocuments(data) {
         const dialog = make(policiesComponent, {
-            "termsLink": data.terms,
-            "privacyLink": data.privacy
-        });
+                "termsLink": data.terms,
+                "privacyLink": data.privacy
+            });
         compare(dialog.title, data.title);
         const text = part(dialog, "policiesText").richText;
         compare(text.split("<a ").length - 1, data.links);
@@ -201,12 +194,12 @@ TestCase {
     }
     function test_twoFactorCodeNeedsSixDigits() {
         const dialog = make(twoFactorComponent, {
-            "email": "ann@example.com"
-        });
+                "email": "ann@example.com"
+            });
         const accepted = createTemporaryObject(spyComponent, testCase, {
-            "target": dialog,
-            "signalName": "twoFactorCodeAccepted"
-        });
+                "target": dialog,
+                "signalName": "twoFactorCodeAccepted"
+            });
         openDialog(dialog);
         compare(part(dialog, "codeText").text, "Please enter 6-digit verification code sent to ann@example.com");
         const field = part(dialog, "tfConfirmCode");
@@ -227,7 +220,6 @@ TestCase {
         compare(accepted.count, 1);
         compare(accepted.signalArguments[0][0], "123456");
         tryCompare(dialog, "visible", false);
-
         openDialog(dialog);
         compare(field.text, "", "a new opening starts empty");
         verify(!verifyButton.enabled);
@@ -235,6 +227,10 @@ TestCase {
         mouseClick(verifyButton);
         compare(accepted.count, 2);
         compare(accepted.signalArguments[1][0], "654321");
+    }
+    function typeKeys(keys) {
+        for (const key of keys)
+            keyClick(key);
     }
 
     height: 600
