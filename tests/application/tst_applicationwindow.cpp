@@ -26,11 +26,6 @@
 
 namespace {
 const QString closeQuestion = QStringLiteral("         Do you want to close Ferrow?                ");
-
-QString text(const char *latin1)
-{
-    return QString::fromLatin1(latin1);
-}
 } // namespace
 
 // The application window against the local service: the question before
@@ -72,7 +67,8 @@ private:
     // The service's id of a demo user, asked without the client.
     uint userIdOf(const char *email)
     {
-        const QJsonObject body { { "login", text(email) }, { "password", text(DemoAccounts::password) } };
+        const QJsonObject body { { "login", QString::fromLatin1(email) },
+            { "password", QString::fromLatin1(DemoAccounts::password) } };
         const LocalServer::Reply reply = server->exchange(
             "POST", "/api/app/auth/login", QJsonDocument(body).toJson(QJsonDocument::Compact));
         return uint(
@@ -86,8 +82,8 @@ private:
         QObject *model = page ? page->findChild<QObject *>(QStringLiteral("loginModel")) : nullptr;
         if (!model)
             return false;
-        model->setProperty("email", text(email));
-        model->setProperty("password", text(DemoAccounts::password));
+        model->setProperty("email", QString::fromLatin1(email));
+        model->setProperty("password", QString::fromLatin1(DemoAccounts::password));
         QMetaObject::invokeMethod(page, "login");
         return QTest::qWaitFor([this] { return part("signedInText") != nullptr; }, 10000);
     }
@@ -331,7 +327,10 @@ private Q_SLOTS:
         QCOMPARE(window->width(), 1111);
         QCOMPARE(window->height(), 777);
         QCOMPARE(window->title(), QStringLiteral("Ferrow One"));
-        QVERIFY(part("signedInText")->property("text").toString().contains(text(DemoAccounts::admin)));
+        QVERIFY(part("signedInText")
+                    ->property("text")
+                    .toString()
+                    .contains(QString::fromLatin1(DemoAccounts::admin)));
         QCOMPARE(part("companyText")->property("text").toString(),
             QStringLiteral("Company: Northwind Freight Lines"));
     }
@@ -346,7 +345,8 @@ private Q_SLOTS:
         QSignalSpy quit(engine.get(), &QQmlEngine::quit);
         QSignalSpy loggedOut(config(), &ConfigurationManager::loggedOut);
         const QString message = QStringLiteral("An administrator has ended your session.");
-        QVERIFY(server->pushEvent(text(DemoAccounts::northwind), 1000, { { "message", message } }, id));
+        QVERIFY(server->pushEvent(
+            QString::fromLatin1(DemoAccounts::northwind), 1000, { { "message", message } }, id));
         QTRY_VERIFY_WITH_TIMEOUT(visibleBox(), 10000);
         QMessageBox *box = visibleBox();
         QCOMPARE(box->text(), message);
