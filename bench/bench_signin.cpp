@@ -2,10 +2,10 @@
 // authorized, with the hand-over to the program's services, and the company
 // search of the tenant choice, which runs on every keystroke.
 //
-// Goals: the page's model is made and signs in within 20 ms over loopback
-// (the service's own answer, bench_localserver BM_SignIn, is about 1 ms of
-// it); a keystroke in the company search over 1,000 companies stays under
-// 1 ms.
+// Goals: the page's model is made and signs in, hand-over included, within
+// 30 ms over loopback (the service's own answer, bench_localserver
+// BM_SignIn, is about 1 ms of it); a keystroke in the company search over
+// 1,000 companies stays under 1 ms.
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/MemoryCredentialStore.h"
