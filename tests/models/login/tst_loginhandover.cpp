@@ -240,6 +240,10 @@ private Q_SLOTS:
         QVERIFY(signIn(*model, tenant));
 
         QCOMPARE(session(ConfigurationManager::TenantName).toString(), tenant);
+        // The media cache lives in the company's folder, also when the
+        // account has one company and chose none.
+        QVERIFY(QDir::cleanPath(HttpManager::instance()->getMediaCache()->cacheDirectory())
+                    .endsWith(QStringLiteral("/media/") + tenant));
         QCOMPARE(session(ConfigurationManager::TimeZone).toString(), timeZone);
         QVERIFY(!session(ConfigurationManager::ServerVersion).toString().isEmpty());
         QCOMPARE(session(ConfigurationManager::GoogleAnalytics4MeasurementId).toString(), measurementId);
