@@ -9,11 +9,11 @@
 #include "application/Application.h"
 #include "application/UiPlugins.h"
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QTemporaryDir>
+
+#include "common/BenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,13 +93,5 @@ BENCHMARK(buttons)->Arg(100)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Gui);
 }

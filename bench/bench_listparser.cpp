@@ -11,11 +11,11 @@
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListResultParser.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
+
+#include "common/BenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -224,18 +224,8 @@ BENCHMARK(dateConversion)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    ConfigurationManager::getInstance()->setTemporaryValue(
-        ConfigurationManager::TimeZone, QStringLiteral("America/Chicago"));
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Core, [] {
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::TimeZone, QStringLiteral("America/Chicago"));
+    });
 }

@@ -8,8 +8,8 @@
 #include "models/users/UserRightsTreeModel.h"
 #include "tools/rights/RightsChecker.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
+
+#include "common/BenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,18 +75,5 @@ BENCHMARK(treeRightsHex)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    // The tree reads the configuration: keep its settings file out of the
-    // user's folders.
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
-    QCoreApplication app(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain::run(argc, argv);
 }

@@ -2,10 +2,10 @@
 // authorized, with the hand-over to the program's services, and the company
 // search of the tenant choice, which runs on every keystroke.
 //
-// Goals: the page's model is made and signs in within 20 ms over loopback
-// (the service's own answer, bench_localserver BM_SignIn, is about 1 ms of
-// it); a keystroke in the company search over 1,000 companies stays under
-// 1 ms.
+// Goals: the page's model is made and signs in, hand-over included, within
+// 30 ms over loopback (the service's own answer, bench_localserver
+// BM_SignIn, is about 1 ms of it); a keystroke in the company search over
+// 1,000 companies stays under 1 ms.
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/MemoryCredentialStore.h"
@@ -18,8 +18,9 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTimer>
+
+#include "common/BenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,12 +82,5 @@ BENCHMARK(tenantSearchKeystroke)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
-    for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
-        qputenv(name, home.path().toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain::run(argc, argv);
 }

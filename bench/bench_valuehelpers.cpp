@@ -17,8 +17,8 @@
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
+
+#include "common/BenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,16 +71,8 @@ BENCHMARK(dateFilter);
 
 int main(int argc, char **argv)
 {
-    // Settings of a throwaway home, never the user's.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
-    QCoreApplication app(argc, argv);
-    ConfigurationManager::getInstance()->setTemporaryValue(
-        ConfigurationManager::TimeZone, QStringLiteral("America/Chicago"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Core, [] {
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::TimeZone, QStringLiteral("America/Chicago"));
+    });
 }

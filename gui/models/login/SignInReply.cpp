@@ -75,7 +75,9 @@ void SignInReply::handOver(const QString &tenant) const
 
     HttpManager *http = HttpManager::instance();
     http->updateTokens(documentObject("token"));
-    http->setTenantCacheFolder(tenant);
+    // A company chosen on the page, or else the one the service signed in to
+    // (an account of one company is not asked to choose).
+    http->setTenantCacheFolder(tenant.isEmpty() ? rowValue("tenant").toString() : tenant);
 
     HighligtsManager::getInstance()->setConfiguration(rowValue("highlights").toList());
     WidgetsManager::getInstance()->setConfiguration(rowValue("widgets").toList());

@@ -77,6 +77,18 @@ private:
         return model;
     }
 
+    // The service's own answer to a sign-in, asked for without the client
+    // (it opens a session of its own).
+    QJsonObject serviceReply(const QString &email, const QString &tenant = QString())
+    {
+        QJsonObject body { { "login", email }, { "password", DemoAccounts::password } };
+        if (!tenant.isEmpty())
+            body.insert(QStringLiteral("tenant"), tenant);
+        return QJsonDocument::fromJson(
+            server->exchange("POST", "/api/app/auth/login", QJsonDocument(body).toJson()).body)
+            .object();
+    }
+
     // Signs in, choosing `tenant` when the account offers several.
     bool signIn(LoginModel &model, const QString &tenant = QString())
     {
@@ -228,6 +240,10 @@ private Q_SLOTS:
         QVERIFY(signIn(*model, tenant));
 
         QCOMPARE(session(ConfigurationManager::TenantName).toString(), tenant);
+        // The media cache lives in the company's folder, also when the
+        // account has one company and chose none.
+        QVERIFY(QDir::cleanPath(HttpManager::instance()->getMediaCache()->cacheDirectory())
+                    .endsWith(QStringLiteral("/media/") + tenant));
         QCOMPARE(session(ConfigurationManager::TimeZone).toString(), timeZone);
         QVERIFY(!session(ConfigurationManager::ServerVersion).toString().isEmpty());
         QCOMPARE(session(ConfigurationManager::GoogleAnalytics4MeasurementId).toString(), measurementId);
@@ -247,14 +263,7 @@ private Q_SLOTS:
 
         // The user: id and address from the reply, type and rights from
         // the token.
-        const QJsonObject reply = QJsonDocument::fromJson(
-            server
-                ->exchange("POST", "/api/app/auth/login",
-                    QJsonDocument(QJsonObject { { "login", email }, { "password", DemoAccounts::password },
-                                      { "tenant", tenant } })
-                        .toJson())
-                .body)
-                                      .object();
+        const QJsonObject reply = serviceReply(email, tenant);
         RightsChecker *rights = RightsChecker::getInstance();
         QCOMPARE(rights->getUserId(), uint(reply.value("user").toObject().value("id").toInt()));
         QCOMPARE(rights->getUserIp(), QStringLiteral("127.0.0.1"));
@@ -262,17 +271,32 @@ private Q_SLOTS:
             rights->getUserType() == UserModel::Administrator || rights->getUserType() == UserModel::Manager);
     }
 
+    // Missing steps read as not asked for: a reply of only the user, the
+    // tokens and the configuration signs in at once.
+    void minimalReplySignsInDirectly()
+    {
+        const QString email = QString::fromLatin1(DemoAccounts::accounting);
+        const QJsonObject full = serviceReply(email);
+        QVERIFY(full.contains(QLatin1String("token")));
+        const QJsonObject minimal { { "user", full.value("user") }, { "token", full.value("token") },
+            { "config", QJsonArray() } };
+        QVERIFY(server->armFault(
+            QStringLiteral("auth/login"), 200, 1, { { QStringLiteral("body"), minimal.toVariantMap() } }));
+
+        auto model = makeModel(email);
+        QSignalSpy policies(model.get(), &LoginModel::showPoliciesDialog);
+        QVERIFY(signIn(*model));
+        QCOMPARE(policies.count(), 0);
+        QCOMPARE(HttpManager::instance()->getAccessToken(),
+            full.value("token").toObject().value("accessToken").toString());
+        QCOMPARE(config()->getStringValue(ConfigurationManager::LastLogin), email);
+    }
+
     // A reply without a default sender leaves the one there was.
     void defaultSenderStaysWhenTheReplyHasNone()
     {
         const QString email = QString::fromLatin1(DemoAccounts::coordinator);
-        QJsonObject reply = QJsonDocument::fromJson(
-            server
-                ->exchange("POST", "/api/app/auth/login",
-                    QJsonDocument(QJsonObject { { "login", email }, { "password", DemoAccounts::password } })
-                        .toJson())
-                .body)
-                                .object();
+        QJsonObject reply = serviceReply(email);
         QVERIFY(reply.contains(QLatin1String("token")));
         reply.insert(QStringLiteral("defaultEmailFrom"), QString());
         QVERIFY(server->armFault(

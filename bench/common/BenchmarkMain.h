@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+// The main() of every client benchmark program: an application object, the
+// XDG folders of a throwaway home (settings, caches and keys never meet the
+// user's), then the registered benchmarks with Google Benchmark's own
+// arguments.
+namespace BenchmarkMain {
+enum class Application { Core, Gui };
+
+// setUp runs once the application object exists, before the benchmarks.
+int run(int argc, char **argv, Application kind = Application::Core,
+    const std::function<void()> &setUp = {});
+} // namespace BenchmarkMain
