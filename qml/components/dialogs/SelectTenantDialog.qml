@@ -27,8 +27,13 @@ T.Dialog {
     title: qsTr("Select Company")
     width: 400
 
+    // The standard buttons at their own width, on the right.
     footer: T.DialogButtonBox {
         alignment: Qt.AlignRight
+
+        delegate: Button {
+            flat: true
+        }
     }
 
     onAccepted: tenantAccepted(mTenantModel.selectedTenantId)
