@@ -334,6 +334,27 @@ TestCase {
         waitForSignIn(authorized);
         compare(logins()[3].verificationCode, "fingerprint:" + TestServer.fingerprint(fresh));
     }
+    // An installation shows its progress until it ends; an update that needs
+    // administrator rights is offered, and No leaves the page as it was.
+    function test_updateProgressAndOffer() {
+        const page = openPage();
+        const model = part(page, "loginModel");
+        const progress = part(page, "progressDialog");
+        model.updating = true;
+        tryCompare(progress, "opened", true);
+        compare(progress.title, "Updating application");
+        keyClick(Qt.Key_Escape);
+        verify(progress.visible, "it cannot be dismissed");
+        model.updating = false;
+        tryCompare(progress, "visible", false);
+        const offer = part(page, "updateDialog");
+        model.adminUpdateRequired();
+        tryCompare(offer, "opened", true);
+        compare(offer.title, "Updater");
+        offer.footer.standardButton(Dialog.No).clicked();
+        tryCompare(offer, "visible", false);
+        verify(part(page, "form").enabled);
+    }
     function typeInto(field, text) {
         field.text = "";
         field.forceActiveFocus();
