@@ -24,6 +24,8 @@ class SignInTest : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(uint userId READ userId)
+    // scripts/test.sh runs the tests in a D-Bus session with an unlocked keyring.
+    Q_PROPERTY(bool systemKeychain READ systemKeychain CONSTANT)
 
 public:
     explicit SignInTest(std::shared_ptr<MemoryCredentialStore> memory)
@@ -31,6 +33,7 @@ public:
     { }
 
     uint userId() const { return RightsChecker::getInstance()->getUserId(); }
+    static bool systemKeychain() { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
 
     // The system keychain (true) or a store in memory (false, the default)
     // for the pages made from now on.

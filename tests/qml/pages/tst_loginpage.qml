@@ -191,6 +191,8 @@ TestCase {
         compare(TestServer.requestLog("users/confirm-policies").length, 2);
     }
     function test_rememberOnAndOff() {
+        if (!SignInTest.systemKeychain)
+            skip("Needs a D-Bus session with an unlocked keyring: run it through scripts/test.sh");
         SignInTest.useSystemKeychain(true);
         SignInTest.useNewProfile();
         const email = demo.manager.email;
