@@ -37,8 +37,9 @@ ApplicationWindow {
             visibility = Window.Maximized;
             return;
         }
-        const storedWidth = Number(fields[1]);
-        const storedHeight = Number(fields[2]);
+        // A field that is no number leaves that side as it is.
+        const storedWidth = priv.number(fields[1]);
+        const storedHeight = priv.number(fields[2]);
         if (isFinite(storedWidth))
             width = Math.max(storedWidth, minimumWidth);
         if (isFinite(storedHeight))
@@ -79,6 +80,10 @@ ApplicationWindow {
         readonly property Item currentPage: stackView.currentItem
         readonly property var pageMenuBar: currentPage && ("menuBar" in currentPage) ? read(currentPage, "menuBar") : null
         readonly property string pageTitle: currentPage && read(currentPage, "title") ? String(read(currentPage, "title")) : ""
+
+        function number(field) {
+            return field.trim() === "" ? NaN : Number(field);
+        }
 
         // A property of an object whose type the tools do not know (a page,
         // the rights' unsigned user id).

@@ -247,6 +247,7 @@ private Q_SLOTS:
         QTest::newRow("below the minimum") << QStringLiteral("0:600:500") << false << 850 << 700;
         QTest::newRow("nothing stored") << QString() << false << 1000 << 800;
         QTest::newRow("no number") << QStringLiteral("0:wide:720") << false << 1000 << 720;
+        QTest::newRow("empty field") << QStringLiteral("0: :720") << false << 1000 << 720;
     }
 
     void restoreWindowState()
