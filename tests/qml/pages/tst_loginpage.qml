@@ -70,6 +70,42 @@ TestCase {
         verify(!part(page, "resetPasswordDialog").visible, "Forgot password? does not react");
         tryVerify(() => form.enabled || part(page, "statusLabel").text !== "Connecting...", 10000);
     }
+    // A company without numbers has one line; the gap stands only between
+    // two numbers.
+    function test_companyRowsShowTheirNumbers() {
+        verify(TestServer.armFault("auth/login", 200, 1, {
+                    "body": {
+                        "tenants": [{
+                                "id": "plain",
+                                "name": "Plain Haulage",
+                                "mcNumber": "",
+                                "dotNumber": ""
+                            }, {
+                                "id": "dotonly",
+                                "name": "Dot Only Carriers",
+                                "mcNumber": "",
+                                "dotNumber": "4000404"
+                            }, {
+                                "id": "both",
+                                "name": "Both Numbers Freight",
+                                "mcNumber": "MC500505",
+                                "dotNumber": "5000505"
+                            }]
+                    }
+                }));
+        const page = openPage();
+        const dialog = part(page, "selectionTenantDialog");
+        signIn(page, demo.admin.email, demo.admin.password);
+        tryCompare(dialog, "opened", true);
+        const list = findChild(dialog.contentItem, "mTenantModel");
+        compare(list.count, 3);
+        const rows = [0, 1, 2].map(row => list.itemAtIndex(row));
+        compare(rows.map(row => row.tenantId), ["plain", "dotonly", "both"], "in the answer's order");
+        compare(rows.map(row => findChild(row, "numbers").visible), [false, true, true]);
+        compare(rows.map(row => findChild(row, "gap").visible), [false, false, true]);
+        dialog.reject();
+        tryCompare(part(page, "statusLabel"), "text", versionText);
+    }
     function test_emptyPasswordAsksForBoth() {
         const page = openPage();
         const notifier = part(page, "notifier");
