@@ -9,7 +9,9 @@ bash scripts/build.sh
 server=build/localserver/ferrow-localserver
 if [ -x "$server" ]; then
   port_file=$(mktemp)
-  "$server" --port 0 --demo >"$port_file" 2>/dev/null &
+  # The codes the service would e-mail (two-factor, password reset) land here.
+  mail_file="$(mktemp -d)/mail.txt"
+  "$server" --port 0 --demo --mail-file "$mail_file" >"$port_file" 2>/dev/null &
   server_pid=$!
   trap 'kill $server_pid 2>/dev/null || true' EXIT
   for _ in $(seq 1 100); do
@@ -19,6 +21,7 @@ if [ -x "$server" ]; then
   port=$(head -n1 "$port_file" | tr -dc '0-9')
   export FERROW_SERVICE_HOST="http://127.0.0.1:${port}"
   echo "Local service with demo data at $FERROW_SERVICE_HOST"
+  echo "Two-factor and password-reset codes it mails: $mail_file"
 fi
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -48,6 +48,9 @@ QFont ApplicationMain::applicationFont()
     // The font file's family is "Roboto"; documents and the style name it
     // "Roboto-Regular", as the platform's font naming of the original does.
     QFont::insertSubstitution(QStringLiteral("Roboto-Regular"), QStringLiteral("Roboto"));
+    // Documents name the Windows face "Segoe UI" for some headings; where it
+    // is missing they keep the program's face rather than a random one.
+    QFont::insertSubstitution(QStringLiteral("Segoe UI"), QStringLiteral("Roboto"));
     QFont font(QStringLiteral("Roboto-Regular"));
     font.setPixelSize(11);
     return font;

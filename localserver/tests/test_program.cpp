@@ -152,6 +152,35 @@ TEST(ProgramTest, DataFolderKeepsAccountsSessionsAndEventsOwnerOnly)
         lastEvent + 1);
 }
 
+// The codes a person needs to try the two-factor and reset demo accounts
+// land in the mail file, owner-only, one line per message.
+TEST(ProgramTest, MailFileCatchesTheMailedCodes)
+{
+    TemporaryDir dir;
+    const auto mail = dir.path() / "mail.txt";
+    Program program({ "--port", "0", "--memory", "--demo", "--mail-file", mail.string() });
+    TestClient client(std::stoi(program.firstLine()));
+    const auto asked = client.login("twofactor@northwind.example.com", DemoData::password);
+    EXPECT_TRUE(asked.json.value("verificationRequired", false));
+    EXPECT_EQ(
+        client.post("auth/reset-password", { { "email", "custom@northwind.example.com" } }).status, 200);
+    EXPECT_EQ(program.stop(), 0);
+
+    EXPECT_EQ(mode(mail), 0600);
+    std::FILE *f = std::fopen(mail.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[256];
+    std::vector<std::string> lines;
+    while (std::fgets(line, sizeof line, f))
+        lines.emplace_back(line);
+    std::fclose(f);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string twoFactor = "To: twofactor@northwind.example.com; two-factor code ";
+    ASSERT_EQ(lines[0].rfind(twoFactor, 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].size(), twoFactor.size() + 7) << "six digits and the line break";
+    EXPECT_EQ(lines[1].rfind("To: custom@northwind.example.com; reset code ", 0), 0u) << lines[1];
+}
+
 TEST(ProgramTest, DamagedSigningKeyStopsWithAMessage)
 {
     TemporaryDir dir;
@@ -189,6 +218,7 @@ TEST(ProgramTest, BadArgumentsExitWithUsage)
         { "--token-lifetime", "0" },
         { "--hash-cost", "huge" },
         { "--frobnicate" },
+        { "--mail-file" },
     };
     for (const auto &args : cases) {
         Program program(args);

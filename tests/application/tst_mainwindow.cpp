@@ -39,6 +39,8 @@ private Q_SLOTS:
         const QFont font = QGuiApplication::font();
         QCOMPARE(font.pixelSize(), 11);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Roboto"));
+        // Headings that name the Windows face keep the program's face here.
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Segoe UI"))).family(), QStringLiteral("Roboto"));
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Ferrow One"));
         QCOMPARE(qApp->property("ReleaseMode").toInt(), 1);
 

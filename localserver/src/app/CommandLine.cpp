@@ -36,6 +36,8 @@ std::string CommandLine::usage()
            "  --hash-cost standard|minimum\n"
            "                         Argon2id cost of stored passwords (default: minimum\n"
            "                         with --memory, else standard)\n"
+           "  --mail-file FILE       append every code the server would mail (two-factor,\n"
+           "                         password reset) to FILE, owner-only, as a mail catcher\n"
            "  --verbose              log every request (method, path, status)\n"
            "  --version              print the version\n"
            "  --help                 print this help\n";
@@ -87,6 +89,11 @@ std::variant<ServerOptions, CommandLine::Message> CommandLine::parse(const std::
             options.demo = true;
         } else if (arg == "--test-hooks") {
             options.testHooks = true;
+        } else if (arg == "--mail-file") {
+            const auto file = value();
+            if (!file || file->empty())
+                return fail("--mail-file needs a file");
+            options.mailFile = *file;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--token-lifetime") {

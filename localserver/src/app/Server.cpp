@@ -104,7 +104,7 @@ struct Server::Parts
         , cipher(PacketKey::fromDeployment())
         , reply(cipher, FERROW_LOCALSERVER_VERSION)
         , hooks(o.testHooks ? std::make_unique<TestHooks>(clock, events, accounts) : nullptr)
-        , mailer(hooks ? &hooks->outbox() : nullptr)
+        , mailer(hooks ? &hooks->outbox() : nullptr, o.mailFile)
         , authenticator(tokens)
         , api(http, authenticator)
         , signIn(services())

@@ -21,6 +21,8 @@ struct ServerOptions
     std::chrono::milliseconds keepAlive { 25000 }; // ":" comment on a quiet event stream
     int threads = 64;                              // each open event stream holds one
     std::size_t maxBodyBytes = 32u * 1024 * 1024;
+    // Where the codes the server would e-mail are appended; empty: nowhere.
+    std::filesystem::path mailFile;
     std::optional<PasswordHasher::Cost> hashCost; // default: Minimum with memory, else Standard
 
     PasswordHasher::Cost effectiveHashCost() const
