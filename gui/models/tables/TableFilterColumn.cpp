@@ -1,10 +1,20 @@
 #include "TableFilterColumn.h"
 
+#include <QJSValue>
 #include <QStringList>
 
 namespace {
 const QString defaultOperation = QStringLiteral("=");
 const QString defaultCondition = QStringLiteral("AND");
+
+// QML hands a script array over as a QJSValue; keep the values themselves,
+// so that C++ reads a list and an equal list counts as no change.
+QVariant plainValue(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
 } // namespace
 
 TableFilterColumn::TableFilterColumn(QObject *parent)
@@ -16,7 +26,7 @@ TableFilterColumn::TableFilterColumn(QObject *parent)
 TableFilterColumn::TableFilterColumn(const QString &name, const QVariant &value, const QString &operation,
     const QString &condition, bool groupOr)
     : m_name(name)
-    , m_value(value)
+    , m_value(plainValue(value))
     , m_operation(operation)
     , m_condition(condition)
     , m_groupOr(groupOr)
@@ -32,9 +42,10 @@ void TableFilterColumn::setName(const QString &name)
 
 void TableFilterColumn::setValue(const QVariant &value)
 {
-    if (m_value == value)
+    const QVariant plain = plainValue(value);
+    if (m_value == plain)
         return;
-    m_value = value;
+    m_value = plain;
     Q_EMIT valueChanged();
 }
 
@@ -68,7 +79,10 @@ bool TableFilterColumn::isEmpty() const
         return true;
     if (m_value.canConvert<QString>() && !m_value.toString().isEmpty())
         return m_operation.isEmpty();
-    if (m_value.canConvert<QStringList>() && !m_value.toStringList().isEmpty())
+    // A text has had its say above: an empty one is no operand, though Qt
+    // would turn it into a list of one empty text.
+    if (m_value.metaType() != QMetaType::fromType<QString>() && m_value.canConvert<QStringList>()
+        && !m_value.toStringList().isEmpty())
         return m_operation.isEmpty();
     return true;
 }
