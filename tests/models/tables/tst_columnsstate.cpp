@@ -214,7 +214,7 @@ private Q_SLOTS:
         Configuration file(config->getFileName(), config->getConfigurationCategory());
         QVERIFY(file.readValues());
         const QString stored = file.getValue({ key, 0 }).toString();
-        QVERIFY(stored.count(QLatin1Char(';')) == 57);
+        QCOMPARE(stored.count(QLatin1Char(';')), 57);
 
         ColumnsModel next;
         driverColumns(next, true);
