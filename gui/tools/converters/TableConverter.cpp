@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
