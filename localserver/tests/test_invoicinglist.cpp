@@ -42,7 +42,8 @@ TEST_F(InvoicingList, TheIftaReportKeepsItsCompaniesAndOtherReportsAreRefused)
 {
     const Reply ifta = get("companies/invoicing-list", { { "report", "ifta" } });
     ASSERT_EQ(ifta.status, 200) << ifta.body;
-    EXPECT_EQ(values(ifta.json, "name"), (std::vector<std::string> { "Northwind Freight Lines", "NW Dedicated" }));
+    EXPECT_EQ(
+        values(ifta.json, "name"), (std::vector<std::string> { "Northwind Freight Lines", "NW Dedicated" }));
 
     for (const char *report : { "fleet", "", "IFTA" }) {
         const Reply refused = get("companies/invoicing-list", { { "report", report } });

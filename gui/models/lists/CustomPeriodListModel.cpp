@@ -58,8 +58,9 @@ void CustomPeriodListModel::setCustomDate(bool on)
 
 void CustomPeriodListModel::calculatePeriod(int period)
 {
-    const bool sundayFirst
-        = ConfigurationManager::getInstance()->getValue(ConfigurationManager::OrderPlanningWeekType).toString()
+    const bool sundayFirst = ConfigurationManager::getInstance()
+                                 ->getValue(ConfigurationManager::OrderPlanningWeekType)
+                                 .toString()
         == QLatin1String("sun-sat");
     const QDate today = DateHelper::currentServerDate();
     // Days since the week began: Qt counts Monday 1 ... Sunday 7.

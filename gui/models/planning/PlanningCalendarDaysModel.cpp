@@ -33,8 +33,9 @@ void PlanningCalendarDaysModel::initModel(int weekNumber)
     const QDate monday = today.addDays(7 * qint64(weekNumber) + 1 - today.dayOfWeek());
     for (int column = 0; column < 8; ++column) {
         const QDate date = monday.addDays(column);
-        m_days.append(Day { QStringLiteral("%1 %2").arg(tr(names[column]), date.toString(QStringLiteral("M/d/yy"))),
-            date, date == today });
+        m_days.append(
+            Day { QStringLiteral("%1 %2").arg(tr(names[column]), date.toString(QStringLiteral("M/d/yy"))),
+                date, date == today });
     }
     updatePartOfDay();
     endResetModel();
@@ -43,8 +44,8 @@ void PlanningCalendarDaysModel::initModel(int weekNumber)
 void PlanningCalendarDaysModel::updatePartOfDay()
 {
     const QDateTime now = DateHelper::currentServerDateTime();
-    const bool todayShown
-        = std::any_of(m_days.cbegin(), m_days.cend(), [&now](const Day &day) { return day.date == now.date(); });
+    const bool todayShown = std::any_of(
+        m_days.cbegin(), m_days.cend(), [&now](const Day &day) { return day.date == now.date(); });
     if (!todayShown) {
         // Also after a tick past the shown days: the day that was today is
         // not any more.

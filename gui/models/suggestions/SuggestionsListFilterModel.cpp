@@ -41,9 +41,10 @@ bool SuggestionsListFilterModel::filterAcceptsRow(int sourceRow, const QModelInd
 {
     if (m_showAll || m_upperSearchText.isEmpty())
         return true;
-    const QString text = sourceModel()
-                             ->data(sourceModel()->index(sourceRow, 0, sourceParent), SuggestionsListModel::TextRole)
-                             .toString();
+    const QString text
+        = sourceModel()
+              ->data(sourceModel()->index(sourceRow, 0, sourceParent), SuggestionsListModel::TextRole)
+              .toString();
     return text.toUpper().contains(m_upperSearchText);
 }
 

@@ -40,8 +40,8 @@ void SuggestionsListModel::addItem(const QString &id, const QString &text)
 
 bool SuggestionsListModel::contains(const QString &id) const
 {
-    return std::any_of(
-        m_items.cbegin(), m_items.cend(), [&id](const QPair<QString, QString> &item) { return item.first == id; });
+    return std::any_of(m_items.cbegin(), m_items.cend(),
+        [&id](const QPair<QString, QString> &item) { return item.first == id; });
 }
 
 void SuggestionsListModel::clear()

@@ -28,7 +28,8 @@ QList<QStringList> CSVParser::parse(QString text)
         row.reserve(fields);
     };
     const auto isPlainSpecial = [](QChar c) {
-        return c == QLatin1Char(',') || c == QLatin1Char('\n') || c == QLatin1Char('"') || c == QLatin1Char('$');
+        return c == QLatin1Char(',') || c == QLatin1Char('\n') || c == QLatin1Char('"')
+            || c == QLatin1Char('$');
     };
 
     // Runs of ordinary characters are copied at once; the separators and

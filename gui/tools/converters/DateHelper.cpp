@@ -189,12 +189,14 @@ QDateTime DateHelper::toTimeZone(const QString &dateTime, const QString &zoneAbb
 QDateTime DateHelper::currentDateTimeUtc()
 {
     const qint64 fixed = fixedInstant.load(std::memory_order_relaxed);
-    return fixed == clockRunning ? QDateTime::currentDateTimeUtc() : QDateTime::fromMSecsSinceEpoch(fixed, Qt::UTC);
+    return fixed == clockRunning ? QDateTime::currentDateTimeUtc()
+                                 : QDateTime::fromMSecsSinceEpoch(fixed, Qt::UTC);
 }
 
 void DateHelper::setFixedDateTime(const QDateTime &instant)
 {
-    fixedInstant.store(instant.isValid() ? instant.toMSecsSinceEpoch() : clockRunning, std::memory_order_relaxed);
+    fixedInstant.store(
+        instant.isValid() ? instant.toMSecsSinceEpoch() : clockRunning, std::memory_order_relaxed);
 }
 
 QDateTime DateHelper::currentServerDateTime()

@@ -13,7 +13,8 @@ RecordRoutes::Extension InvoicingListRoutes::extension()
                httplib::Response &res) { return req.method == "GET" && handle(t, req, res); };
 }
 
-bool InvoicingListRoutes::handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+bool InvoicingListRoutes::handle(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     if (target.scope.kind->path != "companies" || !target.ownerPath.empty() || target.rest.size() != 1
         || target.rest[0] != "invoicing-list")
@@ -23,8 +24,7 @@ bool InvoicingListRoutes::handle(const RecordTarget &target, const httplib::Requ
         const std::string report = req.get_param_value("report");
         if (report != "ifta")
             throw HttpError::badRequest("Unknown report \"" + report + "\".");
-        search = { { "$and",
-            nlohmann::json::array({ search, { { "iftaReport", { { "$eq", true } } } } }) } };
+        search = { { "$and", nlohmann::json::array({ search, { { "iftaReport", { { "$eq", true } } } } }) } };
     }
     ListRequest request;
     request.fields = { "id", "name", "extraData" };

@@ -46,7 +46,8 @@ public:
     {
         Database &db = m_store.database();
         auto guard = db.lock();
-        db.prepare("UPDATE tenants SET settings = json_insert(settings, '$.config[#]', json(?2)) WHERE id = ?1")
+        db.prepare(
+              "UPDATE tenants SET settings = json_insert(settings, '$.config[#]', json(?2)) WHERE id = ?1")
             .bindAll(m_tenantId,
                 nlohmann::json { { "name", name }, { "value", value }, { "companyId", nullptr } }.dump())
             .run();
@@ -74,10 +75,10 @@ nlohmann::json widgets()
 void northwind(Seeder &s)
 {
     const auto companies = s.add("companies",
-        nlohmann::json::array({ { { "name", "Northwind Freight Lines" }, { "extraData", "MC100101" },
-                                    { "iftaReport", true } },
-            { { "name", "Northwind Brokerage" }, { "extraData", "MC100102" } },
-            { { "name", "NW Dedicated" }, { "extraData", "MC100103" }, { "iftaReport", true } } }));
+        nlohmann::json::array(
+            { { { "name", "Northwind Freight Lines" }, { "extraData", "MC100101" }, { "iftaReport", true } },
+                { { "name", "Northwind Brokerage" }, { "extraData", "MC100102" } },
+                { { "name", "NW Dedicated" }, { "extraData", "MC100103" }, { "iftaReport", true } } }));
     s.addSetting("CompanyID", std::to_string(companies[0]));
     const auto customers = s.add("customers",
         nlohmann::json::array({
@@ -169,9 +170,9 @@ void northwind(Seeder &s)
 void blueCanyon(Seeder &s)
 {
     const auto companies = s.add("companies",
-        nlohmann::json::array({ { { "name", "Blue Canyon Logistics" }, { "extraData", "MC200202" },
-                                    { "iftaReport", true } },
-            { { "name", "Canyon Fleet Leasing" }, { "extraData", "MC200203" } } }));
+        nlohmann::json::array(
+            { { { "name", "Blue Canyon Logistics" }, { "extraData", "MC200202" }, { "iftaReport", true } },
+                { { "name", "Canyon Fleet Leasing" }, { "extraData", "MC200203" } } }));
     s.addSetting("CompanyID", std::to_string(companies[0]));
     const auto customers = s.add("customers",
         nlohmann::json::array({ { { "name", "Mesa Copper Works" }, { "city", "Phoenix" }, { "state", "AZ" },

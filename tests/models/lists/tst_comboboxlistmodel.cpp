@@ -71,7 +71,8 @@ private Q_SLOTS:
     {
         const QHash<int, QByteArray> names = ComboBoxListModel().roleNames();
         QCOMPARE(names,
-            (QHash<int, QByteArray> { { 257, "text" }, { 258, "value" }, { 259, "color" }, { 260, "extraData" } }));
+            (QHash<int, QByteArray> {
+                { 257, "text" }, { 258, "value" }, { 259, "color" }, { 260, "extraData" } }));
         QCOMPARE(int(ComboBoxListModel::TextRole), 257);
         QCOMPARE(int(ComboBoxListModel::ValueRole), 258);
         QCOMPARE(int(ComboBoxListModel::TextColorRole), 259);
@@ -101,23 +102,28 @@ private Q_SLOTS:
         QTest::newRow("another colour accepted") << ComboOperation([](ComboBoxListModel &m) {
             m.addItem(QStringLiteral("Reefer"), QStringLiteral("R"), QStringLiteral("blue"));
             return QVariant();
-        }) << QVariant() << QStringList { "Dry Van", "Reefer", "Flatbed", "Reefer" } << 1 << 0 << 0;
+        }) << QVariant() << QStringList { "Dry Van", "Reefer", "Flatbed", "Reefer" }
+                                                 << 1 << 0 << 0;
         QTest::newRow("another extra datum accepted") << ComboOperation([](ComboBoxListModel &m) {
             m.addItem(QStringLiteral("Dry Van"), 1, QString(), 3);
             return QVariant();
-        }) << QVariant() << QStringList { "Dry Van", "Reefer", "Flatbed", "Dry Van" } << 1 << 0 << 0;
+        }) << QVariant() << QStringList { "Dry Van", "Reefer", "Flatbed", "Dry Van" }
+                                                      << 1 << 0 << 0;
         QTest::newRow("blank row by insertItem") << ComboOperation([](ComboBoxListModel &m) {
             m.insertItem(0, QString(), 5);
             return QVariant();
-        }) << QVariant() << QStringList { "", "Dry Van", "Reefer", "Flatbed" } << 1 << 0 << 0;
+        }) << QVariant() << QStringList { "", "Dry Van", "Reefer", "Flatbed" }
+                                                 << 1 << 0 << 0;
         QTest::newRow("insertItem below 0 clamps") << ComboOperation([](ComboBoxListModel &m) {
             m.insertItem(-3, QStringLiteral("Van"), 2);
             return QVariant();
-        }) << QVariant() << QStringList { "Van", "Dry Van", "Reefer", "Flatbed" } << 1 << 0 << 0;
+        }) << QVariant() << QStringList { "Van", "Dry Van", "Reefer", "Flatbed" }
+                                                   << 1 << 0 << 0;
         QTest::newRow("remove a value held twice: the first row") << ComboOperation([](ComboBoxListModel &m) {
             m.removeItem(1);
             return QVariant();
-        }) << QVariant() << QStringList { "Reefer", "Flatbed" } << 0 << 1 << 0;
+        }) << QVariant() << QStringList { "Reefer", "Flatbed" } << 0
+                                                                  << 1 << 0;
         QTest::newRow("remove an invalid value") << ComboOperation([](ComboBoxListModel &m) {
             m.removeItem(QVariant());
             return QVariant();
@@ -126,22 +132,24 @@ private Q_SLOTS:
             m.removeItem(9);
             return QVariant();
         }) << QVariant() << three << 0 << 0 << 0;
-        QTest::newRow("findData of a value held twice") << ComboOperation([](ComboBoxListModel &m) {
-            return QVariant(m.findData(1));
-        }) << QVariant(0) << three << 0 << 0 << 0;
-        QTest::newRow("findData by text value") << ComboOperation([](ComboBoxListModel &m) {
-            return QVariant(m.findData(QStringLiteral("R")));
-        }) << QVariant(1) << three << 0 << 0 << 0;
-        QTest::newRow("findData of an absent value") << ComboOperation([](ComboBoxListModel &m) {
-            return QVariant(m.findData(9));
-        }) << QVariant(-1) << three << 0 << 0 << 0;
+        QTest::newRow("findData of a value held twice")
+            << ComboOperation([](ComboBoxListModel &m) { return QVariant(m.findData(1)); }) << QVariant(0)
+            << three << 0 << 0 << 0;
+        QTest::newRow("findData by text value")
+            << ComboOperation([](ComboBoxListModel &m) { return QVariant(m.findData(QStringLiteral("R"))); })
+            << QVariant(1) << three << 0 << 0 << 0;
+        QTest::newRow("findData of an absent value")
+            << ComboOperation([](ComboBoxListModel &m) { return QVariant(m.findData(9)); }) << QVariant(-1)
+            << three << 0 << 0 << 0;
         QTest::newRow("setData of a new text") << ComboOperation([](ComboBoxListModel &m) {
             return QVariant(m.setData(m.index(1), QStringLiteral("Reefer Van"), ComboBoxListModel::TextRole));
-        }) << QVariant(true) << QStringList { "Dry Van", "Reefer Van", "Flatbed" } << 0 << 0 << 1;
+        }) << QVariant(true) << QStringList { "Dry Van", "Reefer Van", "Flatbed" }
+                                               << 0 << 0 << 1;
         QTest::newRow("setData of the same text again") << ComboOperation([](ComboBoxListModel &m) {
             m.setData(m.index(1), QStringLiteral("Reefer Van"), ComboBoxListModel::TextRole);
             return QVariant(m.setData(m.index(1), QStringLiteral("Reefer Van"), ComboBoxListModel::TextRole));
-        }) << QVariant(false) << QStringList { "Dry Van", "Reefer Van", "Flatbed" } << 0 << 0 << 1;
+        }) << QVariant(false) << QStringList { "Dry Van", "Reefer Van", "Flatbed" }
+                                                        << 0 << 0 << 1;
         QTest::newRow("setData of a value stores nothing") << ComboOperation([](ComboBoxListModel &m) {
             return QVariant(m.setData(m.index(0), 42, ComboBoxListModel::ValueRole));
         }) << QVariant(false) << three << 0 << 0 << 0;
@@ -171,7 +179,8 @@ private Q_SLOTS:
         QCOMPARE(resetSpy.count(), resets);
         QCOMPARE(changedSpy.count(), changed);
         if (changed)
-            QCOMPARE(changedSpy.first().at(2).value<QList<int>>(), QList<int> { ComboBoxListModel::TextRole });
+            QCOMPARE(
+                changedSpy.first().at(2).value<QList<int>>(), QList<int> { ComboBoxListModel::TextRole });
     }
 
     void valuesKeepTheirTypeAndTheDisplayRoleGivesNothing()

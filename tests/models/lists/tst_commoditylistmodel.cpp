@@ -53,7 +53,8 @@ private Q_SLOTS:
 
     void theShippedFileAsItStands()
     {
-        const auto items = CommodityListModel::parseFromFile(QString::fromLatin1(CommodityListModel::resourcePath));
+        const auto items
+            = CommodityListModel::parseFromFile(QString::fromLatin1(CommodityListModel::resourcePath));
         QCOMPARE(items.size(), 142);
         QCOMPARE(items.first().text, QStringLiteral("A+ Slabs"));
         QCOMPARE(items.last().text, QStringLiteral("Wood Pallets"));

@@ -18,7 +18,8 @@ QDateTime noonInChicago(const QDate &date)
 
 void setWeekType(const QVariant &weekType)
 {
-    ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::OrderPlanningWeekType, weekType);
+    ConfigurationManager::getInstance()->setTemporaryValue(
+        ConfigurationManager::OrderPlanningWeekType, weekType);
 }
 } // namespace
 

@@ -45,30 +45,33 @@ private Q_SLOTS:
                                            GenderComboBoxListModel::Gender(v));
                                    })
                                 << QStringList { "", "", "Male", "Female", "", "", "", "", "", "", "" };
-        QTest::newRow("week day")
-            << ListFactory([] { return new WeekDayComboBoxListModel; })
-            << QStringList { " =0", "Monday=1", "Tuesday=2", "Wednesday=3", "Thursday=4", "Friday=5",
-                   "Saturday=6", "Sunday=7" }
-            << QStringList { "None=0", "Monday=1", "Tuesday=2", "Wednesday=3", "Thursday=4", "Friday=5",
-                   "Saturday=6", "Sunday=7" }
-            << NameFunction([](int v) {
-                   return WeekDayComboBoxListModel::getWeekDayName(WeekDayComboBoxListModel::WeekDay(v));
-               })
-            << QStringList { "", " ", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                   "Sunday", "", "" };
+        QTest::newRow("week day") << ListFactory([] { return new WeekDayComboBoxListModel; })
+                                  << QStringList { " =0", "Monday=1", "Tuesday=2", "Wednesday=3",
+                                         "Thursday=4", "Friday=5", "Saturday=6", "Sunday=7" }
+                                  << QStringList { "None=0", "Monday=1", "Tuesday=2", "Wednesday=3",
+                                         "Thursday=4", "Friday=5", "Saturday=6", "Sunday=7" }
+                                  << NameFunction([](int v) {
+                                         return WeekDayComboBoxListModel::getWeekDayName(
+                                             WeekDayComboBoxListModel::WeekDay(v));
+                                     })
+                                  << QStringList { "", " ", "Monday", "Tuesday", "Wednesday", "Thursday",
+                                         "Friday", "Saturday", "Sunday", "", "" };
         // "One Time" is named, but not offered.
-        QTest::newRow("recurring")
-            << ListFactory([] { return new RecurringComboBoxListModel; })
-            << QStringList { " =0", "Weekly=1", "Biweekly=2", "Monthly=3" }
-            << QStringList { "None=0", "Weekly=1", "Biweekly=2", "Monthly=3", "OneTime=4" }
-            << NameFunction([](int v) {
-                   return RecurringComboBoxListModel::getRecurringName(RecurringComboBoxListModel::Recurring(v));
-               })
-            << QStringList { "", " ", "Weekly", "Biweekly", "Monthly", "One Time", "", "", "", "", "" };
+        QTest::newRow("recurring") << ListFactory([] { return new RecurringComboBoxListModel; })
+                                   << QStringList { " =0", "Weekly=1", "Biweekly=2", "Monthly=3" }
+                                   << QStringList { "None=0", "Weekly=1", "Biweekly=2", "Monthly=3",
+                                          "OneTime=4" }
+                                   << NameFunction([](int v) {
+                                          return RecurringComboBoxListModel::getRecurringName(
+                                              RecurringComboBoxListModel::Recurring(v));
+                                      })
+                                   << QStringList { "", " ", "Weekly", "Biweekly", "Monthly", "One Time", "",
+                                          "", "", "", "" };
         QTest::newRow("charge type")
             << ListFactory([] { return new ChargesTypeComboBoxListModel; })
             << QStringList { "Deduction=1", "Reimbursement=2", "Earnings=3" }
-            << QStringList { "None=0", "Deduction=1", "Reimbursement=2", "Earnings=3" } << NameFunction([](int v) {
+            << QStringList { "None=0", "Deduction=1", "Reimbursement=2", "Earnings=3" }
+            << NameFunction([](int v) {
                    return ChargesTypeComboBoxListModel::getTypeName(ChargesTypeComboBoxListModel::Type(v));
                })
             << QStringList { "", " ", "Deduction", "Reimbursement", "Earnings", "", "", "", "", "", "" };
@@ -102,7 +105,8 @@ private Q_SLOTS:
         QVERIFY(enumeration.isScoped());
         QStringList enumKeys;
         for (int i = 0; i < enumeration.keyCount(); ++i)
-            enumKeys.append(QString::fromLatin1(enumeration.key(i)) + "=" + QString::number(enumeration.value(i)));
+            enumKeys.append(
+                QString::fromLatin1(enumeration.key(i)) + "=" + QString::number(enumeration.value(i)));
         QCOMPARE(enumKeys, keys);
 
         QStringList named;

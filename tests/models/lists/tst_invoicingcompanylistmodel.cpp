@@ -40,8 +40,10 @@ private:
 
     QString lastQuery()
     {
-        const QVariantList requests = session->server().takeRequestLog(QStringLiteral("companies/invoicing-list"));
-        return requests.isEmpty() ? QStringLiteral("none") : requests.last().toMap().value("query").toString();
+        const QVariantList requests
+            = session->server().takeRequestLog(QStringLiteral("companies/invoicing-list"));
+        return requests.isEmpty() ? QStringLiteral("none")
+                                  : requests.last().toMap().value("query").toString();
     }
 
 private Q_SLOTS:

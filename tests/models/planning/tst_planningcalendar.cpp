@@ -74,8 +74,8 @@ private Q_SLOTS:
             << QDate(2026, 5, 18) << -1 << weekOf11May << QList<int> { 7 };
         QTest::newRow("the week before 17 May")
             << QDate(2026, 5, 17) << -1
-            << QStringList { "Mon 5/4/26", "Tue 5/5/26", "Wed 5/6/26", "Thu 5/7/26", "Fri 5/8/26", "Sat 5/9/26",
-                   "Sun 5/10/26", "Mon 5/11/26" }
+            << QStringList { "Mon 5/4/26", "Tue 5/5/26", "Wed 5/6/26", "Thu 5/7/26", "Fri 5/8/26",
+                   "Sat 5/9/26", "Sun 5/10/26", "Mon 5/11/26" }
             << QList<int> {};
         QTest::newRow("two weeks on, over the year's end")
             << QDate(2026, 12, 16) << 2
@@ -102,8 +102,7 @@ private Q_SLOTS:
         QCOMPARE(texts(model, PlanningCalendarDaysModel::DayRole), days);
         QCOMPARE(currentRows(model), current);
         QCOMPARE(model.isTimerActive(), !current.isEmpty());
-        QCOMPARE(model.roleNames(),
-            (QHash<int, QByteArray> { { 257, "day" }, { 258, "isCurrentDate" } }));
+        QCOMPARE(model.roleNames(), (QHash<int, QByteArray> { { 257, "day" }, { 258, "isCurrentDate" } }));
     }
 
     void midnightTickMovesToday()
@@ -121,7 +120,8 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
         QCOMPARE(changed.first().at(1).toModelIndex().row(), 7);
-        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int> { PlanningCalendarDaysModel::IsCurrentDateRole });
+        QCOMPARE(changed.first().at(2).value<QList<int>>(),
+            QList<int> { PlanningCalendarDaysModel::IsCurrentDateRole });
         QCOMPARE(currentRows(model), QList<int> { 3 });
         QTRY_COMPARE(part.count(), 1);
         QCOMPARE(model.partOfDay(), 0.0);
@@ -157,12 +157,13 @@ private Q_SLOTS:
         QTest::newRow("12 hours") << 2 << QStringList { "12:00" };
         QTest::newRow("8 hours") << 3 << QStringList { "08:00", "16:00" };
         QTest::newRow("2 hours") << 12
-                                 << QStringList { "02:00", "04:00", "06:00", "08:00", "10:00", "12:00", "14:00",
-                                        "16:00", "18:00", "20:00", "22:00" };
-        QTest::newRow("one hour") << 24 << QStringList {
-            "01:00", "02:00", "03:00", "04:00", "05:00", "06:00", "07:00", "08:00", "09:00", "10:00", "11:00",
-            "12:00", "13:00", "14:00", "15:00", "16:00", "17:00", "18:00", "19:00", "20:00", "21:00", "22:00",
-            "23:00" };
+                                 << QStringList { "02:00", "04:00", "06:00", "08:00", "10:00", "12:00",
+                                        "14:00", "16:00", "18:00", "20:00", "22:00" };
+        QTest::newRow("one hour") << 24
+                                  << QStringList { "01:00", "02:00", "03:00", "04:00", "05:00", "06:00",
+                                         "07:00", "08:00", "09:00", "10:00", "11:00", "12:00", "13:00",
+                                         "14:00", "15:00", "16:00", "17:00", "18:00", "19:00", "20:00",
+                                         "21:00", "22:00", "23:00" };
         // Finer than an hour would be a step of 0 hours: no labels.
         QTest::newRow("25 parts") << 25 << QStringList {};
         QTest::newRow("negative") << -3 << QStringList {};

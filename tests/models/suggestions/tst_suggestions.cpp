@@ -134,11 +134,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("row");
 
-        QTest::newRow("hidden by the filter") << "F" << "Flatbed" << 3;
-        QTest::newRow("held twice: the first") << "VR" << "Van or Reefer" << 2;
-        QTest::newRow("case-sensitive") << "vr" << "" << -1;
-        QTest::newRow("absent") << "TT" << "" << -1;
-        QTest::newRow("empty, though listed") << "" << "" << -1;
+        QTest::newRow("hidden by the filter") << "F"
+                                              << "Flatbed" << 3;
+        QTest::newRow("held twice: the first") << "VR"
+                                               << "Van or Reefer" << 2;
+        QTest::newRow("case-sensitive") << "vr"
+                                        << "" << -1;
+        QTest::newRow("absent") << "TT"
+                                << "" << -1;
+        QTest::newRow("empty, though listed") << ""
+                                              << "" << -1;
     }
 
     void lookUps()
@@ -164,17 +169,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("SDB") << "SDB" << "Step Deck Beavertail";
-        QTest::newRow("SD") << "SD" << "Step Deck";
-        QTest::newRow("F") << "F" << "Flatbed";
-        QTest::newRow("FA") << "FA" << "Flatbed Air-Ride";
-        QTest::newRow("TT") << "TT" << "Truck and Trailer";
-        QTest::newRow("TL") << "TL" << "Truck and Trailer";
-        QTest::newRow("CV") << "CV" << "Conveyor";
-        QTest::newRow("TP, the last") << "TP" << "Trailer, Pneumatic";
-        QTest::newRow("lower case") << "ac" << "";
-        QTest::newRow("not a code") << "XYZ" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("SDB") << "SDB"
+                             << "Step Deck Beavertail";
+        QTest::newRow("SD") << "SD"
+                            << "Step Deck";
+        QTest::newRow("F") << "F"
+                           << "Flatbed";
+        QTest::newRow("FA") << "FA"
+                            << "Flatbed Air-Ride";
+        QTest::newRow("TT") << "TT"
+                            << "Truck and Trailer";
+        QTest::newRow("TL") << "TL"
+                            << "Truck and Trailer";
+        QTest::newRow("CV") << "CV"
+                            << "Conveyor";
+        QTest::newRow("TP, the last") << "TP"
+                                      << "Trailer, Pneumatic";
+        QTest::newRow("lower case") << "ac"
+                                    << "";
+        QTest::newRow("not a code") << "XYZ"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void equipmentTypes()
@@ -198,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(list.index(0).data(SuggestionsListModel::ItemIdRole).toString(), QString());
         QCOMPARE(list.index(0).data(SuggestionsListModel::TextRole).toString(), QString());
         QCOMPARE(list.index(1).data(SuggestionsListModel::ItemIdRole).toString(), QStringLiteral("AC"));
-        QCOMPARE(list.index(1).data(SuggestionsListModel::TextRole).toString(), QStringLiteral("Auto Carrier"));
+        QCOMPARE(
+            list.index(1).data(SuggestionsListModel::TextRole).toString(), QStringLiteral("Auto Carrier"));
         QCOMPARE(list.index(84).data(SuggestionsListModel::ItemIdRole).toString(), QStringLiteral("TP"));
         // "CV" is listed once.
         int conveyors = 0;
@@ -221,12 +238,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("AF") << "AF" << "Accident";
-        QTest::newRow("AY") << "AY" << "Missed Pick-up";
-        QTest::newRow("BG") << "BG" << "Other";
-        QTest::newRow("lower case") << "ay" << "";
-        QTest::newRow("not a code") << "ZZ" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("AF") << "AF"
+                            << "Accident";
+        QTest::newRow("AY") << "AY"
+                            << "Missed Pick-up";
+        QTest::newRow("BG") << "BG"
+                            << "Other";
+        QTest::newRow("lower case") << "ay"
+                                    << "";
+        QTest::newRow("not a code") << "ZZ"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void lateReasons()

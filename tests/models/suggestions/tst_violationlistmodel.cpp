@@ -30,27 +30,24 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<Pairs>("pairs");
 
-        QTest::newRow("plain row, with a byte-order mark")
-            << QByteArray("\xEF\xBB\xBFHazardous Materials,171.2(a),Failure to comply with HM regulations,HM "
-                          "Other,2,Yes\n")
-            << Pairs { { "171.2(a)", "171.2(a) Failure to comply with HM regulations" } };
-        QTest::newRow("quoted comma")
-            << QByteArray("Hazardous Materials,171.2(k),\"Representing vehicle with HM, none present\",Markings - "
-                          "HM,5,Yes\n")
-            << Pairs { { "171.2(k)", "171.2(k) Representing vehicle with HM, none present" } };
+        QTest::newRow("plain row, with a byte-order mark") << QByteArray(
+            "\xEF\xBB\xBFHazardous Materials,171.2(a),Failure to comply with HM regulations,HM "
+            "Other,2,Yes\n") << Pairs { { "171.2(a)", "171.2(a) Failure to comply with HM regulations" } };
+        QTest::newRow("quoted comma") << QByteArray(
+            "Hazardous Materials,171.2(k),\"Representing vehicle with HM, none present\",Markings - "
+            "HM,5,Yes\n") << Pairs { { "171.2(k)", "171.2(k) Representing vehicle with HM, none present" } };
         QTest::newRow("doubled quotes")
             << QByteArray("Hazardous Materials,172.1(x),\"Marked \"\"FLAMMABLE\"\" twice\",HM Other,3,No\n")
             << Pairs { { "172.1(x)", "172.1(x) Marked \"FLAMMABLE\" twice" } };
         QTest::newRow("one-field row") << QByteArray("Driver Fitness\n") << Pairs { { "", " " } };
-        QTest::newRow("two fields") << QByteArray("Driver Fitness,391.11\n") << Pairs { { "391.11", "391.11 " } };
-        QTest::newRow("blank line")
-            << QByteArray("A,1.1,first,g,0,No\n\nA,1.2,second,g,0,No\n")
-            << Pairs { { "1.1", "1.1 first" }, { "", " " }, { "1.2", "1.2 second" } };
-        QTest::newRow("repeats kept")
-            << QByteArray("A,9.9,same,g,0,No\r\nA,9.9,same,g,0,No\r\n")
-            << Pairs { { "9.9", "9.9 same" }, { "9.9", "9.9 same" } };
-        QTest::newRow("nothing trimmed") << QByteArray("A, 2.2 , spaced ,g,0,No\n")
-                                         << Pairs { { " 2.2 ", " 2.2   spaced " } };
+        QTest::newRow("two fields") << QByteArray("Driver Fitness,391.11\n")
+                                    << Pairs { { "391.11", "391.11 " } };
+        QTest::newRow("blank line") << QByteArray("A,1.1,first,g,0,No\n\nA,1.2,second,g,0,No\n")
+                                    << Pairs { { "1.1", "1.1 first" }, { "", " " }, { "1.2", "1.2 second" } };
+        QTest::newRow("repeats kept") << QByteArray("A,9.9,same,g,0,No\r\nA,9.9,same,g,0,No\r\n")
+                                      << Pairs { { "9.9", "9.9 same" }, { "9.9", "9.9 same" } };
+        QTest::newRow("nothing trimmed")
+            << QByteArray("A, 2.2 , spaced ,g,0,No\n") << Pairs { { " 2.2 ", " 2.2   spaced " } };
     }
 
     void parsing()

@@ -22,8 +22,8 @@ private Q_SLOTS:
         QTest::newRow("blank line") << "a\n\nb\n" << Rows { { "a" }, { "" }, { "b" } };
         QTest::newRow("windows line ends") << "a,b\r\nc\r\n" << Rows { { "a", "b" }, { "c" } };
         QTest::newRow("a lone carriage return stays") << "a\rb\n" << Rows { { "a\rb" } };
-        QTest::newRow("quoted comma and line break")
-            << "\"x, y\",\"line\r\nbreak\"\n" << Rows { { "x, y", "line\nbreak" } };
+        QTest::newRow("quoted comma and line break") << "\"x, y\",\"line\r\nbreak\"\n"
+                                                     << Rows { { "x, y", "line\nbreak" } };
         QTest::newRow("doubled quotes") << "\"say \"\"hi\"\"\",z\n" << Rows { { "say \"hi\"", "z" } };
         QTest::newRow("text after the closing quote") << "\"ab\"c,d\n" << Rows { { "abc", "d" } };
         QTest::newRow("a quote inside an unquoted field") << "ab\"c\",d\n" << Rows { { "ab\"c\"", "d" } };
