@@ -1,6 +1,8 @@
 #include "TableValueFormatter.h"
 
 #include "EnumColumnNames.h"
+#include "models/suggestions/EquipmentTypeListModel.h"
+#include "models/suggestions/LateReasonListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/MoneyConverter.h"
 
@@ -39,6 +41,10 @@ QVariant TableValueFormatter::format(SqlTableColumn::Type type, int precision, c
         return QLocale().toString(value.toDouble(), 'f', precision);
     case SqlTableColumn::Percent:
         return QString::number(value.toDouble(), 'f', precision);
+    case SqlTableColumn::TrailerType:
+        return EquipmentTypeListModel::getTypeName(value.toString());
+    case SqlTableColumn::OrderStopLateReason:
+        return LateReasonListModel::getReasonName(value.toString());
     default:
         break;
     }

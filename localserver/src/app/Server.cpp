@@ -7,6 +7,7 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
+#include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoData.h"
@@ -122,6 +123,7 @@ struct Server::Parts
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
         , templates(store, companies)
+        , invoicingList(store, companies)
         , actionLog(store, companies)
     { }
 
@@ -159,6 +161,7 @@ struct Server::Parts
     FileStore files;
     FileRoutes fileRoutes;
     MessageTemplateRoutes templates;
+    InvoicingListRoutes invoicingList;
     ActionLog actionLog;
     Sinks sinks;
     int port = 0;
@@ -256,6 +259,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
+    m->records.addExtension(m->invoicingList.extension());
     ActionLog &actionLog = m->actionLog;
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
         actionLog.record(session, actions);

@@ -84,6 +84,14 @@ private Q_SLOTS:
         row("user type, unknown key", SqlTableColumn::UserType, 0, "Pilot", "");
         row("job status", SqlTableColumn::ScheduledJobStatus, 0, "Successful", "Successful");
         row("job status, unknown key", SqlTableColumn::ScheduledJobStatus, 0, "Done", "");
+        row("gender", SqlTableColumn::Gender, 0, "Female", "Female");
+        row("gender, unknown key", SqlTableColumn::Gender, 0, "2", "");
+        row("charge type", SqlTableColumn::TruckDeductionType, 0, "Reimbursement", "Reimbursement");
+        row("recurring", SqlTableColumn::DriverRecurringChargeRecurring, 0, "Biweekly", "Biweekly");
+        row("week day", SqlTableColumn::TrailerDeductionDay, 0, "Friday", "Friday");
+        row("tax form", SqlTableColumn::TaxForm, 0, "F1099", "1099");
+        row("trailer type", SqlTableColumn::TrailerType, 0, "CN", "Conestoga");
+        row("late reason", SqlTableColumn::OrderStopLateReason, 0, "AF", "Accident");
         // Unformatted types keep the value with its type.
         row("integer", SqlTableColumn::Integer, 2, 7, 7);
         row("none", SqlTableColumn::None, 2, "as sent", "as sent");
