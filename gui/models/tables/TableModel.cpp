@@ -64,9 +64,10 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
         return dataSet.at(r).at(c);
     }
     if (role >= FirstColumnRole) {
-        if (!m_activeColumns)
+        const CachedColumn *cached = cachedColumn(index.column());
+        if (!cached)
             return {};
-        return m_activeColumns->index(index.column(), 0).data(ColumnsModel::TypeRole).toInt();
+        return int(cached->type);
     }
     if (role == Qt::ToolTipRole) {
         const int c = columnWithOffset(index.column());
@@ -150,6 +151,7 @@ void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hash
         m_searchColumns = new SearchColumnsModel(this);
     m_activeColumns->setSourceModel(columns);
     m_searchColumns->setSourceModel(columns);
+    dropColumnCache();
     endResetModel();
 
     if (key.isEmpty()) {
@@ -189,13 +191,43 @@ void TableModel::forwardActiveColumns()
 {
     connect(m_activeColumns, &QAbstractItemModel::rowsAboutToBeInserted, this,
         [this](const QModelIndex &, int first, int last) { beginInsertColumns({}, first, last); });
-    connect(m_activeColumns, &QAbstractItemModel::rowsInserted, this, [this] { endInsertColumns(); });
+    connect(m_activeColumns, &QAbstractItemModel::rowsInserted, this, [this] {
+        dropColumnCache();
+        endInsertColumns();
+    });
     connect(m_activeColumns, &QAbstractItemModel::rowsAboutToBeRemoved, this,
         [this](const QModelIndex &, int first, int last) { beginRemoveColumns({}, first, last); });
-    connect(m_activeColumns, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveColumns(); });
+    connect(m_activeColumns, &QAbstractItemModel::rowsRemoved, this, [this] {
+        dropColumnCache();
+        endRemoveColumns();
+    });
     // A new column order: every cell may show another column.
     connect(m_activeColumns, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
-    connect(m_activeColumns, &QAbstractItemModel::layoutChanged, this, [this] { endResetModel(); });
+    connect(m_activeColumns, &QAbstractItemModel::layoutChanged, this, [this] {
+        dropColumnCache();
+        endResetModel();
+    });
+    connect(m_activeColumns, &QAbstractItemModel::modelReset, this, [this] { dropColumnCache(); });
+    connect(m_activeColumns, &QAbstractItemModel::rowsMoved, this, [this] { dropColumnCache(); });
+}
+
+const TableModel::CachedColumn *TableModel::cachedColumn(int column) const
+{
+    if (!m_activeColumns)
+        return nullptr;
+    if (!m_columnCacheValid) {
+        m_columnCache.clear();
+        const int count = m_activeColumns->rowCount();
+        m_columnCache.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QModelIndex index = m_activeColumns->index(i, 0);
+            m_columnCache.append({ index.data(ColumnsModel::BaseIndexRole).toInt(),
+                SqlTableColumn::Type(index.data(ColumnsModel::TypeRole).toInt()),
+                index.data(ColumnsModel::PrecisionRole).toInt() });
+        }
+        m_columnCacheValid = true;
+    }
+    return column >= 0 && column < m_columnCache.size() ? &m_columnCache.at(column) : nullptr;
 }
 
 ColumnsModel *TableModel::columns() const
@@ -236,7 +268,8 @@ int TableModel::columnWithOffset(int column) const
 {
     if (!m_activeColumns)
         return column;
-    return m_activeColumns->index(column, 0).data(ColumnsModel::BaseIndexRole).toInt();
+    const CachedColumn *cached = cachedColumn(column);
+    return cached ? cached->baseIndex : 0;
 }
 
 QAbstractItemModel *TableModel::columnsSource() const

@@ -210,6 +210,17 @@ private:
         QString key;
     };
     ColumnFacts visibleColumn(int column) const;
+    // The base index, type and precision of every visible column, read from
+    // the column model once per change of the shown columns: cells read
+    // them on every call.
+    struct CachedColumn
+    {
+        int baseIndex = 0;
+        SqlTableColumn::Type type = SqlTableColumn::None;
+        int precision = 0;
+    };
+    const CachedColumn *cachedColumn(int column) const;
+    void dropColumnCache() { m_columnCacheValid = false; }
     int baseIndexOfColumnRow(int row) const;
     // The row of the column model whose base index is `baseIndex`; -1.
     int columnRowOfBaseIndex(int baseIndex) const;
@@ -227,6 +238,8 @@ private:
     ActiveColumnsModel *m_activeColumns = nullptr;
     SearchColumnsModel *m_searchColumns = nullptr;
     QList<QMetaObject::Connection> m_columnsConnections;
+    mutable QList<CachedColumn> m_columnCache;
+    mutable bool m_columnCacheValid = false;
     // Totals by column key.
     QHash<QString, qint64> m_integerTotals;
     QHash<QString, double> m_realTotals;

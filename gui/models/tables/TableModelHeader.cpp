@@ -26,11 +26,10 @@ TableModel::ColumnFacts TableModel::visibleColumn(int column) const
 
 QVariant TableModel::formatData(int column, const QVariant &value) const
 {
-    if (!m_activeColumns || column < 0 || column >= m_activeColumns->rowCount())
+    const CachedColumn *cached = cachedColumn(column);
+    if (!cached)
         return value;
-    const QModelIndex index = m_activeColumns->index(column, 0);
-    return TableValueFormatter::format(SqlTableColumn::Type(index.data(ColumnsModel::TypeRole).toInt()),
-        index.data(ColumnsModel::PrecisionRole).toInt(), value);
+    return TableValueFormatter::format(cached->type, cached->precision, value);
 }
 
 QString TableModel::headerName(int column) const

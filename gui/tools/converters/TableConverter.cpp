@@ -57,7 +57,9 @@ public:
             return;
         m_path = m_dir.filePath(QStringLiteral("table.xlsx")).toLocal8Bit();
         m_tmp = m_dir.path().toLocal8Bit();
-        lxw_workbook_options options = { 0, m_tmp.data(), LXW_FALSE };
+        // Rows go out one after the other with their strings inline: a long
+        // table never piles up in memory.
+        lxw_workbook_options options = { LXW_TRUE, m_tmp.data(), LXW_FALSE };
         m_workbook = workbook_new_opt(m_path.constData(), &options);
         if (m_workbook)
             m_sheet = workbook_add_worksheet(m_workbook, nullptr);
@@ -171,16 +173,21 @@ QByteArray TableConverter::table2xlsx(const TableModel *table)
             sheet, 0, lxw_col_t(i), headerText(table, column).toUtf8().constData(), headerFormat);
     }
 
+    // Each exported column's type and cell format, then the rows in order
+    // (the sheet is written row after row).
+    struct Exported
+    {
+        int column;
+        SqlTableColumn::Type type;
+        lxw_format *format;
+    };
+    QList<Exported> exported;
     const ActiveColumnsModel *active = table->activeColumns();
-    const int rows = table->rowCount();
-    const QLocale locale;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const int column = columns.at(i);
+    for (int column : columns) {
         const QModelIndex definition = active->index(column, 0);
         const auto type = SqlTableColumn::Type(definition.data(ColumnsModel::TypeRole).toInt());
         const int precision = definition.data(ColumnsModel::PrecisionRole).toInt();
         const int alignment = table->data(table->index(0, column), Qt::TextAlignmentRole).toInt();
-
         lxw_format *format = nullptr;
         const uint8_t align = xlsxAlignment(alignment);
         if (align != LXW_ALIGN_NONE || type == SqlTableColumn::Money) {
@@ -191,15 +198,24 @@ QByteArray TableConverter::table2xlsx(const TableModel *table)
             const QByteArray numberFormat = "[$$]#,##0." + QByteArray(qMax(precision, 0), '0');
             format_set_num_format(format, numberFormat.constData());
         }
-        for (int row = 0; row < rows; ++row) {
-            const QVariant display = table->data(table->index(row, column), Qt::DisplayRole);
-            const auto sheetRow = lxw_row_t(row + 1);
-            if (type == SqlTableColumn::Money)
-                worksheet_write_number(sheet, sheetRow, lxw_col_t(i), MoneyConverter::string2Money(display.toString()), format);
-            else if (type == SqlTableColumn::Double)
-                worksheet_write_number(sheet, sheetRow, lxw_col_t(i), locale.toDouble(display.toString()), format);
-            else
-                writeCell(sheet, sheetRow, lxw_col_t(i), display, format);
+        exported.append({ column, type, format });
+    }
+    const int rows = table->rowCount();
+    const QLocale locale;
+    for (int row = 0; row < rows; ++row) {
+        const auto sheetRow = lxw_row_t(row + 1);
+        for (qsizetype i = 0; i < exported.size(); ++i) {
+            const Exported &column = exported.at(i);
+            const QVariant display = table->data(table->index(row, column.column), Qt::DisplayRole);
+            const auto sheetColumn = lxw_col_t(i);
+            if (column.type == SqlTableColumn::Money) {
+                worksheet_write_number(
+                    sheet, sheetRow, sheetColumn, MoneyConverter::string2Money(display.toString()), column.format);
+            } else if (column.type == SqlTableColumn::Double) {
+                worksheet_write_number(sheet, sheetRow, sheetColumn, locale.toDouble(display.toString()), column.format);
+            } else {
+                writeCell(sheet, sheetRow, sheetColumn, display, column.format);
+            }
         }
     }
     return file.take();

@@ -85,7 +85,9 @@ XlsxReader::XlsxReader(const QByteArray &xlsx)
         }
         while (!(sheet.isEndElement() && sheet.name() == u"c") && !sheet.atEnd()) {
             sheet.readNext();
-            if (sheet.isStartElement() && sheet.name() == u"v") {
+            if (sheet.isStartElement() && sheet.name() == u"t" && type == u"inlineStr") {
+                cell.value = sheet.readElementText();
+            } else if (sheet.isStartElement() && sheet.name() == u"v") {
                 const QString text = sheet.readElementText();
                 if (type == u"s")
                     cell.value = shared.value(text.toInt());
