@@ -26,6 +26,7 @@
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordSchema.h"
@@ -123,6 +124,7 @@ struct Server::Parts
         , fileRoutes(files, store, companies, events)
         , templates(store, companies)
         , actionLog(store, companies)
+        , pickLists(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -160,6 +162,7 @@ struct Server::Parts
     FileRoutes fileRoutes;
     MessageTemplateRoutes templates;
     ActionLog actionLog;
+    PickListRoutes pickLists;
     Sinks sinks;
     int port = 0;
 };
@@ -268,6 +271,12 @@ Server::Server(const ServerOptions &options)
         RecordHooks::registerOn(http, m->store, m->companies);
         log::info("test hooks are on: /test/ paths are served");
     }
+    m->pickLists.registerOn(m->api);
+    AccountStore &accounts = m->accounts;
+    m->records.setEmailLookup([&accounts](std::int64_t userId) {
+        const auto user = accounts.userById(userId);
+        return user ? user->email : std::string();
+    });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
 }
