@@ -26,8 +26,8 @@ private:
 
     static std::unique_ptr<SearchMultiComboBoxModel> fuelCards()
     {
-        return std::make_unique<SearchMultiComboBoxModel>(QStringLiteral("fuel-cards"), QStringLiteral("truckId"),
-            QStringLiteral("id"), QList<QString> { "cardNumber", "rfid" });
+        return std::make_unique<SearchMultiComboBoxModel>(QStringLiteral("fuel-cards"),
+            QStringLiteral("truckId"), QStringLiteral("id"), QList<QString> { "cardNumber", "rfid" });
     }
 
     // Runs one search (or fetchMore) and waits for its reply.
@@ -153,8 +153,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 2);
         QCOMPARE(searchOf(sent.at(0)),
             json(R"({"$and": [{"active": {"$eq": true}}, {"truckId": {"$isnull": true}}]})"));
-        QCOMPARE(searchOf(sent.at(1)),
-            json(R"({"$and": [{"active": {"$eq": true}},
+        QCOMPARE(searchOf(sent.at(1)), json(R"({"$and": [{"active": {"$eq": true}},
                      {"$or": [{"truckId": {"$isnull": true}}, {"truckId": {"$eq": "12"}}]}]})"));
         QCOMPARE(sent.at(1).queryItemValue("page"), "1");
     }
@@ -283,7 +282,8 @@ private Q_SLOTS:
 
     void aCustomersFieldFindsRecords()
     {
-        QVariantList customers { QVariantMap { { "name", "Saguaro Stone" }, { "companyName", "Saguaro Stone LLC" },
+        QVariantList customers { QVariantMap { { "name", "Saguaro Stone" },
+                                     { "companyName", "Saguaro Stone LLC" },
                                      { "email", "ops@saguaro.example.com" } },
             QVariantMap { { "name", "Cactus Canning" }, { "email", "cc@cactus.example.com" } },
             QVariantMap { { "name", "Silent Partner" } } };

@@ -56,8 +56,10 @@ private:
     {
         QTest::addColumn<Factory>("make");
         QTest::addColumn<QString>("path");
-        QTest::newRow("driver groups") << Factory([] { return new DriverGroupsListModel(); }) << "drivers/groups";
-        QTest::newRow("truck groups") << Factory([] { return new TruckGroupsListModel(); }) << "trucks/groups";
+        QTest::newRow("driver groups")
+            << Factory([] { return new DriverGroupsListModel(); }) << "drivers/groups";
+        QTest::newRow("truck groups")
+            << Factory([] { return new TruckGroupsListModel(); }) << "trucks/groups";
         QTest::newRow("change-log tables")
             << Factory([] { return new ChangesLogTablesModel(); }) << "changes-logs/tables";
         QTest::newRow("change-log users")
@@ -161,7 +163,8 @@ private Q_SLOTS:
     {
         QFETCH(Factory, make);
         QFETCH(QString, path);
-        QVERIFY(server().armFault(path, 500, 1, { { "body", QVariantMap { { "message", "Broken list" } } } }));
+        QVERIFY(
+            server().armFault(path, 500, 1, { { "body", QVariantMap { { "message", "Broken list" } } } }));
         std::unique_ptr<MultiComboBoxModel> model(make());
         QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
         QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
