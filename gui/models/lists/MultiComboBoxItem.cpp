@@ -30,9 +30,19 @@ void MultiComboBoxItem::setName(const QString &name)
     Q_EMIT nameChanged();
 }
 
+const QString &MultiComboBoxItem::valueText() const
+{
+    if (!m_valueTextKnown) {
+        m_valueText = m_value.toString();
+        m_valueTextKnown = true;
+    }
+    return m_valueText;
+}
+
 void MultiComboBoxItem::setValue(const QVariant &value)
 {
     m_value = value;
+    m_valueTextKnown = false;
     Q_EMIT valueChanged();
 }
 

@@ -23,11 +23,13 @@ public:
     MultiComboBoxItem(const QString &name, const QString &shortText, const QString &toolTip,
         const QVariant &value, bool checked, QObject *parent);
 
-    QString name() const { return m_name; }
+    const QString &name() const { return m_name; }
     void setName(const QString &name);
     QString shortText() const { return m_shortText; }
     QString toolTip() const { return m_toolTip; }
-    QVariant value() const { return m_value; }
+    const QVariant &value() const { return m_value; }
+    // The value as text, kept until the value changes (lists compare by it).
+    const QString &valueText() const;
     void setValue(const QVariant &value);
     bool checked() const { return m_checked; }
     void setChecked(bool checked);
@@ -45,5 +47,7 @@ private:
     QString m_shortText;
     QString m_toolTip;
     QVariant m_value;
+    mutable QString m_valueText;
+    mutable bool m_valueTextKnown = false;
     bool m_checked = false;
 };

@@ -110,6 +110,7 @@ QList<MultiComboBoxModel::NamedValue> MultiComboBoxModel::checkedItems() const
 QVariantList MultiComboBoxModel::checkedValues() const
 {
     QVariantList out;
+    out.reserve(m_items.size());
     for (const MultiComboBoxItem *item : m_items)
         if (item->checked())
             out.append(item->value());
@@ -138,7 +139,7 @@ void MultiComboBoxModel::applyChecked(const std::function<bool(const QString &)>
 {
     for (int row = 0; row < m_items.size(); ++row) {
         MultiComboBoxItem *item = m_items.at(row);
-        item->setChecked(isChecked(item->value().toString()));
+        item->setChecked(isChecked(item->valueText()));
         const QModelIndex at = index(row);
         Q_EMIT dataChanged(at, at, { CheckedRole });
     }
@@ -169,7 +170,7 @@ void MultiComboBoxModel::storeValues(QString name)
     QStringList texts;
     for (const MultiComboBoxItem *item : m_items)
         if (item->checked())
-            texts.append(item->value().toString());
+            texts.append(item->valueText());
     ConfigurationManager::getInstance()->setLocalValue(name, texts.join(u','), false);
 }
 
@@ -221,9 +222,33 @@ void MultiComboBoxModel::sortItemsByName()
 {
     if (m_items.size() < 2)
         return;
-    std::stable_sort(m_items.begin(), m_items.end(),
-        [](const MultiComboBoxItem *a, const MultiComboBoxItem *b) { return a->name() < b->name(); });
+    // Sorted by keys held beside the items, so that comparing reads no item.
+    QList<std::pair<QString, MultiComboBoxItem *>> keyed;
+    keyed.reserve(m_items.size());
+    for (MultiComboBoxItem *item : std::as_const(m_items))
+        keyed.append({ item->name(), item });
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        m_items[i] = keyed.at(i).second;
     Q_EMIT dataChanged(index(0), index(int(m_items.size()) - 1), {});
+}
+
+void MultiComboBoxModel::uncheckAllAtOnce()
+{
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_items.size(); ++row) {
+        MultiComboBoxItem *item = m_items.at(row);
+        if (!item->checked())
+            continue;
+        item->setChecked(false);
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0)
+        Q_EMIT dataChanged(index(first), index(last), { CheckedRole });
 }
 
 QQmlListProperty<MultiComboBoxItem> MultiComboBoxModel::listData()

@@ -84,6 +84,9 @@ public:
     // Sorts by name (UTF-16 code units) and announces every row as changed,
     // when there is more than one.
     void sortItemsByName();
+    // Unticks every item, announced as one change of the ticked range; no
+    // displayTextChanged (for lists whose text nobody shows).
+    void uncheckAllAtOnce();
 
 Q_SIGNALS:
     void displayTextChanged();

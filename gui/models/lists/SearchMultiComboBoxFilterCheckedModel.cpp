@@ -4,7 +4,11 @@
 
 SearchMultiComboBoxFilterCheckedModel::SearchMultiComboBoxFilterCheckedModel(QObject *parent)
     : QSortFilterProxyModel(parent)
-{ }
+{
+    // The filter reads names and values, which never change: a tick needs no
+    // new filter run (setting the filter runs it).
+    setDynamicSortFilter(false);
+}
 
 void SearchMultiComboBoxFilterCheckedModel::setFilterText(const QString &text)
 {
@@ -13,6 +17,12 @@ void SearchMultiComboBoxFilterCheckedModel::setFilterText(const QString &text)
         return;
     m_filterText = upper;
     invalidateFilter();
+}
+
+void SearchMultiComboBoxFilterCheckedModel::refilter()
+{
+    if (!m_filterText.isEmpty())
+        invalidateFilter();
 }
 
 bool SearchMultiComboBoxFilterCheckedModel::filterAcceptsRow(

@@ -15,6 +15,8 @@ public:
     QString filterText() const { return m_filterText; }
     // Stored upper-cased; the filter runs again only when that changes.
     void setFilterText(const QString &text);
+    // Runs the filter again after the source reordered its rows in place.
+    void refilter();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -159,17 +159,26 @@ void SearchMultiComboBoxModel::handleReply(const HttpResult &result, const Sent 
     if (count == 0)
         return;
 
+    // The rows hold the fields asked for: the id, then the searched fields.
+    const HttpResultParser &parser = *result.parser;
+    const auto column = [&](const QString &field) { return int(parser.fields.indexOf(field)); };
+    const int idColumn = column(idField);
+    QList<int> nameColumns;
+    for (const QString &field : searchFields)
+        nameColumns.append(column(field));
     QList<MultiComboBoxItem *> items;
     items.reserve(count);
-    for (QVariantMap row = result.parser->first(); !row.isEmpty() && items.size() < count;
-         row = result.parser->next()) {
+    for (const QVariantList &row : parser.rows) {
+        if (row.isEmpty())
+            break;
+        const auto valueAt = [&](int at) { return at >= 0 && at < row.size() ? row.at(at) : QVariant(); };
         QString name;
-        for (const QString &field : searchFields) {
-            name = row.value(field).toString();
+        for (int at : std::as_const(nameColumns)) {
+            name = valueAt(at).toString();
             if (!name.isEmpty())
                 break;
         }
-        items.append(new MultiComboBoxItem(name, row.value(idField), false, this));
+        items.append(new MultiComboBoxItem(name, valueAt(idColumn), false, this));
     }
     resultsModel->appendItems(items);
 }
@@ -224,7 +233,7 @@ void SearchMultiComboBoxModel::sortCheckedToTop()
     for (const QString &valueText : std::as_const(uncheckedValues)) {
         const QList<MultiComboBoxItem *> &items = checkedModel->itemObjects();
         for (int row = 0; row < items.size(); ++row) {
-            if (items.at(row)->value().toString() == valueText) {
+            if (items.at(row)->valueText() == valueText) {
                 checkedModel->takeItem(row)->deleteLater();
                 break;
             }
@@ -238,8 +247,11 @@ void SearchMultiComboBoxModel::sortCheckedToTop()
         checkedModel->appendItems(added);
     }
     checkedModel->sortItemsByName();
-    resultsModel->uncheckAll();
+    checkedFilterModel->refilter();
+    // Excluded before the results are unticked: the ticked ones leave the
+    // results first, so the untick reaches fewer visible rows.
     resultsFilterModel->setExcludedValues(checkedModel->checkedValues());
+    resultsModel->uncheckAllAtOnce();
     if (changed)
         Q_EMIT displayTextChanged();
     uncheckedValues.clear();

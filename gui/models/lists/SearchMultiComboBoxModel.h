@@ -82,7 +82,8 @@ Q_SIGNALS:
     void searchTextChanged();
     void isFetchingChanged();
 
-private:
+protected:
+    // What a search request asked for, kept for its reply.
     struct Sent
     {
         int page = 0;
@@ -90,7 +91,11 @@ private:
         bool forced = false;
     };
 
+    // The reply of the search that asked for `sent` (protected so that a
+    // benchmark can feed replies without the service).
     void handleReply(const HttpResult &result, const Sent &sent);
+
+private:
     void markRestart();
     // Empties a list and deletes its items once control returns to the event loop.
     static void discardAll(MultiComboBoxModel *model);

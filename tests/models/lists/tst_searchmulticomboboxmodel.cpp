@@ -280,6 +280,27 @@ private Q_SLOTS:
         QCOMPARE(searches().last().queryItemValue("page"), "1");
     }
 
+    void theChosenPartShowsNamesHoldingTheText()
+    {
+        auto model = fuelCards();
+        model->setInitialCheckedValues({ { "Truck", "1" }, { "Cabin", "2" } });
+        model->setSearchText(QStringLiteral("ab"));
+        QCOMPARE(names(*model), (QStringList { "Cabin", "Truck" })); // until the reply
+        QVERIFY(fetched(*model, [&] { model->search(); }));
+        QCOMPARE(names(*model), (QStringList { "Cabin" }));
+
+        // A newly chosen card sorts before the hidden ones: still only the matching show.
+        model->setSearchText(QStringLiteral("FC-00"));
+        QVERIFY(fetched(*model, [&] { model->search(); }));
+        QCOMPARE(names(*model).size(), 9);
+        QVERIFY(tick(*model, "FC-005", true));
+        model->sortCheckedToTop();
+        QCOMPARE(names(*model).mid(0, 2), (QStringList { "FC-005", "FC-001" }));
+        QCOMPARE(names(*model).size(), 9);
+        QCOMPARE(model->displayText(), "Cabin, FC-005, Truck");
+        QCOMPARE(model->checkedValues().size(), 3);
+    }
+
     void aCustomersFieldFindsRecords()
     {
         QVariantList customers { QVariantMap { { "name", "Saguaro Stone" },
