@@ -1,4 +1,5 @@
 #include "common/SessionFixture.h"
+#include "models/lists/MultiComboBoxItem.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/lists/SearchMultiComboBoxModel.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
@@ -132,6 +133,30 @@ private Q_SLOTS:
         QVERIFY(fetched(*model, [&] { model->search(true); }));
         QCOMPARE(model->rowCount(), 20);
         QVERIFY(model->canFetchMore({}));
+    }
+
+    void itemsTakenOutOfTheListsAreDeleted()
+    {
+        auto model = fuelCards();
+        const auto liveItems = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return model->findChildren<MultiComboBoxItem *>(Qt::FindDirectChildrenOnly).size();
+        };
+        QVERIFY(fetched(*model, [&] { model->search(); }));
+        QVERIFY(fetched(*model, [&] { model->fetchMore({}); }));
+        QCOMPARE(liveItems(), 40);
+        // A new page 1 replaces the results: the old ones go.
+        QVERIFY(fetched(*model, [&] { model->search(true); }));
+        QCOMPARE(liveItems(), 20);
+        QVERIFY(tick(*model, "FC-001", true));
+        QVERIFY(tick(*model, "FC-002", true));
+        model->sortCheckedToTop();
+        QCOMPARE(liveItems(), 22);
+        QVERIFY(tick(*model, "FC-001", false));
+        model->sortCheckedToTop();
+        QCOMPARE(liveItems(), 21);
+        model->clear();
+        QCOMPARE(liveItems(), 0);
     }
 
     void withoutAPathNothingIsSent()
