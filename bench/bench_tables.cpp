@@ -163,15 +163,18 @@ void xlsxBareLoop(benchmark::State &state)
         lxw_workbook *workbook = workbook_new(path.constData());
         lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
         for (int c = 0; c < ExportColumns; ++c)
-            worksheet_write_string(sheet, 0, lxw_col_t(c), QStringLiteral("Column %1").arg(c).toUtf8().constData(), nullptr);
+            worksheet_write_string(
+                sheet, 0, lxw_col_t(c), QStringLiteral("Column %1").arg(c).toUtf8().constData(), nullptr);
         for (int r = 0; r < rows.size(); ++r) {
             for (int c = 0; c < ExportColumns; ++c) {
                 const Type type = kinds[c % 10];
                 const QVariant &value = rows.at(r).at(c);
-                if (type == SqlTableColumn::Money || type == SqlTableColumn::Double || type == SqlTableColumn::Integer)
+                if (type == SqlTableColumn::Money || type == SqlTableColumn::Double
+                    || type == SqlTableColumn::Integer)
                     worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), value.toDouble(), nullptr);
                 else
-                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), value.toString().toUtf8().constData(), nullptr);
+                    worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c),
+                        value.toString().toUtf8().constData(), nullptr);
             }
         }
         workbook_close(workbook);
@@ -187,6 +190,7 @@ int main(int argc, char **argv)
 {
     return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Core, [] {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"));
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"));
     });
 }

@@ -14,8 +14,7 @@
 namespace {
 using NameFunction = QString (*)(const QString &key);
 
-template<typename E, auto Name>
-QString keyName(const QString &key)
+template<typename E, auto Name> QString keyName(const QString &key)
 {
     return Name(enumFromKey<E>(key));
 }

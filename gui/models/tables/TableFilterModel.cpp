@@ -102,7 +102,8 @@ void TableFilterModel::clear(QQmlListProperty<TableFilterColumn> *list)
     static_cast<TableFilterModel *>(list->object)->m_columns.clear();
 }
 
-void TableFilterModel::replace(QQmlListProperty<TableFilterColumn> *list, qsizetype index, TableFilterColumn *column)
+void TableFilterModel::replace(
+    QQmlListProperty<TableFilterColumn> *list, qsizetype index, TableFilterColumn *column)
 {
     auto &columns = static_cast<TableFilterModel *>(list->object)->m_columns;
     if (index >= 0 && index < columns.size())

@@ -48,7 +48,8 @@ private:
     static qsizetype count(QQmlListProperty<TableFilterColumn> *list);
     static TableFilterColumn *at(QQmlListProperty<TableFilterColumn> *list, qsizetype index);
     static void clear(QQmlListProperty<TableFilterColumn> *list);
-    static void replace(QQmlListProperty<TableFilterColumn> *list, qsizetype index, TableFilterColumn *column);
+    static void replace(
+        QQmlListProperty<TableFilterColumn> *list, qsizetype index, TableFilterColumn *column);
     static void removeLast(QQmlListProperty<TableFilterColumn> *list);
 
     QList<TableFilterColumn *> m_columns;

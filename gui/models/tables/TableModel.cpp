@@ -157,13 +157,15 @@ void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hash
     if (key.isEmpty()) {
         updateSort();
     } else {
-        QString settingsKey = QStringLiteral("ColumnOptions_%1_%2").arg(RightsChecker::getInstance()->getUserId()).arg(key);
+        QString settingsKey
+            = QStringLiteral("ColumnOptions_%1_%2").arg(RightsChecker::getInstance()->getUserId()).arg(key);
         if (hashTitles) {
             QString titles;
             for (int row = 0; row < columns->rowCount(); ++row)
                 titles += columns->index(row, 0).data(ColumnsModel::TitleRole).toString();
             settingsKey += QLatin1Char('_')
-                + QString::fromLatin1(QCryptographicHash::hash(titles.toUtf8(), QCryptographicHash::Md5).toHex());
+                + QString::fromLatin1(
+                    QCryptographicHash::hash(titles.toUtf8(), QCryptographicHash::Md5).toHex());
         }
         columns->restoreState(ConfigurationManager::getInstance()->getLocalValue(settingsKey).toString());
         connectColumns(settingsKey);
@@ -174,8 +176,8 @@ void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hash
 
 void TableModel::connectColumns(const QString &settingsKey)
 {
-    m_columnsConnections.append(connect(m_columns, &ColumnsModel::stateChanged, this,
-        [settingsKey](const QString &state) {
+    m_columnsConnections.append(
+        connect(m_columns, &ColumnsModel::stateChanged, this, [settingsKey](const QString &state) {
             ConfigurationManager::getInstance()->setLocalValue(settingsKey, state, false);
         }));
     m_columnsConnections.append(connect(m_columns, &ColumnsModel::resetSort, this, [this] {
@@ -202,7 +204,8 @@ void TableModel::forwardActiveColumns()
         endRemoveColumns();
     });
     // A new column order: every cell may show another column.
-    connect(m_activeColumns, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
+    connect(
+        m_activeColumns, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { beginResetModel(); });
     connect(m_activeColumns, &QAbstractItemModel::layoutChanged, this, [this] {
         dropColumnCache();
         endResetModel();

@@ -51,7 +51,8 @@ QString TableModel::headerName(int column) const
     const int rows = rowCount();
     if (index.data(ColumnsModel::ShowAverage).toBool() && m_hasAverageHeader && allowed && rows != 0) {
         title += QCoreApplication::translate("TableModel", "\nAvg.: %1")
-                     .arg(TableValueFormatter::numberText(facts.type, facts.precision, real / rows, integer / rows));
+                     .arg(TableValueFormatter::numberText(
+                         facts.type, facts.precision, real / rows, integer / rows));
     }
     return title;
 }
@@ -99,9 +100,9 @@ void TableModel::resetTotalHeader()
         visible.reserve(columnsShown);
         for (int column = 0; column < columnsShown; ++column) {
             const ColumnFacts facts = visibleColumn(column);
-            const Sum sum = facts.type == SqlTableColumn::Integer     ? IntegerSum
-                : TableValueFormatter::isNumeral(facts.type) ? RealSum
-                                                                        : NoSum;
+            const Sum sum = facts.type == SqlTableColumn::Integer ? IntegerSum
+                : TableValueFormatter::isNumeral(facts.type)      ? RealSum
+                                                                  : NoSum;
             visible.append({ columnWithOffset(column), sum, facts.key });
         }
         const int rows = rowCount();

@@ -56,7 +56,8 @@ void TableModel::setSort(const QString &name, Qt::SortOrder order)
     }
 }
 
-void TableModel::clearSort(const QString &) { }
+void TableModel::clearSort(const QString &)
+{ }
 
 int TableModel::sortColumn() const
 {

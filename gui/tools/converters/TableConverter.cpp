@@ -41,8 +41,8 @@ QString csvField(QString text, bool quoteId)
     text.replace(QLatin1Char('"'), QLatin1String("\"\""));
     // A quote, CR or LF left bare would break the file's rows.
     const bool quoted = text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char(','))
-        || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))
-        || (quoteId && text == QLatin1String("ID"));
+        || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\r'))
+        || text.contains(QLatin1Char('\n')) || (quoteId && text == QLatin1String("ID"));
     return quoted ? QLatin1Char('"') + text + QLatin1Char('"') : text;
 }
 
@@ -109,7 +109,8 @@ uint8_t xlsxAlignment(int alignment)
     return LXW_ALIGN_NONE;
 }
 
-void writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const QVariant &value, lxw_format *format)
+void writeCell(
+    lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const QVariant &value, lxw_format *format)
 {
     switch (value.typeId()) {
     case QMetaType::UnknownType:
@@ -146,7 +147,8 @@ QByteArray TableConverter::table2csv(const TableModel *table)
         for (qsizetype i = 0; i < columns.size(); ++i) {
             if (i > 0)
                 text += QLatin1Char(',');
-            text += csvField(table->data(table->index(row, columns.at(i)), Qt::DisplayRole).toString(), false);
+            text
+                += csvField(table->data(table->index(row, columns.at(i)), Qt::DisplayRole).toString(), false);
         }
         text += QLatin1Char('\n');
     }
@@ -209,10 +211,11 @@ QByteArray TableConverter::table2xlsx(const TableModel *table)
             const QVariant display = table->data(table->index(row, column.column), Qt::DisplayRole);
             const auto sheetColumn = lxw_col_t(i);
             if (column.type == SqlTableColumn::Money) {
-                worksheet_write_number(
-                    sheet, sheetRow, sheetColumn, MoneyConverter::string2Money(display.toString()), column.format);
+                worksheet_write_number(sheet, sheetRow, sheetColumn,
+                    MoneyConverter::string2Money(display.toString()), column.format);
             } else if (column.type == SqlTableColumn::Double) {
-                worksheet_write_number(sheet, sheetRow, sheetColumn, locale.toDouble(display.toString()), column.format);
+                worksheet_write_number(
+                    sheet, sheetRow, sheetColumn, locale.toDouble(display.toString()), column.format);
             } else {
                 writeCell(sheet, sheetRow, sheetColumn, display, column.format);
             }
@@ -242,15 +245,16 @@ QByteArray TableConverter::table2html(const TableModel *table)
         QStringList cellStart;
         for (int column : columns) {
             const int alignment = table->data(table->index(0, column), Qt::TextAlignmentRole).toInt();
-            cellStart.append(alignment & Qt::AlignRight       ? QStringLiteral("<td class=\"right\">")
-                    : alignment & Qt::AlignHCenter ? QStringLiteral("<td class=\"center\">")
-                                                   : QStringLiteral("<td>"));
+            cellStart.append(alignment & Qt::AlignRight ? QStringLiteral("<td class=\"right\">")
+                    : alignment & Qt::AlignHCenter      ? QStringLiteral("<td class=\"center\">")
+                                                        : QStringLiteral("<td>"));
         }
         const int rows = table->rowCount();
         for (int row = 0; row < rows; ++row) {
             html += QStringLiteral("<tr>");
             for (qsizetype i = 0; i < columns.size(); ++i) {
-                const QString text = table->data(table->index(row, columns.at(i)), Qt::DisplayRole).toString();
+                const QString text
+                    = table->data(table->index(row, columns.at(i)), Qt::DisplayRole).toString();
                 html += cellStart.at(i) + text.toHtmlEscaped() + QStringLiteral("</td>");
             }
             html += QStringLiteral("</tr>\n");

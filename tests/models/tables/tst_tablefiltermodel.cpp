@@ -1,5 +1,4 @@
-#include "models/tables/TableFilterColumn.h"
-#include "models/tables/TableFilterModel.h"
+#include "FilterConditions.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -7,15 +6,6 @@
 #include <QTest>
 
 namespace {
-struct Condition
-{
-    QString name;
-    QVariant value;
-    QString operation = QStringLiteral("=");
-    QString condition = QStringLiteral("AND");
-    bool groupOr = false;
-};
-
 // The expected filter written readably: compared as compact JSON.
 QString compact(const char *json)
 {
@@ -25,8 +15,6 @@ QString compact(const char *json)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Condition>)
-
 class TestTableFilterModel : public QObject
 {
     Q_OBJECT
@@ -34,45 +22,44 @@ class TestTableFilterModel : public QObject
 private Q_SLOTS:
     void toHttpFilter_data()
     {
-        QTest::addColumn<QList<Condition>>("conditions");
+        QTest::addColumn<QList<FilterCondition>>("conditions");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nothing") << QList<Condition>() << QString();
-        QTest::newRow("only empty conditions")
-            << QList<Condition> { { "", 1 }, { "status", QVariant() }, { "status", "", "=" }, { "status", 2, "" } }
-            << QString();
-        QTest::newRow("one AND condition") << QList<Condition> { { "id", 5 } } << compact(R"({"id":{"$eq":5}})");
+        QTest::newRow("nothing") << QList<FilterCondition>() << QString();
+        QTest::newRow("only empty conditions") << QList<FilterCondition> { { "", 1 },
+            { "status", QVariant() }, { "status", "", "=" }, { "status", 2, "" } }
+                                               << QString();
+        QTest::newRow("one AND condition")
+            << QList<FilterCondition> { { "id", 5 } } << compact(R"({"id":{"$eq":5}})");
         QTest::newRow("a first OR is a plain one")
-            << QList<Condition> { { "id", 5, "=", "OR" } } << compact(R"({"id":{"$eq":5}})");
+            << QList<FilterCondition> { { "id", 5, "=", "OR" } } << compact(R"({"id":{"$eq":5}})");
         QTest::newRow("IN, then OR: two groups")
-            << QList<Condition> { { "status", QStringList { "Booked" }, "IN" }, { "id", 7, "=", "OR" } }
+            << QList<FilterCondition> { { "status", QStringList { "Booked" }, "IN" }, { "id", 7, "=", "OR" } }
             << compact(R"({"$or":[{"status":{"$in":[["'Booked'"]]}},{"id":{"$eq":7}}]})");
-        QTest::newRow("nested OR inside a group")
-            << QList<Condition> { { "id", "1,2", "NOT INSQL" }, { "id", 3, "=", "OR", true },
-                   { "id", 4, "=", "OR", true } }
-            << compact(R"({"$or":[{"$or":[{"id":{"$notinsql":"1,2"}},{"id":{"$eq":3}}]},{"id":{"$eq":4}}]})");
+        QTest::newRow("nested OR inside a group") << QList<FilterCondition> {
+            { "id", "1,2", "NOT INSQL" }, { "id", 3, "=", "OR", true }, { "id", 4, "=", "OR", true }
+        } << compact(R"({"$or":[{"$or":[{"id":{"$notinsql":"1,2"}},{"id":{"$eq":3}}]},{"id":{"$eq":4}}]})");
         QTest::newRow("three ANDs: one group")
-            << QList<Condition> { { "active", true }, { "id", 0, "<>" }, { "systemUser", false } }
+            << QList<FilterCondition> { { "active", true }, { "id", 0, "<>" }, { "systemUser", false } }
             << compact(R"({"$and":[{"active":{"$eq":true}},{"id":{"$ne":0}},{"systemUser":{"$eq":false}}]})");
         QTest::newRow("a grouped AND after a condition is left out")
-            << QList<Condition> { { "active", true }, { "id", 3, "=", "AND", true } }
+            << QList<FilterCondition> { { "active", true }, { "id", 3, "=", "AND", true } }
             << compact(R"({"active":{"$eq":true}})");
         QTest::newRow("a grouped OR first in its group starts a group")
-            << QList<Condition> { { "id", 3, "=", "OR", true }, { "active", true } }
+            << QList<FilterCondition> { { "id", 3, "=", "OR", true }, { "active", true } }
             << compact(R"({"$and":[{"id":{"$eq":3}},{"active":{"$eq":true}}]})");
-        QTest::newRow("OR in any case and with blanks")
-            << QList<Condition> { { "active", true }, { "id", 3, "=", "  or " } }
-            << compact(R"({"$or":[{"active":{"$eq":true}},{"id":{"$eq":3}}]})");
+        QTest::newRow("OR in any case and with blanks") << QList<FilterCondition> { { "active", true },
+            { "id", 3, "=", "  or " } } << compact(R"({"$or":[{"active":{"$eq":true}},{"id":{"$eq":3}}]})");
         QTest::newRow("groups of two joined by OR")
-            << QList<Condition> { { "a", 1 }, { "b", 2 }, { "c", 3, "=", "OR" }, { "d", 4 } }
-            << compact(R"({"$or":[{"$and":[{"a":{"$eq":1}},{"b":{"$eq":2}}]},{"$and":[{"c":{"$eq":3}},{"d":{"$eq":4}}]}]})");
+            << QList<FilterCondition> { { "a", 1 }, { "b", 2 }, { "c", 3, "=", "OR" }, { "d", 4 } }
+            << compact(
+                   R"({"$or":[{"$and":[{"a":{"$eq":1}},{"b":{"$eq":2}}]},{"$and":[{"c":{"$eq":3}},{"d":{"$eq":4}}]}]})");
     }
     void toHttpFilter()
     {
-        QFETCH(QList<Condition>, conditions);
+        QFETCH(QList<FilterCondition>, conditions);
         QFETCH(QString, expected);
         TableFilterModel model;
-        for (const Condition &c : conditions)
-            model.add(new TableFilterColumn(c.name, c.value, c.operation, c.condition, c.groupOr));
+        addConditions(model, conditions);
         QCOMPARE(model.toHttpFilter(), expected);
     }
 

@@ -1,8 +1,8 @@
+#include "FilterConditions.h"
+
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
 #include "common/TestEnvironment.h"
-#include "models/tables/TableFilterColumn.h"
-#include "models/tables/TableFilterModel.h"
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/http/lists/HttpListResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
@@ -13,19 +13,6 @@
 #include <memory>
 
 using namespace HttpTestSupport;
-
-namespace {
-struct Condition
-{
-    QString name;
-    QVariant value;
-    QString operation = QStringLiteral("=");
-    QString condition = QStringLiteral("AND");
-    bool groupOr = false;
-};
-} // namespace
-
-Q_DECLARE_METATYPE(QList<Condition>)
 
 // The grouped filters as the service's list engine reads them: the orders
 // each one finds among the demo company's 24.
@@ -49,37 +36,36 @@ private Q_SLOTS:
 
     void ordersFound_data()
     {
-        QTest::addColumn<QList<Condition>>("conditions");
+        QTest::addColumn<QList<FilterCondition>>("conditions");
         QTest::addColumn<QStringList>("orders");
         // Orders NW-1001 + i: status i % 6 of Booked, Dispatched, In transit,
         // Delivered, Invoiced, Canceled; late when i % 7 is 3.
-        QTest::newRow("a list, then OR: two groups")
-            << QList<Condition> { { "status", QStringList { "Delivered" }, "IN" },
-                   { "orderNumber", "NW-1001", "=", "OR" } }
-            << QStringList { "NW-1001", "NW-1004", "NW-1010", "NW-1016", "NW-1022" };
-        QTest::newRow("a nested OR inside the group")
-            << QList<Condition> {
-                   { "status", QStringList { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced" }, "NOT IN" },
-                   { "orderNumber", "NW-1001", "=", "OR", true }, { "orderNumber", "NW-1002", "=", "OR", true } }
-            << QStringList { "NW-1001", "NW-1002", "NW-1006", "NW-1012", "NW-1018", "NW-1024" };
-        QTest::newRow("three conditions joined by AND")
-            << QList<Condition> { { "status", "Invoiced" }, { "orderNumber", "NW-1005", "<>" }, { "late", false } }
-            << QStringList { "NW-1017", "NW-1023" };
+        QTest::newRow("a list, then OR: two groups") << QList<FilterCondition> {
+            { "status", QStringList { "Delivered" }, "IN" }, { "orderNumber", "NW-1001", "=", "OR" }
+        } << QStringList { "NW-1001", "NW-1004", "NW-1010", "NW-1016", "NW-1022" };
+        QTest::newRow("a nested OR inside the group") << QList<FilterCondition> {
+            { "status", QStringList { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced" },
+                "NOT IN" },
+            { "orderNumber", "NW-1001", "=", "OR", true }, { "orderNumber", "NW-1002", "=", "OR", true }
+        } << QStringList { "NW-1001", "NW-1002", "NW-1006", "NW-1012", "NW-1018", "NW-1024" };
+        QTest::newRow("three conditions joined by AND") << QList<FilterCondition> { { "status", "Invoiced" },
+            { "orderNumber", "NW-1005", "<>" }, { "late", false } }
+                                                        << QStringList { "NW-1017", "NW-1023" };
         QTest::newRow("a grouped AND is left out")
-            << QList<Condition> { { "status", "Invoiced" }, { "late", true, "=", "AND", true } }
+            << QList<FilterCondition> { { "status", "Invoiced" }, { "late", true, "=", "AND", true } }
             << QStringList { "NW-1005", "NW-1011", "NW-1017", "NW-1023" };
     }
     void ordersFound()
     {
-        QFETCH(QList<Condition>, conditions);
+        QFETCH(QList<FilterCondition>, conditions);
         QFETCH(QStringList, orders);
         TableFilterModel filter;
-        for (const Condition &c : conditions)
-            filter.add(new TableFilterColumn(c.name, c.value, c.operation, c.condition, c.groupOr));
+        addConditions(filter, conditions);
 
         QUrlQuery items;
         HttpListRequest::bindPageAndLimit(items, 1, 100);
-        HttpListRequest::bindSort(items, { HttpListRequest::getSortParams("orderNumber", Qt::AscendingOrder) });
+        HttpListRequest::bindSort(
+            items, { HttpListRequest::getSortParams("orderNumber", Qt::AscendingOrder) });
         HttpListRequest::bindSearch(items, { filter.toHttpFilter() });
         HttpListRequest request;
         request.fields = QStringList { "orderNumber" };

@@ -112,7 +112,8 @@ private Q_SLOTS:
     void rolesWithoutAndWithColumns()
     {
         TableModel bare;
-        const QHash<int, QByteArray> fixed { { 0, "displayValue" }, { 3, "toolTipValue" }, { 7, "textAlignmentValue" } };
+        const QHash<int, QByteArray> fixed { { 0, "displayValue" }, { 3, "toolTipValue" },
+            { 7, "textAlignmentValue" } };
         QCOMPARE(bare.roleNames(), fixed);
         QCOMPARE(bare.columnCount(), 0);
         QVERIFY(!bare.activeColumns());
@@ -177,8 +178,9 @@ private Q_SLOTS:
         bare.setDataSet(numberedRows(3));
         QCOMPARE(bare.rowId(2), "2");
 
-        std::unique_ptr<TableModel> model(table({ { "Name", "name" }, { "Key", "code", SqlTableColumn::None, Hidden } },
-            { { "a", "X-1" }, { "b", "X-2" }, { "c", "X-3" } }));
+        std::unique_ptr<TableModel> model(
+            table({ { "Name", "name" }, { "Key", "code", SqlTableColumn::None, Hidden } },
+                { { "a", "X-1" }, { "b", "X-2" }, { "c", "X-3" } }));
         QCOMPARE(model->rowId(1), "1");
         model->setRowIdName("CODE");
         QCOMPARE(model->rowId(1), "X-2");
@@ -225,7 +227,8 @@ private Q_SLOTS:
 
     void headerSizes()
     {
-        std::unique_ptr<TableModel> model(table({ { "Name", "name", SqlTableColumn::None, Shown, 2, Qt::AlignLeft, 150 } }));
+        std::unique_ptr<TableModel> model(
+            table({ { "Name", "name", SqlTableColumn::None, Shown, 2, Qt::AlignLeft, 150 } }));
         QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::SizeHintRole).toSize(), QSize(150, 0));
         QCOMPARE(model->headerData(0, Qt::Vertical, Qt::SizeHintRole).toSize(), QSize(150, 0));
         QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::SizeHintRole).toSize(), QSize(50, 0));

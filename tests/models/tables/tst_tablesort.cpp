@@ -111,7 +111,8 @@ private Q_SLOTS:
         model->sort(1, Qt::DescendingOrder);
         // Cole and Bell share 300 and keep their order.
         QCOMPARE(names(*model), (QStringList { "Cole", "Bell", "Ames", "Dunn" }));
-        model->setDataSet({ { 20, "Gray", 10, "Erie" }, { 21, "Hale", 900, "Fargo" }, { 22, "Ives", 10, "Gary" } });
+        model->setDataSet(
+            { { 20, "Gray", 10, "Erie" }, { 21, "Hale", 900, "Fargo" }, { 22, "Ives", 10, "Gary" } });
         QCOMPARE(names(*model), (QStringList { "Hale", "Gray", "Ives" }));
         QCOMPARE(model->sortColumn(), 1);
     }

@@ -73,7 +73,8 @@ private Q_SLOTS:
         row("date", SqlTableColumn::Date, 0, QDate(2026, 3, 7), "3/7/2026");
         row("date as text", SqlTableColumn::Date, 0, "2026-11-21", "11/21/2026");
         row("date, no date", SqlTableColumn::Date, 0, "soon", "");
-        row("date-time", SqlTableColumn::DateTime, 0, QDateTime(QDate(2026, 3, 7), QTime(14, 5)), "3/7/2026 14:05");
+        row("date-time", SqlTableColumn::DateTime, 0, QDateTime(QDate(2026, 3, 7), QTime(14, 5)),
+            "3/7/2026 14:05");
         row("double grouping", SqlTableColumn::Double, 2, 12345.678, "12,345.68");
         row("double, 0 decimals", SqlTableColumn::Double, 0, 12345.678, "12,346");
         row("percent", SqlTableColumn::Percent, 2, 12.3456, "12.35");
@@ -135,7 +136,8 @@ private Q_SLOTS:
         QCOMPARE(model->headerName(1), "Miles\nTotal: 7\nAvg.: 3");
         QCOMPARE(model->headerName(2), "Rate\nTotal: 3.750\nAvg.: 1.875");
         QCOMPARE(model->headerName(3), "Driver");
-        QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::DisplayRole), QVariant("Pay\nTotal: $150.75\nAvg.: $75.38"));
+        QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::DisplayRole),
+            QVariant("Pay\nTotal: $150.75\nAvg.: $75.38"));
 
         // Only the total line: 50 pixels.
         TotalsOnlyTable totals;
@@ -188,11 +190,11 @@ private Q_SLOTS:
     // Two columns with one title keep a total each.
     void sameTitleColumnsKeepTheirOwnTotals()
     {
-        std::unique_ptr<TableModel> model(table({ { "Amount", "gross", SqlTableColumn::Money },
-                                                    { "Amount", "net", SqlTableColumn::Money },
-                                                    { "Count", "stops", SqlTableColumn::Integer },
-                                                    { "Count", "drops", SqlTableColumn::Integer } },
-            { { 100.0, 80.0, 2, 1 }, { 50.0, 40.0, 3, 1 } }));
+        std::unique_ptr<TableModel> model(
+            table({ { "Amount", "gross", SqlTableColumn::Money }, { "Amount", "net", SqlTableColumn::Money },
+                      { "Count", "stops", SqlTableColumn::Integer },
+                      { "Count", "drops", SqlTableColumn::Integer } },
+                { { 100.0, 80.0, 2, 1 }, { 50.0, 40.0, 3, 1 } }));
         QCOMPARE(model->headerName(0), "Amount\nTotal: $150.00\nAvg.: $75.00");
         QCOMPARE(model->headerName(1), "Amount\nTotal: $120.00\nAvg.: $60.00");
         QCOMPARE(model->headerName(2), "Count\nTotal: 5\nAvg.: 2");

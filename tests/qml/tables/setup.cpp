@@ -34,7 +34,8 @@ public:
         add(QStringLiteral("Paid"), QStringLiteral("paid"), SqlTableColumn::YesNo);
         auto *table = new TableModel;
         table->setColumns(columns);
-        table->setDataSet({ { 17, QStringLiteral("Ann Lee"), 1234.5, 1 }, { 18, QStringLiteral("Bo Park"), 80, 0 } });
+        table->setDataSet(
+            { { 17, QStringLiteral("Ann Lee"), 1234.5, 1 }, { 18, QStringLiteral("Bo Park"), 80, 0 } });
         return table;
     }
 

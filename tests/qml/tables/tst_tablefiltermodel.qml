@@ -6,7 +6,6 @@ import ferrow.models
 // cleared from QML while the conditions live on.
 TestCase {
     id: testCase
-
     function test_declaredConditions() {
         compare(declared.toHttpFilter(), '{"$and":[{"active":{"$eq":true}},{"status":{"$ne":"Canceled"}}]}');
         verify(declared.containsActiveFilter("status"));
@@ -32,7 +31,6 @@ TestCase {
 
     TableFilterModel {
         id: declared
-
         TableFilterColumn {
             name: "active"
             value: true
@@ -45,23 +43,19 @@ TestCase {
     }
     TableFilterModel {
         id: reassigned
-
         TableFilterColumn {
             id: first
-
             name: "active"
             value: true
         }
     }
     TableFilterColumn {
         id: byCity
-
         name: "city"
         value: "Omaha"
     }
     TableFilterColumn {
         id: byState
-
         name: "state"
         value: "NE"
     }

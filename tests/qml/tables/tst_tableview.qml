@@ -31,13 +31,6 @@ TestCase {
         compare(cellText(tableView, 3, 0), "Yes");
         compare(cellText(tableView, 3, 1), "No");
     }
-    function test_keyRolesAndColumnType() {
-        const item = tableView.itemAtCell(Qt.point(0, 1));
-        verify(item);
-        compare(item.driverName, "Bo Park");
-        compare(item.payText, "$80.00");
-        compare(item.type, 18);
-    }
     function test_headerShowsTheShownColumns() {
         compare(headerView.rows, 1);
         compare(headerView.columns, 4);
@@ -56,6 +49,13 @@ TestCase {
         compare(headerView.columns, 4);
         compare(cellText(headerView, 1, 0), "Driver");
     }
+    function test_keyRolesAndColumnType() {
+        const item = tableView.itemAtCell(Qt.point(0, 1));
+        verify(item);
+        compare(item.driverName, "Bo Park");
+        compare(item.payText, "$80.00");
+        compare(item.type, 18);
+    }
 
     height: 300
     name: "TableView"
@@ -65,12 +65,10 @@ TestCase {
 
     HeaderTableModel {
         id: header
-
         model: testCase.table ? testCase.table.activeColumns() : null
     }
     TableView {
         id: headerView
-
         height: 30
         model: header
         width: 600
@@ -83,7 +81,6 @@ TestCase {
     }
     TableView {
         id: tableView
-
         height: 200
         model: testCase.table
         width: 600
@@ -93,8 +90,8 @@ TestCase {
             required property int columnType
             required property string displayValue
             required property var driver
-            required property var pay
             readonly property string driverName: driver
+            required property var pay
             readonly property string payText: pay
             readonly property int type: columnType
 

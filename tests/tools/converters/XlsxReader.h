@@ -12,7 +12,7 @@ class XlsxReader
 public:
     struct Cell
     {
-        QVariant value;      // a double for number cells, else the text
+        QVariant value;       // a double for number cells, else the text
         QString numberFormat; // the cell's custom number format, if any
         bool bold = false;
     };

@@ -49,7 +49,8 @@ private Q_SLOTS:
             << QStringList { "ID", "Driver Name" } << QList<QList<QVariant>> { { 17, "Ann" } }
             << QByteArray("\"ID\",\"Driver Name\",\n17,Ann\n");
         QTest::newRow("Id and a cell ID are not quoted")
-            << QStringList { "Id", "Code" } << QList<QList<QVariant>> { { "ID", "x" } } << QByteArray("Id,Code,\nID,x\n");
+            << QStringList { "Id", "Code" } << QList<QList<QVariant>> { { "ID", "x" } }
+            << QByteArray("Id,Code,\nID,x\n");
         QTest::newRow("blank and comma")
             << QStringList { "A", "B" } << QList<QList<QVariant>> { { "Ann Lee", "Lee, Ann" } }
             << QByteArray("A,B,\n\"Ann Lee\",\"Lee, Ann\"\n");
@@ -59,8 +60,8 @@ private Q_SLOTS:
         QTest::newRow("line breaks are quoted")
             << QStringList { "A", "B" } << QList<QList<QVariant>> { { "two\nlines", "cr\rhere" } }
             << QByteArray("A,B,\n\"two\nlines\",\"cr\rhere\"\n");
-        QTest::newRow("no rows: the header") << QStringList { "A", "B" } << QList<QList<QVariant>>()
-                                             << QByteArray("A,B,\n");
+        QTest::newRow("no rows: the header")
+            << QStringList { "A", "B" } << QList<QList<QVariant>>() << QByteArray("A,B,\n");
         QTest::newRow("UTF-8 without a mark")
             << QStringList { "Stadt", "B" } << QList<QList<QVariant>> { { "Müller", "" } }
             << QByteArray("Stadt,B,\nM\xc3\xbcller,\n");
@@ -77,23 +78,24 @@ private Q_SLOTS:
     // Only the shown, exportable columns; cells as the table shows them.
     void csvExportedColumnsAndFormattedCells()
     {
-        std::unique_ptr<TableModel> model(table({ { "Memo", "memo", SqlTableColumn::None, Shown | SqlTableColumn::NotExportable },
-                                                    { "Pay", "pay", SqlTableColumn::Money },
-                                                    { "Phone", "phone", SqlTableColumn::None, SqlTableColumn::Sortable },
-                                                    { "Paid", "paid", SqlTableColumn::YesNo } },
-            { { "note", 1234.5, "555", 1 } }));
+        std::unique_ptr<TableModel> model(
+            table({ { "Memo", "memo", SqlTableColumn::None, Shown | SqlTableColumn::NotExportable },
+                      { "Pay", "pay", SqlTableColumn::Money },
+                      { "Phone", "phone", SqlTableColumn::None, SqlTableColumn::Sortable },
+                      { "Paid", "paid", SqlTableColumn::YesNo } },
+                { { "note", 1234.5, "555", 1 } }));
         QCOMPARE(TableConverter::table2csv(model.get()), QByteArray("Pay,Paid,\n\"$1,234.50\",Yes\n"));
         QCOMPARE(TableConverter::table2csv(nullptr), QByteArray());
     }
 
     void xlsx()
     {
-        std::unique_ptr<TableModel> model(table({ { "ID", "id", SqlTableColumn::Integer, Shown, 0, Qt::AlignRight, 150 },
-                                                    { "Driver", "name" },
-                                                    { "Pay", "pay", SqlTableColumn::Money, Shown, 3, Qt::AlignRight },
-                                                    { "Rate", "rate", SqlTableColumn::Double, Shown, 2, Qt::AlignRight },
-                                                    { "Memo", "memo", SqlTableColumn::None, Shown | SqlTableColumn::NotExportable } },
-            { { 17, "Ann Lee", 1234.5678, 1234.5, "x" }, { 18, "Bo", "n/a", 0.25, "y" } }));
+        std::unique_ptr<TableModel> model(
+            table({ { "ID", "id", SqlTableColumn::Integer, Shown, 0, Qt::AlignRight, 150 },
+                      { "Driver", "name" }, { "Pay", "pay", SqlTableColumn::Money, Shown, 3, Qt::AlignRight },
+                      { "Rate", "rate", SqlTableColumn::Double, Shown, 2, Qt::AlignRight },
+                      { "Memo", "memo", SqlTableColumn::None, Shown | SqlTableColumn::NotExportable } },
+                { { 17, "Ann Lee", 1234.5678, 1234.5, "x" }, { 18, "Bo", "n/a", 0.25, "y" } }));
         const XlsxReader sheet(TableConverter::table2xlsx(model.get()));
         QVERIFY(sheet.isValid());
         QCOMPARE(sheet.sheetCount(), 1);
@@ -124,8 +126,9 @@ private Q_SLOTS:
     void html()
     {
         signInWithAllRights(true);
-        std::unique_ptr<TableModel> model(table({ { "Name", "name" }, { "Pay", "pay", SqlTableColumn::Money, Shown, 2, Qt::AlignRight } },
-            { { "<b>Ann</b> & Bo", 10.0 }, { "Müller", 5.0 } }));
+        std::unique_ptr<TableModel> model(
+            table({ { "Name", "name" }, { "Pay", "pay", SqlTableColumn::Money, Shown, 2, Qt::AlignRight } },
+                { { "<b>Ann</b> & Bo", 10.0 }, { "Müller", 5.0 } }));
         const QString html = QString::fromUtf8(TableConverter::table2html(model.get()));
         signInWithAllRights(false);
         QVERIFY(html.startsWith("<!DOCTYPE html>"));
