@@ -53,7 +53,8 @@ private Q_SLOTS:
         auto *model = qobject_cast<ComboBoxListModel *>(object.get());
         QVERIFY(model);
         QCOMPARE(model->rowCount(), 1);
-        QCOMPARE(model->data(model->index(0), ComboBoxListModel::TextRole).toString(), QStringLiteral("Dry van"));
+        QCOMPARE(
+            model->data(model->index(0), ComboBoxListModel::TextRole).toString(), QStringLiteral("Dry van"));
         QCOMPARE(model->data(model->index(0), ComboBoxListModel::ValueRole).toInt(), 3);
     }
 };
