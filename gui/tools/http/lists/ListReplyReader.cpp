@@ -6,6 +6,8 @@
 
 #include <simdjson.h>
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -93,11 +95,17 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-// A shape text: each name as its length, ':' and its bytes; the names of
-// a nested object between braces after the name that holds it.
+// A shape text: each name as a mark, its length and its bytes; the names of
+// a nested object between two marks after the name that holds it.
+constexpr char nameMark = 'n';
+constexpr char openMark = '{';
+constexpr char closeMark = '}';
+
 void appendName(std::string &shape, std::string_view name)
 {
-    shape.append(std::to_string(name.size())).push_back(':');
+    shape.push_back(nameMark);
+    const std::uint32_t length = std::uint32_t(name.size());
+    shape.append(reinterpret_cast<const char *>(&length), sizeof(length));
     shape.append(name);
 }
 
@@ -106,20 +114,23 @@ std::vector<std::pair<QString, std::optional<std::set<QString>>>> namesOf(const 
     std::vector<std::pair<QString, std::optional<std::set<QString>>>> names;
     std::size_t at = 0;
     auto nextName = [&] {
-        const std::size_t colon = shape.find(':', at);
-        const std::size_t length = std::stoul(shape.substr(at, colon - at));
-        at = colon + 1 + length;
-        return text(std::string_view(shape).substr(colon + 1, length));
+        std::uint32_t length = 0;
+        std::memcpy(&length, shape.data() + at, sizeof(length));
+        at += sizeof(length) + length;
+        return text(std::string_view(shape).substr(at - length, length));
     };
     while (at < shape.size()) {
-        if (shape[at] == '{') {
+        if (shape[at] == openMark) {
             ++at;
             names.back().second.emplace();
-            while (shape[at] != '}')
+            while (shape[at] == nameMark) {
+                ++at;
                 names.back().second->insert(nextName());
-            ++at;
+            }
+            ++at; // closeMark
             continue;
         }
+        ++at; // nameMark
         names.emplace_back(nextName(), std::nullopt);
     }
     return names;
@@ -268,7 +279,7 @@ bool ListReplyReader::State::collectKeys(od::document &document)
                 od::object nestedObject;
                 if (innerValue.get_object().get(nestedObject))
                     return false;
-                shape.push_back('{');
+                shape.push_back(openMark);
                 for (auto deeper : nestedObject) {
                     od::field deeperField;
                     std::string_view deeperKey;
@@ -276,7 +287,7 @@ bool ListReplyReader::State::collectKeys(od::document &document)
                         return false;
                     appendName(shape, deeperKey);
                 }
-                shape.push_back('}');
+                shape.push_back(closeMark);
             }
             if (!shapes.insert(shape).second)
                 continue;
@@ -452,8 +463,9 @@ bool ListReplyReader::State::readLeaf(od::value value, const std::vector<int> &t
         break;
     }
     }
-    for (const int field : targets)
-        row[field] = result;
+    for (std::size_t i = 1; i < targets.size(); ++i)
+        row[targets[i]] = result;
+    row[targets.front()] = std::move(result);
     return true;
 }
 
