@@ -209,6 +209,11 @@ private Q_SLOTS:
     // count of seconds, the whole wait up to a date) or, when the wait would
     // end beyond the 120 s window, fails at once. The failing rows arm many
     // 429 answers: a request sent more than once shows a wrong wait.
+    // Each "Retry-After" either waits what it asks (one second more than a
+    // count of seconds, the whole wait up to a date) or, when the wait would
+    // end beyond the 120 s window, fails at once. The failing rows arm many
+    // 429 answers: a request sent more than once shows a wrong wait. Dates
+    // are given as seconds from the moment the row runs.
     void tooManyRequests_data()
     {
         QTest::addColumn<QVariant>("retryAfter");
@@ -218,7 +223,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
 
         const QString tooMany = QStringLiteral("Too many requests. Please try again later.");
-        const QDateTime now = QDateTime::currentDateTimeUtc();
         QTest::newRow("0") << QVariant("0") << 1 << 2 << qint64(1000) << "";
         QTest::newRow("5") << QVariant("5") << 1 << 2 << qint64(6000) << "";
         QTest::newRow("119") << QVariant("119") << 1 << 2 << qint64(120000) << "";
@@ -231,14 +235,11 @@ private Q_SLOTS:
         // Neither a count of seconds nor a date: the doubling fallback.
         QTest::newRow("1e16") << QVariant("1e16") << 1 << 2 << qint64(1000) << "";
         QTest::newRow("-1") << QVariant("-1") << 1 << 2 << qint64(1000) << "";
-        QTest::newRow("date 30 s ahead")
-            << QVariant(now.addSecs(30).toString(Qt::RFC2822Date)) << 1 << 2 << qint64(25000) << "";
-        QTest::newRow("date an hour ahead")
-            << QVariant(now.addSecs(3600).toString(Qt::RFC2822Date)) << 50 << 1 << qint64(0) << tooMany;
+        QTest::newRow("date 30 s ahead") << QVariant(30) << 1 << 2 << qint64(29000) << "";
+        QTest::newRow("date an hour ahead") << QVariant(3600) << 50 << 1 << qint64(0) << tooMany;
         QTest::newRow("date in the year 9999")
             << QVariant(QStringLiteral("Fri, 31 Dec 9999 23:59:59 +0000")) << 50 << 1 << qint64(0) << tooMany;
-        QTest::newRow("date in the past")
-            << QVariant(now.addSecs(-3600).toString(Qt::RFC2822Date)) << 1 << 2 << qint64(1000) << "";
+        QTest::newRow("date in the past") << QVariant(-3600) << 1 << 2 << qint64(1000) << "";
         QTest::newRow("no header") << QVariant() << 1 << 2 << qint64(1000) << "";
     }
 
@@ -250,7 +251,10 @@ private Q_SLOTS:
         QFETCH(qint64, atLeastMs);
         QFETCH(QString, error);
         QVariantMap options;
-        if (retryAfter.isValid())
+        if (retryAfter.typeId() == QMetaType::Int)
+            options.insert("retryAfter",
+                QDateTime::currentDateTimeUtc().addSecs(retryAfter.toInt()).toString(Qt::RFC2822Date));
+        else if (retryAfter.isValid())
             options.insert("retryAfter", retryAfter);
         server->armFault(QStringLiteral("drivers/2"), 429, answers429, options);
         server->armFault(QStringLiteral("drivers/2"), 200, 1, ok());
