@@ -137,8 +137,17 @@ void TableModel::setColumns(ColumnsModel *columns, const QString &key, bool hash
     if (m_columns && m_columns->parent() == this)
         m_columns->deleteLater();
     m_columns = columns;
-    if (!columns)
+    if (!columns) {
+        // The proxies must not go on reading a model that is going away.
+        if (m_activeColumns) {
+            beginResetModel();
+            m_activeColumns->setSourceModel(nullptr);
+            m_searchColumns->setSourceModel(nullptr);
+            dropColumnCache();
+            endResetModel();
+        }
         return;
+    }
     if (!columns->parent())
         columns->setParent(this);
 

@@ -281,6 +281,8 @@ private Q_SLOTS:
         QCOMPARE(kept->parent(), &owner);
         model->setColumns(nullptr);
         QCOMPARE(model->columns(), nullptr);
+        QCOMPARE(model->columnCount(), 0);
+        QCOMPARE(model->roleNames().size(), 3);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!kept.isNull());
     }
