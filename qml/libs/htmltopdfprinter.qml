@@ -7,8 +7,13 @@ import QtWebEngine
 // cancel() abandons the running call without a finished.
 Item {
     id: root
-
     signal finished(var pdf)
+
+    function cancel() {
+        job.generation += 1;
+        job.active = false;
+        view.stop();
+    }
 
     // data: HTML text, or the local file URL of the document when dataIsFile;
     // orientation: 0 portrait, 1 landscape; filePath: the local path of the
@@ -25,26 +30,19 @@ Item {
             view.loadHtml(data);
     }
 
-    function cancel() {
-        job.generation += 1;
-        job.active = false;
-        view.stop();
-    }
-
     QtObject {
         id: job
 
-        property int generation: 0
         property bool active: false
-        // Load reports of an abandoned document can still arrive; only
-        // those after this call's own load started count.
-        property bool loadStarted: false
-        property int pageOrientation: 0
         property string filePath: ""
-
-        function hasFileTarget() {
-            return filePath.length > 0;
-        }
+        property int generation: 0
+        // Failure reports of an abandoned document can still arrive: a
+        // failure counts only once this call's own load has started. (A
+        // load that replaces a stopped one may report no start; the time-out
+        // of the renderer ends it if it then fails.)
+        property bool loadStarted: false
+        property url loadUrl
+        property int pageOrientation: 0
 
         function end(generationOfCall, value) {
             if (!active || generationOfCall !== generation)
@@ -52,50 +50,62 @@ Item {
             active = false;
             root.finished(value);
         }
-
         function failureValue() {
             return hasFileTarget() ? false : "";
         }
-
+        function hasFileTarget() {
+            return filePath.length > 0;
+        }
         function print(generationOfCall) {
             if (!active || generationOfCall !== generation)
                 return;
-            const orientation = pageOrientation === 1 ? WebEngineView.Landscape : WebEngineView.Portrait;
+            // The engine takes the page size from the document's style
+            // rather than from the print call: a last rule sets A4 and the
+            // orientation; the document's own margins stay.
+            const landscape = pageOrientation === 1;
+            const pageRule = "@page { size: A4 " + (landscape ? "landscape" : "portrait") + "; }";
+            const script = "(function () { var s = document.createElement('style'); s.textContent = '" + pageRule + "'; (document.head || document.documentElement).appendChild(s); })();";
+            view.runJavaScript(script, function () {
+                    job.printPage(generationOfCall, landscape);
+                });
+        }
+        function printPage(generationOfCall, landscape) {
+            if (!active || generationOfCall !== generation)
+                return;
+            const orientation = landscape ? WebEngineView.Landscape : WebEngineView.Portrait;
             if (hasFileTarget()) {
                 view.printToPdf(filePath, WebEngineView.A4, orientation);
             } else {
                 view.printToPdf(function (pdf) {
-                    job.end(generationOfCall, pdf);
-                }, WebEngineView.A4, orientation);
+                        job.end(generationOfCall, pdf);
+                    }, WebEngineView.A4, orientation);
             }
         }
     }
-
     WebEngineView {
         id: view
-
-        width: 0
         height: 0
-        visible: false
         settings.javascriptEnabled: true
         settings.localContentCanAccessFileUrls: true
         settings.localContentCanAccessRemoteUrls: false
+        visible: false
+        width: 0
 
         onLoadingChanged: function (loadingInfo) {
             const generationOfCall = job.generation;
             if (loadingInfo.status === WebEngineView.LoadStartedStatus) {
                 job.loadStarted = true;
+                job.loadUrl = loadingInfo.url;
                 return;
             }
-            if (!job.loadStarted)
-                return;
             switch (loadingInfo.status) {
             case WebEngineView.LoadSucceededStatus:
                 Qt.callLater(job.print, generationOfCall);
                 break;
             case WebEngineView.LoadFailedStatus:
             case WebEngineView.LoadStoppedStatus:
-                job.end(generationOfCall, job.failureValue());
+                if (job.loadStarted && String(loadingInfo.url) === String(job.loadUrl))
+                    job.end(generationOfCall, job.failureValue());
                 break;
             default:
                 break;
