@@ -224,8 +224,16 @@ private Q_SLOTS:
         QVERIFY(PdfFixtures::pdfText(pdf).contains(QStringLiteral("file:///etc/hostname")));
     }
 
+    void scriptsRunButCannotReadTheService_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("HTML as text") << false;
+        QTest::newRow("HTML through a local file") << true;
+    }
+
     void scriptsRunButCannotReadTheService()
     {
+        QFETCH(bool, large);
         LocalServer server;
         QVERIFY(server.isRunning());
         const QByteArray url = server.hostUrl().toUtf8() + "/api/app/auth/login";
@@ -235,9 +243,36 @@ private Q_SLOTS:
             + url
             + "', false); x.send(); document.write('leaked ' + x.status + ' ' + x.responseText); }"
               "catch (e) { document.write('blocked'); }</script>";
-        const QString text = PdfFixtures::pdfText(render(page(script)).toByteArray());
+        QByteArray html = page(script);
+        if (large)
+            html.append("<!--" + QByteArray(HtmlToPdfPrinter::inlineHtmlLimit, 'x') + "-->");
+        const QString text = PdfFixtures::pdfText(render(html).toByteArray());
         QVERIFY2(text.contains(QStringLiteral("script-ran")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("leaked")), qPrintable(text));
+    }
+
+    // A document loaded from a local file (large HTML) reaches no remote
+    // address; HTML given as text may load remote images.
+    void localDocumentReachesNoRemoteUrl_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("HTML as text") << false << 1;
+        QTest::newRow("HTML through a local file") << true << 0;
+    }
+
+    void localDocumentReachesNoRemoteUrl()
+    {
+        QFETCH(bool, large);
+        QFETCH(int, requests);
+        LocalServer server;
+        QVERIFY(server.isRunning());
+        QByteArray html
+            = page("<img src=\"" + server.hostUrl().toUtf8() + "/api/app/images/probe.png\">probe");
+        if (large)
+            html.append("<!--" + QByteArray(HtmlToPdfPrinter::inlineHtmlLimit, 'x') + "-->");
+        QVERIFY(PdfFixtures::pdfText(render(html).toByteArray()).contains(QStringLiteral("probe")));
+        QCOMPARE(server.requestLog(QStringLiteral("images/probe.png")).size(), requests);
     }
 
     // The page itself: a document that cannot be loaded ends its call with
