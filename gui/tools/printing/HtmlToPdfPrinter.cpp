@@ -74,6 +74,12 @@ void HtmlToPdfPrinter::start(HtmlToPdfJob job)
 {
     m_running = std::move(job);
     const HtmlToPdfJob &running = *m_running;
+    if (!running.fileUrl.isEmpty() && !running.fileUrl.isLocalFile()) {
+        // Printed to memory, its bytes would read as a written file.
+        qCWarning(lcDocs) << "HTML-to-PDF rendering refused: the target is not a local file";
+        QTimer::singleShot(0, this, [this] { endJob(QVariant(false)); });
+        return;
+    }
     if (!m_page) {
         qCWarning(lcDocs) << "HTML-to-PDF rendering failed: there is no rendering page";
         QTimer::singleShot(0, this, [this, failure = failureValue(running.fileUrl)] { endJob(failure); });

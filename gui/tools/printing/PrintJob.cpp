@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfDocumentRenderOptions>
 #include <QPrinter>
 
 PrintJob::PrintJob(uint taskId, QObject *parent)
@@ -51,10 +52,8 @@ bool PrintJob::printTo(QPrinter &printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double printerDotsPerPoint = printer.resolution() / 72.0;
-    const double renderDotsPerPoint = qMin(printer.resolution(), maximumRenderDpi) / 72.0;
+    const double dotsPerPoint = printer.resolution() / 72.0;
     for (int page = first; page <= last; ++page) {
         if (page > first && !printer.newPage()) {
             painter.end();
@@ -65,17 +64,23 @@ bool PrintJob::printTo(QPrinter &printer)
             continue;
         // Shrunk to the paintable area when larger, centred on it.
         const double fit = qMin(1.0,
-            qMin(area.width() / (points.width() * printerDotsPerPoint),
-                area.height() / (points.height() * printerDotsPerPoint)));
-        const QSizeF drawn = points * printerDotsPerPoint * fit;
-        const QRectF target(
-            QPointF((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2), drawn);
-        const QImage image = m_document.render(page, (points * renderDotsPerPoint * fit).toSize());
-        if (image.isNull()) {
-            painter.end();
-            return false;
+            qMin(area.width() / (points.width() * dotsPerPoint),
+                area.height() / (points.height() * dotsPerPoint)));
+        const QSize size = (points * dotsPerPoint * fit).toSize();
+        const QPoint origin((int(area.width()) - size.width()) / 2, (int(area.height()) - size.height()) / 2);
+        const int bandHeight = int(qMax<qint64>(1, bandPixels / qMax(1, size.width())));
+        for (int y = 0; y < size.height(); y += bandHeight) {
+            const int height = qMin(bandHeight, size.height() - y);
+            QPdfDocumentRenderOptions options;
+            options.setScaledSize(size);
+            options.setScaledClipRect(QRect(0, y, size.width(), height));
+            const QImage band = m_document.render(page, QSize(size.width(), height), options);
+            if (band.isNull()) {
+                painter.end();
+                return false;
+            }
+            painter.drawImage(origin + QPoint(0, y), band);
         }
-        painter.drawImage(target, image);
     }
     return painter.end();
 }

@@ -14,9 +14,9 @@ class PrintJob : public QObject
     Q_OBJECT
 
 public:
-    // Pages are drawn from images of at most this resolution, scaled to the
-    // printer's: enough for any document, and an A4 page stays near 35 MB.
-    static constexpr int maximumRenderDpi = 300;
+    // Pages are drawn at the printer's resolution in bands of at most this
+    // many pixels, so that a page at 1200 dpi never needs one huge image.
+    static constexpr qint64 bandPixels = 4 * 1024 * 1024;
 
     PrintJob(uint taskId, QObject *parent);
 

@@ -216,6 +216,13 @@ private Q_SLOTS:
             QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing/out.pdf"))), QPageLayout::Portrait, {});
         QVERIFY(QTest::qWaitFor([&result] { return result.has_value(); }, renderWaitMs));
         QCOMPARE(*result, QVariant(false));
+
+        // A target that is no local file writes nothing and says so.
+        result.reset();
+        FileConverter::printHtmlToPdf(page("remote"), &requester, [&](const QVariant &r) { result = r; },
+            QUrl(QStringLiteral("https://example.com/out.pdf")), QPageLayout::Portrait, {});
+        QVERIFY(QTest::qWaitFor([&result] { return result.has_value(); }, renderWaitMs));
+        QCOMPARE(*result, QVariant(false));
     }
 
     void htmlTextStartingWithFileUrlIsText()

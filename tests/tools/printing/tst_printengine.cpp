@@ -9,8 +9,11 @@
 #include "tools/printing/PrintJob.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
+#include <QPainter>
 #include <QPdfDocument>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -37,6 +40,9 @@ public:
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputPath);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        printer.setResolution(150);
         return true;
     }
 
@@ -45,6 +51,45 @@ public:
     QString lastTitle;
     int shown = 0;
 };
+
+// The page drawn on white at 72 dpi.
+QImage pageImage(QPdfDocument &document, int page)
+{
+    const QImage rendered = document.render(page, document.pagePointSize(page).toSize());
+    QImage image(rendered.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, rendered);
+    return image;
+}
+
+// How many pixels of the printed page differ from the document's.
+int differingPixels(const QByteArray &pdf, const QString &printedPath, int page)
+{
+    QByteArray copy = pdf;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument original;
+    original.load(&buffer);
+    QPdfDocument printed;
+    printed.load(printedPath);
+    // At a quarter of 72 dpi the rasterising differences of one pixel fade;
+    // a misplaced band or page does not.
+    const auto coarse = [](const QImage &image) {
+        return image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = coarse(pageImage(original, page));
+    const QImage b = coarse(pageImage(printed, page));
+    if (a.size() != b.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 48)
+                ++differing;
+        }
+    }
+    return differing;
+}
 
 int pageCount(const QString &path)
 {
@@ -125,6 +170,32 @@ private Q_SLOTS:
         QCOMPARE(chooser->shown, 1);
         QCOMPARE(chooser->lastTitle, QStringLiteral("Choose Printer"));
         QCOMPARE(pageCount(output), pages);
+    }
+
+    void printedPagesLookLikeTheDocument()
+    {
+        // A page whose drawing runs through several bands at 150 dpi.
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setResolution(72);
+            QPainter painter(&writer);
+            painter.setPen(QPen(Qt::black, 4));
+            painter.drawLine(QPointF(40, 40), QPointF(555, 800));
+            painter.drawRect(QRectF(100, 300, 300, 200));
+            painter.setFont(QFont(QStringLiteral("PT Sans"), 40));
+            painter.drawText(QPointF(80, 700), QStringLiteral("Bands"));
+        }
+        const QString output = nextOutput(QStringLiteral("bands.pdf"));
+        QSignalSpy finished(engine(), &PrintEngine::finished);
+        print(pdf);
+        QVERIFY(finished.wait(printWaitMs));
+        QCOMPARE(finished.first().at(1).toBool(), true);
+        const int differing = differingPixels(pdf, output, 0);
+        QVERIFY2(differing == 0, qPrintable(QString::number(differing)));
     }
 
     void unsupportedFileFailsAfterPrintReturns()
