@@ -26,6 +26,39 @@ QByteArray makePdf(int pageCount, const QString &label)
     return bytes;
 }
 
+QByteArray drawPdf(const std::function<void(QPainter &)> &draw)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    draw(painter);
+    painter.end();
+    return bytes;
+}
+
+LoadedPdf::LoadedPdf(const QByteArray &pdf)
+    : m_bytes(pdf)
+{
+    m_buffer.setData(m_bytes);
+    m_buffer.open(QIODevice::ReadOnly);
+    m_document.load(&m_buffer);
+}
+
+QImage renderOnWhite(QPdfDocument &document, int page, QSize size)
+{
+    if (page < 0 || page >= document.pageCount())
+        return {};
+    const QImage rendered = document.render(page, size);
+    QImage image(rendered.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, rendered);
+    return image;
+}
+
 QByteArray encodeImage(const QImage &image, const char *format, int quality)
 {
     QByteArray bytes;
@@ -44,11 +77,8 @@ QImage solidImage(int width, int height, QColor color, QImage::Format format)
 
 QString pdfText(const QByteArray &pdf)
 {
-    QByteArray copy = pdf;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
+    LoadedPdf loaded(pdf);
+    QPdfDocument &document = loaded.document();
     QStringList pages;
     for (int page = 0; page < document.pageCount(); ++page)
         pages.append(document.getAllText(page).text());

@@ -44,13 +44,8 @@ struct ReadBack
 // The rendered colour in the middle of the first page.
 QColor centreColour(const QByteArray &pdf)
 {
-    QByteArray copy = pdf;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    const QImage image = document.render(0, QSize(595, 842));
-    return image.pixelColor(297, 421);
+    PdfFixtures::LoadedPdf loaded(pdf);
+    return PdfFixtures::renderOnWhite(loaded.document(), 0, QSize(595, 842)).pixelColor(297, 421);
 }
 
 QList<QByteArray> pageTexts(const QByteArray &pdf)

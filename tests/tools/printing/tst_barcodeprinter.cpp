@@ -1,3 +1,4 @@
+#include "common/PdfFixtures.h"
 #include "common/TestEnvironment.h"
 #include "tools/printing/BarcodePrinter.h"
 #include "tools/printing/Code128.h"
@@ -34,11 +35,7 @@ QImage renderLabel(const QString &path, QSizeF *pointSize = nullptr)
     const QSizeF points = document.pagePointSize(0);
     if (pointSize)
         *pointSize = points;
-    const QImage image = document.render(0, (points * renderDpi / 72).toSize());
-    QImage page(image.size(), QImage::Format_RGB32);
-    page.fill(Qt::white); // the rendering is transparent where nothing was drawn
-    QPainter(&page).drawImage(0, 0, image);
-    return page;
+    return PdfFixtures::renderOnWhite(document, 0, (points * renderDpi / 72).toSize());
 }
 
 QList<int> runsOf(const QImage &image, int row)

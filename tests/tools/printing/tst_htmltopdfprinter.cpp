@@ -31,12 +31,8 @@ QByteArray page(const QByteArray &body)
 
 QSizeF firstPageSize(const QByteArray &pdf)
 {
-    QByteArray copy = pdf;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument document;
-    document.load(&buffer);
-    return document.pageCount() > 0 ? document.pagePointSize(0) : QSizeF();
+    PdfFixtures::LoadedPdf loaded(pdf);
+    return loaded.document().pageCount() > 0 ? loaded.document().pagePointSize(0) : QSizeF();
 }
 
 QString pdfTitle(const QByteArray &pdf)
@@ -103,6 +99,28 @@ private Q_SLOTS:
         QVERIFY(!PdfFixtures::pdfText(results.at(0)).contains(QStringLiteral("second-document")));
         QVERIFY(PdfFixtures::pdfText(results.at(1)).contains(QStringLiteral("second-document")));
         QVERIFY(!printer->isBusy());
+    }
+
+    // A request made while a finished job calls back waits behind the jobs
+    // already queued: nobody jumps the queue.
+    void newcomerWaitsBehindTheQueue()
+    {
+        HtmlToPdfPrinter *printer = HtmlToPdfPrinter::instance();
+        QStringList order;
+        const auto job = [&](const QByteArray &text, std::function<void()> then = {}) {
+            printer->htmlToPdf(
+                page(text), &requester,
+                [&order, text, then](const QVariant &) {
+                    order.append(QString::fromLatin1(text));
+                    if (then)
+                        then();
+                },
+                QPageLayout::Portrait, QUrl());
+        };
+        job("a", [&] { job("c"); });
+        job("b");
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, renderWaitMs);
+        QCOMPARE(order, QStringList({ "a", "b", "c" }));
     }
 
     void largeHtmlGoesThroughATemporaryFile_data()

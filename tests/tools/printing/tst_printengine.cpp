@@ -52,24 +52,10 @@ public:
     int shown = 0;
 };
 
-// The page drawn on white at 72 dpi.
-QImage pageImage(QPdfDocument &document, int page)
-{
-    const QImage rendered = document.render(page, document.pagePointSize(page).toSize());
-    QImage image(rendered.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter(&image).drawImage(0, 0, rendered);
-    return image;
-}
-
 // How many pixels of the printed page differ from the document's.
 int differingPixels(const QByteArray &pdf, const QString &printedPath, int page)
 {
-    QByteArray copy = pdf;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QPdfDocument original;
-    original.load(&buffer);
+    PdfFixtures::LoadedPdf original(pdf);
     QPdfDocument printed;
     printed.load(printedPath);
     // At a quarter of 72 dpi the rasterising differences of one pixel fade;
@@ -77,8 +63,11 @@ int differingPixels(const QByteArray &pdf, const QString &printedPath, int page)
     const auto coarse = [](const QImage &image) {
         return image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    const QImage a = coarse(pageImage(original, page));
-    const QImage b = coarse(pageImage(printed, page));
+    const auto at72 = [page](QPdfDocument &document) {
+        return PdfFixtures::renderOnWhite(document, page, document.pagePointSize(page).toSize());
+    };
+    const QImage a = coarse(at72(original.document()));
+    const QImage b = coarse(at72(printed));
     if (a.size() != b.size())
         return -1;
     int differing = 0;
@@ -175,20 +164,13 @@ private Q_SLOTS:
     void printedPagesLookLikeTheDocument()
     {
         // A page whose drawing runs through several bands at 150 dpi.
-        QByteArray pdf;
-        {
-            QBuffer buffer(&pdf);
-            buffer.open(QIODevice::WriteOnly);
-            QPdfWriter writer(&buffer);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            writer.setResolution(72);
-            QPainter painter(&writer);
+        const QByteArray pdf = PdfFixtures::drawPdf([](QPainter &painter) {
             painter.setPen(QPen(Qt::black, 4));
             painter.drawLine(QPointF(40, 40), QPointF(555, 800));
             painter.drawRect(QRectF(100, 300, 300, 200));
             painter.setFont(QFont(QStringLiteral("PT Sans"), 40));
             painter.drawText(QPointF(80, 700), QStringLiteral("Bands"));
-        }
+        });
         const QString output = nextOutput(QStringLiteral("bands.pdf"));
         QSignalSpy finished(engine(), &PrintEngine::finished);
         print(pdf);
