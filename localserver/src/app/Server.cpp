@@ -7,6 +7,7 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
+#include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoData.h"
@@ -26,6 +27,7 @@
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordSchema.h"
@@ -122,7 +124,9 @@ struct Server::Parts
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
         , templates(store, companies)
+        , invoicingList(store, companies)
         , actionLog(store, companies)
+        , pickLists(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -159,7 +163,9 @@ struct Server::Parts
     FileStore files;
     FileRoutes fileRoutes;
     MessageTemplateRoutes templates;
+    InvoicingListRoutes invoicingList;
     ActionLog actionLog;
+    PickListRoutes pickLists;
     Sinks sinks;
     int port = 0;
 };
@@ -256,6 +262,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
+    m->records.addExtension(m->invoicingList.extension());
     ActionLog &actionLog = m->actionLog;
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
         actionLog.record(session, actions);
@@ -268,6 +275,12 @@ Server::Server(const ServerOptions &options)
         RecordHooks::registerOn(http, m->store, m->companies);
         log::info("test hooks are on: /test/ paths are served");
     }
+    m->pickLists.registerOn(m->api);
+    AccountStore &accounts = m->accounts;
+    m->records.setEmailLookup([&accounts](std::int64_t userId) {
+        const auto user = accounts.userById(userId);
+        return user ? user->email : std::string();
+    });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
 }

@@ -12,6 +12,10 @@ std::vector<RecordKind>
 configurationKinds(); // table-fields, table-tabs, highlights, widgets, templates, maps, analytics
 std::vector<RecordKind> fleetKinds();      // customers, drivers, orders
 std::vector<RecordKind> attachmentKinds(); // files and photos of records
+std::vector<RecordKind> companyKinds();    // companies
+std::vector<RecordKind> groupKinds();      // driver, truck and order groups
+std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
+std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> describedKinds();
 
 // Shorthands for descriptions.
