@@ -14,31 +14,31 @@ HtmlToPdfPrinter *HtmlToPdfPrinter::instance()
 {
     static QPointer<HtmlToPdfPrinter> printer;
     if (!printer)
-        printer = new HtmlToPdfPrinter(QCoreApplication::instance());
+        printer = new HtmlToPdfPrinter(QUrl(pageUrl), QCoreApplication::instance());
     return printer;
 }
 
-HtmlToPdfPrinter::HtmlToPdfPrinter(QObject *parent)
+HtmlToPdfPrinter::HtmlToPdfPrinter(const QUrl &page, QObject *parent)
     : QObject(parent)
 {
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, &HtmlToPdfPrinter::onTimeout);
-    createPage();
+    createPage(page);
 }
 
 HtmlToPdfPrinter::~HtmlToPdfPrinter() = default;
 
-void HtmlToPdfPrinter::createPage()
+void HtmlToPdfPrinter::createPage(const QUrl &page)
 {
     m_engine = new QQmlEngine(this);
-    QQmlComponent component(m_engine, QUrl(pageUrl));
-    QObject *page = component.create();
-    if (!page) {
+    QQmlComponent component(m_engine, page);
+    QObject *root = component.isReady() ? component.create() : nullptr;
+    if (!root) {
         qCWarning(lcDocs) << "The HTML-to-PDF page cannot be created; every rendering fails:"
                           << component.errorString();
         return;
     }
-    m_page = page;
+    m_page = root;
     m_page->setParent(this);
     connect(m_page, SIGNAL(finished(QVariant)), this, SLOT(onPageFinished(QVariant)));
 }

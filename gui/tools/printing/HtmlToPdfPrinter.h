@@ -30,6 +30,8 @@ public:
     static inline const QString pageUrl = QStringLiteral("qrc:///qml/libs/htmltopdfprinter.qml");
 
     static HtmlToPdfPrinter *instance();
+    // A renderer of its own on the given page; instance() is the one to use.
+    explicit HtmlToPdfPrinter(const QUrl &page, QObject *parent = nullptr);
     ~HtmlToPdfPrinter() override;
 
     void htmlToPdf(const QByteArray &html, QObject *receiver, std::function<void(const QVariant &)> callback,
@@ -46,9 +48,7 @@ private Q_SLOTS:
     void onPageFinished(const QVariant &result);
 
 private:
-    explicit HtmlToPdfPrinter(QObject *parent);
-
-    void createPage();
+    void createPage(const QUrl &page);
     void scheduleNext();
     void startNext();
     void start(HtmlToPdfJob job);

@@ -12,6 +12,7 @@
 #include <QPdfDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,6 +299,25 @@ private Q_SLOTS:
             html.append("<!--" + QByteArray(HtmlToPdfPrinter::inlineHtmlLimit, 'x') + "-->");
         QVERIFY(PdfFixtures::pdfText(render(html).toByteArray()).contains(QStringLiteral("probe")));
         QCOMPARE(server.requestLog(QStringLiteral("images/probe.png")).size(), requests);
+    }
+
+    // Without its page every rendering fails at once, each with a warning.
+    void missingPageFailsEveryJob()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("page cannot be created")));
+        HtmlToPdfPrinter broken(QUrl(QStringLiteral("qrc:/no/such/page.qml")));
+        QList<QVariant> results;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("there is no rendering page")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("there is no rendering page")));
+        broken.htmlToPdf(
+            page("a"), &requester, [&](const QVariant &r) { results.append(r); }, QPageLayout::Portrait,
+            QUrl());
+        broken.htmlToPdf(
+            page("b"), &requester, [&](const QVariant &r) { results.append(r); }, QPageLayout::Portrait,
+            QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("never.pdf"))));
+        QVERIFY(results.isEmpty());
+        QTRY_COMPARE(results.size(), 2);
+        QCOMPARE(results, QList<QVariant>({ QVariant(QString()), QVariant(false) }));
     }
 
     // The page itself: a document that cannot be loaded ends its call with
