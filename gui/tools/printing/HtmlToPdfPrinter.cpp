@@ -20,18 +20,19 @@ HtmlToPdfPrinter *HtmlToPdfPrinter::instance()
 
 HtmlToPdfPrinter::HtmlToPdfPrinter(const QUrl &page, QObject *parent)
     : QObject(parent)
+    , m_pageUrl(page)
+    , m_engine(new QQmlEngine(this))
 {
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, &HtmlToPdfPrinter::onTimeout);
-    createPage(page);
+    createPage();
 }
 
 HtmlToPdfPrinter::~HtmlToPdfPrinter() = default;
 
-void HtmlToPdfPrinter::createPage(const QUrl &page)
+void HtmlToPdfPrinter::createPage()
 {
-    m_engine = new QQmlEngine(this);
-    QQmlComponent component(m_engine, page);
+    QQmlComponent component(m_engine, m_pageUrl);
     QObject *root = component.isReady() ? component.create() : nullptr;
     if (!root) {
         qCWarning(lcDocs) << "The HTML-to-PDF page cannot be created; every rendering fails:"
@@ -121,8 +122,14 @@ void HtmlToPdfPrinter::onTimeout()
     if (!m_running)
         return;
     qCWarning(lcDocs) << "HTML-to-PDF rendering timed out; the next rendering starts";
-    if (m_page)
-        QMetaObject::invokeMethod(m_page, "cancel");
+    // The stuck page goes with whatever it still reports; a new one serves
+    // the next job.
+    if (m_page) {
+        disconnect(m_page, nullptr, this, nullptr);
+        m_page->deleteLater();
+        m_page = nullptr;
+        createPage();
+    }
     endJob(failureValue(m_running->fileUrl));
 }
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
     void onPageFinished(const QVariant &result);
 
 private:
-    void createPage(const QUrl &page);
+    void createPage();
     void scheduleNext();
     void startNext();
     void start(HtmlToPdfJob job);
@@ -56,6 +56,7 @@ private:
     void onTimeout();
     static QVariant failureValue(const QUrl &fileUrl);
 
+    QUrl m_pageUrl;
     QQmlEngine *m_engine = nullptr;
     QObject *m_page = nullptr;
     QList<HtmlToPdfJob> m_queue;

@@ -361,7 +361,11 @@ private Q_SLOTS:
         QList<QVariant> results;
         printer->htmlToPdf(
             page("<img src=\"" + server.hostUrl().toUtf8() + "/api/app/images/held.png\">held"), &requester,
-            [&results](const QVariant &r) { results.append(r); }, QPageLayout::Portrait, QUrl());
+            [&results](const QVariant &r) {
+                results.append(r);
+                Timing::setScale(1.0); // the next job has its full time
+            },
+            QPageLayout::Portrait, QUrl());
         printer->htmlToPdf(
             page("after-the-held-one"), &requester, [&results](const QVariant &r) { results.append(r); },
             QPageLayout::Portrait, QUrl());
@@ -377,7 +381,8 @@ int main(int argc, char **argv)
 {
     QtWebEngineQuick::initialize();
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("tst_htmltopdfprinter"));
+    // Temporary files are named after the application: one name per run.
+    app.setApplicationName(QStringLiteral("tst_htmltopdfprinter-%1").arg(QCoreApplication::applicationPid()));
     TestHtmlToPdfPrinter test;
     return QTest::qExec(&test, argc, argv);
 }
