@@ -1,10 +1,12 @@
 // TableModel: the export to a file.
 #include "TableModel.h"
 
+#include "tools/converters/FileConverter.h"
 #include "tools/converters/TableConverter.h"
 #include "tools/logging/Logging.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSaveFile>
 
 namespace {
@@ -52,7 +54,18 @@ bool TableModel::saveFile(const QString &path, const QByteArray &data)
     return false;
 }
 
-void TableModel::exportPdf(const QUrl &)
+void TableModel::exportPdf(const QUrl &fileUrl)
 {
-    Q_EMIT error(trTable("Unable to export the table: PDF files cannot be written yet."));
+    // The printer renders the table's HTML later; the table hears how it went.
+    const QString path = fileUrl.toLocalFile();
+    QPointer<TableModel> table(this);
+    FileConverter::printHtmlToPdf(
+        TableConverter::table2html(this), this,
+        [table, path](const QVariant &written) {
+            if (!table || written.toBool())
+                return;
+            qCWarning(lcExport) << "Unable to write the PDF" << path;
+            Q_EMIT table->error(trTable("Unable to save the file \"%1\".").arg(path));
+        },
+        fileUrl, QPageLayout::Portrait, QString());
 }
