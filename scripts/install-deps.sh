@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
   qtkeychain-qt6-dev libcrypto++-dev libqpdf-dev libxlsxwriter-dev
   libminizip-dev libsqlite3-dev libcpp-httplib-dev nlohmann-json3-dev
   libsodium-dev libssl-dev libgtest-dev libbenchmark-dev
-  libstb-dev libsimdjson-dev qpdf
+  libstb-dev libsimdjson-dev qpdf npm
 )
 RUNTIME_PACKAGES=(
   libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins
@@ -40,13 +40,14 @@ for p in "${wanted[@]}"; do
   grep -qx "$p" <<<"$installed" || missing+=("$p")
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing ${#missing[@]} packages: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-echo "Installing ${#missing[@]} packages: ${missing[*]}"
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Script libraries from npm that the build carries as resources.
+bash "$(dirname "$0")/fetch-libphonenumber.sh"
