@@ -6,9 +6,20 @@
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/logging/Logging.h"
 
+#include <QJsonObject>
+
 namespace {
 const QString hiddenKey = QStringLiteral("hidden");
 const QString requiredKey = QStringLiteral("required");
+
+// The id of the record a creation made: the first row of the reply.
+QString createdId(const HttpResult &result)
+{
+    if (result.parser)
+        return result.parser->first().value(QStringLiteral("id")).toString();
+    return result.document.object().value(QStringLiteral("id")).toVariant().toString();
+}
+
 } // namespace
 
 EditFieldsHelper *EditFieldsHelper::instance()
@@ -159,8 +170,8 @@ void EditFieldsHelper::handleSaveResult(
         Q_EMIT saveFailed(key.first, key.second, text);
     } else if (creation) {
         auto it = settings.find(key);
-        if (it != settings.end() && it->id.isEmpty() && result.parser)
-            it->id = result.parser->first().value(QStringLiteral("id")).toString();
+        if (it != settings.end() && it->id.isEmpty())
+            it->id = createdId(result);
     }
     if (creation && held.contains(key)) {
         Change waiting = held.take(key);

@@ -6,6 +6,20 @@
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/logging/Logging.h"
 
+#include <QJsonObject>
+
+namespace {
+
+// The id of the record a creation made: the first row of the reply.
+QString createdId(const HttpResult &result)
+{
+    if (result.parser)
+        return result.parser->first().value(QStringLiteral("id")).toString();
+    return result.document.object().value(QStringLiteral("id")).toVariant().toString();
+}
+
+} // namespace
+
 EditTabsHelper *EditTabsHelper::instance()
 {
     static EditTabsHelper helper;
@@ -105,8 +119,8 @@ void EditTabsHelper::handleSaveResult(
         if (it != settings.end() && it->visible == sent)
             it->visible = previous;
         Q_EMIT saveFailed(key.first, key.second, text);
-    } else if (creation && it != settings.end() && it->id.isEmpty() && result.parser) {
-        it->id = result.parser->first().value(QStringLiteral("id")).toString();
+    } else if (creation && it != settings.end() && it->id.isEmpty()) {
+        it->id = createdId(result);
     }
     if (creation && held.contains(key)) {
         held.remove(key);
