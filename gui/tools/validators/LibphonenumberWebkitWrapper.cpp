@@ -38,9 +38,11 @@ bool LibphonenumberWebkitWrapper::isValid(const QString &number) const
     return result.toBool();
 }
 
+// The document's format functions check validity themselves (and keep an
+// invalid number as it came), so one script call per number does it.
 QString LibphonenumberWebkitWrapper::formatInternational(const QString &number) const
 {
-    if (number.isEmpty() || !isValid(number))
+    if (number.isEmpty() || !phoneObject)
         return number;
     QVariant result;
     QMetaObject::invokeMethod(phoneObject, "formatInternational", Qt::AutoConnection,
@@ -50,7 +52,7 @@ QString LibphonenumberWebkitWrapper::formatInternational(const QString &number) 
 
 QString LibphonenumberWebkitWrapper::formatE164(const QString &number, bool extentionEnabled) const
 {
-    if (number.isEmpty() || !isValid(number))
+    if (number.isEmpty() || !phoneObject)
         return number;
     QVariant result;
     QMetaObject::invokeMethod(phoneObject, "formatE164", Qt::AutoConnection, Q_RETURN_ARG(QVariant, result),
