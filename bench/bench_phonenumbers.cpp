@@ -74,8 +74,8 @@ void documentDirectly(benchmark::State &state)
     for (auto _ : state) {
         for (const QString &number : numbers()) {
             QVariant result;
-            QMetaObject::invokeMethod(document, "formatInternational", Q_RETURN_ARG(QVariant, result),
-                Q_ARG(QVariant, number));
+            QMetaObject::invokeMethod(
+                document, "formatInternational", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, number));
             benchmark::DoNotOptimize(result);
         }
     }
@@ -88,7 +88,8 @@ void firstUse(benchmark::State &state)
 {
     for (auto _ : state) {
         auto engine = std::make_unique<QQmlEngine>();
-        QQmlComponent component(engine.get(), QUrl(QString::fromLatin1(LibphonenumberWebkitWrapper::documentUrl)));
+        QQmlComponent component(
+            engine.get(), QUrl(QString::fromLatin1(LibphonenumberWebkitWrapper::documentUrl)));
         std::unique_ptr<QObject> document(component.create());
         if (!document) {
             state.SkipWithError("the library document did not load");

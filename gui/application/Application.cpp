@@ -34,13 +34,15 @@ void Application::registerQmlTypes()
     // The phone-number document as a singleton of ferrow.utils: a plain
     // document (no "pragma Singleton"), since the native phone service makes
     // it with QQmlComponent in an engine of its own as well.
-    qmlRegisterSingletonType<QObject>("ferrow.utils", 1, 0, "LibPhoneNumber", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
-        QQmlComponent component(engine, QUrl(QString::fromLatin1(LibphonenumberWebkitWrapper::documentUrl)));
-        QObject *document = component.create();
-        if (!document)
-            qCWarning(lcEdit) << "The phone-number library did not load:" << component.errorString();
-        return document;
-    });
+    qmlRegisterSingletonType<QObject>(
+        "ferrow.utils", 1, 0, "LibPhoneNumber", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+            QQmlComponent component(
+                engine, QUrl(QString::fromLatin1(LibphonenumberWebkitWrapper::documentUrl)));
+            QObject *document = component.create();
+            if (!document)
+                qCWarning(lcEdit) << "The phone-number library did not load:" << component.errorString();
+            return document;
+        });
 }
 
 void Application::registerTypeConverters()

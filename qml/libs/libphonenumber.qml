@@ -5,23 +5,6 @@ import "qrc:///qml/libs/LibPhoneNumber.js" as Library
 // publishes the global `libphonenumber`. Made twice: as the QML singleton
 // LibPhoneNumber and in the private engine of the native phone service.
 QtObject {
-    // True for a valid number, false for one that parses but is not valid;
-    // throws for a text the library cannot parse at all.
-    function isValidNumber(number, regionCode) {
-        // qmllint disable unqualified
-        return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
-        // qmllint enable unqualified
-    }
-
-    // A valid US-default number in international form; anything else as it came.
-    function formatInternational(phone) {
-        if (!phone)
-            return phone;
-        // qmllint disable unqualified
-        const parsed = libphonenumber.parsePhoneNumberFromString(String(phone), "US");
-        // qmllint enable unqualified
-        return parsed && parsed.isValid() ? parsed.formatInternational() : phone;
-    }
 
     // A valid US-default number in E.164 form, with "x" and the extension
     // when asked and present; anything else as it came.
@@ -34,5 +17,22 @@ QtObject {
         if (!parsed || !parsed.isValid())
             return text;
         return extentionEnabled && parsed.ext ? parsed.number + "x" + parsed.ext : parsed.number;
+    }
+
+    // A valid US-default number in international form; anything else as it came.
+    function formatInternational(phone) {
+        if (!phone)
+            return phone;
+        // qmllint disable unqualified
+        const parsed = libphonenumber.parsePhoneNumberFromString(String(phone), "US");
+        // qmllint enable unqualified
+        return parsed && parsed.isValid() ? parsed.formatInternational() : phone;
+    }
+    // True for a valid number, false for one that parses but is not valid;
+    // throws for a text the library cannot parse at all.
+    function isValidNumber(number, regionCode) {
+        // qmllint disable unqualified
+        return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
+    // qmllint enable unqualified
     }
 }

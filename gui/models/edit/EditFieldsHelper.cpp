@@ -144,9 +144,8 @@ void EditFieldsHelper::send(const Key &key, const Change &change)
     request->setAutoDelete(true);
     connect(
         request, &HttpRequest::finished, this,
-        [this, key, change, creation](const HttpResult &result) {
-            handleSaveResult(key, change, creation, result);
-        },
+        [this, key, change, creation](
+            const HttpResult &result) { handleSaveResult(key, change, creation, result); },
         Qt::QueuedConnection);
     if (creation) {
         creating.insert(key);

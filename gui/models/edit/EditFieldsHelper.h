@@ -45,10 +45,10 @@ public:
 
     // Change one flag and save it; nothing for an empty table or field name
     // or an unchanged value. The defaults are those the form declared.
-    void setVisible(const QString &table, const QString &field, bool visible, bool defaultVisible,
-        bool defaultRequired);
-    void setRequired(const QString &table, const QString &field, bool required, bool defaultVisible,
-        bool defaultRequired);
+    void setVisible(
+        const QString &table, const QString &field, bool visible, bool defaultVisible, bool defaultRequired);
+    void setRequired(
+        const QString &table, const QString &field, bool required, bool defaultVisible, bool defaultRequired);
 
     // Sends one changed key ("hidden" or "required") of a setting.
     void saveField(const QString &table, const QString &field, const QPair<QString, QVariant> &value);

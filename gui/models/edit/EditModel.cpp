@@ -349,9 +349,11 @@ void EditModel::validate()
     Q_EMIT validated(true);
 }
 
-void EditModel::clone(const QString &) { }
+void EditModel::clone(const QString &)
+{ }
 
-void EditModel::clear() { }
+void EditModel::clear()
+{ }
 
 void EditModel::loadNew()
 {
@@ -378,10 +380,14 @@ bool EditModel::canSaveExisting() const
     return existingLoaded;
 }
 
-void EditModel::onIdChanged() { }
+void EditModel::onIdChanged()
+{ }
 
-void EditModel::initFieldsModel() { }
+void EditModel::initFieldsModel()
+{ }
 
-void EditModel::initTabsModel() { }
+void EditModel::initTabsModel()
+{ }
 
-void EditModel::loadTabsCounters() { }
+void EditModel::loadTabsCounters()
+{ }

@@ -92,9 +92,8 @@ void EditTabsHelper::send(const Key &key, bool previous)
     request->setAutoDelete(true);
     connect(
         request, &HttpRequest::finished, this,
-        [this, key, sent, previous, creation](const HttpResult &result) {
-            handleSaveResult(key, sent, previous, creation, result);
-        },
+        [this, key, sent, previous, creation](
+            const HttpResult &result) { handleSaveResult(key, sent, previous, creation, result); },
         Qt::QueuedConnection);
     if (creation) {
         creating.insert(key);

@@ -22,7 +22,8 @@ public:
 
     // isExpiration: the date is a deadline ahead; otherwise it records
     // something done, whose age counts.
-    HighlightDateFieldItem(HighligtsManager::HighlightName name, bool isExpiration, QObject *parent = nullptr);
+    HighlightDateFieldItem(
+        HighligtsManager::HighlightName name, bool isExpiration, QObject *parent = nullptr);
 
     QDate date() const { return *this; }
     void setDate(const QDate &date);

@@ -10,7 +10,8 @@
 
 LibphonenumberWebkitWrapper *LibphonenumberWebkitWrapper::instance()
 {
-    static LibphonenumberWebkitWrapper *wrapper = new LibphonenumberWebkitWrapper(QCoreApplication::instance());
+    static LibphonenumberWebkitWrapper *wrapper
+        = new LibphonenumberWebkitWrapper(QCoreApplication::instance());
     return wrapper;
 }
 
@@ -33,8 +34,9 @@ bool LibphonenumberWebkitWrapper::isValid(const QString &number) const
     if (!phoneObject)
         return false;
     QVariant result;
-    QMetaObject::invokeMethod(phoneObject, "isValidNumber", Qt::AutoConnection, Q_RETURN_ARG(QVariant, result),
-        Q_ARG(QVariant, number), Q_ARG(QVariant, QString::fromLatin1(defaultRegion)));
+    QMetaObject::invokeMethod(phoneObject, "isValidNumber", Qt::AutoConnection,
+        Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, number),
+        Q_ARG(QVariant, QString::fromLatin1(defaultRegion)));
     return result.toBool();
 }
 

@@ -12,7 +12,8 @@ const QString fullYearFragment = QStringLiteral("[12][0-9][0-9][0-9]");
 const QString year19Fragment = QStringLiteral("[4-9][0-9]");
 const QString year20Fragment = QStringLiteral("[0-3][0-9]");
 const QString todayFragment = QStringLiteral("[Tt][\\-]?([1-9][\\d]{0,3})?");
-const QString anyYearFragment = fullYearFragment + QLatin1Char('|') + year19Fragment + QLatin1Char('|') + year20Fragment;
+const QString anyYearFragment
+    = fullYearFragment + QLatin1Char('|') + year19Fragment + QLatin1Char('|') + year20Fragment;
 
 // "^(" a ")" sep "(" b ")" ... "$"
 QString anchored(std::initializer_list<std::pair<QString, QString>> parts, const QString &tail = {})
@@ -25,15 +26,15 @@ QString anchored(std::initializer_list<std::pair<QString, QString>> parts, const
 
 const QRegularExpression &century19Pattern()
 {
-    static const QRegularExpression pattern(
-        anchored({ { {}, monthFragment }, { QStringLiteral("/"), dayFragment }, { QStringLiteral("/"), year19Fragment } }));
+    static const QRegularExpression pattern(anchored({ { {}, monthFragment },
+        { QStringLiteral("/"), dayFragment }, { QStringLiteral("/"), year19Fragment } }));
     return pattern;
 }
 
 const QRegularExpression &century20Pattern()
 {
-    static const QRegularExpression pattern(
-        anchored({ { {}, monthFragment }, { QStringLiteral("/"), dayFragment }, { QStringLiteral("/"), year20Fragment } }));
+    static const QRegularExpression pattern(anchored({ { {}, monthFragment },
+        { QStringLiteral("/"), dayFragment }, { QStringLiteral("/"), year20Fragment } }));
     return pattern;
 }
 
@@ -93,7 +94,8 @@ void QDateTimeValidator::setType(Type type)
     const QString space = QStringLiteral(" ");
     switch (type) {
     case Date:
-        fullPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, anyYearFragment } }));
+        fullPattern
+            = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, anyYearFragment } }));
         monthPattern = make(anchored({ { {}, monthFragment } }));
         monthDayPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment } }));
         todayPattern = make(anchored({ { {}, todayFragment } }));
@@ -103,16 +105,17 @@ void QDateTimeValidator::setType(Type type)
         hourPattern = make(anchored({ { {}, hourFragment } }));
         break;
     default:
-        fullPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, anyYearFragment },
-            { space, hourFragment }, { colon, minuteFragment } }));
+        fullPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment },
+            { slash, anyYearFragment }, { space, hourFragment }, { colon, minuteFragment } }));
         monthPattern = make(anchored({ { {}, monthFragment } }));
         monthDayPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment } }));
-        fullYearPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, fullYearFragment } }));
+        fullYearPattern
+            = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, fullYearFragment } }));
         shortYearPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment },
-                                    { slash, year19Fragment + QLatin1Char('|') + year20Fragment } },
+                                             { slash, year19Fragment + QLatin1Char('|') + year20Fragment } },
             space));
-        hourPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment }, { slash, fullYearFragment },
-            { space, hourFragment } }));
+        hourPattern = make(anchored({ { {}, monthFragment }, { slash, dayFragment },
+            { slash, fullYearFragment }, { space, hourFragment } }));
         todayPattern = make(anchored({ { {}, todayFragment } }));
         break;
     }

@@ -31,8 +31,8 @@ public:
     };
     Q_ENUM(Type)
 
-    explicit QDateTimeValidator(Type type = DateTime, const QString &formatString = QStringLiteral("M/d/yyyy"),
-        QObject *parent = nullptr);
+    explicit QDateTimeValidator(Type type = DateTime,
+        const QString &formatString = QStringLiteral("M/d/yyyy"), QObject *parent = nullptr);
     ~QDateTimeValidator() override;
 
     Type type() const { return m_type; }

@@ -26,7 +26,8 @@ void QPhoneNumberValidator::fixup(QString &input) const
 QValidator::State QPhoneNumberValidator::validate(QString &input, int &pos) const
 {
     const qsizetype length = input.size();
-    if (!m_extentionEnabled && std::any_of(input.cbegin(), input.cend(), [](QChar c) { return c.isLetter(); }))
+    if (!m_extentionEnabled
+        && std::any_of(input.cbegin(), input.cend(), [](QChar c) { return c.isLetter(); }))
         return Invalid;
     formatText(input);
     if (input.size() > length)

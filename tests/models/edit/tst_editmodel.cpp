@@ -98,8 +98,8 @@ protected:
     void initFieldsModel() override
     {
         ++fieldsDeclared;
-        fieldsModel()->addField(QStringLiteral("Name"), QStringLiteral("Name"),
-            EditFieldsModel::EditableRequired, true, true);
+        fieldsModel()->addField(
+            QStringLiteral("Name"), QStringLiteral("Name"), EditFieldsModel::EditableRequired, true, true);
     }
 
     void initTabsModel() override { tabsModel()->addField(QStringLiteral("Files"), QStringLiteral("Files")); }
@@ -368,7 +368,8 @@ private Q_SLOTS:
             model->updateQB(company);
         QCOMPARE(updated.count(), 1);
         QCOMPARE(updated.at(0).at(0), false);
-        QCOMPARE(updated.at(0).at(1).value<EditModel::QBEnabled>(), unlink ? EditModel::QBUnlink : EditModel::QBUpdate);
+        QCOMPARE(updated.at(0).at(1).value<EditModel::QBEnabled>(),
+            unlink ? EditModel::QBUnlink : EditModel::QBUpdate);
         QCOMPARE(model->errorText(), QString());
     }
 
@@ -406,7 +407,8 @@ private Q_SLOTS:
         QFETCH(bool, passes);
         auto model = makeModel();
         QCOMPARE(model->checkFileSize(size), passes);
-        QCOMPARE(model->errorText(), passes ? QString() : QStringLiteral("File size must be less than 25 Mb!"));
+        QCOMPARE(
+            model->errorText(), passes ? QString() : QStringLiteral("File size must be less than 25 Mb!"));
     }
 };
 

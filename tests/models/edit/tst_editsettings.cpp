@@ -194,12 +194,14 @@ private Q_SLOTS:
         QVERIFY(model->setData(model->index(0), false, ListMenuItemsModel::CheckedRole));
         QVERIFY(waitFor("table-tabs", "POST", 1));
         const QVariantMap created = bodyOf(server().requestLog("table-tabs").value(0));
-        QCOMPARE(created, QVariantMap({ { "tableName", "trailers" }, { "tabName", "Files" }, { "hidden", true } }));
+        QCOMPARE(created,
+            QVariantMap({ { "tableName", "trailers" }, { "tabName", "Files" }, { "hidden", true } }));
 
         QVERIFY(model->setData(model->index(0), true, ListMenuItemsModel::CheckedRole));
         QVERIFY(waitFor("table-tabs/*", "PUT", 1));
         const QVariant put = server().requestLog("table-tabs/*").value(0);
-        QCOMPARE(bodyOf(put), QVariantMap({ { "tableName", "trailers" }, { "tabName", "Files" }, { "hidden", false } }));
+        QCOMPARE(bodyOf(put),
+            QVariantMap({ { "tableName", "trailers" }, { "tabName", "Files" }, { "hidden", false } }));
         QCOMPARE(tabPutTarget(put).value("tabName"), "Files");
         QCOMPARE(server().requestCount("table-tabs", "POST"), 1);
     }

@@ -15,8 +15,8 @@ class TestHighlightDateFieldItem : public QObject
 private:
     const QDate today { 2026, 3, 10 };
 
-    static void setRule(HighligtsManager::HighlightName name, const QString &warn, const QString &early,
-        bool active = true)
+    static void setRule(
+        HighligtsManager::HighlightName name, const QString &warn, const QString &early, bool active = true)
     {
         HighligtsManager::HighlightData data;
         data.warnValue = warn;
@@ -39,19 +39,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("color");
         const QString red = QStringLiteral("Red");
         const QString orange = QStringLiteral("#ff9933");
-        QTest::newRow("20 ahead of 30/60") << true << "30" << "60" << true << 20 << red;
-        QTest::newRow("30 ahead of 30/60") << true << "30" << "60" << true << 30 << red;
-        QTest::newRow("45 ahead of 30/60") << true << "30" << "60" << true << 45 << orange;
-        QTest::newRow("90 ahead of 30/60") << true << "30" << "60" << true << 90 << QString();
-        QTest::newRow("past of 30/60") << true << "30" << "60" << true << -5 << red;
-        QTest::newRow("400 ago of 365") << false << "365" << "" << true << -400 << red;
-        QTest::newRow("100 ago of 365") << false << "365" << "" << true << -100 << QString();
-        QTest::newRow("deadline today of 0") << true << "0" << "" << true << 0 << red;
-        QTest::newRow("deadline tomorrow of 0") << true << "0" << "" << true << 1 << QString();
-        QTest::newRow("done today of 0") << false << "0" << "" << true << 0 << red;
-        QTest::newRow("done tomorrow of 0") << false << "0" << "" << true << 1 << QString();
-        QTest::newRow("inactive") << true << "30" << "60" << false << -5 << QString();
-        QTest::newRow("no thresholds") << true << "" << "" << true << -5 << QString();
+        QTest::newRow("20 ahead of 30/60") << true << "30"
+                                           << "60" << true << 20 << red;
+        QTest::newRow("30 ahead of 30/60") << true << "30"
+                                           << "60" << true << 30 << red;
+        QTest::newRow("45 ahead of 30/60") << true << "30"
+                                           << "60" << true << 45 << orange;
+        QTest::newRow("90 ahead of 30/60") << true << "30"
+                                           << "60" << true << 90 << QString();
+        QTest::newRow("past of 30/60") << true << "30"
+                                       << "60" << true << -5 << red;
+        QTest::newRow("400 ago of 365") << false << "365"
+                                        << "" << true << -400 << red;
+        QTest::newRow("100 ago of 365") << false << "365"
+                                        << "" << true << -100 << QString();
+        QTest::newRow("deadline today of 0") << true << "0"
+                                             << "" << true << 0 << red;
+        QTest::newRow("deadline tomorrow of 0") << true << "0"
+                                                << "" << true << 1 << QString();
+        QTest::newRow("done today of 0") << false << "0"
+                                         << "" << true << 0 << red;
+        QTest::newRow("done tomorrow of 0") << false << "0"
+                                            << "" << true << 1 << QString();
+        QTest::newRow("inactive") << true << "30"
+                                  << "60" << false << -5 << QString();
+        QTest::newRow("no thresholds") << true << ""
+                                       << "" << true << -5 << QString();
     }
 
     void colours()

@@ -8,7 +8,6 @@ import ferrow.models
 // can make.
 TestCase {
     id: testCase
-
     function makeTracked(properties) {
         const model = createTemporaryObject(modelComponent, testCase);
         const field = createTemporaryObject(fieldComponent, testCase, properties || {});
@@ -79,20 +78,17 @@ TestCase {
 
     Component {
         id: modelComponent
-
         EditModel {
         }
     }
     Component {
         id: fieldComponent
-
         TextField {
             width: 300
         }
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }

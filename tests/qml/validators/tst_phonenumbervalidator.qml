@@ -8,7 +8,6 @@ import ferrow.validators
 // on the digit that makes it valid; letters only with an extension.
 TestCase {
     id: testCase
-
     function test_libraryAsSingleton() {
         compare(LibPhoneNumber.formatInternational("2025550143"), "+1 202 555 0143");
         compare(LibPhoneNumber.formatE164("(202) 555-0143 ext. 7", true), "+12025550143x7");
@@ -77,20 +76,17 @@ TestCase {
 
     Component {
         id: fieldComponent
-
         TextField {
             width: 300
         }
     }
     Component {
         id: validatorComponent
-
         PhoneNumberValidator {
         }
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }

@@ -7,7 +7,20 @@ import ferrow.validators
 // one key at a time, the validator judging and reshaping every keystroke.
 TestCase {
     id: testCase
-
+    function test_moneyTypeAndMandatory() {
+        const validator = createTemporaryObject(moneyComponent, testCase);
+        const typeSpy = createTemporaryObject(spyComponent, testCase, {
+                "target": validator,
+                "signalName": "typeChanged"
+            });
+        validator.type = MoneyValidator.Signed;
+        compare(typeSpy.count, 0);
+        validator.type = MoneyValidator.Unsigned;
+        compare(typeSpy.count, 1);
+        verify(validator.validateText("$", 1));
+        validator.mandatory = false;
+        verify(validator.validateText("", 0));
+    }
     function test_typing(data) {
         const validator = createTemporaryObject(data.validator, testCase, data.properties || {});
         verify(validator);
@@ -253,20 +266,6 @@ TestCase {
                 "acceptable": true
             }];
     }
-    function test_moneyTypeAndMandatory() {
-        const validator = createTemporaryObject(moneyComponent, testCase);
-        const typeSpy = createTemporaryObject(spyComponent, testCase, {
-                "target": validator,
-                "signalName": "typeChanged"
-            });
-        validator.type = MoneyValidator.Signed;
-        compare(typeSpy.count, 0);
-        validator.type = MoneyValidator.Unsigned;
-        compare(typeSpy.count, 1);
-        verify(validator.validateText("$", 1));
-        validator.mandatory = false;
-        verify(validator.validateText("", 0));
-    }
 
     height: 200
     name: "InputValidators"
@@ -276,14 +275,12 @@ TestCase {
 
     Component {
         id: fieldComponent
-
         TextField {
             width: 300
         }
     }
     Component {
         id: intComponent
-
         IntValidator {
             bottom: 0
             top: 99999
@@ -291,7 +288,6 @@ TestCase {
     }
     Component {
         id: doubleComponent
-
         DoubleValidator {
             bottom: -10
             decimals: 2
@@ -301,31 +297,26 @@ TestCase {
     }
     Component {
         id: ssnComponent
-
         SsnValidator {
         }
     }
     Component {
         id: passwordComponent
-
         PasswordValidator {
         }
     }
     Component {
         id: emailComponent
-
         EmailValidator {
         }
     }
     Component {
         id: moneyComponent
-
         MoneyValidator {
         }
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }

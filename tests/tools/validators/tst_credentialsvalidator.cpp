@@ -12,10 +12,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("text");
-        QTest::newRow("word between blanks") << "  ann@example.com \t" << "ann@example.com";
-        QTest::newRow("inner space") << " two words " << "two words";
-        QTest::newRow("blanks only") << "   " << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("word between blanks") << "  ann@example.com \t"
+                                             << "ann@example.com";
+        QTest::newRow("inner space") << " two words "
+                                     << "two words";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void trimsAndAccepts()

@@ -32,14 +32,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("international");
         QTest::addColumn<QString>("e164");
         QTest::addColumn<QString>("e164WithExtension");
-        QTest::newRow("us ten digits") << "2025550143" << true << "+1 202 555 0143" << "+12025550143"
+        QTest::newRow("us ten digits") << "2025550143" << true << "+1 202 555 0143"
+                                       << "+12025550143"
                                        << "+12025550143";
         QTest::newRow("with extension") << "(202) 555-0143 ext. 12" << true << "+1 202 555 0143 ext. 12"
-                                        << "+12025550143" << "+12025550143x12";
+                                        << "+12025550143"
+                                        << "+12025550143x12";
         QTest::newRow("international input") << "+44 20 7946 0958" << true << "+44 20 7946 0958"
-                                             << "+442079460958" << "+442079460958";
-        QTest::newRow("invalid kept") << "555" << false << "555" << "555" << "555";
-        QTest::newRow("empty kept") << "" << false << "" << "" << "";
+                                             << "+442079460958"
+                                             << "+442079460958";
+        QTest::newRow("invalid kept") << "555" << false << "555"
+                                      << "555"
+                                      << "555";
+        QTest::newRow("empty kept") << "" << false << ""
+                                    << ""
+                                    << "";
     }
 
     void formats()
