@@ -94,20 +94,21 @@ QPair<bool, bool> EditFieldsModel::defaultsOf(const QString &name) const
 
 bool EditFieldsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    // No row, nothing to announce.
+    if (!index.isValid() || index.row() < 0 || index.row() >= rows.size())
+        return false;
     if (data(index, role) == value)
         return false;
-    if (index.isValid() && index.row() >= 0 && index.row() < rows.size()) {
-        Field &field = rows[index.row()];
-        const auto [defaultVisible, defaultRequired] = defaultsOf(field.name);
-        if (role == VisibleRole) {
-            field.visible = value.toBool();
-            EditFieldsHelper::instance()->setVisible(
-                m_tableName, field.name, field.visible, defaultVisible, defaultRequired);
-        } else if (role == RequiredRole) {
-            field.required = value.toBool();
-            EditFieldsHelper::instance()->setRequired(
-                m_tableName, field.name, field.required, defaultVisible, defaultRequired);
-        }
+    Field &field = rows[index.row()];
+    const auto [defaultVisible, defaultRequired] = defaultsOf(field.name);
+    if (role == VisibleRole) {
+        field.visible = value.toBool();
+        EditFieldsHelper::instance()->setVisible(
+            m_tableName, field.name, field.visible, defaultVisible, defaultRequired);
+    } else if (role == RequiredRole) {
+        field.required = value.toBool();
+        EditFieldsHelper::instance()->setRequired(
+            m_tableName, field.name, field.required, defaultVisible, defaultRequired);
     }
     Q_EMIT dataChanged(index, index, { role });
     return true;

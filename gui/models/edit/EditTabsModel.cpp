@@ -32,9 +32,12 @@ bool EditTabsModel::isVisible(const QString &name) const
 
 bool EditTabsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    // No item, nothing to announce.
+    if (!index.isValid() || index.row() < 0 || index.row() >= items.size())
+        return false;
     if (data(index, role) == value)
         return false;
-    if (index.isValid() && index.row() >= 0 && index.row() < items.size() && role == CheckedRole) {
+    if (role == CheckedRole) {
         Item &item = items[index.row()];
         item.checked = value.toBool();
         EditTabsHelper::instance()->setVisible(m_tableName, item.id, item.checked);

@@ -121,6 +121,8 @@ private Q_SLOTS:
         auto model = fieldsModel("customers", "Phone");
         QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
         QVERIFY(!model->setData(model->index(0), true, EditFieldsModel::VisibleRole));
+        // A row that does not exist stores and announces nothing.
+        QVERIFY(!model->setData(model->index(3), false, EditFieldsModel::VisibleRole));
         EditFieldsHelper::instance()->setVisible("customers", "Phone", true, true, false);
         EditFieldsHelper::instance()->setRequired("customers", "Phone", false, true, false);
         QCOMPARE(changed.count(), 0);
