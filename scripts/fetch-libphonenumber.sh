@@ -16,6 +16,15 @@ if [ -f "$STAMP" ] && [ "$(cat "$STAMP")" = "$SHA256" ] && [ -f "$TARGET/bundle/
   exit 0
 fi
 
+if ! command -v npm >/dev/null; then
+  # Debian's npm, unless a Node.js installation already brings its own.
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends npm >/dev/null
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "Fetching libphonenumber-js $VERSION from npm"
