@@ -31,7 +31,8 @@ TEST_F(CommentAlerts, RecordAnswersItsAlertCommentsOldestFirst)
         // Another company's record is unknown there.
         EXPECT_EQ(get(owner + "/" + std::to_string(id) + "/comments-allert-popup", {}, true).status, 404);
     }
-    const Reply none = get("drivers/" + std::to_string(addComments("drivers", {})) + "/comments-allert-popup");
+    const Reply none
+        = get("drivers/" + std::to_string(addComments("drivers", {})) + "/comments-allert-popup");
     EXPECT_EQ(none.json, nlohmann::json::array());
 }
 
@@ -60,8 +61,8 @@ TEST_F(CommentAlerts, OrderAnswersFourSections)
 
 TEST_F(CommentAlerts, DemoRecordsCarryAlerts)
 {
-    const Reply reply = get("orders/comments-allert-popup", { { "driverId", "1" }, { "truckId", "1" },
-                                                                { "trailerId", "1" } });
+    const Reply reply = get(
+        "orders/comments-allert-popup", { { "driverId", "1" }, { "truckId", "1" }, { "trailerId", "1" } });
     ASSERT_EQ(reply.status, 200);
     EXPECT_EQ(reply.json["driver"].size(), 1u);
     EXPECT_EQ(reply.json["truck"][0]["Comments"], "Reefer unit due for service");

@@ -23,20 +23,24 @@ protected:
 TEST_F(DocumentTypes, ListEveryTypeWithTheRecordsFilesNewestFirst)
 {
     const std::int64_t driver = seed("drivers", { { { "firstName", "Pat" }, { "lastName", "Lee" } } })[0];
-    const std::int64_t cdl = get("driver-document-types/list/search", { { "search", R"({"name": {"$eq": "CDL"}})" } })
-                                 .json[0]["id"];
-    const Reply older = uploadFile(driver, { { "file", "old", "cdl-2020.pdf", "application/pdf" },
-        { "documentTypeId", std::to_string(cdl), "", "" }, { "issued", "2020-01-02", "", "" },
-        { "expiration", "2024-01-02", "", "" } });
+    const std::int64_t cdl
+        = get("driver-document-types/list/search", { { "search", R"({"name": {"$eq": "CDL"}})" } })
+              .json[0]["id"];
+    const Reply older = uploadFile(driver,
+        { { "file", "old", "cdl-2020.pdf", "application/pdf" },
+            { "documentTypeId", std::to_string(cdl), "", "" }, { "issued", "2020-01-02", "", "" },
+            { "expiration", "2024-01-02", "", "" } });
     ASSERT_EQ(older.status, 201);
-    const Reply newer = uploadFile(driver, { { "file", "new", "cdl-2024.pdf", "application/pdf" },
-        { "documentTypeId", std::to_string(cdl), "", "" }, { "expiration", "2028-01-02", "", "" } });
+    const Reply newer = uploadFile(driver,
+        { { "file", "new", "cdl-2024.pdf", "application/pdf" },
+            { "documentTypeId", std::to_string(cdl), "", "" }, { "expiration", "2028-01-02", "", "" } });
     ASSERT_EQ(newer.status, 201);
     ASSERT_EQ(uploadFile(driver, { { "file", "x", "loose.pdf", "" } }).status, 201); // under no type
 
     const Reply list = get("driver-document-types/" + std::to_string(driver) + "/documents/list");
     ASSERT_EQ(list.status, 200) << list.body;
-    EXPECT_EQ(values(list.json, "name"), (std::vector<std::string> { "CDL", "Medical card", "MVR", "Old W-4" }));
+    EXPECT_EQ(
+        values(list.json, "name"), (std::vector<std::string> { "CDL", "Medical card", "MVR", "Old W-4" }));
     EXPECT_EQ(list.json[3]["hidden"], true);
     EXPECT_EQ(list.json[0]["hidden"], false);
     const auto &files = list.json[0]["files"];
@@ -49,7 +53,8 @@ TEST_F(DocumentTypes, ListEveryTypeWithTheRecordsFilesNewestFirst)
     EXPECT_EQ(list.json[1]["files"], nlohmann::json::array()); // the demo card is Maria's
 
     EXPECT_EQ(get("driver-document-types/999999/documents/list").status, 404);
-    EXPECT_EQ(get("driver-document-types/" + std::to_string(driver) + "/documents/list", {}, true).status, 404);
+    EXPECT_EQ(
+        get("driver-document-types/" + std::to_string(driver) + "/documents/list", {}, true).status, 404);
     const Reply maria = get("driver-document-types/1/documents/list");
     EXPECT_EQ(maria.json[1]["files"][0]["name"], "medical-card.pdf");
 }

@@ -53,7 +53,8 @@ TEST_F(Email, AcceptedMessageIsKeptWithItsFilesAndMailed)
         { "file", "two!", "scan(1).pdf", "application/pdf" }, { "type", "Settlements", "", "" },
         { "to", "pay@example.com", "", "" }, { "cc", "a@example.com,b@example.com", "", "" },
         { "subject", "", "", "" }, { "body", "Line 1\nLine 2", "", "" },
-        { "urls", R"([{"url": "https://example.com/s/1", "name": "Settlement 1"}])", "", "application/json" } });
+        { "urls", R"([{"url": "https://example.com/s/1", "name": "Settlement 1"}])", "",
+            "application/json" } });
     ASSERT_EQ(reply.status, 200) << reply.body;
     const std::int64_t id = reply.json["id"];
     EXPECT_GT(id, 0);
@@ -85,11 +86,14 @@ TEST_F(Email, AcceptedMessageIsKeptWithItsFilesAndMailed)
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(line.rfind("E-mail " + std::to_string(id) + ": ", 0), 0u) << line;
     EXPECT_FALSE(std::getline(in, line));
-    struct stat st {};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(mailFile.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 
-    EXPECT_EQ(sendEmail({ { "type", "General", "", "" }, { "bcc", "x@example.org", "", "" } }).json["id"], id + 1);
+    EXPECT_EQ(
+        sendEmail({ { "type", "General", "", "" }, { "bcc", "x@example.org", "", "" } }).json["id"], id + 1);
     EXPECT_EQ(client().send("DELETE", "/test/sinks").status, 200);
     EXPECT_TRUE(sink().empty());
 }
@@ -114,18 +118,22 @@ TEST_F(Email, RefusedMessagesSayWhy)
             { { "type", "General", "", "" }, { "to", "a@example.com\r\nBcc: all@example.com", "", "" } },
             "line break" },
         { "line break in subject",
-            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" }, { "subject", "Hi\nBcc: x", "", "" } },
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "subject", "Hi\nBcc: x", "", "" } },
             "line break" },
         { "unknown type", { { "type", "2", "", "" }, { "to", "a@example.com", "", "" } }, "\"2\"" },
         { "no type", { { "to", "a@example.com", "", "" } }, "configuration type" },
         { "foreign company",
-            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" }, { "companyId", "17", "", "" } },
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "companyId", "17", "", "" } },
             "17" },
         { "urls not a list",
-            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" }, { "urls", R"({"url": "x"})", "", "" } },
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "urls", R"({"url": "x"})", "", "" } },
             "urls" },
         { "urls without name",
-            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" }, { "urls", R"([{"url": "x"}])", "", "" } },
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "urls", R"([{"url": "x"}])", "", "" } },
             "urls" },
     };
     for (const Case &c : cases) {

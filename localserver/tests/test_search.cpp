@@ -22,12 +22,11 @@ TEST_F(MainSearch, FindsEveryKindByItsText)
         std::string shown;
     };
     const Case cases[] = {
-        { "nw-1017", "Order", "orders", "NW-1017" },           // any case
+        { "nw-1017", "Order", "orders", "NW-1017" }, // any case
         { "organic", "Customer", "customers", "100% Organic Farms" },
         { "cross-dock", "Location", "locations", "Chicago Cross-Dock" },
-        { "maria lo", "Driver", "drivers", "Maria Lopez" },     // the full name
-        { "107", "Truck", "trucks", "107" },
-        { "5303", "Trailer", "trailers", "5303" },
+        { "maria lo", "Driver", "drivers", "Maria Lopez" }, // the full name
+        { "107", "Truck", "trucks", "107" }, { "5303", "Trailer", "trailers", "5303" },
         { "50%_", "Customer", "customers", "Zephyr 50%_Off Foods" }, // wildcards as themselves
     };
     for (const Case &c : cases) {

@@ -16,7 +16,8 @@ protected:
         const auto ids = seed("orders",
             { { { "orderNumber", "SP-1" }, { "truckId", truck }, { "deliveryLocationId", yard },
                   { "deliveredAt", "2025-12-01T15:00:00Z" } },
-                { { "orderNumber", "SP-2" }, { "truckId", truck }, { "deliveredAt", "2025-12-02T16:00:00Z" } },
+                { { "orderNumber", "SP-2" }, { "truckId", truck },
+                    { "deliveredAt", "2025-12-02T16:00:00Z" } },
                 { { "orderNumber", "SP-3" }, { "truckId", truck } } });
         first = ids[0];
         second = ids[1];

@@ -19,9 +19,8 @@ RecordRoutes::Extension CommentAlertRoutes::extension()
             return false;
         if (path == "orders" && rest.size() == 1 && rest[0] == segment) {
             nlohmann::json answer = nlohmann::json::object();
-            const std::pair<const char *, const char *> sections[]
-                = { { "driver", "driverId" }, { "coDriver", "coDriverId" }, { "truck", "truckId" },
-                      { "trailer", "trailerId" } };
+            const std::pair<const char *, const char *> sections[] = { { "driver", "driverId" },
+                { "coDriver", "coDriverId" }, { "truck", "truckId" }, { "trailer", "trailerId" } };
             for (const auto &[name, parameter] : sections) {
                 const std::string text = req.has_param(parameter) ? req.get_param_value(parameter) : "0";
                 const std::int64_t id = RecordRoutes::parseId(text);
@@ -46,7 +45,8 @@ RecordRoutes::Extension CommentAlertRoutes::extension()
     };
 }
 
-nlohmann::json CommentAlertRoutes::alerts(const std::string &tenantId, const std::string &path, std::int64_t id)
+nlohmann::json CommentAlertRoutes::alerts(
+    const std::string &tenantId, const std::string &path, std::int64_t id)
 {
     const RecordKind *owner = m_store.kinds().find(path);
     const RecordKind *comments = owner ? m_store.kinds().findOwned(*owner, "comments") : nullptr;

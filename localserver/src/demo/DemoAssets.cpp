@@ -20,7 +20,8 @@ public:
         , m_tenantId(std::move(tenantId))
     { }
 
-    ListScope scope(const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
+    ListScope scope(
+        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
     {
         const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
         const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
@@ -158,7 +159,8 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
         { "medical-card.pdf", "application/pdf",
             "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
             "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n" },
-        { { "documentTypeId", medicalCard }, { "issued", north.day(-200) }, { "expiration", north.day(530) } },
+        { { "documentTypeId", medicalCard }, { "issued", north.day(-200) },
+            { "expiration", north.day(530) } },
         0, north.context());
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-assets', '1')");
     return true;

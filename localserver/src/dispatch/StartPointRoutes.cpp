@@ -4,8 +4,8 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
-#include "util/DateTimeText.h"
 #include "util/Clock.h"
+#include "util/DateTimeText.h"
 #include "util/TimeZone.h"
 
 #include <httplib.h>
@@ -106,8 +106,8 @@ void StartPointRoutes::answer(
         { { { "truckId", { { "$eq", truckId } } } }, { { "deliveredAt", { { "$notnull", true } } } } } } };
     request.sort = { { "deliveredAt", true }, { "id", true } };
     const auto company = m_companies.of(tenantId);
-    for (const auto &order : queryRows(m_store, { m_store.kinds().find("orders"), tenantId, {}, 0 }, request,
-             company.list())) {
+    for (const auto &order :
+        queryRows(m_store, { m_store.kinds().find("orders"), tenantId, {}, 0 }, request, company.list())) {
         if (order["id"] == currentOrderId || !order["deliveredAt"].is_string())
             continue;
         const auto deliveredMs = datetime::parseDateTime(order["deliveredAt"].get<std::string>(), 0);

@@ -32,8 +32,9 @@ RecordRoutes::Extension DocumentTypeRoutes::extension()
             const auto company = m_companies.of(target.scope.tenantId);
             if (!id || !m_store.exists(target.scope, id))
                 throw HttpError::notFound("No " + target.scope.kind->path + " record " + rest[0] + ".");
-            m_store.transaction(
-                [&] { m_store.update(target.scope, id, { { "hidden", rest[1] == "hide" } }, company.list()); });
+            m_store.transaction([&] {
+                m_store.update(target.scope, id, { { "hidden", rest[1] == "hide" } }, company.list());
+            });
             sendJson(res, 200, *m_store.read(target.scope, id, company.list()));
             return true;
         }
@@ -65,8 +66,8 @@ void DocumentTypeRoutes::documentsList(
             filesRequest.fields = { "id", "name", "expiration", "issued" };
             filesRequest.search = { { "documentTypeId", { { "$eq", type["id"] } } } };
             filesRequest.sort = { { "uploadedAt", true }, { "id", true } };
-            for (auto &file : queryRows(m_store, { files, tenantId, recordKind, recordId }, filesRequest,
-                     company.list()))
+            for (auto &file :
+                queryRows(m_store, { files, tenantId, recordKind, recordId }, filesRequest, company.list()))
                 filed.push_back(std::move(file));
         }
         type["files"] = std::move(filed);
@@ -83,7 +84,8 @@ RecordStore::RemoveHook DocumentTypeRoutes::removeHook()
         if (!files)
             return;
         auto used = m_store.database().prepare("SELECT 1 FROM \"" + files->table()
-            + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField + "\" = ?2 AND \"documentTypeId\" = ?3 LIMIT 1");
+            + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField
+            + "\" = ?2 AND \"documentTypeId\" = ?3 LIMIT 1");
         used.bindAll(scope.tenantId, records->path, id);
         if (used.step())
             throw HttpError(409, "Files are filed under this document type.");

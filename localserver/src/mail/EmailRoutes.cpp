@@ -42,7 +42,8 @@ bool isAddress(const std::string &text)
         || domain.back() == '.' || domain.find("..") != std::string::npos)
         return false;
     return std::none_of(text.begin(), text.end(), [](unsigned char c) {
-        return c <= ' ' || c >= 0x7f || std::string_view("<>()[]\\,;:\"").find(char(c)) != std::string_view::npos;
+        return c <= ' ' || c >= 0x7f
+            || std::string_view("<>()[]\\,;:\"").find(char(c)) != std::string_view::npos;
     });
 }
 
@@ -66,7 +67,9 @@ nlohmann::json addresses(const httplib::Request &req, const std::string &name)
         const std::size_t comma = std::min(text.find(',', start), text.size());
         std::string address = text.substr(start, comma - start);
         const auto first = address.find_first_not_of(' ');
-        address = first == std::string::npos ? std::string() : address.substr(first, address.find_last_not_of(' ') - first + 1);
+        address = first == std::string::npos
+            ? std::string()
+            : address.substr(first, address.find_last_not_of(' ') - first + 1);
         if (!isAddress(address))
             throw HttpError::badRequest("\"" + address + "\" in \"" + name + "\" is not an e-mail address.");
         list.push_back(address);
@@ -80,10 +83,11 @@ nlohmann::json links(const httplib::Request &req)
     if (!req.has_file("urls"))
         return nlohmann::json::array();
     const auto value = JsonBody::parseValue(field(req, "urls"));
-    const bool valid = value && value->is_array() && std::all_of(value->begin(), value->end(), [](const auto &link) {
-        return link.is_object() && link.size() == 2 && link.contains("url") && link["url"].is_string()
-            && link.contains("name") && link["name"].is_string();
-    });
+    const bool valid
+        = value && value->is_array() && std::all_of(value->begin(), value->end(), [](const auto &link) {
+              return link.is_object() && link.size() == 2 && link.contains("url") && link["url"].is_string()
+                  && link.contains("name") && link["name"].is_string();
+          });
     if (!valid)
         throw HttpError::badRequest("The field \"urls\" must be a list of {\"url\", \"name\"}.");
     return *value;
@@ -141,21 +145,23 @@ nlohmann::json EmailRoutes::read(const Session &session, const httplib::Request 
 
 void EmailRoutes::registerOn(Api &api)
 {
-    api.post("send/email", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        nlohmann::json message = read(session, req);
-        {
-            std::lock_guard lock(idMutex);
-            message["id"] = ++m_lastId;
-        }
-        log::info("e-mail " + std::to_string(message["id"].get<std::int64_t>()) + " accepted for "
-            + session.tenantId + "; this server sends no e-mail");
-        if (m_keep)
-            m_keep(message);
-        if (!m_mailFile.empty())
-            appendOwnerOnly(m_mailFile,
-                "E-mail " + std::to_string(message["id"].get<std::int64_t>()) + ": " + message.dump() + "\n");
-        sendJson(res, 200, { { "id", message["id"] } });
-    });
+    api.post(
+        "send/email", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            nlohmann::json message = read(session, req);
+            {
+                std::lock_guard lock(idMutex);
+                message["id"] = ++m_lastId;
+            }
+            log::info("e-mail " + std::to_string(message["id"].get<std::int64_t>()) + " accepted for "
+                + session.tenantId + "; this server sends no e-mail");
+            if (m_keep)
+                m_keep(message);
+            if (!m_mailFile.empty())
+                appendOwnerOnly(m_mailFile,
+                    "E-mail " + std::to_string(message["id"].get<std::int64_t>()) + ": " + message.dump()
+                        + "\n");
+            sendJson(res, 200, { { "id", message["id"] } });
+        });
 }
 
 } // namespace localserver

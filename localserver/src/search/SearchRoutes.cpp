@@ -34,33 +34,34 @@ constexpr Searched searched[] = {
 
 void SearchRoutes::registerOn(Api &api)
 {
-    api.get("main/search", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        const std::string text = req.get_param_value("s");
-        nlohmann::json rows = nlohmann::json::array();
-        if (text.empty())
-            return sendJson(res, 200, rows);
-        const std::int64_t id = RecordRoutes::parseId(text);
-        const auto company = m_companies.of(session.tenantId);
-        for (const Searched &kind : searched) {
-            const RecordKind *described = m_store.kinds().find(kind.path);
-            if (!described || rows.size() >= limit)
-                continue;
-            ListRequest request;
-            request.fields = { "id", kind.field };
-            request.search = { { kind.field, { { "$cont", text } } } };
-            if (id)
-                request.search = { { "$or", { request.search, { { "id", { { "$eq", id } } } } } } };
-            request.sort = { { kind.field, false }, { "id", false } };
-            request.limit = std::int64_t(limit - rows.size());
-            for (const auto &row : queryRows(m_store, { described, session.tenantId, {}, 0 }, request,
-                     company.list())) {
-                const auto &shown = row[kind.field];
-                rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
-                    { "entityName", kind.entity }, { "tableName", kind.path } });
+    api.get(
+        "main/search", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::string text = req.get_param_value("s");
+            nlohmann::json rows = nlohmann::json::array();
+            if (text.empty())
+                return sendJson(res, 200, rows);
+            const std::int64_t id = RecordRoutes::parseId(text);
+            const auto company = m_companies.of(session.tenantId);
+            for (const Searched &kind : searched) {
+                const RecordKind *described = m_store.kinds().find(kind.path);
+                if (!described || rows.size() >= limit)
+                    continue;
+                ListRequest request;
+                request.fields = { "id", kind.field };
+                request.search = { { kind.field, { { "$cont", text } } } };
+                if (id)
+                    request.search = { { "$or", { request.search, { { "id", { { "$eq", id } } } } } } };
+                request.sort = { { kind.field, false }, { "id", false } };
+                request.limit = std::int64_t(limit - rows.size());
+                for (const auto &row :
+                    queryRows(m_store, { described, session.tenantId, {}, 0 }, request, company.list())) {
+                    const auto &shown = row[kind.field];
+                    rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
+                        { "entityName", kind.entity }, { "tableName", kind.path } });
+                }
             }
-        }
-        sendJson(res, 200, rows);
-    });
+            sendJson(res, 200, rows);
+        });
 }
 
 } // namespace localserver

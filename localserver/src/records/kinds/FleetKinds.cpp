@@ -52,7 +52,8 @@ std::vector<RecordKind> fleetKinds()
         text("deliveryCity", "To"), indexed(field("rate", FieldType::Number, "Rate")),
         field("miles", FieldType::Integer, "Miles"),
         withDefault(field("late", FieldType::Bool, "Late"), false), text("notes", "Notes"),
-        field("bookedAt", FieldType::DateTime, "Booked at"), indexed(field("truckId", FieldType::Integer, "Truck")),
+        field("bookedAt", FieldType::DateTime, "Booked at"),
+        indexed(field("truckId", FieldType::Integer, "Truck")),
         field("deliveryLocationId", FieldType::Integer, "Delivery location"),
         indexed(field("deliveredAt", FieldType::DateTime, "Delivered at")) };
     orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },

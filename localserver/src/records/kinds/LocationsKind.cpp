@@ -9,7 +9,8 @@ RecordKind locationsKind()
     locations.path = "locations";
     locations.fields = { indexed(required(text("name", "Name"))), text("address", "Address"),
         text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"), text("country", "Country"),
-        field("latitude", FieldType::Number, "Latitude"), field("longitude", FieldType::Number, "Longitude") };
+        field("latitude", FieldType::Number, "Latitude"),
+        field("longitude", FieldType::Number, "Longitude") };
     locations.defaultSort = { "name||ASC" };
     return locations;
 }
