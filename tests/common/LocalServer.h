@@ -68,7 +68,10 @@ public:
 
     // What the report sinks received, oldest first: "crashreports" (each
     // {"parts": [{"name", "filename", "contentType", "size", "value"}]}),
-    // "collect" (the analytics protocol: {"query", "contentType", "body"})
+    // "collect" (the analytics protocol: {"query", "contentType", "body"}), "email" (the
+    // messages of "send/email": {"id", "tenantId", "userId", "type", "to", "cc", "bcc",
+    // "companyId", "subject", "body", "urls", "fields" (the names sent), "files"
+    // ([{"name", "type", "size", "sha256"}])})
     // or "analytics" (posts to "main/analytics": {"tenantId", "userId", "body"}).
     Q_INVOKABLE QVariantList sinkEntries(const QString &sink);
     Q_INVOKABLE bool clearSinks();
