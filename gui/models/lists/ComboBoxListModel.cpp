@@ -5,10 +5,10 @@ ComboBoxListModel::ComboBoxListModel(QObject *parent)
 { }
 
 void ComboBoxListModel::addItem(
-    const QString &text, const QVariant &value, const QString &color, const QVariant &extraData)
+    const QString &name, const QVariant &value, const QString &color, const QVariant &extraData)
 {
-    const Item item { text, value, color, extraData };
-    if (text.isEmpty() || m_items.contains(item))
+    const Item item { name, value, color, extraData };
+    if (name.isEmpty() || m_items.contains(item))
         return;
     const int row = int(m_items.size());
     beginInsertRows(QModelIndex(), row, row);
@@ -16,13 +16,25 @@ void ComboBoxListModel::addItem(
     endInsertRows();
 }
 
-void ComboBoxListModel::insertItem(const int &row, const QString &text, const QVariant &value,
-    const QString &color, const QVariant &extraData)
+void ComboBoxListModel::insertItem(
+    int index, const QString &name, const QVariant &value, const QString &color, const QVariant &extraData)
 {
-    const int at = qBound(0, row, int(m_items.size()));
+    const int at = qBound(0, index, int(m_items.size()));
     beginInsertRows(QModelIndex(), at, at);
-    m_items.insert(at, Item { text, value, color, extraData });
+    m_items.insert(at, Item { name, value, color, extraData });
     endInsertRows();
+}
+
+void ComboBoxListModel::removeItem(const QVariant &value)
+{
+    if (!value.isValid())
+        return;
+    const int row = findData(value);
+    if (row < 0)
+        return;
+    beginResetModel();
+    m_items.removeAt(row);
+    endResetModel();
 }
 
 void ComboBoxListModel::clear()
@@ -30,6 +42,15 @@ void ComboBoxListModel::clear()
     beginResetModel();
     m_items.clear();
     endResetModel();
+}
+
+int ComboBoxListModel::findData(const QVariant &value) const
+{
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (m_items.at(row).value == value)
+            return row;
+    }
+    return -1;
 }
 
 int ComboBoxListModel::rowCount(const QModelIndex &parent) const
@@ -43,7 +64,6 @@ QVariant ComboBoxListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     const Item &item = m_items.at(index.row());
     switch (role) {
-    case Qt::DisplayRole:
     case TextRole:
         return item.text;
     case ValueRole:
@@ -57,12 +77,25 @@ QVariant ComboBoxListModel::data(const QModelIndex &index, int role) const
     }
 }
 
+bool ComboBoxListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != TextRole || !index.isValid() || index.row() < 0 || index.row() >= m_items.size())
+        return false;
+    const QString text = value.toString();
+    Item &item = m_items[index.row()];
+    if (item.text == text)
+        return false;
+    item.text = text;
+    Q_EMIT dataChanged(index, index, { role });
+    return true;
+}
+
 QHash<int, QByteArray> ComboBoxListModel::roleNames() const
 {
     return {
         { TextRole, "text" },
         { ValueRole, "value" },
-        { TextColorRole, "textColor" },
+        { TextColorRole, "color" },
         { ExtraDataRole, "extraData" },
     };
 }

@@ -3,17 +3,21 @@
 #include <QMetaType>
 #include <QObject>
 
-// One bar of the planning calendar: where it starts, in calendar cells, and
-// its length as a share of the period shown.
+// A horizontal span of the planning calendar, measured in day columns: it
+// starts xBegin columns from the left edge of the first day and is
+// partOfWeek columns wide. The service computes both.
 struct PlanningCalendarEvent
 {
     Q_GADGET
-    Q_PROPERTY(double xBegin MEMBER xBegin)
-    Q_PROPERTY(double partOfWeek MEMBER partOfWeek)
+    Q_PROPERTY(double xBegin READ readXBegin CONSTANT)
+    Q_PROPERTY(double partOfWeek READ readPartOfWeek CONSTANT)
 
 public:
     double xBegin = 0;
     double partOfWeek = 0;
+
+    double readXBegin() const { return xBegin; }
+    double readPartOfWeek() const { return partOfWeek; }
 
     friend bool operator==(const PlanningCalendarEvent &a, const PlanningCalendarEvent &b)
     {

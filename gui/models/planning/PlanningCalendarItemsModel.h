@@ -2,25 +2,28 @@
 
 #include "PlanningCalendarEvent.h"
 
+#include <QAbstractListModel>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 
-// The items a truck's planning calendar draws. For now only the item record,
-// which the truck-planning reply parser builds; the model itself comes with
-// the planning pages.
-class PlanningCalendarItemsModel
+// The bars of one truck row of the planning calendar. The truck-planning
+// reply parser builds the records; the planning list hands each row's
+// records to a model of its own.
+class PlanningCalendarItemsModel : public QAbstractListModel
 {
+    Q_OBJECT
+
 public:
     struct PlanningCalendarItem
     {
-        qint32 id = 0;
-        qint32 parentId = 0;
+        quint32 itemId = 0;   // the record the bar stands for
+        quint32 parentId = 0; // its parent record, for a sub-record
         QString parentProperty;
-        QString tableName;
+        QString tableName; // edit window that opens the record
         QString title;
-        QString color;
-        QString toolTip;
+        QString itemColor;
+        QString toolTipValue; // plain text; empty for none
         PlanningCalendarEvent orderEvent;
         PlanningCalendarEvent pickupDelay;
         PlanningCalendarEvent deliveryDelay;
@@ -28,7 +31,36 @@ public:
         PlanningCalendarEvent deliveryOverlap;
     };
 
+    enum Roles {
+        ItemIdRole = Qt::UserRole + 1, // 257
+        TableNameRole,
+        TitleRole,
+        ItemColorRole,
+        ToolTipValueRole,
+        OrderEventRole, // 262
+        PickupDelayRole,
+        DeliveryDelayRole,
+        PickupOverlapRole,
+        DeliveryOverlapRole,
+        ParentIdRole, // 267
+        ParentPropertyRole,
+    };
+
+    explicit PlanningCalendarItemsModel(QObject *parent = nullptr);
+    // A model with the same parent and the same items.
+    PlanningCalendarItemsModel(const PlanningCalendarItemsModel &other);
+
+    void setItems(const QList<PlanningCalendarItem> &items);
+    const QList<PlanningCalendarItem> &items() const { return m_items; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
     static void registerMetaTypes();
+
+private:
+    QList<PlanningCalendarItem> m_items;
 };
 
 Q_DECLARE_METATYPE(PlanningCalendarItemsModel::PlanningCalendarItem)

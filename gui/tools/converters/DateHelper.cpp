@@ -6,8 +6,16 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <atomic>
+#include <limits>
+
 namespace {
 constexpr qint64 msecsPerDay = 86400 * 1000;
+
+// The instant a test stopped the clock at, in milliseconds since the epoch;
+// the lowest value when the computer's clock runs. Read from any thread.
+constexpr qint64 clockRunning = std::numeric_limits<qint64>::min();
+std::atomic<qint64> fixedInstant { clockRunning };
 
 // Offset from UTC of a zone at an instant; an invalid zone counts as UTC.
 int zoneOffset(const QTimeZone &zone, qint64 msecs)
@@ -178,9 +186,22 @@ QDateTime DateHelper::toTimeZone(const QString &dateTime, const QString &zoneAbb
     return relabelAsLocal(utc.toTimeZone(QTimeZone(known.value())));
 }
 
+QDateTime DateHelper::currentDateTimeUtc()
+{
+    const qint64 fixed = fixedInstant.load(std::memory_order_relaxed);
+    return fixed == clockRunning ? QDateTime::currentDateTimeUtc()
+                                 : QDateTime::fromMSecsSinceEpoch(fixed, Qt::UTC);
+}
+
+void DateHelper::setFixedDateTime(const QDateTime &instant)
+{
+    fixedInstant.store(
+        instant.isValid() ? instant.toMSecsSinceEpoch() : clockRunning, std::memory_order_relaxed);
+}
+
 QDateTime DateHelper::currentServerDateTime()
 {
-    return relabelAsLocal(wallClockIn(QDateTime::currentDateTimeUtc(), serverTimeZone()));
+    return relabelAsLocal(wallClockIn(currentDateTimeUtc(), serverTimeZone()));
 }
 
 QDate DateHelper::currentServerDate()

@@ -46,8 +46,15 @@ public:
     // time as written. Invalid for a text that is no ISO date-time.
     static QDateTime toTimeZone(const QString &dateTime, const QString &zoneAbbreviation);
 
+    // Now and today on the company's wall clock (labelled as local time).
+    // Both read the one clock below.
     Q_INVOKABLE static QDateTime currentServerDateTime();
     Q_INVOKABLE static QDate currentServerDate();
+
+    // The program's clock: the computer's, unless a test stops it at an
+    // instant (an invalid date-time returns to the computer's clock).
+    static QDateTime currentDateTimeUtc();
+    static void setFixedDateTime(const QDateTime &instant);
 
     // Whether a text reads as an ISO date-time such as 2024-07-01T15:00:00,
     // with optional milliseconds and zone suffix (case-insensitive).

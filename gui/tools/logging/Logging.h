@@ -15,5 +15,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcCrash)     // ferrow.crash: crash dumps and their u
 Q_DECLARE_LOGGING_CATEGORY(lcUpdate)    // ferrow.update: self-update
 Q_DECLARE_LOGGING_CATEGORY(lcAnalytics) // ferrow.analytics
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // ferrow.ui: C++ helpers of the QML shell
-Q_DECLARE_LOGGING_CATEGORY(
-    lcLists) // ferrow.lists: shared lists and page helpers (search, alerts, e-mail, documents)
+Q_DECLARE_LOGGING_CATEGORY(lcLists)     // ferrow.lists: combo and suggestion lists, search, alerts, e-mail, documents

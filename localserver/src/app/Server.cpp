@@ -7,6 +7,7 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
+#include "companies/InvoicingListRoutes.h"
 #include "comments/CommentAlertRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
@@ -128,6 +129,7 @@ struct Server::Parts
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
         , templates(store, companies)
+        , invoicingList(store, companies)
         , actionLog(store, companies)
         , search(store, companies)
         , email(store, o.mailFile)
@@ -170,6 +172,7 @@ struct Server::Parts
     FileStore files;
     FileRoutes fileRoutes;
     MessageTemplateRoutes templates;
+    InvoicingListRoutes invoicingList;
     ActionLog actionLog;
     SearchRoutes search;
     EmailRoutes email;
@@ -274,6 +277,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
+    m->records.addExtension(m->invoicingList.extension());
     m->records.addExtension(m->commentAlerts.extension());
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());

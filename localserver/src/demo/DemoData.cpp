@@ -34,7 +34,8 @@ Tenant northwind()
         { "emailEnabled", true },
         { "config",
             config({ { "CompanyName", "Northwind Freight Lines" }, { "HideShop", "0" },
-                { "EdiTendersEnabled", "1" }, { "SmartReportEnabled", "1" }, { "UppercaseFields", "0" } }) },
+                { "EdiTendersEnabled", "1" }, { "SmartReportEnabled", "1" }, { "UppercaseFields", "0" },
+                { "OrderPlanningWeekType", "sun-sat" } }) },
     };
     return t;
 }
@@ -55,7 +56,8 @@ Tenant blueCanyon()
         { "emailEnabled", true },
         { "config",
             config({ { "CompanyName", "Blue Canyon Logistics" }, { "HideShop", "1" },
-                { "EdiTendersEnabled", "0" }, { "SmartReportEnabled", "0" }, { "UppercaseFields", "1" } }) },
+                { "EdiTendersEnabled", "0" }, { "SmartReportEnabled", "0" }, { "UppercaseFields", "1" },
+                { "OrderPlanningWeekType", "mon-sun" } }) },
     };
     return t;
 }

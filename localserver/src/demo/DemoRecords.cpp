@@ -41,6 +41,18 @@ public:
         return datetime::civilFromDays(*today / 86400000 + days);
     }
 
+    // Adds a configuration value to the company's sign-in reply.
+    void addSetting(const std::string &name, const std::string &value)
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        db.prepare(
+              "UPDATE tenants SET settings = json_insert(settings, '$.config[#]', json(?2)) WHERE id = ?1")
+            .bindAll(m_tenantId,
+                nlohmann::json { { "name", name }, { "value", value }, { "companyId", nullptr } }.dump())
+            .run();
+    }
+
 private:
     RecordStore &m_store;
     CompanyContext::Values m_values;
@@ -62,6 +74,12 @@ nlohmann::json widgets()
 
 void northwind(Seeder &s)
 {
+    const auto companies = s.add("companies",
+        nlohmann::json::array(
+            { { { "name", "Northwind Freight Lines" }, { "extraData", "MC100101" }, { "iftaReport", true } },
+                { { "name", "Northwind Brokerage" }, { "extraData", "MC100102" } },
+                { { "name", "NW Dedicated" }, { "extraData", "MC100103" }, { "iftaReport", true } } }));
+    s.addSetting("CompanyID", std::to_string(companies[0]));
     const auto customers = s.add("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "address", "12 Canal St" }, { "city", "Chicago" },
@@ -151,6 +169,11 @@ void northwind(Seeder &s)
 
 void blueCanyon(Seeder &s)
 {
+    const auto companies = s.add("companies",
+        nlohmann::json::array(
+            { { { "name", "Blue Canyon Logistics" }, { "extraData", "MC200202" }, { "iftaReport", true } },
+                { { "name", "Canyon Fleet Leasing" }, { "extraData", "MC200203" } } }));
+    s.addSetting("CompanyID", std::to_string(companies[0]));
     const auto customers = s.add("customers",
         nlohmann::json::array({ { { "name", "Mesa Copper Works" }, { "city", "Phoenix" }, { "state", "AZ" },
                                     { "balance", 560 } },

@@ -398,6 +398,25 @@ private Q_SLOTS:
         QVERIFY(object->property("today").toDate().isValid());
     }
 
+    // Tests stop the clock: now and today follow it on the company's wall
+    // clock; an invalid instant lets it run again.
+    void fixedClock()
+    {
+        setServerZone(QStringLiteral("America/Chicago"));
+        const QDateTime instant = QDateTime(QDate(2026, 5, 14), QTime(3, 30), Qt::UTC);
+        DateHelper::setFixedDateTime(instant);
+        QCOMPARE(DateHelper::currentDateTimeUtc(), instant);
+        QCOMPARE(DateHelper::currentServerDate(), QDate(2026, 5, 13));
+        QCOMPARE(DateHelper::currentServerDateTime(), localFields(QStringLiteral("2026-05-13T22:30:00")));
+        DateHelper::setFixedDateTime(instant.addSecs(3600));
+        QCOMPARE(DateHelper::currentServerDate(), QDate(2026, 5, 13));
+        DateHelper::setFixedDateTime(instant.addSecs(5 * 3600));
+        QCOMPARE(DateHelper::currentServerDate(), QDate(2026, 5, 14));
+
+        DateHelper::setFixedDateTime(QDateTime());
+        QVERIFY(qAbs(DateHelper::currentDateTimeUtc().secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    }
+
     // Reply parsers convert on pool threads while the sign-in may change the
     // company's zone: every result belongs to one zone or the other.
     void poolThreadsWhileTheZoneChanges()

@@ -31,13 +31,13 @@ void HttpTruckPlanningListResultParser::appendObject(const QJsonObject &object, 
     for (const QJsonValue &element : elements) {
         const QJsonObject source = element.toObject();
         PlanningCalendarItemsModel::PlanningCalendarItem item;
-        item.id = source.value(QLatin1String("id")).toInt();
-        item.parentId = source.value(QLatin1String("parentId")).toInt();
+        item.itemId = source.value(QLatin1String("id")).toVariant().toUInt();
+        item.parentId = source.value(QLatin1String("parentId")).toVariant().toUInt();
         item.parentProperty = source.value(QLatin1String("parentProperty")).toString();
         item.tableName = source.value(QLatin1String("tableName")).toString();
         item.title = source.value(QLatin1String("title")).toString();
-        item.color = source.value(QLatin1String("color")).toString();
-        item.toolTip = source.value(QLatin1String("toolTip")).toString();
+        item.itemColor = source.value(QLatin1String("color")).toString();
+        item.toolTipValue = source.value(QLatin1String("toolTip")).toString();
         parseCalendarEvent(source.value(QLatin1String("orderEvent")).toObject(), item.orderEvent);
         parseCalendarEvent(source.value(QLatin1String("pickupDelay")).toObject(), item.pickupDelay);
         parseCalendarEvent(source.value(QLatin1String("deliveryDelay")).toObject(), item.deliveryDelay);

@@ -12,6 +12,7 @@ std::vector<RecordKind>
 configurationKinds(); // table-fields, table-tabs, highlights, widgets, templates, maps, analytics
 std::vector<RecordKind> fleetKinds();      // customers, drivers, orders
 std::vector<RecordKind> attachmentKinds(); // files and photos of records
+std::vector<RecordKind> companyKinds();    // companies
 std::vector<RecordKind> describedKinds();
 
 // Kinds described one to a file.

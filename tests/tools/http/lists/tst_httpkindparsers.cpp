@@ -121,13 +121,15 @@ private Q_SLOTS:
         QCOMPARE(parser->fields.last(), QStringLiteral("calendarItems"));
         const auto first = parser->first().value("calendarItems").value<QList<CalendarItem>>();
         QCOMPARE(first.size(), 2);
-        QCOMPARE(first.at(0).id, 7);
+        QCOMPARE(first.at(0).itemId, 7u);
+        QCOMPARE(first.at(0).parentId, 1u);
+        QCOMPARE(first.at(0).itemColor, QStringLiteral("navy"));
         QCOMPARE(first.at(0).title, QStringLiteral("Load 7"));
         QCOMPARE(first.at(0).orderEvent.xBegin, 1.5);
         QCOMPARE(first.at(0).orderEvent.partOfWeek, 0.25);
         QCOMPARE(first.at(0).deliveryDelay.xBegin, 2.0);
         QCOMPARE(first.at(0).pickupDelay, PlanningCalendarEvent());
-        QCOMPARE(first.at(1).id, 0);
+        QCOMPARE(first.at(1).itemId, 0u);
         QVERIFY(parser->next().value("calendarItems").value<QList<CalendarItem>>().isEmpty());
     }
 };

@@ -1,0 +1,51 @@
+#include "ViolationListModel.h"
+
+#include "tools/converters/CSVParser.h"
+
+#include <QFile>
+
+namespace {
+// Filled by the first list on the GUI thread and never changed after.
+QList<QPair<QString, QString>> &cache()
+{
+    static QList<QPair<QString, QString>> pairs;
+    return pairs;
+}
+
+int reads = 0;
+} // namespace
+
+ViolationListModel::ViolationListModel(QObject *parent)
+    : SuggestionsListModel(parent)
+{
+    QList<QPair<QString, QString>> &pairs = cache();
+    if (pairs.isEmpty()) {
+        pairs = parseFromFile(QString::fromLatin1(resourcePath));
+        ++reads;
+    }
+    // The whole cache at once: nobody watches a list under construction.
+    m_items = pairs;
+}
+
+QList<QPair<QString, QString>> ViolationListModel::parseFromFile(const QString &path)
+{
+    QList<QPair<QString, QString>> pairs;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return pairs;
+    // A byte-order mark can only touch the first field (the category),
+    // which is not read.
+    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()));
+    pairs.reserve(rows.size());
+    for (const QStringList &row : rows) {
+        const QString code = row.size() >= 2 ? row.at(1) : QString();
+        const QString description = row.size() >= 3 ? row.at(2) : QString();
+        pairs.append({ code, code + QLatin1Char(' ') + description });
+    }
+    return pairs;
+}
+
+int ViolationListModel::fileReads()
+{
+    return reads;
+}

@@ -1,0 +1,44 @@
+#include "companies/InvoicingListRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/Responses.h"
+
+#include <httplib.h>
+
+namespace localserver {
+
+RecordRoutes::Extension InvoicingListRoutes::extension()
+{
+    return [this](const Session &, const RecordTarget &t, const httplib::Request &req,
+               httplib::Response &res) { return req.method == "GET" && handle(t, req, res); };
+}
+
+bool InvoicingListRoutes::handle(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    if (target.scope.kind->path != "companies" || !target.ownerPath.empty() || target.rest.size() != 1
+        || target.rest[0] != "invoicing-list")
+        return false;
+    nlohmann::json search = { { "active", { { "$eq", true } } } };
+    if (req.has_param("report")) {
+        const std::string report = req.get_param_value("report");
+        if (report != "ifta")
+            throw HttpError::badRequest("Unknown report \"" + report + "\".");
+        search = { { "$and", nlohmann::json::array({ search, { { "iftaReport", { { "$eq", true } } } } }) } };
+    }
+    ListRequest request;
+    request.fields = { "id", "name", "extraData" };
+    request.sort = { { "name", false } };
+    request.search = std::move(search);
+    nlohmann::json companies = nlohmann::json::array();
+    m_store.lists().forEachRow(
+        target.scope, request, m_companies.of(target.scope.tenantId).list(), [](const auto &) {},
+        [&](const std::vector<nlohmann::json> &values) {
+            companies.push_back({ { "id", values[0] }, { "name", values[1] }, { "extraData", values[2] } });
+            return true;
+        });
+    sendJson(res, 200, companies);
+    return true;
+}
+
+} // namespace localserver
