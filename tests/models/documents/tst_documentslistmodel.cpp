@@ -193,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(waitFor(model, [&] { return model.getIndexById(id) < 0; }));
         QCOMPARE(model.getCountHidden(), hiddenAtStart);
         model.setCountHidden(0);
-        const uint other = create(types, { { "name", "Other" } }).value("id").toUInt();
+        const uint other = create(types, { { "name", "Other" }, { "hidden", true } }).value("id").toUInt();
         QVERIFY(load(model));
         model.setCountHidden(0);
         session->server().clearRequestLog();
