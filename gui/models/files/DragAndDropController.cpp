@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,20 +61,33 @@ void DragAndDropController::readLocalFile(const QUrl &url)
         Q_EMIT error(tr("%1: Can not open file").arg(name));
         return;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        Q_EMIT error(tr("%1: Can not open file").arg(name));
-        return;
+    // Read up to one byte more than the limit, which tells a file that grew
+    // since its size was taken; the buffer starts at the size the file has.
+    const qsizetype most = qsizetype(sizeLimit) + 1;
+    QByteArray bytes(qMin<qsizetype>(qsizetype(st.st_size) + 1, most), Qt::Uninitialized);
+    qsizetype filled = 0;
+    bool readFailed = false;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() == most)
+                break;
+            bytes.resize(qMin<qsizetype>(bytes.size() * 2, most));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            readFailed = true;
+        if (n <= 0)
+            break;
+        filled += n;
     }
-    // One byte more than the limit tells a file that grew since its size was read.
-    const QByteArray bytes = file.read(qint64(sizeLimit) + 1);
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
+    ::close(fd);
     if (readFailed) {
         Q_EMIT error(tr("%1: Can not open file").arg(name));
         return;
     }
+    bytes.truncate(filled);
     if (checkFileSize(qulonglong(bytes.size()), name))
         return;
     Q_EMIT fileDropped(name, bytes);
