@@ -16,7 +16,8 @@ Reply arm(TestClient &client, nlohmann::json fault)
 
 TEST_F(Faults, QueryItemsNarrowTheMatch)
 {
-    ASSERT_EQ(arm(client(), { { "path", "auth/*" }, { "status", 418 }, { "query", { { "s", "b c" } } } }).status,
+    ASSERT_EQ(
+        arm(client(), { { "path", "auth/*" }, { "status", 418 }, { "query", { { "s", "b c" } } } }).status,
         201);
     EXPECT_NE(client().get("auth/other?s=a").status, 418);
     EXPECT_NE(client().get("auth/other").status, 418);

@@ -27,7 +27,8 @@ std::optional<Fault> FaultInjector::take(
     auto hasItems = [&query](const Fault &fault) {
         return std::all_of(fault.query.begin(), fault.query.end(), [&query](const auto &item) {
             const auto [first, last] = query.equal_range(item.first);
-            return std::any_of(first, last, [&item](const auto &found) { return found.second == item.second; });
+            return std::any_of(
+                first, last, [&item](const auto &found) { return found.second == item.second; });
         });
     };
     std::lock_guard lock(m_mutex);

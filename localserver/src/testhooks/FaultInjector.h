@@ -2,8 +2,8 @@
 
 #include "testhooks/Fault.h"
 
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 

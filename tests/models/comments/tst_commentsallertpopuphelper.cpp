@@ -57,7 +57,7 @@ private Q_SLOTS:
         for (const char *text : { "A", "not an alert", "<img src=x>" })
             QVERIFY(!create(QStringLiteral("trucks/%1/comments").arg(truck),
                 { { "comments", text }, { "alert", QByteArray(text) != "not an alert" } })
-                    .isEmpty());
+                         .isEmpty());
         CommentsAllertPopupHelper helper;
         QSignalSpy alert(&helper, &CommentsAllertPopupHelper::allert);
         helper.callAllert(QStringLiteral("trucks"), truck);
@@ -68,7 +68,8 @@ private Q_SLOTS:
 
     void noRowsDisarms()
     {
-        const QString driver = create(QStringLiteral("drivers"), { { "firstName", "No" }, { "lastName", "Alerts" } });
+        const QString driver
+            = create(QStringLiteral("drivers"), { { "firstName", "No" }, { "lastName", "Alerts" } });
         CommentsAllertPopupHelper helper;
         QSignalSpy alert(&helper, &CommentsAllertPopupHelper::allert);
         session->server().clearRequestLog();
@@ -125,8 +126,8 @@ private Q_SLOTS:
         QTest::newRow("markup escaped")
             << QVariantMap { { "driver", comments({ comment("<img src=x> & \"more\"") }) } }
             << "<b>Driver:</b><br> &lt;img src=x&gt; &amp; &quot;more&quot; <br>";
-        QTest::newRow("all empty") << QVariantMap { { "driver", QVariantList() }, { "coDriver", QVariantList() },
-            { "truck", QVariantList() }, { "trailer", QVariantList() } }
+        QTest::newRow("all empty") << QVariantMap { { "driver", QVariantList() },
+            { "coDriver", QVariantList() }, { "truck", QVariantList() }, { "trailer", QVariantList() } }
                                    << QString();
         QTest::newRow("nothing at all") << QVariantMap() << QString();
     }
@@ -160,16 +161,18 @@ private Q_SLOTS:
 
         // The demo's driver, truck and trailer 1 carry alerts; a trailer's markup is escaped.
         const QString trailer = create(QStringLiteral("trailers"), { { "unitNumber", "X-1" } });
-        create(QStringLiteral("trailers/%1/comments").arg(trailer), { { "comments", "<img src=x>" }, { "alert", true } });
+        create(QStringLiteral("trailers/%1/comments").arg(trailer),
+            { { "comments", "<img src=x>" }, { "alert", true } });
         CommentsAllertPopupHelper demo;
         QSignalSpy demoAlert(&demo, &CommentsAllertPopupHelper::allert);
         demo.callOrderAllert(1, 0, trailer.toUInt(), 1);
         QVERIFY(disarmed(demo));
         QCOMPARE(demoAlert.count(), 1);
         QCOMPARE(demoAlert.at(0).at(0).toString(),
-            QStringLiteral("<b>Driver:</b><br> Hazmat endorsement renewal pending<br>Do not dispatch hazmat loads <br>"
-                           "<b>Truck:</b><br> Reefer unit due for service <br>"
-                           "<b>Trailer:</b><br> &lt;img src=x&gt; <br>"));
+            QStringLiteral(
+                "<b>Driver:</b><br> Hazmat endorsement renewal pending<br>Do not dispatch hazmat loads <br>"
+                "<b>Truck:</b><br> Reefer unit due for service <br>"
+                "<b>Trailer:</b><br> &lt;img src=x&gt; <br>"));
     }
 
     void destroyedBeforeTheAnswer()

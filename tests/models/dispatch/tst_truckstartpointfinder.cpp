@@ -53,14 +53,16 @@ private Q_SLOTS:
         Application::registerQmlTypes();
         QVERIFY2(session->start(), qPrintable(session->error()));
         truck = create(QStringLiteral("trucks"), { { "unitNumber", "SP-77" } }).value("id").toString();
-        const QString yard = create(QStringLiteral("locations"), { { "name", "Gary Yard" } }).value("id").toString();
+        const QString yard
+            = create(QStringLiteral("locations"), { { "name", "Gary Yard" } }).value("id").toString();
         withLocation = create(QStringLiteral("orders"),
-            { { "orderNumber", "SP-770" }, { "truckId", truck.toUInt() }, { "deliveryLocationId", yard.toUInt() },
-                { "deliveredAt", "2025-12-01T15:00:00Z" } })
+            { { "orderNumber", "SP-770" }, { "truckId", truck.toUInt() },
+                { "deliveryLocationId", yard.toUInt() }, { "deliveredAt", "2025-12-01T15:00:00Z" } })
                            .value("id")
                            .toString();
         create(QStringLiteral("orders"),
-            { { "orderNumber", "SP-771" }, { "truckId", truck.toUInt() }, { "deliveredAt", "2025-12-02T16:00:00Z" } });
+            { { "orderNumber", "SP-771" }, { "truckId", truck.toUInt() },
+                { "deliveredAt", "2025-12-02T16:00:00Z" } });
         QVERIFY(!withLocation.isEmpty());
     }
 
@@ -86,7 +88,8 @@ private Q_SLOTS:
         QCOMPARE(found.count(), 1);
         QCOMPARE(found.at(0).at(0).toString(), QString()); // no location
         QCOMPARE(found.at(0).at(2).toString(), QString());
-        QCOMPARE(found.at(0).at(1).toDateTime().toUTC(), QDateTime(QDate(2025, 12, 2), QTime(16, 0), Qt::UTC));
+        QCOMPARE(
+            found.at(0).at(1).toDateTime().toUTC(), QDateTime(QDate(2025, 12, 2), QTime(16, 0), Qt::UTC));
         const QUrlQuery query = lastQuery();
         QCOMPARE(query.queryItems(QUrl::FullyDecoded).value(0).first, QStringLiteral("currentOrderId"));
         QCOMPARE(query.queryItemValue("currentOrderId"), QString());
@@ -110,12 +113,14 @@ private Q_SLOTS:
         QCOMPARE(found.count(), 1);
         QVERIFY(!found.at(0).at(0).toString().isEmpty());
         QCOMPARE(found.at(0).at(2).toString(), QStringLiteral("Gary Yard"));
-        QCOMPARE(found.at(0).at(1).toDateTime().toUTC(), QDateTime(QDate(2025, 12, 1), QTime(15, 0), Qt::UTC));
+        QCOMPARE(
+            found.at(0).at(1).toDateTime().toUTC(), QDateTime(QDate(2025, 12, 1), QTime(15, 0), Qt::UTC));
     }
 
     void replyWithoutLocationOrDate()
     {
-        QVERIFY(session->server().armFault(QStringLiteral("trucks/*/start-point"), 200, 1, { { "body", QVariantMap() } }));
+        QVERIFY(session->server().armFault(
+            QStringLiteral("trucks/*/start-point"), 200, 1, { { "body", QVariantMap() } }));
         TruckStartPointFinder finder;
         QSignalSpy found(&finder, &TruckStartPointFinder::startPointFound);
         QSignalSpy errors(&finder, &TruckStartPointFinder::error);
@@ -154,7 +159,8 @@ private Q_SLOTS:
         // An id is one path segment.
         finder.findTruckStartPoint(QStringLiteral("1/../2"), QString(), QDateTime());
         QVERIFY(idle(finder));
-        QCOMPARE(session->server().requestLog(QStringLiteral("trucks/*")).last().toMap().value("path").toString(),
+        QCOMPARE(
+            session->server().requestLog(QStringLiteral("trucks/*")).last().toMap().value("path").toString(),
             QStringLiteral("/api/app/trucks/1/../2/start-point"));
         QCOMPARE(errors.count(), 2); // the one of "0" and a 404
     }
@@ -166,7 +172,8 @@ private Q_SLOTS:
         finder->findTruckStartPoint(truck, QString(), QDateTime());
         delete finder;
         QVERIFY(QTest::qWaitFor(
-            [&] { return session->server().requestCount(QStringLiteral("trucks/*/start-point")) == 1; }, 10000));
+            [&] { return session->server().requestCount(QStringLiteral("trucks/*/start-point")) == 1; },
+            10000));
         QVERIFY(create(QStringLiteral("locations"), { { "name", "After" } }).contains("id")); // a round trip
         QCOMPARE(found.count(), 0);
     }

@@ -61,7 +61,8 @@ private:
     }
 
     // Waits for one of the model's replies: the condition, or an error.
-    static bool waitFor(DocumentsListModel &model, const std::function<bool()> &done, QString *error = nullptr)
+    static bool waitFor(
+        DocumentsListModel &model, const std::function<bool()> &done, QString *error = nullptr)
     {
         QSignalSpy errors(&model, &DocumentsListModel::error);
         const bool ok = QTest::qWaitFor([&] { return done() || errors.count() > 0; }, 10000);
@@ -92,13 +93,15 @@ private Q_SLOTS:
         QCOMPARE(countChanged.count(), 1);
 
         const QModelIndex card = model.index(1);
-        QCOMPARE(model.data(card, DocumentsListModel::FileNameRole).toString(), QStringLiteral("medical-card.pdf"));
+        QCOMPARE(model.data(card, DocumentsListModel::FileNameRole).toString(),
+            QStringLiteral("medical-card.pdf"));
         QVERIFY(model.data(card, DocumentsListModel::FileIdRole).toUInt() > 0);
         QVERIFY(model.data(card, DocumentsListModel::ExpirationDateRole).toDate().isValid());
         QVERIFY(model.data(card, DocumentsListModel::IssuedDateRole).toDate().isValid());
         QCOMPARE(model.data(model.index(0), DocumentsListModel::FileIdRole).toUInt(), 0u);
         QVERIFY(!model.data(model.index(0), DocumentsListModel::ExpirationDateRole).toDate().isValid());
-        QCOMPARE(model.filesIdList(), QStringList { model.data(card, DocumentsListModel::FileIdRole).toString() });
+        QCOMPARE(
+            model.filesIdList(), QStringList { model.data(card, DocumentsListModel::FileIdRole).toString() });
 
         QSignalSpy showChanged(&model, &DocumentsListModel::showHiddenChanged);
         QSignalSpy finished(&model, &DocumentsListModel::finished);
@@ -138,13 +141,15 @@ private Q_SLOTS:
         QCOMPARE(model.getIndexById(999999), -1);
 
         model.editDocumentType(id, QStringLiteral("TWIC card"));
-        QVERIFY(waitFor(model, [&] { return model.data(created, DocumentsListModel::NameRole) == "TWIC card"; }));
+        QVERIFY(
+            waitFor(model, [&] { return model.data(created, DocumentsListModel::NameRole) == "TWIC card"; }));
 
         // A type with a file under it stays; its row too.
         const uint card = model.data(model.index(1), DocumentsListModel::DocumentTypeIdRole).toUInt();
         QString error;
         model.removeDocumentType(card);
-        QVERIFY(!waitFor(model, [] { return false; }, &error));
+        QVERIFY(!waitFor(
+            model, [] { return false; }, &error));
         QCOMPARE(error, QStringLiteral("Files are filed under this document type."));
         QCOMPARE(model.rowCount(), before + 1);
 
@@ -183,8 +188,8 @@ private Q_SLOTS:
         // Showing it again changes no count (the service accepts it).
         model.showDocumentType(id);
         model.hideDocumentType(id); // shown while hidden types are listed: the row stays
-        QVERIFY(waitFor(model,
-            [&] { return model.data(model.index(row), DocumentsListModel::HiddenRole).toBool(); }));
+        QVERIFY(waitFor(
+            model, [&] { return model.data(model.index(row), DocumentsListModel::HiddenRole).toBool(); }));
         QCOMPARE(model.getCountHidden(), hiddenAtStart + 1);
         QCOMPARE(model.getIndexById(id), row);
 
@@ -199,8 +204,11 @@ private Q_SLOTS:
         session->server().clearRequestLog();
         model.showDocumentType(other);
         model.showDocumentType(other);
-        QVERIFY(QTest::qWaitFor([&] { return session->server().requestCount(QStringLiteral("*/show")) >= 2; }, 5000));
-        QVERIFY(call([](HttpRequest &r) { r.get(QStringLiteral("drivers/1")); }).isSuccess()); // after both answers
+        QVERIFY(QTest::qWaitFor(
+            [&] { return session->server().requestCount(QStringLiteral("*/show")) >= 2; }, 5000));
+        QVERIFY(call([](HttpRequest &r) {
+            r.get(QStringLiteral("drivers/1"));
+        }).isSuccess());                      // after both answers
         QCOMPARE(model.getCountHidden(), 0u); // not 4294967295
     }
 
@@ -215,7 +223,8 @@ private Q_SLOTS:
         const QByteArray bytes("%PDF-1.4 scanned CDL");
         const HttpResult uploaded = call([&](HttpRequest &r) {
             r.multipart(QStringLiteral("drivers/%1/files").arg(driver), { { "cdl.pdf", bytes } },
-                { { "documentTypeId", cdl }, { "issued", QDate(2024, 3, 1) }, { "expiration", QDate(2028, 3, 1) } });
+                { { "documentTypeId", cdl }, { "issued", QDate(2024, 3, 1) },
+                    { "expiration", QDate(2028, 3, 1) } });
         });
         QVERIFY2(uploaded.isSuccess(), qPrintable(uploaded.errorText));
         const uint fileId = uploaded.parser->first().value("id").toUInt();
@@ -228,7 +237,8 @@ private Q_SLOTS:
         QCOMPARE(model.data(at, DocumentsListModel::FileNameRole).toString(), QStringLiteral("cdl.pdf"));
         QCOMPARE(model.data(at, DocumentsListModel::ExpirationDateRole).toDate(), QDate(2028, 3, 1));
         QCOMPARE(model.data(at, DocumentsListModel::IssuedDateRole).toDate(), QDate(2024, 3, 1));
-        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int> { DocumentsListModel::ExpirationDateRole });
+        QCOMPARE(
+            changed.at(0).at(2).value<QList<int>>(), QList<int> { DocumentsListModel::ExpirationDateRole });
         QCOMPARE(changed.at(3).at(2).value<QList<int>>(), QList<int> { DocumentsListModel::FileNameRole });
 
         // Saved through the dialog's file URL and as a plain path; a second save replaces the content.
@@ -250,11 +260,13 @@ private Q_SLOTS:
         // An unwritable target says so; nothing is written.
         QString error;
         model.saveFile(dir.filePath(QStringLiteral("missing/folder/saved.pdf")), fileId);
-        QVERIFY(!waitFor(model, [] { return false; }, &error));
+        QVERIFY(!waitFor(
+            model, [] { return false; }, &error));
         QCOMPARE(error, QStringLiteral("Could not write the file to selected directory!"));
         // An unknown file is the service's error.
         model.saveFile(target, 999999);
-        QVERIFY(!waitFor(model, [] { return false; }, &error));
+        QVERIFY(!waitFor(
+            model, [] { return false; }, &error));
         QVERIFY(!error.isEmpty());
 
         session->server().clearRequestLog();
@@ -284,7 +296,8 @@ private Q_SLOTS:
         QVERIFY(load(model));
         const QModelIndex first = model.index(0);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        QVERIFY(!model.setData(first, model.data(first, DocumentsListModel::NameRole), DocumentsListModel::NameRole));
+        QVERIFY(!model.setData(
+            first, model.data(first, DocumentsListModel::NameRole), DocumentsListModel::NameRole));
         QVERIFY(!model.setData(first, 77u, DocumentsListModel::DocumentTypeIdRole));
         QVERIFY(!model.setData(model.index(99), QStringLiteral("x"), DocumentsListModel::NameRole));
         QCOMPARE(changed.count(), 0);

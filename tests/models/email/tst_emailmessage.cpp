@@ -40,7 +40,8 @@ private Q_SLOTS:
                                      << QStringList { "scan(1).pdf", "scan(2).pdf", "scan.pdf" };
         QTest::newRow("complete suffix") << QStringList { "data.tar.gz", "data.tar.gz" }
                                          << QStringList { "data(1).tar.gz", "data.tar.gz" };
-        QTest::newRow("no dot") << QStringList { "README", "README" } << QStringList { "README", "README(1)." };
+        QTest::newRow("no dot") << QStringList { "README", "README" }
+                                << QStringList { "README", "README(1)." };
         QTest::newRow("case counts") << QStringList { "Scan.pdf", "scan.pdf" }
                                      << QStringList { "Scan.pdf", "scan.pdf" };
         QTest::newRow("taken number skipped") << QStringList { "scan(1).pdf", "scan.pdf", "scan.pdf" }

@@ -27,8 +27,9 @@ private:
     {
         EmailSender sender;
         QList<Report> reports;
-        connect(&sender, &EmailSender::finished, this,
-            [&](const SendEmailResult &result) { reports.append({ result.errorText, result.id }); });
+        connect(&sender, &EmailSender::finished, this, [&](const SendEmailResult &result) {
+            reports.append({ result.errorText, result.id });
+        });
         for (const EmailMessage &message : messages) {
             const int number = sender.send(message);
             if (numbers)
@@ -80,7 +81,8 @@ private Q_SLOTS:
         QCOMPARE(sent.value("subject").toString(), QString());
         QCOMPARE(sent.value("body").toString(), QString());
         // No "bcc" and no "companyId" field at all; empty subject and body are sent.
-        QCOMPARE(sent.value("fields").toStringList(), QStringList({ "body", "cc", "subject", "to", "type", "urls" }));
+        QCOMPARE(sent.value("fields").toStringList(),
+            QStringList({ "body", "cc", "subject", "to", "type", "urls" }));
         QVERIFY(!sent.contains("companyId"));
         const QVariantMap link = sent.value("urls").toList().value(0).toMap();
         QCOMPARE(link.value("url").toString(), QStringLiteral("https://example.com/s/1"));
@@ -111,7 +113,8 @@ private Q_SLOTS:
             QCOMPARE(file.value("type").toString(), QStringLiteral("application/pdf"));
             QCOMPARE(file.value("size").toInt(), bytes.at(i).size());
             QCOMPARE(file.value("sha256").toString(),
-                QString::fromLatin1(QCryptographicHash::hash(bytes.at(i), QCryptographicHash::Sha256).toHex()));
+                QString::fromLatin1(
+                    QCryptographicHash::hash(bytes.at(i), QCryptographicHash::Sha256).toHex()));
         }
     }
 
@@ -119,8 +122,8 @@ private Q_SLOTS:
     {
         EmailMessage bad = to(QStringLiteral("not an address"));
         QList<int> numbers;
-        const QList<Report> reports
-            = sendAll({ to(QStringLiteral("a@example.com")), bad, to(QStringLiteral("b@example.com")) }, &numbers);
+        const QList<Report> reports = sendAll(
+            { to(QStringLiteral("a@example.com")), bad, to(QStringLiteral("b@example.com")) }, &numbers);
         QCOMPARE(numbers, QList<int>({ 1, 2, 3 }));
         QCOMPARE(reports.size(), 3);
         QList<int> ids;
@@ -143,7 +146,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
         QTest::newRow("no recipient") << 0 << "The message has no recipient.";
-        QTest::newRow("two addresses in one") << 1 << "\"a@example.com b@example.com\" in \"to\" is not an e-mail address.";
+        QTest::newRow("two addresses in one")
+            << 1 << "\"a@example.com b@example.com\" in \"to\" is not an e-mail address.";
         QTest::newRow("line break in address") << 2 << "The field \"bcc\" may not hold a line break.";
         QTest::newRow("line break in subject") << 3 << "The subject may not hold a line break.";
         QTest::newRow("company of nobody") << 4 << "There is no company 17.";

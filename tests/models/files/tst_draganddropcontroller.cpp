@@ -81,8 +81,9 @@ private Q_SLOTS:
         QCOMPARE(result.names, QStringList({ "one.pdf", "three.pdf" }));
         QCOMPARE(result.sizes, QList<qsizetype>({ 3, 5 }));
         QCOMPARE(result.errors,
-            QStringList({ "gone.pdf: Can not open file", "https://example.com/files/rate con.pdf: Can not download file",
-                "pipe: Can not open file", "folder: Can not open file" }));
+            QStringList({ "gone.pdf: Can not open file",
+                "https://example.com/files/rate con.pdf: Can not download file", "pipe: Can not open file",
+                "folder: Can not open file" }));
 
         QCOMPARE(drop(controller, {}).errors.size() + drop(controller, {}).names.size(), 0);
     }

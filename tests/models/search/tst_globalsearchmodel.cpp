@@ -35,7 +35,8 @@ private:
     // before it have been handled by then.
     bool settle(int count)
     {
-        if (!QTest::qWaitFor([&] { return session->server().requestCount(QStringLiteral("main/search")) >= count; },
+        if (!QTest::qWaitFor(
+                [&] { return session->server().requestCount(QStringLiteral("main/search")) >= count; },
                 10000))
             return false;
         HttpRequest sentinel;
@@ -71,25 +72,27 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QStringList>("tables");
         auto row = [](QVariant id, QString text, QString entity, QString table) {
-            return QVariantMap { { "id", id }, { "text", text }, { "entityName", entity }, { "tableName", table } };
+            return QVariantMap { { "id", id }, { "text", text }, { "entityName", entity },
+                { "tableName", table } };
         };
         QTest::newRow("with text") << QVariantList { row(125, "Unit 105", "Truck", "trucks") }
                                    << QStringList { "Truck, Unit 105, ID: 125" } << QStringList { "125" }
                                    << QStringList { "trucks" };
-        QTest::newRow("without text") << QVariantList { row(125, "", "Truck", "trucks") }
-                                      << QStringList { "Truck, ID: 125" } << QStringList { "125" }
-                                      << QStringList { "trucks" };
-        QTest::newRow("without entity") << QVariantList { row("7", "NW-1", "", "orders") }
-                                        << QStringList { ", NW-1, ID: 7" } << QStringList { "7" }
-                                        << QStringList { "orders" };
-        QTest::newRow("missing keys") << QVariantList { QVariantMap { { "id", 3 } } } << QStringList { ", ID: 3" }
-                                      << QStringList { "3" } << QStringList { "" };
+        QTest::newRow("without text")
+            << QVariantList { row(125, "", "Truck", "trucks") } << QStringList { "Truck, ID: 125" }
+            << QStringList { "125" } << QStringList { "trucks" };
+        QTest::newRow("without entity")
+            << QVariantList { row("7", "NW-1", "", "orders") } << QStringList { ", NW-1, ID: 7" }
+            << QStringList { "7" } << QStringList { "orders" };
+        QTest::newRow("missing keys")
+            << QVariantList { QVariantMap { { "id", 3 } } } << QStringList { ", ID: 3" }
+            << QStringList { "3" } << QStringList { "" };
         QTest::newRow("in order") << QVariantList { row(1, "NW-1001", "Order", "orders"),
             row(2, "Maria Lopez", "Driver", "drivers") }
                                   << QStringList { "Order, NW-1001, ID: 1", "Driver, Maria Lopez, ID: 2" }
                                   << QStringList { "1", "2" } << QStringList { "orders", "drivers" };
-        QTest::newRow("empty answer") << QVariantList {} << QStringList { noResult } << QStringList { "" }
-                                      << QStringList { "" };
+        QTest::newRow("empty answer")
+            << QVariantList {} << QStringList { noResult } << QStringList { "" } << QStringList { "" };
     }
 
     void displayTexts()
@@ -170,7 +173,7 @@ private Q_SLOTS:
         GlobalSearchModel model;
         QSignalSpy processing(&model, &GlobalSearchModel::processingChanged);
         QVERIFY(hold(QStringLiteral("NW-1001"), 500));
-        model.search(QStringLiteral("NW-1001")); // held by the server
+        model.search(QStringLiteral("NW-1001"));  // held by the server
         model.search(QStringLiteral("maria lo")); // answered first
         QVERIFY(QTest::qWaitFor([&] { return !model.getProcessing(); }, 10000));
         QCOMPARE(column(model, GlobalSearchModel::TextRole), QStringList { "Driver, Maria Lopez, ID: 1" });
@@ -189,8 +192,8 @@ private Q_SLOTS:
         QVERIFY(hold(QStringLiteral("NW-1001"), 500));
         model.search(QStringLiteral("maria lo")); // answered at once, but out of date
         model.search(QStringLiteral("NW-1001"));
-        QVERIFY(QTest::qWaitFor([&] { return session->server().requestCount(QStringLiteral("main/search")) >= 1; },
-            10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return session->server().requestCount(QStringLiteral("main/search")) >= 1; }, 10000));
         QVERIFY(QTest::qWaitFor([&] { return !model.getProcessing(); }, 10000));
         // Nothing of the older answer was ever shown.
         QCOMPARE(shown, QStringList { "Order, NW-1001, ID: 1" });
