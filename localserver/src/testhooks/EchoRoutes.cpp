@@ -12,8 +12,7 @@ constexpr std::size_t maximumEchoedContent = 64 * 1024;
 
 void echo(const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &content)
 {
-    nlohmann::json reply
-        = { { "method", req.method }, { "contentType", req.get_header_value("Content-Type") } };
+    nlohmann::json reply = { { "method", req.method }, { "contentType", req.get_header_value("Content-Type") } };
     if (req.is_multipart_form_data()) {
         nlohmann::json parts = nlohmann::json::array();
         content(

@@ -13,9 +13,9 @@ struct Request;
 namespace localserver {
 
 // What the service received, for tests: method, path, query, headers, body
-// (parsed, and as text when it holds no secret) and the status answered. Secrets never appear: the bearer
-// token and the secret body fields (passwords, refresh tokens, codes) are replaced by their fingerprints.
-// Keeps the newest `capacity` requests.
+// (parsed, and as text when it holds no secret) and the status answered. Secrets never appear: the bearer token and the
+// secret body fields (passwords, refresh tokens, codes) are replaced by their
+// fingerprints. Keeps the newest `capacity` requests.
 class RequestLog
 {
 public:
