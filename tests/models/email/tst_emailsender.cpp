@@ -3,6 +3,8 @@
 #include "models/email/SendEmailResult.h"
 
 #include <QCryptographicHash>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -27,15 +29,22 @@ private:
     {
         EmailSender sender;
         QList<Report> reports;
+        // A real event loop: the upload goes to the network thread in small
+        // pieces, each one a round trip through this loop.
+        QEventLoop loop;
         connect(&sender, &EmailSender::finished, this, [&](const SendEmailResult &result) {
             reports.append({ result.errorText, result.id });
+            if (reports.size() == messages.size())
+                loop.quit();
         });
         for (const EmailMessage &message : messages) {
             const int number = sender.send(message);
             if (numbers)
                 numbers->append(number);
         }
-        QTest::qWaitFor([&] { return reports.size() == messages.size(); }, 20000);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        if (reports.size() < messages.size())
+            loop.exec();
         return reports;
     }
 
