@@ -186,8 +186,14 @@ private Q_SLOTS:
         QCOMPARE(model.getCountHidden(), hiddenAtStart);
 
         // Showing it again changes no count (the service accepts it).
+        session->server().clearRequestLog();
         model.showDocumentType(id);
-        model.hideDocumentType(id); // shown while hidden types are listed: the row stays
+        QVERIFY(QTest::qWaitFor(
+            [&] { return session->server().requestCount(QStringLiteral("*/show")) == 1; }, 5000));
+        QVERIFY(
+            call([](HttpRequest &r) { r.get(QStringLiteral("drivers/1")); }).isSuccess()); // after its answer
+        QCOMPARE(model.getCountHidden(), hiddenAtStart);
+        model.hideDocumentType(id); // hidden while hidden types are listed: the row stays
         QVERIFY(waitFor(
             model, [&] { return model.data(model.index(row), DocumentsListModel::HiddenRole).toBool(); }));
         QCOMPARE(model.getCountHidden(), hiddenAtStart + 1);
@@ -244,12 +250,11 @@ private Q_SLOTS:
         // Saved through the dialog's file URL and as a plain path; a second save replaces the content.
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("saved.pdf"));
-        QFile old(target);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an older, longer content that must go");
-        old.close();
         for (const QString &url : { QUrl::fromLocalFile(target).toString(), target }) {
-            QFile::remove(target + "x");
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an older, longer content that must go");
+            old.close();
             model.saveFile(url, fileId);
             QVERIFY(waitFor(model, [&] {
                 QFile f(target);

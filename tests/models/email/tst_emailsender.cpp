@@ -4,8 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
