@@ -1,26 +1,8 @@
 #include "EmailMessage.h"
 
+#include "tools/files/FileHelper.h"
+
 #include <QMetaEnum>
-
-namespace {
-
-// A name not among `taken`: the name itself, or "base(n).suffix" (base up
-// to the first dot, the complete suffix after it) with the first free n.
-QString uniqueFileName(const QString &name, const QList<QString> &taken)
-{
-    if (!taken.contains(name))
-        return name;
-    const qsizetype dot = name.indexOf(u'.');
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1(%2).%3").arg(base).arg(n).arg(suffix);
-        if (!taken.contains(candidate))
-            return candidate;
-    }
-}
-
-} // namespace
 
 QStringList &EmailMessage::list(RecipientType type)
 {
@@ -46,7 +28,7 @@ QStringList EmailMessage::recipients(RecipientType type) const
 
 void EmailMessage::addFile(const QString &name, const QByteArray &bytes)
 {
-    m_files.insert(uniqueFileName(name, m_files.keys()), bytes);
+    m_files.insert(FileHelper::uniqName(name, m_files.keys()), bytes);
 }
 
 void EmailMessage::removeFile(const QString &name)

@@ -42,6 +42,8 @@ private Q_SLOTS:
                                          << QStringList { "data(1).tar.gz", "data.tar.gz" };
         QTest::newRow("no dot") << QStringList { "README", "README" }
                                 << QStringList { "README", "README(1)." };
+        QTest::newRow("percent sign kept") << QStringList { "50%1.pdf", "50%1.pdf" }
+                                           << QStringList { "50%1(1).pdf", "50%1.pdf" };
         QTest::newRow("case counts") << QStringList { "Scan.pdf", "scan.pdf" }
                                      << QStringList { "Scan.pdf", "scan.pdf" };
         QTest::newRow("taken number skipped") << QStringList { "scan(1).pdf", "scan.pdf", "scan.pdf" }
