@@ -31,28 +31,33 @@ CommentsAllertPopupHelper::CommentsAllertPopupHelper(QObject *parent)
     : QObject(parent)
 { }
 
+HttpRequest *CommentsAllertPopupHelper::newRequest(std::function<QString(const HttpResult &)> alertText)
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    // Queued: handled from the event loop, and not at all once the helper is gone.
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, alertText](const HttpResult &result) { finish(result, alertText(result)); },
+        Qt::QueuedConnection);
+    return request;
+}
+
 void CommentsAllertPopupHelper::callAllert(const QString &path, const QString &id)
 {
     if (!alertArmed)
         return;
-    auto *request = new HttpRequest;
-    request->setAutoDelete(true);
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) { finish(result, recordAlertText(result)); }, Qt::QueuedConnection);
     const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(id));
-    request->get(QStringLiteral("%1/%2/comments-allert-popup").arg(path, segment));
+    newRequest([](const HttpResult &result) {
+        return recordAlertText(result);
+    })->get(QStringLiteral("%1/%2/comments-allert-popup").arg(path, segment));
 }
 
 void CommentsAllertPopupHelper::callOrderAllert(uint driverId, uint coDriverId, uint trailerId, uint truckId)
 {
     if (!alertArmed)
         return;
-    auto *request = new HttpRequest;
-    request->setAutoDelete(true);
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) { finish(result, orderAlertText(result)); }, Qt::QueuedConnection);
+    HttpRequest *request = newRequest(&orderAlertText);
     request->setUrlQueryItems({ { QStringLiteral("driverId"), QString::number(driverId) },
         { QStringLiteral("coDriverId"), QString::number(coDriverId) },
         { QStringLiteral("truckId"), QString::number(truckId) },

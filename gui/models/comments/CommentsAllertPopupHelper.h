@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class HttpRequest;
 class HttpResult;
 
 // Shows the comments marked as alerts once per record page: a driver,
@@ -35,6 +38,7 @@ Q_SIGNALS:
     void allert(QString comments);
 
 private:
+    HttpRequest *newRequest(std::function<QString(const HttpResult &)> alertText);
     void finish(const HttpResult &result, const QString &text);
 
     bool alertArmed = true;

@@ -4,6 +4,7 @@
 #include "models/dispatch/TruckStartPointFinder.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
 
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -27,11 +28,8 @@ private:
     QVariantMap create(const QString &path, const HttpParams &params)
     {
         HttpRequest request;
-        QSignalSpy done(&request, &HttpRequest::finished);
         request.post(path, params);
-        if (!done.wait(10000))
-            return {};
-        const HttpResult result = done.at(0).at(0).value<HttpResult>();
+        const HttpResult result = HttpTestSupport::waitForResult(request);
         return result.parser ? result.parser->first() : QVariantMap();
     }
 

@@ -2,6 +2,7 @@
 #include "models/documents/DocumentsListModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -25,11 +26,8 @@ private:
     HttpResult call(const std::function<void(HttpRequest &)> &send)
     {
         HttpRequest request;
-        QSignalSpy done(&request, &HttpRequest::finished);
         send(request);
-        if (!done.wait(10000))
-            return {};
-        return done.at(0).at(0).value<HttpResult>();
+        return HttpTestSupport::waitForResult(request);
     }
 
     QVariantMap create(const QString &path, const HttpParams &params)
