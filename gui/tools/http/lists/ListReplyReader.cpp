@@ -29,8 +29,10 @@ static_assert(HttpResultParser::bodyPadding >= ListReplyReader::padding);
 
 namespace {
 // Texts repeat down a column (statuses, names, dates): equal texts of a
-// field share one copy, until the field has shown this many distinct ones.
+// field share one value, until the field has shown this many distinct ones,
+// or this many before any text came twice (a column of names of records).
 constexpr std::size_t sharedTextsPerColumn = 1024;
+constexpr std::size_t textsBeforeARepeat = 64;
 
 // One name of a field path: the fields that take the whole value, and the
 // names below it that fields reach into.
@@ -181,8 +183,16 @@ struct ListReplyReader::State
     Node root;
     ListReplyRows *out = nullptr;
     const char *base = nullptr;
-    std::vector<std::unordered_map<std::string_view, SeenText>> columns;
-    std::vector<bool> distinctColumns;
+    // The texts seen in one field, and the last one (columns of one value).
+    struct Column
+    {
+        std::unordered_map<std::string_view, SeenText> seen;
+        SeenText *last = nullptr;
+        std::string_view lastBytes;
+        std::size_t repeats = 0;
+        bool distinct = false;
+    };
+    std::vector<Column> columns;
 
     bool collectKeys(od::document &document);
     bool readRows(od::document &document, QJsonObject &members);
@@ -351,8 +361,8 @@ bool ListReplyReader::State::collectKeys(od::document &document)
 
 void ListReplyReader::State::resetColumns()
 {
-    columns.assign(std::size_t(fields.size()), {});
-    distinctColumns.assign(std::size_t(fields.size()), false);
+    columns.clear();
+    columns.resize(std::size_t(fields.size()));
 }
 
 bool ListReplyReader::State::readRows(od::document &document, QJsonObject &members)
@@ -556,29 +566,36 @@ bool ListReplyReader::State::readText(od::value value, const std::vector<int> &t
     Cell cell = Cell::of(
         escaped ? Kind::EscapedText : Kind::Text, std::uint32_t(begin - base), std::uint32_t(size));
 
-    const std::size_t field = std::size_t(targets.front());
-    if (!distinctColumns[field]) {
-        auto &seen = columns[field];
+    Column &column = columns[std::size_t(targets.front())];
+    if (!column.distinct) {
         const std::string_view bytes(begin, size);
-        const auto found = seen.find(bytes);
-        if (found == seen.end()) {
-            if (seen.size() < sharedTextsPerColumn) {
-                seen.emplace(bytes, SeenText { row + field, cell, -1 });
-            } else {
-                distinctColumns[field] = true;
-                seen.clear();
-            }
+        SeenText *text = nullptr;
+        if (column.last && column.lastBytes == bytes) {
+            text = column.last;
+        } else if (const auto found = column.seen.find(bytes); found != column.seen.end()) {
+            text = &found->second;
+        } else if (column.seen.size() < sharedTextsPerColumn
+            && (column.repeats > 0 || column.seen.size() < textsBeforeARepeat)) {
+            const std::size_t first = row + std::size_t(targets.front());
+            column.last = &column.seen.emplace(bytes, SeenText { first, cell, -1 }).first->second;
+            column.lastBytes = bytes;
         } else {
-            SeenText &text = found->second;
-            if (text.kept < 0) {
+            column = Column();
+            column.distinct = true;
+        }
+        if (text) {
+            ++column.repeats;
+            if (text->kept < 0) {
                 const Cell shared = out->keep(out->valueOf(cell));
-                text.kept = std::int64_t(shared.at);
+                text->kept = std::int64_t(shared.at);
                 // The first cell takes the shared value too, unless a later
                 // member of its item has replaced it since.
-                if (out->cells[text.firstCell] == text.first)
-                    out->cells[text.firstCell] = shared;
+                if (out->cells[text->firstCell] == text->first)
+                    out->cells[text->firstCell] = shared;
             }
-            cell = Cell::of(Kind::Kept, std::uint32_t(text.kept));
+            cell = Cell::of(Kind::Kept, std::uint32_t(text->kept));
+            column.last = text;
+            column.lastBytes = bytes;
         }
     }
     put(targets, row, cell);
