@@ -8,6 +8,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -34,6 +35,18 @@ namespace {
 constexpr std::size_t sharedTextsPerColumn = 1024;
 constexpr std::size_t textsBeforeARepeat = 64;
 
+// Names are short: a loop beats a call of memcmp.
+bool sameKey(const std::string &key, std::string_view name)
+{
+    if (key.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (key[i] != name[i])
+            return false;
+    }
+    return true;
+}
+
 // One name of a field path: the fields that take the whole value, and the
 // names below it that fields reach into.
 struct Node
@@ -50,13 +63,13 @@ struct Node
     {
         if (position < lastMatch.size()) {
             const int guess = lastMatch[position];
-            if (guess >= 0 && children[std::size_t(guess)].key == name)
+            if (guess >= 0 && sameKey(children[std::size_t(guess)].key, name))
                 return &children[std::size_t(guess)];
         } else {
             lastMatch.resize(position + 1, -1);
         }
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (children[i].key == name) {
+            if (sameKey(children[i].key, name)) {
                 lastMatch[position] = int(i);
                 return &children[i];
             }
@@ -183,6 +196,7 @@ struct ListReplyReader::State
     Node root;
     ListReplyRows *out = nullptr;
     const char *base = nullptr;
+    const char *end = nullptr;
     // The texts seen in one field, and the last one (columns of one value).
     struct Column
     {
@@ -203,6 +217,7 @@ struct ListReplyReader::State
     void put(const std::vector<int> &targets, std::size_t row, Cell cell);
     void fillFromJson(const QJsonValue &value, const Node &node, std::size_t row);
     void resetColumns();
+    void reserveRows(const char *firstItem, od::document &document);
     static bool toJson(od::value value, QJsonValue &out);
     static bool validate(od::value value);
 };
@@ -250,6 +265,7 @@ ListReplyReader::Outcome ListReplyReader::read(const QByteArray &body, HttpRows 
     auto result = std::make_shared<ListReplyRows>(kept, d->fields.size(), d->dates);
     d->out = result.get();
     d->base = kept.constData();
+    d->end = kept.constData() + kept.size();
     d->resetColumns();
 
     QJsonObject read;
@@ -359,6 +375,22 @@ bool ListReplyReader::State::collectKeys(od::document &document)
     return true;
 }
 
+// Room for as many rows as there are items of the first one's size in the
+// rest of the body (room never written costs no memory), so that the cells
+// are not moved as they grow; at most twice the rest of the body, whatever
+// a small first item suggests (beyond that the cells grow as they come).
+void ListReplyReader::State::reserveRows(const char *firstItem, od::document &document)
+{
+    const char *after = nullptr;
+    if (!firstItem || document.current_location().get(after) || after <= firstItem)
+        return;
+    const std::size_t itemBytes = std::size_t(after - firstItem);
+    const std::size_t rest = std::size_t(end - after);
+    const std::size_t cells = std::min(
+        (rest / itemBytes + 1) * std::size_t(fields.size()), 2 * rest / sizeof(ListReplyRows::Cell));
+    out->cells.reserve(out->cells.size() + cells);
+}
+
 void ListReplyReader::State::resetColumns()
 {
     columns.clear();
@@ -406,6 +438,9 @@ bool ListReplyReader::State::readRows(od::document &document, QJsonObject &membe
                 return false;
             const std::size_t row = out->cells.size();
             out->cells.resize(row + fieldCount);
+            const char *start = nullptr;
+            if (out->rows == 0 && item.current_location().get(start))
+                start = nullptr;
             if (itemType == od::json_type::object) {
                 od::object object;
                 if (item.get_object().get(object) || !readObject(object, root, row))
@@ -413,7 +448,8 @@ bool ListReplyReader::State::readRows(od::document &document, QJsonObject &membe
             } else if (!validate(item)) {
                 return false;
             }
-            ++out->rows;
+            if (++out->rows == 1)
+                reserveRows(start, document);
         }
     }
     // Anything after the top-level object is an error.
