@@ -109,7 +109,8 @@ QList<QVariantList> HttpRows::toList() const
     return list;
 }
 
-bool operator==(const HttpRows &a, const HttpRows &b)
+namespace {
+template<typename Rows> bool sameRows(const HttpRows &a, const Rows &b)
 {
     if (a.size() != b.size())
         return false;
@@ -119,14 +120,14 @@ bool operator==(const HttpRows &a, const HttpRows &b)
     }
     return true;
 }
+} // namespace
+
+bool operator==(const HttpRows &a, const HttpRows &b)
+{
+    return sameRows(a, b);
+}
 
 bool operator==(const HttpRows &a, const QList<QVariantList> &b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (a.at(i) != b.at(i))
-            return false;
-    }
-    return true;
+    return sameRows(a, b);
 }
