@@ -605,11 +605,11 @@ bool ListReplyReader::State::readText(od::value value, const std::vector<int> &t
     Column &column = columns[std::size_t(targets.front())];
     if (!column.distinct) {
         const std::string_view bytes(begin, size);
-        SeenText *text = nullptr;
+        SeenText *seen = nullptr;
         if (column.last && column.lastBytes == bytes) {
-            text = column.last;
+            seen = column.last;
         } else if (const auto found = column.seen.find(bytes); found != column.seen.end()) {
-            text = &found->second;
+            seen = &found->second;
         } else if (column.seen.size() < sharedTextsPerColumn
             && (column.repeats > 0 || column.seen.size() < textsBeforeARepeat)) {
             const std::size_t first = row + std::size_t(targets.front());
@@ -619,18 +619,18 @@ bool ListReplyReader::State::readText(od::value value, const std::vector<int> &t
             column = Column();
             column.distinct = true;
         }
-        if (text) {
+        if (seen) {
             ++column.repeats;
-            if (text->kept < 0) {
+            if (seen->kept < 0) {
                 const Cell shared = out->keep(out->valueOf(cell));
-                text->kept = std::int64_t(shared.at);
+                seen->kept = std::int64_t(shared.at);
                 // The first cell takes the shared value too, unless a later
                 // member of its item has replaced it since.
-                if (out->cells[text->firstCell] == text->first)
-                    out->cells[text->firstCell] = shared;
+                if (out->cells[seen->firstCell] == seen->first)
+                    out->cells[seen->firstCell] = shared;
             }
-            cell = Cell::of(Kind::Kept, std::uint32_t(text->kept));
-            column.last = text;
+            cell = Cell::of(Kind::Kept, std::uint32_t(seen->kept));
+            column.last = seen;
             column.lastBytes = bytes;
         }
     }
