@@ -289,6 +289,8 @@ bool ListReplyReader::State::collectKeys(od::document &document)
     QStringList names;
     QSet<QString> seen;
     std::unordered_set<std::string> shapes;
+    std::string shape;
+    std::string lastShape;
     od::object top;
     if (document.get_object().get(top))
         return false;
@@ -302,6 +304,7 @@ bool ListReplyReader::State::collectKeys(od::document &document)
         names.clear();
         seen.clear();
         shapes.clear();
+        lastShape.clear();
         od::value value = field.value();
         od::json_type type;
         if (value.type().get(type))
@@ -323,7 +326,7 @@ bool ListReplyReader::State::collectKeys(od::document &document)
                 return false;
             // The item's keys, nested keys in braces, as one text: most
             // items share it, and only a new one is worked out.
-            std::string shape;
+            shape.clear();
             for (auto inner : object) {
                 od::field innerField;
                 std::string_view innerKey;
@@ -349,8 +352,12 @@ bool ListReplyReader::State::collectKeys(od::document &document)
                 }
                 shape.push_back(closeMark);
             }
-            if (!shapes.insert(shape).second)
+            // Most items have the shape of the one before.
+            if (shape == lastShape || !shapes.insert(shape).second) {
+                std::swap(shape, lastShape);
                 continue;
+            }
+            lastShape = shape;
             // In ascending order; of a repeated key the last one holds.
             std::map<QString, std::optional<std::set<QString>>> sorted;
             for (auto &[name, nested] : namesOf(shape))
