@@ -95,6 +95,13 @@ void northwind(Assets &a)
                 { "country", "US" } },
         }));
 
+    // The fuel cards and transponders seeded before the fleet name their
+    // trucks by unit number; point them at the truck records.
+    for (std::size_t k = 0; k < 4; ++k)
+        for (const char *path : { "fuel-cards", "transponders" })
+            if (const std::int64_t id = a.find(path, "truckId", 101 + int(k)))
+                a.update(path, id, { { "truckId", trucks[k] } });
+
     // Every order with a driver has a truck; three delivered ones (two by
     // truck 101) give the trucks their start points.
     for (int i = 0; i < 24; ++i) {
