@@ -13,6 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcRights)    // ferrow.rights
 Q_DECLARE_LOGGING_CATEGORY(lcLogin)     // ferrow.login: sign-in, profiles, keychain
 Q_DECLARE_LOGGING_CATEGORY(lcCrash)     // ferrow.crash: crash dumps and their upload
 Q_DECLARE_LOGGING_CATEGORY(lcUpdate)    // ferrow.update: self-update
+Q_DECLARE_LOGGING_CATEGORY(lcExport)    // ferrow.export: table exports to files
 Q_DECLARE_LOGGING_CATEGORY(lcAnalytics) // ferrow.analytics
 Q_DECLARE_LOGGING_CATEGORY(lcUi)        // ferrow.ui: C++ helpers of the QML shell
 Q_DECLARE_LOGGING_CATEGORY(lcLists)     // ferrow.lists: combo and suggestion lists

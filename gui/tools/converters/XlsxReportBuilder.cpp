@@ -1,0 +1,292 @@
+#include "XlsxReportBuilder.h"
+
+#include "ExportedTable.h"
+#include "MoneyConverter.h"
+#include "tools/logging/Logging.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+namespace {
+// Limits of the file format.
+constexpr int MaxSheetNameLength = 31;
+constexpr qsizetype MaxCellTextLength = 32767;
+constexpr int MaxRows = LXW_ROW_MAX;
+const QString DefaultSheetName = QStringLiteral("Sheet1");
+
+QString trXlsx(const char *text)
+{
+    return QCoreApplication::translate("XlsxReportBuilder", text);
+}
+
+// Cut to `length` characters without splitting a surrogate pair.
+QString cut(const QString &text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+QString cleanSheetName(QString name)
+{
+    for (QChar &c : name) {
+        if (QStringView(u"[]:*?/\\").contains(c))
+            c = QLatin1Char('_');
+    }
+    // A name may neither begin nor end with an apostrophe.
+    if (name.startsWith(QLatin1Char('\'')))
+        name[0] = QLatin1Char('_');
+    if (name.endsWith(QLatin1Char('\'')))
+        name[name.size() - 1] = QLatin1Char('_');
+    return name;
+}
+} // namespace
+
+XlsxReportBuilder::XlsxReportBuilder()
+    : m_folder(std::make_unique<QTemporaryDir>())
+{
+    if (!m_folder->isValid()) {
+        fail(trXlsx("Unable to create a temporary folder for the workbook: %1").arg(m_folder->errorString()));
+        return;
+    }
+    m_path = QFile::encodeName(m_folder->filePath(QStringLiteral("workbook.xlsx")));
+    m_tmpdir = QFile::encodeName(m_folder->path());
+    lxw_workbook_options options = { LXW_FALSE, m_tmpdir.data(), LXW_FALSE };
+    m_workbook = workbook_new_opt(m_path.constData(), &options);
+    if (!m_workbook)
+        fail(trXlsx("Unable to start a workbook."));
+}
+
+XlsxReportBuilder::~XlsxReportBuilder()
+{
+    if (m_workbook)
+        workbook_close(m_workbook);
+}
+
+XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const ExportedTable &table)
+{
+    if (table.isNull())
+        return *this;
+    currentRow = 1;
+    currentColumn = 1;
+    if (!sheetName.isEmpty())
+        addSheet(sheetName);
+
+    const QList<int> &columns = table.columns();
+    lxw_format *headerFormat = format(true, Alignment::Center, QString());
+    lxw_worksheet *sheet = currentSheet();
+    for (int column : columns) {
+        const int width = table.headerWidth(column);
+        if (width != -1 && sheet) {
+            const auto sheetColumn = lxw_col_t(currentColumn - 1);
+            worksheet_set_column(sheet, sheetColumn, sheetColumn, width / pixelsPerCharacter, nullptr);
+        }
+        writeString(1, currentColumn, table.headerText(column), headerFormat);
+        ++currentColumn;
+    }
+
+    currentRow = 2;
+    currentColumn = 1;
+    const int rows = table.rowCount();
+    if (rows > MaxRows - 1) {
+        fail(trXlsx("The table has %1 rows; a sheet holds at most %2 below its header.")
+                 .arg(rows)
+                 .arg(MaxRows - 1));
+        return *this;
+    }
+    const QLocale locale;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const int column = columns.at(i);
+        const int alignmentBits = rows > 0 ? table.alignment(0, column) : 0;
+        const Alignment alignment = alignmentBits & Qt::AlignRight ? Alignment::Right
+            : alignmentBits & Qt::AlignLeft                        ? Alignment::Left
+            : alignmentBits & Qt::AlignHCenter                     ? Alignment::Center
+                                                                   : Alignment::General;
+        const SqlTableColumn::Type type = table.type(column);
+        QString numberFormat;
+        if (type == SqlTableColumn::Money)
+            numberFormat
+                = QStringLiteral("[$$]#,##0.") + QString(qMax(table.precision(column), 0), QLatin1Char('0'));
+        lxw_format *cellFormat = format(false, alignment, numberFormat);
+
+        for (int row = 0; row < rows; ++row) {
+            const QVariant value = table.display(row, column);
+            if (type == SqlTableColumn::Money) {
+                writeNumber(
+                    currentRow, currentColumn, MoneyConverter::string2Money(value.toString()), cellFormat);
+            } else if (type == SqlTableColumn::Double) {
+                writeNumber(currentRow, currentColumn, locale.toDouble(value.toString()), cellFormat);
+            } else {
+                switch (value.typeId()) {
+                case QMetaType::UnknownType:
+                    if (cellFormat && sheet)
+                        worksheet_write_blank(
+                            sheet, lxw_row_t(currentRow - 1), lxw_col_t(currentColumn - 1), cellFormat);
+                    break;
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    writeNumber(currentRow, currentColumn, value.toDouble(), cellFormat);
+                    break;
+                default:
+                    writeString(currentRow, currentColumn, value.toString(), cellFormat);
+                }
+            }
+            ++currentRow;
+        }
+        if (i + 1 < columns.size()) {
+            currentRow = 2;
+            ++currentColumn;
+        }
+    }
+    currentColumn = 1;
+    return *this;
+}
+
+XlsxReportBuilder &XlsxReportBuilder::text(const QString &text)
+{
+    if (text.isEmpty())
+        return *this;
+    writeString(currentRow, currentColumn, text, nullptr);
+    ++currentRow;
+    currentColumn = 1;
+    return *this;
+}
+
+QByteArray XlsxReportBuilder::generate()
+{
+    if (m_generated)
+        return m_bytes;
+    m_generated = true;
+    if (!m_workbook)
+        return {};
+    currentSheet();
+    const lxw_error result = workbook_close(m_workbook);
+    m_workbook = nullptr;
+    m_sheet = nullptr;
+    if (result != LXW_NO_ERROR)
+        fail(trXlsx("Unable to write the workbook: %1").arg(QString::fromUtf8(lxw_strerror(result))));
+    if (m_error.isEmpty()) {
+        QFile file(QFile::decodeName(m_path));
+        if (file.open(QIODevice::ReadOnly))
+            m_bytes = file.readAll();
+        if (m_bytes.isEmpty())
+            fail(trXlsx("Unable to read the workbook back: %1").arg(file.errorString()));
+    }
+    m_folder.reset();
+    if (!m_error.isEmpty())
+        m_bytes.clear();
+    return m_bytes;
+}
+
+lxw_worksheet *XlsxReportBuilder::currentSheet()
+{
+    if (!m_sheet && m_workbook)
+        addSheet(DefaultSheetName);
+    return m_sheet;
+}
+
+void XlsxReportBuilder::addSheet(const QString &name)
+{
+    if (!m_workbook)
+        return;
+    const QString sheetName = uniqueSheetName(cleanSheetName(name));
+    lxw_worksheet *sheet = workbook_add_worksheet(m_workbook, sheetName.toUtf8().constData());
+    if (!sheet) {
+        // Not expected after the cleaning above; the table then stays out
+        // rather than landing on another sheet.
+        fail(trXlsx("Unable to add the sheet \"%1\".").arg(sheetName));
+        return;
+    }
+    m_sheet = sheet;
+    m_sheetNames.append(sheetName);
+}
+
+QString XlsxReportBuilder::uniqueSheetName(const QString &name) const
+{
+    const auto used
+        = [this](const QString &candidate) { return m_sheetNames.contains(candidate, Qt::CaseInsensitive); };
+    QString candidate = cut(name, MaxSheetNameLength);
+    for (int n = 2; used(candidate); ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        candidate = cut(name, MaxSheetNameLength - suffix.size()) + suffix;
+    }
+    return candidate;
+}
+
+lxw_format *XlsxReportBuilder::format(bool bold, Alignment alignment, const QString &numberFormat)
+{
+    if (!m_workbook || (!bold && alignment == Alignment::General && numberFormat.isEmpty()))
+        return nullptr;
+    const QString key = QStringLiteral("%1|%2|%3").arg(int(bold)).arg(int(alignment)).arg(numberFormat);
+    lxw_format *&format = m_formats[key];
+    if (format)
+        return format;
+    format = workbook_add_format(m_workbook);
+    if (bold)
+        format_set_bold(format);
+    switch (alignment) {
+    case Alignment::General:
+        break;
+    case Alignment::Left:
+        format_set_align(format, LXW_ALIGN_LEFT);
+        break;
+    case Alignment::Center:
+        format_set_align(format, LXW_ALIGN_CENTER);
+        break;
+    case Alignment::Right:
+        format_set_align(format, LXW_ALIGN_RIGHT);
+        break;
+    }
+    if (!numberFormat.isEmpty())
+        format_set_num_format(format, numberFormat.toUtf8().constData());
+    return format;
+}
+
+void XlsxReportBuilder::writeString(int row, int column, const QString &text, lxw_format *format)
+{
+    lxw_worksheet *sheet = currentSheet();
+    if (!sheet || !checkRow(row))
+        return;
+    const QByteArray utf8 = cut(text, MaxCellTextLength).toUtf8();
+    const lxw_error result
+        = worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), utf8.constData(), format);
+    if (result != LXW_NO_ERROR)
+        fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(lxw_strerror(result))));
+}
+
+void XlsxReportBuilder::writeNumber(int row, int column, double number, lxw_format *format)
+{
+    lxw_worksheet *sheet = currentSheet();
+    if (!sheet || !checkRow(row))
+        return;
+    const lxw_error result
+        = worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), number, format);
+    if (result != LXW_NO_ERROR)
+        fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(lxw_strerror(result))));
+}
+
+bool XlsxReportBuilder::checkRow(int row)
+{
+    if (row <= MaxRows)
+        return true;
+    fail(trXlsx("The workbook is full: a sheet holds at most %1 rows.").arg(MaxRows));
+    return false;
+}
+
+void XlsxReportBuilder::fail(const QString &error)
+{
+    if (!m_error.isEmpty())
+        return;
+    m_error = error;
+    qCWarning(lcExport) << "XLSX export failed:" << error;
+}
