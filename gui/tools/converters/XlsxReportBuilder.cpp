@@ -2,6 +2,7 @@
 
 #include "ExportedTable.h"
 #include "MoneyConverter.h"
+#include "PlainDecimal.h"
 #include "tools/logging/Logging.h"
 
 #include <QCoreApplication>
@@ -23,14 +24,18 @@ QString trXlsx(const char *text)
     return QCoreApplication::translate("XlsxReportBuilder", text);
 }
 
-// Cut to `length` characters without splitting a surrogate pair.
-QString cut(const QString &text, qsizetype length)
+// How much of a text fits in `length` characters without splitting a
+// surrogate pair.
+qsizetype cutLength(QStringView text, qsizetype length)
 {
     if (text.size() <= length)
-        return text;
-    if (text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length);
+        return text.size();
+    return text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+}
+
+QString cut(const QString &text, qsizetype length)
+{
+    return text.left(cutLength(text, length));
 }
 
 QString cleanSheetName(QString name)
@@ -101,6 +106,15 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
         return *this;
     }
     const QLocale locale;
+    // Where the locale writes plain numbers as C does, they are read quickly.
+    const bool plainNumbers = locale.decimalPoint() == QLatin1String(".")
+        && locale.zeroDigit() == QLatin1String("0") && locale.negativeSign() == QLatin1String("-")
+        && locale.positiveSign() == QLatin1String("+")
+        && !locale.numberOptions().testFlag(QLocale::RejectTrailingZeroesAfterDot);
+    const auto readDouble = [&](const QString &text) {
+        double value = 0;
+        return plainNumbers && PlainDecimal::read(text, value) ? value : locale.toDouble(text);
+    };
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const int column = columns.at(i);
         const int alignmentBits = rows > 0 ? table.alignment(0, column) : 0;
@@ -121,7 +135,7 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
                 writeNumber(
                     currentRow, currentColumn, MoneyConverter::string2Money(value.toString()), cellFormat);
             } else if (type == SqlTableColumn::Double) {
-                writeNumber(currentRow, currentColumn, locale.toDouble(value.toString()), cellFormat);
+                writeNumber(currentRow, currentColumn, readDouble(value.toString()), cellFormat);
             } else {
                 switch (value.typeId()) {
                 case QMetaType::UnknownType:
@@ -257,9 +271,13 @@ void XlsxReportBuilder::writeString(int row, int column, const QString &text, lx
     lxw_worksheet *sheet = currentSheet();
     if (!sheet || !checkRow(row))
         return;
-    const QByteArray utf8 = cut(text, MaxCellTextLength).toUtf8();
-    const lxw_error result
-        = worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), utf8.constData(), format);
+    // One buffer for every cell's UTF-8 text.
+    const QStringView cell = QStringView(text).first(cutLength(text, MaxCellTextLength));
+    m_utf8.resize(m_encoder.requiredSpace(cell.size()) + 1);
+    char *end = m_encoder.appendToBuffer(m_utf8.data(), cell);
+    *end = '\0';
+    const lxw_error result = worksheet_write_string(
+        sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), m_utf8.constData(), format);
     if (result != LXW_NO_ERROR)
         fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(lxw_strerror(result))));
 }

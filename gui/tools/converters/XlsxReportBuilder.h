@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <memory>
@@ -69,6 +70,8 @@ private:
     QStringList m_sheetNames;
     // One format per distinct look, shared by every cell that has it.
     QHash<QString, lxw_format *> m_formats;
+    QStringEncoder m_encoder { QStringEncoder::Utf8, QStringEncoder::Flag::Stateless };
+    QByteArray m_utf8;
     QByteArray m_bytes;
     QString m_error;
     bool m_generated = false;

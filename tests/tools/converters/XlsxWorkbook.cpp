@@ -49,7 +49,8 @@ struct Styles
             const QXmlStreamAttributes attributes = reader.attributes();
             if (reader.isStartElement()) {
                 if (name == u"numFmt")
-                    formats.insert(attributes.value("numFmtId").toInt(), attributes.value("formatCode").toString());
+                    formats.insert(
+                        attributes.value("numFmtId").toInt(), attributes.value("formatCode").toString());
                 else if (name == u"fonts")
                     inFonts = true;
                 else if (inFonts && name == u"font")
@@ -59,7 +60,8 @@ struct Styles
                 else if (name == u"cellXfs")
                     inCellXfs = true;
                 else if (inCellXfs && name == u"xf")
-                    cellStyles.append({ attributes.value("numFmtId").toInt(), attributes.value("fontId").toInt(), {} });
+                    cellStyles.append(
+                        { attributes.value("numFmtId").toInt(), attributes.value("fontId").toInt(), {} });
                 else if (inCellXfs && name == u"alignment" && !cellStyles.isEmpty())
                     cellStyles.last().alignment = attributes.value("horizontal").toString();
             } else if (reader.isEndElement()) {
@@ -98,7 +100,8 @@ QHash<QString, QString> relations(const QByteArray &xml)
     return targets;
 }
 
-void readSheet(const QByteArray &xml, const QStringList &strings, const Styles &styles, XlsxWorkbook::Sheet &sheet)
+void readSheet(
+    const QByteArray &xml, const QStringList &strings, const Styles &styles, XlsxWorkbook::Sheet &sheet)
 {
     QXmlStreamReader reader(xml);
     XlsxWorkbook::Cell cell;
@@ -114,7 +117,8 @@ void readSheet(const QByteArray &xml, const QStringList &strings, const Styles &
         const auto name = reader.name();
         const QXmlStreamAttributes attributes = reader.attributes();
         if (name == u"col") {
-            for (int column = attributes.value("min").toInt(); column <= attributes.value("max").toInt(); ++column)
+            for (int column = attributes.value("min").toInt(); column <= attributes.value("max").toInt();
+                 ++column)
                 sheet.widths.insert(column, attributes.value("width").toDouble());
         } else if (name == u"c") {
             cell = {};

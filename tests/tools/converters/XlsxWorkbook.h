@@ -19,13 +19,13 @@ public:
         QVariant value;       // a double for number cells, else the text
         QString numberFormat; // the custom number format, if any
         bool bold = false;
-        QString alignment;    // "left", "center", "right" or empty
+        QString alignment; // "left", "center", "right" or empty
     };
     struct Sheet
     {
         QString name;
-        QHash<QString, Cell> cells;  // by reference ("A1", "C7")
-        QMap<int, double> widths;    // by column, from 1
+        QHash<QString, Cell> cells; // by reference ("A1", "C7")
+        QMap<int, double> widths;   // by column, from 1
         Cell cell(const QString &reference) const { return cells.value(reference); }
     };
 

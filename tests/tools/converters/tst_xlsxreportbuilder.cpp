@@ -27,8 +27,7 @@ class EndlessTable : public ReportTable
 public:
     EndlessTable()
         : ReportTable({ { "Stop" } }, {})
-    {
-    }
+    { }
     int rowCount(const QModelIndex & = QModelIndex()) const override { return 1048576; }
 };
 } // namespace
@@ -154,10 +153,15 @@ private Q_SLOTS:
     void textBelowTheTable()
     {
         // The last model column is not exported.
-        ReportTable truck({ { "Truck" }, { "Miles", SqlTableColumn::Double }, { "Memo", SqlTableColumn::None, 2, Qt::AlignLeft, 100, false } },
+        ReportTable truck({ { "Truck" }, { "Miles", SqlTableColumn::Double },
+                              { "Memo", SqlTableColumn::None, 2, Qt::AlignLeft, 100, false } },
             { { "12", "100", "a" }, { "14", "250.5", "b" }, { "15", "7", "c" } });
         XlsxReportBuilder builder;
-        builder.text("Fleet").table("Truck - 12", truck.exported()).text("MpG = 6.5").text(QString()).text("End");
+        builder.text("Fleet")
+            .table("Truck - 12", truck.exported())
+            .text("MpG = 6.5")
+            .text(QString())
+            .text("End");
         const XlsxWorkbook workbook(builder.generate());
         QCOMPARE(workbook.sheetNames(), QStringList({ "Sheet1", "Truck - 12" }));
         QCOMPARE(workbook.sheet("Sheet1").cell("A1").value, QVariant("Fleet"));
