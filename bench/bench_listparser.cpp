@@ -1,16 +1,18 @@
 // A list table reads its page through HttpListRequest: the reply body is
 // parsed on a pool thread into the rows of an HttpListResultParser.
 //
-// Goals, for a reply of 10,000 rows of 40 fields: the parse into a result
-// costs at most 1.5 times what QJsonDocument alone needs to parse the same
-// bytes, and the memory it takes at its peak stays under three times the
-// reply's size ("peak/reply" counter).
+// Goals, for a reply of 10,000 rows of 40 fields, against what QJsonDocument
+// alone needs to parse the same bytes: the parse into a result with the
+// request's fields at most 0.5 times, without them (names taken from the
+// items) at most 1.0 times, and the memory it takes at its peak under 2.5
+// times the reply's size.
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/DisplayTimeConverter.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListResultParser.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstring>
 #include <malloc.h>
 #include <memory>
 
@@ -152,27 +155,51 @@ void jsonDocumentAlone(benchmark::State &state)
 }
 BENCHMARK(jsonDocumentAlone)->Unit(benchmark::kMillisecond);
 
-std::unique_ptr<HttpResult> parseIntoResult(const QByteArray &reply, const QStringList &fields)
+// A result holding a body of its own, as a reply's readAll() gives it.
+std::unique_ptr<HttpResult> resultWithBody(const QByteArray &reply, const QStringList &fields)
 {
     auto result = std::make_unique<HttpResult>(new HttpListResultParser, nullptr);
     result->parser->setFields(fields);
-    result->jsonBody = reply;
-    result->parseResult();
+    result->jsonBody = QByteArray(reply.constData(), reply.size());
     return result;
 }
 
-// The parse alone is timed, not the clean-up after it.
+// The parse alone is timed, not the making of the body or the clean-up.
 void timeParses(benchmark::State &state, const QStringList &fields)
 {
     const QByteArray reply = listReply();
     for (auto _ : state) {
-        auto result = parseIntoResult(reply, fields);
+        state.PauseTiming();
+        auto result = resultWithBody(reply, fields);
+        state.ResumeTiming();
+        result->parseResult();
         benchmark::DoNotOptimize(result->parser->rows.size());
         state.PauseTiming();
         result.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * reply.size());
+}
+
+// Resident memory of the process in bytes: now, and its peak since the last
+// resetResidentPeak().
+long long residentBytes(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qsizetype(strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+void resetResidentPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 // As a list table asks: with its fields.
@@ -182,26 +209,34 @@ void listReplyIntoResult(benchmark::State &state)
 }
 BENCHMARK(listReplyIntoResult)->Unit(benchmark::kMillisecond);
 
-// The heap taken at the peak of one parse, beside the reply that is there
-// before it starts.
+// The memory taken at the peak of one parse, beside the reply that is there
+// before it starts: the heap allocated ("peak/reply"), and the memory the
+// parse actually touched ("resident peak/reply"; a reader may reserve room
+// it never uses, which costs address space but no memory).
 void listReplyPeakMemory(benchmark::State &state)
 {
     const QByteArray reply = listReply();
     const QStringList fields = listFields();
     long long peakOverReply = 0;
+    long long residentOverReply = 0;
     for (auto _ : state) {
+        auto result = resultWithBody(reply, fields);
+        malloc_trim(0); // what earlier parses freed is not counted as touched
+        resetResidentPeak();
+        const long long residentBefore = residentBytes("VmRSS:");
         tracking = true;
         liveBytes = 0;
         peakBytes = 0;
-        {
-            auto result = parseIntoResult(reply, fields);
-            benchmark::DoNotOptimize(result->parser->rows.size());
-        }
+        result->parseResult();
+        benchmark::DoNotOptimize(result->parser->rows.size());
         tracking = false;
+        residentOverReply = std::max(residentOverReply, residentBytes("VmHWM:") - residentBefore);
+        result.reset();
         peakOverReply = std::max(peakOverReply, peakBytes.load());
     }
     state.counters["reply MB"] = double(reply.size()) / 1e6;
     state.counters["peak/reply"] = double(peakOverReply) / double(reply.size());
+    state.counters["resident peak/reply"] = double(residentOverReply) / double(reply.size());
 }
 BENCHMARK(listReplyPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 

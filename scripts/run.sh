@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds Ferrow One, starts the local stand-in service with demo data on
-# loopback, points the program at it and runs the program (under Xvfb when
-# there is no display).
+# Builds the program and the local stand-in service (only these two and what
+# they need; the test command builds the rest), starts the service with demo
+# data on loopback, points the program at it and runs the program (under Xvfb
+# when there is no display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh ferrow-one ferrow-localserver
 
 server=build/localserver/ferrow-localserver
 if [ -x "$server" ]; then

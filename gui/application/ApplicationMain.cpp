@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "BuildConfig.h"
 #include "ProgramStartup.h"
+#include "StartupProbe.h"
 #include "tools/crash/CrashHandler.h"
 #include "tools/platform/UpdateHelper.h"
 
@@ -98,6 +99,7 @@ int ApplicationMain::run(int argc, char **argv)
     int exitCode = -1;
     if (!engine->rootObjects().isEmpty()) {
         setContextProperties(*engine);
+        StartupProbe::attach(*engine);
         exitCode = QApplication::exec();
     }
 

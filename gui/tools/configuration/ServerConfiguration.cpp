@@ -12,6 +12,7 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/ServerEventType.h"
 #include "tools/timing/Timing.h"
 #include "tools/widgets/WidgetsManager.h"
 
@@ -20,17 +21,6 @@
 #include <QTimer>
 
 namespace {
-// The event codes handled here.
-enum ConfigurationEvent {
-    ForcedLogout = 1000,
-    ConfigurationChanged = 1001,
-    HighlightsChanged = 1002,
-    WidgetsChanged = 1003,
-    ServiceProviderChanged = 1004,
-    BillingProviderChanged = 1005,
-    EldProvidersChanged = 1006,
-};
-
 using Name = ConfigurationManager::ConfigurationName;
 } // namespace
 

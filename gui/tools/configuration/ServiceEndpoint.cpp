@@ -1,5 +1,19 @@
 #include "ServiceEndpoint.h"
 
+#include "tools/logging/Logging.h"
+
+#include <QHostAddress>
+
+namespace {
+bool isLoopback(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+} // namespace
+
 QUrl ServiceEndpoint::url(const QString &host, const QString &path, const QUrlQuery &query)
 {
     const QString trimmed = host.trimmed();
@@ -10,6 +24,11 @@ QUrl ServiceEndpoint::url(const QString &host, const QString &path, const QUrlQu
     QUrl url(hasScheme ? trimmed : QStringLiteral("https://") + trimmed, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return QUrl();
+    if (url.scheme() != QLatin1String("https") && !isLoopback(url.host())) {
+        // Only the host goes to the log: the query may hold a secret.
+        qCWarning(lcConfig) << "Refusing plain http to" << url.host() << "; nothing is sent";
+        return QUrl();
+    }
     QString base = url.path();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);

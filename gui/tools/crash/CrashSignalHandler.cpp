@@ -1,6 +1,7 @@
 #include "CrashSignalHandler.h"
 
 #include "BuildConfig.h"
+#include "ThreadAlternateStack.h"
 
 #include <QCoreApplication>
 
@@ -267,6 +268,9 @@ bool CrashSignalHandler::install()
     // crash time.
     void *frames[4];
     backtrace(frames, 4);
+    // Threads started from now on get an alternate stack as they begin; this
+    // one gets the handler's own below.
+    ThreadAlternateStack::prepareCurrentThread();
 
     void *stack
         = mmap(nullptr, alternateStackSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

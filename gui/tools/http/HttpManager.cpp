@@ -5,6 +5,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/logging/Logging.h"
+#include "tools/platform/SafeFileName.h"
 #include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
@@ -84,12 +85,19 @@ void HttpManager::setTenantCacheFolder(const QString &folder)
     QDir dir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     const QString current = mediaCache->cacheDirectory();
     bool entered = dir.mkpath(QStringLiteral("media")) && dir.cd(QStringLiteral("media"));
-    if (entered && !folder.isEmpty())
-        entered = dir.mkpath(folder) && dir.cd(folder);
+    const QString mediaFolder = dir.absolutePath();
+    if (entered && !folder.isEmpty()) {
+        // The tenant id comes from the service: it names one folder inside
+        // "media", never a path, and the folder is emptied below.
+        QString name = SafeFileName::segment(folder);
+        if (name.isEmpty())
+            name = QStringLiteral("_");
+        entered = dir.mkpath(name) && dir.cd(name) && SafeFileName::isInside(dir.absolutePath(), mediaFolder);
+    }
     if (entered || current.isEmpty()) {
-        mediaCache->setCacheDirectory(dir.absolutePath());
+        mediaCache->setCacheDirectory(entered ? dir.absolutePath() : mediaFolder);
     } else {
-        qCWarning(lcHttp) << "Media cache folder cannot be created; it stays in" << current;
+        qCWarning(lcHttp) << "Media cache folder cannot be used; it stays in" << current;
     }
     mediaCache->setMaximumCacheSize(mediaCacheMaximumSize);
     mediaManager->setCache(mediaCache);

@@ -20,7 +20,8 @@ public:
 
     // "Retry-After" as seconds (the wait is one second longer) or as an
     // RFC 2822 date in the future; nothing when the header is missing or
-    // gives no wait.
+    // gives no wait. Read with saturation: a count of seconds too large for
+    // the clock gives the longest wait there is, never a short or negative one.
     static std::optional<std::chrono::milliseconds> retryAfter(
         const QByteArray &value, const QDateTime &nowUtc);
 };

@@ -655,7 +655,8 @@ void HttpRequest::scheduleTransientRetry(milliseconds delay)
         firstTransientRetryAt = now;
     ++transientRetryCount;
     const qint64 elapsedMs = std::chrono::duration_cast<milliseconds>(now - firstTransientRetryAt).count();
-    if (Timing::nominalMs(elapsedMs) + delay.count() <= transientWindowMs) {
+    // Compared without adding to the delay: a rate limit may ask for any wait.
+    if (delay.count() <= transientWindowMs - Timing::nominalMs(elapsedMs)) {
         scheduleRetry(delay, false);
         return;
     }

@@ -65,7 +65,10 @@ void HttpResult::parseResult()
         return;
     if (!jsonBody.isEmpty()) {
         QString reason;
-        const QByteArray body = std::exchange(jsonBody, QByteArray());
+        QByteArray body = std::exchange(jsonBody, QByteArray());
+        // Room for a reader that looks a few bytes past the end; the body is
+        // this result's own, so this grows it in place, without a copy.
+        body.reserve(body.size() + HttpResultParser::bodyPadding);
         if (!parser->parseBody(body, document, &reason)) {
             errorText = tr("The server sent an unreadable answer.");
             status = 0;

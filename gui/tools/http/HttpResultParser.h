@@ -44,7 +44,10 @@ public:
     virtual void parseDocument(const QJsonDocument &document);
 
     // Parses a JSON reply body and then the document; false with a reason
-    // when the body is no JSON. The document is left to the caller.
+    // when the body is no JSON. The document is left to the caller. Bodies
+    // come with bodyPadding spare bytes allocated past their end when the
+    // result can give them (parsers that read ahead then need no copy).
+    static constexpr qsizetype bodyPadding = 64;
     virtual bool parseBody(const QByteArray &body, QJsonDocument &document, QString *error);
 
     static QStringList keys(const QJsonDocument &document);

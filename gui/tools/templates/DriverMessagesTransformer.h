@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QString>
 
-class HttpResult;
-
 // Fetches a driver's settlement message: the service fills the company's
 // template for that driver and settlement. The caller makes the transformer
 // its own child, connects driverMessageTransformed and transforms once.
@@ -26,8 +24,6 @@ Q_SIGNALS:
     void driverMessageTransformed(const QString &messageTemplate);
 
 private:
-    void handleResult(const HttpResult &result);
-
     DB::ForeignKey driverId;
     DB::ForeignKey settlementId;
 };

@@ -3,8 +3,6 @@
 #include <QObject>
 #include <QString>
 
-class HttpResult;
-
 // Fetches an order's dispatch message (for SMS, chat or e-mail to the
 // driver): the service fills the company's template for that order. The
 // caller makes the transformer its own child, connects orderTransformed and
@@ -24,8 +22,6 @@ Q_SIGNALS:
     void orderTransformed(const QString &text);
 
 private:
-    void handleResult(const HttpResult &result);
-
     uint orderId;
     bool sendPayUnit;
 };

@@ -27,6 +27,7 @@
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
+#include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
 #include "records/RecordSchema.h"
@@ -125,6 +126,7 @@ struct Server::Parts
         , templates(store, companies)
         , invoicingList(store, companies)
         , actionLog(store, companies)
+        , pickLists(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -163,6 +165,7 @@ struct Server::Parts
     MessageTemplateRoutes templates;
     InvoicingListRoutes invoicingList;
     ActionLog actionLog;
+    PickListRoutes pickLists;
     Sinks sinks;
     int port = 0;
 };
@@ -272,6 +275,12 @@ Server::Server(const ServerOptions &options)
         RecordHooks::registerOn(http, m->store, m->companies);
         log::info("test hooks are on: /test/ paths are served");
     }
+    m->pickLists.registerOn(m->api);
+    AccountStore &accounts = m->accounts;
+    m->records.setEmailLookup([&accounts](std::int64_t userId) {
+        const auto user = accounts.userById(userId);
+        return user ? user->email : std::string();
+    });
     // Last: the described kinds answer every service path nothing above took.
     m->records.registerOn(m->api);
 }

@@ -34,6 +34,14 @@ public:
         m_store.update(scope, m_store.singletonId(scope, m_values.list()), record, m_values.list());
     }
 
+    // The id of a user account, 0 when there is none.
+    std::int64_t userId(const std::string &email)
+    {
+        auto statement = m_store.database().prepare("SELECT id FROM users WHERE email = ?1");
+        statement.bind(1, email);
+        return statement.step() ? statement.integer(0) : 0;
+    }
+
     // A date `days` from the company's today.
     std::string day(int days) const
     {
@@ -72,6 +80,52 @@ nlohmann::json widgets()
     });
 }
 
+// Groups, fuel cards, transponders and a few change-log entries.
+void northwindPickLists(Seeder &s, const std::vector<std::int64_t> &drivers)
+{
+    s.add("driver-groups",
+        nlohmann::json::array({ { { "name", "Regional" }, { "color", "#1e88e5" } },
+            { { "name", "Over the road" }, { "color", "#43a047" } }, { { "name", "Local" } } }));
+    s.add("truck-groups",
+        nlohmann::json::array(
+            { { { "name", "Reefers" }, { "color", "#00acc1" } }, { { "name", "Dry vans" } } }));
+    s.add("order-groups",
+        nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" } },
+            { { "name", "Grain" }, { "color", "#f9a825" } } }));
+    // Trucks 101 to 104 (numbers only: there are no truck records yet).
+    nlohmann::json cards = nlohmann::json::array();
+    for (int i = 0; i < 12; ++i) {
+        nlohmann::json card = { { "cardNumber", "7083-0500-" + std::to_string(1001 + i) },
+            { "rfid", "RF" + std::to_string(5501 + i) } };
+        if (i < 4)
+            card["truckId"] = 101 + i;
+        else if (i < 7)
+            card["driverId"] = drivers[std::size_t(i - 4)];
+        if (i == 11)
+            card["active"] = false;
+        cards.push_back(card);
+    }
+    s.add("fuel-cards", cards);
+    s.add("transponders",
+        nlohmann::json::array({ { { "transponderNumber", "EZ-000118" }, { "truckId", 101 } },
+            { { "transponderNumber", "EZ-000119" }, { "truckId", 102 } },
+            { { "transponderNumber", "EZ-000120" }, { "driverId", drivers[0] } },
+            { { "transponderNumber", "EZ-000121" } } }));
+    const std::int64_t admin = s.userId("admin@northwind.example.com");
+    const std::string admins = "admin@northwind.example.com";
+    s.add("changes-logs",
+        nlohmann::json::array(
+            { { { "TableName", "customers" }, { "RecordID", 1 }, { "Action", "I" }, { "UserID", admin },
+                  { "Email", admins }, { "CreatedAt", s.day(-3) + "T14:05:00Z" } },
+                { { "TableName", "drivers" }, { "RecordID", drivers[1] }, { "Action", "U" },
+                    { "UserID", admin }, { "Email", admins }, { "CreatedAt", s.day(-2) + "T09:12:00Z" } },
+                { { "TableName", "orders" }, { "RecordID", 3 }, { "Action", "D" }, { "UserID", admin },
+                    { "Email", admins }, { "CreatedAt", s.day(-1) + "T16:40:00Z" } },
+                // A user whose account has no e-mail address any more.
+                { { "TableName", "fuel_cards" }, { "RecordID", 5 }, { "Action", "U" }, { "UserID", 42 },
+                    { "Email", "" }, { "CreatedAt", s.day(-1) + "T17:02:00Z" } } }));
+}
+
 void northwind(Seeder &s)
 {
     const auto companies = s.add("companies",
@@ -82,13 +136,17 @@ void northwind(Seeder &s)
     s.addSetting("CompanyID", std::to_string(companies[0]));
     const auto customers = s.add("customers",
         nlohmann::json::array({
-            { { "name", "O'Brien Hauling" }, { "address", "12 Canal St" }, { "city", "Chicago" },
-                { "state", "IL" }, { "zip", "60606" }, { "phone", "312-555-0101" }, { "balance", 1250.5 },
-                { "creditLimit", 20000 } },
-            { { "name", "Prairie Grain Co-op" }, { "address", "400 Elevator Rd" }, { "city", "Peoria" },
-                { "state", "IL" }, { "zip", "61602" }, { "balance", 0 }, { "creditLimit", 15000 } },
-            { { "name", "Lone Star Steel" }, { "address", "9 Foundry Way" }, { "city", "Houston" },
-                { "state", "TX" }, { "zip", "77002" }, { "balance", 18200 }, { "creditLimit", 25000 } },
+            { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },
+                { "email", "dispatch@obrienhauling.example.com" }, { "address", "12 Canal St" },
+                { "city", "Chicago" }, { "state", "IL" }, { "zip", "60606" }, { "phone", "312-555-0101" },
+                { "balance", 1250.5 }, { "creditLimit", 20000 } },
+            { { "name", "Prairie Grain Co-op" }, { "email", "loads@prairiegrain.example.com" },
+                { "address", "400 Elevator Rd" }, { "city", "Peoria" }, { "state", "IL" }, { "zip", "61602" },
+                { "balance", 0 }, { "creditLimit", 15000 } },
+            { { "name", "Lone Star Steel" }, { "companyName", "Lone Star Steel Inc." },
+                { "email", "shipping@lonestarsteel.example.com" }, { "address", "9 Foundry Way" },
+                { "city", "Houston" }, { "state", "TX" }, { "zip", "77002" }, { "balance", 18200 },
+                { "creditLimit", 25000 } },
             { { "name", "Great Lakes Paper" }, { "city", "Green Bay" }, { "state", "WI" }, { "zip", "54301" },
                 { "balance", 430.25 } },
             { { "name", "100% Organic Farms" }, { "city", "Madison" }, { "state", "WI" }, { "zip", "53703" },
@@ -165,6 +223,7 @@ void northwind(Seeder &s)
             { { { "tableName", "trucks" }, { "tabName", "Inventory" }, { "hidden", true } } }));
     s.setSingleton("service-providers/maps",
         { { "provider", "google" }, { "password", DemoRecords::mapKey }, { "avoidTolls", true } });
+    northwindPickLists(s, drivers);
 }
 
 void blueCanyon(Seeder &s)
@@ -189,6 +248,9 @@ void blueCanyon(Seeder &s)
                 { { "orderNumber", "BC-502" }, { "customerId", customers[1] }, { "status", "Booked" },
                     { "pickupDate", s.day(2) }, { "rate", 1400 } } }));
     s.add("widgets", widgets());
+    s.add("driver-groups", nlohmann::json::array({ { { "name", "Desert runs" } } }));
+    s.add("truck-groups", nlohmann::json::array({ { { "name", "Flatbeds" } } }));
+    s.add("order-groups", nlohmann::json::array({ { { "name", "Copper" }, { "color", "#b87333" } } }));
     s.setSingleton("service-providers/maps",
         { { "provider", "trimble" }, { "password", DemoRecords::mapKey }, { "routingType", "Shortest" } });
 }

@@ -70,7 +70,8 @@ RecordTarget RecordRoutes::resolve(const Session &session, const std::string &pa
     if (!kind)
         throw HttpError::notFound("Not found.");
     RecordTarget target { { kind, session.tenantId, {}, 0 },
-        { parts.begin() + std::ptrdiff_t(used), parts.end() }, {} };
+        { parts.begin() + std::ptrdiff_t(used), parts.end() }, {},
+        { session.userId, m_emailOf ? m_emailOf(session.userId) : std::string() } };
     if (target.rest.size() >= 2) {
         if (const RecordKind *owned = m_store.kinds().findOwned(*kind, target.rest[1])) {
             const std::int64_t ownerId = parseId(target.rest[0]);
@@ -159,7 +160,7 @@ void RecordRoutes::create(const RecordTarget &target, const httplib::Request &re
     const nlohmann::json body = bodyJson(req);
     nlohmann::json created;
     m_store.transaction([&] {
-        const std::int64_t id = m_store.create(target.scope, body, company.list());
+        const std::int64_t id = m_store.create(target.scope, body, company.list(), &target.author);
         created = *m_store.read(target.scope, id, company.list());
     });
     changed(target.scope, created);
@@ -184,9 +185,9 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
                     id = item["id"].is_number_integer() ? item["id"].get<std::int64_t>() : 0;
                     if (id <= 0)
                         throw HttpError::badRequest("The field \"id\" must be a record id.");
-                    m_store.update(target.scope, id, item, company.list());
+                    m_store.update(target.scope, id, item, company.list(), &target.author);
                 } else {
-                    id = m_store.create(target.scope, item, company.list());
+                    id = m_store.create(target.scope, item, company.list(), &target.author);
                 }
                 saved.push_back(*m_store.read(target.scope, id, company.list()));
             } catch (const HttpError &e) {
@@ -234,7 +235,7 @@ void RecordRoutes::update(
 {
     const auto company = m_companies.of(target.scope.tenantId);
     const nlohmann::json body = bodyJson(req);
-    m_store.transaction([&] { m_store.update(target.scope, id, body, company.list()); });
+    m_store.transaction([&] { m_store.update(target.scope, id, body, company.list(), &target.author); });
     const auto record = *m_store.read(target.scope, id, company.list());
     changed(target.scope, record);
     sendJson(res, 200, record);
@@ -242,7 +243,7 @@ void RecordRoutes::update(
 
 void RecordRoutes::remove(const RecordTarget &target, std::int64_t id, httplib::Response &res)
 {
-    m_store.transaction([&] { m_store.remove(target.scope, id); });
+    m_store.transaction([&] { m_store.remove(target.scope, id, &target.author); });
     changed(target.scope, { { "id", id } });
     sendJson(res, 200, { { "id", id } });
 }

@@ -25,6 +25,7 @@ struct RecordTarget
     ListScope scope;
     std::vector<std::string> rest;
     std::string ownerPath; // "orders/5" for an owned kind, else empty
+    ChangeAuthor author;   // the signed-in user, named in the change log
 };
 
 // The generic paths of every described kind, under "/api/app/":
@@ -51,6 +52,11 @@ public:
     { }
 
     void addExtension(Extension extension) { m_extensions.push_back(std::move(extension)); }
+    // The e-mail address of a user, for the change log.
+    void setEmailLookup(std::function<std::string(std::int64_t userId)> lookup)
+    {
+        m_emailOf = std::move(lookup);
+    }
     void registerOn(Api &api);
 
     // Publishes the kind's change event, if it has one.
@@ -76,6 +82,7 @@ private:
     CompanyContext &m_companies;
     EventBus &m_events;
     std::vector<Extension> m_extensions;
+    std::function<std::string(std::int64_t)> m_emailOf;
 };
 
 } // namespace localserver

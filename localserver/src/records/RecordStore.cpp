@@ -5,8 +5,10 @@
 #include "records/ColumnResolver.h"
 #include "records/KindRegistry.h"
 #include "records/ValueCodec.h"
+#include "util/DateTimeText.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace localserver {
 namespace {
@@ -107,14 +109,14 @@ std::optional<std::int64_t> RecordStore::naturalMatch(
     return std::nullopt;
 }
 
-std::int64_t RecordStore::create(
-    const ListScope &scope, const nlohmann::json &body, const ListContext &context)
+std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &body,
+    const ListContext &context, const ChangeAuthor *author)
 {
     auto guard = m_db.lock();
     auto v = values(*scope.kind, body, context, true);
     checkReferences(scope, v);
     if (const auto existing = naturalMatch(scope, v)) {
-        update(scope, *existing, body, context);
+        update(scope, *existing, body, context, author);
         return *existing;
     }
     if (!scope.ownerKind.empty()) {
@@ -131,11 +133,13 @@ std::int64_t RecordStore::create(
     sql.append(")");
     auto statement = prepared(m_db, sql);
     statement.run();
-    return m_db.lastInsertRowId();
+    const std::int64_t id = m_db.lastInsertRowId();
+    logChange(scope, id, "I", author);
+    return id;
 }
 
-void RecordStore::update(
-    const ListScope &scope, std::int64_t id, const nlohmann::json &body, const ListContext &context)
+void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+    const ListContext &context, const ChangeAuthor *author)
 {
     auto guard = m_db.lock();
     if (!exists(scope, id))
@@ -149,9 +153,10 @@ void RecordStore::update(
     sql.append(scopeCondition(scope)).append(" AND id = ").value(id);
     auto statement = prepared(m_db, sql);
     statement.run();
+    logChange(scope, id, "U", author);
 }
 
-void RecordStore::remove(const ListScope &scope, std::int64_t id)
+void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author)
 {
     auto guard = m_db.lock();
     if (!exists(scope, id))
@@ -174,6 +179,29 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id)
             .run();
     }
     prepared(m_db, recordCondition("DELETE FROM ", scope, id)).run();
+    logChange(scope, id, "D", author);
+}
+
+void RecordStore::logChange(
+    const ListScope &scope, std::int64_t id, const char *action, const ChangeAuthor *author)
+{
+    const RecordKind *log = m_kinds.find("changes-logs");
+    if (!author || !log || scope.kind == log)
+        return;
+    std::string table;
+    for (char c : scope.kind->path)
+        table += (c == '-' || c == '/') ? '_' : c;
+    using namespace std::chrono;
+    const std::string now
+        = datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+    SqlFragment sql;
+    sql.append("INSERT INTO " + quoted(log->table())
+        + " (tenant_id, created_at, updated_at, \"TableName\", \"RecordID\", \"Action\", \"UserID\", "
+          "\"Email\", \"CreatedAt\") VALUES (");
+    sql.value(scope.tenantId).append(", datetime('now'), datetime('now'), ");
+    sql.value(table).append(", ").value(id).append(", ").value(std::string(action)).append(", ");
+    sql.value(author->userId).append(", ").value(author->email).append(", ").value(now).append(")");
+    prepared(m_db, sql).run();
 }
 
 bool RecordStore::exists(const ListScope &scope, std::int64_t id)

@@ -11,6 +11,14 @@
 
 namespace localserver {
 
+// The signed-in user on whose behalf the store changes a record; each such
+// change also writes an entry of the change log ("changes-logs").
+struct ChangeAuthor
+{
+    std::int64_t userId = 0;
+    std::string email;
+};
+
 // Create, read, update and delete of described records, per tenant (and owner
 // for owned kinds). Bodies are checked against the description: unknown or
 // server-kept fields, values of the wrong type, missing required fields and
@@ -27,10 +35,13 @@ public:
         , m_lists(db, kinds)
     { }
 
-    std::int64_t create(const ListScope &scope, const nlohmann::json &body, const ListContext &context);
-    void update(
-        const ListScope &scope, std::int64_t id, const nlohmann::json &body, const ListContext &context);
-    void remove(const ListScope &scope, std::int64_t id); // 404 when absent, 409 while other records use it
+    // Without an author (demo seeding, the server's own records) nothing is logged.
+    std::int64_t create(const ListScope &scope, const nlohmann::json &body, const ListContext &context,
+        const ChangeAuthor *author = nullptr);
+    void update(const ListScope &scope, std::int64_t id, const nlohmann::json &body,
+        const ListContext &context, const ChangeAuthor *author = nullptr);
+    // 404 when absent, 409 while other records use it.
+    void remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author = nullptr);
     bool exists(const ListScope &scope, std::int64_t id);
     // The record with the named relations embedded (to one: an object or null;
     // to many: an array); nullopt when the tenant has no such record.
@@ -54,6 +65,7 @@ private:
     void checkReferences(const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values);
     std::optional<std::int64_t> naturalMatch(
         const ListScope &scope, const std::vector<std::pair<std::string, SqlValue>> &values);
+    void logChange(const ListScope &scope, std::int64_t id, const char *action, const ChangeAuthor *author);
     std::vector<nlohmann::json> rows(
         const ListScope &scope, const nlohmann::json &filter, const ListContext &context);
 

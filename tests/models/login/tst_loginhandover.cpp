@@ -11,11 +11,14 @@
 #include "tools/widgets/WidgetsManager.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkDiskCache>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
@@ -290,6 +293,53 @@ private Q_SLOTS:
         QCOMPARE(HttpManager::instance()->getAccessToken(),
             full.value("token").toObject().value("accessToken").toString());
         QCOMPARE(config()->getStringValue(ConfigurationManager::LastLogin), email);
+    }
+
+    // The tenant id of the reply names the media cache folder, which the
+    // sign-in then empties: whatever id the service sends, the folder stays
+    // inside "media" and the cache files beside it stay.
+    void hostileTenantIdKeepsTheCacheInsideMedia_data()
+    {
+        QTest::addColumn<QString>("tenant");
+        QTest::newRow("../x") << "../x";
+        QTest::newRow("/abs") << "/abs";
+        QTest::newRow("a/b") << "a/b";
+        QTest::newRow("..") << "..";
+        QTest::newRow(".") << ".";
+    }
+
+    void hostileTenantIdKeepsTheCacheInsideMedia()
+    {
+        QFETCH(QString, tenant);
+        const QString email = QString::fromLatin1(DemoAccounts::admin);
+        QJsonObject reply = serviceReply(email);
+        QVERIFY(reply.contains(QLatin1String("token")));
+        reply.insert(QStringLiteral("tenant"), tenant);
+        QVERIFY(server->armFault(
+            QStringLiteral("auth/login"), 200, 1, { { QStringLiteral("body"), reply.toVariantMap() } }));
+
+        const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        const QString media = cacheRoot + QStringLiteral("/media");
+        const QStringList outside { cacheRoot + QStringLiteral("/x/data8/kept.d"),
+            cacheRoot + QStringLiteral("/data8/kept.d"), media + QStringLiteral("/../data9/kept.d") };
+        for (const QString &path : outside) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+
+        auto model = makeModel(email);
+        QVERIFY(signIn(*model));
+        const QString folder
+            = QFileInfo(HttpManager::instance()->getMediaCache()->cacheDirectory()).canonicalFilePath();
+        QVERIFY2(
+            folder.startsWith(QFileInfo(media).canonicalFilePath() + QLatin1Char('/')), qPrintable(folder));
+        QCOMPARE(QFileInfo(folder).absolutePath(), QFileInfo(media).canonicalFilePath());
+        for (const QString &path : outside) {
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QFile::remove(path);
+        }
     }
 
     // A reply without a default sender leaves the one there was.

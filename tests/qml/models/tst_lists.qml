@@ -6,14 +6,7 @@ import ferrow.enums
 TestCase {
     id: testCase
     function test_comboBoxListModelReadByRole() {
-        // ComboBoxListModel is registered with the other foundation types;
-        // declared here from text so that this file loads without it.
-        let combo = null;
-        try {
-            combo = Qt.createQmlObject("import ferrow.models; ComboBoxListModel {}", testCase);
-        } catch (error) {
-            skip("ComboBoxListModel is not registered in ferrow.models");
-        }
+        const combo = Qt.createQmlObject("import ferrow.models; ComboBoxListModel {}", testCase);
         combo.addItem("Weekly", 1);
         combo.addItem("Monthly", "3", "red", 7);
         const valueRole = Qt.createQmlObject("import QtQml; import ferrow.models; QtObject { readonly property int role: ComboBoxListModel.ValueRole }", testCase).role;

@@ -270,6 +270,33 @@ private Q_SLOTS:
         QVERIFY(hostless.isEmpty());
     }
 
+    // A plain-http host other than loopback: nothing is sent, and the
+    // warning names the host without the secret.
+    void plainHttpElsewhereSendsNothing()
+    {
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { messages.append(text); });
+        qputenv("FERROW_ANALYTICS_HOST", "http://collect.example.com");
+        auto analytics = std::make_unique<GAnalytics4>(
+            QStringLiteral("G-1"), QStringLiteral("s3cret"), QStringLiteral("t"), QStringLiteral("1"));
+        QSignalSpy finished(analytics.get(), &GAnalytics4::finished);
+        GAnalytics4::Params params;
+        params.pageTitle = QStringLiteral("Drivers");
+        analytics->sendScreenView(params);
+        analytics->sendLogin(QStringLiteral("Dispatcher"), QStringLiteral("s"), 1);
+        qInstallMessageHandler(previous);
+        qputenv("FERROW_ANALYTICS_HOST", "collect.example.com");
+
+        QVERIFY(!finished.wait(200));
+        QVERIFY(!messages.isEmpty());
+        for (const QString &message : std::as_const(messages)) {
+            QVERIFY2(message.contains(QStringLiteral("collect.example.com")), qPrintable(message));
+            QVERIFY2(!message.contains(QStringLiteral("s3cret")), qPrintable(message));
+        }
+    }
+
     void aFailedPostStillFinishesOnce()
     {
         qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
@@ -292,6 +319,15 @@ private Q_SLOTS:
         QTest::newRow("local stand-in")
             << QByteArray("http://127.0.0.1:8080")
             << "http://127.0.0.1:8080/mp/collect?measurement_id=G-1&api_secret=a%26b";
+        QTest::newRow("localhost stand-in")
+            << QByteArray("http://localhost:8080")
+            << "http://localhost:8080/mp/collect?measurement_id=G-1&api_secret=a%26b";
+        QTest::newRow("IPv6 loopback stand-in") << QByteArray(
+            "http://[::1]:8080") << "http://[::1]:8080/mp/collect?measurement_id=G-1&api_secret=a%26b";
+        // The query carries the secret: never in the clear to another host.
+        QTest::newRow("plain http elsewhere") << QByteArray("http://collect.example.com") << QString();
+        QTest::newRow("plain http in capitals") << QByteArray("HTTP://collect.example.com") << QString();
+        QTest::newRow("plain http to a LAN address") << QByteArray("http://192.168.1.20:8080") << QString();
         QTest::newRow("none") << QByteArray() << QString();
     }
 

@@ -1,7 +1,10 @@
 // A program that installs the crash handler and then crashes on purpose, so
 // that tests can look at what a real crash leaves behind.
 //
-//   crash_helper <base folder> <segv|abort|fpe|ill|bus|none> [options]
+//   crash_helper <base folder> <segv|abort|fpe|ill|bus|none|overflow-thread|overflow-pool|
+//                overflow-std-thread> [options]
+//     (the overflow modes exhaust the stack of a worker thread: a QThread, a
+//     thread of the global thread pool, a std::thread)
 //     --report-to-system   hand crashes without a dump on to earlier handlers
 //     --earlier-handler    install a SIGSEGV handler before ours that exits 42
 //     --no-dump-folder     remove the dump folder after installing, so no dump
@@ -10,10 +13,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -25,9 +31,38 @@ void earlierHandler(int)
     _exit(42);
 }
 
+volatile bool g_stop = false;
+
+// Recursion that the compiler can neither fold nor turn into a loop.
+[[gnu::noinline]] int overflowStack(int depth)
+{
+    volatile char frame[1024];
+    frame[0] = char(depth);
+    if (g_stop)
+        return frame[0];
+    return overflowStack(depth + 1) + frame[0];
+}
+
+[[noreturn]] void overflowOnWorker(const QString &mode)
+{
+    if (mode == QLatin1String("overflow-thread")) {
+        QThread *thread = QThread::create([] { overflowStack(0); });
+        thread->start();
+    } else if (mode == QLatin1String("overflow-pool")) {
+        QThreadPool::globalInstance()->start([] { overflowStack(0); });
+    } else {
+        std::thread([] { overflowStack(0); }).detach();
+    }
+    // The worker's crash ends the process.
+    for (;;)
+        QThread::sleep(1);
+}
+
 [[gnu::noinline]] void crashWith(const QString &mode)
 {
-    if (mode == QLatin1String("segv")) {
+    if (mode.startsWith(QLatin1String("overflow-"))) {
+        overflowOnWorker(mode);
+    } else if (mode == QLatin1String("segv")) {
         *reinterpret_cast<volatile int *>(0x10) = 1;
     } else if (mode == QLatin1String("abort")) {
         std::abort();

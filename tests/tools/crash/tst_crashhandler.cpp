@@ -112,6 +112,14 @@ private Q_SLOTS:
                                              << "signal: SIGILL (4)" << QString();
         QTest::newRow("bus error") << "bus"
                                    << "signal: SIGBUS (7)" << QString();
+        // A worker thread whose own stack is exhausted: the handler runs on
+        // the alternate stack the thread got as it started.
+        QTest::newRow("stack overflow on a QThread") << "overflow-thread"
+                                                     << "signal: SIGSEGV (11)" << QString();
+        QTest::newRow("stack overflow in the global thread pool") << "overflow-pool"
+                                                                  << "signal: SIGSEGV (11)" << QString();
+        QTest::newRow("stack overflow on a std::thread") << "overflow-std-thread"
+                                                         << "signal: SIGSEGV (11)" << QString();
     }
 
     void aCrashLeavesADumpInTheBuildFolder()
@@ -348,9 +356,23 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dump));
     }
 
+    // Without a host, or with a plain-http host other than loopback (a dump
+    // holds the program's memory), the dump stays and nothing is posted.
+    void withoutAHostNothingIsPosted_data()
+    {
+        QTest::addColumn<QByteArray>("host");
+        QTest::newRow("no host") << QByteArray();
+        QTest::newRow("plain http elsewhere") << QByteArray("http://reports.example.com");
+        QTest::newRow("plain http to a LAN address") << QByteArray("http://192.168.1.20:8080");
+    }
+
     void withoutAHostNothingIsPosted()
     {
-        qunsetenv("FERROW_CRASH_REPORT_HOST");
+        QFETCH(QByteArray, host);
+        if (host.isEmpty())
+            qunsetenv("FERROW_CRASH_REPORT_HOST");
+        else
+            qputenv("FERROW_CRASH_REPORT_HOST", host);
         CrashHandler::instance()->clearMinidumpPath();
         const QString dump = dumpFolder() + QStringLiteral("/waiting.dmp");
         const QString empty = dumpFolder() + QStringLiteral("/empty.dmp");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -98,6 +99,64 @@ private Q_SLOTS:
         manager->setTenantCacheFolder(QString());
         QCOMPARE(QDir(manager->getMediaCache()->cacheDirectory()).absolutePath(),
             QDir(mediaFolder()).absolutePath());
+    }
+
+    // A tenant id names one folder inside "media", whatever the service
+    // sends; the cache files that clear() would delete outside it stay.
+    void hostileTenantIdStaysInsideMedia_data()
+    {
+        QTest::addColumn<QString>("tenant");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("../x") << "../x"
+                              << "..x";
+        QTest::newRow("../../x") << "../../x"
+                                 << "....x";
+        QTest::newRow("/abs") << "/abs"
+                              << "abs";
+        QTest::newRow("a/b") << "a/b"
+                             << "ab";
+        QTest::newRow("..") << ".."
+                            << "__";
+        QTest::newRow(".") << "."
+                           << "_";
+        QTest::newRow("only separators") << "//"
+                                         << "_";
+        QTest::newRow("a link inside media that leads out") << "outside"
+                                                            << "";
+    }
+
+    void hostileTenantIdStaysInsideMedia()
+    {
+        QFETCH(QString, tenant);
+        QFETCH(QString, folder);
+        const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        const QStringList canaries { cacheRoot + QStringLiteral("/x/data8/canary.d"),
+            cacheRoot + QStringLiteral("/data8/canary.d"), cacheRoot + QStringLiteral("/../x/data8/canary.d"),
+            cacheRoot + QStringLiteral("/elsewhere/data8/canary.d") };
+        for (const QString &canary : canaries) {
+            QVERIFY(QDir().mkpath(QFileInfo(canary).absolutePath()));
+            QFile file(canary);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep");
+        }
+        QDir(mediaFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(mediaFolder()));
+        QVERIFY(QFile::link(
+            cacheRoot + QStringLiteral("/elsewhere"), mediaFolder() + QStringLiteral("/outside")));
+
+        HttpManager *manager = HttpManager::instance();
+        manager->setTenantCacheFolder(QStringLiteral("before"));
+        manager->setTenantCacheFolder(tenant);
+        const QString expected = folder.isEmpty() ? QStringLiteral("/before") : QLatin1Char('/') + folder;
+        QCOMPARE(QDir(manager->getMediaCache()->cacheDirectory()).absolutePath(),
+            QDir(mediaFolder() + expected).absolutePath());
+        for (const QString &canary : canaries)
+            QVERIFY2(QFile::exists(canary), qPrintable(canary));
+
+        manager->setTenantCacheFolder(QString());
+        QDir(mediaFolder()).removeRecursively();
+        for (const QString &canary : canaries)
+            QFile::remove(canary);
     }
 
     void payloadFeedsTheSessionValues_data()

@@ -205,37 +205,58 @@ private Q_SLOTS:
         QVERIFY2(nominal >= atLeastMs && nominal < belowMs, qPrintable(QString::number(nominal)));
     }
 
+    // Each "Retry-After" either waits what it asks (one second more than a
+    // count of seconds, the whole wait up to a date) or, when the wait would
+    // end beyond the 120 s window, fails at once. The failing rows arm many
+    // 429 answers: a request sent more than once shows a wrong wait.
+    // Each "Retry-After" either waits what it asks (one second more than a
+    // count of seconds, the whole wait up to a date) or, when the wait would
+    // end beyond the 120 s window, fails at once. The failing rows arm many
+    // 429 answers: a request sent more than once shows a wrong wait. Dates
+    // are given as seconds from the moment the row runs.
     void tooManyRequests_data()
     {
         QTest::addColumn<QVariant>("retryAfter");
+        QTest::addColumn<int>("answers429");
         QTest::addColumn<int>("requests");
         QTest::addColumn<qint64>("atLeastMs");
         QTest::addColumn<QString>("error");
 
-        QTest::newRow("zero seconds") << QVariant(0) << 2 << qint64(1000) << "";
-        QTest::newRow("five seconds") << QVariant(5) << 2 << qint64(6000) << "";
-        QTest::newRow("119 seconds") << QVariant(119) << 2 << qint64(120000) << "";
-        QTest::newRow("120 seconds") << QVariant(120) << 1 << qint64(0)
-                                     << "Too many requests. Please try again later.";
-        QTest::newRow("date 30 s ahead")
-            << QVariant(QDateTime::currentDateTimeUtc().addSecs(30).toString(Qt::RFC2822Date)) << 2
-            << qint64(25000) << "";
-        QTest::newRow("date 300 s ahead")
-            << QVariant(QDateTime::currentDateTimeUtc().addSecs(300).toString(Qt::RFC2822Date)) << 1
-            << qint64(0) << "Too many requests. Please try again later.";
-        QTest::newRow("no header") << QVariant() << 2 << qint64(1000) << "";
+        const QString tooMany = QStringLiteral("Too many requests. Please try again later.");
+        QTest::newRow("0") << QVariant("0") << 1 << 2 << qint64(1000) << "";
+        QTest::newRow("5") << QVariant("5") << 1 << 2 << qint64(6000) << "";
+        QTest::newRow("119") << QVariant("119") << 1 << 2 << qint64(120000) << "";
+        QTest::newRow("120") << QVariant("120") << 50 << 1 << qint64(0) << tooMany;
+        QTest::newRow("1e16 in digits") << QVariant("10000000000000000") << 50 << 1 << qint64(0) << tooMany;
+        QTest::newRow("9223372036854775807")
+            << QVariant("9223372036854775807") << 50 << 1 << qint64(0) << tooMany;
+        QTest::newRow("beyond 64 bits")
+            << QVariant("123456789012345678901234567890") << 50 << 1 << qint64(0) << tooMany;
+        // Neither a count of seconds nor a date: the doubling fallback.
+        QTest::newRow("1e16") << QVariant("1e16") << 1 << 2 << qint64(1000) << "";
+        QTest::newRow("-1") << QVariant("-1") << 1 << 2 << qint64(1000) << "";
+        QTest::newRow("date 30 s ahead") << QVariant(30) << 1 << 2 << qint64(29000) << "";
+        QTest::newRow("date an hour ahead") << QVariant(3600) << 50 << 1 << qint64(0) << tooMany;
+        QTest::newRow("date in the year 9999")
+            << QVariant(QStringLiteral("Fri, 31 Dec 9999 23:59:59 +0000")) << 50 << 1 << qint64(0) << tooMany;
+        QTest::newRow("date in the past") << QVariant(-3600) << 1 << 2 << qint64(1000) << "";
+        QTest::newRow("no header") << QVariant() << 1 << 2 << qint64(1000) << "";
     }
 
     void tooManyRequests()
     {
         QFETCH(QVariant, retryAfter);
+        QFETCH(int, answers429);
         QFETCH(int, requests);
         QFETCH(qint64, atLeastMs);
         QFETCH(QString, error);
         QVariantMap options;
-        if (retryAfter.isValid())
+        if (retryAfter.typeId() == QMetaType::Int)
+            options.insert("retryAfter",
+                QDateTime::currentDateTimeUtc().addSecs(retryAfter.toInt()).toString(Qt::RFC2822Date));
+        else if (retryAfter.isValid())
             options.insert("retryAfter", retryAfter);
-        server->armFault(QStringLiteral("drivers/2"), 429, 1, options);
+        server->armFault(QStringLiteral("drivers/2"), 429, answers429, options);
         server->armFault(QStringLiteral("drivers/2"), 200, 1, ok());
         HttpRequest request;
         QElapsedTimer clock;
@@ -246,7 +267,10 @@ private Q_SLOTS:
         if (!error.isEmpty())
             QCOMPARE(result.status, 429);
         QCOMPARE(sent("drivers/2"), requests);
-        QVERIFY(Timing::nominalMs(clock.elapsed()) >= atLeastMs * 0.9);
+        const qint64 nominal = Timing::nominalMs(clock.elapsed());
+        // At this scale 30000 nominal ms are 0.3 s of slack for the replies.
+        QVERIFY2(
+            nominal >= atLeastMs * 0.9 && nominal <= atLeastMs + 30000, qPrintable(QString::number(nominal)));
     }
 
     void tooManyRequestsWithoutHeaderDoubleTheWait()

@@ -62,16 +62,20 @@ void HttpListResultParser::parseDocument(const QJsonDocument &document)
 
 bool HttpListResultParser::parseBody(const QByteArray &body, QJsonDocument &document, QString *error)
 {
-    if (fields.isEmpty())
-        return HttpResultParser::parseBody(body, document, error);
     ListReplyReader reader(fields, dates());
     QJsonObject members;
-    if (!reader.read(body, rows, members)) {
-        if (reader.notAnObject())
-            return HttpResultParser::parseBody(body, document, error);
-        if (error)
-            *error = reader.errorString();
-        return false;
+    if (reader.read(body, rows, members) != ListReplyReader::Outcome::Read) {
+        // Not an object, broken, or a form only Qt's lenient reading takes:
+        // the generic road reads it or tells what is wrong. The items are
+        // then held as rows only, as on the direct road.
+        if (!HttpResultParser::parseBody(body, document, error))
+            return false;
+        if (document.isObject()) {
+            QJsonObject object = document.object();
+            object.remove(QLatin1String("items"));
+            document = QJsonDocument(object);
+        }
+        return true;
     }
     document = QJsonDocument(members);
     parseListMembers(members);

@@ -17,9 +17,9 @@ public:
     explicit HttpListResultParser(QObject *parent = nullptr);
 
     void parseDocument(const QJsonDocument &document) override;
-    // With request fields, the items are read straight into rows and the
-    // document keeps only the members beside them ("total", "toolTips",
-    // "colors"): a page of thousands of rows is never held twice.
+    // The items are read straight into rows and the document keeps only the
+    // members beside them ("total", "toolTips", "colors"): a page of
+    // thousands of rows is never held twice.
     bool parseBody(const QByteArray &body, QJsonDocument &document, QString *error) override;
     void parseToolTips(const QJsonArray &toolTips);
     void parseColors(const QJsonArray &colors);

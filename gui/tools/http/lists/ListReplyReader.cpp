@@ -4,566 +4,617 @@
 
 #include <QJsonDocument>
 
-#include <charconv>
-#include <cmath>
-#include <limits>
+#include <simdjson.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace od = simdjson::ondemand;
+
+static_assert(ListReplyReader::padding >= simdjson::SIMDJSON_PADDING);
+static_assert(HttpResultParser::bodyPadding >= ListReplyReader::padding);
 
 namespace {
-// As deep as Qt's own JSON reading goes.
-constexpr int maximumDepth = 1024;
-// Distinct texts a column may show before its texts are no longer shared.
-constexpr qsizetype sharedTextsPerColumn = 256;
-constexpr qsizetype sharedTextMaximumLength = 64;
+// Texts repeat down a column (statuses, names, dates): equal texts of a
+// field share one copy, until the field has shown this many distinct ones.
+constexpr std::size_t sharedTextsPerColumn = 1024;
 
-bool isSpace(char c)
+// One name of a field path: the fields that take the whole value, and the
+// names below it that fields reach into.
+struct Node
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+    std::string key;
+    std::vector<int> fields;
+    std::vector<Node> children;
+    std::vector<int> fieldsBelow; // fields of the children, at any depth
+    // The child that matched the key at each position of the last object:
+    // items list their keys in the same order, so a look-up is one compare.
+    mutable std::vector<int> lastMatch;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
-
-// One level of the field names: "customer.name" is the child "name" of the
-// child "customer" of the root.
-struct ListReplyReader::Node
-{
-    int field = -1;                    // the field this key names whole, if any
-    std::vector<int> descendantFields; // fields below this key
-    std::vector<std::unique_ptr<std::string>> keys;
-    std::unordered_map<std::string_view, std::unique_ptr<Node>> children;
-
-    Node &child(const std::string &key)
+    const Node *find(std::string_view name, std::size_t position) const
     {
-        const auto found = children.find(key);
-        if (found != children.end())
-            return *found->second;
-        keys.push_back(std::make_unique<std::string>(key));
-        auto &slot = children[*keys.back()];
-        slot = std::make_unique<Node>();
-        return *slot;
+        if (position < lastMatch.size()) {
+            const int guess = lastMatch[position];
+            if (guess >= 0 && children[std::size_t(guess)].key == name)
+                return &children[std::size_t(guess)];
+        } else {
+            lastMatch.resize(position + 1, -1);
+        }
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i].key == name) {
+                lastMatch[position] = int(i);
+                return &children[i];
+            }
+        }
+        lastMatch[position] = -1;
+        return nullptr;
     }
 
-    const Node *find(std::string_view key) const
+    void collectFieldsBelow()
     {
-        const auto found = children.find(key);
-        return found == children.end() ? nullptr : found->second.get();
+        for (Node &child : children) {
+            child.collectFieldsBelow();
+            fieldsBelow.insert(fieldsBelow.end(), child.fields.begin(), child.fields.end());
+            fieldsBelow.insert(fieldsBelow.end(), child.fieldsBelow.begin(), child.fieldsBelow.end());
+        }
     }
 };
 
-ListReplyReader::ListReplyReader(const QStringList &fields, const DisplayTimeConverter &dates)
-    : m_dates(dates)
-    , m_root(std::make_unique<Node>())
-    , m_fieldCount(int(fields.size()))
+Node fieldTree(const QStringList &fields)
 {
-    m_columns.resize(fields.size());
+    Node root;
     for (int i = 0; i < fields.size(); ++i) {
-        Node *node = m_root.get();
+        Node *node = &root;
         for (const QString &part : fields.at(i).split(u'.')) {
-            node = &node->child(part.toStdString());
-            node->descendantFields.push_back(i);
+            const std::string key = part.toStdString();
+            auto it = std::find_if(
+                node->children.begin(), node->children.end(), [&](const Node &n) { return n.key == key; });
+            if (it == node->children.end()) {
+                node->children.push_back(Node { key, {}, {}, {}, {} });
+                it = node->children.end() - 1;
+            }
+            node = &*it;
         }
-        node->field = i;
+        node->fields.push_back(i);
     }
+    root.collectFieldsBelow();
+    return root;
 }
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// A shape text: each name as a mark, its length and its bytes; the names of
+// a nested object between two marks after the name that holds it.
+constexpr char nameMark = 'n';
+constexpr char openMark = '{';
+constexpr char closeMark = '}';
+
+void appendName(std::string &shape, std::string_view name)
+{
+    shape.push_back(nameMark);
+    const std::uint32_t length = std::uint32_t(name.size());
+    shape.append(reinterpret_cast<const char *>(&length), sizeof(length));
+    shape.append(name);
+}
+
+std::vector<std::pair<QString, std::optional<std::set<QString>>>> namesOf(const std::string &shape)
+{
+    std::vector<std::pair<QString, std::optional<std::set<QString>>>> names;
+    std::size_t at = 0;
+    auto nextName = [&] {
+        std::uint32_t length = 0;
+        std::memcpy(&length, shape.data() + at, sizeof(length));
+        at += sizeof(length) + length;
+        return text(std::string_view(shape).substr(at - length, length));
+    };
+    while (at < shape.size()) {
+        if (shape[at] == openMark) {
+            ++at;
+            names.back().second.emplace();
+            while (shape[at] == nameMark) {
+                ++at;
+                names.back().second->insert(nextName());
+            }
+            ++at; // closeMark
+            continue;
+        }
+        ++at; // nameMark
+        names.emplace_back(nextName(), std::nullopt);
+    }
+    return names;
+}
+
+const QVariant &nullVariant()
+{
+    static const QVariant null = QJsonValue(QJsonValue::Null).toVariant();
+    return null;
+}
+} // namespace
+
+struct ListReplyReader::State
+{
+    State(QStringList &fields, const DisplayTimeConverter &dates)
+        : fields(fields)
+        , dates(dates)
+    { }
+
+    QStringList &fields;
+    const DisplayTimeConverter &dates;
+    Node root;
+    std::vector<std::unordered_map<std::string_view, QVariant>> columns;
+    std::vector<bool> distinctColumns;
+
+    bool collectKeys(od::document &document);
+    bool readRows(od::document &document, QList<QVariantList> &rows, QJsonObject &members);
+    bool readObject(od::object object, const Node &node, QVariantList &row);
+    bool readValue(od::value value, const Node &node, QVariantList &row);
+    bool readLeaf(od::value value, const std::vector<int> &targets, QVariantList &row);
+    QVariant textOf(std::string_view utf8, int field);
+    void fillFromJson(const QJsonValue &value, const Node &node, QVariantList &row) const;
+    static bool toJson(od::value value, QJsonValue &out);
+    static bool validate(od::value value);
+};
+
+ListReplyReader::ListReplyReader(QStringList &fields, const DisplayTimeConverter &dates)
+    : d(std::make_unique<State>(fields, dates))
+{ }
 
 ListReplyReader::~ListReplyReader() = default;
 
-bool ListReplyReader::fail(const char *what)
+ListReplyReader::Outcome ListReplyReader::read(
+    const QByteArray &body, QList<QVariantList> &rows, QJsonObject &members)
 {
-    if (m_error.isEmpty())
-        m_error = QStringLiteral("%1 at offset %2").arg(QLatin1String(what)).arg(m_p - m_begin);
-    return false;
-}
-
-void ListReplyReader::skipSpace()
-{
-    while (m_p < m_end && isSpace(*m_p))
-        ++m_p;
-}
-
-bool ListReplyReader::opensEmpty(char close)
-{
-    ++m_p; // the opening bracket
-    skipSpace();
-    if (m_p < m_end && *m_p == close) {
-        ++m_p;
-        return true;
+    // The reader looks a little past the end of what it reads.
+    simdjson::padded_string copy;
+    const char *data = body.constData();
+    std::size_t capacity = std::size_t(body.capacity());
+    if (body.capacity() - body.size() < padding) {
+        copy = simdjson::padded_string(body.constData(), std::size_t(body.size()));
+        data = copy.data();
+        capacity = copy.size() + simdjson::SIMDJSON_PADDING;
     }
-    return false;
-}
 
-bool ListReplyReader::nameSeparator()
-{
-    skipSpace();
-    if (m_p == m_end || *m_p != ':')
-        return fail("missing name separator");
-    ++m_p;
-    skipSpace();
-    return true;
-}
+    od::parser parser;
+    od::document document;
+    if (parser.iterate(data, std::size_t(body.size()), capacity).get(document))
+        return Outcome::Refused;
+    od::json_type type;
+    if (document.type().get(type))
+        return Outcome::Refused;
+    if (type != od::json_type::object)
+        return Outcome::NotAnObject;
 
-bool ListReplyReader::afterItem(char close, bool &done)
-{
-    skipSpace();
-    if (m_p < m_end && (*m_p == ',' || *m_p == close)) {
-        done = *m_p++ == close;
-        return true;
+    const QStringList requested = d->fields;
+    if (d->fields.isEmpty()) {
+        if (!d->collectKeys(document)) {
+            d->fields = requested;
+            return Outcome::Refused;
+        }
+        document.rewind();
     }
-    return fail(close == '}' ? "unterminated object" : "unterminated array");
+    d->root = fieldTree(d->fields);
+    d->columns.assign(std::size_t(d->fields.size()), {});
+    d->distinctColumns.assign(std::size_t(d->fields.size()), false);
+
+    const qsizetype rowsBefore = rows.size();
+    QJsonObject read;
+    if (!d->readRows(document, rows, read)) {
+        rows.resize(rowsBefore);
+        d->fields = requested;
+        return Outcome::Refused;
+    }
+    for (auto it = read.constBegin(); it != read.constEnd(); ++it)
+        members.insert(it.key(), it.value());
+    return Outcome::Read;
 }
 
-bool ListReplyReader::skipLiteral(std::string_view literal)
+// The names the generic parser finds in the last "items" array: per item its
+// keys in ascending order, a key holding an object replaced by its own keys
+// as dotted names; each name once, in the order first found. Items mostly
+// share one set of keys: each distinct set is worked out once.
+bool ListReplyReader::State::collectKeys(od::document &document)
 {
-    if (m_end - m_p < qsizetype(literal.size()) || std::string_view(m_p, literal.size()) != literal)
-        return fail("illegal value");
-    m_p += literal.size();
-    return true;
-}
-
-bool ListReplyReader::read(const QByteArray &body, QList<QVariantList> &rows, QJsonObject &members)
-{
-    m_begin = body.constData();
-    m_p = m_begin;
-    m_end = m_begin + body.size();
-    skipSpace();
-    if (m_p == m_end || *m_p != '{') {
-        m_notAnObject = true;
+    QStringList names;
+    QSet<QString> seen;
+    std::unordered_set<std::string> shapes;
+    od::object top;
+    if (document.get_object().get(top))
         return false;
-    }
-    // The members beside "items" are few and small: they are collected as
-    // text and read with Qt's own parser.
-    QByteArray others = "{";
-    QList<QVariantList> items;
-    bool first = true;
-    for (bool done = opensEmpty('}'); !done;) {
-        skipSpace();
-        const char *keyStart = m_p;
+    for (auto member : top) {
+        od::field field;
         std::string_view key;
-        std::string scratch;
-        if (!readKey(key, scratch))
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
             return false;
-        const char *keyEnd = m_p;
-        if (!nameSeparator())
-            return false;
-        if (key == "items") {
-            items.clear(); // a repeated member: the last one counts
-            if (m_p < m_end && *m_p == '[' ? !readItems(items) : !skipValue(1))
-                return false;
-        } else {
-            const char *valueStart = m_p;
-            if (!skipValue(1))
-                return false;
-            if (!first)
-                others += ',';
-            others.append(keyStart, keyEnd - keyStart).append(':').append(valueStart, m_p - valueStart);
-            first = false;
-        }
-        if (!afterItem('}', done))
-            return false;
-    }
-    skipSpace();
-    if (m_p != m_end)
-        return fail("garbage at the end of the document");
-
-    others += '}';
-    QJsonParseError error;
-    members = QJsonDocument::fromJson(others, &error).object();
-    if (error.error != QJsonParseError::NoError) {
-        m_error = error.errorString();
-        return false;
-    }
-    rows.append(std::move(items));
-    return true;
-}
-
-bool ListReplyReader::readKey(std::string_view &key, std::string &scratch)
-{
-    if (m_p == m_end || *m_p != '"')
-        return fail("missing object member name");
-    const char *start = ++m_p;
-    while (m_p < m_end && *m_p != '"' && *m_p != '\\')
-        ++m_p;
-    if (m_p < m_end && *m_p == '"') {
-        key = std::string_view(start, m_p - start);
-        ++m_p;
-        return true;
-    }
-    // A name with escapes: read it as text.
-    m_p = start - 1;
-    QString text;
-    if (!readString(text))
-        return false;
-    scratch = text.toStdString();
-    key = scratch;
-    return true;
-}
-
-bool ListReplyReader::readString(QString &text)
-{
-    if (m_p == m_end || *m_p != '"')
-        return fail("missing string");
-    const char *start = ++m_p;
-    bool ascii = true;
-    while (m_p < m_end && *m_p != '"' && *m_p != '\\') {
-        ascii &= static_cast<unsigned char>(*m_p) < 0x80;
-        ++m_p;
-    }
-    if (m_p == m_end)
-        return fail("unterminated string");
-    if (*m_p == '"') {
-        const QByteArrayView bytes(start, m_p - start);
-        if (!ascii && !bytes.isValidUtf8())
-            return fail("invalid UTF8 string");
-        text = QString::fromUtf8(bytes);
-        ++m_p;
-        return true;
-    }
-    // Escapes: decode piece by piece.
-    text = QString::fromUtf8(QByteArrayView(start, m_p - start));
-    if (!ascii && !QByteArrayView(start, m_p - start).isValidUtf8())
-        return fail("invalid UTF8 string");
-    while (true) {
-        if (m_p == m_end)
-            return fail("unterminated string");
-        if (*m_p == '"') {
-            ++m_p;
-            return true;
-        }
-        if (*m_p == '\\') {
-            if (++m_p == m_end)
-                return fail("unterminated string");
-            switch (*m_p++) {
-            case '"':
-                text += u'"';
-                break;
-            case '\\':
-                text += u'\\';
-                break;
-            case '/':
-                text += u'/';
-                break;
-            case 'b':
-                text += u'\b';
-                break;
-            case 'f':
-                text += u'\f';
-                break;
-            case 'n':
-                text += u'\n';
-                break;
-            case 'r':
-                text += u'\r';
-                break;
-            case 't':
-                text += u'\t';
-                break;
-            case 'u': {
-                if (m_end - m_p < 4)
-                    return fail("invalid escape sequence");
-                int code = 0;
-                for (int i = 0; i < 4; ++i) {
-                    const int digit = hexValue(m_p[i]);
-                    if (digit < 0)
-                        return fail("invalid escape sequence");
-                    code = code * 16 + digit;
-                }
-                m_p += 4;
-                text += QChar(char16_t(code));
-                break;
-            }
-            default:
-                // As Qt's reading does: an unknown escape stands for its character.
-                text += QChar(uchar(m_p[-1]));
-                break;
-            }
+        if (key != "items")
             continue;
-        }
-        const char *run = m_p;
-        bool runAscii = true;
-        while (m_p < m_end && *m_p != '"' && *m_p != '\\') {
-            runAscii &= static_cast<unsigned char>(*m_p) < 0x80;
-            ++m_p;
-        }
-        const QByteArrayView bytes(run, m_p - run);
-        if (!runAscii && !bytes.isValidUtf8())
-            return fail("invalid UTF8 string");
-        text += QString::fromUtf8(bytes);
-    }
-}
-
-bool ListReplyReader::skipString()
-{
-    ++m_p; // the opening quote
-    bool ascii = true;
-    const char *start = m_p;
-    while (m_p < m_end) {
-        const char c = *m_p;
-        if (c == '"') {
-            if (!ascii && !QByteArrayView(start, m_p - start).isValidUtf8())
-                return fail("invalid UTF8 string");
-            ++m_p;
-            return true;
-        }
-        if (c == '\\') {
-            if (m_end - m_p < 2)
-                break;
-            const char e = m_p[1];
-            if (e == 'u') {
-                if (m_end - m_p < 6)
-                    return fail("invalid escape sequence");
-                for (int i = 2; i < 6; ++i) {
-                    if (hexValue(m_p[i]) < 0)
-                        return fail("invalid escape sequence");
-                }
-                m_p += 6;
+        names.clear();
+        seen.clear();
+        shapes.clear();
+        od::value value = field.value();
+        od::json_type type;
+        if (value.type().get(type))
+            return false;
+        if (type != od::json_type::array)
+            continue;
+        od::array items;
+        if (value.get_array().get(items))
+            return false;
+        for (auto element : items) {
+            od::value item;
+            od::json_type itemType;
+            if (std::move(element).get(item) || item.type().get(itemType))
+                return false;
+            if (itemType != od::json_type::object)
                 continue;
+            od::object object;
+            if (item.get_object().get(object))
+                return false;
+            // The item's keys, nested keys in braces, as one text: most
+            // items share it, and only a new one is worked out.
+            std::string shape;
+            for (auto inner : object) {
+                od::field innerField;
+                std::string_view innerKey;
+                if (std::move(inner).get(innerField) || innerField.unescaped_key().get(innerKey))
+                    return false;
+                appendName(shape, innerKey);
+                od::value innerValue = innerField.value();
+                od::json_type innerType;
+                if (innerValue.type().get(innerType))
+                    return false;
+                if (innerType != od::json_type::object)
+                    continue;
+                od::object nestedObject;
+                if (innerValue.get_object().get(nestedObject))
+                    return false;
+                shape.push_back(openMark);
+                for (auto deeper : nestedObject) {
+                    od::field deeperField;
+                    std::string_view deeperKey;
+                    if (std::move(deeper).get(deeperField) || deeperField.unescaped_key().get(deeperKey))
+                        return false;
+                    appendName(shape, deeperKey);
+                }
+                shape.push_back(closeMark);
             }
-            m_p += 2;
+            if (!shapes.insert(shape).second)
+                continue;
+            // In ascending order; of a repeated key the last one holds.
+            std::map<QString, std::optional<std::set<QString>>> sorted;
+            for (auto &[name, nested] : namesOf(shape))
+                sorted[name] = std::move(nested);
+            auto add = [&](const QString &name) {
+                if (!seen.contains(name)) {
+                    seen.insert(name);
+                    names.append(name);
+                }
+            };
+            for (const auto &[name, nested] : sorted) {
+                if (!nested) {
+                    add(name);
+                    continue;
+                }
+                for (const QString &inner : *nested)
+                    add(name + u'.' + inner);
+            }
+        }
+    }
+    fields = names;
+    return true;
+}
+
+bool ListReplyReader::State::readRows(od::document &document, QList<QVariantList> &rows, QJsonObject &members)
+{
+    const qsizetype rowsBefore = rows.size();
+    const qsizetype fieldCount = fields.size();
+    od::object top;
+    if (document.get_object().get(top))
+        return false;
+    for (auto member : top) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
+            return false;
+        od::value value = field.value();
+        if (key != "items") {
+            QJsonValue json;
+            if (!toJson(value, json))
+                return false;
+            members.insert(text(key), json);
             continue;
         }
-        ascii &= static_cast<unsigned char>(c) < 0x80;
-        ++m_p;
-    }
-    return fail("unterminated string");
-}
-
-bool ListReplyReader::readNumber(QVariant &value)
-{
-    // The grammar Qt's JSON reading accepts: an optional minus, digits
-    // without a leading zero, optional fraction digits, optional exponent.
-    const char *start = m_p;
-    if (m_p < m_end && *m_p == '-')
-        ++m_p;
-    if (m_p == m_end || !isDigit(*m_p))
-        return fail("illegal number");
-    if (*m_p == '0')
-        ++m_p;
-    else
-        while (m_p < m_end && isDigit(*m_p))
-            ++m_p;
-    bool isInt = true;
-    if (m_p < m_end && *m_p == '.') {
-        isInt = false;
-        ++m_p;
-        while (m_p < m_end && isDigit(*m_p))
-            ++m_p;
-    }
-    if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
-        isInt = false;
-        ++m_p;
-        if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
-            ++m_p;
-        if (m_p == m_end || !isDigit(*m_p))
-            return fail("illegal number");
-        while (m_p < m_end && isDigit(*m_p))
-            ++m_p;
-    }
-    if (isInt) {
-        qint64 whole = 0;
-        const auto [end, error] = std::from_chars(start, m_p, whole);
-        if (error == std::errc() && end == m_p) {
-            value = QVariant(qlonglong(whole));
-            return true;
-        }
-    }
-    double number = 0;
-    const auto [end, error] = std::from_chars(start, m_p, number);
-    if (error != std::errc() || end != m_p || !std::isfinite(number))
-        return fail("illegal number");
-    // Qt keeps a whole number that fits as an integer.
-    if (number == std::floor(number) && number >= -9223372036854775808.0 && number < 9223372036854775808.0)
-        value = QVariant(qlonglong(number));
-    else
-        value = QVariant(number);
-    return true;
-}
-
-bool ListReplyReader::skipValue(int depth)
-{
-    if (depth > maximumDepth)
-        return fail("too deeply nested document");
-    skipSpace();
-    if (m_p == m_end)
-        return fail("illegal value");
-    switch (*m_p) {
-    case '"':
-        return skipString();
-    case '{':
-        for (bool done = opensEmpty('}'); !done;) {
-            skipSpace();
-            if (m_p == m_end || *m_p != '"')
-                return fail("missing object member name");
-            if (!skipString() || !nameSeparator() || !skipValue(depth + 1) || !afterItem('}', done))
+        // A later "items" replaces an earlier one, as in a JSON object.
+        rows.resize(rowsBefore);
+        od::json_type type;
+        if (value.type().get(type))
+            return false;
+        if (type != od::json_type::array) {
+            if (!validate(value))
                 return false;
+            continue;
         }
-        return true;
-    case '[':
-        for (bool done = opensEmpty(']'); !done;) {
-            if (!skipValue(depth + 1) || !afterItem(']', done))
+        od::array items;
+        if (value.get_array().get(items))
+            return false;
+        for (auto element : items) {
+            od::value item;
+            od::json_type itemType;
+            if (std::move(element).get(item) || item.type().get(itemType))
                 return false;
-        }
-        return true;
-    case 't':
-        return skipLiteral("true");
-    case 'f':
-        return skipLiteral("false");
-    case 'n':
-        return skipLiteral("null");
-    default: {
-        QVariant ignored;
-        return readNumber(ignored);
-    }
-    }
-}
-
-bool ListReplyReader::readItems(QList<QVariantList> &rows)
-{
-    for (bool done = opensEmpty(']'); !done;) {
-        skipSpace();
-        QVariantList row(m_fieldCount);
-        // An item that is no object reads as an empty one.
-        if (m_p < m_end && *m_p == '{' ? !readObjectInto(*m_root, row, 2) : !skipValue(2))
-            return false;
-        rows.append(std::move(row));
-        if (!afterItem(']', done))
-            return false;
-    }
-    return true;
-}
-
-void ListReplyReader::clearFields(const Node &node, QVariantList &row)
-{
-    for (int field : node.descendantFields)
-        row[field] = QVariant();
-}
-
-bool ListReplyReader::readObjectInto(const Node &node, QVariantList &row, int depth)
-{
-    if (depth > maximumDepth)
-        return fail("too deeply nested document");
-    std::string scratch;
-    for (bool done = opensEmpty('}'); !done;) {
-        skipSpace();
-        std::string_view key;
-        if (!readKey(key, scratch) || !nameSeparator())
-            return false;
-        const Node *child = node.find(key);
-        if (!child) {
-            if (!skipValue(depth + 1))
+            QVariantList row(fieldCount);
+            if (itemType == od::json_type::object) {
+                od::object object;
+                if (item.get_object().get(object) || !readObject(object, root, row))
+                    return false;
+            } else if (!validate(item)) {
                 return false;
-        } else if (!readMember(*child, row, depth)) {
-            return false;
-        }
-        if (!afterItem('}', done))
-            return false;
-    }
-    return true;
-}
-
-bool ListReplyReader::readMember(const Node &child, QVariantList &row, int depth)
-{
-    // A repeated name: its last value counts, as in Qt's reading.
-    if (!child.children.empty())
-        clearFields(child, row);
-    const char *valueStart = m_p;
-    if (child.field >= 0 && !readFieldValue(row[child.field], child.field, depth + 1))
-        return false;
-    if (child.children.empty())
-        return true;
-    if (m_p > valueStart) {
-        // The value was read whole as well: read it again for the names
-        // below it.
-        if (*valueStart != '{')
-            return true;
-        const char *after = m_p;
-        m_p = valueStart;
-        if (!readObjectInto(child, row, depth + 1))
-            return false;
-        m_p = after;
-        return true;
-    }
-    return m_p < m_end && *m_p == '{' ? readObjectInto(child, row, depth + 1) : skipValue(depth + 1);
-}
-
-QString ListReplyReader::shared(int field, QString &&text)
-{
-    Column &column = m_columns[field];
-    if (column.distinct || text.size() > sharedTextMaximumLength)
-        return std::move(text);
-    const auto found = column.texts.constFind(text);
-    if (found != column.texts.constEnd())
-        return *found;
-    if (column.texts.size() >= sharedTextsPerColumn) {
-        column.distinct = true;
-        column.texts = QSet<QString>();
-    } else {
-        column.texts.insert(text);
-    }
-    return std::move(text);
-}
-
-bool ListReplyReader::readFieldValue(QVariant &value, int field, int depth)
-{
-    if (m_p == m_end)
-        return fail("illegal value");
-    switch (*m_p) {
-    case '"': {
-        QString text;
-        if (!readString(text))
-            return false;
-        if (DisplayTimeConverter::mayBeDateTime(text.constData(), text.size())) {
-            const QJsonValue shown = m_dates.convert(text);
-            if (!shown.isString()) {
-                value = QVariant::fromValue(nullptr);
-                return true;
             }
-            text = shown.toString();
+            rows.append(std::move(row));
         }
-        value = shared(field, std::move(text));
-        return true;
     }
-    case '{':
-    case '[': {
-        const char *start = m_p;
-        if (!skipValue(depth))
-            return false;
-        value = readComposite(start, m_p);
-        return true;
-    }
-    case 't':
-    case 'f':
-    case 'n': {
-        const char c = *m_p;
-        if (!skipValue(depth))
-            return false;
-        value = c == 'n' ? QVariant::fromValue(nullptr) : QVariant(c == 't');
-        return true;
-    }
-    default:
-        return readNumber(value);
-    }
+    // Anything after the top-level object is an error.
+    const char *trailing = nullptr;
+    return document.current_location().get(trailing) != simdjson::SUCCESS;
 }
 
-QVariant ListReplyReader::readComposite(const char *start, const char *end)
+bool ListReplyReader::State::readObject(od::object object, const Node &node, QVariantList &row)
 {
-    // Objects and arrays as field values are rare in lists: the generic
-    // parser's formatting gives them their exact form.
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(start, end - start));
-    const QJsonValue value
-        = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    return HttpResultParser::formatData(value, m_dates).toVariant();
+    std::size_t position = 0;
+    for (auto member : object) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key))
+            return false;
+        const Node *child = node.find(key, position++);
+        if (!child) {
+            if (!validate(field.value()))
+                return false;
+            continue;
+        }
+        if (!readValue(field.value(), *child, row))
+            return false;
+    }
+    return true;
+}
+
+bool ListReplyReader::State::readValue(od::value value, const Node &node, QVariantList &row)
+{
+    if (node.children.empty())
+        return readLeaf(value, node.fields, row);
+    // A repeated key replaces what the earlier one gave.
+    for (const int field : node.fieldsBelow)
+        row[field] = QVariant();
+    if (!node.fields.empty()) {
+        // The whole value and names inside it: through Qt's reading.
+        QJsonValue json;
+        if (!toJson(value, json))
+            return false;
+        fillFromJson(json, node, row);
+        return true;
+    }
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    if (type != od::json_type::object)
+        return validate(value);
+    od::object object;
+    return !value.get_object().get(object) && readObject(object, node, row);
+}
+
+bool ListReplyReader::State::readLeaf(od::value value, const std::vector<int> &targets, QVariantList &row)
+{
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    QVariant result;
+    switch (type) {
+    case od::json_type::string: {
+        std::string_view utf8;
+        if (value.get_string().get(utf8))
+            return false;
+        result = textOf(utf8, targets.front());
+        break;
+    }
+    case od::json_type::number: {
+        od::number number;
+        if (value.get_number().get(number))
+            return false;
+        // As Qt reads numbers: a whole number within 64 bits stays one.
+        if (number.is_int64())
+            result = QVariant(qlonglong(number.get_int64()));
+        else if (number.is_uint64())
+            result = QVariant(double(number.get_uint64()));
+        else
+            result = QVariant(number.get_double());
+        break;
+    }
+    case od::json_type::boolean: {
+        bool flag = false;
+        if (value.get_bool().get(flag))
+            return false;
+        result = QVariant(flag);
+        break;
+    }
+    case od::json_type::null: {
+        bool null = false;
+        if (value.is_null().get(null) || !null)
+            return false;
+        result = nullVariant();
+        break;
+    }
+    case od::json_type::object:
+    case od::json_type::array: {
+        QJsonValue json;
+        if (!toJson(value, json))
+            return false;
+        result = HttpResultParser::formatData(json, dates).toVariant();
+        break;
+    }
+    }
+    for (std::size_t i = 1; i < targets.size(); ++i)
+        row[targets[i]] = result;
+    row[targets.front()] = std::move(result);
+    return true;
+}
+
+QVariant ListReplyReader::State::textOf(std::string_view utf8, int field)
+{
+    auto &column = columns[std::size_t(field)];
+    const bool shared = !distinctColumns[std::size_t(field)];
+    if (shared) {
+        const auto found = column.find(utf8);
+        if (found != column.end())
+            return found->second;
+    }
+    const QString value = text(utf8);
+    const QVariant result = DisplayTimeConverter::mayBeDateTime(value.constData(), value.size())
+        ? dates.convert(value).toVariant()
+        : QVariant(value);
+    if (shared) {
+        if (column.size() < sharedTextsPerColumn)
+            column.emplace(utf8, result);
+        else {
+            distinctColumns[std::size_t(field)] = true;
+            column.clear();
+        }
+    }
+    return result;
+}
+
+void ListReplyReader::State::fillFromJson(const QJsonValue &value, const Node &node, QVariantList &row) const
+{
+    if (!node.fields.empty()) {
+        const QVariant formatted = HttpResultParser::formatData(value, dates).toVariant();
+        for (const int field : node.fields)
+            row[field] = formatted;
+    }
+    for (const Node &child : node.children)
+        fillFromJson(value.toObject().value(QString::fromStdString(child.key)), child, row);
+}
+
+// A value as Qt's JSON reading gives it; objects and arrays are handed to
+// Qt whole, so that they are exactly what the generic parser formats.
+bool ListReplyReader::State::toJson(od::value value, QJsonValue &out)
+{
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    std::string_view raw;
+    switch (type) {
+    case od::json_type::object: {
+        od::object object;
+        if (value.get_object().get(object) || object.raw_json().get(raw))
+            return false;
+        break;
+    }
+    case od::json_type::array: {
+        od::array array;
+        if (value.get_array().get(array) || array.raw_json().get(raw))
+            return false;
+        break;
+    }
+    case od::json_type::string: {
+        std::string_view utf8;
+        if (value.get_string().get(utf8))
+            return false;
+        out = text(utf8);
+        return true;
+    }
+    case od::json_type::number: {
+        od::number number;
+        if (value.get_number().get(number))
+            return false;
+        if (number.is_int64())
+            out = QJsonValue(qint64(number.get_int64()));
+        else if (number.is_uint64())
+            out = double(number.get_uint64());
+        else
+            out = number.get_double();
+        return true;
+    }
+    case od::json_type::boolean: {
+        bool flag = false;
+        if (value.get_bool().get(flag))
+            return false;
+        out = flag;
+        return true;
+    }
+    case od::json_type::null: {
+        bool null = false;
+        if (value.is_null().get(null) || !null)
+            return false;
+        out = QJsonValue(QJsonValue::Null);
+        return true;
+    }
+    }
+    QJsonParseError error;
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray::fromRawData(raw.data(), qsizetype(raw.size())), &error);
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    out = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    return true;
+}
+
+// A value nobody asked for is still read through, so that a broken one is
+// found as it would be by a full parse.
+bool ListReplyReader::State::validate(od::value value)
+{
+    od::json_type type;
+    if (value.type().get(type))
+        return false;
+    switch (type) {
+    case od::json_type::object: {
+        od::object object;
+        if (value.get_object().get(object))
+            return false;
+        for (auto member : object) {
+            od::field field;
+            std::string_view key;
+            if (std::move(member).get(field) || field.unescaped_key().get(key) || !validate(field.value()))
+                return false;
+        }
+        return true;
+    }
+    case od::json_type::array: {
+        od::array array;
+        if (value.get_array().get(array))
+            return false;
+        for (auto element : array) {
+            od::value item;
+            if (std::move(element).get(item) || !validate(item))
+                return false;
+        }
+        return true;
+    }
+    case od::json_type::string: {
+        std::string_view utf8;
+        return !value.get_string().get(utf8);
+    }
+    case od::json_type::number: {
+        od::number number;
+        return !value.get_number().get(number);
+    }
+    case od::json_type::boolean: {
+        bool flag = false;
+        return !value.get_bool().get(flag);
+    }
+    case od::json_type::null: {
+        bool null = false;
+        return !value.is_null().get(null) && null;
+    }
+    }
+    return false;
 }

@@ -5,75 +5,44 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
-#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 
 #include <memory>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 
-// Reads a list reply {"items": [...], ...} straight from its bytes into the
-// rows of the given fields, without building a JSON document of the items:
-// a page of ten thousand rows costs about what the JSON parse alone would,
-// and memory holds the rows only. Values come out as the generic parser
-// makes them (numbers as Qt's JSON reading gives them, date-times in display
-// time, nested objects and arrays formatted the same way). The members
+// Reads a list reply {"items": [...], ...} straight from its bytes into rows
+// (simdjson's on-demand reader), without building a JSON document of the
+// items: the rows come out as the generic parser makes them of the same
+// document (numbers as Qt's JSON reading gives them, date-times in display
+// time, nested objects and arrays formatted the same way), and the members
 // beside "items" come back as a JSON object.
 //
-// Invalid JSON anywhere in the reply is an error; a reply whose top level is
-// not an object is left to the generic parser (notAnObject()).
+// The field names are the request's, or, when it gives none, those the
+// generic parser would find in the items (read in a first pass).
+//
+// Strict JSON only: a reply the reader refuses (broken, cut short, or in one
+// of the lenient forms Qt's reader accepts) is left to the generic parser,
+// which then reports it or reads it; so is a reply that is not an object.
 class ListReplyReader
 {
 public:
-    ListReplyReader(const QStringList &fields, const DisplayTimeConverter &dates);
+    // Spare bytes the reader may look at past the end of a body; a body
+    // without them is copied first.
+    static constexpr qsizetype padding = 64;
+
+    enum class Outcome { Read, NotAnObject, Refused };
+
+    // `fields` empty: filled from the items by read().
+    ListReplyReader(QStringList &fields, const DisplayTimeConverter &dates);
     ~ListReplyReader();
 
-    bool read(const QByteArray &body, QList<QVariantList> &rows, QJsonObject &members);
-    QString errorString() const { return m_error; }
-    bool notAnObject() const { return m_notAnObject; }
+    ListReplyReader(const ListReplyReader &) = delete;
+    ListReplyReader &operator=(const ListReplyReader &) = delete;
+
+    // On anything but Read, `rows`, `members` and the fields are as before.
+    Outcome read(const QByteArray &body, QList<QVariantList> &rows, QJsonObject &members);
 
 private:
-    struct Node;
-
-    bool fail(const char *what);
-    void skipSpace();
-    // After an opening bracket: true when `close` follows at once.
-    bool opensEmpty(char close);
-    bool nameSeparator();
-    // After a member or element: a comma goes on, `close` ends (done).
-    bool afterItem(char close, bool &done);
-    bool skipLiteral(std::string_view literal);
-    bool readKey(std::string_view &key, std::string &scratch);
-    bool readString(QString &text);
-    bool skipString();
-    bool readNumber(QVariant &value);
-    bool skipValue(int depth);
-    bool readItems(QList<QVariantList> &rows);
-    bool readObjectInto(const Node &node, QVariantList &row, int depth);
-    bool readMember(const Node &child, QVariantList &row, int depth);
-    bool readFieldValue(QVariant &value, int field, int depth);
-    QVariant readComposite(const char *start, const char *end);
-    void clearFields(const Node &node, QVariantList &row);
-    QString shared(int field, QString &&text);
-
-    // Texts repeat down a column (statuses, names, dates): equal texts of a
-    // field share one copy, until the field shows too many distinct ones.
-    struct Column
-    {
-        QSet<QString> texts;
-        bool distinct = false;
-    };
-    std::vector<Column> m_columns;
-
-    const DisplayTimeConverter &m_dates;
-    std::unique_ptr<Node> m_root;
-    int m_fieldCount = 0;
-    const char *m_begin = nullptr;
-    const char *m_p = nullptr;
-    const char *m_end = nullptr;
-    QString m_error;
-    bool m_notAnObject = false;
+    struct State;
+    std::unique_ptr<State> d;
 };

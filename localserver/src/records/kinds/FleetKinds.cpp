@@ -8,9 +8,10 @@ std::vector<RecordKind> fleetKinds()
 
     RecordKind customers;
     customers.path = "customers";
-    customers.fields = { indexed(required(text("name", "Name"))), text("address", "Address"),
-        text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"), text("phone", "Phone"),
-        text("email", "E-mail"), indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+    customers.fields = { indexed(required(text("name", "Name"))), text("companyName", "Company name"),
+        text("address", "Address"), text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"),
+        text("phone", "Phone"), text("email", "E-mail"),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         withDefault(field("balance", FieldType::Number, "Balance"), 0),
         field("creditLimit", FieldType::Number, "Credit limit") };
     customers.relations = { { "orders", "orders", "customerId", true } };

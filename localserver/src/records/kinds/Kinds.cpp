@@ -5,7 +5,8 @@ namespace localserver {
 std::vector<RecordKind> describedKinds()
 {
     std::vector<RecordKind> all;
-    for (auto area : { configurationKinds, fleetKinds, companyKinds, attachmentKinds })
+    for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
+             changeLogKinds, attachmentKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     return all;

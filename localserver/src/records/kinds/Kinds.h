@@ -13,6 +13,9 @@ configurationKinds(); // table-fields, table-tabs, highlights, widgets, template
 std::vector<RecordKind> fleetKinds();      // customers, drivers, orders
 std::vector<RecordKind> attachmentKinds(); // files and photos of records
 std::vector<RecordKind> companyKinds();    // companies
+std::vector<RecordKind> groupKinds();      // driver, truck and order groups
+std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
+std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> describedKinds();
 
 // Shorthands for descriptions.

@@ -18,8 +18,8 @@ QList<QVariantList> genericRows(const QByteArray &reply, const QStringList &fiel
 }
 } // namespace
 
-// List replies with request fields are read straight from their bytes; the
-// rows must be those the generic parser makes of the same document.
+// List replies are read straight from their bytes; the names and rows must
+// be those the generic parser makes of the same document.
 class TestListReplyReader : public QObject
 {
     Q_OBJECT
@@ -90,6 +90,60 @@ private Q_SLOTS:
         QVERIFY(!document.object().contains("items"));
     }
 
+    // Without request fields the names come from the items, as the generic
+    // parser finds them; the rows follow those names.
+    void sameNamesAndRowsWithoutRequestFields_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("keys in ascending order, first found first")
+            << QByteArray(R"({"items":[{"b":1,"a":{"y":2,"x":1}},{"c":3,"b":4}],"total":2})");
+        QTest::newRow("a key that is an object in one item and a value in another")
+            << QByteArray(R"({"items":[{"k":{"x":1}},{"k":5},{"k":{"z":"2024-03-05T20:30:00Z"}}]})");
+        QTest::newRow("an empty nested object gives no name") << QByteArray(R"({"items":[{"e":{},"id":1}]})");
+        QTest::newRow("nesting followed one level only")
+            << QByteArray(R"({"items":[{"a":{"b":{"c":1}},"d":[{"e":1}]}]})");
+        QTest::newRow("repeated keys: the last holds")
+            << QByteArray(R"({"items":[{"k":{"x":1},"k":2,"j":1,"j":{"y":3}}]})");
+        QTest::newRow("items of many shapes")
+            << QByteArray(R"({"items":[{"id":1},{"name":"A"},{"id":2,"name":"B"},{"zeta":true},{"id":3}]})");
+        QTest::newRow("escaped keys") << QByteArray(R"({"items":[{"k\u0065y":1,"\u00e9":{"\u00e8":2}}]})");
+        QTest::newRow("items that are no objects") << QByteArray(R"({"items":[1,"x",null,[],{"id":4}]})");
+        QTest::newRow("a later items array replaces the names")
+            << QByteArray(R"({"items":[{"old":1}],"items":[{"new":2}]})");
+        QTest::newRow("no items") << QByteArray(R"({"total":3})");
+    }
+
+    void sameNamesAndRowsWithoutRequestFields()
+    {
+        QFETCH(QByteArray, reply);
+        HttpResultParser generic;
+        generic.parseDocument(
+            QJsonDocument(QJsonDocument::fromJson(reply).object().value("items").toArray()));
+        HttpListResultParser parser;
+        QJsonDocument document;
+        QString error;
+        QVERIFY2(parser.parseBody(reply, document, &error), qPrintable(error));
+        QCOMPARE(parser.fields, generic.fields);
+        QCOMPARE(parser.rows, generic.rows);
+    }
+
+    // The big list of the table above, read without request fields.
+    void sameRowsWithoutRequestFields_data() { sameRowsAsTheGenericParser_data(); }
+
+    void sameRowsWithoutRequestFields()
+    {
+        QFETCH(QByteArray, reply);
+        HttpResultParser generic;
+        generic.parseDocument(
+            QJsonDocument(QJsonDocument::fromJson(reply).object().value("items").toArray()));
+        HttpListResultParser parser;
+        QJsonDocument document;
+        QString error;
+        QVERIFY2(parser.parseBody(reply, document, &error), qPrintable(error));
+        QCOMPARE(parser.fields, generic.fields);
+        QCOMPARE(parser.rows, generic.rows);
+    }
+
     void membersBesideTheItems()
     {
         HttpListResultParser parser;
@@ -139,13 +193,16 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, reply);
         QVERIFY(QJsonDocument::fromJson(reply).isNull()); // Qt refuses it as well
-        HttpListResultParser parser;
-        parser.setFields({ "id" });
-        QJsonDocument document;
-        QString error;
-        QVERIFY(!parser.parseBody(reply, document, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(parser.rows.isEmpty());
+        // With request fields and without them (names taken from the items).
+        for (const QStringList &fields : { QStringList { "id" }, QStringList() }) {
+            HttpListResultParser parser;
+            parser.setFields(fields);
+            QJsonDocument document;
+            QString error;
+            QVERIFY(!parser.parseBody(reply, document, &error));
+            QVERIFY(!error.isEmpty());
+            QVERIFY(parser.rows.isEmpty());
+        }
     }
 
     void replyThatIsNoObjectGoesTheGenericWay()

@@ -1,0 +1,99 @@
+// Start-up: from the start of the process to the first frame of the sign-in
+// page, against a bare QML window that imports the same Qt modules (the part
+// of a start that is Qt's own). Goal: at most 1.3 times the bare window.
+//
+// Each iteration starts the program anew (offscreen, a throwaway home) and
+// times until it writes "first frame" (FERROW_STARTUP_PROBE), then ends it.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include "common/BenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// Seconds from the start of `program` to its "first frame" line; negative
+// when it never comes.
+double secondsToFirstFrame(const QString &program, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, QStringList());
+    QByteArray output;
+    double seconds = -1;
+    while (process.waitForReadyRead(30000)) {
+        output += process.readAllStandardOutput();
+        if (output.contains("first frame\n")) {
+            seconds = double(clock.nsecsElapsed()) / 1e9;
+            break;
+        }
+    }
+    process.kill();
+    process.waitForFinished(10000);
+    return seconds;
+}
+
+QProcessEnvironment startEnvironment(const QTemporaryDir &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("FERROW_STARTUP_PROBE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" })
+        environment.insert(
+            QString::fromLatin1(name), home.path() + QLatin1Char('/') + QString::fromLatin1(name));
+    // A service that is not there: the sign-in page does not wait for it.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    environment.insert(QStringLiteral("FERROW_SERVICE_HOST"),
+        QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+    return environment;
+}
+
+void timeStarts(benchmark::State &state, const QString &program)
+{
+    QTemporaryDir home;
+    for (const char *name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR" }) {
+        QDir().mkpath(home.path() + QLatin1Char('/') + QString::fromLatin1(name));
+        QFile::setPermissions(home.path() + QLatin1Char('/') + QString::fromLatin1(name),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    const QProcessEnvironment environment = startEnvironment(home);
+    // One start first: later starts find the files in the page cache.
+    secondsToFirstFrame(program, environment);
+    for (auto _ : state) {
+        const double seconds = secondsToFirstFrame(program, environment);
+        if (seconds < 0) {
+            state.SkipWithError("no first frame");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+void bareWindowFirstFrame(benchmark::State &state)
+{
+    timeStarts(state, QStringLiteral(STARTUP_WINDOW_PATH));
+}
+BENCHMARK(bareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void signInPageFirstFrame(benchmark::State &state)
+{
+    timeStarts(state, QStringLiteral(FERROW_ONE_PATH));
+}
+BENCHMARK(signInPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return BenchmarkMain::run(argc, argv);
+}

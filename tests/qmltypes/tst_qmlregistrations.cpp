@@ -1,0 +1,63 @@
+#include "application/Application.h"
+#include "common/QmlObject.h"
+#include "common/TestEnvironment.h"
+#include "models/lists/ComboBoxListModel.h"
+
+#include <QQmlEngine>
+#include <QSysInfo>
+#include <QTest>
+
+#include <memory>
+
+// Types the pages reach by their module names: what a document sees of them.
+class TestQmlRegistrations : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>();
+        Application::registerQmlTypes();
+    }
+
+    void systemInfoNamesTheRunningArchitecture()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.utils\nQtObject {\n"
+            "  property string architecture: SystemInfo.currentCpuArchitecture()\n"
+            "  property bool oneObject: SystemInfo === SystemInfo\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("architecture").toString(), QSysInfo::currentCpuArchitecture());
+        QVERIFY(!object->property("architecture").toString().isEmpty());
+        QVERIFY(object->property("oneObject").toBool());
+    }
+
+    void comboBoxListModelIsCreatable()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\nComboBoxListModel {\n"
+            "  Component.onCompleted: addItem(\"Dry van\", 3)\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        auto *model = qobject_cast<ComboBoxListModel *>(object.get());
+        QVERIFY(model);
+        QCOMPARE(model->rowCount(), 1);
+        QCOMPARE(
+            model->data(model->index(0), ComboBoxListModel::TextRole).toString(), QStringLiteral("Dry van"));
+        QCOMPARE(model->data(model->index(0), ComboBoxListModel::ValueRole).toInt(), 3);
+    }
+};
+
+QTEST_MAIN(TestQmlRegistrations)
+#include "tst_qmlregistrations.moc"
