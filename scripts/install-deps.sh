@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
   qtkeychain-qt6-dev libcrypto++-dev libqpdf-dev libxlsxwriter-dev
   libminizip-dev libsqlite3-dev libcpp-httplib-dev nlohmann-json3-dev
   libsodium-dev libssl-dev libgtest-dev libbenchmark-dev
-  libstb-dev libsimdjson-dev
+  libstb-dev libsimdjson-dev qpdf
 )
 RUNTIME_PACKAGES=(
   libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins
@@ -25,7 +25,7 @@ RUNTIME_PACKAGES=(
   qml6-module-qtcharts qml6-module-qtpositioning qml6-module-qtmultimedia
   qml6-module-qttest qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   qml6-module-qt5compat-graphicaleffects gstreamer1.0-plugins-base
-  gstreamer1.0-plugins-good fonts-roboto
+  gstreamer1.0-plugins-good fonts-roboto fonts-paratype
   tzdata
 )
 HEADLESS_PACKAGES=(

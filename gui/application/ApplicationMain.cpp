@@ -18,6 +18,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QStandardPaths>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -85,6 +86,8 @@ int ApplicationMain::run(int argc, char **argv)
     UpdateHelper::removeOutdatedQtFiles();
     Q_INIT_RESOURCE(res);
     ProgramStartup::prepareEnvironment(argc, argv, QDir::currentPath());
+    // The web engine shares its graphics contexts: set up before the application.
+    QtWebEngineQuick::initialize();
 
     auto app = std::make_unique<QApplication>(argc, argv);
     setUpApplication(*app);

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -38,6 +39,10 @@ public:
 class Setup : public QObject
 {
     Q_OBJECT
+
+public:
+    // Runs before the application object exists, as the program's start does.
+    Setup() { QtWebEngineQuick::initialize(); }
 
 public Q_SLOTS:
     void applicationAvailable()

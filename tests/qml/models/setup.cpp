@@ -6,6 +6,7 @@
 
 #include <QQmlEngine>
 #include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -34,6 +35,10 @@ public:
 class Setup : public QObject
 {
     Q_OBJECT
+
+public:
+    // Runs before the application object exists, as the program's start does.
+    Setup() { QtWebEngineQuick::initialize(); }
 
 public Q_SLOTS:
     void applicationAvailable() { environment = std::make_unique<TestEnvironment>(); }

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -12,6 +13,10 @@
 class Setup : public QObject
 {
     Q_OBJECT
+
+public:
+    // Runs before the application object exists, as the program's start does.
+    Setup() { QtWebEngineQuick::initialize(); }
 
 public Q_SLOTS:
     void applicationAvailable()

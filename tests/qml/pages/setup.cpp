@@ -15,6 +15,7 @@
 #include <QQuickStyle>
 #include <QUuid>
 #include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -76,6 +77,10 @@ private:
 class Setup : public QObject
 {
     Q_OBJECT
+
+public:
+    // Runs before the application object exists, as the program's start does.
+    Setup() { QtWebEngineQuick::initialize(); }
 
 public Q_SLOTS:
     void applicationAvailable()

@@ -1,0 +1,74 @@
+#include "FileHelper.h"
+
+#include "FileWriter.h"
+
+#include <QFile>
+#include <QMimeDatabase>
+#include <QQmlEngine>
+
+FileHelper::FileHelper(QObject *parent)
+    : QObject(parent)
+{ }
+
+FileHelper *FileHelper::instance()
+{
+    static FileHelper helper;
+    return &helper;
+}
+
+FileHelper *FileHelper::qmlInstance(QQmlEngine *, QJSEngine *)
+{
+    FileHelper *helper = instance();
+    QQmlEngine::setObjectOwnership(helper, QQmlEngine::CppOwnership);
+    return helper;
+}
+
+QByteArray FileHelper::read(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool FileHelper::write(const QString &filePath, const QByteArray &data)
+{
+    return FileWriter::writeAll(filePath, data) && !data.isEmpty();
+}
+
+bool FileHelper::remove(const QString &filePath)
+{
+    return QFile::remove(filePath);
+}
+
+QString FileHelper::fileName(const QString &filePath)
+{
+    return filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool FileHelper::isValidFormat(const QByteArray &data, const QStringList &mimeTypes)
+{
+    const QString name = QMimeDatabase().mimeTypeForData(data).name();
+    return !name.isEmpty() && mimeTypes.contains(name);
+}
+
+QFileInfo FileHelper::fileInfo(const QString &filePath)
+{
+    return QFileInfo(filePath);
+}
+
+QString FileHelper::uniqName(const QString &name, const QStringList &names)
+{
+    if (!names.contains(name))
+        return name;
+    const QFileInfo info(name);
+    const QString base = info.baseName();
+    const QString suffix = info.completeSuffix();
+    for (qint64 n = 1;; ++n) {
+        // Concatenated, so that a "%1" in the base stays as it is.
+        const QString candidate
+            = base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
+        if (!names.contains(candidate))
+            return candidate;
+    }
+}

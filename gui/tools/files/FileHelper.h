@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QQmlEngine;
+class QJSEngine;
+
+// Small local-file operations for the pages and the models. Stateless: every
+// operation is static; the object exists for the QML singleton FileHelper.
+class FileHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileHelper(QObject *parent = nullptr);
+
+    static FileHelper *instance();
+    static FileHelper *qmlInstance(QQmlEngine *, QJSEngine *);
+
+    // The whole file, or empty bytes when it cannot be read.
+    Q_INVOKABLE static QByteArray read(const QString &filePath);
+    // Creates or replaces the file. True only when data is not empty and
+    // every byte was written (empty data still empties the file).
+    Q_INVOKABLE static bool write(const QString &filePath, const QByteArray &data);
+    Q_INVOKABLE static bool remove(const QString &filePath);
+    // The text after the last slash: empty for a path ending in one.
+    Q_INVOKABLE static QString fileName(const QString &filePath);
+    // Whether the type the content of data shows is one of mimeTypes (exact names).
+    Q_INVOKABLE static bool isValidFormat(const QByteArray &data, const QStringList &mimeTypes);
+
+    static QFileInfo fileInfo(const QString &filePath);
+    // name, or "base(n).suffix" with the first n from 1 that names do not hold.
+    static QString uniqName(const QString &name, const QStringList &names);
+};

@@ -1,0 +1,84 @@
+#include "PrintEngine.h"
+
+#include "DialogPrinterChooser.h"
+#include "PrintJob.h"
+#include "tools/converters/FileConverter.h"
+#include "tools/logging/Logging.h"
+
+#include <QPointer>
+#include <QPrinter>
+
+PrintEngine *PrintEngine::instance()
+{
+    static PrintEngine engine;
+    return &engine;
+}
+
+PrintEngine::PrintEngine()
+    : m_chooser(std::make_unique<DialogPrinterChooser>())
+{ }
+
+PrintEngine::~PrintEngine() = default;
+
+QStringList PrintEngine::printerNames() const
+{
+    return m_chooser->printerNames();
+}
+
+void PrintEngine::setPrinterChooser(std::unique_ptr<IPrinterChooser> chooser)
+{
+    if (chooser)
+        m_chooser = std::move(chooser);
+}
+
+uint PrintEngine::print(const QByteArray &file)
+{
+    const uint taskId = ++m_counter;
+    auto *job = new PrintJob(taskId, this);
+    FileConverter::convertFileToPdf(file, job, [this, job = QPointer<PrintJob>(job)](const QVariant &result) {
+        // Images rendered later call back from the event loop, the rest at
+        // once: either way the job goes on after print() has returned.
+        QMetaObject::invokeMethod(
+            this,
+            [this, job, pdf = result.toByteArray()] {
+                if (job)
+                    onConverted(job, pdf);
+            },
+            Qt::QueuedConnection);
+    });
+    return taskId;
+}
+
+void PrintEngine::onConverted(PrintJob *job, const QByteArray &pdf)
+{
+    if (pdf.isEmpty()) {
+        end(job, false);
+        return;
+    }
+    connect(job, &PrintJob::loaded, this, [this, job] { onLoaded(job); });
+    connect(job, &PrintJob::failed, this, [this, job] { end(job, false); });
+    job->load(pdf);
+}
+
+void PrintEngine::onLoaded(PrintJob *job)
+{
+    Q_EMIT started(job->taskId());
+    if (job->dialogShown)
+        return;
+    job->dialogShown = true;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_chooser->choose(printer, tr("Choose Printer"))) {
+        job->deleteLater();
+        return;
+    }
+    end(job, job->printTo(printer));
+}
+
+void PrintEngine::end(PrintJob *job, bool success)
+{
+    if (!success)
+        qCWarning(lcDocs) << "Print job" << job->taskId() << "failed";
+    const uint taskId = job->taskId();
+    job->deleteLater();
+    Q_EMIT finished(taskId, success);
+}
