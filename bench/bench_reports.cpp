@@ -22,6 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <ctime>
+
 namespace {
 constexpr int Rows = 100000;
 
@@ -128,16 +131,21 @@ const ReportRows &table()
     return rows;
 }
 
+bool runBuilder(const ReportRows &rows)
+{
+    XlsxReportBuilder builder;
+    builder.table(QStringLiteral("Report"), rows.exported());
+    const QByteArray bytes = builder.generate();
+    benchmark::DoNotOptimize(bytes.size());
+    return !bytes.isEmpty();
+}
+
 void builderTableAndGenerate(benchmark::State &state)
 {
     const ReportRows &rows = table();
     for (auto _ : state) {
-        XlsxReportBuilder builder;
-        builder.table(QStringLiteral("Report"), rows.exported());
-        const QByteArray bytes = builder.generate();
-        if (bytes.isEmpty())
+        if (!runBuilder(rows))
             state.SkipWithError("no workbook");
-        benchmark::DoNotOptimize(bytes.size());
     }
     state.SetItemsProcessed(state.iterations() * Rows * ColumnCount);
 }
@@ -150,62 +158,114 @@ uint8_t alignmentOf(Qt::Alignment alignment)
                                       : LXW_ALIGN_CENTER;
 }
 
-// The same sheet written straight: values ready, one format per column.
+// The texts of the text and date cells as UTF-8, ready for the bare loop.
+const QList<QByteArray> &bareTexts()
+{
+    static const QList<QByteArray> texts = [] {
+        const ReportRows &rows = table();
+        QList<QByteArray> utf8(Rows * ColumnCount);
+        for (int row = 0; row < Rows; ++row) {
+            for (int column = 0; column < ColumnCount; ++column) {
+                if (Columns[column].type == SqlTableColumn::None
+                    || Columns[column].type == SqlTableColumn::Date)
+                    utf8[row * ColumnCount + column] = rows.cell(row, column).text.toUtf8();
+            }
+        }
+        return utf8;
+    }();
+    return texts;
+}
+
+// The same sheet written straight: values ready, one format per look.
+bool runBare(const ReportRows &rows)
+{
+    const QList<QByteArray> &texts = bareTexts();
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("bare.xlsx")));
+    QByteArray tmp = QFile::encodeName(folder.path());
+    lxw_workbook_options options = { LXW_FALSE, tmp.data(), LXW_FALSE };
+    lxw_workbook *workbook = workbook_new_opt(path.constData(), &options);
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Report");
+    lxw_format *header = workbook_add_format(workbook);
+    format_set_bold(header);
+    format_set_align(header, LXW_ALIGN_CENTER);
+    lxw_format *formats[ColumnCount] = {};
+    for (int column = 0; column < ColumnCount; ++column) {
+        worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), 100 / 6, nullptr);
+        worksheet_write_string(sheet, 0, lxw_col_t(column), Columns[column].title, header);
+        const bool sameAsLeft = column > 0 && Columns[column].type == Columns[column - 1].type
+            && Columns[column].precision == Columns[column - 1].precision;
+        if (sameAsLeft) {
+            formats[column] = formats[column - 1];
+            continue;
+        }
+        formats[column] = workbook_add_format(workbook);
+        format_set_align(formats[column], alignmentOf(Columns[column].alignment));
+        if (Columns[column].type == SqlTableColumn::Money)
+            format_set_num_format(
+                formats[column], Columns[column].precision == 2 ? "[$$]#,##0.00" : "[$$]#,##0.000");
+    }
+    for (int column = 0; column < ColumnCount; ++column) {
+        const SqlTableColumn::Type type = Columns[column].type;
+        for (int row = 0; row < Rows; ++row) {
+            if (type == SqlTableColumn::Money || type == SqlTableColumn::Double)
+                worksheet_write_number(sheet, lxw_row_t(row + 1), lxw_col_t(column),
+                    rows.cell(row, column).number, formats[column]);
+            else
+                worksheet_write_string(sheet, lxw_row_t(row + 1), lxw_col_t(column),
+                    texts.at(row * ColumnCount + column).constData(), formats[column]);
+        }
+    }
+    const bool closed = workbook_close(workbook) == LXW_NO_ERROR;
+    benchmark::DoNotOptimize(QFile(QFile::decodeName(path)).size());
+    return closed;
+}
+
 void bareLibxlsxwriter(benchmark::State &state)
 {
     const ReportRows &rows = table();
-    QList<QByteArray> texts(Rows * ColumnCount);
-    for (int row = 0; row < Rows; ++row) {
-        for (int column = 0; column < ColumnCount; ++column) {
-            if (Columns[column].type == SqlTableColumn::None || Columns[column].type == SqlTableColumn::Date)
-                texts[row * ColumnCount + column] = rows.cell(row, column).text.toUtf8();
-        }
-    }
+    bareTexts();
     for (auto _ : state) {
-        QTemporaryDir folder;
-        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("bare.xlsx")));
-        QByteArray tmp = QFile::encodeName(folder.path());
-        lxw_workbook_options options = { LXW_FALSE, tmp.data(), LXW_FALSE };
-        lxw_workbook *workbook = workbook_new_opt(path.constData(), &options);
-        lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Report");
-        lxw_format *header = workbook_add_format(workbook);
-        format_set_bold(header);
-        format_set_align(header, LXW_ALIGN_CENTER);
-        lxw_format *formats[ColumnCount] = {};
-        for (int column = 0; column < ColumnCount; ++column) {
-            worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), 100 / 6, nullptr);
-            worksheet_write_string(sheet, 0, lxw_col_t(column), Columns[column].title, header);
-            const bool sameAsLeft = column > 0 && Columns[column].type == Columns[column - 1].type
-                && Columns[column].precision == Columns[column - 1].precision;
-            if (sameAsLeft) {
-                formats[column] = formats[column - 1];
-                continue;
-            }
-            formats[column] = workbook_add_format(workbook);
-            format_set_align(formats[column], alignmentOf(Columns[column].alignment));
-            if (Columns[column].type == SqlTableColumn::Money)
-                format_set_num_format(
-                    formats[column], Columns[column].precision == 2 ? "[$$]#,##0.00" : "[$$]#,##0.000");
-        }
-        for (int column = 0; column < ColumnCount; ++column) {
-            const SqlTableColumn::Type type = Columns[column].type;
-            for (int row = 0; row < Rows; ++row) {
-                if (type == SqlTableColumn::Money || type == SqlTableColumn::Double)
-                    worksheet_write_number(sheet, lxw_row_t(row + 1), lxw_col_t(column),
-                        rows.cell(row, column).number, formats[column]);
-                else
-                    worksheet_write_string(sheet, lxw_row_t(row + 1), lxw_col_t(column),
-                        texts.at(row * ColumnCount + column).constData(), formats[column]);
-            }
-        }
-        if (workbook_close(workbook) != LXW_NO_ERROR)
+        if (!runBare(rows))
             state.SkipWithError("no workbook");
-        QFile file(QFile::decodeName(path));
-        benchmark::DoNotOptimize(file.size());
     }
     state.SetItemsProcessed(state.iterations() * Rows * ColumnCount);
 }
 BENCHMARK(bareLibxlsxwriter)->Unit(benchmark::kMillisecond);
+
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Both, one after the other in each iteration, timed by the thread's CPU
+// clock: on a machine shared with other work the two meet the same load,
+// and "ratio" (the builder's time over the bare loop's) is the goal.
+void builderOverBareLoop(benchmark::State &state)
+{
+    const ReportRows &rows = table();
+    bareTexts();
+    QList<double> ratios;
+    double builderMs = 0;
+    double bareMs = 0;
+    for (auto _ : state) {
+        const double start = threadCpuMs();
+        runBare(rows);
+        const double middle = threadCpuMs();
+        runBuilder(rows);
+        const double end = threadCpuMs();
+        bareMs += middle - start;
+        builderMs += end - middle;
+        ratios.append((end - middle) / (middle - start));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["builder_cpu_ms"] = builderMs / double(state.iterations());
+    state.counters["bare_cpu_ms"] = bareMs / double(state.iterations());
+    state.counters["ratio"] = ratios.at(ratios.size() / 2);
+}
+BENCHMARK(builderOverBareLoop)->Unit(benchmark::kMillisecond)->Iterations(7);
 } // namespace
 
 int main(int argc, char **argv)

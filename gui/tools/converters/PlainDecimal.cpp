@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-bool PlainDecimal::read(QStringView text, double &value)
+bool PlainDecimal::read(QStringView text, double &value, QChar groupSeparator)
 {
     char digits[64];
     if (text.isEmpty() || text.size() >= qsizetype(sizeof digits))
@@ -16,17 +16,33 @@ bool PlainDecimal::read(QStringView text, double &value)
     }
     bool point = false;
     bool digit = false;
+    bool grouped = false;
+    // Digits since the last group separator of the whole part.
+    int groupDigits = 0;
     for (; at < text.size(); ++at) {
-        const char16_t c = text.at(at).unicode();
-        if (c >= u'0' && c <= u'9')
+        const QChar c = text.at(at);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             digit = true;
-        else if (c == u'.' && !point)
+            if (!point)
+                ++groupDigits;
+            digits[length++] = char(c.unicode());
+        } else if (c == QLatin1Char('.') && !point) {
+            // Groups of three to the left of the point.
+            if (grouped && groupDigits != 3)
+                return false;
             point = true;
-        else
+            digits[length++] = '.';
+        } else if (!groupSeparator.isNull() && c == groupSeparator && !point) {
+            // The first group holds one to three digits, every later one three.
+            if (groupDigits < 1 || groupDigits > 3 || (grouped && groupDigits != 3))
+                return false;
+            grouped = true;
+            groupDigits = 0;
+        } else {
             return false;
-        digits[length++] = char(c);
+        }
     }
-    if (!digit)
+    if (!digit || (grouped && !point && groupDigits != 3))
         return false;
     double read = 0;
     const auto [end, error] = std::from_chars(digits, digits + length, read);

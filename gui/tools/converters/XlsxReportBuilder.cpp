@@ -111,9 +111,15 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
         && locale.zeroDigit() == QLatin1String("0") && locale.negativeSign() == QLatin1String("-")
         && locale.positiveSign() == QLatin1String("+")
         && !locale.numberOptions().testFlag(QLocale::RejectTrailingZeroesAfterDot);
+    // Group separators too, where the locale has a one-character one.
+    const QString groupText = locale.groupSeparator();
+    const QChar group = groupText.size() == 1 && groupText != QLatin1String(".")
+            && !locale.numberOptions().testFlag(QLocale::RejectGroupSeparator)
+        ? groupText.at(0)
+        : QChar();
     const auto readDouble = [&](const QString &text) {
         double value = 0;
-        return plainNumbers && PlainDecimal::read(text, value) ? value : locale.toDouble(text);
+        return plainNumbers && PlainDecimal::read(text, value, group) ? value : locale.toDouble(text);
     };
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const int column = columns.at(i);
