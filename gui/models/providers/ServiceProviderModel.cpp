@@ -1,6 +1,6 @@
 #include "ServiceProviderModel.h"
 
-#include <QMetaEnum>
+#include "tools/converters/EnumFromKey.h"
 
 ServiceProviderModel::ServiceProviderModel(QObject *parent)
     : QObject(parent)
@@ -8,9 +8,5 @@ ServiceProviderModel::ServiceProviderModel(QObject *parent)
 
 int ServiceProviderModel::routingTypeFromKey(const QString &key)
 {
-    if (key.isEmpty())
-        return -1;
-    bool ok = false;
-    const int value = QMetaEnum::fromType<RoutingType>().keyToValue(key.toUtf8().constData(), &ok);
-    return ok ? value : -1;
+    return enumFromKey<RoutingType>(key);
 }

@@ -1,0 +1,16 @@
+#include "DocumentsFilterModel.h"
+
+namespace {
+// The role of the source list that the search reads.
+constexpr int NameRole = Qt::UserRole + 1;
+} // namespace
+
+DocumentsFilterModel::DocumentsFilterModel(QObject *parent)
+    : SearchFilterModel(parent)
+{ }
+
+bool DocumentsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QString name = sourceText(sourceRow, sourceParent, NameRole);
+    return name.toUpper().startsWith(m_searchText.toUpper());
+}

@@ -1,0 +1,31 @@
+#include "SettlementsListFilterModel.h"
+
+namespace {
+constexpr int TextRole = Qt::UserRole + 1;
+constexpr int IdRole = Qt::UserRole + 3;
+} // namespace
+
+SettlementsListFilterModel::SettlementsListFilterModel(QObject *parent)
+    : SearchFilterModel(parent)
+{ }
+
+void SettlementsListFilterModel::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    SearchFilterModel::setSearchText(text);
+    Q_EMIT searchTextChanged();
+}
+
+int SettlementsListFilterModel::originalIndex(int row) const
+{
+    return mapToSource(index(row, 0)).row();
+}
+
+bool SettlementsListFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (m_searchText.isEmpty())
+        return true;
+    return sourceText(sourceRow, sourceParent, TextRole).toUpper().startsWith(m_searchText.toUpper())
+        || sourceText(sourceRow, sourceParent, IdRole).startsWith(m_searchText);
+}

@@ -1,0 +1,22 @@
+#include "TruckMapListFilterModel.h"
+
+namespace {
+constexpr int TextRole = Qt::UserRole + 1;
+} // namespace
+
+TruckMapListFilterModel::TruckMapListFilterModel(QObject *parent)
+    : SearchFilterModel(parent)
+{ }
+
+void TruckMapListFilterModel::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    SearchFilterModel::setSearchText(text);
+    Q_EMIT searchTextChanged();
+}
+
+bool TruckMapListFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    return sourceText(sourceRow, sourceParent, TextRole).toUpper().contains(m_searchText.toUpper());
+}

@@ -1,0 +1,12 @@
+#include "ActiveColumnsModel.h"
+
+#include "ColumnsModel.h"
+
+ActiveColumnsModel::ActiveColumnsModel(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{ }
+
+bool ActiveColumnsModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    return !sourceModel()->index(sourceRow, 0, sourceParent).data(ColumnsModel::HiddenRole).toBool();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+// The shown columns of a ColumnsModel, in its order: every table model
+// holds one and takes its column count, keys and types from it.
+class ActiveColumnsModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit ActiveColumnsModel(QObject *parent = nullptr);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+};

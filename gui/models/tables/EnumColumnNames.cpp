@@ -1,0 +1,60 @@
+#include "EnumColumnNames.h"
+
+#include "models/lists/ChargesTypeComboBoxListModel.h"
+#include "models/lists/GenderComboBoxListModel.h"
+#include "models/lists/RecurringComboBoxListModel.h"
+#include "models/lists/TaxFormComboBoxListModel.h"
+#include "models/lists/WeekDayComboBoxListModel.h"
+#include "models/users/UserModel.h"
+#include "tools/converters/EnumFromKey.h"
+#include "tools/scheduling/ScheduledJobManager.h"
+
+#include <QHash>
+
+namespace {
+using NameFunction = QString (*)(const QString &key);
+
+template<typename E, auto Name> QString keyName(const QString &key)
+{
+    return Name(enumFromKey<E>(key));
+}
+
+// Column type -> the enumeration its keys belong to and the function that
+// names its values. A class that comes into the program adds its rows here.
+const QHash<int, NameFunction> &names()
+{
+    using ChargesType = ChargesTypeComboBoxListModel;
+    using Gender = GenderComboBoxListModel;
+    using Recurring = RecurringComboBoxListModel;
+    using TaxForm = TaxFormComboBoxListModel;
+    using WeekDay = WeekDayComboBoxListModel;
+    static const QHash<int, NameFunction> table {
+        { SqlTableColumn::Gender, &keyName<Gender::Gender, &Gender::getGenderName> },
+        { SqlTableColumn::MaintenanceChargeType, &keyName<ChargesType::Type, &ChargesType::getTypeName> },
+        { SqlTableColumn::DriverRecurringChargeType, &keyName<ChargesType::Type, &ChargesType::getTypeName> },
+        { SqlTableColumn::TruckDeductionType, &keyName<ChargesType::Type, &ChargesType::getTypeName> },
+        { SqlTableColumn::TrailerDeductionType, &keyName<ChargesType::Type, &ChargesType::getTypeName> },
+        { SqlTableColumn::DriverRecurringChargeRecurring,
+            &keyName<Recurring::Recurring, &Recurring::getRecurringName> },
+        { SqlTableColumn::DriverRecurringChargeDay, &keyName<WeekDay::WeekDay, &WeekDay::getWeekDayName> },
+        { SqlTableColumn::TruckDeductionDay, &keyName<WeekDay::WeekDay, &WeekDay::getWeekDayName> },
+        { SqlTableColumn::TrailerDeductionDay, &keyName<WeekDay::WeekDay, &WeekDay::getWeekDayName> },
+        { SqlTableColumn::TaxForm, &keyName<TaxForm::TaxForm, &TaxForm::getTaxFormName> },
+        { SqlTableColumn::UserType, &keyName<UserModel::Type, &UserModel::getAccountTypeName> },
+        { SqlTableColumn::ScheduledJobStatus,
+            &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
+    };
+    return table;
+}
+} // namespace
+
+bool EnumColumnNames::has(SqlTableColumn::Type type)
+{
+    return names().contains(type);
+}
+
+QString EnumColumnNames::name(SqlTableColumn::Type type, const QString &key)
+{
+    const NameFunction function = names().value(type);
+    return function ? function(key) : key;
+}

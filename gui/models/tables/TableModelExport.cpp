@@ -1,0 +1,71 @@
+// TableModel: the export to a file.
+#include "TableModel.h"
+
+#include "tools/converters/FileConverter.h"
+#include "tools/converters/TableConverter.h"
+#include "tools/logging/Logging.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSaveFile>
+
+namespace {
+QString trTable(const char *text)
+{
+    return QCoreApplication::translate("TableModel", text);
+}
+} // namespace
+
+void TableModel::exportToFile(const QUrl &fileUrl)
+{
+    const QString path = fileUrl.toLocalFile();
+    QByteArray bytes;
+    if (path.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive)) {
+        bytes = TableConverter::table2xlsx(this);
+    } else if (path.endsWith(QLatin1String("pdf"), Qt::CaseInsensitive)) {
+        exportPdf(fileUrl);
+        return;
+    } else if (path.endsWith(QLatin1String("csv"), Qt::CaseInsensitive)) {
+        bytes = TableConverter::table2csv(this);
+    } else if (path.endsWith(QLatin1String("html"), Qt::CaseInsensitive)) {
+        bytes = TableConverter::table2html(this);
+    } else {
+        Q_EMIT error(trTable("Unable to export the table: choose an XLSX, PDF, CSV or HTML file."));
+        return;
+    }
+    if (bytes.isEmpty()) {
+        Q_EMIT error(trTable("Unable to export the table: nothing to write."));
+        return;
+    }
+    saveFile(path, bytes);
+}
+
+bool TableModel::saveFile(const QString &path, const QByteArray &data)
+{
+    if (data.isEmpty())
+        return false;
+    // Written beside the target and moved over it when complete, so a
+    // failed write leaves an existing file as it was.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        return true;
+    qCWarning(lcExport) << "Unable to write" << path << file.errorString();
+    Q_EMIT error(trTable("Unable to save the file \"%1\": %2").arg(path, file.errorString()));
+    return false;
+}
+
+void TableModel::exportPdf(const QUrl &fileUrl)
+{
+    // The printer renders the table's HTML later; the table hears how it went.
+    const QString path = fileUrl.toLocalFile();
+    QPointer<TableModel> table(this);
+    FileConverter::printHtmlToPdf(
+        TableConverter::table2html(this), this,
+        [table, path](const QVariant &written) {
+            if (!table || written.toBool())
+                return;
+            qCWarning(lcExport) << "Unable to write the PDF" << path;
+            Q_EMIT table->error(trTable("Unable to save the file \"%1\".").arg(path));
+        },
+        fileUrl, QPageLayout::Portrait, QString());
+}

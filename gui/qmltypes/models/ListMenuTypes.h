@@ -1,0 +1,12 @@
+#pragma once
+
+#include "models/lists/ListMenuItemsModel.h"
+
+#include <QQmlEngine>
+
+struct ListMenuItemsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ListMenuItemsModel)
+    QML_NAMED_ELEMENT(ListMenuItemsModel)
+};
