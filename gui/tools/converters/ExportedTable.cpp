@@ -1,6 +1,8 @@
 #include "ExportedTable.h"
 
+#include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
+#include "models/tables/TableModel.h"
 
 #include <QAbstractItemModel>
 #include <QSize>
@@ -17,6 +19,10 @@ ExportedTable::ExportedTable(const QAbstractItemModel *table, const QAbstractIte
             m_columns.append(column);
     }
 }
+
+ExportedTable::ExportedTable(const TableModel *table)
+    : ExportedTable(table, table ? table->activeColumns() : nullptr)
+{ }
 
 int ExportedTable::rowCount() const
 {

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class QAbstractItemModel;
+class TableModel;
 
 // What the exports see of a table: its exported columns (the shown ones,
 // in model order, whose definition does not rule them out), their header
@@ -18,6 +19,8 @@ public:
     // `columns` is the table's model of shown columns: its row i describes
     // table column i.
     ExportedTable(const QAbstractItemModel *table, const QAbstractItemModel *columns);
+    // A table model with its active columns.
+    explicit ExportedTable(const TableModel *table);
 
     bool isNull() const { return m_table == nullptr; }
     int rowCount() const;

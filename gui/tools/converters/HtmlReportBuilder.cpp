@@ -98,6 +98,11 @@ HtmlReportBuilder &HtmlReportBuilder::newLine()
     return *this;
 }
 
+HtmlReportBuilder &HtmlReportBuilder::table(const TableModel *model)
+{
+    return table(ExportedTable(model));
+}
+
 HtmlReportBuilder &HtmlReportBuilder::table(const ExportedTable &table)
 {
     if (table.isNull())

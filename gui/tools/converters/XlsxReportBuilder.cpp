@@ -74,6 +74,11 @@ XlsxReportBuilder::~XlsxReportBuilder()
         workbook_close(m_workbook);
 }
 
+XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const TableModel *model)
+{
+    return table(sheetName, ExportedTable(model));
+}
+
 XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const ExportedTable &table)
 {
     if (table.isNull())

@@ -3,7 +3,9 @@
 #include "common/LocalServer.h"
 #include "common/PdfFixtures.h"
 #include "common/TestEnvironment.h"
+#include "models/tables/TableFixture.h"
 #include "tools/converters/HtmlReportBuilder.h"
+#include "tools/converters/TableConverter.h"
 #include "tools/timing/Timing.h"
 
 #include <QApplication>
@@ -237,6 +239,44 @@ private Q_SLOTS:
         qputenv("TMPDIR", previous);
         QCOMPARE(result, std::optional<bool>(false));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A table printed in parts, untitled; a target that cannot be written is
+    // reported to the caller and by the table's export.
+    void tableToPdf()
+    {
+        TableFixture::signInWithAllRights(false);
+        QList<QList<QVariant>> rows;
+        for (int row = 0; row < 2501; ++row)
+            rows.append({ row, QStringLiteral("Driver %1").arg(row) });
+        std::unique_ptr<TableModel> model(TableFixture::table(
+            { { "ID", "id", SqlTableColumn::Integer }, { "Driver Name", "name" } }, rows));
+        QObject context;
+        std::optional<bool> written;
+        const QString path = target(QStringLiteral("table.pdf"));
+        TableConverter::table2pdf(
+            model.get(), &context, QUrl::fromLocalFile(path), [&written](bool ok) { written = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), printWaitMs);
+        QVERIFY(*written);
+        const QByteArray pdf = readFile(path);
+        QCOMPARE(pdfTitle(pdf), QString());
+        const QString text = PdfFixtures::pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("DRIVER 0")));
+        QVERIFY(text.contains(QStringLiteral("DRIVER 2500")));
+
+        const QString unwritable = target(QStringLiteral("missing/folder/table.pdf"));
+        written.reset();
+        TableConverter::table2pdf(
+            model.get(), &context, QUrl::fromLocalFile(unwritable), [&written](bool ok) { written = ok; });
+        QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), printWaitMs);
+        QVERIFY(!*written);
+
+        QSignalSpy error(model.get(), &TableModel::error);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to write the PDF"));
+        model->exportToFile(QUrl::fromLocalFile(unwritable));
+        QVERIFY(error.wait(printWaitMs));
+        QVERIFY(error.first().first().toString().contains(unwritable));
+        QVERIFY(!QFile::exists(unwritable));
     }
 
     void emptyReportFails()

@@ -2,6 +2,7 @@
 
 #include "common/TestEnvironment.h"
 #include "models/tables/TableFixture.h"
+#include "tools/converters/HtmlReportBuilder.h"
 #include "tools/converters/TableConverter.h"
 
 #include <QFile>
@@ -123,21 +124,50 @@ private Q_SLOTS:
         QVERIFY(none.cells().isEmpty());
     }
 
+    // The report document of the table, without a title.
     void html()
     {
         signInWithAllRights(true);
         std::unique_ptr<TableModel> model(
             table({ { "Name", "name" }, { "Pay", "pay", SqlTableColumn::Money, Shown, 2, Qt::AlignRight } },
                 { { "<b>Ann</b> & Bo", 10.0 }, { "Müller", 5.0 } }));
-        const QString html = QString::fromUtf8(TableConverter::table2html(model.get()));
+        const QByteArray bytes = TableConverter::table2html(model.get());
+        const QString html = QString::fromUtf8(bytes);
         signInWithAllRights(false);
-        QVERIFY(html.startsWith("<!DOCTYPE html>"));
-        QVERIFY(html.contains("<meta charset=\"utf-8\">"));
-        QVERIFY(html.contains("<tr><th>Name</th><th>Pay<br>Total: $15.00<br>Avg.: $7.50</th></tr>"));
-        QVERIFY(html.contains("<td>&lt;b&gt;Ann&lt;/b&gt; &amp; Bo</td><td class=\"right\">$10.00</td>"));
-        QVERIFY(html.contains("<td>Müller</td>"));
-        QCOMPARE(html.count("<table>"), 1);
-        QVERIFY(QString::fromUtf8(TableConverter::table2html(nullptr)).contains("<body>"));
+        QVERIFY(bytes.contains("M\xc3\xbcller"));
+        QCOMPARE(html,
+            HtmlReportBuilder::styleText()
+                + "<div class=\"wrapper\"><div class=\"report-data\"><div class=\"table-content\">"
+                  "<div class=\"table-row table-title\"><div class=\"table-cell\">Name</div>"
+                  "<div class=\"table-cell\">Pay<br>Total: $15.00<br>Avg.: $7.50</div></div>"
+                  "<div class=\"table-row table-data\"><div class=\"table-cell\" align=\"left\">"
+                  "&lt;b&gt;Ann&lt;/b&gt; &amp; Bo</div><div class=\"table-cell\" "
+                  "align=\"right\">$10.00</div></div>"
+                  "<div class=\"table-row table-data\"><div class=\"table-cell\" align=\"left\">Müller</div>"
+                  "<div class=\"table-cell\" align=\"right\">$5.00</div></div>"
+                  "</div></div></div>");
+        QCOMPARE(QString::fromUtf8(TableConverter::table2html(nullptr)),
+            HtmlReportBuilder::styleText() + "<div class=\"wrapper\"></div>");
+    }
+
+    // A long table: blocks of 2,500 rows, each with its header row.
+    void htmlOfALongTable()
+    {
+        QList<QList<QVariant>> rows;
+        for (int row = 0; row < 6000; ++row)
+            rows.append({ row, QStringLiteral("Driver %1").arg(row) });
+        std::unique_ptr<TableModel> model(table(driverColumns, rows));
+        const QString html = QString::fromUtf8(TableConverter::table2html(model.get()));
+        const QString open
+            = "<div class=\"report-data\"><div class=\"table-content\"><div class=\"table-row table-title\">";
+        QCOMPARE(html.count(open), 3);
+        const QStringList blocks = html.split("</div></div><br><div class=\"report-data\">");
+        QCOMPARE(blocks.size(), 3);
+        QCOMPARE(blocks.at(0).count("table-row table-data"), 2500);
+        QCOMPARE(blocks.at(1).count("table-row table-data"), 2500);
+        QCOMPARE(blocks.at(2).count("table-row table-data"), 1000);
+        QVERIFY(blocks.at(2).contains(">Driver 5000<"));
+        QVERIFY(!html.contains("<div class=\"header\">"));
     }
 
     // The suffix chooses the file type; failures are told.
@@ -147,7 +177,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("start");
         QTest::newRow("xlsx, upper case") << "drivers.XLSX" << QByteArray("PK");
         QTest::newRow("csv") << "drivers.csv" << QByteArray("\"ID\",\"Driver Name\",\n");
-        QTest::newRow("html without a dot") << "drivershtml" << QByteArray("<!DOCTYPE html>");
+        QTest::newRow("html without a dot") << "drivershtml" << QByteArray("<style type=\"text/css\">");
     }
     void exportToFile()
     {
