@@ -205,9 +205,10 @@ bool runBare(const ReportRows &rows)
             format_set_num_format(
                 formats[column], Columns[column].precision == 2 ? "[$$]#,##0.00" : "[$$]#,##0.000");
     }
-    for (int column = 0; column < ColumnCount; ++column) {
-        const SqlTableColumn::Type type = Columns[column].type;
-        for (int row = 0; row < Rows; ++row) {
+    // Row after row, the quick order for the sheet.
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            const SqlTableColumn::Type type = Columns[column].type;
             if (type == SqlTableColumn::Money || type == SqlTableColumn::Double)
                 worksheet_write_number(sheet, lxw_row_t(row + 1), lxw_col_t(column),
                     rows.cell(row, column).number, formats[column]);

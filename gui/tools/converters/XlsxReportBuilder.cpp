@@ -126,8 +126,15 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
         double value = 0;
         return plainNumbers && PlainDecimal::read(text, value, group) ? value : locale.toDouble(text);
     };
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const int column = columns.at(i);
+    // What every exported column writes: its type and its one format.
+    struct ColumnWrite
+    {
+        int column;
+        SqlTableColumn::Type type;
+        lxw_format *format;
+    };
+    QList<ColumnWrite> writes;
+    for (int column : columns) {
         const int alignmentBits = rows > 0 ? table.alignment(0, column) : 0;
         const Alignment alignment = alignmentBits & Qt::AlignRight ? Alignment::Right
             : alignmentBits & Qt::AlignLeft                        ? Alignment::Left
@@ -138,41 +145,28 @@ XlsxReportBuilder &XlsxReportBuilder::table(const QString &sheetName, const Expo
         if (type == SqlTableColumn::Money)
             numberFormat
                 = QStringLiteral("[$$]#,##0.") + QString(qMax(table.precision(column), 0), QLatin1Char('0'));
-        lxw_format *cellFormat = format(false, alignment, numberFormat);
+        writes.append({ column, type, format(false, alignment, numberFormat) });
+    }
 
-        for (int row = 0; row < rows; ++row) {
-            const QVariant value = table.display(row, column);
-            if (type == SqlTableColumn::Money) {
+    // Row after row (the sheet keeps its rows in order, so this is the
+    // quick way in); the cells are those of the table's columns.
+    for (int row = 0; row < rows && sheet; ++row) {
+        const int sheetRow = 2 + row;
+        for (qsizetype i = 0; i < writes.size(); ++i) {
+            const ColumnWrite &write = writes.at(i);
+            const int sheetColumn = 1 + int(i);
+            const QVariant value = table.display(row, write.column);
+            if (write.type == SqlTableColumn::Money)
                 writeNumber(
-                    currentRow, currentColumn, MoneyConverter::string2Money(value.toString()), cellFormat);
-            } else if (type == SqlTableColumn::Double) {
-                writeNumber(currentRow, currentColumn, readDouble(value.toString()), cellFormat);
-            } else {
-                switch (value.typeId()) {
-                case QMetaType::UnknownType:
-                    if (cellFormat && sheet)
-                        worksheet_write_blank(
-                            sheet, lxw_row_t(currentRow - 1), lxw_col_t(currentColumn - 1), cellFormat);
-                    break;
-                case QMetaType::Int:
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                case QMetaType::ULongLong:
-                case QMetaType::Double:
-                case QMetaType::Float:
-                    writeNumber(currentRow, currentColumn, value.toDouble(), cellFormat);
-                    break;
-                default:
-                    writeString(currentRow, currentColumn, value.toString(), cellFormat);
-                }
-            }
-            ++currentRow;
-        }
-        if (i + 1 < columns.size()) {
-            currentRow = 2;
-            ++currentColumn;
+                    sheetRow, sheetColumn, MoneyConverter::string2Money(value.toString()), write.format);
+            else if (write.type == SqlTableColumn::Double)
+                writeNumber(sheetRow, sheetColumn, readDouble(value.toString()), write.format);
+            else
+                writeValue(sheetRow, sheetColumn, value, write.format);
         }
     }
+    // The next text() lands in column 1 under the table.
+    currentRow = writes.isEmpty() ? 2 : 2 + rows;
     currentColumn = 1;
     return *this;
 }
@@ -291,6 +285,34 @@ void XlsxReportBuilder::writeString(int row, int column, const QString &text, lx
         sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), m_utf8.constData(), format);
     if (result != LXW_NO_ERROR)
         fail(trXlsx("Unable to write a cell: %1").arg(QString::fromUtf8(lxw_strerror(result))));
+}
+
+void XlsxReportBuilder::writeValue(int row, int column, const QVariant &value, lxw_format *format)
+{
+    lxw_worksheet *sheet = currentSheet();
+    if (!sheet || !checkRow(row))
+        return;
+    const auto sheetRow = lxw_row_t(row - 1);
+    const auto sheetColumn = lxw_col_t(column - 1);
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        if (format)
+            worksheet_write_blank(sheet, sheetRow, sheetColumn, format);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        writeNumber(row, column, value.toDouble(), format);
+        break;
+    case QMetaType::Bool:
+        worksheet_write_boolean(sheet, sheetRow, sheetColumn, value.toBool(), format);
+        break;
+    default:
+        writeString(row, column, value.toString(), format);
+    }
 }
 
 void XlsxReportBuilder::writeNumber(int row, int column, double number, lxw_format *format)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -55,6 +56,8 @@ private:
     lxw_format *format(bool bold, Alignment alignment, const QString &numberFormat);
     void writeString(int row, int column, const QString &text, lxw_format *format);
     void writeNumber(int row, int column, double number, lxw_format *format);
+    // A display value as it stands: numbers as numbers, the rest as text.
+    void writeValue(int row, int column, const QVariant &value, lxw_format *format);
     bool checkRow(int row);
     void fail(const QString &error);
 

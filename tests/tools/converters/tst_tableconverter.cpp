@@ -1,4 +1,4 @@
-#include "XlsxReader.h"
+#include "XlsxWorkbook.h"
 
 #include "common/TestEnvironment.h"
 #include "models/tables/TableFixture.h"
@@ -97,14 +97,15 @@ private Q_SLOTS:
                       { "Rate", "rate", SqlTableColumn::Double, Shown, 2, Qt::AlignRight },
                       { "Memo", "memo", SqlTableColumn::None, Shown | SqlTableColumn::NotExportable } },
                 { { 17, "Ann Lee", 1234.5678, 1234.5, "x" }, { 18, "Bo", "n/a", 0.25, "y" } }));
-        const XlsxReader sheet(TableConverter::table2xlsx(model.get()));
-        QVERIFY(sheet.isValid());
-        QCOMPARE(sheet.sheetCount(), 1);
+        const XlsxWorkbook workbook(TableConverter::table2xlsx(model.get()));
+        QVERIFY(workbook.isValid());
+        QCOMPARE(workbook.sheets().size(), 1);
+        const XlsxWorkbook::Sheet sheet = workbook.sheets().first();
         QCOMPARE(sheet.cell("A1").value, QVariant("ID"));
         QVERIFY(sheet.cell("A1").bold);
         QCOMPARE(sheet.cell("B1").value, QVariant("Driver"));
         QCOMPARE(sheet.cell("C1").value, QVariant("Pay"));
-        QVERIFY(!sheet.cells().contains("E1"));
+        QVERIFY(!sheet.cells.contains("E1"));
         QCOMPARE(sheet.cell("A2").value, QVariant(17.0));
         QCOMPARE(sheet.cell("B2").value, QVariant("Ann Lee"));
         // Money: a number with its currency format, rounded as shown.
@@ -113,15 +114,15 @@ private Q_SLOTS:
         QCOMPARE(sheet.cell("C3").value, QVariant(0.0));
         QCOMPARE(sheet.cell("D2").value, QVariant(1234.5));
         QCOMPARE(sheet.cell("D3").value, QVariant(0.25));
-        QCOMPARE(sheet.cells().size(), 12);
+        QCOMPARE(sheet.cells.size(), 12);
 
         // No rows: the header row only; no table: an empty workbook.
         std::unique_ptr<TableModel> empty(table(driverColumns));
-        const XlsxReader headerOnly(TableConverter::table2xlsx(empty.get()));
-        QCOMPARE(headerOnly.cells().keys().size(), 2);
-        const XlsxReader none(TableConverter::table2xlsx(nullptr));
+        const XlsxWorkbook headerOnly(TableConverter::table2xlsx(empty.get()));
+        QCOMPARE(headerOnly.sheets().value(0).cells.keys().size(), 2);
+        const XlsxWorkbook none(TableConverter::table2xlsx(nullptr));
         QVERIFY(none.isValid());
-        QVERIFY(none.cells().isEmpty());
+        QVERIFY(none.sheets().first().cells.isEmpty());
     }
 
     // The report document of the table, without a title.
