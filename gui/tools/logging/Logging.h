@@ -17,4 +17,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcExport)     // ferrow.export: table exports to file
 Q_DECLARE_LOGGING_CATEGORY(lcAnalytics)  // ferrow.analytics
 Q_DECLARE_LOGGING_CATEGORY(lcUi)         // ferrow.ui: C++ helpers of the QML shell
 Q_DECLARE_LOGGING_CATEGORY(lcDocs)       // ferrow.docs: PDF building, rendering and printing
-Q_DECLARE_LOGGING_CATEGORY(lcLists)      // ferrow.lists: the shared list and combo models
+Q_DECLARE_LOGGING_CATEGORY(lcLists)      // ferrow.lists: the shared list and combo models, search, alerts, e-mail, documents
