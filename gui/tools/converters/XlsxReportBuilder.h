@@ -23,8 +23,8 @@ struct lxw_format;
 // back and removes the folder.
 //
 // Sheet names that the format refuses are mended: the characters
-// []:*?/\ become "_", a name is cut to 31 characters, and a name already in
-// use gets " (2)", " (3)", ... Cell texts are cut at 32,767 characters; a
+// []:*?/\ (and an apostrophe at either end) become "_", a name is cut to 31
+// characters, and a name already in use gets " (2)", " (3)", ... Cell texts are cut at 32,767 characters; a
 // table too long for a sheet makes generate() fail with errorString().
 class XlsxReportBuilder
 {
