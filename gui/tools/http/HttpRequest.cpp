@@ -86,6 +86,8 @@ void HttpRequest::beginSend()
 {
     // A new send of the owner: a job of an earlier send is no concern of it.
     job = HttpJob();
+    inProgress = true;
+    ++sendGeneration;
 }
 
 void HttpRequest::head(const QString &path)
@@ -615,8 +617,12 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
     // deleted meanwhile reports to nobody and nothing is left behind.
     auto *watcher = new QFutureWatcher<void>;
     QPointer<HttpRequest> self(this);
-    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result] {
+    const quint64 generation = sendGeneration;
+    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation] {
         if (self) {
+            // A verb called while this reply was parsed keeps its request busy.
+            if (self->sendGeneration == generation)
+                self->inProgress = false;
             Q_EMIT self->finished(*result);
             if (self && self->autoDelete)
                 QTimer::singleShot(Timing::ms(autoDeleteDelayMs), self.data(), &QObject::deleteLater);
