@@ -837,7 +837,10 @@ void HttpRequest::cancelJob(bool disconnectListeners)
     if (!alive)
         return;
     skipQuery = true;
-    initRequest(QStringLiteral("jobs/%1/%2").arg(job.queueName, job.jobId), restDelete());
+    // The job is over for this request: the answer to the DELETE ends it.
+    const QString jobPath = QStringLiteral("jobs/%1/%2").arg(job.queueName, job.jobId);
+    job = HttpJob();
+    initRequest(jobPath, restDelete());
     if (disconnectListeners) {
         disconnect(this, &HttpRequest::jobProgressChanged, nullptr, nullptr);
         disconnect(this, &HttpRequest::finished, nullptr, nullptr);
