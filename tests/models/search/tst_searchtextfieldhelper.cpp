@@ -374,6 +374,16 @@ private Q_SLOTS:
         QVERIFY(textArrives(*h));
         QCOMPARE(h->text(), "999997");
         QVERIFY(!values.wait(300));
+
+        // A cached look-up shows its text only while its id is still held.
+        auto cached = helper("drivers", "fullName");
+        QVERIFY(cached->cacheContainsId(mariaId));
+        QSignalSpy cachedTexts(cached.get(), &SearchTextFieldHelper::textChanged);
+        cached->setId(mariaId);
+        cached->setId("0");
+        QVERIFY(!cachedTexts.wait(100));
+        QVERIFY(cached->text().isEmpty());
+        QVERIFY(cached->id().isEmpty());
     }
 
     void paths()

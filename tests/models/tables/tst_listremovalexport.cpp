@@ -5,6 +5,7 @@
 #include "tools/http/lists/HttpListRequest.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -210,6 +211,29 @@ private Q_SLOTS:
         settle();
         QCOMPARE(finished.size() + failed.size(), 0);
         QVERIFY(!QFile::exists(dir.filePath("cancelled.csv")));
+    }
+
+    void anOlderExportEndingKeepsTheRunningOne()
+    {
+        auto model = list("orders", { "orderNumber" });
+        model->setUseHttpExport(true);
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        model->httpExport(QUrl::fromLocalFile(dir.filePath("first.csv")), 0, 1, "csv", "first");
+        const QPointer<HttpListRequest> first = model->currentExport();
+        server().armDelay("orders/list/export/xlsx", 300);
+        model->httpExport(QUrl::fromLocalFile(dir.filePath("second.xlsx")), 0, 1, "xlsx", "second");
+        HttpListRequest *second = model->currentExport();
+        QVERIFY(first && second && first != second);
+        QVERIFY(finished.wait(20000));
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(model->currentExport(), second);
+        const QPointer<HttpListRequest> running(second);
+        model->cancelExport();
+        QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), 10000);
+        QVERIFY(!model->currentExport());
+        QCOMPARE(queries(server(), "jobs/exports/*", "DELETE").size(), 1);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!QFile::exists(dir.filePath("second.xlsx")));
     }
 
     void exportFailures_data()
