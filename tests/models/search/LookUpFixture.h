@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/LocalServer.h"
+#include "common/RequestLog.h"
 #include "models/search/SearchTextFieldHelper.h"
 
 #include <QJsonDocument>
@@ -27,19 +28,10 @@ inline std::unique_ptr<SearchTextFieldHelper> helper(
 
 inline QList<QUrlQuery> lookUps(LocalServer &server, const QString &table)
 {
-    QList<QUrlQuery> out;
-    for (const QVariant &entry : server.requestLog(table + "/list/search"))
-        out.append(QUrlQuery(entry.toMap().value("query").toString()));
-    return out;
+    return RequestLog::queries(server, table + "/list/search");
 }
 
-inline QStringList names(const QUrlQuery &query)
-{
-    QStringList out;
-    for (const auto &item : query.queryItems())
-        out.append(item.first);
-    return out;
-}
+using RequestLog::names;
 
 inline QJsonDocument searchOf(const QUrlQuery &query)
 {

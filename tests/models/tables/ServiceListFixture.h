@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/LocalServer.h"
+#include "common/RequestLog.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
@@ -40,16 +41,7 @@ inline bool loaded(HttpTableModel &model)
     return spy.wait(10000);
 }
 
-// The logged queries of a path, oldest first, decoded.
-inline QList<QUrlQuery> queries(LocalServer &server, const QString &path, const QString &method = "GET")
-{
-    QList<QUrlQuery> out;
-    for (const QVariant &entry : server.requestLog(path)) {
-        if (entry.toMap().value("method").toString() == method)
-            out.append(QUrlQuery(entry.toMap().value("query").toString()));
-    }
-    return out;
-}
+using RequestLog::queries;
 
 inline QList<QPair<QString, QString>> items(const QUrlQuery &query)
 {
@@ -59,13 +51,7 @@ inline QList<QPair<QString, QString>> items(const QUrlQuery &query)
     return out;
 }
 
-inline QStringList names(const QUrlQuery &query)
-{
-    QStringList out;
-    for (const auto &item : query.queryItems())
-        out.append(item.first);
-    return out;
-}
+using RequestLog::names;
 
 inline QJsonDocument json(const QString &text)
 {
