@@ -5,7 +5,8 @@
 // alone needs to parse the same bytes: the parse into a result with the
 // request's fields at most 0.5 times, without them (names taken from the
 // items) at most 1.0 times, and the memory it takes at its peak under 2.5
-// times the reply's size.
+// times the reply's size. The rows keep the reply's bytes and make their
+// values when read: listReplyEveryRowRead shows what reading them all adds.
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/DisplayTimeConverter.h"
 #include "tools/http/HttpResult.h"
@@ -240,12 +241,36 @@ void listReplyPeakMemory(benchmark::State &state)
 }
 BENCHMARK(listReplyPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Without fields the names come from the reply itself: the generic road.
+// Without fields the names come from the items themselves (a first pass).
 void listReplyWithoutFields(benchmark::State &state)
 {
     timeParses(state, QStringList());
 }
 BENCHMARK(listReplyWithoutFields)->Unit(benchmark::kMillisecond);
+
+// The values of a list reply are made when they are read: the parse with
+// the request's fields and then every row read once, as a table that shows
+// them all would (for comparison with the parse alone).
+void listReplyEveryRowRead(benchmark::State &state)
+{
+    const QByteArray reply = listReply();
+    const QStringList fields = listFields();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto result = resultWithBody(reply, fields);
+        state.ResumeTiming();
+        result->parseResult();
+        qsizetype values = 0;
+        for (const QVariantList &row : std::as_const(result->parser->rows))
+            values += row.size();
+        benchmark::DoNotOptimize(values);
+        state.PauseTiming();
+        result.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * reply.size());
+}
+BENCHMARK(listReplyEveryRowRead)->Unit(benchmark::kMillisecond);
 // One date-time text of a reply into display time, within a parse.
 void dateConversion(benchmark::State &state)
 {

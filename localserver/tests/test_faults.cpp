@@ -14,6 +14,19 @@ Reply arm(TestClient &client, nlohmann::json fault)
     return client.post("/test/faults", fault);
 }
 
+TEST_F(Faults, QueryItemsNarrowTheMatch)
+{
+    ASSERT_EQ(
+        arm(client(), { { "path", "auth/*" }, { "status", 418 }, { "query", { { "s", "b c" } } } }).status,
+        201);
+    EXPECT_NE(client().get("auth/other?s=a").status, 418);
+    EXPECT_NE(client().get("auth/other").status, 418);
+    EXPECT_EQ(client().get("auth/other?x=1&s=b%20c").status, 418);
+    EXPECT_NE(client().get("auth/other?s=b%20c").status, 418); // used up
+    EXPECT_EQ(arm(client(), { { "path", "x" }, { "query", { { "s", 1 } } } }).status, 400);
+    EXPECT_EQ(arm(client(), { { "path", "x" }, { "query", "s=1" } }).status, 400);
+}
+
 TEST_F(Faults, StatusWithHeadersForTheNextMatchingRequests)
 {
     struct Case

@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
+#include <set>
 
 namespace localserver::test {
 namespace {
@@ -187,22 +188,27 @@ protected:
 
 TEST_F(FilesOnDisk, StoreBytesOnlyUnderTheDataFolder)
 {
+    auto storedFiles = [this] {
+        std::set<std::string> stored;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder / "files"))
+            if (entry.is_regular_file())
+                stored.insert(entry.path().filename().string());
+        return stored;
+    };
+    const std::set<std::string> demo = storedFiles(); // the demo's own files
     const Reply created
         = upload("POST", order + "/files", { { "file", "escape?", "../../../escape.txt", "" } });
     ASSERT_EQ(created.status, 201) << created.body;
     std::vector<std::string> stored;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder / "files"))
-        if (entry.is_regular_file())
-            stored.push_back(entry.path().filename().string());
+    for (const std::string &name : storedFiles())
+        if (!demo.count(name))
+            stored.push_back(name);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].find_first_not_of("0123456789abcdef"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "escape.txt"));
     // Deleting the order takes its files and their bytes with it.
     EXPECT_EQ(send("DELETE", order).status, 200);
-    std::size_t left = 0;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder / "files"))
-        left += entry.is_regular_file() ? 1 : 0;
-    EXPECT_EQ(left, 0u);
+    EXPECT_EQ(storedFiles(), demo);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <map>
+
 namespace localserver::test {
 namespace {
 
@@ -39,6 +41,30 @@ TEST_F(PickLists, GroupsComeAsIdAndNameByNamePerCompany)
     EXPECT_EQ(get("drivers/groups/5").status, 404);
     const Reply colours = get("order-groups/list/search", { { "fields", "name,color" } });
     EXPECT_EQ(values(colours.json, "color"), (Names { "#f9a825", "#8e24aa" })); // Grain, Retail
+}
+
+TEST_F(PickLists, DemoCardsAndTranspondersOnTrucksNameTruckRecords)
+{
+    const Reply trucks = get("trucks/list/search", { { "fields", "id,unitNumber" } });
+    ASSERT_EQ(trucks.status, 200) << trucks.body;
+    std::map<std::int64_t, std::string> unitOf;
+    for (const auto &row : trucks.json)
+        unitOf[row["id"].get<std::int64_t>()] = row["unitNumber"].get<std::string>();
+    for (const char *path : { "fuel-cards/list/search", "transponders/list/search" }) {
+        SCOPED_TRACE(path);
+        const Reply held = get(path,
+            { { "fields", "id,truckId" }, { "search", R"({"truckId": {"$notnull": true}})" },
+                { "sort", "truckId||ASC" } });
+        ASSERT_EQ(held.status, 200) << held.body;
+        ASSERT_FALSE(held.json.empty());
+        Names units;
+        for (const auto &row : held.json) {
+            const auto truck = unitOf.find(row["truckId"].get<std::int64_t>());
+            ASSERT_NE(truck, unitOf.end()) << row.dump();
+            units.push_back(truck->second);
+        }
+        EXPECT_EQ(units.front(), "101");
+    }
 }
 
 TEST_F(PickLists, ChangesOfSignedInUsersAreLogged)
@@ -98,9 +124,15 @@ TEST_F(PickLists, FuelCardsTranspondersAndCustomersServeTheSearchedFields)
                 R"( {"$or": [{"driverId": {"$isnull": true}}]}]})" } });
     ASSERT_EQ(free.status, 200) << free.body;
     EXPECT_EQ(free.json.size(), 4u); // a dozen: four on trucks, three on drivers, one inactive
+    const Reply truck = get(
+        "trucks/list/search", { { "fields", "id" }, { "search", R"({"unitNumber": {"$eq": "102"}})" } });
+    ASSERT_EQ(truck.json.size(), 1u) << truck.body;
+    const std::string truckId = std::to_string(truck.json[0]["id"].get<std::int64_t>());
     const Reply onTruck = get("fuel-cards/list/search",
         { { "fields", "id,cardNumber" },
-            { "search", R"({"$or": [{"truckId": {"$isnull": true}}, {"truckId": {"$eq": "102"}}]})" } });
+            { "search",
+                R"({"$or": [{"truckId": {"$isnull": true}}, {"truckId": {"$eq": ")" + truckId
+                    + R"("}}]})" } });
     EXPECT_EQ(onTruck.json.size(), 9u);
     EXPECT_EQ(get("transponders/list/search", { { "fields", "id,transponderNumber" } }).json.size(), 4u);
 

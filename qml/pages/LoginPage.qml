@@ -1,10 +1,7 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.components.dialogs
 import ferrow.models
-import ferrow.utils
 import ferrow.validators
 
 // The first page: checks for a new version, then signs the user in with
@@ -16,6 +13,16 @@ import ferrow.validators
 Page {
     id: page
     signal authorized
+
+    // The page's dialogs (LoginDialogs.qml), made when the page first needs
+    // one of them: the page shows without waiting for them.
+    function dialogs(): var {
+        if (!priv.dialogs)
+            priv.dialogs = Qt.createComponent("LoginDialogs.qml").createObject(page.contentItem, {
+                    "loginModel": model
+                });
+        return priv.dialogs;
+    }
 
     // The e-mail field when it is empty or already focused (and the password
     // field is not), else the password field.
@@ -42,22 +49,23 @@ Page {
         id: model
         objectName: "loginModel"
 
-        onAdminUpdateRequired: updateDialog.open()
+        onAdminUpdateRequired: page.dialogs().updateOffer.open()
         onAuthorized: page.authorized()
-        onCreateNewPasswordRequired: changePasswordDialog.open()
+        onCreateNewPasswordRequired: page.dialogs().changePassword.open()
         onError: message => notifier.showError(message)
         onForceFocus: page.focusTextField()
-        onShowPoliciesDialog: acceptPoliciesDialog.open()
-        onTenantSelectionRequired: selectionTenantDialog.open()
+        onShowPoliciesDialog: page.dialogs().acceptPolicies.open()
+        onTenantSelectionRequired: page.dialogs().tenantChoice.open()
         onTwoFactorRequested: email => {
-            twoFactorDialog.email = email;
-            twoFactorDialog.open();
+            const dialog = page.dialogs().twoFactor;
+            dialog.email = email;
+            dialog.open();
         }
         onUpdatingChanged: {
             if (model.updating)
-                progressDialog.open();
-            else
-                progressDialog.close();
+                page.dialogs().progress.open();
+            else if (priv.dialogs)
+                priv.dialogs.progress.close();
         }
     }
     ColumnLayout {
@@ -140,7 +148,7 @@ Page {
                     anchors.fill: parent
                     cursorShape: Qt.WhatsThisCursor
 
-                    onClicked: resetPasswordDialog.open()
+                    onClicked: page.dialogs().resetPassword.open()
                 }
             }
         }
@@ -149,75 +157,16 @@ Page {
         id: notifier
         objectName: "notifier"
     }
+    QtObject {
+        id: priv
+
+        // The dialogs, once made.
+        property var dialogs: null
+    }
     Timer {
         id: updateCheck
         interval: 0
 
         onTriggered: model.checkForUpdates()
-    }
-    T.Dialog {
-        id: updateDialog
-        anchors.centerIn: parent
-        modal: true
-        objectName: "updateDialog"
-        standardButtons: T.Dialog.Yes | T.Dialog.No
-        title: qsTr("Updater")
-        width: 300
-
-        onAccepted: model.startAdminUpdate()
-
-        Label {
-            anchors.fill: parent
-            text: qsTr("New update is available.\nDo you want to install it now?")
-            wrapMode: Text.WordWrap
-        }
-    }
-    ProgressDialog {
-        id: progressDialog
-        messageText: Updater.progressText
-        objectName: "progressDialog"
-        standardButtons: T.Dialog.NoButton
-        title: qsTr("Updating application")
-        to: 100
-        value: Updater.progressValue
-    }
-    ChangePasswordDialog {
-        id: changePasswordDialog
-        objectName: "changePasswordDialog"
-
-        onPasswordCreated: password => model.onCreateNewPassword(password)
-        onRejected: model.returnToLoginStep()
-    }
-    ResetPasswordDialog {
-        id: resetPasswordDialog
-        objectName: "resetPasswordDialog"
-
-        onPasswordCreated: (password, email) => model.onPasswordReset(password, email)
-        onRejected: model.returnToLoginStep()
-    }
-    AcceptPoliciesDialog {
-        id: acceptPoliciesDialog
-        objectName: "acceptPoliciesDialog"
-        parent: T.Overlay.overlay
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
-
-        onAccepted: model.acceptPoliciesAndLogin(model.email)
-    }
-    TwoFactorVerificationDialog {
-        id: twoFactorDialog
-        anchors.centerIn: parent
-        objectName: "twoFactorDialog"
-
-        onTwoFactorCodeAccepted: code => model.twoFactorCode = code
-    }
-    SelectTenantDialog {
-        id: selectionTenantDialog
-        anchors.centerIn: parent
-        objectName: "selectionTenantDialog"
-        tenantModel: model.tenantsModel
-
-        onRejected: model.returnToLoginStep()
-        onTenantAccepted: tenant => model.selectTenant(tenant)
     }
 }

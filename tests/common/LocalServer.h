@@ -42,7 +42,8 @@ public:
     // the connection without an answer), "body" (the JSON reply), "bodyText"
     // (a reply body as it stands) with "contentType" (default
     // "application/json"), "cutShort" (true: announce the whole body, close
-    // half-way through it), "headers" (a map of further reply headers). A status of 0 with "delayMs" only delays. Returns
+    // half-way through it), "headers" (a map of further reply headers), "query" (a map of
+    // query items the request must carry to match). A status of 0 with "delayMs" only delays. Returns
     // the fault's id, or 0.
     Q_INVOKABLE qint64 armFault(
         const QString &pathPattern, int status, int count = 1, const QVariantMap &options = {});
@@ -67,7 +68,10 @@ public:
 
     // What the report sinks received, oldest first: "crashreports" (each
     // {"parts": [{"name", "filename", "contentType", "size", "value"}]}),
-    // "collect" (the analytics protocol: {"query", "contentType", "body"})
+    // "collect" (the analytics protocol: {"query", "contentType", "body"}), "email" (the
+    // messages of "send/email": {"id", "tenantId", "userId", "type", "to", "cc", "bcc",
+    // "companyId", "subject", "body", "urls", "fields" (the names sent), "files"
+    // ([{"name", "type", "size", "sha256"}])})
     // or "analytics" (posts to "main/analytics": {"tenantId", "userId", "body"}).
     Q_INVOKABLE QVariantList sinkEntries(const QString &sink);
     Q_INVOKABLE bool clearSinks();

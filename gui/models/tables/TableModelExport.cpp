@@ -1,12 +1,10 @@
 // TableModel: the export to a file.
 #include "TableModel.h"
 
-#include "tools/converters/FileConverter.h"
 #include "tools/converters/TableConverter.h"
 #include "tools/logging/Logging.h"
 
 #include <QCoreApplication>
-#include <QPointer>
 #include <QSaveFile>
 
 namespace {
@@ -21,7 +19,12 @@ void TableModel::exportToFile(const QUrl &fileUrl)
     const QString path = fileUrl.toLocalFile();
     QByteArray bytes;
     if (path.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive)) {
-        bytes = TableConverter::table2xlsx(this);
+        QString workbookError;
+        bytes = TableConverter::table2xlsx(this, &workbookError);
+        if (bytes.isEmpty() && !workbookError.isEmpty()) {
+            Q_EMIT error(trTable("Unable to export the table: %1").arg(workbookError));
+            return;
+        }
     } else if (path.endsWith(QLatin1String("pdf"), Qt::CaseInsensitive)) {
         exportPdf(fileUrl);
         return;
@@ -56,16 +59,12 @@ bool TableModel::saveFile(const QString &path, const QByteArray &data)
 
 void TableModel::exportPdf(const QUrl &fileUrl)
 {
-    // The printer renders the table's HTML later; the table hears how it went.
+    // Printed later, in parts; the table hears how it went unless it is gone.
     const QString path = fileUrl.toLocalFile();
-    QPointer<TableModel> table(this);
-    FileConverter::printHtmlToPdf(
-        TableConverter::table2html(this), this,
-        [table, path](const QVariant &written) {
-            if (!table || written.toBool())
-                return;
-            qCWarning(lcExport) << "Unable to write the PDF" << path;
-            Q_EMIT table->error(trTable("Unable to save the file \"%1\".").arg(path));
-        },
-        fileUrl, QPageLayout::Portrait, QString());
+    TableConverter::table2pdf(this, this, fileUrl, [this, path](bool written) {
+        if (written)
+            return;
+        qCWarning(lcExport) << "Unable to write the PDF" << path;
+        Q_EMIT error(trTable("Unable to save the file \"%1\".").arg(path));
+    });
 }

@@ -130,10 +130,18 @@ bool Configuration::readGroup(Store store)
 bool Configuration::saveGroup(Store store)
 {
     QMutexLocker locker(mutex);
+    // Values the file holds already are not written again, so a save that
+    // changes nothing (as at every start) leaves the file untouched. The file
+    // is read first, for changes another process made meanwhile.
+    settingsFile->sync();
     settingsFile->beginGroup(groupName(store));
     const auto &values = map(store);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        settingsFile->setValue(storedKeyText(it.key()), it.value());
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString name = storedKeyText(it.key());
+        const QVariant stored = settingsFile->value(name);
+        if (stored != it.value() || !sameVariantType(stored, it.value()))
+            settingsFile->setValue(name, it.value());
+    }
     settingsFile->endGroup();
     settingsFile->sync();
     return true;

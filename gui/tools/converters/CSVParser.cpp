@@ -1,13 +1,17 @@
 #include "CSVParser.h"
 
+#include <QStringView>
+
 #include <utility>
 
 namespace {
 enum class State { Plain, Quoted, Amount };
 } // namespace
 
-QList<QStringList> CSVParser::parse(QString text)
+QList<QStringList> CSVParser::parse(QString text, int *unclosedQuoteLine)
 {
+    if (unclosedQuoteLine)
+        *unclosedQuoteLine = 0;
     QList<QStringList> rows;
     if (text.isEmpty())
         return rows;
@@ -19,6 +23,7 @@ QList<QStringList> CSVParser::parse(QString text)
     QString field;
     QStringList row;
     State state = State::Plain;
+    qsizetype quoteOpenedAt = -1;
     const auto endField = [&] { row.append(std::exchange(field, QString())); };
     const auto endRow = [&] {
         endField();
@@ -58,6 +63,7 @@ QList<QStringList> CSVParser::parse(QString text)
                 endField();
             } else if (c == QLatin1Char('"') && field.isEmpty()) {
                 state = State::Quoted;
+                quoteOpenedAt = i - 1;
             } else {
                 if (c == QLatin1Char('$') && field.isEmpty())
                     state = State::Amount;
@@ -108,6 +114,13 @@ QList<QStringList> CSVParser::parse(QString text)
         }
         }
     }
-    // A quoted field still open here leaves its row out of the result.
+    if (state == State::Quoted) {
+        // The field ends with the text's last line end, which closes the
+        // row rather than belonging to the field.
+        field.chop(1);
+        endRow();
+        if (unclosedQuoteLine)
+            *unclosedQuoteLine = int(QStringView(text).first(quoteOpenedAt).count(QLatin1Char('\n'))) + 1;
+    }
     return rows;
 }

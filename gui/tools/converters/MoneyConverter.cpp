@@ -1,5 +1,9 @@
 #include "MoneyConverter.h"
 
+#include "PlainDecimal.h"
+
+#include <QStringView>
+#include <QVarLengthArray>
 #include <QtNumeric>
 
 #include <cmath>
@@ -22,6 +26,7 @@ QString amountText(double rounded, int decimals)
         text.prepend(QLatin1Char('-'));
     return text;
 }
+
 } // namespace
 
 MoneyConverter::MoneyConverter(QObject *parent)
@@ -50,15 +55,40 @@ double MoneyConverter::roundMoney(double money, int precision)
 
 double MoneyConverter::string2Money(const QString &text)
 {
-    QString number = text;
-    number.remove(QLatin1Char(','));
-    const QString symbol = QLocale().currencySymbol();
-    if (!symbol.isEmpty())
-        number.remove(symbol);
+    // Exports read every money cell through here: no allocation on the way
+    // for amounts of ordinary length, and the symbol of the default locale
+    // taken again only when that locale changes.
+    thread_local QLocale locale;
+    thread_local QString symbol = locale.currencySymbol();
+    if (const QLocale current; current != locale) {
+        locale = current;
+        symbol = locale.currencySymbol();
+    }
+    QVarLengthArray<QChar, 64> number;
+    number.reserve(text.size());
+    for (const QChar c : text) {
+        if (c != QLatin1Char(','))
+            number.append(c);
+    }
+    if (!symbol.isEmpty()) {
+        // Every occurrence, left to right, as QString::remove() takes them.
+        const QStringView view(number.constData(), number.size());
+        qsizetype kept = 0;
+        for (qsizetype at = 0; at < view.size();) {
+            if (view.sliced(at).startsWith(symbol)) {
+                at += symbol.size();
+            } else {
+                number[kept++] = view.at(at++);
+            }
+        }
+        number.resize(kept);
+    }
     if (number.isEmpty())
         return 0;
-    bool ok = false;
-    const double value = number.toDouble(&ok);
+    double value = 0;
+    bool ok = PlainDecimal::read(QStringView(number.constData(), number.size()), value);
+    if (!ok)
+        value = QStringView(number.constData(), number.size()).toDouble(&ok);
     // "nan" and "inf" are no amounts.
     return ok && qIsFinite(value) ? value : 0;
 }

@@ -76,7 +76,7 @@ QVariantMap HttpResultParser::resultMap(int index) const
     QVariantMap map;
     if (index < 0 || index >= rows.size())
         return map;
-    const QVariantList &row = rows.at(index);
+    const QVariantList row = rows.at(index);
     for (int i = 0; i < row.size(); ++i)
         map.insert(i < fields.size() ? fields.at(i) : QStringLiteral("data%1").arg(i), row.at(i));
     return map;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DisplayTimeConverter.h"
+#include "HttpRows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,7 +61,9 @@ public:
     static QJsonValue formatData(const QJsonValue &value, const DisplayTimeConverter &dates);
     static QJsonValue formatObject(const QJsonObject &object, int depth, const DisplayTimeConverter &dates);
 
-    QList<QVariantList> rows;
+    // Read like a QList<QVariantList>; rows come by value (a list reply's
+    // are made when read).
+    HttpRows rows;
     QStringList fields;
 
 protected:

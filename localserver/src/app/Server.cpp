@@ -8,10 +8,14 @@
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
 #include "companies/InvoicingListRoutes.h"
+#include "comments/CommentAlertRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
+#include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
+#include "dispatch/StartPointRoutes.h"
+#include "documents/DocumentTypeRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -24,6 +28,7 @@
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
+#include "mail/EmailRoutes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -33,6 +38,7 @@
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
 #include "records/kinds/Kinds.h"
+#include "search/SearchRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
 #include "templates/MessageTemplateRoutes.h"
@@ -127,6 +133,11 @@ struct Server::Parts
         , invoicingList(store, companies)
         , actionLog(store, companies)
         , pickLists(store, companies)
+        , search(store, companies)
+        , email(store, o.mailFile)
+        , commentAlerts(store, companies)
+        , documentTypes(store, companies)
+        , startPoints(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -166,6 +177,11 @@ struct Server::Parts
     InvoicingListRoutes invoicingList;
     ActionLog actionLog;
     PickListRoutes pickLists;
+    SearchRoutes search;
+    EmailRoutes email;
+    CommentAlertRoutes commentAlerts;
+    DocumentTypeRoutes documentTypes;
+    StartPointRoutes startPoints;
     Sinks sinks;
     int port = 0;
 };
@@ -181,6 +197,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo data seeded");
     if (options.demo && DemoRecords::seed(m->store, m->companies))
         log::info("demo records seeded");
+    if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
+        log::info("demo fleet seeded");
 
     auto &http = m->http;
     const int threads = options.threads;
@@ -263,6 +281,14 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
     m->records.addExtension(m->invoicingList.extension());
+    m->records.addExtension(m->commentAlerts.extension());
+    m->records.addExtension(m->documentTypes.extension());
+    m->records.addExtension(m->startPoints.extension());
+    m->store.onRemove(m->documentTypes.removeHook());
+    m->search.registerOn(m->api);
+    Sinks &sinks = m->sinks;
+    m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
+    m->email.registerOn(m->api);
     ActionLog &actionLog = m->actionLog;
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {
         actionLog.record(session, actions);

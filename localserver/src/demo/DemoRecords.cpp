@@ -92,7 +92,8 @@ void northwindPickLists(Seeder &s, const std::vector<std::int64_t> &drivers)
     s.add("order-groups",
         nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" } },
             { { "name", "Grain" }, { "color", "#f9a825" } } }));
-    // Trucks 101 to 104 (numbers only: there are no truck records yet).
+    // Trucks 101 to 104 by unit number: the fleet is seeded later and
+    // these are pointed at its records then.
     nlohmann::json cards = nlohmann::json::array();
     for (int i = 0; i < 12; ++i) {
         nlohmann::json card = { { "cardNumber", "7083-0500-" + std::to_string(1001 + i) },

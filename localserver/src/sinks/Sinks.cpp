@@ -106,11 +106,13 @@ void Sinks::registerHooksOn(httplib::Server &server)
     server.Get("/test/sinks/crashreports", reader(m_crashReports));
     server.Get("/test/sinks/collect", reader(m_collect));
     server.Get("/test/sinks/analytics", reader(m_analytics));
+    server.Get("/test/sinks/email", reader(m_email));
     server.Delete("/test/sinks", [this](const httplib::Request &, httplib::Response &res) {
         std::lock_guard lock(m_mutex);
         m_crashReports = nlohmann::json::array();
         m_collect = nlohmann::json::array();
         m_analytics = nlohmann::json::array();
+        m_email = nlohmann::json::array();
         sendJson(res, 200, nlohmann::json::object());
     });
 }

@@ -26,7 +26,8 @@ struct Session;
 //   GET /test/sinks/collect        {"items": [{"query": {...}, "contentType", "body"}]}
 //                                  ("api_secret" shown as its fingerprint)
 //   GET /test/sinks/analytics      {"items": [{"tenantId", "userId", "body"}]}
-//   DELETE /test/sinks             forgets all three
+//   GET /test/sinks/email          {"items": [the messages of "send/email"]}
+//   DELETE /test/sinks             forgets them all
 class Sinks
 {
 public:
@@ -37,6 +38,8 @@ public:
     void setActionRecorder(ActionRecorder recorder) { m_recordActions = std::move(recorder); }
 
     void registerOn(httplib::Server &server, Api &api);
+    // An accepted e-mail message (EmailRoutes).
+    void keepEmail(nlohmann::json message) { keep(m_email, std::move(message)); }
     void registerHooksOn(httplib::Server &server);
 
     // The paths outside "/api/app/" that faults may be armed for.
@@ -49,6 +52,7 @@ private:
     nlohmann::json m_crashReports = nlohmann::json::array();
     nlohmann::json m_collect = nlohmann::json::array();
     nlohmann::json m_analytics = nlohmann::json::array();
+    nlohmann::json m_email = nlohmann::json::array();
     ActionRecorder m_recordActions;
 };
 

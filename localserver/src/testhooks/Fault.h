@@ -10,7 +10,8 @@
 namespace localserver {
 
 // One armed fault: for the next `remaining` requests whose path matches
-// `pattern` (and whose method matches `method`, when set) the server waits
+// `pattern` (and whose method matches `method`, when set, and whose query
+// items hold every name and value of `query`) the server waits
 // `delayMs`, then drops the connection, or answers `status` (with
 // "Retry-After" / "Location" when given), or, with neither, serves the
 // request normally after the delay. The answer's body is `body` as JSON, or
@@ -22,6 +23,7 @@ struct Fault
     std::int64_t id = 0;
     std::string pattern;
     std::string method;
+    std::vector<std::pair<std::string, std::string>> query; // items the request must have
     int status = 0;
     std::string retryAfter;
     std::string location;

@@ -2,6 +2,8 @@
 
 #include "util/Glob.h"
 
+#include <algorithm>
+
 namespace localserver {
 
 nlohmann::json Fault::toJson() const
@@ -19,11 +21,19 @@ std::int64_t FaultInjector::arm(Fault fault)
     return m_faults.back().id;
 }
 
-std::optional<Fault> FaultInjector::take(const std::string &method, const std::string &path)
+std::optional<Fault> FaultInjector::take(
+    const std::string &method, const std::string &path, const std::multimap<std::string, std::string> &query)
 {
+    auto hasItems = [&query](const Fault &fault) {
+        return std::all_of(fault.query.begin(), fault.query.end(), [&query](const auto &item) {
+            const auto [first, last] = query.equal_range(item.first);
+            return std::any_of(
+                first, last, [&item](const auto &found) { return found.second == item.second; });
+        });
+    };
     std::lock_guard lock(m_mutex);
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
-        if ((!it->method.empty() && it->method != method) || !globMatch(it->pattern, path))
+        if ((!it->method.empty() && it->method != method) || !globMatch(it->pattern, path) || !hasItems(*it))
             continue;
         Fault taken = *it;
         if (--it->remaining <= 0)

@@ -2,6 +2,7 @@
 
 #include "testhooks/Fault.h"
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -14,7 +15,8 @@ class FaultInjector
 public:
     std::int64_t arm(Fault fault);
     // The first fault matching this request, with one use taken from it.
-    std::optional<Fault> take(const std::string &method, const std::string &path);
+    std::optional<Fault> take(const std::string &method, const std::string &path,
+        const std::multimap<std::string, std::string> &query = {});
     void clear();
     nlohmann::json list() const;
 

@@ -75,6 +75,16 @@ void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
     Fault fault;
     fault.pattern = relativeToBase(body.requiredString("path"));
     fault.method = body.optionalString("method").value_or("");
+    if (body.json().contains("query")) {
+        const auto &query = body.json()["query"];
+        if (!query.is_object())
+            throw HttpError::badRequest("The field \"query\" must be an object of texts.");
+        for (const auto &[name, value] : query.items()) {
+            if (!value.is_string())
+                throw HttpError::badRequest("The field \"query\" must be an object of texts.");
+            fault.query.emplace_back(name, value.get<std::string>());
+        }
+    }
     fault.status = int(body.optionalInteger("status").value_or(0));
     fault.delayMs
         = int(std::clamp<std::int64_t>(body.optionalInteger("delayMs").value_or(0), 0, maximumDelayMs));
@@ -120,7 +130,7 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
 {
     if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path))
         return false;
-    const auto fault = m_faults.take(req.method, req.path);
+    const auto fault = m_faults.take(req.method, req.path, req.params);
     if (!fault)
         return false;
     if (fault->delayMs > 0)

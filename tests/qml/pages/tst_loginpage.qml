@@ -14,6 +14,11 @@ TestCase {
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/LoginPage.qml")
     readonly property string versionText: "Version: " + Qt.application.version
 
+    // A dialog of the page, which makes its dialogs on first use.
+    function dialogOf(page, name) {
+        verify(page.dialogs(), "the dialogs are made");
+        return part(page, name);
+    }
     function fill(page, email, password) {
         typeInto(part(page, "eEmail"), email);
         typeInto(part(page, "ePassword"), password);
@@ -67,7 +72,7 @@ TestCase {
         const form = part(page, "form");
         verify(!form.enabled);
         mouseClick(part(page, "forgotPassword"));
-        verify(!part(page, "resetPasswordDialog").visible, "Forgot password? does not react");
+        verify(!dialogOf(page, "resetPasswordDialog").visible, "Forgot password? does not react");
         tryVerify(() => form.enabled || part(page, "statusLabel").text !== "Connecting...", 10000);
     }
     // A company without numbers has one line; the gap stands only between
@@ -94,7 +99,7 @@ TestCase {
                     }
                 }));
         const page = openPage();
-        const dialog = part(page, "selectionTenantDialog");
+        const dialog = dialogOf(page, "selectionTenantDialog");
         signIn(page, demo.admin.email, demo.admin.password);
         tryCompare(dialog, "opened", true);
         const list = findChild(dialog.contentItem, "mTenantModel");
@@ -121,7 +126,7 @@ TestCase {
     }
     function test_forcedNewPasswordGoesThroughTheChecklist() {
         const page = openPage();
-        const dialog = part(page, "changePasswordDialog");
+        const dialog = dialogOf(page, "changePasswordDialog");
         const authorized = spy(page, "authorized");
         signIn(page, demo.newPassword.email, demo.newPassword.password);
         tryCompare(dialog, "opened", true);
@@ -176,7 +181,7 @@ TestCase {
                         }
                     }));
         const page = openPage();
-        const opened = spy(part(page, "selectionTenantDialog"), "opened");
+        const opened = spy(dialogOf(page, "selectionTenantDialog"), "opened");
         const authorized = spy(page, "authorized");
         signIn(page, demo.admin.email, demo.admin.password);
         waitForSignIn(authorized);
@@ -201,7 +206,7 @@ TestCase {
     }
     function test_policiesNeedTheirTick() {
         const page = openPage();
-        const dialog = part(page, "acceptPoliciesDialog");
+        const dialog = dialogOf(page, "acceptPoliciesDialog");
         const authorized = spy(page, "authorized");
         signIn(page, demo.policies.email, demo.policies.password);
         tryCompare(dialog, "opened", true);
@@ -282,7 +287,7 @@ TestCase {
     }
     function test_twoCompaniesCancelOrDoubleClick() {
         const page = openPage();
-        const dialog = part(page, "selectionTenantDialog");
+        const dialog = dialogOf(page, "selectionTenantDialog");
         const rejected = spy(dialog, "rejected");
         const authorized = spy(page, "authorized");
         signIn(page, demo.owner.email, demo.owner.password);
@@ -307,7 +312,7 @@ TestCase {
     }
     function test_twoCompaniesOpenTheChoiceWithSearch() {
         const page = openPage();
-        const dialog = part(page, "selectionTenantDialog");
+        const dialog = dialogOf(page, "selectionTenantDialog");
         const authorized = spy(page, "authorized");
         signIn(page, demo.owner.email, demo.owner.password);
         tryCompare(dialog, "opened", true);
@@ -340,7 +345,7 @@ TestCase {
     }
     function test_twoFactorCodeOfSixDigits() {
         const page = openPage();
-        const dialog = part(page, "twoFactorDialog");
+        const dialog = dialogOf(page, "twoFactorDialog");
         const authorized = spy(page, "authorized");
         const email = demo.twoFactor.email;
         signIn(page, email, demo.twoFactor.password);
@@ -377,7 +382,7 @@ TestCase {
     function test_updateProgressAndOffer() {
         const page = openPage();
         const model = part(page, "loginModel");
-        const progress = part(page, "progressDialog");
+        const progress = dialogOf(page, "progressDialog");
         model.updating = true;
         tryCompare(progress, "opened", true);
         compare(progress.title, "Updating application");
@@ -385,7 +390,7 @@ TestCase {
         verify(progress.visible, "it cannot be dismissed");
         model.updating = false;
         tryCompare(progress, "visible", false);
-        const offer = part(page, "updateDialog");
+        const offer = dialogOf(page, "updateDialog");
         model.adminUpdateRequired();
         tryCompare(offer, "opened", true);
         compare(offer.title, "Updater");

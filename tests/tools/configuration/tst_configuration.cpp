@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class TestConfiguration : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,13 @@ private:
     {
         QSettings s(file, QSettings::IniFormat);
         return s.value(group + QLatin1Char('/') + key);
+    }
+
+    // The file's inode: a rewrite of the file replaces it.
+    ino_t fileNode() const
+    {
+        struct stat info = {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_ino : 0;
     }
 
     void writeOnDisk(const QString &group, const QString &key, const QVariant &value)
@@ -128,6 +137,31 @@ private Q_SLOTS:
         c.setValue({QStringLiteral("K"), 0}, next, false);
         QCOMPARE(onDisk(QStringLiteral("settings"), QStringLiteral("K")) != QVariant(QStringLiteral("outside")),
                  written);
+    }
+
+    // A start sets its defaults, reads the file over them and saves: the
+    // file stays as it is until a value changes, and then holds every value
+    // of the group.
+    void saveWithoutChangeLeavesTheFile()
+    {
+        {
+            Configuration c(file, QString());
+            c.setValue({QStringLiteral("Empty"), 0}, QStringLiteral(""), false);
+            c.setValue({QStringLiteral("A"), 0}, QStringLiteral("1"), false);
+        }
+        const ino_t before = fileNode();
+        QVERIFY(before != 0);
+        Configuration c(file, QString());
+        c.setValue({QStringLiteral("Empty"), 0}, QString(), true);
+        c.setValue({QStringLiteral("A"), 0}, QStringLiteral("0"), true);
+        QVERIFY(c.readValues());
+        QVERIFY(c.saveValues());
+        QCOMPARE(fileNode(), before);
+        writeOnDisk(QStringLiteral("settings"), QStringLiteral("A"), QStringLiteral("outside"));
+        c.setValue({QStringLiteral("B"), 0}, QStringLiteral("2"), false);
+        QCOMPARE(onDisk(QStringLiteral("settings"), QStringLiteral("A")).toString(), QStringLiteral("1"));
+        QCOMPARE(onDisk(QStringLiteral("settings"), QStringLiteral("B")).toString(), QStringLiteral("2"));
+        QCOMPARE(onDisk(QStringLiteral("settings"), QStringLiteral("Empty")).toString(), QString());
     }
 
     void keyLivesInOneMapOnly()

@@ -42,6 +42,39 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(Rows, rows);
         QCOMPARE(CSVParser::parse(text), rows);
+        int unclosedLine = -1;
+        QCOMPARE(CSVParser::parse(text, &unclosedLine), rows);
+        QCOMPARE(unclosedLine, 0);
+    }
+
+    // A stray quote keeps the rows after it (in its field) and tells where
+    // it opened, so that an import can warn about that line.
+    void unclosedQuote_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<int>("line");
+
+        QTest::newRow("open on the first line") << "a,\"b\nc,d\n" << Rows { { "a", "b\nc,d" } } << 1;
+        QTest::newRow("open on a later line")
+            << "a,b\nc,\"d,e\nf\ng" << Rows { { "a", "b" }, { "c", "d,e\nf\ng" } } << 2;
+        QTest::newRow("windows line ends") << "x\r\ny\r\n\"z\r\nw\r\n"
+                                           << Rows { { "x" }, { "y" }, { "z\nw" } } << 3;
+        QTest::newRow("a lone quote") << "\"" << Rows { { "" } } << 1;
+        QTest::newRow("after a closed quoted field") << "\"a\"\"b\",\"c\n" << Rows { { "a\"b", "c" } } << 1;
+        QTest::newRow("line breaks inside a closed field count") << "\"1\n2\",x\n\"open\n"
+                                                                 << Rows { { "1\n2", "x" }, { "open" } } << 3;
+    }
+
+    void unclosedQuote()
+    {
+        QFETCH(QString, text);
+        QFETCH(Rows, rows);
+        QFETCH(int, line);
+        int unclosedLine = -1;
+        QCOMPARE(CSVParser::parse(text, &unclosedLine), rows);
+        QCOMPARE(unclosedLine, line);
+        QCOMPARE(CSVParser::parse(text), rows);
     }
 };
 

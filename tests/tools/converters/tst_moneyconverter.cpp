@@ -138,6 +138,18 @@ private Q_SLOTS:
         QCOMPARE(MoneyConverter::string2Money(text), money);
     }
 
+    // The symbol dropped is the one of the default locale of the moment.
+    void string2MoneyFollowsTheDefaultLocale()
+    {
+        const QLocale before;
+        QCOMPARE(MoneyConverter::string2Money(QStringLiteral("$12.5")), 12.5);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QCOMPARE(MoneyConverter::string2Money(QStringLiteral("£1,012.5")), 1012.5);
+        QCOMPARE(MoneyConverter::string2Money(QStringLiteral("$12.5")), 0.0);
+        QLocale::setDefault(before);
+        QCOMPARE(MoneyConverter::string2Money(QStringLiteral("$12.5")), 12.5);
+    }
+
     // What the money field shows reads back as the rounded amount.
     void textRoundTrip_data()
     {

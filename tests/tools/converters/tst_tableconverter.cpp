@@ -1,7 +1,8 @@
-#include "XlsxReader.h"
+#include "XlsxWorkbook.h"
 
 #include "common/TestEnvironment.h"
 #include "models/tables/TableFixture.h"
+#include "tools/converters/HtmlReportBuilder.h"
 #include "tools/converters/TableConverter.h"
 
 #include <QFile>
@@ -96,14 +97,15 @@ private Q_SLOTS:
                       { "Rate", "rate", SqlTableColumn::Double, Shown, 2, Qt::AlignRight },
                       { "Memo", "memo", SqlTableColumn::None, Shown | SqlTableColumn::NotExportable } },
                 { { 17, "Ann Lee", 1234.5678, 1234.5, "x" }, { 18, "Bo", "n/a", 0.25, "y" } }));
-        const XlsxReader sheet(TableConverter::table2xlsx(model.get()));
-        QVERIFY(sheet.isValid());
-        QCOMPARE(sheet.sheetCount(), 1);
+        const XlsxWorkbook workbook(TableConverter::table2xlsx(model.get()));
+        QVERIFY(workbook.isValid());
+        QCOMPARE(workbook.sheets().size(), 1);
+        const XlsxWorkbook::Sheet sheet = workbook.sheets().first();
         QCOMPARE(sheet.cell("A1").value, QVariant("ID"));
         QVERIFY(sheet.cell("A1").bold);
         QCOMPARE(sheet.cell("B1").value, QVariant("Driver"));
         QCOMPARE(sheet.cell("C1").value, QVariant("Pay"));
-        QVERIFY(!sheet.cells().contains("E1"));
+        QVERIFY(!sheet.cells.contains("E1"));
         QCOMPARE(sheet.cell("A2").value, QVariant(17.0));
         QCOMPARE(sheet.cell("B2").value, QVariant("Ann Lee"));
         // Money: a number with its currency format, rounded as shown.
@@ -112,32 +114,61 @@ private Q_SLOTS:
         QCOMPARE(sheet.cell("C3").value, QVariant(0.0));
         QCOMPARE(sheet.cell("D2").value, QVariant(1234.5));
         QCOMPARE(sheet.cell("D3").value, QVariant(0.25));
-        QCOMPARE(sheet.cells().size(), 12);
+        QCOMPARE(sheet.cells.size(), 12);
 
         // No rows: the header row only; no table: an empty workbook.
         std::unique_ptr<TableModel> empty(table(driverColumns));
-        const XlsxReader headerOnly(TableConverter::table2xlsx(empty.get()));
-        QCOMPARE(headerOnly.cells().keys().size(), 2);
-        const XlsxReader none(TableConverter::table2xlsx(nullptr));
+        const XlsxWorkbook headerOnly(TableConverter::table2xlsx(empty.get()));
+        QCOMPARE(headerOnly.sheets().value(0).cells.keys().size(), 2);
+        const XlsxWorkbook none(TableConverter::table2xlsx(nullptr));
         QVERIFY(none.isValid());
-        QVERIFY(none.cells().isEmpty());
+        QVERIFY(none.sheets().first().cells.isEmpty());
     }
 
+    // The report document of the table, without a title.
     void html()
     {
         signInWithAllRights(true);
         std::unique_ptr<TableModel> model(
             table({ { "Name", "name" }, { "Pay", "pay", SqlTableColumn::Money, Shown, 2, Qt::AlignRight } },
                 { { "<b>Ann</b> & Bo", 10.0 }, { "Müller", 5.0 } }));
-        const QString html = QString::fromUtf8(TableConverter::table2html(model.get()));
+        const QByteArray bytes = TableConverter::table2html(model.get());
+        const QString html = QString::fromUtf8(bytes);
         signInWithAllRights(false);
-        QVERIFY(html.startsWith("<!DOCTYPE html>"));
-        QVERIFY(html.contains("<meta charset=\"utf-8\">"));
-        QVERIFY(html.contains("<tr><th>Name</th><th>Pay<br>Total: $15.00<br>Avg.: $7.50</th></tr>"));
-        QVERIFY(html.contains("<td>&lt;b&gt;Ann&lt;/b&gt; &amp; Bo</td><td class=\"right\">$10.00</td>"));
-        QVERIFY(html.contains("<td>Müller</td>"));
-        QCOMPARE(html.count("<table>"), 1);
-        QVERIFY(QString::fromUtf8(TableConverter::table2html(nullptr)).contains("<body>"));
+        QVERIFY(bytes.contains("M\xc3\xbcller"));
+        QCOMPARE(html,
+            HtmlReportBuilder::styleText()
+                + "<div class=\"wrapper\"><div class=\"report-data\"><div class=\"table-content\">"
+                  "<div class=\"table-row table-title\"><div class=\"table-cell\">Name</div>"
+                  "<div class=\"table-cell\">Pay<br>Total: $15.00<br>Avg.: $7.50</div></div>"
+                  "<div class=\"table-row table-data\"><div class=\"table-cell\" align=\"left\">"
+                  "&lt;b&gt;Ann&lt;/b&gt; &amp; Bo</div><div class=\"table-cell\" "
+                  "align=\"right\">$10.00</div></div>"
+                  "<div class=\"table-row table-data\"><div class=\"table-cell\" align=\"left\">Müller</div>"
+                  "<div class=\"table-cell\" align=\"right\">$5.00</div></div>"
+                  "</div></div></div>");
+        QCOMPARE(QString::fromUtf8(TableConverter::table2html(nullptr)),
+            HtmlReportBuilder::styleText() + "<div class=\"wrapper\"></div>");
+    }
+
+    // A long table: blocks of 2,500 rows, each with its header row.
+    void htmlOfALongTable()
+    {
+        QList<QList<QVariant>> rows;
+        for (int row = 0; row < 6000; ++row)
+            rows.append({ row, QStringLiteral("Driver %1").arg(row) });
+        std::unique_ptr<TableModel> model(table(driverColumns, rows));
+        const QString html = QString::fromUtf8(TableConverter::table2html(model.get()));
+        const QString open
+            = "<div class=\"report-data\"><div class=\"table-content\"><div class=\"table-row table-title\">";
+        QCOMPARE(html.count(open), 3);
+        const QStringList blocks = html.split("</div></div><br><div class=\"report-data\">");
+        QCOMPARE(blocks.size(), 3);
+        QCOMPARE(blocks.at(0).count("table-row table-data"), 2500);
+        QCOMPARE(blocks.at(1).count("table-row table-data"), 2500);
+        QCOMPARE(blocks.at(2).count("table-row table-data"), 1000);
+        QVERIFY(blocks.at(2).contains(">Driver 5000<"));
+        QVERIFY(!html.contains("<div class=\"header\">"));
     }
 
     // The suffix chooses the file type; failures are told.
@@ -147,7 +178,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("start");
         QTest::newRow("xlsx, upper case") << "drivers.XLSX" << QByteArray("PK");
         QTest::newRow("csv") << "drivers.csv" << QByteArray("\"ID\",\"Driver Name\",\n");
-        QTest::newRow("html without a dot") << "drivershtml" << QByteArray("<!DOCTYPE html>");
+        QTest::newRow("html without a dot") << "drivershtml" << QByteArray("<style type=\"text/css\">");
     }
     void exportToFile()
     {

@@ -1,13 +1,18 @@
 #include "ListReplyReader.h"
 
+#include "ListReplyRows.h"
 #include "tools/http/HttpResultParser.h"
+#include "tools/http/HttpRows.h"
 
 #include <QJsonDocument>
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,8 +30,22 @@ static_assert(HttpResultParser::bodyPadding >= ListReplyReader::padding);
 
 namespace {
 // Texts repeat down a column (statuses, names, dates): equal texts of a
-// field share one copy, until the field has shown this many distinct ones.
+// field share one value, until the field has shown this many distinct ones,
+// or this many before any text came twice (a column of names of records).
 constexpr std::size_t sharedTextsPerColumn = 1024;
+constexpr std::size_t textsBeforeARepeat = 64;
+
+// Names are short: a loop beats a call of memcmp.
+bool sameKey(const std::string &key, std::string_view name)
+{
+    if (key.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (key[i] != name[i])
+            return false;
+    }
+    return true;
+}
 
 // One name of a field path: the fields that take the whole value, and the
 // names below it that fields reach into.
@@ -44,13 +63,13 @@ struct Node
     {
         if (position < lastMatch.size()) {
             const int guess = lastMatch[position];
-            if (guess >= 0 && children[std::size_t(guess)].key == name)
+            if (guess >= 0 && sameKey(children[std::size_t(guess)].key, name))
                 return &children[std::size_t(guess)];
         } else {
             lastMatch.resize(position + 1, -1);
         }
         for (std::size_t i = 0; i < children.size(); ++i) {
-            if (children[i].key == name) {
+            if (sameKey(children[i].key, name)) {
                 lastMatch[position] = int(i);
                 return &children[i];
             }
@@ -95,6 +114,21 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// A member's name: straight from the reply when it has no escapes (most
+// names), so that names need no copy into the parser's string buffer.
+bool keyOf(od::field &field, std::string_view &key)
+{
+    const char *begin = field.key().raw();
+    const char *end = begin;
+    while (*end != '"' && *end != '\\')
+        ++end;
+    if (*end == '"') {
+        key = std::string_view(begin, std::size_t(end - begin));
+        return true;
+    }
+    return !field.unescaped_key().get(key);
+}
+
 // A shape text: each name as a mark, its length and its bytes; the names of
 // a nested object between two marks after the name that holds it.
 constexpr char nameMark = 'n';
@@ -136,11 +170,6 @@ std::vector<std::pair<QString, std::optional<std::set<QString>>>> namesOf(const 
     return names;
 }
 
-const QVariant &nullVariant()
-{
-    static const QVariant null = QJsonValue(QJsonValue::Null).toVariant();
-    return null;
-}
 } // namespace
 
 struct ListReplyReader::State
@@ -150,19 +179,45 @@ struct ListReplyReader::State
         , dates(dates)
     { }
 
+    using Cell = ListReplyRows::Cell;
+    using Kind = ListReplyRows::Kind;
+
+    // A text seen in a column: the cell that first held it, and the value
+    // made once it showed up again (-1 until then).
+    struct SeenText
+    {
+        std::size_t firstCell;
+        Cell first;
+        std::int64_t kept;
+    };
+
     QStringList &fields;
     const DisplayTimeConverter &dates;
     Node root;
-    std::vector<std::unordered_map<std::string_view, QVariant>> columns;
-    std::vector<bool> distinctColumns;
+    ListReplyRows *out = nullptr;
+    const char *base = nullptr;
+    const char *end = nullptr;
+    // The texts seen in one field, and the last one (columns of one value).
+    struct Column
+    {
+        std::unordered_map<std::string_view, SeenText> seen;
+        SeenText *last = nullptr;
+        std::string_view lastBytes;
+        std::size_t repeats = 0;
+        bool distinct = false;
+    };
+    std::vector<Column> columns;
 
     bool collectKeys(od::document &document);
-    bool readRows(od::document &document, QList<QVariantList> &rows, QJsonObject &members);
-    bool readObject(od::object object, const Node &node, QVariantList &row);
-    bool readValue(od::value value, const Node &node, QVariantList &row);
-    bool readLeaf(od::value value, const std::vector<int> &targets, QVariantList &row);
-    QVariant textOf(std::string_view utf8, int field);
-    void fillFromJson(const QJsonValue &value, const Node &node, QVariantList &row) const;
+    bool readRows(od::document &document, QJsonObject &members);
+    bool readObject(od::object object, const Node &node, std::size_t row);
+    bool readValue(od::value value, const Node &node, std::size_t row);
+    bool readLeaf(od::value value, const std::vector<int> &targets, std::size_t row);
+    bool readText(od::value value, const std::vector<int> &targets, std::size_t row);
+    void put(const std::vector<int> &targets, std::size_t row, Cell cell);
+    void fillFromJson(const QJsonValue &value, const Node &node, std::size_t row);
+    void resetColumns();
+    void reserveRows(const char *firstItem, od::document &document);
     static bool toJson(od::value value, QJsonValue &out);
     static bool validate(od::value value);
 };
@@ -173,22 +228,24 @@ ListReplyReader::ListReplyReader(QStringList &fields, const DisplayTimeConverter
 
 ListReplyReader::~ListReplyReader() = default;
 
-ListReplyReader::Outcome ListReplyReader::read(
-    const QByteArray &body, QList<QVariantList> &rows, QJsonObject &members)
+ListReplyReader::Outcome ListReplyReader::read(const QByteArray &body, HttpRows &rows, QJsonObject &members)
 {
-    // The reader looks a little past the end of what it reads.
-    simdjson::padded_string copy;
-    const char *data = body.constData();
-    std::size_t capacity = std::size_t(body.capacity());
-    if (body.capacity() - body.size() < padding) {
-        copy = simdjson::padded_string(body.constData(), std::size_t(body.size()));
-        data = copy.data();
-        capacity = copy.size() + simdjson::SIMDJSON_PADDING;
+    // Cells point into the body by 32-bit offsets.
+    if (body.size() > qsizetype(std::numeric_limits<std::uint32_t>::max()))
+        return Outcome::Refused;
+    // The reader looks a little past the end of what it reads; the rows keep
+    // the body (shared, not copied) or the padded copy.
+    QByteArray kept = body;
+    if (kept.capacity() - kept.size() < padding) {
+        kept = QByteArray();
+        kept.reserve(body.size() + padding);
+        kept.append(body);
     }
 
     od::parser parser;
     od::document document;
-    if (parser.iterate(data, std::size_t(body.size()), capacity).get(document))
+    if (parser.iterate(kept.constData(), std::size_t(kept.size()), std::size_t(kept.capacity()))
+            .get(document))
         return Outcome::Refused;
     od::json_type type;
     if (document.type().get(type))
@@ -205,16 +262,19 @@ ListReplyReader::Outcome ListReplyReader::read(
         document.rewind();
     }
     d->root = fieldTree(d->fields);
-    d->columns.assign(std::size_t(d->fields.size()), {});
-    d->distinctColumns.assign(std::size_t(d->fields.size()), false);
+    auto result = std::make_shared<ListReplyRows>(kept, d->fields.size(), d->dates);
+    d->out = result.get();
+    d->base = kept.constData();
+    d->end = kept.constData() + kept.size();
+    d->resetColumns();
 
-    const qsizetype rowsBefore = rows.size();
     QJsonObject read;
-    if (!d->readRows(document, rows, read)) {
-        rows.resize(rowsBefore);
+    if (!d->readRows(document, read)) {
         d->fields = requested;
         return Outcome::Refused;
     }
+    d->out = nullptr;
+    rows.append(std::move(result));
     for (auto it = read.constBegin(); it != read.constEnd(); ++it)
         members.insert(it.key(), it.value());
     return Outcome::Read;
@@ -229,19 +289,22 @@ bool ListReplyReader::State::collectKeys(od::document &document)
     QStringList names;
     QSet<QString> seen;
     std::unordered_set<std::string> shapes;
+    std::string shape;
+    std::string lastShape;
     od::object top;
     if (document.get_object().get(top))
         return false;
     for (auto member : top) {
         od::field field;
         std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key))
+        if (std::move(member).get(field) || !keyOf(field, key))
             return false;
         if (key != "items")
             continue;
         names.clear();
         seen.clear();
         shapes.clear();
+        lastShape.clear();
         od::value value = field.value();
         od::json_type type;
         if (value.type().get(type))
@@ -263,11 +326,11 @@ bool ListReplyReader::State::collectKeys(od::document &document)
                 return false;
             // The item's keys, nested keys in braces, as one text: most
             // items share it, and only a new one is worked out.
-            std::string shape;
+            shape.clear();
             for (auto inner : object) {
                 od::field innerField;
                 std::string_view innerKey;
-                if (std::move(inner).get(innerField) || innerField.unescaped_key().get(innerKey))
+                if (std::move(inner).get(innerField) || !keyOf(innerField, innerKey))
                     return false;
                 appendName(shape, innerKey);
                 od::value innerValue = innerField.value();
@@ -283,14 +346,18 @@ bool ListReplyReader::State::collectKeys(od::document &document)
                 for (auto deeper : nestedObject) {
                     od::field deeperField;
                     std::string_view deeperKey;
-                    if (std::move(deeper).get(deeperField) || deeperField.unescaped_key().get(deeperKey))
+                    if (std::move(deeper).get(deeperField) || !keyOf(deeperField, deeperKey))
                         return false;
                     appendName(shape, deeperKey);
                 }
                 shape.push_back(closeMark);
             }
-            if (!shapes.insert(shape).second)
+            // Most items have the shape of the one before.
+            if (shape == lastShape || !shapes.insert(shape).second) {
+                std::swap(shape, lastShape);
                 continue;
+            }
+            lastShape = shape;
             // In ascending order; of a repeated key the last one holds.
             std::map<QString, std::optional<std::set<QString>>> sorted;
             for (auto &[name, nested] : namesOf(shape))
@@ -315,17 +382,38 @@ bool ListReplyReader::State::collectKeys(od::document &document)
     return true;
 }
 
-bool ListReplyReader::State::readRows(od::document &document, QList<QVariantList> &rows, QJsonObject &members)
+// Room for as many rows as there are items of the first one's size in the
+// rest of the body (room never written costs no memory), so that the cells
+// are not moved as they grow; at most twice the rest of the body, whatever
+// a small first item suggests (beyond that the cells grow as they come).
+void ListReplyReader::State::reserveRows(const char *firstItem, od::document &document)
 {
-    const qsizetype rowsBefore = rows.size();
-    const qsizetype fieldCount = fields.size();
+    const char *after = nullptr;
+    if (!firstItem || document.current_location().get(after) || after <= firstItem)
+        return;
+    const std::size_t itemBytes = std::size_t(after - firstItem);
+    const std::size_t rest = std::size_t(end - after);
+    const std::size_t cells = std::min(
+        (rest / itemBytes + 1) * std::size_t(fields.size()), 2 * rest / sizeof(ListReplyRows::Cell));
+    out->cells.reserve(out->cells.size() + cells);
+}
+
+void ListReplyReader::State::resetColumns()
+{
+    columns.clear();
+    columns.resize(std::size_t(fields.size()));
+}
+
+bool ListReplyReader::State::readRows(od::document &document, QJsonObject &members)
+{
+    const std::size_t fieldCount = std::size_t(fields.size());
     od::object top;
     if (document.get_object().get(top))
         return false;
     for (auto member : top) {
         od::field field;
         std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key))
+        if (std::move(member).get(field) || !keyOf(field, key))
             return false;
         od::value value = field.value();
         if (key != "items") {
@@ -336,7 +424,9 @@ bool ListReplyReader::State::readRows(od::document &document, QList<QVariantList
             continue;
         }
         // A later "items" replaces an earlier one, as in a JSON object.
-        rows.resize(rowsBefore);
+        out->rows = 0;
+        out->cells.clear();
+        resetColumns();
         od::json_type type;
         if (value.type().get(type))
             return false;
@@ -353,7 +443,11 @@ bool ListReplyReader::State::readRows(od::document &document, QList<QVariantList
             od::json_type itemType;
             if (std::move(element).get(item) || item.type().get(itemType))
                 return false;
-            QVariantList row(fieldCount);
+            const std::size_t row = out->cells.size();
+            out->cells.resize(row + fieldCount);
+            const char *start = nullptr;
+            if (out->rows == 0 && item.current_location().get(start))
+                start = nullptr;
             if (itemType == od::json_type::object) {
                 od::object object;
                 if (item.get_object().get(object) || !readObject(object, root, row))
@@ -361,7 +455,8 @@ bool ListReplyReader::State::readRows(od::document &document, QList<QVariantList
             } else if (!validate(item)) {
                 return false;
             }
-            rows.append(std::move(row));
+            if (++out->rows == 1)
+                reserveRows(start, document);
         }
     }
     // Anything after the top-level object is an error.
@@ -369,13 +464,13 @@ bool ListReplyReader::State::readRows(od::document &document, QList<QVariantList
     return document.current_location().get(trailing) != simdjson::SUCCESS;
 }
 
-bool ListReplyReader::State::readObject(od::object object, const Node &node, QVariantList &row)
+bool ListReplyReader::State::readObject(od::object object, const Node &node, std::size_t row)
 {
     std::size_t position = 0;
     for (auto member : object) {
         od::field field;
         std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key))
+        if (std::move(member).get(field) || !keyOf(field, key))
             return false;
         const Node *child = node.find(key, position++);
         if (!child) {
@@ -389,13 +484,13 @@ bool ListReplyReader::State::readObject(od::object object, const Node &node, QVa
     return true;
 }
 
-bool ListReplyReader::State::readValue(od::value value, const Node &node, QVariantList &row)
+bool ListReplyReader::State::readValue(od::value value, const Node &node, std::size_t row)
 {
     if (node.children.empty())
         return readLeaf(value, node.fields, row);
     // A repeated key replaces what the earlier one gave.
     for (const int field : node.fieldsBelow)
-        row[field] = QVariant();
+        out->cells[row + std::size_t(field)] = Cell();
     if (!node.fields.empty()) {
         // The whole value and names inside it: through Qt's reading.
         QJsonValue json;
@@ -413,93 +508,147 @@ bool ListReplyReader::State::readValue(od::value value, const Node &node, QVaria
     return !value.get_object().get(object) && readObject(object, node, row);
 }
 
-bool ListReplyReader::State::readLeaf(od::value value, const std::vector<int> &targets, QVariantList &row)
+void ListReplyReader::State::put(const std::vector<int> &targets, std::size_t row, Cell cell)
+{
+    for (const int field : targets)
+        out->cells[row + std::size_t(field)] = cell;
+}
+
+bool ListReplyReader::State::readLeaf(od::value value, const std::vector<int> &targets, std::size_t row)
 {
     od::json_type type;
     if (value.type().get(type))
         return false;
-    QVariant result;
     switch (type) {
-    case od::json_type::string: {
-        std::string_view utf8;
-        if (value.get_string().get(utf8))
-            return false;
-        result = textOf(utf8, targets.front());
-        break;
-    }
+    case od::json_type::string:
+        return readText(value, targets, row);
     case od::json_type::number: {
         od::number number;
         if (value.get_number().get(number))
             return false;
         // As Qt reads numbers: a whole number within 64 bits stays one.
-        if (number.is_int64())
-            result = QVariant(qlonglong(number.get_int64()));
-        else if (number.is_uint64())
-            result = QVariant(double(number.get_uint64()));
-        else
-            result = QVariant(number.get_double());
-        break;
+        if (number.is_int64()) {
+            const std::int64_t whole = number.get_int64();
+            if (whole >= std::numeric_limits<std::int32_t>::min()
+                && whole <= std::numeric_limits<std::int32_t>::max()) {
+                put(targets, row, Cell::of(Kind::SmallInteger, std::uint32_t(std::int32_t(whole))));
+                return true;
+            }
+            out->numbers.push_back(std::bit_cast<std::uint64_t>(whole));
+            put(targets, row, Cell::of(Kind::Integer, std::uint32_t(out->numbers.size() - 1)));
+            return true;
+        }
+        const double real = number.is_uint64() ? double(number.get_uint64()) : number.get_double();
+        out->numbers.push_back(std::bit_cast<std::uint64_t>(real));
+        put(targets, row, Cell::of(Kind::Real, std::uint32_t(out->numbers.size() - 1)));
+        return true;
     }
     case od::json_type::boolean: {
         bool flag = false;
         if (value.get_bool().get(flag))
             return false;
-        result = QVariant(flag);
-        break;
+        put(targets, row, Cell::of(flag ? Kind::True : Kind::False));
+        return true;
     }
     case od::json_type::null: {
         bool null = false;
         if (value.is_null().get(null) || !null)
             return false;
-        result = nullVariant();
-        break;
+        put(targets, row, Cell::of(Kind::Null));
+        return true;
     }
     case od::json_type::object:
     case od::json_type::array: {
         QJsonValue json;
         if (!toJson(value, json))
             return false;
-        result = HttpResultParser::formatData(json, dates).toVariant();
-        break;
+        put(targets, row, out->keep(HttpResultParser::formatData(json, dates).toVariant()));
+        return true;
     }
     }
-    for (std::size_t i = 1; i < targets.size(); ++i)
-        row[targets[i]] = result;
-    row[targets.front()] = std::move(result);
+    return false;
+}
+
+// A text is not made here, only found: its bytes in the reply, and whether
+// it has escapes (which are checked now, so that a broken one fails the
+// parse). Equal texts of a column share one value once they repeat.
+bool ListReplyReader::State::readText(od::value value, const std::vector<int> &targets, std::size_t row)
+{
+    const std::string_view token = value.raw_json_token();
+    if (token.empty())
+        return false;
+    // The token runs from the opening quote to the next structural
+    // character: the closing quote and white space.
+    const char *close = token.data() + token.size() - 1;
+    while (close > token.data() && *close != '"')
+        --close;
+    if (close == token.data())
+        return false;
+    const char *begin = token.data() + 1;
+    const std::size_t size = std::size_t(close - begin);
+    const bool escaped = std::memchr(begin, '\\', size) != nullptr;
+    std::string_view unescaped;
+    if (escaped) {
+        if (value.get_string().get(unescaped))
+            return false;
+    } else {
+        od::raw_json_string raw;
+        if (value.get_raw_json_string().get(raw))
+            return false;
+        unescaped = std::string_view(begin, size);
+    }
+    if (size > Cell::maximumSize) {
+        // Too long for a cell: made now.
+        const QString whole = text(unescaped);
+        put(targets, row,
+            out->keep(DisplayTimeConverter::mayBeDateTime(whole.constData(), whole.size())
+                    ? dates.convert(whole).toVariant()
+                    : QVariant(whole)));
+        return true;
+    }
+    Cell cell = Cell::of(
+        escaped ? Kind::EscapedText : Kind::Text, std::uint32_t(begin - base), std::uint32_t(size));
+
+    Column &column = columns[std::size_t(targets.front())];
+    if (!column.distinct) {
+        const std::string_view bytes(begin, size);
+        SeenText *seen = nullptr;
+        if (column.last && column.lastBytes == bytes) {
+            seen = column.last;
+        } else if (const auto found = column.seen.find(bytes); found != column.seen.end()) {
+            seen = &found->second;
+        } else if (column.seen.size() < sharedTextsPerColumn
+            && (column.repeats > 0 || column.seen.size() < textsBeforeARepeat)) {
+            const std::size_t first = row + std::size_t(targets.front());
+            column.last = &column.seen.emplace(bytes, SeenText { first, cell, -1 }).first->second;
+            column.lastBytes = bytes;
+        } else {
+            column = Column();
+            column.distinct = true;
+        }
+        if (seen) {
+            ++column.repeats;
+            if (seen->kept < 0) {
+                const Cell shared = out->keep(out->valueOf(cell));
+                seen->kept = std::int64_t(shared.at);
+                // The first cell takes the shared value too, unless a later
+                // member of its item has replaced it since.
+                if (out->cells[seen->firstCell] == seen->first)
+                    out->cells[seen->firstCell] = shared;
+            }
+            cell = Cell::of(Kind::Kept, std::uint32_t(seen->kept));
+            column.last = seen;
+            column.lastBytes = bytes;
+        }
+    }
+    put(targets, row, cell);
     return true;
 }
 
-QVariant ListReplyReader::State::textOf(std::string_view utf8, int field)
+void ListReplyReader::State::fillFromJson(const QJsonValue &value, const Node &node, std::size_t row)
 {
-    auto &column = columns[std::size_t(field)];
-    const bool shared = !distinctColumns[std::size_t(field)];
-    if (shared) {
-        const auto found = column.find(utf8);
-        if (found != column.end())
-            return found->second;
-    }
-    const QString value = text(utf8);
-    const QVariant result = DisplayTimeConverter::mayBeDateTime(value.constData(), value.size())
-        ? dates.convert(value).toVariant()
-        : QVariant(value);
-    if (shared) {
-        if (column.size() < sharedTextsPerColumn)
-            column.emplace(utf8, result);
-        else {
-            distinctColumns[std::size_t(field)] = true;
-            column.clear();
-        }
-    }
-    return result;
-}
-
-void ListReplyReader::State::fillFromJson(const QJsonValue &value, const Node &node, QVariantList &row) const
-{
-    if (!node.fields.empty()) {
-        const QVariant formatted = HttpResultParser::formatData(value, dates).toVariant();
-        for (const int field : node.fields)
-            row[field] = formatted;
-    }
+    if (!node.fields.empty())
+        put(node.fields, row, out->keep(HttpResultParser::formatData(value, dates).toVariant()));
     for (const Node &child : node.children)
         fillFromJson(value.toObject().value(QString::fromStdString(child.key)), child, row);
 }
@@ -583,7 +732,7 @@ bool ListReplyReader::State::validate(od::value value)
         for (auto member : object) {
             od::field field;
             std::string_view key;
-            if (std::move(member).get(field) || field.unescaped_key().get(key) || !validate(field.value()))
+            if (std::move(member).get(field) || !keyOf(field, key) || !validate(field.value()))
                 return false;
         }
         return true;

@@ -4,15 +4,16 @@
 
 #include <QByteArray>
 #include <QJsonObject>
-#include <QList>
 #include <QStringList>
-#include <QVariantList>
 
 #include <memory>
 
+class HttpRows;
+
 // Reads a list reply {"items": [...], ...} straight from its bytes into rows
 // (simdjson's on-demand reader), without building a JSON document of the
-// items: the rows come out as the generic parser makes them of the same
+// items or the values of the rows (ListReplyRows makes them when they are
+// read): the rows come out as the generic parser makes them of the same
 // document (numbers as Qt's JSON reading gives them, date-times in display
 // time, nested objects and arrays formatted the same way), and the members
 // beside "items" come back as a JSON object.
@@ -39,8 +40,11 @@ public:
     ListReplyReader(const ListReplyReader &) = delete;
     ListReplyReader &operator=(const ListReplyReader &) = delete;
 
-    // On anything but Read, `rows`, `members` and the fields are as before.
-    Outcome read(const QByteArray &body, QList<QVariantList> &rows, QJsonObject &members);
+    // On Read the rows of the items are appended to `rows`: they keep the
+    // body (shared, or a padded copy when it has no room past its end) and
+    // make their values when read. On anything else, `rows`, `members` and
+    // the fields are as before.
+    Outcome read(const QByteArray &body, HttpRows &rows, QJsonObject &members);
 
 private:
     struct State;

@@ -15,7 +15,9 @@ std::vector<RecordKind> attachmentKinds()
     files.fields = { indexed(required(text("name", "Name"))), text("contentType", "Type"),
         field("size", FieldType::Integer, "Size"), text("description", "Description"),
         field("uploadedBy", FieldType::Integer),
-        indexed(field("uploadedAt", FieldType::DateTime, "Uploaded")), internal(text("blobKey")) };
+        indexed(field("uploadedAt", FieldType::DateTime, "Uploaded")), internal(text("blobKey")),
+        indexed(field("documentTypeId", FieldType::Integer, "Document type")),
+        field("issued", FieldType::Date, "Issued"), field("expiration", FieldType::Date, "Expires") };
     files.defaultSort = { "uploadedAt||DESC" };
     kinds.push_back(std::move(files));
 

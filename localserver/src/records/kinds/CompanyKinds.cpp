@@ -14,6 +14,7 @@ std::vector<RecordKind> companyKinds()
         withDefault(field("iftaReport", FieldType::Bool, "IFTA report"), false),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
     companies.defaultSort = { "name||ASC" };
+    companies.attachments = true; // its documents
     kinds.push_back(std::move(companies));
 
     return kinds;

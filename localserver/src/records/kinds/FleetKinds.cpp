@@ -39,6 +39,7 @@ std::vector<RecordKind> fleetKinds()
             "License expired" } };
     drivers.defaultSort = { "lastName||ASC", "firstName||ASC" };
     drivers.attachments = true;
+    drivers.children = { "comments" };
     kinds.push_back(std::move(drivers));
 
     RecordKind orders;
@@ -52,8 +53,12 @@ std::vector<RecordKind> fleetKinds()
         text("deliveryCity", "To"), indexed(field("rate", FieldType::Number, "Rate")),
         field("miles", FieldType::Integer, "Miles"),
         withDefault(field("late", FieldType::Bool, "Late"), false), text("notes", "Notes"),
-        field("bookedAt", FieldType::DateTime, "Booked at") };
-    orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" } };
+        field("bookedAt", FieldType::DateTime, "Booked at"),
+        indexed(field("truckId", FieldType::Integer, "Truck")),
+        field("deliveryLocationId", FieldType::Integer, "Delivery location"),
+        indexed(field("deliveredAt", FieldType::DateTime, "Delivered at")) };
+    orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },
+        { "truck", "trucks", "truckId" }, { "deliveryLocation", "locations", "deliveryLocationId" } };
     orders.defaultRelations = { "customer" };
     orders.counters = { { "files", "files", "" } };
     orders.hints = { { HintSpec::Kind::Color, {}, { { "late", { { "$eq", true } } } }, "#ff9933" },

@@ -7,8 +7,8 @@ std::vector<RecordKind> fuelCardKinds()
     std::vector<RecordKind> kinds;
 
     // A card or transponder is free, on a truck (truckId), on a driver
-    // (driverId), or both. There are no truck records yet, so truckId is a
-    // plain number.
+    // (driverId), or both. truckId is a plain number, not a relation: the
+    // demo seeds cards before the fleet and points them at it afterwards.
     RecordKind cards;
     cards.path = "fuel-cards";
     cards.fields = { indexed(required(text("cardNumber", "Card number"))), text("rfid", "RFID"),

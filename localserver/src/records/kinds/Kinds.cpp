@@ -9,6 +9,9 @@ std::vector<RecordKind> describedKinds()
              changeLogKinds, attachmentKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
+    for (auto one : { trucksKind, trailersKind, locationsKind, commentsKind, driverDocumentTypesKind,
+             companyDocumentTypesKind })
+        all.push_back(one());
     return all;
 }
 

@@ -18,6 +18,14 @@ std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> describedKinds();
 
+// Kinds described one to a file.
+RecordKind trucksKind();
+RecordKind trailersKind();
+RecordKind locationsKind();
+RecordKind commentsKind(); // under drivers, trucks and trailers
+RecordKind driverDocumentTypesKind();
+RecordKind companyDocumentTypesKind();
+
 // Shorthands for descriptions.
 inline FieldSpec text(std::string name, std::string label = {})
 {
@@ -46,6 +54,19 @@ inline FieldSpec withDefault(FieldSpec f, nlohmann::json value)
 {
     f.defaultValue = std::move(value);
     return f;
+}
+
+// A catalogue of named document types that records file their documents
+// under (files carry the type's id in "documentTypeId"); a hidden type is
+// kept but not offered.
+inline RecordKind documentTypesKind(std::string path)
+{
+    RecordKind kind;
+    kind.path = std::move(path);
+    kind.fields = { indexed(required(text("name", "Name"))),
+        withDefault(field("hidden", FieldType::Bool, "Hidden"), false) };
+    kind.defaultSort = { "id||ASC" };
+    return kind;
 }
 
 } // namespace localserver

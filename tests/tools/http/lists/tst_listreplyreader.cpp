@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -15,6 +16,30 @@ QList<QVariantList> genericRows(const QByteArray &reply, const QStringList &fiel
     HttpResultParser parser(fields);
     parser.parseDocument(QJsonDocument(QJsonDocument::fromJson(reply).object().value("items").toArray()));
     return parser.rows;
+}
+
+// Rows enough to pass the points where the reader stops sharing the texts
+// of a column: one column of distinct date-times, one whose texts repeat
+// only after a while, one of a single escaped text, one whose texts repeat
+// but are replaced by a later member in some items.
+QByteArray longReply()
+{
+    QByteArray items;
+    for (int row = 0; row < 1500; ++row) {
+        if (row > 0)
+            items += ',';
+        const QByteArray minute = QByteArray::number(row % 60).rightJustified(2, '0');
+        const QByteArray hour = QByteArray::number((row / 60) % 24).rightJustified(2, '0');
+        const QByteArray day = QByteArray::number(1 + row / 1440).rightJustified(2, '0');
+        items += R"({"at":"2024-03-)" + day + "T" + hour + ":" + minute + R"(:00Z",)";
+        items += R"("late":"2024-07-)" + QByteArray::number(10 + row % 90 / 10) + R"(T12:00:00Z",)";
+        items += R"("name":"Jos\u00e9 \"Joe\"",)";
+        items += "\"status\":\"S" + QByteArray::number(row % 3) + "\"";
+        if (row % 7 == 0)
+            items += ",\"status\":\"replaced" + QByteArray::number(row) + "\"";
+        items += R"(,"n":)" + QByteArray::number(row * 1000003LL) + "}";
+    }
+    return R"({"items":[)" + items + "]}";
 }
 } // namespace
 
@@ -75,6 +100,28 @@ private Q_SLOTS:
             " { \"items\" : [ { \"id\" : 1 , \"n\" : { \"x\" : [ 1 , 2 ] } } ] , \"total\" : 1 } \n")
                                                 << QStringList { "id", "n.x" };
         QTest::newRow("no items") << QByteArray(R"({"total":3})") << QStringList { "id" };
+        QTest::newRow("whole numbers at the edges") << QByteArray(
+            R"({"items":[{"a":2147483647,"b":-2147483648,"c":2147483648,"d":-2147483649,)"
+            R"("e":9223372036854775807,"f":-9223372036854775808,"g":9223372036854775808,"h":-0.0}]})")
+                                                    << QStringList { "a", "b", "c", "d", "e", "f", "g", "h" };
+        QTest::newRow("repeated texts, one replaced in its item") << QByteArray(
+            R"({"items":[{"s":"A","s":"B"},{"s":"A"},{"s":"A","s":"C"},{"s":"B"},{"s":"C"},{"s":"A"}]})")
+                                                                  << QStringList { "s" };
+        // Plain literals: moc misreads escaped quotes in raw strings.
+        QTest::newRow("repeated escaped texts and date-times")
+            << QByteArray("{\"items\":[{\"t\":\"a\\u00e9\\n\",\"d\":\"2024-03-05T20:30:00Z\"},"
+                          "{\"t\":\"a\\u00e9\\n\",\"d\":\"2024-03-05T20:30:00Z\"},"
+                          "{\"t\":\"a\\u00e9\\n\",\"d\":\"2024-03-05T20:30:00\\u005a\"},"
+                          "{\"t\":\"\\\"2024-03-05T20:30:00Z\\\"\",\"d\":\"2024-03-05T20:30:00Z\"}]}")
+            << QStringList { "t", "d" };
+        QTest::newRow("one value under two names")
+            << QByteArray(R"({"items":[{"s":"x","n":1},{"s":"x","n":2}]})") << QStringList { "s", "n", "s" };
+        QTest::newRow("an escape only Qt takes, in a later row")
+            << QByteArray("{\"items\":[{\"id\":\"a\\n\"},{\"id\":\"a\\q\"}]}") << QStringList { "id" };
+        QTest::newRow("a lone surrogate after a repeated text")
+            << QByteArray("{\"items\":[{\"id\":\"x\"},{\"id\":\"x\"},{\"id\":\"\\ud800\"}]}")
+            << QStringList { "id" };
+        QTest::newRow("many rows") << longReply() << QStringList { "at", "late", "name", "status", "n" };
     }
 
     void sameRowsAsTheGenericParser()
@@ -88,6 +135,57 @@ private Q_SLOTS:
         QVERIFY2(parser.parseBody(reply, document, &error), qPrintable(error));
         QCOMPARE(parser.rows, genericRows(reply, fields));
         QVERIFY(!document.object().contains("items"));
+        // A value read alone is the one its row gives.
+        for (qsizetype row = 0; row < parser.rows.size(); ++row) {
+            const QVariantList values = parser.rows.at(row);
+            for (qsizetype column = 0; column <= fields.size(); ++column)
+                QCOMPARE(parser.rows.cell(row, column), values.value(column));
+        }
+    }
+
+    // Values are made when they are read: with the company's zone as it was
+    // at the parse, from the bytes the rows keep, whatever happened since to
+    // the body that was parsed.
+    void valuesReadLaterAreThoseOfTheParse()
+    {
+        QByteArray reply = longReply();
+        const QStringList fields { "at", "late", "name", "status", "n" };
+        const QList<QVariantList> expected = genericRows(reply, fields);
+        for (const bool padded : { true, false }) {
+            QByteArray body;
+            if (padded) {
+                body = QByteArray(reply.constData(), reply.size());
+                body.reserve(body.size() + HttpResultParser::bodyPadding);
+            } else { // no room past its end: the reader works on a copy
+                body = QByteArray::fromRawData(reply.constData(), reply.size());
+            }
+            HttpListResultParser parser;
+            parser.setFields(fields);
+            QJsonDocument document;
+            QVERIFY(parser.parseBody(body, document, nullptr));
+            body = QByteArray();
+            TestZones::setCompanyZone(QStringLiteral("Asia/Tokyo"));
+            if (!padded)
+                std::fill(reply.begin(), reply.end(), 'x'); // the bytes the raw body pointed to
+            QCOMPARE(parser.rows, expected);
+            TestZones::setCompanyZone();
+            reply = longReply();
+        }
+    }
+
+    // A row that code edits becomes a row of its own; the others stay.
+    void editedRowKeepsItsEdit()
+    {
+        HttpListResultParser parser;
+        parser.setFields({ "id" });
+        QJsonDocument document;
+        QVERIFY(parser.parseBody(R"({"items":[{"id":1},{"id":2}]})", document, nullptr));
+        parser.rows[1].append(QStringLiteral("more"));
+        parser.rows.append(QVariantList { 3 });
+        QCOMPARE(parser.rows,
+            (QList<QVariantList> { { qlonglong(1) }, { qlonglong(2), QStringLiteral("more") }, { 3 } }));
+        QCOMPARE(parser.resultMap(1).value("id"), QVariant(qlonglong(2)));
+        QCOMPARE(parser.rows.cell(1, 1), QVariant(QStringLiteral("more")));
     }
 
     // Without request fields the names come from the items, as the generic
@@ -187,6 +285,8 @@ private Q_SLOTS:
         QTest::newRow("invalid utf-8") << QByteArray("{\"items\":[{\"id\":\"\xff\"}]}");
         QTest::newRow("bad member beside the items") << QByteArray(R"({"items":[],"total":[1,}})");
         QTest::newRow("missing colon") << QByteArray(R"({"items" [] })");
+        QTest::newRow("cut inside a text") << QByteArray("{\"items\":[{\"id\":\"abc");
+        QTest::newRow("cut after a backslash") << QByteArray("{\"items\":[{\"id\":\"ab\\");
     }
 
     void invalidJsonIsAnError()

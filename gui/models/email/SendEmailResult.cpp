@@ -1,0 +1,5 @@
+#include "SendEmailResult.h"
+
+SendEmailResult::SendEmailResult(QObject *parent)
+    : QObject(parent)
+{ }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "models/search/GlobalSearchModel.h"
+
+#include <QQmlEngine>
+
+struct GlobalSearchModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(GlobalSearchModel)
+    QML_NAMED_ELEMENT(GlobalSearchModel)
+};

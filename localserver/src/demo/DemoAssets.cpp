@@ -1,0 +1,176 @@
+#include "demo/DemoAssets.h"
+
+#include "database/Database.h"
+#include "files/FileStore.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+namespace {
+
+class Assets
+{
+public:
+    Assets(RecordStore &store, CompanyContext &companies, std::string tenantId)
+        : m_store(store)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    ListScope scope(
+        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
+    {
+        const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
+        const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
+        return { kind, m_tenantId, ownerKind, ownerId };
+    }
+
+    std::vector<std::int64_t> add(const ListScope &scope, const nlohmann::json &records)
+    {
+        std::vector<std::int64_t> ids;
+        for (const auto &record : records)
+            ids.push_back(m_store.create(scope, record, m_values.list()));
+        return ids;
+    }
+    std::vector<std::int64_t> add(const std::string &path, const nlohmann::json &records)
+    {
+        return add(scope(path), records);
+    }
+
+    // The id of the record whose `field` holds `value`, or 0.
+    std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value)
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        request.search = { { field, { { "$eq", value } } } };
+        request.limit = 1;
+        const auto rows = queryRows(m_store, scope(path), request, m_values.list());
+        return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
+    }
+
+    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
+    {
+        m_store.update(scope(path), id, fields, m_values.list());
+    }
+
+    std::string day(int days) const
+    {
+        const auto today = datetime::parseDateTime(m_values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    }
+
+    const ListContext context() const { return m_values.list(); }
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+nlohmann::json units(int first, int count, const char *make)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < count; ++i)
+        list.push_back({ { "unitNumber", std::to_string(first + i) }, { "make", make },
+            { "year", 2018 + i % 6 }, { "vin", "1FUJ" + std::to_string(700000 + first + i) } });
+    return list;
+}
+
+void northwind(Assets &a)
+{
+    const auto trucks = a.add("trucks", units(101, 10, "Freightliner"));
+    const auto trailers = a.add("trailers", units(5301, 5, "Wabash"));
+    const auto locations = a.add("locations",
+        nlohmann::json::array({
+            { { "name", "Chicago Cross-Dock" }, { "address", "2200 S Halsted St" }, { "city", "Chicago" },
+                { "state", "IL" }, { "zip", "60608" }, { "country", "US" } },
+            { { "name", "Peoria Grain Terminal" }, { "address", "1 Riverfront Dr" }, { "city", "Peoria" },
+                { "state", "IL" }, { "zip", "61602" }, { "country", "US" } },
+            { { "name", "Houston Steel Yard" }, { "address", "9 Foundry Way" }, { "city", "Houston" },
+                { "state", "TX" }, { "zip", "77002" }, { "country", "US" } },
+            { { "name", "Omaha Cold Storage" }, { "city", "Omaha" }, { "state", "NE" }, { "zip", "68102" },
+                { "country", "US" } },
+        }));
+
+    // The fuel cards and transponders seeded before the fleet name their
+    // trucks by unit number; point them at the truck records.
+    for (std::size_t k = 0; k < 4; ++k)
+        for (const char *path : { "fuel-cards", "transponders" })
+            if (const std::int64_t id = a.find(path, "truckId", 101 + int(k)))
+                a.update(path, id, { { "truckId", trucks[k] } });
+
+    // Every order with a driver has a truck; three delivered ones (two by
+    // truck 101) give the trucks their start points.
+    for (int i = 0; i < 24; ++i) {
+        const std::int64_t order = a.find("orders", "orderNumber", "NW-" + std::to_string(1001 + i));
+        if (!order)
+            continue;
+        nlohmann::json fields = { { "truckId", trucks[std::size_t(i) % trucks.size()] } };
+        const std::pair<int, std::size_t> delivered[] = { { 3, 0 }, { 4, 1 }, { 9, 0 } }; // order, truck
+        for (const auto &[index, truck] : delivered)
+            if (index == i) {
+                fields["truckId"] = trucks[truck];
+                fields["deliveryLocationId"] = locations[std::size_t(i) % locations.size()];
+                fields["deliveredAt"] = a.day(i - 10) + "T16:30:00";
+            }
+        a.update("orders", order, fields);
+    }
+
+    const std::int64_t maria = a.find("drivers", "lastName", "Lopez");
+    a.add(a.scope("comments", "drivers", maria),
+        nlohmann::json::array({ { { "comments", "Prefers morning pickups" }, { "alert", false } },
+            { { "comments", "Hazmat endorsement renewal pending\nDo not dispatch hazmat loads" },
+                { "alert", true }, { "actionDate", a.day(-3) } } }));
+    a.add(a.scope("comments", "trucks", trucks[0]),
+        nlohmann::json::array({ { { "comments", "Reefer unit due for service" }, { "alert", true } } }));
+    a.add(a.scope("comments", "trailers", trailers[0]),
+        nlohmann::json::array({ { { "comments", "Left door seal damaged" }, { "alert", true } } }));
+
+    a.add("driver-document-types",
+        nlohmann::json::array({ { { "name", "CDL" } }, { { "name", "Medical card" } }, { { "name", "MVR" } },
+            { { "name", "Old W-4" }, { "hidden", true } } }));
+    a.add("company-document-types",
+        nlohmann::json::array({ { { "name", "W-9" } }, { { "name", "Insurance certificate" } } }));
+}
+
+void blueCanyon(Assets &a)
+{
+    a.add("trucks", units(701, 2, "Kenworth"));
+    a.add("trailers", units(8801, 1, "Utility"));
+    a.add("locations",
+        nlohmann::json::array({ { { "name", "Phoenix Copper Yard" }, { "city", "Phoenix" }, { "state", "AZ" },
+            { "country", "US" } } }));
+    a.add("driver-document-types", nlohmann::json::array({ { { "name", "CDL" } } }));
+}
+
+} // namespace
+
+bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-assets'").step())
+        return false;
+    Assets north(store, companies, "northwind");
+    store.transaction([&] {
+        northwind(north);
+        Assets blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+    });
+    // The file keeps its bytes in the blob store, outside the transaction above.
+    const std::int64_t maria = north.find("drivers", "lastName", "Lopez");
+    const std::int64_t medicalCard = north.find("driver-document-types", "name", "Medical card");
+    files.add(north.scope("files", "drivers", maria),
+        { "medical-card.pdf", "application/pdf",
+            "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+            "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n" },
+        { { "documentTypeId", medicalCard }, { "issued", north.day(-200) },
+            { "expiration", north.day(530) } },
+        0, north.context());
+    db.exec("INSERT INTO meta (key, value) VALUES ('demo-assets', '1')");
+    return true;
+}
+
+} // namespace localserver

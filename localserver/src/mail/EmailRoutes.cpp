@@ -1,0 +1,167 @@
+#include "mail/EmailRoutes.h"
+
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordStore.h"
+#include "tokens/TokenPair.h"
+#include "util/Crypto.h"
+#include "util/Encoding.h"
+#include "util/Log.h"
+#include "util/OwnerOnlyFile.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace localserver {
+namespace {
+
+constexpr const char *types[] = { "General", "User", "Settlements", "Invoicing" };
+
+std::mutex idMutex;
+
+bool hasLineBreak(const std::string &text)
+{
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+// One plain address: a local part, "@", a domain with a dot; nothing that
+// would make it two addresses, a display name or a header.
+bool isAddress(const std::string &text)
+{
+    const std::size_t at = text.find('@');
+    if (at == std::string::npos || at == 0 || text.find('@', at + 1) != std::string::npos)
+        return false;
+    const std::string domain = text.substr(at + 1);
+    if (domain.size() < 3 || domain.find('.') == std::string::npos || domain.front() == '.'
+        || domain.back() == '.' || domain.find("..") != std::string::npos)
+        return false;
+    return std::none_of(text.begin(), text.end(), [](unsigned char c) {
+        return c <= ' ' || c >= 0x7f
+            || std::string_view("<>()[]\\,;:\"").find(char(c)) != std::string_view::npos;
+    });
+}
+
+std::string field(const httplib::Request &req, const std::string &name)
+{
+    const auto it = req.files.find(name);
+    return it == req.files.end() ? std::string() : it->second.content;
+}
+
+// A comma list of addresses; each checked.
+nlohmann::json addresses(const httplib::Request &req, const std::string &name)
+{
+    nlohmann::json list = nlohmann::json::array();
+    const std::string text = field(req, name);
+    if (text.empty())
+        return list;
+    if (hasLineBreak(text))
+        throw HttpError::badRequest("The field \"" + name + "\" may not hold a line break.");
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        std::string address = text.substr(start, comma - start);
+        const auto first = address.find_first_not_of(' ');
+        address = first == std::string::npos
+            ? std::string()
+            : address.substr(first, address.find_last_not_of(' ') - first + 1);
+        if (!isAddress(address))
+            throw HttpError::badRequest("\"" + address + "\" in \"" + name + "\" is not an e-mail address.");
+        list.push_back(address);
+        start = comma + 1;
+    }
+    return list;
+}
+
+nlohmann::json links(const httplib::Request &req)
+{
+    if (!req.has_file("urls"))
+        return nlohmann::json::array();
+    const auto value = JsonBody::parseValue(field(req, "urls"));
+    const bool valid
+        = value && value->is_array() && std::all_of(value->begin(), value->end(), [](const auto &link) {
+              return link.is_object() && link.size() == 2 && link.contains("url") && link["url"].is_string()
+                  && link.contains("name") && link["name"].is_string();
+          });
+    if (!valid)
+        throw HttpError::badRequest("The field \"urls\" must be a list of {\"url\", \"name\"}.");
+    return *value;
+}
+
+} // namespace
+
+nlohmann::json EmailRoutes::read(const Session &session, const httplib::Request &req)
+{
+    if (!req.is_multipart_form_data())
+        throw HttpError::badRequest("An e-mail is sent as multipart/form-data.");
+    std::size_t attached = 0;
+    nlohmann::json files = nlohmann::json::array();
+    for (const auto &[name, part] : req.files) {
+        if (name != "file" && part.filename.empty())
+            continue;
+        attached += part.content.size();
+        files.push_back({ { "name", part.filename }, { "type", part.content_type },
+            { "size", part.content.size() }, { "sha256", encoding::hex(crypto::sha256(part.content)) } });
+    }
+    if (attached > attachmentLimit)
+        throw HttpError(413, "The attachments are larger than 25 MB.");
+
+    const std::string type = field(req, "type");
+    if (std::find(std::begin(types), std::end(types), type) == std::end(types))
+        throw HttpError::badRequest("\"" + type + "\" is not an e-mail configuration type.");
+    nlohmann::json message = { { "tenantId", session.tenantId }, { "userId", session.userId },
+        { "type", type }, { "to", addresses(req, "to") }, { "cc", addresses(req, "cc") },
+        { "bcc", addresses(req, "bcc") } };
+    if (message["to"].empty() && message["cc"].empty() && message["bcc"].empty())
+        throw HttpError::badRequest("The message has no recipient.");
+    const std::string subject = field(req, "subject");
+    if (hasLineBreak(subject))
+        throw HttpError::badRequest("The subject may not hold a line break.");
+    if (req.has_file("companyId")) {
+        const std::string text = field(req, "companyId");
+        const std::int64_t id = RecordRoutes::parseId(text);
+        const RecordKind *companies = m_store.kinds().find("companies");
+        if (!id || !companies || !m_store.exists({ companies, session.tenantId, {}, 0 }, id))
+            throw HttpError::badRequest("There is no company " + text + ".");
+        message["companyId"] = id;
+    }
+    message["subject"] = subject;
+    message["body"] = field(req, "body");
+    message["urls"] = links(req);
+    message["files"] = files;
+    // The names of the form fields sent, in name order.
+    nlohmann::json fields = nlohmann::json::array();
+    for (const auto &[name, part] : req.files)
+        if (part.filename.empty() && name != "file")
+            fields.push_back(name);
+    message["fields"] = fields;
+    return message;
+}
+
+void EmailRoutes::registerOn(Api &api)
+{
+    api.post(
+        "send/email", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            nlohmann::json message = read(session, req);
+            {
+                std::lock_guard lock(idMutex);
+                message["id"] = ++m_lastId;
+            }
+            log::info("e-mail " + std::to_string(message["id"].get<std::int64_t>()) + " accepted for "
+                + session.tenantId + "; this server sends no e-mail");
+            if (m_keep)
+                m_keep(message);
+            if (!m_mailFile.empty())
+                appendOwnerOnly(m_mailFile,
+                    "E-mail " + std::to_string(message["id"].get<std::int64_t>()) + ": " + message.dump()
+                        + "\n");
+            sendJson(res, 200, { { "id", message["id"] } });
+        });
+}
+
+} // namespace localserver

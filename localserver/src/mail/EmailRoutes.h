@@ -1,0 +1,55 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace httplib {
+struct Request;
+}
+
+namespace localserver {
+
+class Api;
+class RecordStore;
+struct Session;
+
+// E-mail the client hands to the service:
+//   POST send/email   multipart form data: "file" parts (the attachments) and
+//                     the fields type, to, cc, bcc (comma lists), companyId,
+//                     subject, body and urls (a JSON array of {url, name})
+// 400 {"message"} for no recipient, an address that is not one e-mail
+// address, CR or LF in an address or the subject, an unknown type, a
+// companyId the company does not have, malformed urls; 413 for more than
+// `attachmentLimit` bytes of attachments. An accepted message answers 200
+// {"id"} and is handed to the keeper (the test sink) and, with a mail file,
+// appended to it as one line. No mail leaves the machine.
+class EmailRoutes
+{
+public:
+    static constexpr std::size_t attachmentLimit = 25u * 1024 * 1024;
+
+    using Keeper = std::function<void(const nlohmann::json &message)>;
+
+    EmailRoutes(RecordStore &store, std::filesystem::path mailFile)
+        : m_store(store)
+        , m_mailFile(std::move(mailFile))
+    { }
+
+    void setKeeper(Keeper keeper) { m_keep = std::move(keeper); }
+    void registerOn(Api &api);
+
+    // The message a valid request describes; throws HttpError otherwise.
+    nlohmann::json read(const Session &session, const httplib::Request &req);
+
+private:
+    RecordStore &m_store;
+    std::filesystem::path m_mailFile;
+    Keeper m_keep;
+    std::int64_t m_lastId = 0;
+};
+
+} // namespace localserver

@@ -1,0 +1,18 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+
+// A saved place of the company: shipper, receiver, yard.
+RecordKind locationsKind()
+{
+    RecordKind locations;
+    locations.path = "locations";
+    locations.fields = { indexed(required(text("name", "Name"))), text("address", "Address"),
+        text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"), text("country", "Country"),
+        field("latitude", FieldType::Number, "Latitude"),
+        field("longitude", FieldType::Number, "Longitude") };
+    locations.defaultSort = { "name||ASC" };
+    return locations;
+}
+
+} // namespace localserver

@@ -1,0 +1,67 @@
+#include "search/SearchRoutes.h"
+
+#include "http/Api.h"
+#include "http/Responses.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordStore.h"
+#include "tokens/TokenPair.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+struct Searched
+{
+    const char *path;   // the kind, also the record's window name
+    const char *entity; // what the row says the record is
+    const char *field;  // the text searched and shown
+};
+
+constexpr Searched searched[] = {
+    { "orders", "Order", "orderNumber" },
+    { "customers", "Customer", "name" },
+    { "locations", "Location", "name" },
+    { "drivers", "Driver", "fullName" },
+    { "trucks", "Truck", "unitNumber" },
+    { "trailers", "Trailer", "unitNumber" },
+};
+
+} // namespace
+
+void SearchRoutes::registerOn(Api &api)
+{
+    api.get(
+        "main/search", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::string text = req.get_param_value("s");
+            nlohmann::json rows = nlohmann::json::array();
+            if (text.empty())
+                return sendJson(res, 200, rows);
+            const std::int64_t id = RecordRoutes::parseId(text);
+            const auto company = m_companies.of(session.tenantId);
+            for (const Searched &kind : searched) {
+                const RecordKind *described = m_store.kinds().find(kind.path);
+                if (!described || rows.size() >= limit)
+                    continue;
+                ListRequest request;
+                request.fields = { "id", kind.field };
+                request.search = { { kind.field, { { "$cont", text } } } };
+                if (id)
+                    request.search = { { "$or", { request.search, { { "id", { { "$eq", id } } } } } } };
+                request.sort = { { kind.field, false }, { "id", false } };
+                request.limit = std::int64_t(limit - rows.size());
+                for (const auto &row :
+                    queryRows(m_store, { described, session.tenantId, {}, 0 }, request, company.list())) {
+                    const auto &shown = row[kind.field];
+                    rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
+                        { "entityName", kind.entity }, { "tableName", kind.path } });
+                }
+            }
+            sendJson(res, 200, rows);
+        });
+}
+
+} // namespace localserver

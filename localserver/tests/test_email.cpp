@@ -1,0 +1,162 @@
+#include "RecordTest.h"
+
+#include "mail/EmailRoutes.h"
+#include "util/Crypto.h"
+#include "util/Encoding.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace localserver::test {
+namespace {
+
+class Email : public RecordTest
+{
+protected:
+    ServerOptions options() const override
+    {
+        ServerOptions o = RecordTest::options();
+        o.maxBodyBytes = 32u * 1024 * 1024; // room for the 25 MB of attachments
+        o.mailFile = mailFile;
+        return o;
+    }
+
+    Reply sendEmail(const httplib::MultipartFormDataItems &items)
+    {
+        httplib::Client http("127.0.0.1", port());
+        const auto result = http.Post("/api/app/send/email", TestClient::bearer(admin), items);
+        Reply reply;
+        if (result) {
+            reply.status = result->status;
+            reply.body = result->body;
+            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
+        }
+        return reply;
+    }
+
+    nlohmann::json sink() { return client().get("/test/sinks/email").json["items"]; }
+
+    std::filesystem::path mailFile = std::filesystem::temp_directory_path()
+        / ("ferrow-email-test-" + std::to_string(::getpid()) + ".txt");
+
+    void TearDown() override
+    {
+        RecordTest::TearDown();
+        std::filesystem::remove(mailFile);
+    }
+};
+
+TEST_F(Email, AcceptedMessageIsKeptWithItsFilesAndMailed)
+{
+    const Reply reply = sendEmail({ { "file", "one", "scan.pdf", "application/pdf" },
+        { "file", "two!", "scan(1).pdf", "application/pdf" }, { "type", "Settlements", "", "" },
+        { "to", "pay@example.com", "", "" }, { "cc", "a@example.com,b@example.com", "", "" },
+        { "subject", "", "", "" }, { "body", "Line 1\nLine 2", "", "" },
+        { "urls", R"([{"url": "https://example.com/s/1", "name": "Settlement 1"}])", "",
+            "application/json" } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const std::int64_t id = reply.json["id"];
+    EXPECT_GT(id, 0);
+
+    const auto items = sink();
+    ASSERT_EQ(items.size(), 1u);
+    const auto &m = items[0];
+    EXPECT_EQ(m["id"], id);
+    EXPECT_EQ(m["tenantId"], "northwind");
+    EXPECT_EQ(m["userId"], admin.userId);
+    EXPECT_EQ(m["type"], "Settlements");
+    EXPECT_EQ(m["to"], nlohmann::json::array({ "pay@example.com" }));
+    EXPECT_EQ(m["cc"], nlohmann::json::array({ "a@example.com", "b@example.com" }));
+    EXPECT_EQ(m["bcc"], nlohmann::json::array());
+    EXPECT_EQ(m["subject"], "");
+    EXPECT_EQ(m["body"], "Line 1\nLine 2");
+    EXPECT_EQ(m["urls"][0]["name"], "Settlement 1");
+    EXPECT_EQ(m["fields"], nlohmann::json::parse(R"(["body", "cc", "subject", "to", "type", "urls"])"));
+    ASSERT_EQ(m["files"].size(), 2u);
+    EXPECT_EQ(m["files"][0]["name"], "scan.pdf");
+    EXPECT_EQ(m["files"][0]["size"], 3);
+    EXPECT_EQ(m["files"][0]["type"], "application/pdf");
+    EXPECT_EQ(m["files"][0]["sha256"], encoding::hex(crypto::sha256("one")));
+    EXPECT_EQ(m["files"][1]["name"], "scan(1).pdf");
+
+    // One line per message in the owner-only mail file.
+    std::ifstream in(mailFile);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line.rfind("E-mail " + std::to_string(id) + ": ", 0), 0u) << line;
+    EXPECT_FALSE(std::getline(in, line));
+    struct stat st
+    {
+    };
+    ASSERT_EQ(::stat(mailFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    EXPECT_EQ(
+        sendEmail({ { "type", "General", "", "" }, { "bcc", "x@example.org", "", "" } }).json["id"], id + 1);
+    EXPECT_EQ(client().send("DELETE", "/test/sinks").status, 200);
+    EXPECT_TRUE(sink().empty());
+}
+
+TEST_F(Email, RefusedMessagesSayWhy)
+{
+    struct Case
+    {
+        const char *what;
+        httplib::MultipartFormDataItems items;
+        std::string message; // a part of the message
+    };
+    const Case cases[] = {
+        { "no recipient", { { "type", "General", "", "" }, { "to", "", "", "" } }, "no recipient" },
+        { "two in one", { { "type", "General", "", "" }, { "to", "a@example.com b@example.com", "", "" } },
+            "\"a@example.com b@example.com\"" },
+        { "display name", { { "type", "General", "", "" }, { "cc", "Bob <b@example.com>", "", "" } },
+            "\"Bob <b@example.com>\"" },
+        { "no domain", { { "type", "General", "", "" }, { "bcc", "a@b.com,root@", "", "" } }, "\"root@\"" },
+        { "empty element", { { "type", "General", "", "" }, { "to", "a@b.com,", "", "" } }, "\"\"" },
+        { "line break in address",
+            { { "type", "General", "", "" }, { "to", "a@example.com\r\nBcc: all@example.com", "", "" } },
+            "line break" },
+        { "line break in subject",
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "subject", "Hi\nBcc: x", "", "" } },
+            "line break" },
+        { "unknown type", { { "type", "2", "", "" }, { "to", "a@example.com", "", "" } }, "\"2\"" },
+        { "no type", { { "to", "a@example.com", "", "" } }, "configuration type" },
+        { "foreign company",
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "companyId", "17", "", "" } },
+            "17" },
+        { "urls not a list",
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "urls", R"({"url": "x"})", "", "" } },
+            "urls" },
+        { "urls without name",
+            { { "type", "General", "", "" }, { "to", "a@example.com", "", "" },
+                { "urls", R"([{"url": "x"}])", "", "" } },
+            "urls" },
+    };
+    for (const Case &c : cases) {
+        const Reply reply = sendEmail(c.items);
+        EXPECT_EQ(reply.status, 400) << c.what << ": " << reply.body;
+        EXPECT_NE(reply.message().find(c.message), std::string::npos) << c.what << ": " << reply.message();
+    }
+    EXPECT_TRUE(sink().empty());
+    EXPECT_FALSE(std::filesystem::exists(mailFile));
+}
+
+TEST_F(Email, AttachmentsOverTwentyFiveMegabytesAreTooLarge)
+{
+    const std::string half(EmailRoutes::attachmentLimit / 2, 'x');
+    const Reply exact = sendEmail({ { "file", half, "a.bin", "" }, { "file", half, "b.bin", "" },
+        { "type", "General", "", "" }, { "to", "a@example.com", "", "" } });
+    EXPECT_EQ(exact.status, 200) << exact.body;
+    const Reply over = sendEmail({ { "file", half, "a.bin", "" }, { "file", half + "y", "b.bin", "" },
+        { "type", "General", "", "" }, { "to", "a@example.com", "", "" } });
+    EXPECT_EQ(over.status, 413);
+    EXPECT_FALSE(over.message().empty());
+    EXPECT_EQ(sink().size(), 1u);
+}
+
+} // namespace
+} // namespace localserver::test
