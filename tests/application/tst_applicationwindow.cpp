@@ -6,6 +6,7 @@
 #include "common/TestEnvironment.h"
 #include "models/login/LoginModel.h"
 #include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpManager.h"
 #include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 #include "tools/update/Updater.h"
@@ -131,6 +132,11 @@ private Q_SLOTS:
         Updater::getInstance()->setProcessing(false);
         engine.reset();
         window = nullptr;
+        // The program ends after a sign-out; this process goes on to the
+        // next case, so the former session's tokens, stream and any refresh
+        // still on its way are dropped here, or they would meet the next
+        // sign-in (the refusal of a revoked refresh token signs it out).
+        HttpManager::instance()->logout(QString(), false);
     }
 
     void startsWithTheSignInPage()
