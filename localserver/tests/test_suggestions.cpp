@@ -61,6 +61,8 @@ TEST_F(Suggestions, LocationSearchRefusesBadParameters)
         EXPECT_FALSE(reply.message().empty()) << name;
     }
     EXPECT_EQ(locations("[]", "[]", "a").json, nlohmann::json::array());
+    const Reply noFields = get("locations/search", { { "source", "[\"zips\"]" }, { "sourceLimit", "10" }, { "search", "75201" } });
+    EXPECT_EQ(values(noFields.json, "zip"), std::vector<std::string> { "75201" });
 }
 
 TEST_F(Suggestions, SavedLocationsByNameOrAddress)

@@ -161,7 +161,9 @@ void SuggestionRoutes::customers(const RecordTarget &target, const httplib::Requ
 
 void SuggestionRoutes::locations(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
-    const auto fields = namesOf(req, "byField", { "name", "address" });
+    // The ZIP fields send no "byField": none means no field.
+    const auto fields = req.has_param("byField") ? namesOf(req, "byField", { "name", "address" })
+                                                 : std::set<std::string>();
     const auto sources = namesOf(req, "source", { "locations", "places", "zips" });
     const int limit = sourceLimitOf(req);
     const std::string text = req.get_param_value("search");

@@ -15,7 +15,7 @@ namespace localserver {
 //     "_" as themselves), at most 10: [{name, mcNumber, dotNumber, address,
 //     city, state, zip, country}]; no "search": 400.
 //   GET locations/search?byField=[..]&source=[..]&sourceLimit=n&search=<text>
-//     "byField" a JSON array of "name" and "address", "source" one of
+//     "byField" a JSON array of "name" and "address" (none: no field), "source" one of
 //     "locations", "places" and "zips", "sourceLimit" 1 to 50 (else 400):
 //     one array of at most sourceLimit rows per source, each {id, source,
 //     name, address, city, state, zip, country, latitude, longitude}.
