@@ -36,6 +36,8 @@ const Place places[] = {
     { "plc-1007", "Albuquerque Sunport Cargo", "2200 Sunport Blvd SE", "Albuquerque", "NM", "87106", "US",
         35.0402, -106.6092 },
     { "plc-1008", "El Paso Border Crossing", "", "El Paso", "TX", "79901", "US", NAN, NAN },
+    // Known by its town only: no name, no street.
+    { "plc-1009", "", "", "Winslow", "AZ", "86047", "US", 35.0242, -110.6974 },
 };
 
 std::string lower(std::string text)
