@@ -26,7 +26,8 @@ QString refusedText(qsizetype length)
 
 bool isRunCharacter(QChar c)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+        || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
         || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('\'')
         || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(' ');
 }

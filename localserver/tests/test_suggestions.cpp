@@ -17,7 +17,8 @@ protected:
 
 TEST_F(Suggestions, CustomersByNameOfTheCompanyOnly)
 {
-    seed("customers", { { { "name", "Acme 50%_Off" }, { "mcNumber", "123" } }, { { "name", "Acme Bolts" } } });
+    seed(
+        "customers", { { { "name", "Acme 50%_Off" }, { "mcNumber", "123" } }, { { "name", "Acme Bolts" } } });
     seed("customers", { { { "name", "Acme Canyon" } } }, true);
 
     const Reply acme = get("customers/search", { { "search", "acme" } });
@@ -61,7 +62,8 @@ TEST_F(Suggestions, LocationSearchRefusesBadParameters)
         EXPECT_FALSE(reply.message().empty()) << name;
     }
     EXPECT_EQ(locations("[]", "[]", "a").json, nlohmann::json::array());
-    const Reply noFields = get("locations/search", { { "source", "[\"zips\"]" }, { "sourceLimit", "10" }, { "search", "75201" } });
+    const Reply noFields = get(
+        "locations/search", { { "source", "[\"zips\"]" }, { "sourceLimit", "10" }, { "search", "75201" } });
     EXPECT_EQ(values(noFields.json, "zip"), std::vector<std::string> { "75201" });
 }
 
@@ -69,7 +71,8 @@ TEST_F(Suggestions, SavedLocationsByNameOrAddress)
 {
     const Reply byName = locations("[\"name\"]", "[\"locations\"]", "acme");
     ASSERT_EQ(byName.status, 200) << byName.body;
-    EXPECT_EQ(values(byName.json, "name"), (std::vector<std::string> { "ACME Distribution", "ACME Returns" }));
+    EXPECT_EQ(
+        values(byName.json, "name"), (std::vector<std::string> { "ACME Distribution", "ACME Returns" }));
     const auto &row = byName.json[0];
     EXPECT_EQ(row["source"], "locations");
     EXPECT_TRUE(row["id"].is_number_integer());
@@ -91,14 +94,16 @@ TEST_F(Suggestions, PlacesOnlyWithTrimbleMaps)
     // Northwind's maps are Google's: places are ignored.
     EXPECT_TRUE(locations("[\"name\",\"address\"]", "[\"places\"]", "phoenix").json.empty());
 
-    const Reply phoenix = locations("[\"name\",\"address\"]", "[\"places\",\"locations\"]", "phoenix", "10", true);
+    const Reply phoenix
+        = locations("[\"name\",\"address\"]", "[\"places\",\"locations\"]", "phoenix", "10", true);
     ASSERT_EQ(phoenix.status, 200) << phoenix.body;
     std::vector<std::string> sources = values(phoenix.json, "source");
     EXPECT_EQ(std::count(sources.begin(), sources.end(), "places"), 2);
     EXPECT_EQ(std::count(sources.begin(), sources.end(), "locations"), 1); // Phoenix Copper Yard
     bool nameless = false;
     for (const auto &row : phoenix.json)
-        nameless = nameless || (row["source"] == "places" && row["name"] == "" && row["address"] == "455 N 3rd St");
+        nameless = nameless
+            || (row["source"] == "places" && row["name"] == "" && row["address"] == "455 N 3rd St");
     EXPECT_TRUE(nameless);
     EXPECT_EQ(locations("[\"name\"]", "[\"places\"]", "a", "2", true).json.size(), 2u);
 }

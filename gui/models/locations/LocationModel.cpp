@@ -17,8 +17,9 @@ QString LocationModel::streetText(const QGeoAddress &address)
 void LocationModel::createBySuggestion(
     const LocationSuggestionListModel::Location &location, QObject *context, CreationCallback callback)
 {
-    const bool addressRequired
-        = ConfigurationManager::getInstance()->getValue(ConfigurationManager::OrderLocationAddressRequired, 0).toBool();
+    const bool addressRequired = ConfigurationManager::getInstance()
+                                     ->getValue(ConfigurationManager::OrderLocationAddressRequired, 0)
+                                     .toBool();
     const QGeoAddress address = location.location.address();
     if (addressRequired && address.text().isEmpty()) {
         callback(DB::ForeignKey(), QStringLiteral("Address required"));
@@ -44,8 +45,9 @@ void LocationModel::createBySuggestion(
         request, &HttpRequest::finished, context,
         [callback](const HttpResult &result) {
             const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();
-            const DB::ForeignKey id = result.isSuccess() ? DB::ForeignKey(row.value(QStringLiteral("id")).toString())
-                                                         : DB::ForeignKey();
+            const DB::ForeignKey id = result.isSuccess()
+                ? DB::ForeignKey(row.value(QStringLiteral("id")).toString())
+                : DB::ForeignKey();
             QString errorText = result.errorText;
             if (!id.isValid() && errorText.isEmpty()) // a failure is never read as a new record
                 errorText = QObject::tr("The location could not be saved.");

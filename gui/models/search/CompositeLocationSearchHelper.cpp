@@ -58,7 +58,8 @@ void CompositeLocationSearchHelper::setIdByIndex(int row)
     handleLocationCreation(location);
 }
 
-void CompositeLocationSearchHelper::handleLocationCreation(const LocationSuggestionListModel::Location &location)
+void CompositeLocationSearchHelper::handleLocationCreation(
+    const LocationSuggestionListModel::Location &location)
 {
     m_pending = location;
     m_hasPending = true;
@@ -93,12 +94,14 @@ void CompositeLocationSearchHelper::create()
     });
 }
 
-QVariantMap CompositeLocationSearchHelper::locationToMap(const LocationSuggestionListModel::Location &location) const
+QVariantMap CompositeLocationSearchHelper::locationToMap(
+    const LocationSuggestionListModel::Location &location) const
 {
     const QGeoAddress address = location.location.address();
     // "address" is the street text as given, never the text composed for
     // display (that holds markup).
-    return { { QStringLiteral("name"), location.name }, { QStringLiteral("address"), LocationModel::streetText(address) },
+    return { { QStringLiteral("name"), location.name },
+        { QStringLiteral("address"), LocationModel::streetText(address) },
         { QStringLiteral("street"), address.street() }, { QStringLiteral("city"), address.city() },
         { QStringLiteral("state"), address.state() }, { QStringLiteral("country"), address.country() },
         { QStringLiteral("zip"), address.postalCode() } };

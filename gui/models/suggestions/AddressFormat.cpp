@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-QString formatFullAddress(const QString &address, const QString &city, const QString &state, const QString &zip,
-    const QString &country, const QString &name)
+QString formatFullAddress(const QString &address, const QString &city, const QString &state,
+    const QString &zip, const QString &country, const QString &name)
 {
     const QString stateAndZip = QStringLiteral("%1 %2").arg(state, zip).simplified();
     QStringList parts;

@@ -106,12 +106,12 @@ void CustomerSuggestionListModel::handleAnswer(const HttpResult &result)
         Q_EMIT suggestionsUpdated();
         return;
     }
-    const auto text = [](const QVariantMap &row, const char *key) {
-        return row.value(QLatin1String(key)).toString();
-    };
+    const auto text
+        = [](const QVariantMap &row, const char *key) { return row.value(QLatin1String(key)).toString(); };
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-        addSuggestion({ text(row, "name"), text(row, "mcNumber"), text(row, "dotNumber"), text(row, "address"),
-            text(row, "city"), text(row, "state"), text(row, "zip"), text(row, "country"), QString() });
+        addSuggestion(
+            { text(row, "name"), text(row, "mcNumber"), text(row, "dotNumber"), text(row, "address"),
+                text(row, "city"), text(row, "state"), text(row, "zip"), text(row, "country"), QString() });
     Q_EMIT suggestionsUpdated();
 }
 

@@ -7,8 +7,9 @@
 
 LocationAddressFilter::LocationAddressFilter(QObject *parent)
     : QSortFilterProxyModel(parent)
-    , m_addressRequired(
-          ConfigurationManager::getInstance()->getValue(ConfigurationManager::OrderLocationAddressRequired, 0).toBool())
+    , m_addressRequired(ConfigurationManager::getInstance()
+                            ->getValue(ConfigurationManager::OrderLocationAddressRequired, 0)
+                            .toBool())
 { }
 
 bool LocationAddressFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const

@@ -38,7 +38,8 @@ QString textOf(const QVariantMap &row, const char *key)
 
 LocationSuggestionListModel::LocationSuggestionListModel(QObject *parent)
     : SuggestionsListModel(parent)
-    , m_placesSearchAllowed(ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::MapProvider, 0)
+    , m_placesSearchAllowed(
+          ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::MapProvider, 0)
           == QLatin1String("trimble"))
 { }
 
@@ -90,8 +91,8 @@ void LocationSuggestionListModel::fillSuggestion(
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     request->setUrlQueryItems({ { QStringLiteral("byField"), compactArray(fields) },
-        { QStringLiteral("source"), compactArray(sourceNames) }, { QStringLiteral("sourceLimit"), QStringLiteral("10") },
-        { QStringLiteral("search"), text } });
+        { QStringLiteral("source"), compactArray(sourceNames) },
+        { QStringLiteral("sourceLimit"), QStringLiteral("10") }, { QStringLiteral("search"), text } });
     connect(request, &HttpRequest::finished, this, [this, search, flags](const HttpResult &result) {
         if (search == m_search)
             handleAnswer(result, flags);
@@ -149,7 +150,8 @@ QString LocationSuggestionListModel::addressLine(const QVariantMap &row)
     return parts.join(QStringLiteral(", "));
 }
 
-QString LocationSuggestionListModel::formatTextByType(const QVariantMap &row, LocationDetailLevels flags) const
+QString LocationSuggestionListModel::formatTextByType(
+    const QVariantMap &row, LocationDetailLevels flags) const
 {
     const QString name = textOf(row, "name");
     const QString line = addressLine(row);

@@ -43,8 +43,8 @@ void LocationsModel::setLocations(const QVariantList &locations)
         const auto text = [&map](const char *key) { return map.value(QLatin1String(key)).toString(); };
         bool isNumber = false;
         const uint id = map.value(QStringLiteral("id")).toUInt(&isNumber);
-        m_candidates.append({ isNumber ? DB::ForeignKey(quint32(id)) : DB::ForeignKey(), text("name"), text("country"),
-            text("city"), text("state"), text("zip"), text("address") });
+        m_candidates.append({ isNumber ? DB::ForeignKey(quint32(id)) : DB::ForeignKey(), text("name"),
+            text("country"), text("city"), text("state"), text("zip"), text("address") });
     }
     endResetModel();
 }

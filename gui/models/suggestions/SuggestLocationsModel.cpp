@@ -63,7 +63,8 @@ bool SuggestLocationsModel::setData(const QModelIndex &index, const QVariant &va
 QHash<int, QByteArray> SuggestLocationsModel::roleNames() const
 {
     return { { NameRole, "name" }, { OriginalAddressRole, "originalAddress" },
-        { SuggestedLocationsModelRole, "suggestedLocationsModel" }, { CurrentLocationIdRole, "currentLocationId" },
+        { SuggestedLocationsModelRole, "suggestedLocationsModel" },
+        { CurrentLocationIdRole, "currentLocationId" },
         { OriginalLocationVisibleRole, "originalLocationVisible" }, { SuggestedIdsRole, "suggestedIds" },
         { CreateAsEnteredRole, "createAsEntered" } };
 }
@@ -85,7 +86,8 @@ void SuggestLocationsModel::append(
     e.address = text("address");
     if (!suggestions.isEmpty()) {
         e.suggestedLocationsModel = new LocationsModel(this);
-        e.currentLocationId = DB::ForeignKey(suggestions.first().toMap().value(QStringLiteral("id")).toString());
+        e.currentLocationId
+            = DB::ForeignKey(suggestions.first().toMap().value(QStringLiteral("id")).toString());
         e.originalLocationVisible = matchedLocation(address, suggestions).isEmpty();
         e.suggestedLocationsModel->setLocations(suggestions);
     }
@@ -93,7 +95,8 @@ void SuggestLocationsModel::append(
     endInsertRows();
 }
 
-QVariantMap SuggestLocationsModel::matchedLocation(const QVariantMap &address, const QVariantList &suggestions)
+QVariantMap SuggestLocationsModel::matchedLocation(
+    const QVariantMap &address, const QVariantList &suggestions)
 {
     static const char *const fields[] = { "address", "city", "state", "zip", "country" };
     const auto normal = [](const QVariantMap &map, const char *key) {

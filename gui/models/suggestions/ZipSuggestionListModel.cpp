@@ -82,9 +82,9 @@ void ZipSuggestionListModel::fillSuggestion(const QString &text)
         Q_EMIT suggestionsUpdated();
         return;
     }
-    const QString source = QString::fromUtf8(
-        QJsonDocument(QJsonArray { LocationSuggestionListModel::getSearchSource(LocationSuggestionListModel::Zips) })
-            .toJson(QJsonDocument::Compact));
+    const QString source = QString::fromUtf8(QJsonDocument(
+        QJsonArray { LocationSuggestionListModel::getSearchSource(LocationSuggestionListModel::Zips) })
+                                                 .toJson(QJsonDocument::Compact));
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     request->setUrlQueryItems({ { QStringLiteral("source"), source },

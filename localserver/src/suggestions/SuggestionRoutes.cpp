@@ -120,7 +120,8 @@ bool SuggestionRoutes::companyFlag(const std::string &tenantId, const std::strin
     if (!settings.is_object() || !settings.contains("config") || !settings["config"].is_array())
         return false;
     for (const auto &entry : settings["config"])
-        if (entry.is_object() && entry.value("name", "") == name && entry.value("companyId", nlohmann::json()).is_null()) {
+        if (entry.is_object() && entry.value("name", "") == name
+            && entry.value("companyId", nlohmann::json()).is_null()) {
             const std::string value = textOf(entry.value("value", nlohmann::json()));
             return value == "1" || value == "true";
         }
@@ -139,7 +140,8 @@ std::string SuggestionRoutes::mapProvider(const std::string &tenantId)
     return rows.empty() ? std::string() : textOf(rows.front()["provider"]);
 }
 
-void SuggestionRoutes::customers(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void SuggestionRoutes::customers(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     if (!req.has_param("search"))
         throw HttpError::badRequest("\"search\" is required.");
@@ -152,18 +154,20 @@ void SuggestionRoutes::customers(const RecordTarget &target, const httplib::Requ
     for (const auto &row :
         queryRows(m_store, target.scope, request, m_companies.of(target.scope.tenantId).list())) {
         nlohmann::json out = nlohmann::json::object();
-        for (const char *key : { "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" })
+        for (const char *key :
+            { "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" })
             out[key] = textOf(row[key]);
         rows.push_back(std::move(out));
     }
     sendJson(res, 200, rows);
 }
 
-void SuggestionRoutes::locations(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void SuggestionRoutes::locations(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     // The ZIP fields send no "byField": none means no field.
-    const auto fields = req.has_param("byField") ? namesOf(req, "byField", { "name", "address" })
-                                                 : std::set<std::string>();
+    const auto fields
+        = req.has_param("byField") ? namesOf(req, "byField", { "name", "address" }) : std::set<std::string>();
     const auto sources = namesOf(req, "source", { "locations", "places", "zips" });
     const int limit = sourceLimitOf(req);
     const std::string text = req.get_param_value("search");
@@ -234,8 +238,8 @@ nlohmann::json SuggestionRoutes::zips(const std::string &tenantId, const std::st
         request.search = condition;
     }
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &row : queryRows(
-             m_store, { m_store.kinds().find("zips"), tenantId, {}, 0 }, request, m_companies.of(tenantId).list()))
+    for (const auto &row : queryRows(m_store, { m_store.kinds().find("zips"), tenantId, {}, 0 }, request,
+             m_companies.of(tenantId).list()))
         rows.push_back(locationRow(row, "zips"));
     return rows;
 }

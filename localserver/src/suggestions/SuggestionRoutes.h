@@ -46,8 +46,8 @@ public:
 private:
     void customers(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void locations(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    nlohmann::json savedLocations(const std::string &tenantId, const std::string &text, bool byName,
-        bool byAddress, int limit);
+    nlohmann::json savedLocations(
+        const std::string &tenantId, const std::string &text, bool byName, bool byAddress, int limit);
     nlohmann::json zips(const std::string &tenantId, const std::string &text, int limit);
     void checkNewLocation(const RecordTarget &target, const httplib::Request &req);
 

@@ -57,7 +57,8 @@ private Q_SLOTS:
     {
         session = std::make_unique<SessionFixture>();
         QVERIFY2(session->start(DemoAccounts::blueCanyonDispatcher), qPrintable(session->error()));
-        server().addRecords(DemoAccounts::blueCanyon, "locations", QVariantMap { { "name", "Bare Canyon Lot" } });
+        server().addRecords(
+            DemoAccounts::blueCanyon, "locations", QVariantMap { { "name", "Bare Canyon Lot" } });
     }
 
     void init()
@@ -93,21 +94,24 @@ private Q_SLOTS:
     {
         auto h = helper();
         QVERIFY(suggested(*h, "P"));
-        const QUrlQuery sent(server().requestLog("locations/search").first().toMap().value("query").toString());
+        const QUrlQuery sent(
+            server().requestLog("locations/search").first().toMap().value("query").toString());
         QCOMPARE(sent.queryItemValue("byField", QUrl::FullyDecoded), "[\"name\",\"address\"]");
         QVERIFY(sent.queryItemValue("source", QUrl::FullyDecoded).contains("places"));
         const int harbor = rowOf(*h, "Sky Harbor");
         QVERIFY(harbor >= 0);
         QCOMPARE(itemId(*h, harbor), "Trimble");
         auto *list = h->locationSuggestions();
-        QCOMPARE(list->data(list->index(list->rowCount(), 0), LocationSuggestionListModel::ItemIdRole), QVariant(QString()));
+        QCOMPARE(list->data(list->index(list->rowCount(), 0), LocationSuggestionListModel::ItemIdRole),
+            QVariant(QString()));
 
         // Without Trimble maps only saved locations are searched.
         config()->setTemporaryValue(ConfigurationManager::MapProvider, "google", 0);
         auto google = helper();
         server().clearRequestLog();
         QVERIFY(suggested(*google, "P"));
-        const QUrlQuery saved(server().requestLog("locations/search").first().toMap().value("query").toString());
+        const QUrlQuery saved(
+            server().requestLog("locations/search").first().toMap().value("query").toString());
         QCOMPARE(saved.queryItemValue("source", QUrl::FullyDecoded), "[\"locations\"]");
         QCOMPARE(rowOf(*google, "Sky Harbor"), -1);
     }
@@ -150,8 +154,9 @@ private Q_SLOTS:
         QCOMPARE(edit.size(), 1);
         QCOMPARE(posted().size(), 0);
         QVariantMap map = edit.first().first().toMap();
-        QCOMPARE(map, (QVariantMap { { "name", "" }, { "address", "" }, { "street", "" }, { "city", "Winslow" },
-                          { "state", "AZ" }, { "country", "US" }, { "zip", "86047" } }));
+        QCOMPARE(map,
+            (QVariantMap { { "name", "" }, { "address", "" }, { "street", "" }, { "city", "Winslow" },
+                { "state", "AZ" }, { "country", "US" }, { "zip", "86047" } }));
         for (const QVariant &value : map)
             QVERIFY(!value.toString().contains("<br/>"));
 
@@ -181,7 +186,8 @@ private Q_SLOTS:
         place.name = "Old";
 
         auto renamed = place;
-        h->updateLocationFromMap(renamed, { { "name", "New" }, { "city", "Mesa" }, { "address", "" }, { "other", 1 } });
+        h->updateLocationFromMap(
+            renamed, { { "name", "New" }, { "city", "Mesa" }, { "address", "" }, { "other", 1 } });
         QCOMPARE(renamed.name, "New");
         QVERIFY(renamed.location.coordinate().isValid());
 
@@ -249,7 +255,8 @@ private Q_SLOTS:
     void aRefusedCreationGivesTheError()
     {
         server().armFault("locations", 400, 1,
-            { { "method", "POST" }, { "body", QVariantMap { { "message", "A location of that name exists." } } } });
+            { { "method", "POST" },
+                { "body", QVariantMap { { "message", "A location of that name exists." } } } });
         auto h = helper();
         QVERIFY(suggested(*h, "Mesa Distribution"));
         QSignalSpy error(h.get(), &SearchTextFieldHelper::error);

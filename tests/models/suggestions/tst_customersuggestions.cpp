@@ -27,7 +27,8 @@ private:
     {
         QStringList out;
         for (const QVariant &entry : server().requestLog("customers/search"))
-            out.append(QUrlQuery(entry.toMap().value("query").toString()).queryItemValue("search", QUrl::FullyDecoded));
+            out.append(QUrlQuery(entry.toMap().value("query").toString())
+                           .queryItemValue("search", QUrl::FullyDecoded));
         return out;
     }
 
@@ -44,10 +45,12 @@ private Q_SLOTS:
         session = std::make_unique<SessionFixture>();
         QVERIFY2(session->start(), qPrintable(session->error()));
         server().addRecords(DemoAccounts::northwind, "customers",
-            QVariantList { QVariantMap { { "name", "Acme Hauling" }, { "mcNumber", "123" }, { "dotNumber", "999" } },
+            QVariantList {
+                QVariantMap { { "name", "Acme Hauling" }, { "mcNumber", "123" }, { "dotNumber", "999" } },
                 QVariantMap { { "name", "Acme Storage" }, { "dotNumber", "456" } },
                 QVariantMap { { "name", "Acme 100% Lumber" } } });
-        server().addRecords(DemoAccounts::blueCanyon, "customers", QVariantMap { { "name", "Acme Canyon Rock" } });
+        server().addRecords(
+            DemoAccounts::blueCanyon, "customers", QVariantMap { { "name", "Acme Canyon Rock" } });
     }
 
     void init()
@@ -84,7 +87,8 @@ private Q_SLOTS:
         CustomerSuggestionListModel model;
         QVERIFY(filled(model, "acme"));
         // MC first even with a DOT number; DOT without MC; neither leaves "DOT: " bare.
-        QCOMPARE(texts(model), (QStringList { "Acme 100% Lumber, DOT: ", "Acme Hauling, MC: 123", "Acme Storage, DOT: 456" }));
+        QCOMPARE(texts(model),
+            (QStringList { "Acme 100% Lumber, DOT: ", "Acme Hauling, MC: 123", "Acme Storage, DOT: 456" }));
         for (int row = 0; row < model.rowCount(); ++row) {
             QVERIFY(model.isValidIndex(row));
             QCOMPARE(model.index(row, 0).data(CustomerSuggestionListModel::IsValidRole), QVariant(true));
@@ -108,7 +112,8 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         if (status)
-            server().armFault("customers/search", status, 1, { { "body", QVariantMap { { "message", "Boom" } } } });
+            server().armFault(
+                "customers/search", status, 1, { { "body", QVariantMap { { "message", "Boom" } } } });
         CustomerSuggestionListModel model;
         QVERIFY(filled(model, "Zzyzx Freight"));
         QCOMPARE(texts(model), QStringList { "No matching results found." });

@@ -37,7 +37,8 @@ private:
     static QStringList arrayOf(const QUrlQuery &query, const QString &name)
     {
         QStringList out;
-        for (const QJsonValue &v : QJsonDocument::fromJson(query.queryItemValue(name, QUrl::FullyDecoded).toUtf8()).array())
+        for (const QJsonValue &v :
+            QJsonDocument::fromJson(query.queryItemValue(name, QUrl::FullyDecoded).toUtf8()).array())
             out.append(v.toString());
         out.sort();
         return out;
@@ -45,7 +46,8 @@ private:
 
     static QVariantMap acme(const QString &name = "ACME")
     {
-        return { { "name", name }, { "address", "1 MAIN ST" }, { "city", "DALLAS" }, { "state", "TX" }, { "zip", "75001" } };
+        return { { "name", name }, { "address", "1 MAIN ST" }, { "city", "DALLAS" }, { "state", "TX" },
+            { "zip", "75001" } };
     }
 
 private Q_SLOTS:
@@ -71,20 +73,26 @@ private Q_SLOTS:
         const QSet<Source> places { Source::Places };
         QTest::newRow("places, 4 characters") << "trimble" << places << "Mesa" << QStringList();
         QTest::newRow("places, 5 characters") << "trimble" << places << "Tucso" << QStringList { "places" };
-        QTest::newRow("places, not counting blanks out") << "trimble" << places << "  M  " << QStringList { "places" };
-        QTest::newRow("zips, 2 characters") << "trimble" << QSet<Source> { Source::Zips } << "85" << QStringList();
-        QTest::newRow("zips, 3 characters") << "trimble" << QSet<Source> { Source::Zips } << "850"
-                                            << QStringList { "zips" };
+        QTest::newRow("places, not counting blanks out")
+            << "trimble" << places << "  M  " << QStringList { "places" };
+        QTest::newRow("zips, 2 characters")
+            << "trimble" << QSet<Source> { Source::Zips } << "85" << QStringList();
+        QTest::newRow("zips, 3 characters")
+            << "trimble" << QSet<Source> { Source::Zips } << "850" << QStringList { "zips" };
         QTest::newRow("zips and places, 3 characters")
-            << "trimble" << QSet<Source> { Source::Zips, Source::Places } << "Mes" << QStringList { "places", "zips" };
+            << "trimble" << QSet<Source> { Source::Zips, Source::Places } << "Mes"
+            << QStringList { "places", "zips" };
         QTest::newRow("locations and places, 1 character")
             << "trimble" << QSet<Source> { Source::Locations, Source::Places } << "P"
             << QStringList { "locations", "places" };
-        QTest::newRow("locations, empty text") << "trimble" << QSet<Source> { Source::Locations } << "" << QStringList();
+        QTest::newRow("locations, empty text")
+            << "trimble" << QSet<Source> { Source::Locations } << "" << QStringList();
         QTest::newRow("places with Google maps") << "google" << places << "Tucson Produce" << QStringList();
-        QTest::newRow("places with capital Trimble") << "Trimble" << places << "Tucson Produce" << QStringList();
+        QTest::newRow("places with capital Trimble")
+            << "Trimble" << places << "Tucson Produce" << QStringList();
         QTest::newRow("locations and places with Google maps")
-            << "google" << QSet<Source> { Source::Locations, Source::Places } << "P" << QStringList { "locations" };
+            << "google" << QSet<Source> { Source::Locations, Source::Places } << "P"
+            << QStringList { "locations" };
         QTest::newRow("no source") << "trimble" << QSet<Source>() << "Phoenix" << QStringList();
     }
 
@@ -104,7 +112,8 @@ private Q_SLOTS:
         QVERIFY(model.rowCount() > 0);
         server().clearRequestLog();
 
-        model.fillSuggestion(text, LocationSuggestionListModel::Name | LocationSuggestionListModel::Address, sources);
+        model.fillSuggestion(
+            text, LocationSuggestionListModel::Name | LocationSuggestionListModel::Address, sources);
         if (sent.isEmpty()) {
             QCOMPARE(model.rowCount(), 0);
             QCOMPARE(updated.size(), 1); // nothing announced
@@ -165,10 +174,11 @@ private Q_SLOTS:
         blanks["city"] = "   ";
         blanks["state"] = " TX";
         QTest::newRow("blank city, state with a blank") << blanks << address << "1 MAIN ST,  TX, 75001";
-        QTest::newRow("no address parts") << QVariantMap { { "name", "ACME" } } << (name | address) << "ACME - ";
+        QTest::newRow("no address parts")
+            << QVariantMap { { "name", "ACME" } } << (name | address) << "ACME - ";
         QTest::newRow("a %2 in the name") << acme("50%2 OFF") << name << "<b>50%2 OFF</b> - " + line;
-        QTest::newRow("markup in the name") << acme("<img src=x>") << name
-                                            << "<b>&lt;img src=x&gt;</b> - " + line.toHtmlEscaped();
+        QTest::newRow("markup in the name")
+            << acme("<img src=x>") << name << "<b>&lt;img src=x&gt;</b> - " + line.toHtmlEscaped();
     }
 
     void textForms()
@@ -184,7 +194,8 @@ private Q_SLOTS:
     void markupInANameShowsAsText()
     {
         server().addRecords(DemoAccounts::blueCanyon, "locations",
-            QVariantMap { { "name", "<img src=x>" }, { "address", "<a href=y>1 Main</a>" }, { "city", "Mesa" } });
+            QVariantMap {
+                { "name", "<img src=x>" }, { "address", "<a href=y>1 Main</a>" }, { "city", "Mesa" } });
         LocationSuggestionListModel model;
         QSignalSpy updated(&model, &SuggestionsListModel::suggestionsUpdated);
         model.fillSuggestion("<img", LocationSuggestionListModel::Name, { Source::Locations });
@@ -203,7 +214,8 @@ private Q_SLOTS:
     {
         LocationSuggestionListModel model;
         QSignalSpy updated(&model, &SuggestionsListModel::suggestionsUpdated);
-        model.fillSuggestion("Phoenix", LocationSuggestionListModel::Name | LocationSuggestionListModel::Address,
+        model.fillSuggestion("Phoenix",
+            LocationSuggestionListModel::Name | LocationSuggestionListModel::Address,
             { Source::Locations, Source::Places });
         QVERIFY(updated.wait(10000));
         QCOMPARE(model.rowCount(), 3); // Phoenix Copper Yard and two places

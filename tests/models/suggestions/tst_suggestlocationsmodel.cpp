@@ -26,7 +26,10 @@ private:
             it.value().isValid() ? void(map[it.key()] = it.value()) : void(map.remove(it.key()));
         return map;
     }
-    static QVariant role(const SuggestLocationsModel &m, int row, int role) { return m.index(row, 0).data(role); }
+    static QVariant role(const SuggestLocationsModel &m, int row, int role)
+    {
+        return m.index(row, 0).data(role);
+    }
 
 private Q_SLOTS:
     void matching_data()
@@ -34,10 +37,9 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("changes");
         QTest::addColumn<bool>("matches");
         QTest::newRow("same") << QVariantMap() << true;
-        QTest::newRow("case and outer blanks")
-            << QVariantMap { { "address", " 12 MAIN ST " }, { "city", "dallas" }, { "state", "tx " },
-                   { "country", " us" } }
-            << true;
+        QTest::newRow("case and outer blanks") << QVariantMap { { "address", " 12 MAIN ST " },
+            { "city", "dallas" }, { "state", "tx " }, { "country", " us" } }
+                                               << true;
         QTest::newRow("another name") << QVariantMap { { "name", "Elsewhere" } } << true;
         QTest::newRow("two inner blanks") << QVariantMap { { "address", "12  Main St" } } << false;
         QTest::newRow("abbreviation") << QVariantMap { { "address", "12 Main Street" } } << false;
@@ -62,7 +64,8 @@ private Q_SLOTS:
         const QVariantMap same { { "id", 4 }, { "city", "DALLAS" } };
         QCOMPARE(SuggestLocationsModel::matchedLocation(bare, { same }), same);
         // The first of two matches wins.
-        QCOMPARE(SuggestLocationsModel::matchedLocation(address(), { candidate(8, { { "zip", "1" } }), candidate(9), candidate(10) }),
+        QCOMPARE(SuggestLocationsModel::matchedLocation(
+                     address(), { candidate(8, { { "zip", "1" } }), candidate(9), candidate(10) }),
             candidate(9));
         QCOMPARE(SuggestLocationsModel::matchedLocation(address(), {}), QVariantMap());
     }
@@ -75,9 +78,10 @@ private Q_SLOTS:
         QSignalSpy selected(&model, &SuggestLocationsModel::locationsSelectedChanged);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-        model.append(0, "Pickup", address(), { candidate(5) });                           // matches
-        model.append(1, "Delivery", address(), { candidate(6, { { "city", "Plano" } }), candidate(7, { { "zip", "1" } }) });
-        model.append(2, "Stop", address(), {});                                         // no candidates
+        model.append(0, "Pickup", address(), { candidate(5) }); // matches
+        model.append(1, "Delivery", address(),
+            { candidate(6, { { "city", "Plano" } }), candidate(7, { { "zip", "1" } }) });
+        model.append(2, "Stop", address(), {}); // no candidates
         QCOMPARE(inserted.size(), 3);
         QCOMPARE(selected.size(), 0);
 
@@ -89,7 +93,8 @@ private Q_SLOTS:
         QCOMPARE(role(model, 1, SuggestLocationsModel::NameRole), QVariant("Delivery"));
         QCOMPARE(role(model, 1, SuggestLocationsModel::OriginalAddressRole),
             QVariant("Stop 1, 12 Main St, Dallas, TX 75001, US"));
-        auto *candidates = role(model, 1, SuggestLocationsModel::SuggestedLocationsModelRole).value<LocationsModel *>();
+        auto *candidates
+            = role(model, 1, SuggestLocationsModel::SuggestedLocationsModelRole).value<LocationsModel *>();
         QVERIFY(candidates);
         QCOMPARE(candidates->rowCount(), 2);
         QCOMPARE(candidates->parent(), &model);
@@ -120,7 +125,8 @@ private Q_SLOTS:
         QVERIFY(model.locationsSelected());
         QCOMPARE(selected.size(), 1);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int> { SuggestLocationsModel::CreateAsEnteredRole });
+        QCOMPARE(changed.first().at(2).value<QList<int>>(),
+            QList<int> { SuggestLocationsModel::CreateAsEnteredRole });
         // The value already held changes nothing and says nothing.
         QVERIFY(!model.setData(first, true, SuggestLocationsModel::CreateAsEnteredRole));
         QCOMPARE(selected.size(), 1);
@@ -150,7 +156,8 @@ private Q_SLOTS:
     void candidateRoles()
     {
         LocationsModel model;
-        model.setLocations({ candidate(12), QVariantMap { { "id", "abc" }, { "name", "Bare" } }, QVariantMap { { "id", 0 } } });
+        model.setLocations({ candidate(12), QVariantMap { { "id", "abc" }, { "name", "Bare" } },
+            QVariantMap { { "id", 0 } } });
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.index(0, 0).data(LocationsModel::FullAddressRole),
             QVariant("ID: 12, Location 12, 12 Main St, Dallas, TX 75001, US"));
@@ -158,7 +165,8 @@ private Q_SLOTS:
         QCOMPARE(model.index(1, 0).data(LocationsModel::IdRole), QVariant(""));
         QCOMPARE(model.index(1, 0).data(LocationsModel::FullAddressRole), QVariant("ID: , Bare"));
         QCOMPARE(model.index(2, 0).data(LocationsModel::IdRole), QVariant(""));
-        QCOMPARE(model.roleNames(), (QHash<int, QByteArray> { { 257, "name" }, { 258, "fullAddress" }, { 259, "id" } }));
+        QCOMPARE(model.roleNames(),
+            (QHash<int, QByteArray> { { 257, "name" }, { 258, "fullAddress" }, { 259, "id" } }));
     }
 
     void fullAddress_data()
@@ -170,7 +178,8 @@ private Q_SLOTS:
         QTest::newRow("name first") << QStringList { "12 Main St", "Dallas", "TX", "75001", "US", "Dock" }
                                     << "Dock, 12 Main St, Dallas, TX 75001, US";
         QTest::newRow("no state") << QStringList { "", "Dallas", "", "75001", "", "" } << "Dallas, 75001";
-        QTest::newRow("no state or zip") << QStringList { "1 A St", "Dallas", "", "", "US", "" } << "1 A St, Dallas, US";
+        QTest::newRow("no state or zip")
+            << QStringList { "1 A St", "Dallas", "", "", "US", "" } << "1 A St, Dallas, US";
         QTest::newRow("blank state and zip") << QStringList { "", "Dallas", "  ", " ", "", "" } << "Dallas";
         QTest::newRow("blank city stays") << QStringList { "", " ", "TX", "", "", "" } << " , TX";
         QTest::newRow("nothing") << QStringList { "", "", "", "", "", "" } << "";

@@ -51,7 +51,8 @@ private Q_SLOTS:
         QTest::newRow("comma refused") << "Dallas, TX" << QStringList();
         QTest::newRow("blank accepted") << "Springfield MO" << QStringList { "Springfield, MO" };
         QTest::newRow("lower-case Canadian code") << "m5v 2t6" << QStringList { "Toronto, ON" };
-        QTest::newRow("hyphen between words") << "Elk Grove-Village" << QStringList { "No matching results found." };
+        QTest::newRow("hyphen between words")
+            << "Elk Grove-Village" << QStringList { "No matching results found." };
         QTest::newRow("unknown city") << "Nowhere" << QStringList { "No matching results found." };
     }
 
@@ -70,7 +71,8 @@ private Q_SLOTS:
         }
         QVERIFY(updated.wait(10000));
         QCOMPARE(texts(model), shown);
-        const QUrlQuery sent(server().requestLog("locations/search").first().toMap().value("query").toString());
+        const QUrlQuery sent(
+            server().requestLog("locations/search").first().toMap().value("query").toString());
         QCOMPARE(sent.queryItems(QUrl::FullyDecoded),
             (QList<std::pair<QString, QString>> {
                 { "source", "[\"zips\"]" }, { "sourceLimit", "10" }, { "search", text } }));
@@ -104,7 +106,8 @@ private Q_SLOTS:
 
     void failuresGiveTheMessageRow()
     {
-        server().armFault("locations/search", 400, 1, { { "body", QVariantMap { { "message", "Bad search" } } } });
+        server().armFault(
+            "locations/search", 400, 1, { { "body", QVariantMap { { "message", "Bad search" } } } });
         ZipSuggestionListModel model;
         QSignalSpy updated(&model, &SuggestionsListModel::suggestionsUpdated);
         model.fillSuggestion("75201");
