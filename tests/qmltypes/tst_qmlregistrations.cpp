@@ -2,7 +2,10 @@
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "models/lists/ComboBoxListModel.h"
+#include "models/search/CompositeLocationSearchHelper.h"
 #include "models/search/SearchTextFieldHelper.h"
+#include "models/suggestions/LocationsModel.h"
+#include "models/suggestions/SuggestLocationsModel.h"
 
 #include <QQmlEngine>
 #include <QSysInfo>
@@ -75,6 +78,36 @@ private Q_SLOTS:
         QCOMPARE(helper->getPath(), QStringLiteral("charges-codes"));
         QVERIFY(helper->hasActive());
         QCOMPARE(object->property("rows").toInt(), 0);
+    }
+
+    void locationSearchHelperIsCreatable()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.items\nCompositeLocationSearchHelper {\n"
+            "  table: \"locations\"; field: \"name\"\n"
+            "  property int rows: suggestionsModel.rowCount()\n"
+            "  function complete() { completeLocationCreation() }\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QVERIFY(qobject_cast<CompositeLocationSearchHelper *>(object.get()));
+        QCOMPARE(object->property("rows").toInt(), 0);
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "complete"));
+    }
+
+    void candidateListsReachQmlAsValues()
+    {
+        SuggestLocationsModel model;
+        model.append(1, "Pickup", {}, { QVariantMap { { "id", 4 } } });
+        const QVariant value = model.index(0, 0).data(SuggestLocationsModel::SuggestedLocationsModelRole);
+        QCOMPARE(value.metaType(), QMetaType::fromType<LocationsModel *>());
+        QQmlEngine engine;
+        QJSValue list = engine.toScriptValue(value);
+        QVERIFY(list.isQObject());
+        QCOMPARE(list.property("objectName").toString(), QString());
+        QVERIFY(qobject_cast<LocationsModel *>(list.toQObject()));
     }
 
     void serviceTablesAreNamedNotMade()

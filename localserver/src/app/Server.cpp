@@ -41,6 +41,7 @@
 #include "search/SearchRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
+#include "suggestions/SuggestionRoutes.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
@@ -138,6 +139,7 @@ struct Server::Parts
         , commentAlerts(store, companies)
         , documentTypes(store, companies)
         , startPoints(store, companies)
+        , suggestions(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -182,6 +184,7 @@ struct Server::Parts
     CommentAlertRoutes commentAlerts;
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
+    SuggestionRoutes suggestions;
     Sinks sinks;
     int port = 0;
 };
@@ -284,6 +287,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->commentAlerts.extension());
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
+    m->records.addExtension(m->suggestions.extension());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;

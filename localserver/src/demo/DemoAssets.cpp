@@ -8,6 +8,8 @@
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
+#include <cmath>
+
 namespace localserver {
 namespace {
 
@@ -79,6 +81,58 @@ nlohmann::json units(int first, int count, const char *make)
     return list;
 }
 
+// ZIP and postal codes that origin and destination fields suggest; both
+// companies know the same ones.
+nlohmann::json zipCodes()
+{
+    struct Zip
+    {
+        const char *zip, *city, *state, *country;
+        double latitude, longitude;
+    };
+    const Zip zips[] = {
+        { "60606", "Chicago", "IL", "US", 41.8827, -87.6379 },
+        { "60608", "Chicago", "IL", "US", 41.8492, -87.6698 },
+        { "60611", "Chicago", "IL", "US", 41.8948, -87.6204 },
+        { "60007", "Elk Grove Village", "IL", "US", 42.0086, -87.9969 },
+        { "61602", "Peoria", "IL", "US", 40.6936, -89.5890 },
+        { "62701", "Springfield", "IL", "US", 39.8017, -89.6437 },
+        { "65801", "Springfield", "MO", "US", 37.2090, -93.2923 },
+        { "63101", "St. Louis", "MO", "US", 38.6317, -90.1928 },
+        { "46204", "Indianapolis", "IN", "US", 39.7710, -86.1580 },
+        { "53703", "Madison", "WI", "US", 43.0770, -89.3836 },
+        { "54301", "Green Bay", "WI", "US", 44.4931, -88.0148 },
+        { "68102", "Omaha", "NE", "US", 41.2587, -95.9378 },
+        { "80202", "Denver", "CO", "US", 39.7527, -104.9993 },
+        { "75001", "Addison", "TX", "US", 32.9601, -96.8384 },
+        { "75201", "Dallas", "TX", "US", 32.7876, -96.7994 },
+        { "75202", "Dallas", "TX", "US", 32.7791, -96.8053 },
+        { "77002", "Houston", "TX", "US", 29.7569, -95.3625 },
+        { "79901", "El Paso", "TX", "US", 31.7587, -106.4869 },
+        { "70801", "Baton Rouge", "LA", "US", 30.4494, -91.1866 },
+        { "85004", "Phoenix", "AZ", "US", 33.4511, -112.0687 },
+        { "85034", "Phoenix", "AZ", "US", 33.4310, -111.9970 },
+        { "85713", "Tucson", "AZ", "US", 32.1938, -110.9731 },
+        { "86001", "Flagstaff", "AZ", "US", 35.1823, -111.6612 },
+        { "87102", "Albuquerque", "NM", "US", 35.0820, -106.6480 },
+        { "M5V 2T6", "Toronto", "ON", "CA", 43.6426, -79.3871 },
+        { "H2Y 1C6", "Montreal", "QC", "CA", 45.5048, -73.5566 },
+        { "T2P 2M5", "Calgary", "AB", "CA", 51.0478, -114.0693 },
+        { "V6B 4Y8", "Vancouver", "BC", "CA", 49.2778, -123.1088 },
+        // A code whose place the gazetteer has no coordinate for.
+        { "59001", "Absarokee", "MT", "US", NAN, NAN },
+    };
+    nlohmann::json list = nlohmann::json::array();
+    for (const Zip &z : zips) {
+        nlohmann::json row
+            = { { "zip", z.zip }, { "city", z.city }, { "state", z.state }, { "country", z.country } };
+        if (!std::isnan(z.latitude))
+            row.update({ { "latitude", z.latitude }, { "longitude", z.longitude } });
+        list.push_back(row);
+    }
+    return list;
+}
+
 void northwind(Assets &a)
 {
     const auto trucks = a.add("trucks", units(101, 10, "Freightliner"));
@@ -94,6 +148,28 @@ void northwind(Assets &a)
             { { "name", "Omaha Cold Storage" }, { "city", "Omaha" }, { "state", "NE" }, { "zip", "68102" },
                 { "country", "US" } },
         }));
+
+    // Further saved places the location fields suggest (not among the
+    // delivery places above); the last has no address at all.
+    a.add("locations",
+        nlohmann::json::array({
+            { { "name", "ACME Distribution" }, { "address", "1 Main St" }, { "city", "Dallas" },
+                { "state", "TX" }, { "zip", "75201" }, { "country", "US" }, { "latitude", 32.7876 },
+                { "longitude", -96.7994 } },
+            { { "name", "ACME Returns" }, { "address", "77 Commerce St" }, { "city", "Dallas" },
+                { "state", "TX" }, { "zip", "75202" }, { "country", "US" } },
+            { { "name", "Indianapolis Hub" }, { "address", "500 W Washington St" },
+                { "city", "Indianapolis" }, { "state", "IN" }, { "zip", "46204" }, { "country", "US" } },
+            { { "name", "St. Louis River Dock" }, { "address", "1 Riverfront Pkwy" }, { "city", "St. Louis" },
+                { "state", "MO" }, { "zip", "63101" }, { "country", "US" } },
+            { { "name", "Madison Co-op Warehouse" }, { "city", "Madison" }, { "state", "WI" },
+                { "zip", "53703" }, { "country", "US" } },
+            { { "name", "Green Bay Mill" }, { "address", "300 Mill Rd" }, { "city", "Green Bay" },
+                { "state", "WI" }, { "zip", "54301" } },
+            { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" } },
+            { { "name", "Unmarked Drop Lot" } },
+        }));
+    a.add("zips", zipCodes());
 
     // The fuel cards and transponders seeded before the fleet name their
     // trucks by unit number; point them at the truck records.
@@ -144,6 +220,7 @@ void blueCanyon(Assets &a)
         nlohmann::json::array({ { { "name", "Phoenix Copper Yard" }, { "city", "Phoenix" }, { "state", "AZ" },
             { "country", "US" } } }));
     a.add("driver-document-types", nlohmann::json::array({ { { "name", "CDL" } } }));
+    a.add("zips", zipCodes());
 }
 
 } // namespace

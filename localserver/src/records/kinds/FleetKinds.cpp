@@ -10,6 +10,7 @@ std::vector<RecordKind> fleetKinds()
     customers.path = "customers";
     customers.fields = { indexed(required(text("name", "Name"))), text("companyName", "Company name"),
         text("address", "Address"), text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"),
+        text("country", "Country"), text("mcNumber", "MC number"), text("dotNumber", "DOT number"),
         text("phone", "Phone"), text("email", "E-mail"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         withDefault(field("balance", FieldType::Number, "Balance"), 0),

@@ -9,8 +9,8 @@ std::vector<RecordKind> describedKinds()
              changeLogKinds, attachmentKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, trailersKind, locationsKind, commentsKind, driverDocumentTypesKind,
-             companyDocumentTypesKind })
+    for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind,
+             driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
     return all;
 }

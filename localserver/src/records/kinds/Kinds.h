@@ -22,6 +22,7 @@ std::vector<RecordKind> describedKinds();
 RecordKind trucksKind();
 RecordKind trailersKind();
 RecordKind locationsKind();
+RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind(); // under drivers, trucks and trailers
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();

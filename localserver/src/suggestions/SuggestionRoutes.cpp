@@ -1,0 +1,262 @@
+#include "suggestions/SuggestionRoutes.h"
+
+#include "database/Database.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "suggestions/PlaceTable.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <regex>
+#include <set>
+
+namespace localserver {
+namespace {
+
+// The names a JSON array parameter holds; 400 unless it is an array of known names.
+std::set<std::string> namesOf(
+    const httplib::Request &req, const char *param, std::initializer_list<const char *> known)
+{
+    const std::string text = req.get_param_value(param);
+    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    const std::string what = std::string("\"") + param + "\" must be a JSON array of known names.";
+    if (!req.has_param(param) || !parsed.is_array())
+        throw HttpError::badRequest(what);
+    std::set<std::string> names;
+    for (const auto &item : parsed) {
+        if (!item.is_string()
+            || std::none_of(known.begin(), known.end(), [&](const char *k) { return item == k; }))
+            throw HttpError::badRequest(what);
+        names.insert(item.get<std::string>());
+    }
+    return names;
+}
+
+int sourceLimitOf(const httplib::Request &req)
+{
+    const std::string text = req.get_param_value("sourceLimit");
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1
+        || value > SuggestionRoutes::maxSourceLimit)
+        throw HttpError::badRequest("\"sourceLimit\" must be a number from 1 to 50.");
+    return value;
+}
+
+std::string textOf(const nlohmann::json &value)
+{
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+nlohmann::json locationRow(const nlohmann::json &row, const char *source)
+{
+    nlohmann::json out = { { "id", row["id"] }, { "source", source } };
+    for (const char *key : { "name", "address", "city", "state", "zip", "country" })
+        out[key] = textOf(row[key]);
+    for (const char *key : { "latitude", "longitude" })
+        out[key] = row[key].is_number() ? row[key] : nlohmann::json();
+    return out;
+}
+
+nlohmann::json contains(const char *field, const std::string &text)
+{
+    return { { field, { { "$cont", text } } } };
+}
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+std::string trimmed(const std::string &text)
+{
+    const auto first = text.find_first_not_of(" \t,");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t,") - first + 1);
+}
+
+} // namespace
+
+RecordRoutes::Extension SuggestionRoutes::extension()
+{
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        if (target.scope.kind->owned || !target.ownerPath.empty())
+            return false;
+        const std::string &path = target.scope.kind->path;
+        const auto &rest = target.rest;
+        if (req.method == "GET" && rest.size() == 1 && rest[0] == "search") {
+            if (path == "customers") {
+                customers(target, req, res);
+                return true;
+            }
+            if (path == "locations") {
+                locations(target, req, res);
+                return true;
+            }
+        }
+        if (req.method == "POST" && rest.empty() && path == "locations")
+            checkNewLocation(target, req); // throws when refused; the generic create goes on
+        return false;
+    };
+}
+
+bool SuggestionRoutes::companyFlag(const std::string &tenantId, const std::string &name)
+{
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    auto statement = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
+    statement.bind(1, tenantId);
+    if (!statement.step())
+        return false;
+    const auto settings = nlohmann::json::parse(statement.text(0), nullptr, false);
+    if (!settings.is_object() || !settings.contains("config") || !settings["config"].is_array())
+        return false;
+    for (const auto &entry : settings["config"])
+        if (entry.is_object() && entry.value("name", "") == name
+            && entry.value("companyId", nlohmann::json()).is_null()) {
+            const std::string value = textOf(entry.value("value", nlohmann::json()));
+            return value == "1" || value == "true";
+        }
+    return false;
+}
+
+std::string SuggestionRoutes::mapProvider(const std::string &tenantId)
+{
+    const RecordKind *maps = m_store.kinds().find("service-providers/maps");
+    if (!maps)
+        return {};
+    ListRequest request;
+    request.fields = { "provider" };
+    request.limit = 1;
+    const auto rows = queryRows(m_store, { maps, tenantId, {}, 0 }, request, m_companies.of(tenantId).list());
+    return rows.empty() ? std::string() : textOf(rows.front()["provider"]);
+}
+
+void SuggestionRoutes::customers(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    if (!req.has_param("search"))
+        throw HttpError::badRequest("\"search\" is required.");
+    ListRequest request;
+    request.fields = { "id", "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" };
+    request.search = contains("name", req.get_param_value("search"));
+    request.sort = { { "name", false }, { "id", false } };
+    request.limit = customerLimit;
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &row :
+        queryRows(m_store, target.scope, request, m_companies.of(target.scope.tenantId).list())) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const char *key :
+            { "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" })
+            out[key] = textOf(row[key]);
+        rows.push_back(std::move(out));
+    }
+    sendJson(res, 200, rows);
+}
+
+void SuggestionRoutes::locations(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    // The ZIP fields send no "byField": none means no field.
+    const auto fields
+        = req.has_param("byField") ? namesOf(req, "byField", { "name", "address" }) : std::set<std::string>();
+    const auto sources = namesOf(req, "source", { "locations", "places", "zips" });
+    const int limit = sourceLimitOf(req);
+    const std::string text = req.get_param_value("search");
+    const std::string &tenantId = target.scope.tenantId;
+    const bool byName = fields.count("name") > 0;
+    const bool byAddress = fields.count("address") > 0;
+
+    nlohmann::json rows = nlohmann::json::array();
+    const auto append = [&rows](const nlohmann::json &found) {
+        for (const auto &row : found)
+            rows.push_back(row);
+    };
+    if (sources.count("locations"))
+        append(savedLocations(tenantId, text, byName, byAddress, limit));
+    if (sources.count("places") && mapProvider(tenantId) == "trimble")
+        append(PlaceTable::search(text, byName, byAddress, limit));
+    if (sources.count("zips"))
+        append(zips(tenantId, text, limit));
+    sendJson(res, 200, rows);
+}
+
+nlohmann::json SuggestionRoutes::savedLocations(
+    const std::string &tenantId, const std::string &text, bool byName, bool byAddress, int limit)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::json alternatives = nlohmann::json::array();
+    if (byName)
+        alternatives.push_back(contains("name", text));
+    if (byAddress)
+        for (const char *field : { "address", "city", "state", "zip" })
+            alternatives.push_back(contains(field, text));
+    if (alternatives.empty())
+        return rows; // no field to search
+    ListRequest request;
+    request.fields = { "id", "name", "address", "city", "state", "zip", "country", "latitude", "longitude" };
+    request.search = { { "$or", alternatives } };
+    request.sort = { { "name", false }, { "id", false } };
+    request.limit = limit;
+    for (const auto &row : queryRows(m_store, { m_store.kinds().find("locations"), tenantId, {}, 0 }, request,
+             m_companies.of(tenantId).list()))
+        rows.push_back(locationRow(row, "locations"));
+    return rows;
+}
+
+nlohmann::json SuggestionRoutes::zips(const std::string &tenantId, const std::string &text, int limit)
+{
+    static const std::regex code(R"(([0-9]{5})|([A-VXYa-vxy][0-9][A-Za-z] [0-9][A-Za-z][0-9]))");
+    ListRequest request;
+    request.fields = { "id", "zip", "city", "state", "country", "latitude", "longitude" };
+    request.sort = { { "city", false }, { "zip", false } };
+    request.limit = limit;
+    std::smatch found;
+    if (std::regex_search(text, found, code)) {
+        request.search = { { "zip", { { "$eq", upper(found.str(0)) } } } };
+    } else {
+        std::string city = trimmed(text);
+        std::string state;
+        const auto blank = city.find_last_of(" ,");
+        if (blank != std::string::npos && city.size() - blank - 1 == 2) {
+            state = upper(city.substr(blank + 1));
+            city = trimmed(city.substr(0, blank));
+        }
+        if (city.empty())
+            return nlohmann::json::array();
+        nlohmann::json condition = { { "city", { { "$starts", city } } } };
+        if (!state.empty())
+            condition = { { "$and", { condition, { { "state", { { "$eq", state } } } } } } };
+        request.search = condition;
+    }
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &row : queryRows(m_store, { m_store.kinds().find("zips"), tenantId, {}, 0 }, request,
+             m_companies.of(tenantId).list()))
+        rows.push_back(locationRow(row, "zips"));
+    return rows;
+}
+
+void SuggestionRoutes::checkNewLocation(const RecordTarget &target, const httplib::Request &req)
+{
+    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    if (!body.is_object())
+        return; // the generic create answers a malformed body
+    if (trimmed(textOf(body.value("name", nlohmann::json()))).empty())
+        throw HttpError::badRequest("A location needs a name.");
+    if (!companyFlag(target.scope.tenantId, "OrderLocationAddressRequired"))
+        return;
+    for (const char *key : { "address", "city", "state", "zip", "country" })
+        if (!trimmed(textOf(body.value(key, nlohmann::json()))).empty())
+            return;
+    throw HttpError::badRequest("Address required");
+}
+
+} // namespace localserver
