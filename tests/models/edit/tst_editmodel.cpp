@@ -1,4 +1,4 @@
-#include "common/SessionFixture.h"
+#include "common/SessionTestCase.h"
 #include "models/edit/EditModel.h"
 #include "models/search/SearchTextFieldHelper.h"
 #include "tools/http/HttpRequest.h"
@@ -138,15 +138,11 @@ private:
 // The record frame through a small customer model against the local
 // service: ids of new records, the load and save frames with their
 // refusals, stale load replies, QuickBooks operations and the file limit.
-class TestEditModel : public QObject
+class TestEditModel : public SessionTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SessionFixture> session;
-
-    LocalServer &server() { return session->server(); }
-
     static std::unique_ptr<CustomerModel> makeModel()
     {
         auto model = std::make_unique<CustomerModel>();
@@ -164,18 +160,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session = std::make_unique<SessionFixture>();
-        QVERIFY2(session->start(), qPrintable(session->error()));
-    }
-
-    void init()
-    {
-        server().clearFaults();
-        server().clearRequestLog();
-    }
-
     void tableNameDeclaresFieldsAndTabs()
     {
         auto model = makeModel();

@@ -1,4 +1,4 @@
-#include "common/SessionFixture.h"
+#include "common/SessionTestCase.h"
 #include "models/edit/EditFieldsHelper.h"
 #include "models/edit/EditFieldsModel.h"
 #include "models/edit/EditTabsHelper.h"
@@ -12,15 +12,11 @@
 // The tenant's field and tab settings of edit forms against the local
 // service: what a change sends, when nothing is sent, a failed save and a
 // change made while the setting is being created.
-class TestEditSettings : public QObject
+class TestEditSettings : public SessionTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SessionFixture> session;
-
-    LocalServer &server() { return session->server(); }
-
     static QVariantMap bodyOf(const QVariant &entry) { return entry.toMap().value("body").toMap(); }
 
     // Waits until `count` requests of that method reached the path.
@@ -62,18 +58,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session = std::make_unique<SessionFixture>();
-        QVERIFY2(session->start(), qPrintable(session->error()));
-    }
-
-    void init()
-    {
-        server().clearFaults();
-        server().clearRequestLog();
-    }
-
     void demoSettingsLoad()
     {
         EditFieldsHelper::instance()->init();

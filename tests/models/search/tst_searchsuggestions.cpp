@@ -1,6 +1,6 @@
 #include "LookUpFixture.h"
 
-#include "common/SessionFixture.h"
+#include "common/SessionTestCase.h"
 #include "models/suggestions/SuggestionsListModel.h"
 
 #include <QJsonArray>
@@ -9,14 +9,11 @@
 using namespace LookUpFixture;
 
 // The suggestion list of search fields against the local service.
-class TestSearchSuggestions : public QObject
+class TestSearchSuggestions : public SessionTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SessionFixture> session;
-    LocalServer &server() { return session->server(); }
-
     static QStringList texts(SearchTextFieldHelper &h)
     {
         QStringList out;
@@ -35,18 +32,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session = std::make_unique<SessionFixture>();
-        QVERIFY2(session->start(), qPrintable(session->error()));
-    }
-
-    void init()
-    {
-        server().clearFaults();
-        server().clearRequestLog();
-    }
-
     void customersWithTheirCity()
     {
         auto h = helper("customers", "name");

@@ -1,6 +1,6 @@
 #include "LookUpFixture.h"
 
-#include "common/SessionFixture.h"
+#include "common/SessionTestCase.h"
 #include "models/tables/TableFilterModel.h"
 
 #include <QJsonArray>
@@ -10,14 +10,12 @@ using namespace LookUpFixture;
 
 // The look-up behind search fields against the local service: by typed text,
 // by id, and through the caches the helpers share.
-class TestSearchTextFieldHelper : public QObject
+class TestSearchTextFieldHelper : public SessionTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SessionFixture> session;
     QString mariaId;
-    LocalServer &server() { return session->server(); }
 
     int lookUpCount(const QString &table = "drivers") { return int(lookUps(server(), table).size()); }
 
@@ -40,18 +38,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session = std::make_unique<SessionFixture>();
-        QVERIFY2(session->start(), qPrintable(session->error()));
-    }
-
-    void init()
-    {
-        server().clearFaults();
-        server().clearRequestLog();
-    }
-
     void activeDriverByTypedText()
     {
         auto h = helper("drivers", "fullName", false);

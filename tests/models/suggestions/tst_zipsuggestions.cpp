@@ -1,4 +1,4 @@
-#include "common/SessionFixture.h"
+#include "common/SessionTestCase.h"
 #include "models/suggestions/AddressFormat.h"
 #include "models/suggestions/ZipSuggestionListModel.h"
 
@@ -12,14 +12,11 @@
 #include <cmath>
 
 // ZIP code suggestions of origin and destination fields against the local service.
-class TestZipSuggestions : public QObject
+class TestZipSuggestions : public SessionTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SessionFixture> session;
-    LocalServer &server() { return session->server(); }
-
     static QStringList texts(const ZipSuggestionListModel &model)
     {
         QStringList out;
@@ -29,18 +26,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session = std::make_unique<SessionFixture>();
-        QVERIFY2(session->start(), qPrintable(session->error()));
-    }
-
-    void init()
-    {
-        server().clearFaults();
-        server().clearRequestLog();
-    }
-
     void whatTheFieldSearches_data()
     {
         QTest::addColumn<QString>("text");

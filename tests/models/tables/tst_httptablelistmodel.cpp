@@ -1,6 +1,6 @@
 #include "ServiceListFixture.h"
 
-#include "common/SessionFixture.h"
+#include "common/SessionTestCase.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
 
@@ -35,14 +35,11 @@ const char activeTrue[] = "{\"active\":{\"$eq\":true}}";
 
 // The paged list model against the local service: what it asks, how it
 // collapses loads, what it takes from the replies.
-class TestHttpTableListModel : public QObject
+class TestHttpTableListModel : public SessionTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SessionFixture> session;
-    LocalServer &server() { return session->server(); }
-
     static std::unique_ptr<HookedList> list(
         const QString &path, const QStringList &shown, const QStringList &hidden = {})
     {
@@ -61,18 +58,6 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session = std::make_unique<SessionFixture>();
-        QVERIFY2(session->start(), qPrintable(session->error()));
-    }
-
-    void init()
-    {
-        server().clearFaults();
-        server().clearRequestLog();
-    }
-
     void listQuery()
     {
         using Items = QList<QPair<QString, QString>>;

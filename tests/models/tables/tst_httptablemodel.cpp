@@ -1,6 +1,6 @@
 #include "ServiceListFixture.h"
 
-#include "common/SessionFixture.h"
+#include "common/SessionTestCase.h"
 #include "models/tables/HttpTableModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/db/ForeignKey.h"
@@ -48,29 +48,14 @@ public:
 } // namespace
 
 // The whole-table model against the local service.
-class TestHttpTableModel : public QObject
+class TestHttpTableModel : public SessionTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SessionFixture> session;
-    LocalServer &server() { return session->server(); }
-
     static std::unique_ptr<HttpTableModel> drivers() { return std::make_unique<DriversTable>(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        session = std::make_unique<SessionFixture>();
-        QVERIFY2(session->start(), qPrintable(session->error()));
-    }
-
-    void init()
-    {
-        server().clearFaults();
-        server().clearRequestLog();
-    }
-
     void oneGetAndTheLocalSortStays()
     {
         auto model = drivers();

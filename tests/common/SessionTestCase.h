@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SessionFixture.h"
+
+#include <QObject>
+
+#include <memory>
+
+// The base of a test class whose cases run against one signed-in session of
+// the local service: the session starts once, and every case begins with no
+// armed fault and an empty request log.
+class SessionTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<SessionFixture> session;
+    LocalServer &server() { return session->server(); }
+
+protected Q_SLOTS:
+    void initTestCase();
+    void init();
+};
