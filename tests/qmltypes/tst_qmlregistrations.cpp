@@ -57,6 +57,43 @@ private Q_SLOTS:
             model->data(model->index(0), ComboBoxListModel::TextRole).toString(), QStringLiteral("Dry van"));
         QCOMPARE(model->data(model->index(0), ComboBoxListModel::ValueRole).toInt(), 3);
     }
+
+    void recordFrameTypesAndEnums()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\nimport ferrow.enums\nimport ferrow.validators\n"
+            "QtObject {\n"
+            "  property EditModel record: EditModel {}\n"
+            "  property TabPanelModel tabs: TabPanelModel { TabPanelElement { text: \"General\" }"
+            " TabPanelElement { text: \"Files\"; counter: 3 } }\n"
+            "  property EditFieldsModel fields: EditFieldsModel {}\n"
+            "  property EditTabsModel tabSettings: EditTabsModel {}\n"
+            "  property int update: QBEnabled.QBUpdate\n"
+            "  property int unlink: EditModel.QBUnlink\n"
+            "  property int date: DateTimeValidator.Date\n"
+            "  property int positive: MoneyValidator.UnsignedPositive\n"
+            "  property list<QtObject> validators: [IntValidator {}, DoubleValidator {}, SsnValidator {},"
+            " MoneyValidator {}, DateTimeValidator {}, EmailValidator {}, PasswordValidator {}]\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QVERIFY(object->property("record").value<QObject *>());
+        auto *tabs = qobject_cast<QAbstractItemModel *>(object->property("tabs").value<QObject *>());
+        QVERIFY(tabs);
+        QCOMPARE(tabs->rowCount(), 2);
+        QCOMPARE(tabs->data(tabs->index(1, 0), Qt::UserRole + 5).toInt(), 3);
+        QCOMPARE(object->property("update").toInt(), 2);
+        QCOMPARE(object->property("unlink").toInt(), 1);
+        QCOMPARE(object->property("date").toInt(), 0);
+        QCOMPARE(object->property("positive").toInt(), 2);
+
+        // The credentials validator is for C++ only.
+        auto refused = createQmlObject(
+            engine, "import QtQml\nimport ferrow.validators\nCredentialsValidator {}\n", &error);
+        QVERIFY(!refused);
+    }
 };
 
 QTEST_MAIN(TestQmlRegistrations)

@@ -1,8 +1,24 @@
 #include "EditTabsHelper.h"
 
+#include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListRequest.h"
+#include "tools/logging/Logging.h"
+
+#include <QJsonObject>
+
+namespace {
+
+// The id of the record a creation made: the first row of the reply.
+QString createdId(const HttpResult &result)
+{
+    if (result.parser)
+        return result.parser->first().value(QStringLiteral("id")).toString();
+    return result.document.object().value(QStringLiteral("id")).toVariant().toString();
+}
+
+} // namespace
 
 EditTabsHelper *EditTabsHelper::instance()
 {
@@ -43,4 +59,74 @@ bool EditTabsHelper::isVisible(const QString &table, const QString &tab) const
 {
     const auto it = settings.constFind({ table, tab });
     return it == settings.constEnd() || it->visible;
+}
+
+void EditTabsHelper::setVisible(const QString &table, const QString &tab, bool visible)
+{
+    if (table.isEmpty() || tab.isEmpty())
+        return;
+    const bool current = isVisible(table, tab);
+    if (current == visible)
+        return;
+    TabSetting setting = settings.value({ table, tab });
+    setting.visible = visible;
+    settings.insert({ table, tab }, setting);
+    send({ table, tab }, current);
+}
+
+void EditTabsHelper::send(const Key &key, bool previous)
+{
+    if (creating.contains(key)) {
+        // Wait for the id; a failure returns to the value before the first
+        // change that waits.
+        if (!held.contains(key))
+            held.insert(key, previous);
+        return;
+    }
+    const TabSetting setting = settings.value(key);
+    const HttpParams params { { QStringLiteral("tableName"), key.first },
+        { QStringLiteral("tabName"), key.second }, { QStringLiteral("hidden"), !setting.visible } };
+    const bool creation = setting.id.isEmpty();
+    const bool sent = setting.visible;
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, key, sent, previous, creation](
+            const HttpResult &result) { handleSaveResult(key, sent, previous, creation, result); },
+        Qt::QueuedConnection);
+    if (creation) {
+        creating.insert(key);
+        request->post(QStringLiteral("table-tabs"), params, 0);
+    } else {
+        request->put(QStringLiteral("table-tabs/%1").arg(setting.id), params);
+    }
+}
+
+void EditTabsHelper::handleSaveResult(
+    const Key &key, bool sent, bool previous, bool creation, const HttpResult &result)
+{
+    if (creation)
+        creating.remove(key);
+    auto it = settings.find(key);
+    if (!result.isSuccess()) {
+        const QString text = result.errorText.isEmpty()
+            ? QStringLiteral("The tab setting could not be saved.")
+            : result.errorText;
+        qCWarning(lcEdit) << "Saving the tab setting" << key.first << key.second << "failed:" << text;
+        // A later change of the same tab stands.
+        if (it != settings.end() && it->visible == sent)
+            it->visible = previous;
+        Q_EMIT saveFailed(key.first, key.second, text);
+    } else if (creation && it != settings.end() && it->id.isEmpty()) {
+        it->id = createdId(result);
+    }
+    if (creation && held.contains(key)) {
+        held.remove(key);
+        // What the service has now; nothing to send when the held change
+        // came back to it.
+        const bool stored = result.isSuccess() ? sent : previous;
+        if (it != settings.end() && it->visible != stored)
+            send(key, stored);
+    }
 }

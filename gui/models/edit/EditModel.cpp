@@ -1,0 +1,393 @@
+#include "EditModel.h"
+
+#include "EditFieldsModel.h"
+#include "EditTabsModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/logging/Logging.h"
+#include "tools/quickbooks/IQBProcessor.h"
+
+#include <QCameraDevice>
+#include <QMediaDevices>
+#include <QMetaMethod>
+#include <QSysInfo>
+#include <QVariant>
+
+namespace {
+
+// Asked once per process: the device scan is slow and every record model
+// asks.
+bool cameraAvailable()
+{
+    static const bool available = !QMediaDevices::videoInputs().isEmpty()
+        && QSysInfo::currentCpuArchitecture() != QLatin1String("i386");
+    return available;
+}
+
+bool readBool(const QObject *object, const char *name, bool missing)
+{
+    const QVariant value = object->property(name);
+    return value.isValid() ? value.toBool() : missing;
+}
+
+} // namespace
+
+EditModel::EditModel(QObject *parent)
+    : QObject(parent)
+    , m_fieldsModel(new EditFieldsModel(this))
+    , m_tabsModel(new EditTabsModel(this))
+{
+    const ConfigurationManager *config = ConfigurationManager::getInstance();
+    m_emailFeature = config->getValue(ConfigurationManager::EmailEnabled, 0).toBool();
+    m_smsFeature = config->getValue(ConfigurationManager::SmsEnabled, 0).toBool();
+    m_cameraFeature = cameraAvailable();
+
+    connectFieldsModel();
+    connectTabsModel();
+    connect(this, &EditModel::validated, this, &EditModel::afterValidate);
+    connect(this, &EditModel::idChanged, this, &EditModel::onIdChanged);
+    // Queued: direct receivers of loaded() (the page) still see loading set.
+    connect(this, &EditModel::loaded, this, &EditModel::handleLoaded, Qt::QueuedConnection);
+    connect(this, &EditModel::saved, this, &EditModel::handleSaved, Qt::DirectConnection);
+}
+
+EditModel::EditModel(const QString &viewSource, QObject *parent)
+    : EditModel(parent)
+{
+    m_viewSource = viewSource;
+}
+
+EditModel::~EditModel()
+{
+    if (qbProcessor)
+        qbProcessor->deleteLater();
+}
+
+void EditModel::connectFieldsModel()
+{
+    if (m_fieldsModel)
+        connect(m_fieldsModel, &QAbstractItemModel::dataChanged, this, &EditModel::fieldsModelChanged);
+}
+
+void EditModel::connectTabsModel()
+{
+    if (m_tabsModel)
+        connect(m_tabsModel, &QAbstractItemModel::dataChanged, this, &EditModel::tabsModelChanged);
+}
+
+QString EditModel::itemId() const
+{
+    return m_itemId == QLatin1String("0") ? QString() : m_itemId;
+}
+
+bool EditModel::hasStoredId() const
+{
+    return !m_itemId.isEmpty() && m_itemId != QLatin1String("0");
+}
+
+int EditModel::qbEnabled() const
+{
+    return qbProcessor ? m_qbEnabled : 0;
+}
+
+bool EditModel::isNew() const
+{
+    return !hasStoredId() || pendingNew;
+}
+
+void EditModel::setFieldsModel(EditFieldsModel *model)
+{
+    if (model == m_fieldsModel)
+        return;
+    if (m_fieldsModel)
+        disconnect(m_fieldsModel, nullptr, this, nullptr);
+    m_fieldsModel = model;
+    connectFieldsModel();
+    Q_EMIT fieldsModelChanged();
+}
+
+void EditModel::setTabsModel(EditTabsModel *model)
+{
+    if (model == m_tabsModel)
+        return;
+    if (m_tabsModel)
+        disconnect(m_tabsModel, nullptr, this, nullptr);
+    m_tabsModel = model;
+    connectTabsModel();
+    Q_EMIT tabsModelChanged();
+}
+
+void EditModel::setId(const QString &id)
+{
+    if (id == m_itemId)
+        return;
+    m_itemId = id == QLatin1String("0") ? QString() : id;
+    Q_EMIT idChanged();
+    Q_EMIT isNewChanged();
+}
+
+void EditModel::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void EditModel::setSaving(bool saving)
+{
+    if (saving == m_saving)
+        return;
+    m_saving = saving;
+    Q_EMIT savingChanged();
+}
+
+void EditModel::setReadOnly(bool readOnly)
+{
+    if (readOnly == m_readOnly)
+        return;
+    m_readOnly = readOnly;
+    Q_EMIT readOnlyChanged();
+}
+
+void EditModel::setViewEnabled(bool enabled)
+{
+    if (enabled == m_viewEnabled)
+        return;
+    m_viewEnabled = enabled;
+    Q_EMIT viewEnabledChanged();
+}
+
+void EditModel::setTableName(const QString &name)
+{
+    m_tableName = name;
+    if (m_fieldsModel)
+        m_fieldsModel->setTableName(name);
+    if (m_tabsModel)
+        m_tabsModel->setTableName(name);
+    initFieldsModel();
+    initTabsModel();
+}
+
+void EditModel::setQbEnabled(bool enabled)
+{
+    setQbEnabled(enabled ? QBAll : QBEnabled(0));
+}
+
+void EditModel::setQbEnabled(QBEnabled flags)
+{
+    if (int(flags) == m_qbEnabled)
+        return;
+    m_qbEnabled = int(flags);
+    Q_EMIT qbEnabledChanged();
+}
+
+bool EditModel::checkFileSize(qint64 size)
+{
+    if (size <= maximumFileSize)
+        return true;
+    m_errorText = QStringLiteral("File size must be less than 25 Mb!");
+    return false;
+}
+
+void EditModel::load()
+{
+    load(itemId());
+}
+
+void EditModel::load(const QString &id)
+{
+    ++m_loadNumber;
+    setLoading(true);
+    existingLoaded = false;
+    if (!m_errorText.isNull())
+        m_errorText = QString();
+    clear();
+    setId(id);
+    if (hasStoredId()) {
+        loadExisting();
+        return;
+    }
+    if (m_itemId.isEmpty())
+        setId(QStringLiteral("0"));
+    loadNew();
+}
+
+void EditModel::handleLoaded()
+{
+    if (hasStoredId() && !pendingNew) {
+        existingLoaded = m_errorText.isEmpty();
+        if (existingLoaded)
+            loadTables();
+    } else {
+        existingLoaded = false;
+    }
+    setLoading(false);
+}
+
+void EditModel::save()
+{
+    if (m_saving)
+        return;
+    if (hasStoredId() && !pendingNew && !canSaveExisting()) {
+        m_errorText = QStringLiteral("The item was not loaded. Reload it before saving.");
+        Q_EMIT saved(false);
+        return;
+    }
+    if (!m_errorText.isNull())
+        m_errorText = QString();
+    setSaving(true);
+    validate();
+}
+
+void EditModel::afterValidate(bool valid)
+{
+    if (!m_saving)
+        return;
+    if (valid)
+        saveModel();
+    else
+        Q_EMIT saved(false);
+}
+
+void EditModel::handleSaved(bool success)
+{
+    setSaving(false);
+    if (!success)
+        return;
+    if (hasStoredId())
+        existingLoaded = true;
+    if (hasStoredId() && !pendingNew) {
+        // Search fields showing this record fetch its text again.
+    }
+    if (pendingNew) {
+        pendingNew = false;
+        Q_EMIT isNewChanged();
+    }
+}
+
+void EditModel::updateQB(uint companyId)
+{
+    runQB(companyId, QBUpdate);
+}
+
+void EditModel::unlinkQB(uint companyId)
+{
+    runQB(companyId, QBUnlink);
+}
+
+void EditModel::runQB(uint companyId, QBEnabled operation)
+{
+    if (!qbProcessor || companyId == 0) {
+        Q_EMIT qbUpdated(false, operation);
+        return;
+    }
+    IQBProcessor *processor = qbProcessor->create();
+    if (!processor) {
+        Q_EMIT qbUpdated(false, operation);
+        return;
+    }
+    connect(processor, &IQBProcessor::finished, processor, &QObject::deleteLater, Qt::QueuedConnection);
+    connect(processor, &IQBProcessor::finished, this, [this, processor, operation]() {
+        const QStringList errors = processor->errors();
+        m_errorText = errors.isEmpty() ? QString() : errors.constFirst();
+        Q_EMIT qbUpdated(m_errorText.isEmpty(), operation);
+    });
+    if (operation == QBUpdate)
+        processor->process(companyId, m_itemId);
+    else
+        processor->unlink(companyId, m_itemId);
+}
+
+void EditModel::connectOnEdit(QObject *obj, const QString &signalName)
+{
+    if (!obj)
+        return;
+    const QByteArray signature = QMetaObject::normalizedSignature(signalName.toLocal8Bit().constData());
+    const QMetaObject *meta = obj->metaObject();
+    const int signalIndex = meta->indexOfSignal(signature.constData());
+    if (signalIndex < 0) {
+        QStringList available;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                available.append(QString::fromLatin1(method.methodSignature()));
+        }
+        qCWarning(lcEdit).noquote() << "Warning: wrong signal name: " << obj << signalName
+                                    << "Available signals:" << available.join(QStringLiteral(", "));
+        return;
+    }
+    const int slotIndex = metaObject()->indexOfSlot("onEdit()");
+    if (slotIndex < 0) {
+        qCWarning(lcEdit) << "Warning: wrong slot name: " << this << "onEdit()";
+        return;
+    }
+    connect(obj, meta->method(signalIndex), this, metaObject()->method(slotIndex), Qt::UniqueConnection);
+}
+
+void EditModel::onEdit()
+{
+    const QObject *source = sender();
+    if (!source)
+        return;
+    const bool readOnly = readBool(source, "readOnly", false);
+    const bool modifiedOnReadOnly = readBool(source, "modifiedOnReadOnly", false);
+    const bool enabled = readBool(source, "enabled", true);
+    const bool visible = readBool(source, "visible", true);
+    if (enabled && visible && (!readOnly || modifiedOnReadOnly))
+        Q_EMIT modified();
+    else
+        qCWarning(lcEdit) << "Warning: disabled or readOnly object has been changed." << source;
+}
+
+void EditModel::forceClose()
+{
+    Q_EMIT forcedClose();
+}
+
+void EditModel::validate()
+{
+    Q_EMIT validated(true);
+}
+
+void EditModel::clone(const QString &)
+{ }
+
+void EditModel::clear()
+{ }
+
+void EditModel::loadNew()
+{
+    Q_EMIT loaded(false);
+}
+
+void EditModel::loadExisting()
+{
+    Q_EMIT loaded(false);
+}
+
+void EditModel::loadTables()
+{
+    loadTabsCounters();
+}
+
+void EditModel::saveModel()
+{
+    Q_EMIT saved(true);
+}
+
+bool EditModel::canSaveExisting() const
+{
+    return existingLoaded;
+}
+
+void EditModel::onIdChanged()
+{ }
+
+void EditModel::initFieldsModel()
+{ }
+
+void EditModel::initTabsModel()
+{ }
+
+void EditModel::loadTabsCounters()
+{ }

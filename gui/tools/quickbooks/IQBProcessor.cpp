@@ -1,0 +1,5 @@
+#include "IQBProcessor.h"
+
+IQBProcessor::IQBProcessor(QObject *parent)
+    : QObject(parent)
+{ }

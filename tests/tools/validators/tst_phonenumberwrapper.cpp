@@ -1,0 +1,72 @@
+#include "application/UiPlugins.h"
+#include "tools/validators/LibphonenumberWebkitWrapper.h"
+#include "tools/validators/QPhoneNumberValidator.h"
+
+#include <QQmlEngine>
+#include <QTest>
+
+// The native phone-number service over the library document: one engine
+// for all callers, forms of valid numbers, everything else unchanged.
+class TestPhoneNumberWrapper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneWrapperForManyValidators()
+    {
+        LibphonenumberWebkitWrapper *wrapper = LibphonenumberWebkitWrapper::instance();
+        QVERIFY(wrapper->document());
+        QCOMPARE(wrapper->parent(), QCoreApplication::instance());
+        {
+            QPhoneNumberValidator first;
+            QPhoneNumberValidator second;
+        }
+        QCOMPARE(LibphonenumberWebkitWrapper::instance(), wrapper);
+        QCOMPARE(wrapper->findChildren<QQmlEngine *>().size(), 1);
+    }
+
+    void formats_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("international");
+        QTest::addColumn<QString>("e164");
+        QTest::addColumn<QString>("e164WithExtension");
+        QTest::newRow("us ten digits") << "2025550143" << true << "+1 202 555 0143"
+                                       << "+12025550143"
+                                       << "+12025550143";
+        QTest::newRow("with extension") << "(202) 555-0143 ext. 12" << true << "+1 202 555 0143 ext. 12"
+                                        << "+12025550143"
+                                        << "+12025550143x12";
+        QTest::newRow("international input") << "+44 20 7946 0958" << true << "+44 20 7946 0958"
+                                             << "+442079460958"
+                                             << "+442079460958";
+        QTest::newRow("invalid kept") << "555" << false << "555"
+                                      << "555"
+                                      << "555";
+        QTest::newRow("empty kept") << "" << false << ""
+                                    << ""
+                                    << "";
+    }
+
+    void formats()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, valid);
+        QFETCH(QString, international);
+        QFETCH(QString, e164);
+        QFETCH(QString, e164WithExtension);
+        const LibphonenumberWebkitWrapper *wrapper = LibphonenumberWebkitWrapper::instance();
+        // A text the library cannot parse at all makes the document throw:
+        // the engine warns and the answer is false.
+        if (number.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error"));
+        QCOMPARE(wrapper->isValid(number), valid);
+        QCOMPARE(wrapper->formatInternational(number), international);
+        QCOMPARE(wrapper->formatE164(number, false), e164);
+        QCOMPARE(wrapper->formatE164(number, true), e164WithExtension);
+    }
+};
+
+QTEST_MAIN(TestPhoneNumberWrapper)
+#include "tst_phonenumberwrapper.moc"
