@@ -29,6 +29,9 @@ T.TextField {
         return (mandatory && (blank || !acceptableInput)) || (validator !== null && !blank && !acceptableInput);
     }
     property bool modelValidationPassed: true
+    // The property of the field that bindingTarget's property mirrors: the
+    // text, or a value a special field keeps (its amount, its number).
+    property string mirroredProperty: "text"
     property bool modifiedOnReadOnly: false
     property bool noSpace: false
     // Read once, when the field is made: a later change of the company
@@ -48,6 +51,11 @@ T.TextField {
             highlightMandatory = true;
     }
 
+    // Turns the model's value into the mirrored property's.
+    function readMirrored(value) {
+        return value === undefined || value === null ? "" : String(value);
+    }
+
     // Replaces the text, keeping the cursor after the same characters.
     function rewrite(transform) {
         const cursor = cursorPosition;
@@ -61,6 +69,11 @@ T.TextField {
 
     // The text as typing leaves it: upper case unless noUpper, no white
     // space with noSpace.
+    // Hands the mirrored property's new value to the model.
+    function writeMirrored(value) {
+        mirror.write(value);
+    }
+
     function typedForm(value) {
         let result = noUpper ? value : value.toUpperCase();
         return noSpace ? result.replace(/\s/g, "") : result;
@@ -107,7 +120,8 @@ T.TextField {
             rewrite(value => value.replace(/\r?\n|\r/g, ""));
             return;
         }
-        mirror.write(text);
+        if (mirroredProperty === "text")
+            mirror.write(text);
     }
     onTextEdited: {
         if (!readOnly)
@@ -126,11 +140,11 @@ T.TextField {
     TwoWayBinding {
         id: mirror
         function read(value) {
-            return value === undefined || value === null ? "" : String(value);
+            return root.readMirrored(value);
         }
 
         control: root
-        controlProperty: "text"
+        controlProperty: root.mirroredProperty
         target: root.bindingTarget
         targetProperty: root.bindingProperty
     }
