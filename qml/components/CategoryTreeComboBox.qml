@@ -51,6 +51,7 @@ ComboBox {
                 boundsMovement: Flickable.StopAtBounds
                 clip: true
                 height: root.popupHeight - 25
+                objectName: "categoryTree"
                 model: root.treeModel
                 width: root.width - 25
 

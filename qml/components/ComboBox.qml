@@ -55,6 +55,18 @@ T.ComboBox {
             return editText.replace(/\s/g, "") === "";
         return currentIndex < 0 || currentText.replace(/\s/g, "") === "";
     }
+    // Whether the rows changed since they were last seen while a value is
+    // held; the value is then selected again.
+    function rowsChanged() {
+        const rows = rowCount();
+        if (rows === priv.knownRows)
+            return false;
+        priv.knownRows = rows;
+        if (actualValue === undefined)
+            return false;
+        selectActualValue();
+        return true;
+    }
     function rowCount() {
         if (priv.isListModel)
             return model.rowCount();
@@ -132,6 +144,14 @@ T.ComboBox {
             list["boundsBehavior"] = Flickable.StopAtBounds;
         const keptPath = Imagine.path;
         Imagine.path = Qt.binding(() => marked ? "qrc:/imagine-assets-mandatory" : keptPath);
+        // Typing stops at the limit; longer text set from outside is cut.
+        if (contentItem && contentItem.maximumLength !== undefined)
+            contentItem["maximumLength"] = Qt.binding(() => maximumLength >= 0 ? maximumLength : 32767);
+        priv.completed = true;
+        // The model's value wins over the row the toolkit selected while
+        // the box was being made.
+        if (mirror.active && !editable)
+            actualValue = mirror.read(bindingTarget[bindingProperty]);
         if (actualValue !== undefined)
             selectActualValue();
     }
@@ -141,10 +161,16 @@ T.ComboBox {
     }
     onActualValueChanged: {
         selectActualValue();
-        if (!editable)
+        if (!editable && priv.completed)
             mirror.write(actualValue);
     }
-    onCurrentIndexChanged: takeCurrentValue()
+    // New rows (a model set or filled) select the value held, instead of
+    // handing the row the toolkit selects to the model.
+    onCountChanged: rowsChanged()
+    onCurrentIndexChanged: {
+        if (!rowsChanged())
+            takeCurrentValue();
+    }
     onEditTextChanged: {
         if (!editable || priv.rewriting)
             return;
@@ -159,7 +185,8 @@ T.ComboBox {
         if (!noUpper && editText !== editText.toUpperCase())
             editText = editText.toUpperCase();
         priv.rewriting = false;
-        mirror.write(editText);
+        if (priv.completed)
+            mirror.write(editText);
     }
 
     QtObject {
@@ -167,6 +194,8 @@ T.ComboBox {
 
         readonly property bool isListModel: root.model instanceof ComboBoxListModel
         readonly property bool isPlainListModel: root.model instanceof ListModel
+        property bool completed: false
+        property int knownRows: 0
         property bool rewriting: false
     }
     ToolTipHost {

@@ -6,6 +6,7 @@
 #include "tools/timing/Timing.h"
 
 #include <QQmlEngine>
+#include <QStandardItemModel>
 #include <QQuickStyle>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -34,6 +35,66 @@ public:
     Q_INVOKABLE QStringList reportedPlaces() const { return GoogleAnalyticsTracker::collectedActions(); }
 };
 
+// A small part-category tree as the part page hands one to its box:
+// Engine (Filters 12, Belts 13) and Tires 20. Searches the whole tree.
+class CategoryTree : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int nameRole = 0;
+    static constexpr int categoryIdRole = 257;
+
+    explicit CategoryTree(QObject *parent)
+        : QStandardItemModel(parent)
+    {
+        setItemRoleNames({ { nameRole, "categoryName" }, { categoryIdRole, "categoryId" } });
+        auto *engine = new QStandardItem(QStringLiteral("Engine"));
+        engine->appendRow(leaf(QStringLiteral("Filters"), 12));
+        engine->appendRow(leaf(QStringLiteral("Belts"), 13));
+        appendRow(engine);
+        appendRow(leaf(QStringLiteral("Tires"), 20));
+    }
+
+    QModelIndexList match(const QModelIndex &, int role, const QVariant &value, int = 1,
+        Qt::MatchFlags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override
+    {
+        return { find(QModelIndex(), role, value) };
+    }
+
+private:
+    // Depth first: each item, then its sub-categories.
+    QModelIndex find(const QModelIndex &parent, int role, const QVariant &value) const
+    {
+        for (int row = 0; row < rowCount(parent); ++row) {
+            const QModelIndex item = index(row, 0, parent);
+            if (item.data(role).isValid() && item.data(role) == value)
+                return item;
+            const QModelIndex below = find(item, role, value);
+            if (below.isValid())
+                return below;
+        }
+        return {};
+    }
+
+private:
+    static QStandardItem *leaf(const QString &name, int id)
+    {
+        auto *item = new QStandardItem(name);
+        item->setData(id, categoryIdRole);
+        return item;
+    }
+};
+
+// TestCategories (module ferrow.testing): makes category trees.
+class TestCategories : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QObject *make(QObject *parent) { return new CategoryTree(parent); }
+};
+
 // Registers the program's modules, gives the run folders of its own and
 // scales every delay of the documents down to a hundredth.
 class Setup : public QObject
@@ -58,12 +119,14 @@ public Q_SLOTS:
     {
         Application::registerQmlTypes();
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestSession", &session);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestCategories", &categories);
         engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
 private:
     std::unique_ptr<TestEnvironment> environment;
     TestSession session;
+    TestCategories categories;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(components, Setup)
