@@ -62,7 +62,18 @@ TextField {
         mandatory: root.mandatory
     }
 
-    Component.onCompleted: text = getStringMoney()
+    Component.onCompleted: {
+        // The model's amount, whatever the order in which the field was set up.
+        if (bindingTarget !== null && bindingProperty !== "")
+            money = readMirrored(bindingTarget[bindingProperty]);
+        text = getStringMoney();
+    }
+    // Tab commits the amount before the focus moves on.
+    Keys.onTabPressed: event => {
+        if (acceptableInput)
+            setMoney(amountOfText());
+        event.accepted = false;
+    }
     // Qt does not finish editing on a text the validator refuses.
     onActiveFocusChanged: {
         if (!activeFocus && !acceptableInput)

@@ -33,6 +33,11 @@ TextField {
         extentionEnabled: root.extentionEnabled
     }
 
+    Component.onCompleted: {
+        // The model's number, whatever the order in which the field was set up.
+        if (bindingTarget !== null && bindingProperty !== "")
+            phone = readMirrored(bindingTarget[bindingProperty]);
+    }
     onEditingFinished: {
         if (!extentionEnabled)
             return;

@@ -69,9 +69,11 @@ T.TextField {
 
     // The text as typing leaves it: upper case unless noUpper, no white
     // space with noSpace.
-    // Hands the mirrored property's new value to the model.
+    // Hands the mirrored property's new value to the model, once the field
+    // is set up.
     function writeMirrored(value) {
-        mirror.write(value);
+        if (setup.complete)
+            mirror.write(value);
     }
 
     function typedForm(value) {
@@ -84,6 +86,7 @@ T.TextField {
     selectByMouse: true
 
     Component.onCompleted: {
+        setup.complete = true;
         defaultPlaceholderTextColor = placeholderTextColor;
         if (!enabled)
             placeholderTextColor = "transparent";
@@ -120,7 +123,8 @@ T.TextField {
             rewrite(value => value.replace(/\r?\n|\r/g, ""));
             return;
         }
-        if (mirroredProperty === "text")
+        // The model's value wins over the text the field starts with.
+        if (mirroredProperty === "text" && setup.complete)
             mirror.write(text);
     }
     onTextEdited: {
@@ -128,6 +132,11 @@ T.TextField {
             rewrite(typedForm);
     }
 
+    QtObject {
+        id: setup
+
+        property bool complete: false
+    }
     TextMenuArea {
         target: root
     }

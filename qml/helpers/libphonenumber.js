@@ -1,14 +1,17 @@
-.pragma library
-.import "qrc:///qml/libs/LibPhoneNumber.js" as Library
 
-// The program's phone functions over libphonenumber-js, whose bundle,
-// imported above, publishes the global `libphonenumber`. One instance per
+// The program's phone functions over libphonenumber-js, whose bundle the
+// importing document loads; it publishes `libphonenumber`. One instance per
 // engine; numbers without a country code are read as US numbers.
 
-// True for a valid number, false for one that parses but is not valid;
-// throws for a text the library cannot read as a phone number.
+// True for a valid number; false for one that is not valid and for a text
+// the library cannot read as a phone number at all (which it throws for,
+// on nearly every keystroke of a number being typed).
 function isValidNumber(number, regionCode) {
-    return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
+    try {
+        return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
+    } catch (error) {
+        return false;
+    }
 }
 
 // A valid number in E.164 form, with "x" and the extension when asked and

@@ -1,4 +1,5 @@
 import QtQuick
+import "qrc:///qml/libs/LibPhoneNumber.js" as Library
 import "qrc:///qml/helpers/libphonenumber.js" as Phone
 
 // Phone numbers through the shared library script: made as the QML

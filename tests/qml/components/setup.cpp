@@ -5,6 +5,8 @@
 #include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
+#include <QDesktopServices>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QStandardItemModel>
 #include <QQuickStyle>
@@ -95,6 +97,34 @@ public:
     Q_INVOKABLE QObject *make(QObject *parent) { return new CategoryTree(parent); }
 };
 
+// TestUrls (module ferrow.testing): the addresses handed to the system's
+// browser, of every scheme, instead of opening them.
+class TestUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestUrls()
+    {
+        for (const char *scheme : { "http", "https", "file", "javascript", "mailto", "ftp" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~TestUrls() override
+    {
+        for (const char *scheme : { "http", "https", "file", "javascript", "mailto", "ftp" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    Q_INVOKABLE QStringList opened() const { return m_opened; }
+    Q_INVOKABLE void clear() { m_opened.clear(); }
+
+public Q_SLOTS:
+    void open(const QUrl &url) { m_opened.append(url.toString()); }
+
+private:
+    QStringList m_opened;
+};
+
 // Registers the program's modules, gives the run folders of its own and
 // scales every delay of the documents down to a hundredth.
 class Setup : public QObject
@@ -109,9 +139,12 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         environment = std::make_unique<TestEnvironment>();
+        urls = std::make_unique<TestUrls>();
         // Offscreen reports no hover effects; the controls' tool tips need them.
         qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         Timing::setScale(0.01);
+        // Amounts and their "$" as the program shows them.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QQuickStyle::setStyle(QStringLiteral("Imagine"));
     }
 
@@ -120,6 +153,7 @@ public Q_SLOTS:
         Application::registerQmlTypes();
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestSession", &session);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestCategories", &categories);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestUrls", urls.get());
         engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
@@ -127,6 +161,7 @@ private:
     std::unique_ptr<TestEnvironment> environment;
     TestSession session;
     TestCategories categories;
+    std::unique_ptr<TestUrls> urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(components, Setup)

@@ -258,7 +258,9 @@ TestCase {
     }
 
     name: "ComboBox"
+    height: 500
     when: windowShown
+    width: 800
 
     Component {
         id: boxComponent
