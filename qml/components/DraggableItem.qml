@@ -16,6 +16,25 @@ Item {
     signal itemReleased
     signal moveItemRequested(int from, int to)
 
+    // The drop area of the list under a point of the scene: the areas of
+    // every entry and the one before the first.
+    function dropAreaAt(point) {
+        const carrier = draggedItemParent;
+        const entries = carrier && carrier.contentItem ? carrier.contentItem.children : [];
+        for (let i = 0; i < entries.length; ++i) {
+            const parts = entries[i].children;
+            for (let j = 0; j < parts.length; ++j) {
+                const part = parts[j];
+                const area = part.dropIndex !== undefined ? part : (part.item && part.item.dropIndex !== undefined ? part.item : null);
+                if (!area || !area.visible)
+                    continue;
+                const local = area.mapFromItem(null, point.x, point.y);
+                if (local.x >= 0 && local.y >= 0 && local.x < area.width && local.y < area.height)
+                    return area;
+            }
+        }
+        return null;
+    }
     // Where a drop over the area leaves the entry, or -1 for no move.
     function targetIndex(area) {
         if (!area || area.dropIndex === undefined)
@@ -54,7 +73,7 @@ Item {
 
             onReleased: {
                 if (drag.active) {
-                    const target = root.targetIndex(wrapper.Drag.target);
+                    const target = root.targetIndex(root.dropAreaAt(wrapper.mapToItem(null, wrapper.Drag.hotSpot.x, wrapper.Drag.hotSpot.y)));
                     if (target >= 0)
                         root.moveItemRequested(root.itemIndex, target);
                 }

@@ -11,6 +11,11 @@ ComboBox {
     property bool dropUp: false
     property bool readOnly: false
 
+    // Unticks every item.
+    function clear() {
+        if (model)
+            model.uncheckAll();
+    }
     // Nothing ticked: the box shows no names.
     function missing() {
         return displayText.replace(/\s/g, "") === "";
