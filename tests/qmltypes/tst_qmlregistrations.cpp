@@ -2,6 +2,7 @@
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "models/lists/ComboBoxListModel.h"
+#include "models/search/SearchTextFieldHelper.h"
 
 #include <QQmlEngine>
 #include <QSysInfo>
@@ -56,6 +57,34 @@ private Q_SLOTS:
         QCOMPARE(
             model->data(model->index(0), ComboBoxListModel::TextRole).toString(), QStringLiteral("Dry van"));
         QCOMPARE(model->data(model->index(0), ComboBoxListModel::ValueRole).toInt(), 3);
+    }
+
+    void searchFieldHelperIsCreatable()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.items\nSearchTextFieldHelper {\n"
+            "  table: \"charges_codes\"; field: \"name\"; hasActive: true\n"
+            "  property int rows: suggestionsModel.rowCount()\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        auto *helper = qobject_cast<SearchTextFieldHelper *>(object.get());
+        QVERIFY(helper);
+        QCOMPARE(helper->getPath(), QStringLiteral("charges-codes"));
+        QVERIFY(helper->hasActive());
+        QCOMPARE(object->property("rows").toInt(), 0);
+    }
+
+    void serviceTablesAreNamedNotMade()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object
+            = createQmlObject(engine, "import QtQml\nimport ferrow.models\nHttpTableListModel {}\n", &error);
+        QVERIFY(!object);
+        QVERIFY2(error.contains("table catalogue"), qPrintable(error));
     }
 
     void recordFrameTypesAndEnums()

@@ -2,6 +2,7 @@
 
 #include "EditFieldsModel.h"
 #include "EditTabsModel.h"
+#include "models/search/SearchTextFieldHelper.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/logging/Logging.h"
 #include "tools/quickbooks/IQBProcessor.h"
@@ -256,9 +257,9 @@ void EditModel::handleSaved(bool success)
         return;
     if (hasStoredId())
         existingLoaded = true;
-    if (hasStoredId() && !pendingNew) {
-        // Search fields showing this record fetch its text again.
-    }
+    // Search fields showing this record fetch its text again.
+    if (hasStoredId() && !pendingNew)
+        SearchTextFieldHelper::removeIdFromCache(m_itemId, m_tableName);
     if (pendingNew) {
         pendingNew = false;
         Q_EMIT isNewChanged();

@@ -196,6 +196,9 @@ protected:
     // columnsSource().
     int valuePosition(int sourcePosition) const;
     bool saveFile(const QString &path, const QByteArray &data);
+    // For tables sorted elsewhere (by the service), which keep no sort
+    // column of their own.
+    void storeSortOrder(Qt::SortOrder order) { m_sortOrder = order; }
 
     bool totalsEnabled = true;
     bool averagesEnabled = true;

@@ -86,6 +86,8 @@ void HttpRequest::beginSend()
 {
     // A new send of the owner: a job of an earlier send is no concern of it.
     job = HttpJob();
+    inProgress = true;
+    ++sendGeneration;
 }
 
 void HttpRequest::head(const QString &path)
@@ -615,8 +617,12 @@ void HttpRequest::finish(const QSharedPointer<HttpResult> &result)
     // deleted meanwhile reports to nobody and nothing is left behind.
     auto *watcher = new QFutureWatcher<void>;
     QPointer<HttpRequest> self(this);
-    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result] {
+    const quint64 generation = sendGeneration;
+    connect(watcher, &QFutureWatcherBase::finished, watcher, [self, watcher, result, generation] {
         if (self) {
+            // A verb called while this reply was parsed keeps its request busy.
+            if (self->sendGeneration == generation)
+                self->inProgress = false;
             Q_EMIT self->finished(*result);
             if (self && self->autoDelete)
                 QTimer::singleShot(Timing::ms(autoDeleteDelayMs), self.data(), &QObject::deleteLater);
@@ -831,7 +837,10 @@ void HttpRequest::cancelJob(bool disconnectListeners)
     if (!alive)
         return;
     skipQuery = true;
-    initRequest(QStringLiteral("jobs/%1/%2").arg(job.queueName, job.jobId), restDelete());
+    // The job is over for this request: the answer to the DELETE ends it.
+    const QString jobPath = QStringLiteral("jobs/%1/%2").arg(job.queueName, job.jobId);
+    job = HttpJob();
+    initRequest(jobPath, restDelete());
     if (disconnectListeners) {
         disconnect(this, &HttpRequest::jobProgressChanged, nullptr, nullptr);
         disconnect(this, &HttpRequest::finished, nullptr, nullptr);

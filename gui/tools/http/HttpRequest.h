@@ -46,6 +46,9 @@ public:
 
     void setAutoDelete(bool autoDelete);
     void setIsSheduledJob(bool scheduled);
+    // From a verb until its finished() (retries, redirects and the steps of
+    // a job of the service included).
+    bool isInProgress() const { return inProgress; }
 
     // Verbs: the outcome arrives through finished().
     void head(const QString &path);
@@ -127,6 +130,8 @@ protected:
     bool isSheduledJob = false;
     bool skipQuery = false;
     bool waitingForRefresh = false;
+    bool inProgress = false;
+    quint64 sendGeneration = 0;
     std::chrono::milliseconds tooManyRequestsDelay { tooManyRequestsFirstDelayMs };
     std::chrono::milliseconds transientDelay { transientFirstDelayMs };
     std::chrono::steady_clock::time_point firstTransientRetryAt;

@@ -1,5 +1,6 @@
 #include "common/SessionFixture.h"
 #include "models/edit/EditModel.h"
+#include "models/search/SearchTextFieldHelper.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/quickbooks/IQBProcessor.h"
 
@@ -318,6 +319,47 @@ private Q_SLOTS:
         QCOMPARE(saved.last().at(0), true);
         QCOMPARE(server().requestCount("customers/" + id, "PUT"), 1);
         QCOMPARE(server().requestCount("customers", "POST"), 1);
+    }
+
+    void savingAStoredRecordRefreshesItsSearchFields()
+    {
+        const auto lookUps = [this] { return server().requestCount("customers/list/search", "GET"); };
+        const auto searchField = [] {
+            auto helper = std::make_unique<SearchTextFieldHelper>();
+            helper->setTable("customers");
+            helper->setField("name");
+            return helper;
+        };
+        auto shown = searchField();
+        QSignalSpy values(shown.get(), &SearchTextFieldHelper::fieldValuesChanged);
+        shown->setId("1");
+        QVERIFY(values.wait(10000));
+        QCOMPARE(lookUps(), 1);
+        QVERIFY(searchField()->cacheContainsId("1"));
+
+        // A new record's save leaves the cache alone.
+        auto created = makeModel();
+        QVERIFY(loadAndWait(*created, "0"));
+        created->name = "Cache Test Freight";
+        QSignalSpy createdSaved(created.get(), &EditModel::saved);
+        created->save();
+        QVERIFY(createdSaved.wait(10000));
+        QVERIFY(searchField()->cacheContainsId("1"));
+
+        auto model = makeModel();
+        QVERIFY(loadAndWait(*model, "1"));
+        QSignalSpy saved(model.get(), &EditModel::saved);
+        model->save();
+        QVERIFY(saved.wait(10000));
+        QCOMPARE(saved.at(0).at(0), true);
+
+        auto again = searchField();
+        QVERIFY(!again->cacheContainsId("1"));
+        QSignalSpy againValues(again.get(), &SearchTextFieldHelper::fieldValuesChanged);
+        again->setId("1");
+        QVERIFY(againValues.wait(10000));
+        QCOMPARE(lookUps(), 2);
+        QCOMPARE(again->text(), model->name);
     }
 
     void staleLoadReplyIsDropped()

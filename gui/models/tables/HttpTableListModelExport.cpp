@@ -1,0 +1,135 @@
+// HttpTableListModel: deleting a row's record and exporting the list, both
+// carried out by the service.
+#include "HttpTableListModel.h"
+
+#include "ColumnsModel.h"
+#include "tools/db/ForeignKey.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/lists/HttpListRequest.h"
+#include "tools/logging/Logging.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+bool HttpTableListModel::removeRow(int row, const QModelIndex &)
+{
+    QString id;
+    if (!idFromColumn(row, &id)) {
+        // Without its id column a row only knows its number, which names
+        // some other record.
+        Q_EMIT error(tr("The row has no identifier."));
+        return false;
+    }
+    if (!DB::ForeignKey(id).isValid())
+        return false;
+
+    const QString resource
+        = QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id));
+    auto *request = new HttpRequest();
+    request->setAutoDelete(true);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, id](const HttpResult &result) { handleRemoveResult(id, result); }, Qt::QueuedConnection);
+    request->deleteResource(resource);
+    return true;
+}
+
+void HttpTableListModel::handleRemoveResult(const QString &id, const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        Q_EMIT error(result.errorText);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, id] {
+        Q_EMIT removed(id);
+        select();
+    });
+}
+
+void HttpTableListModel::bindExportFields(QUrlQuery &query) const
+{
+    if (columns())
+        HttpListRequest::bindFields(query, columns()->listActiveColumnsInVisualOrder());
+}
+
+void HttpTableListModel::httpExport(
+    const QUrl &fileUrl, int itemsToExport, int startPage, const QString &fileType, const QString &fileName)
+{
+    if (tableName().isEmpty() || m_path.isEmpty() || !m_useHttpExport)
+        return;
+
+    auto *request = new HttpListRequest();
+    request->setAutoDelete(true);
+    exportRequest = request;
+
+    QUrlQuery query = extraQueryParameters();
+    HttpListRequest::bindPageAndLimit(query, startPage, itemsToExport > 0 ? itemsToExport : 0);
+    bindSkipCount(query);
+    bindExportFields(query);
+    bindSort(query);
+    bindSearch(query);
+    HttpListRequest::bindShowToolTipsAndColors(query, true);
+    HttpListRequest::bindIdName(query, rowIdName());
+    HttpListRequest::bindDistinct(query, m_distinct);
+
+    connect(request, &QObject::destroyed, this, [this, request] {
+        // Only its own end: an older export ending must not orphan this one.
+        if (exportRequest == request)
+            exportRequest = nullptr;
+    });
+    connect(request, &HttpRequest::jobProgressChanged, this, &HttpTableListModel::exportProgressChanged);
+    connect(request, &HttpRequest::finished, this,
+        [this, fileUrl](const HttpResult &result) { handleExportResult(fileUrl, result); });
+
+    request->fields = rowFieldNames();
+    request->getListExport(m_path, fileType, fileName, query);
+}
+
+namespace {
+QString localPath(const QUrl &url)
+{
+    return url.isLocalFile() || url.scheme().isEmpty() ? (url.isLocalFile() ? url.toLocalFile() : url.path())
+                                                       : QString();
+}
+} // namespace
+
+void HttpTableListModel::handleExportResult(const QUrl &fileUrl, const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        Q_EMIT exportError(result.errorText);
+        return;
+    }
+    if (result.file.content.isEmpty()) {
+        Q_EMIT exportError(tr("The service sent no file."));
+        return;
+    }
+    const QString path = localPath(fileUrl);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(result.file.content) != result.file.content.size() || !file.flush()) {
+        qCWarning(lcExport) << "Unable to write the export of" << tableName() << "to" << path
+                            << file.errorString();
+        Q_EMIT exportError(tr("Unable to write the file %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    file.close();
+    Q_EMIT exportFinished(path);
+}
+
+void HttpTableListModel::cancelExport()
+{
+    if (exportRequest && exportRequest->isInProgress())
+        exportRequest->cancelJob(true);
+}
+
+void HttpTableListModel::openFile(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void HttpTableListModel::showFolder(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}

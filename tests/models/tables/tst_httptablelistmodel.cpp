@@ -1,0 +1,391 @@
+#include "ServiceListFixture.h"
+
+#include "common/SessionFixture.h"
+#include "models/tables/TableFilterColumn.h"
+#include "models/tables/TableFilterModel.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+#include <memory>
+
+using namespace ServiceListFixture;
+
+namespace {
+// A list table with the hooks the record tables fill.
+class HookedList : public HttpTableListModel
+{
+public:
+    using HttpTableListModel::HttpTableListModel;
+
+    QUrlQuery params;
+    QStringList extras;
+    QList<QPair<QString, Qt::SortOrder>> extraSorts;
+
+    QUrlQuery extraQueryParameters() const override { return params; }
+    QStringList extraFields() const override { return extras; }
+    QList<QPair<QString, Qt::SortOrder>> extraSortFields() const override { return extraSorts; }
+
+    void ownedBy(const QString &id) { m_foreignKey = id; }
+};
+
+const char activeTrue[] = "{\"active\":{\"$eq\":true}}";
+} // namespace
+
+// The paged list model against the local service: what it asks, how it
+// collapses loads, what it takes from the replies.
+class TestHttpTableListModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SessionFixture> session;
+    LocalServer &server() { return session->server(); }
+
+    static std::unique_ptr<HookedList> list(
+        const QString &path, const QStringList &shown, const QStringList &hidden = {})
+    {
+        auto model = std::make_unique<HookedList>(path);
+        model->setPath(path);
+        model->setColumns(columns(shown, hidden));
+        model->setLimitCount(50);
+        return model;
+    }
+
+    // Lets queued replies and 0 ms timers run.
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        session = std::make_unique<SessionFixture>();
+        QVERIFY2(session->start(), qPrintable(session->error()));
+    }
+
+    void init()
+    {
+        server().clearFaults();
+        server().clearRequestLog();
+    }
+
+    void listQuery()
+    {
+        using Items = QList<QPair<QString, QString>>;
+        struct Case
+        {
+            const char *name;
+            std::function<void(HookedList &)> setup;
+            Items expected;
+        };
+        auto filterModel = [] {
+            auto *filter = new TableFilterModel(QList<QPair<QString, QVariant>> { { "status", "Booked" } });
+            return filter;
+        };
+        const QString statusBooked = filterModel()->toHttpFilter();
+        const QList<Case> cases {
+            { "plain", [](HookedList &) {},
+                Items { { "limit", "50" }, { "page", "1" }, { "skipCount", "false" },
+                    { "fields", "orderNumber,rate" }, { "showToolTipsAndColors", "true" }, { "idName", "id" },
+                    { "distinct", "0" } } },
+            { "hooks first, extra fields first, table's sort term first",
+                [](HookedList &m) {
+                    m.params.addQueryItem("scope", "open");
+                    m.extras = QStringList { "driverId", "late" };
+                    m.extraSorts = { { "pickupDate", Qt::DescendingOrder } };
+                    m.setSort(QStringLiteral("rate"), Qt::AscendingOrder);
+                    m.setPage(2);
+                    m.setSkipCount(true);
+                    m.setIdName("orderNumber");
+                    m.setDistinct(true);
+                },
+                Items { { "scope", "open" }, { "limit", "50" }, { "page", "2" }, { "skipCount", "true" },
+                    { "fields", "driverId,late,orderNumber,rate" }, { "sort", "rate||ASC,pickupDate||DESC" },
+                    { "showToolTipsAndColors", "true" }, { "idName", "orderNumber" }, { "distinct", "1" } } },
+            { "no limit is limit 0; extra sort terms alone",
+                [](HookedList &m) {
+                    m.setLimitCount(-1);
+                    m.extraSorts = { { "orderNumber", Qt::DescendingOrder } };
+                },
+                Items { { "limit", "0" }, { "page", "1" }, { "skipCount", "false" },
+                    { "fields", "orderNumber,rate" }, { "sort", "orderNumber||DESC" },
+                    { "showToolTipsAndColors", "true" }, { "idName", "id" }, { "distinct", "0" } } },
+            { "active only: the one condition", [](HookedList &m) { m.setActiveOnlyFilter(true, "active"); },
+                Items { { "limit", "50" }, { "page", "1" }, { "skipCount", "false" },
+                    { "fields", "orderNumber,rate" }, { "search", activeTrue },
+                    { "showToolTipsAndColors", "true" }, { "idName", "id" }, { "distinct", "0" } } },
+            { "filter model, active only and filter: one $and",
+                [&](HookedList &m) {
+                    m.setActiveOnlyFilter(true, "active");
+                    m.setFilterModel(filterModel());
+                    m.setFilter("{\"late\":{\"$eq\":false}}");
+                },
+                Items { { "limit", "50" }, { "page", "1" }, { "skipCount", "false" },
+                    { "fields", "orderNumber,rate" },
+                    { "search",
+                        QStringLiteral("{\"$and\":[%1,%2,{\"late\":{\"$eq\":false}}]}")
+                            .arg(statusBooked, activeTrue) },
+                    { "showToolTipsAndColors", "true" }, { "idName", "id" }, { "distinct", "0" } } },
+            { "a filter that is no JSON is left out", [](HookedList &m) { m.setFilter("late = false"); },
+                Items { { "limit", "50" }, { "page", "1" }, { "skipCount", "false" },
+                    { "fields", "orderNumber,rate" }, { "showToolTipsAndColors", "true" }, { "idName", "id" },
+                    { "distinct", "0" } } },
+        };
+        for (const Case &c : cases) {
+            server().clearRequestLog();
+            auto model = list("orders", { "orderNumber", "rate" }, { "notes" });
+            c.setup(*model);
+            if (QByteArray(c.name).contains("no JSON"))
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("filter of the list.*orders.*no JSON"));
+            QVERIFY2(loaded(*model), c.name);
+            const QList<QUrlQuery> sent = queries(server(), "orders/list");
+            QVERIFY2(sent.size() == 1, c.name);
+            const Items got = items(sent.first());
+            QVERIFY2(
+                names(sent.first()) ==
+                    [&] {
+                        QStringList n;
+                        for (const auto &item : c.expected)
+                            n.append(item.first);
+                        return n;
+                    }(),
+                qPrintable(QStringLiteral("%1: %2").arg(c.name, names(sent.first()).join(","))));
+            for (int i = 0; i < got.size(); ++i) {
+                const bool same = got[i].first == "search"
+                    ? json(got[i].second) == json(c.expected[i].second) && !json(got[i].second).isNull()
+                    : got[i].second == c.expected[i].second;
+                QVERIFY2(
+                    same, qPrintable(QStringLiteral("%1: %2=%3").arg(c.name, got[i].first, got[i].second)));
+            }
+        }
+    }
+
+    void nothingWithoutTableOrPath()
+    {
+        HttpTableListModel noPath("orders");
+        QSignalSpy starting(&noPath, &HttpTableModel::startLoading);
+        noPath.select();
+        HttpTableListModel noTable { QString() };
+        noTable.setPath("orders");
+        QSignalSpy startingToo(&noTable, &HttpTableModel::startLoading);
+        noTable.select();
+        settle();
+        QCOMPARE(starting.size() + startingToo.size(), 0);
+        QCOMPARE(server().requestCount("orders/list"), 0);
+    }
+
+    void selectsDuringALoadCollapse_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("after a successful load") << 0;
+        QTest::newRow("after a failed load") << 500;
+    }
+    void selectsDuringALoadCollapse()
+    {
+        QFETCH(int, status);
+        auto model = list("orders", { "orderNumber" });
+        server().armFault("orders/list", status, 1, { { "delayMs", 300 } });
+        QSignalSpy loads(model.get(), &HttpTableModel::rowsLoaded);
+        QSignalSpy errors(model.get(), &TableModel::error);
+        model->select();
+        model->select();
+        model->select();
+        model->select();
+        QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 2, 10000);
+        settle();
+        QVERIFY(!model->request()->isInProgress());
+        QCOMPARE(server().requestCount("orders/list", "GET"), 2);
+        QCOMPARE(errors.size(), status ? 1 : 0);
+        QCOMPARE(model->rowCount(), 24);
+    }
+
+    void sortIsTheService()
+    {
+        auto model = list("orders", { "orderNumber", "rate" });
+        QVERIFY(loaded(*model));
+        QSignalSpy loads(model.get(), &HttpTableModel::rowsLoaded);
+        model->sort(0, Qt::DescendingOrder);
+        QVERIFY(loads.wait());
+        QCOMPARE(model->sortColumn(), 0);
+        QCOMPARE(model->sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(model->rows().first().first().toString(), "NW-1024");
+        QCOMPARE(queries(server(), "orders/list").last().queryItemValue("sort"), "orderNumber||DESC");
+
+        model->sort(0, Qt::DescendingOrder);
+        settle();
+        QVERIFY(!model->request()->isInProgress());
+        QCOMPARE(server().requestCount("orders/list"), 2);
+
+        // A name no column has is ignored; a hidden one sorts but reads -1.
+        model->setSort(QStringLiteral("nothing"), Qt::AscendingOrder);
+        QCOMPARE(model->sortColumnName(), "orderNumber");
+        auto hidden = list("orders", { "orderNumber" }, { "rate" });
+        hidden->setSort(QStringLiteral("rate"), Qt::AscendingOrder);
+        QCOMPARE(hidden->sortColumn(), -1);
+        QCOMPARE(hidden->sortColumnName(), "rate");
+    }
+
+    void skipCountLivesForOneSuccessfulLoad()
+    {
+        auto model = list("orders", { "orderNumber" });
+        QVERIFY(loaded(*model));
+        QCOMPARE(model->count(), 24);
+
+        // A failed load keeps it.
+        model->setSkipCount(true);
+        server().armFault("orders/list", 500, 1);
+        QSignalSpy skipChanges(model.get(), &HttpTableListModel::skipCountChanged);
+        QVERIFY(loaded(*model));
+        QVERIFY(model->skipCount());
+        QCOMPARE(skipChanges.size(), 0);
+
+        // The service then leaves "total" out: the count stays.
+        model->setPage(2);
+        model->setLimitCount(10);
+        QVERIFY(loaded(*model));
+        QVERIFY(!model->skipCount());
+        QCOMPARE(skipChanges.size(), 1);
+        QCOMPARE(queries(server(), "orders/list").last().queryItemValue("skipCount"), "true");
+        QCOMPARE(model->rowCount(), 10);
+        QCOMPARE(model->count(), 24);
+
+        // "total": 0 is a count.
+        server().armFault("orders/list", 200, 1,
+            { { "body", QVariantMap { { "items", QVariantList {} }, { "total", 0 } } } });
+        QVERIFY(loaded(*model));
+        QCOMPARE(model->count(), 0);
+        QCOMPARE(model->rowCount(), 0);
+    }
+
+    void tabCounter()
+    {
+        // O'Brien Hauling's orders, counted by the list itself.
+        auto customers = list("customers", { "id", "name" });
+        customers->setFilter("{\"name\":{\"$eq\":\"O'Brien Hauling\"}}");
+        QVERIFY(loaded(*customers));
+        QCOMPARE(customers->rowCount(), 1);
+        const QString customerId = customers->rowId(0);
+        auto orders = list("orders", { "orderNumber" });
+        orders->setFilter(QStringLiteral("{\"customerId\":{\"$eq\":%1}}").arg(customerId));
+        QVERIFY(loaded(*orders));
+        const int expected = orders->count();
+        QVERIFY(expected > 0);
+
+        auto tab = list("orders", { "orderNumber" });
+        tab->ownedBy(customerId);
+        tab->setExtraCounterKeyPath("customers");
+        tab->setCounterKey("orders");
+        QSignalSpy totals(tab.get(), &TableModel::totalCountChanged);
+        QVERIFY(loaded(*tab));
+        QTRY_COMPARE(totals.size(), 1);
+        QCOMPARE(tab->totalCount(), expected);
+        const QList<QUrlQuery> asked
+            = queries(server(), QStringLiteral("customers/%1/counters").arg(customerId));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().queryItemValue("tabs"), "orders");
+
+        // A failed counter changes nothing; the path's first part names the
+        // resource when no other is set.
+        tab->setExtraCounterKeyPath(QString());
+        tab->setPath(QStringLiteral("customers/%1/files").arg(customerId));
+        server().armFault("customers/*/counters", 500, 1);
+        QSignalSpy loads(tab.get(), &HttpTableModel::rowsLoaded);
+        tab->select();
+        QTRY_COMPARE(server().requestCount(QStringLiteral("customers/%1/counters").arg(customerId)), 2);
+        QVERIFY(loads.size() == 1 || loads.wait());
+        settle();
+        QCOMPARE(tab->totalCount(), expected);
+        QCOMPARE(totals.size(), 1);
+    }
+
+    void colorsAndToolTipsOfThePage()
+    {
+        QCOMPARE(server()
+                     .addRecords(DemoAccounts::northwind, "orders",
+                         QVariantMap { { "orderNumber", "NW-9001" }, { "rate", 9000 }, { "late", false } })
+                     .size(),
+            1);
+        auto model = list("orders", { "orderNumber", "rate" });
+        model->setSort(QStringLiteral("orderNumber"), Qt::AscendingOrder);
+        QVERIFY(loaded(*model));
+        const QStringList numbers = column(*model, 0);
+        // Late orders: NW-1004, NW-1011, NW-1018.
+        const int late = int(numbers.indexOf("NW-1004"));
+        const int onTime = int(numbers.indexOf("NW-1001"));
+        const int large = int(numbers.indexOf("NW-9001"));
+        QVERIFY(late >= 0 && onTime >= 0 && large >= 0);
+
+        QCOMPARE(model->rowColor(late), "#ff9933");
+        QCOMPARE(model->columnColor(late, 1), "#ff9933");
+        QCOMPARE(model->rowToolTip(late), "Delivery is late");
+        QCOMPARE(model->columnToolTip(late, 0), "Delivery is late");
+        QCOMPARE(model->index(late, 1).data(Qt::ToolTipRole).toString(), "Delivery is late");
+        QCOMPARE(model->columnColor(large, 1), "#4caf50");
+        QCOMPARE(model->columnColor(large, 0), "");
+        QCOMPARE(model->rowColor(large), "");
+        QCOMPARE(model->columnColor(onTime, 0), "");
+        QCOMPARE(model->columnColor(late, 5), "");
+        QCOMPARE(model->rowColors().size(), model->rowCount());
+        QCOMPARE(model->rowColors().at(late), "#ff9933");
+        QCOMPARE(model->rowColors().at(onTime), "");
+        QCOMPARE(model->rowColors().count("#ff9933"), 3);
+
+        // The next page replaces them.
+        model->setFilter("{\"late\":{\"$eq\":false}}");
+        QVERIFY(loaded(*model));
+        QCOMPARE(model->rowColors().count("#ff9933"), 0);
+    }
+
+    void filterModelHoldingTheFlagSwitchesActiveOnlyOff()
+    {
+        auto model = list("customers", { "name" });
+        model->setActiveOnlyFilter(true, "active");
+        QVERIFY(model->hasActiveOnlyFilter());
+        QSignalSpy activeChanges(model.get(), &HttpTableListModel::activeOnlyChanged);
+        QSignalSpy filterChanges(model.get(), &HttpTableListModel::filterModelChanged);
+        auto *filter = new TableFilterModel(QList<QPair<QString, QVariant>> { { "active", false } });
+        model->setFilterModel(filter);
+        QVERIFY(!model->hasActiveOnlyFilter());
+        QVERIFY(!model->activeOnly());
+        QCOMPARE(activeChanges.size(), 1);
+        QCOMPARE(activeChanges.first().first().toBool(), false);
+        QCOMPARE(filter->parent(), model.get());
+        model->setFilterModel(filter);
+        QCOMPARE(model->filterModel(), filter);
+        QCOMPARE(filterChanges.size(), 2);
+        QVERIFY(loaded(*model));
+        QCOMPARE(
+            json(queries(server(), "customers/list").last().queryItemValue("search", QUrl::FullyDecoded)),
+            json(filter->toHttpFilter()));
+        QCOMPARE(model->rowCount(), 1); // Rocky Ridge Lumber
+
+        // A filter model owned elsewhere is followed to its end.
+        QObject owner;
+        auto *foreign = new TableFilterModel(&owner);
+        model->setFilterModel(foreign);
+        delete foreign;
+        QCOMPARE(model->filterModel(), nullptr);
+    }
+
+    void extraFieldsFollowTheColumns()
+    {
+        auto model = list("orders", { "orderNumber" }, { "rate" });
+        model->extras = QStringList { "late", "miles" };
+        model->setSort(QStringLiteral("orderNumber"), Qt::AscendingOrder);
+        QVERIFY(loaded(*model));
+        QCOMPARE(model->rows().first().size(), 3);
+        QCOMPARE(model->extraData(0, 1).toInt(), 120);
+        QCOMPARE(model->extraData(3, 0).toBool(), true);
+        QVERIFY(!model->extraData(-1, 0).isValid());
+        QVERIFY(!model->extraData(0, 2).isValid());
+        // The id column is hidden: the row number stands in.
+        QCOMPARE(model->rowId(5), "5");
+    }
+};
+
+QTEST_MAIN(TestHttpTableListModel)
+#include "tst_httptablelistmodel.moc"

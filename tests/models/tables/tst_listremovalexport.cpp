@@ -1,0 +1,271 @@
+#include "ServiceListFixture.h"
+
+#include "common/SessionFixture.h"
+
+#include "tools/http/lists/HttpListRequest.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace ServiceListFixture;
+
+// Deleting a row's record and exporting the list through the service.
+class TestListRemovalExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SessionFixture> session;
+    QTemporaryDir dir;
+    LocalServer &server() { return session->server(); }
+
+    static std::unique_ptr<HttpTableListModel> list(
+        const QString &path, const QStringList &shown, const QStringList &hidden = {})
+    {
+        auto model = std::make_unique<HttpTableListModel>(path);
+        model->setPath(path);
+        model->setColumns(columns(shown, hidden));
+        model->setLimitCount(50);
+        return model;
+    }
+
+    // The list "fuel_cards" answers these rows (twice: the load and a reload).
+    void serveFuelCards(const QVariantList &rows)
+    {
+        server().armFault("fuel_cards/list", 200, 2,
+            { { "body", QVariantMap { { "items", rows }, { "total", rows.size() } } } });
+    }
+
+    int deletes() { return int(queries(server(), "*", "DELETE").size()); }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        session = std::make_unique<SessionFixture>();
+        QVERIFY2(session->start(), qPrintable(session->error()));
+    }
+
+    void init()
+    {
+        server().clearFaults();
+        server().clearRequestLog();
+        server().holdJobs(false);
+    }
+
+    void removalDeletesThenReloads()
+    {
+        const QVariantList stored = server().addRecords(
+            DemoAccounts::northwind, "fuel-cards", QVariantMap { { "cardNumber", "FC-R1" } });
+        QCOMPARE(stored.size(), 1);
+        const QString id = stored.first().toMap().value("id").toString();
+        serveFuelCards({ QVariantMap { { "id", id }, { "cardNumber", "FC-R1" } } });
+        auto model = list("fuel_cards", { "id", "cardNumber" });
+        QVERIFY(loaded(*model));
+
+        QStringList seen;
+        connect(model.get(), &HttpTableModel::removed, this,
+            [&](const QString &removed) { seen << "removed " + removed; });
+        connect(model.get(), &HttpTableModel::startLoading, this, [&] { seen << "reload"; });
+        QSignalSpy loads(model.get(), &HttpTableModel::rowsLoaded);
+        QVERIFY(model->removeRow(0));
+        QVERIFY(loads.wait());
+        QCOMPARE(seen, (QStringList { "removed " + id, "reload" }));
+        const QVariantList sent = server().requestLog("fuel-cards/*");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().toMap().value("method").toString(), "DELETE");
+        QCOMPARE(sent.first().toMap().value("path").toString(), "/api/app/fuel-cards/" + id);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("answered 404"));
+        QVERIFY(server().record(DemoAccounts::northwind, "fuel-cards", id.toLongLong()).isEmpty());
+    }
+
+    void refusedRemovalShowsTheServicesText()
+    {
+        auto model = list("customers", { "id", "name" });
+        model->setFilter("{\"name\":{\"$eq\":\"O'Brien Hauling\"}}");
+        QVERIFY(loaded(*model));
+        QCOMPARE(model->rowCount(), 1);
+        QSignalSpy errors(model.get(), &TableModel::error);
+        QSignalSpy removed(model.get(), &HttpTableModel::removed);
+        QVERIFY(model->removeRow(0));
+        QVERIFY(errors.wait());
+        QCOMPARE(errors.first().first().toString(), "This customers record is still used by orders.");
+        const QVariantList sent = server().requestLog("customers/*");
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.last().toMap().value("method").toString(), "DELETE");
+        QCOMPARE(sent.last().toMap().value("status").toInt(), 409);
+        settle();
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(model->rowCount(), 1);
+    }
+
+    void rowsWithoutAnIdSendNothing_data()
+    {
+        QTest::addColumn<QVariant>("id");
+        QTest::addColumn<bool>("idShown");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("id 0") << QVariant(0) << true << "";
+        QTest::newRow("empty id") << QVariant("") << true << "";
+        QTest::newRow("id column hidden") << QVariant(7) << false << "The row has no identifier.";
+    }
+    void rowsWithoutAnIdSendNothing()
+    {
+        QFETCH(QVariant, id);
+        QFETCH(bool, idShown);
+        QFETCH(QString, error);
+        serveFuelCards({ QVariantMap { { "id", id }, { "cardNumber", "FC-X" } } });
+        auto model = idShown ? list("fuel_cards", { "id", "cardNumber" })
+                             : list("fuel_cards", { "cardNumber" }, { "id" });
+        QVERIFY(loaded(*model));
+        QSignalSpy errors(model.get(), &TableModel::error);
+        QVERIFY(!model->removeRow(0));
+        settle();
+        QCOMPARE(errors.size(), error.isEmpty() ? 0 : 1);
+        if (!error.isEmpty())
+            QCOMPARE(errors.first().first().toString(), error);
+        QCOMPARE(deletes(), 0);
+    }
+
+    void exportWritesTheChosenFile()
+    {
+        auto model = list("orders", { "orderNumber", "rate" });
+        model->setSort(QStringLiteral("orderNumber"), Qt::AscendingOrder);
+        model->setUseHttpExport(true);
+        const QString path = dir.filePath("orders.csv");
+        QSignalSpy progress(model.get(), &HttpTableListModel::exportProgressChanged);
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        QSignalSpy failed(model.get(), &HttpTableListModel::exportError);
+        // Held until the client knows its job, so that it hears every step.
+        server().holdJobs(true);
+        model->httpExport(QUrl::fromLocalFile(path), 10, 1, "csv", "/home/x/Orders May.final.csv");
+        QVERIFY(model->currentExport());
+        QSignalSpy started(model->currentExport(), &HttpRequest::jobStarted);
+        QVERIFY(started.wait());
+        server().holdJobs(false);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(finished.first().first().toString(), path);
+        QVERIFY(!progress.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.contains("NW-1001"));
+        QVERIFY(content.contains("NW-1010"));
+        QVERIFY(!content.contains("NW-1011"));
+        const QUrlQuery sent = queries(server(), "orders/list/export/csv").first();
+        QCOMPARE(names(sent),
+            (QStringList { "limit", "page", "skipCount", "fields", "sort", "showToolTipsAndColors", "idName",
+                "distinct", "fileName" }));
+        QCOMPARE(sent.queryItemValue("fileName", QUrl::FullyDecoded), "Orders May");
+        QCOMPARE(sent.queryItemValue("fields", QUrl::FullyDecoded), "orderNumber,rate");
+        QTRY_VERIFY(!model->currentExport());
+    }
+
+    void exportOnlyThroughTheService()
+    {
+        auto model = list("orders", { "orderNumber" });
+        QSignalSpy failed(model.get(), &HttpTableListModel::exportError);
+        model->httpExport(QUrl::fromLocalFile(dir.filePath("no.csv")), 0, 1, "csv", "no");
+        model->cancelExport();
+        settle();
+        QVERIFY(!model->currentExport());
+        QCOMPARE(server().requestCount("orders/list/export/*"), 0);
+        QCOMPARE(failed.size(), 0);
+    }
+
+    void cancel_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("before the job is announced") << false;
+        QTest::newRow("after the job is announced") << true;
+    }
+    void cancel()
+    {
+        QFETCH(bool, announced);
+        auto model = list("orders", { "orderNumber" });
+        model->setUseHttpExport(true);
+        server().holdJobs(true);
+        if (!announced)
+            server().armDelay("orders/list/export/csv", 300);
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        QSignalSpy failed(model.get(), &HttpTableListModel::exportError);
+        model->httpExport(QUrl::fromLocalFile(dir.filePath("cancelled.csv")), 0, 1, "csv", "cancelled");
+        QVERIFY(model->currentExport());
+        if (announced) {
+            QSignalSpy started(model->currentExport(), &HttpRequest::jobStarted);
+            QVERIFY(started.wait());
+        }
+        model->cancelExport();
+        QTRY_COMPARE_WITH_TIMEOUT(int(queries(server(), "jobs/exports/*", "DELETE").size()), 1, 10000);
+        server().holdJobs(false);
+        QTRY_VERIFY(!model->currentExport());
+        settle();
+        QCOMPARE(finished.size() + failed.size(), 0);
+        QVERIFY(!QFile::exists(dir.filePath("cancelled.csv")));
+    }
+
+    void anOlderExportEndingKeepsTheRunningOne()
+    {
+        auto model = list("orders", { "orderNumber" });
+        model->setUseHttpExport(true);
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        model->httpExport(QUrl::fromLocalFile(dir.filePath("first.csv")), 0, 1, "csv", "first");
+        const QPointer<HttpListRequest> first = model->currentExport();
+        server().armDelay("orders/list/export/xlsx", 300);
+        model->httpExport(QUrl::fromLocalFile(dir.filePath("second.xlsx")), 0, 1, "xlsx", "second");
+        HttpListRequest *second = model->currentExport();
+        QVERIFY(first && second && first != second);
+        QVERIFY(finished.wait(20000));
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(model->currentExport(), second);
+        const QPointer<HttpListRequest> running(second);
+        model->cancelExport();
+        QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), 10000);
+        QVERIFY(!model->currentExport());
+        QCOMPARE(queries(server(), "jobs/exports/*", "DELETE").size(), 1);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!QFile::exists(dir.filePath("second.xlsx")));
+    }
+
+    void exportFailures_data()
+    {
+        QTest::addColumn<bool>("jobFails");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the job fails") << true << dir.filePath("failed.csv");
+        QTest::newRow("the file cannot be written") << false << dir.filePath("missing/folder/orders.csv");
+    }
+    void exportFailures()
+    {
+        QFETCH(bool, jobFails);
+        QFETCH(QString, target);
+        auto model = list("orders", { "orderNumber" });
+        model->setUseHttpExport(true);
+        if (jobFails)
+            server().armFault("jobs/exports/*/result", 500, 1,
+                { { "body", QVariantMap { { "message", "The export failed." } } } });
+        QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
+        QSignalSpy failed(model.get(), &HttpTableListModel::exportError);
+        if (!jobFails)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to write the export"));
+        model->httpExport(QUrl::fromLocalFile(target), 0, 1, "csv", "orders");
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(finished.size(), 0);
+        if (jobFails)
+            QCOMPARE(failed.first().first().toString(), "The export failed.");
+        else
+            QVERIFY(failed.first().first().toString().contains(target));
+        QVERIFY(!QFile::exists(target));
+    }
+};
+
+QTEST_MAIN(TestListRemovalExport)
+#include "tst_listremovalexport.moc"
