@@ -62,10 +62,11 @@ ComboBox {
         width: root.width
         y: root.dropUp ? -Math.round(height) : 0
 
-        contentItem: Column {
-            id: content
-
+        contentItem: Item {
             implicitHeight: searchRow.height + 1 + Math.min(root.minPopupHeight, priv.tallestList) + 15
+
+            Column {
+            anchors.fill: parent
 
             Item {
                 id: searchRow
@@ -77,6 +78,7 @@ ComboBox {
                     id: searchField
 
                     noUpper: true
+                    objectName: "searchField"
                     placeholderText: "Search..."
                     x: 5
                     y: 5
@@ -110,6 +112,7 @@ ComboBox {
             ListView {
                 id: list
 
+                objectName: "searchList"
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 height: Math.min(root.minPopupHeight, priv.tallestList)
@@ -162,6 +165,7 @@ ComboBox {
                     T.Label {
                         id: emptyLabel
 
+                        objectName: "noMatchesLabel"
                         color: searchField.placeholderTextColor
                         fontSizeMode: Text.HorizontalFit
                         horizontalAlignment: Text.AlignHCenter
@@ -175,6 +179,7 @@ ComboBox {
                     HyperLabel {
                         id: addNewLabel
 
+                        objectName: "addNewLabel"
                         horizontalAlignment: Text.AlignHCenter
                         richText: "<a href=\"download\">Add New</a>"
                         visible: emptyLabel.visible
@@ -187,6 +192,7 @@ ComboBox {
                 }
 
                 onContentHeightChanged: priv.tallestList = Math.max(priv.tallestList, contentHeight)
+            }
             }
         }
 
