@@ -44,6 +44,18 @@ ComboBox {
         if (model)
             model.clear();
     }
+    // Searches for the text now, or as soon as the search under way has
+    // answered, so that the last text typed is always searched.
+    function runSearch() {
+        if (!model)
+            return;
+        if (model.isFetching) {
+            priv.searchPending = true;
+            return;
+        }
+        priv.searchPending = false;
+        model.search();
+    }
     function missing() {
         return displayText.replace(/\s/g, "") === "";
     }
@@ -98,8 +110,7 @@ ComboBox {
 
                     function searchNow(event) {
                         searchTimer.stop();
-                        if (root.model)
-                            root.model.search();
+                        root.runSearch();
                         event.accepted = true;
                     }
                 }
@@ -208,7 +219,7 @@ ComboBox {
             if (root.model.searchText !== "") {
                 searchField.text = "";
                 root.model.searchText = "";
-                root.model.search();
+                root.runSearch();
             }
         }
         onOpened: {
@@ -226,6 +237,10 @@ ComboBox {
         function onDisplayTextChanged() {
             root.toggled();
         }
+        function onIsFetchingChanged() {
+            if (!root.model.isFetching && priv.searchPending)
+                root.runSearch();
+        }
         function onSearchTextChanged() {
             if (searchField.text !== root.model.searchText)
                 searchField.text = root.model.searchText;
@@ -237,6 +252,8 @@ ComboBox {
     QtObject {
         id: priv
 
+        // A search was asked for while another was under way.
+        property bool searchPending: false
         // The tallest the list has been: the pop-up never shrinks.
         property real tallestList: 0
     }
@@ -245,9 +262,6 @@ ComboBox {
 
         interval: Timing.ms(500)
 
-        onTriggered: {
-            if (root.model)
-                root.model.search();
-        }
+        onTriggered: root.runSearch()
     }
 }

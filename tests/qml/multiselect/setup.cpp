@@ -2,6 +2,7 @@
 #include "application/UiPlugins.h"
 #include "common/SessionFixture.h"
 #include "models/lists/SearchMultiComboBoxModel.h"
+#include "tools/timing/Timing.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -42,6 +43,9 @@ public Q_SLOTS:
         session = std::make_unique<SessionFixture>();
         if (!session->start())
             qFatal("The session did not start: %s", qPrintable(session->error()));
+        // The pause before a search scaled to 100 ms: short, and still
+        // longer than three characters typed by the test.
+        Timing::setScale(0.2);
         QQuickStyle::setStyle(QStringLiteral("Imagine"));
     }
 

@@ -44,7 +44,8 @@ TestCase {
     }
     // Searches sent whose request names the text.
     function searchesFor(text) {
-        return TestServer.requestLog(searchPath).filter(entry => JSON.stringify([entry.query, entry.params, entry.body]).indexOf(text) !== -1).length;
+        const condition = "\"$cont\":" + JSON.stringify(text);
+        return TestServer.requestLog(searchPath).filter(entry => entry.params && String(entry.params.search).indexOf(condition) !== -1).length;
     }
     function searches() {
         return TestServer.requestCount(searchPath);
@@ -160,11 +161,11 @@ TestCase {
         verify(box.model.isFetching);
         fetched(box.model);
         compare(searchesFor("7083"), 1);
-        const changes = createTemporaryObject(spyComponent, testCase, {
-                "target": box.model,
-                "signalName": "isFetchingChanged"
-            });
-        verify(!changes.wait(200));
+        // The next text's search comes after the pause; by then a timer the
+        // Return left running would have searched "7083" again.
+        keyClick("5");
+        tryVerify(() => searchesFor("70835") === 1, 3000);
+        fetched(box.model);
         compare(searchesFor("7083"), 1);
     }
 
