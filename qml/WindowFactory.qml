@@ -11,23 +11,14 @@ import ferrow.utils
 QtObject {
     id: factory
 
+    readonly property var importable: flags(["carriers", "trailers", "vendors", "tolls", "express_codes", "fuel_card_transactions", "drivers", "trucks", "customers", "locations"])
+
     // The main page, once complete: the owner of windows opened without a parent.
     property var mainWindow: null
-    // Pages with at most one window: path -> the window last made for it.
-    property var singlePages: ({
-            "quickbooks/QuickBooksPage": null,
-            "planning/OrderPlanningPage": null,
-            "planning/OrderAccountingPage": null,
-            "planning/settlements/SettlementsPage": null,
-            "messengers/chat/ChatPage": null
-        })
-    // Every window made, in order; a closed window leaves a gap that the
-    // next addition drops.
-    property var windowsList: []
-
-    readonly property Component windowComponent: Component {
-        DynamicWindow {}
-    }
+    // Names for which no user may add, edit or delete, or view a record.
+    readonly property var noAdd: flags(["zips", "sms_history", "changes_log", "settlements", "movements", "driver_charges", "carrier_charges", "user_charges", "scheduled_jobs"])
+    readonly property var noChange: flags(["zips", "changes_log", "movements", "driver_charges", "carrier_charges", "user_charges"])
+    readonly property var noView: flags(["zips", "movements", "driver_charges", "carrier_charges", "user_charges"])
 
     // Name: title, minimum width and height, fixed (minimum is maximum),
     // preferred width, other settings.
@@ -106,6 +97,14 @@ QtObject {
             "scheduled_jobs": ["Scheduled Job", 600, 700],
             "transponders": ["Transponder", 500, 430]
         })
+    // Pages with at most one window: path -> the window last made for it.
+    property var singlePages: ({
+            "quickbooks/QuickBooksPage": null,
+            "planning/OrderPlanningPage": null,
+            "planning/OrderAccountingPage": null,
+            "planning/settlements/SettlementsPage": null,
+            "messengers/chat/ChatPage": null
+        })
 
     // Table name: title, page, child item name; absent entries keep the default.
     readonly property var tables: ({
@@ -125,31 +124,49 @@ QtObject {
             "orders": ["", "OrdersListPage"],
             "users": ["Staff List"]
         })
+    readonly property Component windowComponent: Component {
+        DynamicWindow {
+        }
+    }
+    // Every window made, in order; a closed window leaves a gap that the
+    // next addition drops.
+    property var windowsList: []
 
-    readonly property var importable: ["carriers", "trailers", "vendors", "tolls", "express_codes", "fuel_card_transactions", "drivers", "trucks", "customers", "locations"]
+    function addWindow(window) {
+        const list = windowsList.filter(entry => entry && entry.visible !== undefined);
+        list.push(window);
+        windowsList = list;
+        window.closing.connect(close => {
+                if (!close.accepted)
+                    return;
+                const index = windowsList.indexOf(window);
+                if (index >= 0)
+                    windowsList[index] = null;
+            });
+    }
 
     // Rights of list pages. A key made for a name holds only when the
     // catalogue knows it or the user is an Administrator.
     function canAdd(name) {
-        if (["zips", "sms_history", "changes_log", "settlements", "movements", "driver_charges", "carrier_charges", "user_charges", "scheduled_jobs"].includes(name))
+        if ((name in noAdd))
             return false;
         return Rights.hasRight(EditFactory.rightName(name) + "_add");
     }
     function canDelete(name) {
-        if (["zips", "changes_log", "movements", "driver_charges", "carrier_charges", "user_charges"].includes(name))
+        if ((name in noChange))
             return false;
         return Rights.hasRight(EditFactory.rightName(name) + "_delete") || (name === "scheduled_jobs" && Rights.hasRight("settlements_delete"));
     }
     function canEdit(name) {
-        if (["zips", "changes_log", "movements", "driver_charges", "carrier_charges", "user_charges"].includes(name))
+        if ((name in noChange))
             return false;
         return Rights.hasRight(EditFactory.rightName(name) + "_edit") || (name === "scheduled_jobs" && Rights.hasRight("settlements_edit"));
     }
     function canImport(name) {
-        return importable.includes(name) && Rights.hasRight(EditFactory.rightName(name) + "_import");
+        return (name in importable) && Rights.hasRight(EditFactory.rightName(name) + "_import");
     }
     function canView(name) {
-        if (["zips", "movements", "driver_charges", "carrier_charges", "user_charges"].includes(name))
+        if ((name in noView))
             return false;
         return canViewList(name);
     }
@@ -158,7 +175,6 @@ QtObject {
             return true;
         return Rights.hasRight(EditFactory.rightName(name) + "_view") || ((name === "scheduled_jobs" || name === "movements") && Rights.hasRight("settlements_view"));
     }
-
     function cloneEditView(name, itemId) {
         const window = editViewWindow(name);
         if (!window)
@@ -184,7 +200,7 @@ QtObject {
         }
         if (name in singlePages) {
             const single = singlePages[name];
-            if (single && windowsList.includes(single))
+            if (single && windowsList.indexOf(single) !== -1)
                 return single;
         }
         const owner = parent ? getParentWindow(parent) : mainWindow;
@@ -225,22 +241,22 @@ QtObject {
         }
         const fixed = row[3] === true;
         const window = createWindow("../EditViewPage", {
-            "title": title,
-            "name": name,
-            "windowName": name + "_view",
-            "cloneable": settings.cloneableIfAdd === true && canAdd("orders"),
-            "closeOnSave": settings.closeOnSave === true,
-            "refreshEnabled": settings.refreshEnabled !== false,
-            "minimumWidth": row[1],
-            "minimumHeight": row[2],
-            "maximumWidth": fixed ? row[1] : 16777215,
-            "maximumHeight": fixed ? row[2] : 16777215,
-            "preferredWidth": row[4] > 0 ? row[4] : 700,
-            "preferredHeight": 670,
-            "saveAndCloseButtonText": settings.saveAndCloseButtonText || "Ok",
-            "processingText": settings.processingText || "",
-            "alwaysEnabled": settings.alwaysEnabled === true
-        }, parent || null);
+                "title": title,
+                "name": name,
+                "windowName": name + "_view",
+                "cloneable": settings.cloneableIfAdd === true && canAdd("orders"),
+                "closeOnSave": settings.closeOnSave === true,
+                "refreshEnabled": settings.refreshEnabled !== false,
+                "minimumWidth": row[1],
+                "minimumHeight": row[2],
+                "maximumWidth": fixed ? row[1] : 16777215,
+                "maximumHeight": fixed ? row[2] : 16777215,
+                "preferredWidth": row[4] > 0 ? row[4] : 700,
+                "preferredHeight": 670,
+                "saveAndCloseButtonText": settings.saveAndCloseButtonText || "Ok",
+                "processingText": settings.processingText || "",
+                "alwaysEnabled": settings.alwaysEnabled === true
+            }, parent || null);
         if (!window)
             return null;
         const page = window.page;
@@ -261,12 +277,11 @@ QtObject {
             page["copy"].connect(cloneEditView);
         return window;
     }
-
     function fileWindow(fileData, fileName, imageRotation) {
         const window = windowComponent.createObject(null, {
-            "minimumWidth": 300,
-            "minimumHeight": 300
-        });
+                "minimumWidth": 300,
+                "minimumHeight": 300
+            });
         if (!window) {
             console.warn("Unable to create DynamicWindow, status:", windowComponent.status, ", error:", windowComponent.errorString());
             return null;
@@ -293,6 +308,14 @@ QtObject {
         return window;
     }
 
+    // A set of names as an object, for "in".
+    function flags(names) {
+        const set = {};
+        for (const name of names)
+            set[name] = true;
+        return set;
+    }
+
     // The analytics path of the nearest page above object: its name, and
     // "/" and its tab's name when a tab is open; undefined when none.
     function getParentAnalyticsName(object) {
@@ -316,7 +339,22 @@ QtObject {
             return current.Window.window;
         return current;
     }
-
+    // A truthy id: a non-empty text or a number other than 0; the text "0"
+    // counts as no id as well, so that a new record's window is found again.
+    function hasId(id) {
+        if (id === undefined || id === null || id === "")
+            return false;
+        return Number(id) !== 0 || isNaN(Number(id));
+    }
+    // Calls a function that a page or model may have.
+    function invoke(object, name, args) {
+        if (object && typeof object[name] === "function")
+            return object[name](...args);
+        return undefined;
+    }
+    function isVisualObject(object) {
+        return typeof object === "object" && object.hasOwnProperty("x") && (object instanceof Item || object instanceof Window);
+    }
     function openEditView(name, id, parent) {
         showWindow(editViewWindow(name, id, parent));
     }
@@ -342,7 +380,6 @@ QtObject {
             return str.slice(0, -1);
         return str;
     }
-
     function showWindow(window) {
         if (!window)
             return;
@@ -372,12 +409,12 @@ QtObject {
         if (!tableModel)
             return null;
         const window = createWindow(pageName, {
-            "title": title,
-            "analyticsName": title,
-            "windowName": name,
-            "tableModel": tableModel,
-            "childItemName": row[2] || ""
-        }, parent);
+                "title": title,
+                "analyticsName": title,
+                "windowName": name,
+                "tableModel": tableModel,
+                "childItemName": row[2] || ""
+            }, parent);
         if (!window) {
             tableModel.destroy();
             return null;
@@ -392,34 +429,5 @@ QtObject {
         page["openOnDoubleClick"] = true;
         invoke(page, "show");
         return window;
-    }
-
-    function addWindow(window) {
-        const list = windowsList.filter(entry => entry && entry.visible !== undefined);
-        list.push(window);
-        windowsList = list;
-        window.closing.connect(close => {
-            if (!close.accepted)
-                return;
-            const index = windowsList.indexOf(window);
-            if (index >= 0)
-                windowsList[index] = null;
-        });
-    }
-    // A truthy id: a non-empty text or a number other than 0; the text "0"
-    // counts as no id as well, so that a new record's window is found again.
-    function hasId(id) {
-        if (id === undefined || id === null || id === "")
-            return false;
-        return Number(id) !== 0 || isNaN(Number(id));
-    }
-    // Calls a function that a page or model may have.
-    function invoke(object, name, ...args) {
-        if (object && typeof object[name] === "function")
-            return object[name](...args);
-        return undefined;
-    }
-    function isVisualObject(object) {
-        return typeof object === "object" && object.hasOwnProperty("x") && (object instanceof Item || object instanceof Window);
     }
 }

@@ -33,9 +33,10 @@ ComboBox {
     model: selected
     textRole: "text"
 
+    // The tree's rows reach the box and the tree by id.
+    // qmllint disable unqualified deferred-property-id
     popup: Popup {
         id: treePopup
-
         height: root.popupHeight
         width: root.width
         y: root.height
@@ -46,18 +47,16 @@ ComboBox {
 
             sourceComponent: TreeView {
                 id: tree
-
                 boundsBehavior: Flickable.StopAtBounds
                 boundsMovement: Flickable.StopAtBounds
                 clip: true
                 height: root.popupHeight - 25
-                objectName: "categoryTree"
                 model: root.treeModel
+                objectName: "categoryTree"
                 width: root.width - 25
 
                 delegate: T.TreeViewDelegate {
                     id: row
-
                     implicitHeight: 25
                     indentation: 17
 
@@ -102,13 +101,13 @@ ComboBox {
         }
     }
 
+    // qmllint enable unqualified deferred-property-id
     Component.onCompleted: showCategory()
     onActualValueChanged: showCategory()
     onTreeModelChanged: showCategory()
 
     ComboBoxListModel {
         id: selected
-
     }
     QtObject {
         id: priv

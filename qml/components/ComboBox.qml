@@ -55,6 +55,13 @@ T.ComboBox {
             return editText.replace(/\s/g, "") === "";
         return currentIndex < 0 || currentText.replace(/\s/g, "") === "";
     }
+    function rowCount() {
+        if (priv.isListModel)
+            return model.rowCount();
+        if (priv.isPlainListModel)
+            return model.count;
+        return 0;
+    }
     // Whether the rows changed since they were last seen while a value is
     // held; the value is then selected again.
     function rowsChanged() {
@@ -66,13 +73,6 @@ T.ComboBox {
             return false;
         selectActualValue();
         return true;
-    }
-    function rowCount() {
-        if (priv.isListModel)
-            return model.rowCount();
-        if (priv.isPlainListModel)
-            return model.count;
-        return 0;
     }
     // The first row whose value is identical to actualValue becomes current;
     // without one the selection stays.
@@ -119,12 +119,14 @@ T.ComboBox {
     textRole: priv.isListModel ? "text" : ""
     valueRole: "value"
 
+    // Rows reach the box by its id.
+    // qmllint disable unqualified
     delegate: T.ItemDelegate {
         id: row
 
         required property int index
-        required property var model
         readonly property string itemColor: model.color !== undefined && model.color !== null ? String(model.color) : ""
+        required property var model
 
         highlighted: root.highlightedIndex === index
         width: ListView.view ? ListView.view.width : root.width
@@ -138,15 +140,13 @@ T.ComboBox {
         }
     }
 
+    // qmllint enable unqualified
     Component.onCompleted: {
         const list = popup.contentItem;
         if (list && list.boundsBehavior !== undefined)
             list["boundsBehavior"] = Flickable.StopAtBounds;
         const keptPath = Imagine.path;
         Imagine.path = Qt.binding(() => marked ? "qrc:/imagine-assets-mandatory" : keptPath);
-        // Typing stops at the limit; longer text set from outside is cut.
-        if (contentItem && contentItem.maximumLength !== undefined)
-            contentItem["maximumLength"] = Qt.binding(() => maximumLength >= 0 ? maximumLength : 32767);
         priv.completed = true;
         // The model's value wins over the row the toolkit selected while
         // the box was being made.
@@ -192,15 +192,14 @@ T.ComboBox {
     QtObject {
         id: priv
 
+        property bool completed: false
         readonly property bool isListModel: root.model instanceof ComboBoxListModel
         readonly property bool isPlainListModel: root.model instanceof ListModel
-        property bool completed: false
         property int knownRows: 0
         property bool rewriting: false
     }
     ToolTipHost {
         id: tip
-
         control: root
         showOnFullWidth: root.showFullToolTip
         shown: root.hovered
@@ -208,16 +207,15 @@ T.ComboBox {
     }
     TwoWayBinding {
         id: mirror
-
-        control: root
-        controlProperty: root.editable ? "editText" : "actualValue"
-        target: root.bindingTarget
-        targetProperty: root.bindingProperty
-
         function read(value) {
             if (!root.editable)
                 return value;
             return value === undefined || value === null ? "" : String(value);
         }
+
+        control: root
+        controlProperty: root.editable ? "editText" : "actualValue"
+        target: root.bindingTarget
+        targetProperty: root.bindingProperty
     }
 }

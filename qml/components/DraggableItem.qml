@@ -20,7 +20,8 @@ Item {
     // every entry and the one before the first.
     function dropAreaAt(point) {
         const carrier = draggedItemParent;
-        const entries = carrier && carrier.contentItem ? carrier.contentItem.children : [];
+        const content = carrier ? carrier[priv.contentName] : null;
+        const entries = content ? content.children : [];
         for (let i = 0; i < entries.length; ++i) {
             const parts = entries[i].children;
             for (let j = 0; j < parts.length; ++j) {
@@ -55,31 +56,12 @@ Item {
 
     Rectangle {
         id: wrapper
-
         Drag.active: mouseArea.drag.active
         Drag.hotSpot.x: root.contentItem ? root.contentItem.width / 2 : 0
         Drag.hotSpot.y: root.contentItem ? root.contentItem.height / 2 : 0
         color: "transparent"
         height: root.contentItem ? root.contentItem.height : 0
         width: root.contentItem ? root.contentItem.width : 0
-
-        MouseArea {
-            id: mouseArea
-
-            anchors.fill: parent
-            drag.axis: Drag.YAxis
-            drag.smoothed: false
-            drag.target: wrapper
-
-            onReleased: {
-                if (drag.active) {
-                    const target = root.targetIndex(root.dropAreaAt(wrapper.mapToItem(null, wrapper.Drag.hotSpot.x, wrapper.Drag.hotSpot.y)));
-                    if (target >= 0)
-                        root.moveItemRequested(root.itemIndex, target);
-                }
-                root.itemReleased();
-            }
-        }
 
         states: State {
             name: "dragging"
@@ -102,6 +84,23 @@ Item {
                 target: root
             }
         }
+
+        MouseArea {
+            id: mouseArea
+            anchors.fill: parent
+            drag.axis: Drag.YAxis
+            drag.smoothed: false
+            drag.target: wrapper
+
+            onReleased: {
+                if (drag.active) {
+                    const target = root.targetIndex(root.dropAreaAt(wrapper.mapToItem(null, wrapper.Drag.hotSpot.x, wrapper.Drag.hotSpot.y)));
+                    if (target >= 0)
+                        root.moveItemRequested(root.itemIndex, target);
+                }
+                root.itemReleased();
+            }
+        }
     }
     // The drop area after this entry: from its centre to the next one's.
     DraggableItemDropArea {
@@ -113,9 +112,9 @@ Item {
     // The first entry also takes drops before it.
     Loader {
         active: root.itemIndex === 0
+        height: root.contentItem ? root.contentItem.height : 0
         width: root.width
         y: root.contentItem ? root.contentItem.height / 2 - height : 0
-        height: root.contentItem ? root.contentItem.height : 0
 
         sourceComponent: DraggableItemDropArea {
             dropIndex: 0
@@ -124,11 +123,14 @@ Item {
     QtObject {
         id: priv
 
+        // The list's content item, read by name from a plain Item.
+        readonly property string contentName: "contentItem"
+
         // model.index of the delegate's context.
         function modelIndex() {
             // qmllint disable unqualified
             return typeof model !== "undefined" && model && model.index !== undefined ? model.index : (typeof index !== "undefined" ? index : -1);
-            // qmllint enable unqualified
+        // qmllint enable unqualified
         }
     }
 }

@@ -58,7 +58,6 @@ TextField {
 
     validator: MoneyValidator {
         id: moneyValidator
-
         mandatory: root.mandatory
     }
 
@@ -92,15 +91,22 @@ TextField {
     }
     // An amount the new type refuses is no amount: the field shows "$" and
     // holds NaN, so that what is saved is what is shown.
-    onTypeChanged: Qt.callLater(() => {
-        if (moneyValidator.validateText(root.text, root.text.length)) {
-            root.text = root.getStringMoney();
-        } else {
-            root.text = root.prefix;
-            root.money = NaN;
-        }
-    })
+    onTypeChanged: typeCheck.restart()
 
+    // Judges the text under the new type once the event that changed it is over.
+    Timer {
+        id: typeCheck
+        interval: 0
+
+        onTriggered: {
+            if (moneyValidator.validateText(root.text, root.text.length)) {
+                root.text = root.getStringMoney();
+            } else {
+                root.text = root.prefix;
+                root.money = NaN;
+            }
+        }
+    }
     T.Label {
         anchors.verticalCenter: parent.verticalCenter
         color: "#aaa"

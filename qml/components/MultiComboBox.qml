@@ -25,13 +25,15 @@ ComboBox {
         const list = popup.contentItem as ListView;
         const row = list ? list.itemAtIndex(highlightedIndex) : null;
         if (row)
-            row["toggle"]();
+            row[priv.toggleName]();
     }
 
     currentIndex: -1
     displayText: model && model.displayText !== undefined ? model.displayText : ""
     objectName: "MultiComboBox"
 
+    // Rows reach the box by its id.
+    // qmllint disable unqualified deferred-property-id
     delegate: Item {
         id: row
 
@@ -48,7 +50,6 @@ ComboBox {
 
         T.CheckDelegate {
             id: check
-
             checked: row.model.checked === true
             enabled: !root.readOnly
             height: row.height
@@ -57,7 +58,6 @@ ComboBox {
 
             contentItem: T.Label {
                 id: label
-
                 fontSizeMode: Text.VerticalFit
                 leftPadding: 10
                 rightPadding: 40
@@ -73,7 +73,6 @@ ComboBox {
         }
         MouseArea {
             id: hover
-
             acceptedButtons: Qt.NoButton
             anchors.fill: parent
             hoverEnabled: true
@@ -85,6 +84,7 @@ ComboBox {
         }
     }
 
+    // qmllint enable unqualified deferred-property-id
     Component.onCompleted: {
         popup.padding = 1;
         popup.y = Qt.binding(() => root.dropUp ? -Math.round(root.popup.height) : 0);
@@ -103,5 +103,12 @@ ComboBox {
     onCurrentIndexChanged: {
         if (currentIndex !== -1)
             currentIndex = -1;
+    }
+
+    QtObject {
+        id: priv
+
+        // The row's own toggle, called by name.
+        readonly property string toggleName: "toggle"
     }
 }

@@ -6,6 +6,7 @@ Item {
 
     property int angle: 0
     property int orientation: Qt.PrimaryOrientation
+    readonly property int screenOrientation: Screen.orientation
 
     function update() {
         const current = screenOrientation;
@@ -25,8 +26,6 @@ Item {
         }
         orientation = current;
     }
-
-    readonly property int screenOrientation: Screen.orientation
 
     Component.onCompleted: update()
     onScreenOrientationChanged: update()

@@ -17,12 +17,12 @@ TextField {
     function formatE164() {
         // qmllint disable unqualified
         return LibPhoneNumber.formatE164(text, extentionEnabled);
-        // qmllint enable unqualified
+    // qmllint enable unqualified
     }
     function formatInternational() {
         // qmllint disable unqualified
         return LibPhoneNumber.formatInternational(phone);
-        // qmllint enable unqualified
+    // qmllint enable unqualified
     }
 
     mirroredProperty: "phone"

@@ -44,6 +44,9 @@ ComboBox {
         if (model)
             model.clear();
     }
+    function missing() {
+        return displayText.replace(/\s/g, "") === "";
+    }
     // Searches for the text now, or as soon as the search under way has
     // answered, so that the last text typed is always searched.
     function runSearch() {
@@ -56,9 +59,6 @@ ComboBox {
         priv.searchPending = false;
         model.search();
     }
-    function missing() {
-        return displayText.replace(/\s/g, "") === "";
-    }
 
     currentIndex: -1
     displayText: model && model.displayText !== undefined ? model.displayText : ""
@@ -66,9 +66,10 @@ ComboBox {
 
     delegate: Item {
     }
+    // The pop-up's parts reach the box and each other by id.
+    // qmllint disable unqualified deferred-property-id
     popup: Popup {
         id: searchPopup
-
         focus: true
         padding: 1
         width: root.width
@@ -78,132 +79,125 @@ ComboBox {
             implicitHeight: searchRow.height + 1 + Math.min(root.minPopupHeight, priv.tallestList) + 15
 
             Column {
-            anchors.fill: parent
+                anchors.fill: parent
 
-            Item {
-                id: searchRow
+                Item {
+                    id: searchRow
+                    height: searchField.height + 10
+                    width: parent.width
 
-                height: searchField.height + 10
-                width: parent.width
+                    TextField {
+                        id: searchField
+                        function searchNow(event) {
+                            searchTimer.stop();
+                            root.runSearch();
+                            event.accepted = true;
+                        }
 
-                TextField {
-                    id: searchField
-
-                    noUpper: true
-                    objectName: "searchField"
-                    placeholderText: "Search..."
-                    x: 5
-                    y: 5
-                    width: parent.width - 10
-
-                    validator: RegularExpressionValidator {
-                        regularExpression: /[\dA-Za-z]*/
-                    }
-
-                    Keys.onEnterPressed: event => searchField.searchNow(event)
-                    Keys.onReturnPressed: event => searchField.searchNow(event)
-                    onTextChanged: {
-                        if (root.model && root.model.searchText !== text)
-                            root.model.searchText = text;
-                    }
-                    onTextEdited: searchTimer.restart()
-
-                    function searchNow(event) {
-                        searchTimer.stop();
-                        root.runSearch();
-                        event.accepted = true;
-                    }
-                }
-            }
-            Rectangle {
-                color: "#ddd"
-                height: 1
-                width: parent.width
-            }
-            ListView {
-                id: list
-
-                objectName: "searchList"
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-                height: Math.min(root.minPopupHeight, priv.tallestList)
-                model: root.model
-                width: parent.width
-
-                delegate: T.CheckDelegate {
-                    id: row
-
-                    required property int index
-                    required property var model
-
-                    checked: row.model.checked === true
-                    enabled: !root.readOnly
-                    highlighted: root.highlightedIndex === index
-                    width: root.width
-
-                    contentItem: T.Label {
-                        id: nameLabel
-
-                        elide: Text.ElideRight
-                        leftPadding: 10
-                        maximumLineCount: 1
-                        rightPadding: 33
-                        text: row.model.name !== undefined ? row.model.name : ""
-                        verticalAlignment: Text.AlignVCenter
-                    }
-
-                    onToggled: {
-                        if (row.model.checked !== checked)
-                            row.model.checked = checked;
-                        root.toggled();
-                    }
-
-                    T.ToolTip.delay: 1000
-                    T.ToolTip.text: nameLabel.text
-                    T.ToolTip.visible: row.hovered && nameLabel.truncated
-                }
-                footer: Item {
-                    height: emptyLabel.visible ? 55 : 25
-                    width: list.width
-
-                    T.BusyIndicator {
-                        height: 25
-                        running: root.model ? root.model.isFetching : false
-                        visible: running
-                        width: 25
-                        x: 9
-                    }
-                    T.Label {
-                        id: emptyLabel
-
-                        objectName: "noMatchesLabel"
-                        color: searchField.placeholderTextColor
-                        fontSizeMode: Text.HorizontalFit
-                        horizontalAlignment: Text.AlignHCenter
-                        text: "No matches found"
-                        visible: root.model !== null && root.model !== undefined && !root.model.isFetching && list.count === 0
-                        width: root.width - 10
-                        wrapMode: Text.WordWrap
+                        noUpper: true
+                        objectName: "searchField"
+                        placeholderText: "Search..."
+                        width: parent.width - 10
                         x: 5
                         y: 5
-                    }
-                    HyperLabel {
-                        id: addNewLabel
 
-                        objectName: "addNewLabel"
-                        horizontalAlignment: Text.AlignHCenter
-                        richText: "<a href=\"download\">Add New</a>"
-                        visible: emptyLabel.visible
-                        width: emptyLabel.width
-                        x: 5
-                        y: emptyLabel.y + emptyLabel.height + 5
+                        validator: RegularExpressionValidator {
+                            regularExpression: /[\dA-Za-z]*/
+                        }
 
-                        onLinkActivated: root.addNew()
+                        Keys.onEnterPressed: event => searchField.searchNow(event)
+                        Keys.onReturnPressed: event => searchField.searchNow(event)
+                        onTextChanged: {
+                            if (root.model && root.model.searchText !== text)
+                                root.model.searchText = text;
+                        }
+                        onTextEdited: searchTimer.restart()
                     }
                 }
+                Rectangle {
+                    color: "#ddd"
+                    height: 1
+                    width: parent.width
+                }
+                ListView {
+                    id: list
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    height: Math.min(root.minPopupHeight, priv.tallestList)
+                    model: root.model
+                    objectName: "searchList"
+                    width: parent.width
 
-                onContentHeightChanged: priv.tallestList = Math.max(priv.tallestList, contentHeight)
-            }
+                    delegate: T.CheckDelegate {
+                        id: row
+
+                        required property int index
+                        required property var model
+
+                        T.ToolTip.delay: 1000
+                        T.ToolTip.text: nameLabel.text
+                        T.ToolTip.visible: row.hovered && nameLabel.truncated
+                        checked: row.model.checked === true
+                        enabled: !root.readOnly
+                        highlighted: root.highlightedIndex === index
+                        width: root.width
+
+                        contentItem: T.Label {
+                            id: nameLabel
+                            elide: Text.ElideRight
+                            leftPadding: 10
+                            maximumLineCount: 1
+                            rightPadding: 33
+                            text: row.model.name !== undefined ? row.model.name : ""
+                            verticalAlignment: Text.AlignVCenter
+                        }
+
+                        onToggled: {
+                            if (row.model.checked !== checked)
+                                row.model.checked = checked;
+                            root.toggled();
+                        }
+                    }
+                    footer: Item {
+                        height: emptyLabel.visible ? 55 : 25
+                        width: list.width
+
+                        T.BusyIndicator {
+                            height: 25
+                            running: root.model ? root.model.isFetching : false
+                            visible: running
+                            width: 25
+                            x: 9
+                        }
+                        T.Label {
+                            id: emptyLabel
+                            color: searchField.placeholderTextColor
+                            fontSizeMode: Text.HorizontalFit
+                            horizontalAlignment: Text.AlignHCenter
+                            objectName: "noMatchesLabel"
+                            text: "No matches found"
+                            visible: root.model !== null && root.model !== undefined && !root.model.isFetching && list.count === 0
+                            width: root.width - 10
+                            wrapMode: Text.WordWrap
+                            x: 5
+                            y: 5
+                        }
+                        HyperLabel {
+                            id: addNewLabel
+                            horizontalAlignment: Text.AlignHCenter
+                            objectName: "addNewLabel"
+                            richText: "<a href=\"download\">Add New</a>"
+                            visible: emptyLabel.visible
+                            width: emptyLabel.width
+                            x: 5
+                            y: emptyLabel.y + emptyLabel.height + 5
+
+                            onLinkActivated: root.addNew()
+                        }
+                    }
+
+                    onContentHeightChanged: priv.tallestList = Math.max(priv.tallestList, contentHeight)
+                }
             }
         }
 
@@ -228,6 +222,7 @@ ComboBox {
         }
     }
 
+    // qmllint enable unqualified deferred-property-id
     onCurrentIndexChanged: {
         if (currentIndex !== -1)
             currentIndex = -1;
@@ -259,7 +254,6 @@ ComboBox {
     }
     Timer {
         id: searchTimer
-
         interval: Timing.ms(500)
 
         onTriggered: root.runSearch()

@@ -28,10 +28,10 @@ T.TextField {
         const blank = text.replace(/[\s$]/g, "") === "";
         return (mandatory && (blank || !acceptableInput)) || (validator !== null && !blank && !acceptableInput);
     }
-    property bool modelValidationPassed: true
     // The property of the field that bindingTarget's property mirrors: the
     // text, or a value a special field keeps (its amount, its number).
     property string mirroredProperty: "text"
+    property bool modelValidationPassed: true
     property bool modifiedOnReadOnly: false
     property bool noSpace: false
     // Read once, when the field is made: a later change of the company
@@ -66,6 +66,10 @@ T.TextField {
         text = rewritten;
         cursorPosition = Math.min(newCursor, text.length);
     }
+    function typedForm(value) {
+        let result = noUpper ? value : value.toUpperCase();
+        return noSpace ? result.replace(/\s/g, "") : result;
+    }
 
     // The text as typing leaves it: upper case unless noUpper, no white
     // space with noSpace.
@@ -76,17 +80,15 @@ T.TextField {
             mirror.write(value);
     }
 
-    function typedForm(value) {
-        let result = noUpper ? value : value.toUpperCase();
-        return noSpace ? result.replace(/\s/g, "") : result;
-    }
-
     autoScroll: false
     readOnly: isReadOnly
     selectByMouse: true
 
     Component.onCompleted: {
         setup.complete = true;
+        // A text cleaned while the field was made goes back to the model.
+        if (mirroredProperty === "text" && text !== "")
+            mirror.write(text);
         defaultPlaceholderTextColor = placeholderTextColor;
         if (!enabled)
             placeholderTextColor = "transparent";

@@ -18,16 +18,16 @@ T.TextField {
         if (!highlightMandatory)
             highlightMandatory = true;
     }
+    function openUrl() {
+        const url = openableUrl();
+        if (url !== "")
+            Qt.openUrlExternally(url);
+    }
     // The address the button opens, or "" when there is none to open.
     function openableUrl() {
         if (text === "" || !acceptableInput)
             return "";
         return /^https?:\/\//.test(text) ? text : "http://" + text;
-    }
-    function openUrl() {
-        const url = openableUrl();
-        if (url !== "")
-            Qt.openUrlExternally(url);
     }
 
     autoScroll: false
@@ -59,7 +59,6 @@ T.TextField {
 
     T.Button {
         id: openButton
-
         anchors.right: parent.right
         flat: true
         height: root.height
@@ -72,7 +71,8 @@ T.TextField {
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignHCenter
             source: "qrc:/images/external-link.png"
-            sourceSize: Qt.size(20, 20)
+            sourceSize.height: 20
+            sourceSize.width: 20
             verticalAlignment: Image.AlignVCenter
         }
 
@@ -83,14 +83,13 @@ T.TextField {
     }
     TwoWayBinding {
         id: mirror
+        function read(value) {
+            return value === undefined || value === null ? "" : String(value);
+        }
 
         control: root
         controlProperty: "text"
         target: root.bindingTarget
         targetProperty: root.bindingProperty
-
-        function read(value) {
-            return value === undefined || value === null ? "" : String(value);
-        }
     }
 }

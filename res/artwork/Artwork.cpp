@@ -388,8 +388,8 @@ QHash<QString, Drawing> catalogue()
             const QColor blue(0x1d, 0x97, 0xd4);
             p.setPen(roundPen(blue, 1.6));
             p.setBrush(Qt::NoBrush);
-            p.drawPolyline(QPolygonF({ QPointF(9, 4), QPointF(4, 4), QPointF(4, 16), QPointF(16, 16),
-                QPointF(16, 11) }));
+            p.drawPolyline(QPolygonF(
+                { QPointF(9, 4), QPointF(4, 4), QPointF(4, 16), QPointF(16, 16), QPointF(16, 11) }));
             p.drawLine(QPointF(9, 11), QPointF(16, 4));
             p.drawPolyline(QPolygonF({ QPointF(11, 4), QPointF(16, 4), QPointF(16, 9) }));
         });

@@ -7,8 +7,7 @@
 
 EditFactory::EditFactory(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 EditModel *EditFactory::model(const QString &name, QObject *parent) const
 {

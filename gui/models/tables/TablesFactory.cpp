@@ -4,8 +4,7 @@
 
 TablesFactory::TablesFactory(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QObject *TablesFactory::model(const QString &name, TableFilterModel *filterModel) const
 {

@@ -8,8 +8,8 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QStandardItemModel>
 #include <QQuickStyle>
+#include <QStandardItemModel>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 

@@ -8,7 +8,6 @@ import ferrow.utils
 
 TestCase {
     id: testCase
-
     function cleanup() {
         Config.setValue(Config.UppercaseFields, undefined);
     }
@@ -24,37 +23,6 @@ TestCase {
             list.insertItem(list.rowCount(), item[0], item[1], item[2], item[3]);
         return list;
     }
-    function typeInto(box, text) {
-        // An editable box hands the focus to its text only when tabbed into.
-        box.forceActiveFocus(Qt.TabFocusReason);
-        for (const character of text)
-            keyClick(character);
-    }
-
-    function test_actualValueIsStrict_data() {
-        return [
-            {
-                "tag": "number selects the number",
-                "value": 5,
-                "index": 0
-            },
-            {
-                "tag": "text 5 selects the text",
-                "value": "5",
-                "index": 1
-            },
-            {
-                "tag": "duplicates select the first",
-                "value": 7,
-                "index": 2
-            },
-            {
-                "tag": "unknown value keeps the selection",
-                "value": 99,
-                "index": 1
-            }
-        ];
-    }
     function test_actualValueIsStrict(data) {
         const box = makeBox({
                 "model": makeList()
@@ -64,6 +32,25 @@ TestCase {
         box.actualValue = data.value;
         compare(box.currentIndex, data.index);
         compare(box.actualValue, data.value);
+    }
+    function test_actualValueIsStrict_data() {
+        return [{
+                "tag": "number selects the number",
+                "value": 5,
+                "index": 0
+            }, {
+                "tag": "text 5 selects the text",
+                "value": "5",
+                "index": 1
+            }, {
+                "tag": "duplicates select the first",
+                "value": 7,
+                "index": 2
+            }, {
+                "tag": "unknown value keeps the selection",
+                "value": 99,
+                "index": 1
+            }];
     }
     function test_bindingFollowsTheValue() {
         const record = createTemporaryObject(recordComponent, testCase, {
@@ -175,20 +162,6 @@ TestCase {
         keyClick(Qt.Key_Escape);
         tryCompare(box.popup, "visible", false);
     }
-    function test_markedAfterFocusLoss_data() {
-        return [
-            {
-                "tag": "nothing selected",
-                "items": [["Alpha", 1]],
-                "index": -1
-            },
-            {
-                "tag": "empty first item selected",
-                "items": [[" ", 0], ["Alpha", 1]],
-                "index": 0
-            }
-        ];
-    }
     function test_markedAfterFocusLoss(data) {
         const list = makeList([]);
         for (const item of data.items)
@@ -207,6 +180,17 @@ TestCase {
         box.currentIndex = data.items.length - 1;
         compare(box.marked, false);
         verify(box.Imagine.path !== "qrc:/imagine-assets-mandatory");
+    }
+    function test_markedAfterFocusLoss_data() {
+        return [{
+                "tag": "nothing selected",
+                "items": [["Alpha", 1]],
+                "index": -1
+            }, {
+                "tag": "empty first item selected",
+                "items": [[" ", 0], ["Alpha", 1]],
+                "index": 0
+            }];
     }
     function test_maximumLength() {
         Config.setValue(Config.UppercaseFields, "0");
@@ -232,20 +216,6 @@ TestCase {
         box.currentIndex = -1;
         compare(box.actualValue, 10);
     }
-    function test_upperCaseByPreference_data() {
-        return [
-            {
-                "tag": "Northwind keeps the case",
-                "preference": "0",
-                "shown": "ab"
-            },
-            {
-                "tag": "Blue Canyon upper-cases",
-                "preference": "1",
-                "shown": "AB"
-            }
-        ];
-    }
     function test_upperCaseByPreference(data) {
         Config.setValue(Config.UppercaseFields, data.preference);
         const box = makeBox({
@@ -256,40 +226,52 @@ TestCase {
         typeInto(box, "ab");
         compare(box.editText, data.shown);
     }
+    function test_upperCaseByPreference_data() {
+        return [{
+                "tag": "Northwind keeps the case",
+                "preference": "0",
+                "shown": "ab"
+            }, {
+                "tag": "Blue Canyon upper-cases",
+                "preference": "1",
+                "shown": "AB"
+            }];
+    }
+    function typeInto(box, text) {
+        // An editable box hands the focus to its text only when tabbed into.
+        box.forceActiveFocus(Qt.TabFocusReason);
+        for (const character of text)
+            keyClick(character);
+    }
 
-    name: "ComboBox"
     height: 500
+    name: "ComboBox"
     when: windowShown
     width: 800
 
     Component {
         id: boxComponent
-
         ComboBox {
         }
     }
     Component {
         id: categoryComponent
-
         CategoryTreeComboBox {
         }
     }
     Component {
         id: listComponent
-
         ComboBoxListModel {
         }
     }
     Component {
         id: recordComponent
-
         QtObject {
             property var status
         }
     }
     ListModel {
         id: costs
-
         ListElement {
             cost: 10
             label: "Ten"
@@ -301,7 +283,6 @@ TestCase {
     }
     TextField {
         id: other
-
         y: 100
     }
 }

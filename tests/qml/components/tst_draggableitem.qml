@@ -49,51 +49,45 @@ TestCase {
         tryCompare(stage, "active", true);
         tryVerify(() => list.itemAtIndex(3) !== null);
     }
+    function test_moves(data) {
+        drag(data.from, data.onto, data.before, data.dy);
+        compare(moves, data.moves);
+        compare(releases, 1);
+    }
 
     // While an entry is dragged it collapses and the entries below move up
     // by its height; the drop areas move with them.
     function test_moves_data() {
-        return [
-            {
+        return [{
                 "tag": "entry 0 onto the area after entry 2",
                 "from": 0,
                 "onto": 2,
                 "before": false,
                 "moves": [[0, 2]]
-            },
-            {
+            }, {
                 "tag": "entry 3 onto the area before entry 0",
                 "from": 3,
                 "onto": 0,
                 "before": true,
                 "moves": [[3, 0]]
-            },
-            {
+            }, {
                 "tag": "entry 2 onto the area just above it",
                 "from": 2,
                 "onto": 1,
                 "before": false,
                 "moves": []
-            },
-            {
+            }, {
                 "tag": "entry 1 onto its own area",
                 "from": 1,
                 "onto": 1,
                 "before": false,
                 "moves": []
-            },
-            {
+            }, {
                 "tag": "entry 1 outside every drop area",
                 "from": 1,
                 "dy": 250,
                 "moves": []
-            }
-        ];
-    }
-    function test_moves(data) {
-        drag(data.from, data.onto, data.before, data.dy);
-        compare(moves, data.moves);
-        compare(releases, 1);
+            }];
     }
     function test_plainClickOnlyReleases() {
         mouseClick(list.itemAtIndex(1));
@@ -106,14 +100,12 @@ TestCase {
 
     Window {
         id: stage
-
         height: 400
         visible: true
         width: 200
 
         ListView {
             id: list
-
             height: 120
             interactive: false
             width: 200

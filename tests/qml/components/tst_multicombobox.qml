@@ -6,7 +6,6 @@ import ferrow.models
 
 TestCase {
     id: testCase
-
     function makeBox(properties) {
         const box = createTemporaryObject(boxComponent, testCase, properties || {});
         verify(box);
@@ -23,7 +22,6 @@ TestCase {
         tryCompare(box.popup, "opened", true);
         return box.popup.contentItem;
     }
-
     function test_clickAndSpaceToggleAndKeepTheListOpen() {
         const model = makeModel();
         const box = makeBox({
@@ -90,14 +88,12 @@ TestCase {
 
     Component {
         id: boxComponent
-
         MultiComboBox {
             width: 200
         }
     }
     Component {
         id: modelComponent
-
         MultiComboBoxModel {
             MultiComboBoxItem {
                 checked: true

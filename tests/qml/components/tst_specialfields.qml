@@ -7,18 +7,11 @@ import ferrow.validators
 
 TestCase {
     id: testCase
-
     function make(component, properties) {
         const field = createTemporaryObject(component, testCase, properties || {});
         verify(field);
         return field;
     }
-    function typeInto(field, text) {
-        field.forceActiveFocus();
-        for (const character of text)
-            keyClick(character);
-    }
-
     function test_moneyClearingGivesNoAmount() {
         const field = make(moneyComponent, {
                 "money": 12
@@ -34,28 +27,6 @@ TestCase {
         compare(field.text, "$");
         compare(field.getMoney(), 0);
     }
-    function test_moneyFormatsOnReturnAndTab_data() {
-        return [
-            {
-                "tag": "Return, two decimals",
-                "key": Qt.Key_Return,
-                "decimals": 2,
-                "shown": "$1,234.50"
-            },
-            {
-                "tag": "Tab, two decimals",
-                "key": Qt.Key_Tab,
-                "decimals": 2,
-                "shown": "$1,234.50"
-            },
-            {
-                "tag": "Return, three decimals",
-                "key": Qt.Key_Return,
-                "decimals": 3,
-                "shown": "$1,234.500"
-            }
-        ];
-    }
     function test_moneyFormatsOnReturnAndTab(data) {
         const field = make(moneyComponent, {
                 "decimals": data.decimals
@@ -68,6 +39,24 @@ TestCase {
         compare(field.money, 1234.5);
         compare(field.text, data.shown);
         compare(field.isEmpty, 0);
+    }
+    function test_moneyFormatsOnReturnAndTab_data() {
+        return [{
+                "tag": "Return, two decimals",
+                "key": Qt.Key_Return,
+                "decimals": 2,
+                "shown": "$1,234.50"
+            }, {
+                "tag": "Tab, two decimals",
+                "key": Qt.Key_Tab,
+                "decimals": 2,
+                "shown": "$1,234.50"
+            }, {
+                "tag": "Return, three decimals",
+                "key": Qt.Key_Return,
+                "decimals": 3,
+                "shown": "$1,234.500"
+            }];
     }
     function test_moneyMirrorsTheAmount() {
         const record = createTemporaryObject(recordComponent, testCase, {
@@ -202,40 +191,6 @@ TestCase {
         record.phone = "+12025550143";
         compare(field.text, "+1 202 555 0143");
     }
-    function test_webAddress_data() {
-        return [
-            {
-                "tag": "bare host",
-                "text": "example.com",
-                "acceptable": true,
-                "opened": "http://example.com"
-            },
-            {
-                "tag": "https with path",
-                "text": "https://www.example.com/orders",
-                "acceptable": true,
-                "opened": "https://www.example.com/orders"
-            },
-            {
-                "tag": "trailing slash",
-                "text": "example.com/",
-                "acceptable": false,
-                "opened": ""
-            },
-            {
-                "tag": "script",
-                "text": "javascript:alert(1)",
-                "acceptable": false,
-                "opened": ""
-            },
-            {
-                "tag": "local file",
-                "text": "file:///etc/passwd",
-                "acceptable": false,
-                "opened": ""
-            }
-        ];
-    }
     function test_webAddress(data) {
         TestUrls.clear();
         stage.requestActivate();
@@ -274,36 +229,65 @@ TestCase {
         compare(field.text, "a.bc");
         compare(record.site, "a.bc");
     }
+    function test_webAddress_data() {
+        return [{
+                "tag": "bare host",
+                "text": "example.com",
+                "acceptable": true,
+                "opened": "http://example.com"
+            }, {
+                "tag": "https with path",
+                "text": "https://www.example.com/orders",
+                "acceptable": true,
+                "opened": "https://www.example.com/orders"
+            }, {
+                "tag": "trailing slash",
+                "text": "example.com/",
+                "acceptable": false,
+                "opened": ""
+            }, {
+                "tag": "script",
+                "text": "javascript:alert(1)",
+                "acceptable": false,
+                "opened": ""
+            }, {
+                "tag": "local file",
+                "text": "file:///etc/passwd",
+                "acceptable": false,
+                "opened": ""
+            }];
+    }
+    function typeInto(field, text) {
+        field.forceActiveFocus();
+        for (const character of text)
+            keyClick(character);
+    }
 
-    name: "SpecialFields"
     height: 500
+    name: "SpecialFields"
     when: windowShown
     width: 800
 
     Component {
         id: moneyComponent
-
         MoneyField {
             width: 200
         }
     }
     Component {
         id: phoneComponent
-
         PhoneNumberField {
             width: 200
         }
     }
     Component {
         id: urlComponent
-
         WebUrlField {
             width: 200
         }
     }
     Component {
         id: recordComponent
-
         QtObject {
             property var amount
             property var phone
@@ -312,12 +296,10 @@ TestCase {
     }
     TextField {
         id: other
-
         y: 100
     }
     Window {
         id: stage
-
         height: 200
         visible: true
         width: 300

@@ -25,39 +25,6 @@ TestCase {
     function rightOf(key) {
         return Rights.string2right(key);
     }
-
-    function test_argumentForms_data() {
-        return [
-            {
-                "tag": "name only",
-                "call": () => WindowFactory.createWindow("tests/RecordPage"),
-                "title": "Order 1042",
-                "attached": false
-            },
-            {
-                "tag": "name and parent",
-                "call": () => WindowFactory.createWindow("tests/RecordPage", inner),
-                "title": "Order 1042",
-                "attached": true
-            },
-            {
-                "tag": "name and properties",
-                "call": () => WindowFactory.createWindow("tests/RecordPage", {
-                        "title": "Order 7"
-                    }),
-                "title": "Order 7",
-                "attached": false
-            },
-            {
-                "tag": "name, properties and parent",
-                "call": () => WindowFactory.createWindow("tests/RecordPage", {
-                        "title": "Order 8"
-                    }, inner),
-                "title": "Order 8",
-                "attached": true
-            }
-        ];
-    }
     function test_argumentForms(data) {
         WindowFactory.mainWindow = owner;
         const window = data.call();
@@ -69,6 +36,33 @@ TestCase {
         // is a top-level window of its own.
         compare(window.transientParent, data.attached ? host : null);
         compare(WindowFactory.windowsList[WindowFactory.windowsList.length - 1], window);
+    }
+    function test_argumentForms_data() {
+        return [{
+                "tag": "name only",
+                "call": () => WindowFactory.createWindow("tests/RecordPage"),
+                "title": "Order 1042",
+                "attached": false
+            }, {
+                "tag": "name and parent",
+                "call": () => WindowFactory.createWindow("tests/RecordPage", inner),
+                "title": "Order 1042",
+                "attached": true
+            }, {
+                "tag": "name and properties",
+                "call": () => WindowFactory.createWindow("tests/RecordPage", {
+                            "title": "Order 7"
+                        }),
+                "title": "Order 7",
+                "attached": false
+            }, {
+                "tag": "name, properties and parent",
+                "call": () => WindowFactory.createWindow("tests/RecordPage", {
+                            "title": "Order 8"
+                        }, inner),
+                "title": "Order 8",
+                "attached": true
+            }];
     }
     function test_closedWindowsLeaveTheListOnTheNextAddition() {
         const first = WindowFactory.createWindow("tests/RecordPage");
@@ -119,186 +113,162 @@ TestCase {
         WindowFactory.openTable("fuel_cards");
         compare(WindowFactory.windowsList.length, before);
     }
+    function test_removePlural(data) {
+        compare(WindowFactory.removePlural(data.word), data.singular);
+    }
     function test_removePlural_data() {
-        return [
-            {
+        return [{
                 "tag": "ies",
                 "word": "companies",
                 "singular": "company"
-            },
-            {
+            }, {
                 "tag": "s",
                 "word": "orders",
                 "singular": "order"
-            },
-            {
+            }, {
                 "tag": "ss",
                 "word": "address",
                 "singular": "address"
-            },
-            {
+            }, {
                 "tag": "no s",
                 "word": "staff",
                 "singular": "staff"
-            }
-        ];
+            }];
     }
-    function test_removePlural(data) {
-        compare(WindowFactory.removePlural(data.word), data.singular);
+    function test_rights(data) {
+        TestSession.signIn(7, data.type, data.rights.map(entry => typeof entry === "number" ? entry : rightOf(entry)));
+        compare(WindowFactory[data.ask](data.name), data.expected);
     }
     function test_rights_data() {
         const everything = [];
         const none = [];
-        return [
-            {
+        return [{
                 "tag": "zips list without any right",
                 "type": coordinator,
                 "rights": none,
                 "ask": "canViewList",
                 "name": "zips",
                 "expected": true
-            },
-            {
+            }, {
                 "tag": "zips add, administrator",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canAdd",
                 "name": "zips",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "zips edit, administrator",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canEdit",
                 "name": "zips",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "zips view, administrator",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canView",
                 "name": "zips",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "zips delete, administrator",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canDelete",
                 "name": "zips",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "orders import, administrator",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canImport",
                 "name": "orders",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "drivers import, administrator",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canImport",
                 "name": "drivers",
                 "expected": true
-            },
-            {
+            }, {
                 "tag": "customer groups add asks customers_add",
                 "type": coordinator,
                 "rights": ["customers_add"],
                 "ask": "canAdd",
                 "name": "customer_groups",
                 "expected": true
-            },
-            {
+            }, {
                 "tag": "customer groups add without customers_add",
                 "type": coordinator,
                 "rights": ["customers_edit"],
                 "ask": "canAdd",
                 "name": "customer_groups",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "scheduled jobs edit by settlements_edit",
                 "type": coordinator,
                 "rights": ["settlements_edit"],
                 "ask": "canEdit",
                 "name": "scheduled_jobs",
                 "expected": true
-            },
-            {
+            }, {
                 "tag": "movements list by settlements_view",
                 "type": coordinator,
                 "rights": ["settlements_view"],
                 "ask": "canViewList",
                 "name": "movements",
                 "expected": true
-            },
-            {
+            }, {
                 "tag": "movements view never",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canView",
                 "name": "movements",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "drivers view follows the list right",
                 "type": coordinator,
                 "rights": ["drivers_view"],
                 "ask": "canView",
                 "name": "drivers",
                 "expected": true
-            },
-            {
+            }, {
                 "tag": "manager with bit 0: vendors delete",
                 "type": manager,
                 "rights": [0, "vendors_view"],
                 "ask": "canDelete",
                 "name": "vendors",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "manager with bit 0: companies delete",
                 "type": manager,
                 "rights": [0],
                 "ask": "canDelete",
                 "name": "companies",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "manager with bit 0: drivers edit",
                 "type": manager,
                 "rights": [0],
                 "ask": "canEdit",
                 "name": "drivers",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "manager with bit 0: trucks list",
                 "type": manager,
                 "rights": [0],
                 "ask": "canViewList",
                 "name": "trucks",
                 "expected": false
-            },
-            {
+            }, {
                 "tag": "administrator: vendors delete",
                 "type": administrator,
                 "rights": everything,
                 "ask": "canDelete",
                 "name": "vendors",
                 "expected": true
-            }
-        ];
-    }
-    function test_rights(data) {
-        TestSession.signIn(7, data.type, data.rights.map(entry => typeof entry === "number" ? entry : rightOf(entry)));
-        compare(WindowFactory[data.ask](data.name), data.expected);
+            }];
     }
     function test_showWindowRaisesAVisibleWindow() {
         const first = WindowFactory.createWindow("tests/RecordPage");
@@ -328,7 +298,6 @@ TestCase {
 
     Window {
         id: host
-
         height: 200
         visible: true
         width: 200
@@ -336,25 +305,21 @@ TestCase {
         Item {
             Item {
                 id: inner
-
             }
         }
     }
     Item {
         id: loose
-
         Item {
         }
     }
     Component {
         id: mainComponent
-
         Item {
         }
     }
     Component {
         id: destructionSpy
-
         QtObject {
             property bool destroyed: false
             property QtObject target: null
@@ -367,6 +332,5 @@ TestCase {
     }
     Item {
         id: owner
-
     }
 }

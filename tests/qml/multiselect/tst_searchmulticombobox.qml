@@ -42,15 +42,14 @@ TestCase {
         }
         return names;
     }
+    function searches() {
+        return TestServer.requestCount(searchPath);
+    }
     // Searches sent whose request names the text.
     function searchesFor(text) {
         const condition = "\"$cont\":" + JSON.stringify(text);
         return TestServer.requestLog(searchPath).filter(entry => entry.params && String(entry.params.search).indexOf(condition) !== -1).length;
     }
-    function searches() {
-        return TestServer.requestCount(searchPath);
-    }
-
     function test_closingResetsTheSearchWithTickedRowsFirst() {
         const box = makeBox();
         const model = box.model;
@@ -176,14 +175,12 @@ TestCase {
 
     Component {
         id: boxComponent
-
         SearchMultiComboBox {
             width: 260
         }
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }

@@ -10,7 +10,6 @@ Page {
 
     Item {
         id: control
-
         Item {
             objectName: "inner"
         }
