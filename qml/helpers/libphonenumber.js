@@ -3,15 +3,11 @@
 // importing document loads; it publishes `libphonenumber`. One instance per
 // engine; numbers without a country code are read as US numbers.
 
-// True for a valid number; false for one that is not valid and for a text
-// the library cannot read as a phone number at all (which it throws for,
-// on nearly every keystroke of a number being typed).
+// True for a valid number, false for one that parses but is not valid;
+// throws for a text the library cannot read as a phone number (callers
+// count that as not valid).
 function isValidNumber(number, regionCode) {
-    try {
-        return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
-    } catch (error) {
-        return false;
-    }
+    return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
 }
 
 // A valid number in E.164 form, with "x" and the extension when asked and
