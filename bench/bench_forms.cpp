@@ -78,6 +78,31 @@ void fieldForm(benchmark::State &state)
         "    PhoneNumberField { bindingTarget: form; bindingProperty: \"phone\" } }\n");
 }
 BENCHMARK(fieldForm)->Unit(benchmark::kMillisecond);
+
+// The three kinds apart, to see where the time goes.
+void comboBoxes(benchmark::State &state)
+{
+    buildForm(state,
+        "  Repeater { model: 50\n"
+        "    ComboBox { model: codes; bindingTarget: form; bindingProperty: \"code\" } }\n");
+}
+BENCHMARK(comboBoxes)->Unit(benchmark::kMillisecond);
+
+void moneyFields(benchmark::State &state)
+{
+    buildForm(state,
+        "  Repeater { model: 50\n"
+        "    MoneyField { bindingTarget: form; bindingProperty: \"amount\" } }\n");
+}
+BENCHMARK(moneyFields)->Unit(benchmark::kMillisecond);
+
+void phoneFields(benchmark::State &state)
+{
+    buildForm(state,
+        "  Repeater { model: 50\n"
+        "    PhoneNumberField { bindingTarget: form; bindingProperty: \"phone\" } }\n");
+}
+BENCHMARK(phoneFields)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

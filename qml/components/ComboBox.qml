@@ -49,6 +49,9 @@ T.ComboBox {
             return item.text;
         return plain !== undefined && plain !== null ? plain : "";
     }
+    // Settings of the drop-down list, made on its first opening.
+    function listSetUp() {
+    }
     // A required choice or text is absent or blank.
     function missing() {
         if (editable)
@@ -142,9 +145,6 @@ T.ComboBox {
 
     // qmllint enable unqualified
     Component.onCompleted: {
-        const list = popup.contentItem;
-        if (list && list.boundsBehavior !== undefined)
-            list["boundsBehavior"] = Flickable.StopAtBounds;
         const keptPath = Imagine.path;
         Imagine.path = Qt.binding(() => marked ? "qrc:/imagine-assets-mandatory" : keptPath);
         priv.completed = true;
@@ -171,6 +171,16 @@ T.ComboBox {
         if (!rowsChanged())
             takeCurrentValue();
     }
+    // The drop-down is made when it first opens, not with the box.
+    onDownChanged: {
+        if (!down || priv.listSetUp)
+            return;
+        priv.listSetUp = true;
+        const list = popup.contentItem;
+        if (list && list.boundsBehavior !== undefined)
+            list["boundsBehavior"] = Flickable.StopAtBounds;
+        listSetUp();
+    }
     onEditTextChanged: {
         if (!editable || priv.rewriting)
             return;
@@ -196,6 +206,7 @@ T.ComboBox {
         readonly property bool isListModel: root.model instanceof ComboBoxListModel
         readonly property bool isPlainListModel: root.model instanceof ListModel
         property int knownRows: 0
+        property bool listSetUp: false
         property bool rewriting: false
     }
     ToolTipHost {

@@ -11,10 +11,17 @@ ComboBox {
     property bool dropUp: false
     property bool readOnly: false
 
-    // Unticks every item.
+    // The list's place and size, set when it first opens.
     function clear() {
         if (model)
             model.uncheckAll();
+    }
+
+    // qmllint enable unqualified deferred-property-id
+    function listSetUp() {
+        popup.padding = 1;
+        popup.y = Qt.binding(() => root.dropUp ? -Math.round(root.popup.height) : 0);
+        popup.height = Qt.binding(() => root.popup.contentItem ? root.popup.contentItem.implicitHeight + 2 : 0);
     }
     // Nothing ticked: the box shows no names.
     function missing() {
@@ -84,12 +91,6 @@ ComboBox {
         }
     }
 
-    // qmllint enable unqualified deferred-property-id
-    Component.onCompleted: {
-        popup.padding = 1;
-        popup.y = Qt.binding(() => root.dropUp ? -Math.round(root.popup.height) : 0);
-        popup.height = Qt.binding(() => root.popup.contentItem ? root.popup.contentItem.implicitHeight + 2 : 0);
-    }
     Keys.onPressed: event => {
         if (popup.visible && event.key === Qt.Key_Space) {
             toggleHighlighted();
