@@ -43,6 +43,16 @@ void Application::registerQmlTypes()
                 qCWarning(lcEdit) << "The phone-number library did not load:" << component.errorString();
             return document;
         });
+    // The window factory, a plain document of the user interface made once
+    // per engine.
+    qmlRegisterSingletonType<QObject>(
+        "ferrow.utils", 1, 0, "WindowFactory", [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+            QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qml/WindowFactory.qml")));
+            QObject *factory = component.create();
+            if (!factory)
+                qCWarning(lcUi) << "The window factory did not load:" << component.errorString();
+            return factory;
+        });
 }
 
 void Application::registerTypeConverters()

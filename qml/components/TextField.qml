@@ -28,6 +28,9 @@ T.TextField {
         const blank = text.replace(/[\s$]/g, "") === "";
         return (mandatory && (blank || !acceptableInput)) || (validator !== null && !blank && !acceptableInput);
     }
+    // The property of the field that bindingTarget's property mirrors: the
+    // text, or a value a special field keeps (its amount, its number).
+    property string mirroredProperty: "text"
     property bool modelValidationPassed: true
     property bool modifiedOnReadOnly: false
     property bool noSpace: false
@@ -48,6 +51,11 @@ T.TextField {
             highlightMandatory = true;
     }
 
+    // Turns the model's value into the mirrored property's.
+    function readMirrored(value) {
+        return value === undefined || value === null ? "" : String(value);
+    }
+
     // Replaces the text, keeping the cursor after the same characters.
     function rewrite(transform) {
         const cursor = cursorPosition;
@@ -58,12 +66,18 @@ T.TextField {
         text = rewritten;
         cursorPosition = Math.min(newCursor, text.length);
     }
-
-    // The text as typing leaves it: upper case unless noUpper, no white
-    // space with noSpace.
     function typedForm(value) {
         let result = noUpper ? value : value.toUpperCase();
         return noSpace ? result.replace(/\s/g, "") : result;
+    }
+
+    // The text as typing leaves it: upper case unless noUpper, no white
+    // space with noSpace.
+    // Hands the mirrored property's new value to the model, once the field
+    // is set up.
+    function writeMirrored(value) {
+        if (setup.complete)
+            mirror.write(value);
     }
 
     autoScroll: false
@@ -71,6 +85,10 @@ T.TextField {
     selectByMouse: true
 
     Component.onCompleted: {
+        setup.complete = true;
+        // A text cleaned while the field was made goes back to the model.
+        if (mirroredProperty === "text" && text !== "")
+            mirror.write(text);
         defaultPlaceholderTextColor = placeholderTextColor;
         if (!enabled)
             placeholderTextColor = "transparent";
@@ -107,13 +125,20 @@ T.TextField {
             rewrite(value => value.replace(/\r?\n|\r/g, ""));
             return;
         }
-        mirror.write(text);
+        // The model's value wins over the text the field starts with.
+        if (mirroredProperty === "text" && setup.complete)
+            mirror.write(text);
     }
     onTextEdited: {
         if (!readOnly)
             rewrite(typedForm);
     }
 
+    QtObject {
+        id: setup
+
+        property bool complete: false
+    }
     TextMenuArea {
         target: root
     }
@@ -126,11 +151,11 @@ T.TextField {
     TwoWayBinding {
         id: mirror
         function read(value) {
-            return value === undefined || value === null ? "" : String(value);
+            return root.readMirrored(value);
         }
 
         control: root
-        controlProperty: "text"
+        controlProperty: root.mirroredProperty
         target: root.bindingTarget
         targetProperty: root.bindingProperty
     }

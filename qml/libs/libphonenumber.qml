@@ -1,38 +1,25 @@
-import QtQml
+import QtQuick
 import "qrc:///qml/libs/LibPhoneNumber.js" as Library
+import "qrc:///qml/helpers/libphonenumber.js" as Phone
 
-// Phone numbers through libphonenumber-js: its bundle, imported above,
-// publishes the global `libphonenumber`. Made twice: as the QML singleton
-// LibPhoneNumber and in the private engine of the native phone service.
-QtObject {
-
-    // A valid US-default number in E.164 form, with "x" and the extension
-    // when asked and present; anything else as it came.
+// Phone numbers through the shared library script: made as the QML
+// singleton LibPhoneNumber and in the private engine of the native phone
+// service, which call these three functions by name. The tools do not
+// know the script's functions.
+Item {
     function formatE164(text, extentionEnabled) {
-        if (!text)
-            return text;
-        // qmllint disable unqualified
-        const parsed = libphonenumber.parsePhoneNumberFromString(String(text), "US");
-        // qmllint enable unqualified
-        if (!parsed || !parsed.isValid())
-            return text;
-        return extentionEnabled && parsed.ext ? parsed.number + "x" + parsed.ext : parsed.number;
+        // qmllint disable
+        return Phone.formatE164(text, extentionEnabled);
+    // qmllint enable
     }
-
-    // A valid US-default number in international form; anything else as it came.
     function formatInternational(phone) {
-        if (!phone)
-            return phone;
-        // qmllint disable unqualified
-        const parsed = libphonenumber.parsePhoneNumberFromString(String(phone), "US");
-        // qmllint enable unqualified
-        return parsed && parsed.isValid() ? parsed.formatInternational() : phone;
+        // qmllint disable
+        return Phone.formatInternational(phone);
+    // qmllint enable
     }
-    // True for a valid number, false for one that parses but is not valid;
-    // throws for a text the library cannot parse at all.
     function isValidNumber(number, regionCode) {
-        // qmllint disable unqualified
-        return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
-    // qmllint enable unqualified
+        // qmllint disable
+        return Phone.isValidNumber(number, regionCode);
+    // qmllint enable
     }
 }

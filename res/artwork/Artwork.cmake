@@ -14,14 +14,15 @@ endforeach()
 foreach(_state "" -hovered -pressed -checked -disabled -disabled-checked)
     list(APPEND _nine_patches imagine-assets/tabbutton-background${_state})
 endforeach()
-foreach(_control textfield textarea)
+foreach(_control textfield textarea combobox)
     list(APPEND _nine_patches
         imagine-assets-mandatory/${_control}-background
         imagine-assets-mandatory/${_control}-background-disabled)
 endforeach()
 
 # Plain images: <path>[@Nx].png.
-set(_images logo images/close images/view images/ferrowone images/ferrowone_mark)
+set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
+    images/arrow_hover images/external-link)
 foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused
                -checked-pressed -checked-disabled -partially-checked -partially-checked-hovered
                -partially-checked-focused -partially-checked-pressed)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRegularExpression>
 
 #include <functional>
@@ -360,8 +361,8 @@ QHash<QString, Drawing> catalogue()
         tabButton(Qt::white, Palette::disabled, 3));
 
     // Marked (missing or invalid) inputs.
-    for (const char *control : { "textfield", "textarea" }) {
-        const QSize size = qstrcmp(control, "textfield") == 0 ? QSize(120, 22) : QSize(28, 22);
+    for (const char *control : { "textfield", "textarea", "combobox" }) {
+        const QSize size = qstrcmp(control, "textarea") == 0 ? QSize(28, 22) : QSize(120, 22);
         const QString key
             = QStringLiteral("imagine-assets-mandatory/%1-background").arg(QLatin1String(control));
         addNinePatch(key, inputBackground(size, true));
@@ -373,6 +374,26 @@ QHash<QString, Drawing> catalogue()
         return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0, 0, 0, 128), 2.0, 5); });
     });
     addImage(QStringLiteral("images/view"), [](int scale) { return sketch(scale, drawEye); });
+    // The expander of a tree row: a down-pointing triangle.
+    addImage(QStringLiteral("images/arrow_hover"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Palette::ink);
+            p.drawPolygon(QPolygonF({ QPointF(5, 7), QPointF(15, 7), QPointF(10, 13) }));
+        });
+    });
+    // Open in a new window: a box with an arrow leaving it at the top right.
+    addImage(QStringLiteral("images/external-link"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            const QColor blue(0x1d, 0x97, 0xd4);
+            p.setPen(roundPen(blue, 1.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(QPolygonF(
+                { QPointF(9, 4), QPointF(4, 4), QPointF(4, 16), QPointF(16, 16), QPointF(16, 11) }));
+            p.drawLine(QPointF(9, 11), QPointF(16, 4));
+            p.drawPolyline(QPolygonF({ QPointF(11, 4), QPointF(16, 4), QPointF(16, 9) }));
+        });
+    });
     addImage(QStringLiteral("images/ferrowone"), [](int scale) { return sketch(scale, drawMark); });
     addImage(QStringLiteral("images/ferrowone_mark"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

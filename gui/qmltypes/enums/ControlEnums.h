@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/lists/CategoryTreeItem.h"
 #include "quickitems/controls/ButtonColors.h"
 
 #include <QQmlEngine>
@@ -10,5 +11,14 @@ struct ButtonColorsForeign
     Q_GADGET
     QML_FOREIGN(ButtonColors)
     QML_NAMED_ELEMENT(ButtonColors)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// Category.Name, .ID, .CategoryId: the roles of the part-category tree.
+struct CategoryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CategoryTreeItem)
+    QML_NAMED_ELEMENT(Category)
     QML_UNCREATABLE("Error: only enums")
 };

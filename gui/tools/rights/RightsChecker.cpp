@@ -1,5 +1,7 @@
 #include "RightsChecker.h"
 
+#include "tools/logging/Logging.h"
+
 #include "RightsCatalogue.h"
 
 #include <QCoreApplication>
@@ -143,7 +145,17 @@ bool RightsChecker::hasRight(Right right) const
 
 bool RightsChecker::hasRight(const QString &key) const
 {
-    return userHolds(string2right(key));
+    const Right right = string2right(key);
+    if (right != Empty)
+        return userHolds(right);
+    // A key the catalogue does not know would test the first bit of the
+    // rights string, which ordinary users may hold: only an Administrator
+    // holds it. Each such key is named once, so a drifted name is found.
+    if (!m_warnedKeys.contains(key)) {
+        m_warnedKeys.insert(key);
+        qCWarning(lcRights) << "Unknown right key, held by Administrators only:" << key;
+    }
+    return m_userType == administratorType;
 }
 
 bool RightsChecker::hasRight(const AppRight &right) const

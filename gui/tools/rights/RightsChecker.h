@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QQmlEngine;
@@ -418,6 +419,7 @@ private:
     QString m_userBits;
     QList<AppRight> m_catalogue;
     QHash<QString, Right> m_byKey;
+    mutable QSet<QString> m_warnedKeys;
     QMap<int, QString> m_groupNames;
 };
 

@@ -5,8 +5,11 @@
 #include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
+#include <QDesktopServices>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QStandardItemModel>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -34,6 +37,94 @@ public:
     Q_INVOKABLE QStringList reportedPlaces() const { return GoogleAnalyticsTracker::collectedActions(); }
 };
 
+// A small part-category tree as the part page hands one to its box:
+// Engine (Filters 12, Belts 13) and Tires 20. Searches the whole tree.
+class CategoryTree : public QStandardItemModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int nameRole = 0;
+    static constexpr int categoryIdRole = 257;
+
+    explicit CategoryTree(QObject *parent)
+        : QStandardItemModel(parent)
+    {
+        setItemRoleNames({ { nameRole, "categoryName" }, { categoryIdRole, "categoryId" } });
+        auto *engine = new QStandardItem(QStringLiteral("Engine"));
+        engine->appendRow(leaf(QStringLiteral("Filters"), 12));
+        engine->appendRow(leaf(QStringLiteral("Belts"), 13));
+        appendRow(engine);
+        appendRow(leaf(QStringLiteral("Tires"), 20));
+    }
+
+    QModelIndexList match(const QModelIndex &, int role, const QVariant &value, int = 1,
+        Qt::MatchFlags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override
+    {
+        return { find(QModelIndex(), role, value) };
+    }
+
+private:
+    // Depth first: each item, then its sub-categories.
+    QModelIndex find(const QModelIndex &parent, int role, const QVariant &value) const
+    {
+        for (int row = 0; row < rowCount(parent); ++row) {
+            const QModelIndex item = index(row, 0, parent);
+            if (item.data(role).isValid() && item.data(role) == value)
+                return item;
+            const QModelIndex below = find(item, role, value);
+            if (below.isValid())
+                return below;
+        }
+        return {};
+    }
+
+private:
+    static QStandardItem *leaf(const QString &name, int id)
+    {
+        auto *item = new QStandardItem(name);
+        item->setData(id, categoryIdRole);
+        return item;
+    }
+};
+
+// TestCategories (module ferrow.testing): makes category trees.
+class TestCategories : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QObject *make(QObject *parent) { return new CategoryTree(parent); }
+};
+
+// TestUrls (module ferrow.testing): the addresses handed to the system's
+// browser, of every scheme, instead of opening them.
+class TestUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestUrls()
+    {
+        for (const char *scheme : { "http", "https", "file", "javascript", "mailto", "ftp" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~TestUrls() override
+    {
+        for (const char *scheme : { "http", "https", "file", "javascript", "mailto", "ftp" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    Q_INVOKABLE QStringList opened() const { return m_opened; }
+    Q_INVOKABLE void clear() { m_opened.clear(); }
+
+public Q_SLOTS:
+    void open(const QUrl &url) { m_opened.append(url.toString()); }
+
+private:
+    QStringList m_opened;
+};
+
 // Registers the program's modules, gives the run folders of its own and
 // scales every delay of the documents down to a hundredth.
 class Setup : public QObject
@@ -48,9 +139,12 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         environment = std::make_unique<TestEnvironment>();
+        urls = std::make_unique<TestUrls>();
         // Offscreen reports no hover effects; the controls' tool tips need them.
         qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         Timing::setScale(0.01);
+        // Amounts and their "$" as the program shows them.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QQuickStyle::setStyle(QStringLiteral("Imagine"));
     }
 
@@ -58,12 +152,16 @@ public Q_SLOTS:
     {
         Application::registerQmlTypes();
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestSession", &session);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestCategories", &categories);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestUrls", urls.get());
         engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
 private:
     std::unique_ptr<TestEnvironment> environment;
     TestSession session;
+    TestCategories categories;
+    std::unique_ptr<TestUrls> urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(components, Setup)

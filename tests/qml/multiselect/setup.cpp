@@ -1,5 +1,8 @@
 #include "application/Application.h"
+#include "application/UiPlugins.h"
 #include "common/SessionFixture.h"
+#include "models/lists/SearchMultiComboBoxModel.h"
+#include "tools/timing/Timing.h"
 
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -7,6 +10,22 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
+
+// TestModels (module ferrow.testing): the searched models that record
+// models own in the program, made for the documents.
+class TestModels : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Fuel cards free or of no truck, searched by card number and RFID.
+    Q_INVOKABLE QObject *fuelCards(QObject *parent)
+    {
+        return new SearchMultiComboBoxModel(QStringLiteral("fuel-cards"), QStringLiteral("truckId"),
+            QStringLiteral("id"), QList<QString> { QStringLiteral("cardNumber"), QStringLiteral("rfid") },
+            parent);
+    }
+};
 
 // Starts the local service and signs the Northwind administrator in through
 // the REST client before the documents run, as after the sign-in page.
@@ -24,12 +43,17 @@ public Q_SLOTS:
         session = std::make_unique<SessionFixture>();
         if (!session->start())
             qFatal("The session did not start: %s", qPrintable(session->error()));
+        // The pause before a search scaled to 100 ms: short, and still
+        // longer than three characters typed by the test.
+        Timing::setScale(0.2);
         QQuickStyle::setStyle(QStringLiteral("Imagine"));
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         Application::registerQmlTypes();
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestModels", &models);
         engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
@@ -37,6 +61,7 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<SessionFixture> session;
+    TestModels models;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(multiselect, Setup)

@@ -262,9 +262,12 @@ private Q_SLOTS:
             << 1 << "40" << QVariant(QStringLiteral("no_such")) << false;
         QTest::newRow("manager is only its bits") << 7 << "40" << QVariant(int(R::DriverAdd)) << false;
         QTest::newRow("unknown type is only its bits") << 99 << "" << driverView << false;
-        // Bit 0 is Empty: whoever holds it passes every key in no entry.
-        QTest::newRow("bit 0, unknown key") << 1 << "80" << QVariant(QStringLiteral("no_such")) << true;
-        QTest::newRow("bit 0, empty key") << 1 << "80" << QVariant(QString()) << true;
+        // Bit 0 is Empty, but a key in no entry is held by Administrators
+        // only, whoever holds bit 0.
+        QTest::newRow("bit 0, unknown key") << 1 << "80" << QVariant(QStringLiteral("no_such")) << false;
+        QTest::newRow("bit 0, empty key") << 1 << "80" << QVariant(QString()) << false;
+        QTest::newRow("manager with bit 0, unknown key")
+            << 7 << "80" << QVariant(QStringLiteral("_delete")) << false;
         QTest::newRow("bit 0, known key") << 1 << "80" << QVariant(QStringLiteral("drivers_view")) << false;
         QTest::newRow("odd length") << 1 << "4" << QVariant(int(R::TruckView)) << true;
         QTest::newRow("odd length, no trailing 0") << 1 << "4" << driverView << false;
@@ -284,7 +287,8 @@ private Q_SLOTS:
             const QString key = query.toString();
             QCOMPARE(checker.hasRight(key), expected);
             const R::Right right = checker.string2right(key);
-            QCOMPARE(checker.hasRight(R::AppRight { right, key, QString(), R::GroupGeneral }), expected);
+            if (right != R::Empty)
+                QCOMPARE(checker.hasRight(R::AppRight { right, key, QString(), R::GroupGeneral }), expected);
         } else {
             QCOMPARE(checker.hasRight(R::Right(query.toInt())), expected);
         }

@@ -1,0 +1,261 @@
+import QtQuick
+import QtQuick.Controls as T
+import ferrow.utils
+
+// A multi-select box over a server search: pressing it opens a pop-up with
+// a search field and the rows of a SearchMultiComboBoxModel, the ticked
+// ones first. The search runs 500 ms after the last typed character, or at
+// once on Return; closing the pop-up puts the ticked rows first and the
+// list back to unfiltered. An empty result offers to add a record.
+ComboBox {
+    id: root
+
+    property bool dropUp: false
+    // Property of a new record that receives the search text.
+    property string foreignKeyNameField: ""
+    property int minPopupHeight: 280
+    property bool readOnly: false
+    property alias text: searchField.text
+
+    // A row was toggled, or the ticked set changed.
+    signal toggled
+
+    // Opens a window for a new record of the listed table, prefilled with
+    // the search text.
+    function addNew() {
+        // qmllint disable unqualified
+        const factory = WindowFactory;
+        // qmllint enable unqualified
+        const window = factory.editViewWindow(model.tableName, 0, root);
+        if (!window)
+            return;
+        const page = window.page;
+        if (page["saved"])
+            page["saved"].connect(() => root.model.search(true));
+        const recordModel = page["model"];
+        if (foreignKeyNameField !== "" && model.searchText !== "" && recordModel) {
+            recordModel[foreignKeyNameField] = model.searchText;
+            if (typeof recordModel["saveEnabled"] === "function")
+                recordModel["saveEnabled"](true);
+        }
+        factory.showWindow(window);
+    }
+    function clear() {
+        if (model)
+            model.clear();
+    }
+    function missing() {
+        return displayText.replace(/\s/g, "") === "";
+    }
+    // Searches for the text now, or as soon as the search under way has
+    // answered, so that the last text typed is always searched.
+    function runSearch() {
+        if (!model)
+            return;
+        if (model.isFetching) {
+            priv.searchPending = true;
+            return;
+        }
+        priv.searchPending = false;
+        model.search();
+    }
+
+    currentIndex: -1
+    displayText: model && model.displayText !== undefined ? model.displayText : ""
+    objectName: "SearchMultiComboBox"
+
+    delegate: Item {
+    }
+    // The pop-up's parts reach the box and each other by id.
+    // qmllint disable unqualified deferred-property-id
+    popup: Popup {
+        id: searchPopup
+        focus: true
+        padding: 1
+        width: root.width
+        y: root.dropUp ? -Math.round(height) : 0
+
+        contentItem: Item {
+            implicitHeight: searchRow.height + 1 + Math.min(root.minPopupHeight, priv.tallestList) + 15
+
+            Column {
+                anchors.fill: parent
+
+                Item {
+                    id: searchRow
+                    height: searchField.height + 10
+                    width: parent.width
+
+                    TextField {
+                        id: searchField
+                        function searchNow(event) {
+                            searchTimer.stop();
+                            root.runSearch();
+                            event.accepted = true;
+                        }
+
+                        noUpper: true
+                        objectName: "searchField"
+                        placeholderText: "Search..."
+                        width: parent.width - 10
+                        x: 5
+                        y: 5
+
+                        validator: RegularExpressionValidator {
+                            regularExpression: /[\dA-Za-z]*/
+                        }
+
+                        Keys.onEnterPressed: event => searchField.searchNow(event)
+                        Keys.onReturnPressed: event => searchField.searchNow(event)
+                        onTextChanged: {
+                            if (root.model && root.model.searchText !== text)
+                                root.model.searchText = text;
+                        }
+                        onTextEdited: searchTimer.restart()
+                    }
+                }
+                Rectangle {
+                    color: "#ddd"
+                    height: 1
+                    width: parent.width
+                }
+                ListView {
+                    id: list
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    height: Math.min(root.minPopupHeight, priv.tallestList)
+                    model: root.model
+                    objectName: "searchList"
+                    width: parent.width
+
+                    delegate: T.CheckDelegate {
+                        id: row
+
+                        required property int index
+                        required property var model
+
+                        T.ToolTip.delay: 1000
+                        T.ToolTip.text: nameLabel.text
+                        T.ToolTip.visible: row.hovered && nameLabel.truncated
+                        checked: row.model.checked === true
+                        enabled: !root.readOnly
+                        highlighted: root.highlightedIndex === index
+                        width: root.width
+
+                        contentItem: T.Label {
+                            id: nameLabel
+                            elide: Text.ElideRight
+                            leftPadding: 10
+                            maximumLineCount: 1
+                            rightPadding: 33
+                            text: row.model.name !== undefined ? row.model.name : ""
+                            verticalAlignment: Text.AlignVCenter
+                        }
+
+                        onToggled: {
+                            if (row.model.checked !== checked)
+                                row.model.checked = checked;
+                            root.toggled();
+                        }
+                    }
+                    footer: Item {
+                        height: emptyLabel.visible ? 55 : 25
+                        width: list.width
+
+                        T.BusyIndicator {
+                            height: 25
+                            running: root.model ? root.model.isFetching : false
+                            visible: running
+                            width: 25
+                            x: 9
+                        }
+                        T.Label {
+                            id: emptyLabel
+                            color: searchField.placeholderTextColor
+                            fontSizeMode: Text.HorizontalFit
+                            horizontalAlignment: Text.AlignHCenter
+                            objectName: "noMatchesLabel"
+                            text: "No matches found"
+                            visible: root.model !== null && root.model !== undefined && !root.model.isFetching && list.count === 0
+                            width: root.width - 10
+                            wrapMode: Text.WordWrap
+                            x: 5
+                            y: 5
+                        }
+                        HyperLabel {
+                            id: addNewLabel
+                            horizontalAlignment: Text.AlignHCenter
+                            objectName: "addNewLabel"
+                            richText: "<a href=\"download\">Add New</a>"
+                            visible: emptyLabel.visible
+                            width: emptyLabel.width
+                            x: 5
+                            y: emptyLabel.y + emptyLabel.height + 5
+
+                            onLinkActivated: root.addNew()
+                        }
+                    }
+
+                    onContentHeightChanged: priv.tallestList = Math.max(priv.tallestList, contentHeight)
+                }
+            }
+        }
+
+        onActiveFocusChanged: {
+            if (!activeFocus && !root.activeFocus && visible)
+                close();
+        }
+        onClosed: {
+            searchTimer.stop();
+            if (!root.model)
+                return;
+            root.model.sortCheckedToTop();
+            if (root.model.searchText !== "") {
+                searchField.text = "";
+                root.model.searchText = "";
+                root.runSearch();
+            }
+        }
+        onOpened: {
+            searchField.forceActiveFocus();
+            list.positionViewAtBeginning();
+        }
+    }
+
+    // qmllint enable unqualified deferred-property-id
+    onCurrentIndexChanged: {
+        if (currentIndex !== -1)
+            currentIndex = -1;
+    }
+
+    Connections {
+        function onDisplayTextChanged() {
+            root.toggled();
+        }
+        function onIsFetchingChanged() {
+            if (!root.model.isFetching && priv.searchPending)
+                root.runSearch();
+        }
+        function onSearchTextChanged() {
+            if (searchField.text !== root.model.searchText)
+                searchField.text = root.model.searchText;
+        }
+
+        ignoreUnknownSignals: true
+        target: root.model
+    }
+    QtObject {
+        id: priv
+
+        // A search was asked for while another was under way.
+        property bool searchPending: false
+        // The tallest the list has been: the pop-up never shrinks.
+        property real tallestList: 0
+    }
+    Timer {
+        id: searchTimer
+        interval: Timing.ms(500)
+
+        onTriggered: root.runSearch()
+    }
+}

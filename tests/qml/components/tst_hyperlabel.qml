@@ -1,0 +1,54 @@
+import QtQuick
+import QtTest
+import ferrow.components
+
+TestCase {
+    id: testCase
+    function test_cases(data) {
+        const label = createTemporaryObject(labelComponent, testCase, {
+                "richText": data.richText
+            });
+        verify(label);
+        const html = label.toHtml();
+        verify(html.startsWith("<html><style type=\"text/css\">a:link { color: #0065ff; text-decoration: none; }</style>"));
+        compare(html.substring(html.indexOf("</style>") + 8, html.length - 7), data.body);
+        compare((html.match(/<a\b/g) || []).length, data.links);
+        compare(label.getTextToCopy(), data.copied);
+        compare(label.text, html);
+    }
+    function test_cases_data() {
+        return [{
+                "tag": "bare address with an ampersand",
+                "richText": "https://example.com/find?a=1&b=2",
+                "links": 1,
+                "body": "<a href=\"https://example.com/find?a=1&amp;b=2\">https://example.com/find?a=1&amp;b=2</a>",
+                "copied": "https://example.com/find?a=1&b=2"
+            }, {
+                "tag": "rich text with an anchor",
+                "richText": "Get the <a href=\"download\">&quot;sample&quot; &#39;file&#39; &lt;csv&gt; &amp; more</a>",
+                "links": 1,
+                "body": "Get the <a href=\"download\">&quot;sample&quot; &#39;file&#39; &lt;csv&gt; &amp; more</a>",
+                "copied": "Get the \"sample\" 'file' <csv> & more"
+            }, {
+                "tag": "two words",
+                "richText": "two words",
+                "links": 0,
+                "body": "two words",
+                "copied": "two words"
+            }, {
+                "tag": "address followed by text",
+                "richText": "https://example.com and more",
+                "links": 0,
+                "body": "https://example.com and more",
+                "copied": "https://example.com and more"
+            }];
+    }
+
+    name: "HyperLabel"
+
+    Component {
+        id: labelComponent
+        HyperLabel {
+        }
+    }
+}

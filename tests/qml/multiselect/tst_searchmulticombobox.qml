@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls.Imagine
+import QtTest
+import ferrow.components
+import ferrow.testing
+
+TestCase {
+    id: testCase
+
+    readonly property string searchPath: "fuel-cards/list/search"
+
+    function fetched(model) {
+        tryCompare(model, "isFetching", false, 5000);
+    }
+    function makeBox(properties) {
+        const model = TestModels.fuelCards(testCase);
+        const box = createTemporaryObject(boxComponent, testCase, Object.assign({
+                    "model": model
+                }, properties || {}));
+        verify(box);
+        return box;
+    }
+    function open(box) {
+        box.forceActiveFocus();
+        box.popup.open();
+        tryCompare(box.popup, "opened", true);
+        const field = findChild(box.popup.contentItem, "searchField");
+        tryVerify(() => field.activeFocus);
+        return field;
+    }
+    function part(box, name) {
+        const found = findChild(box.popup.contentItem, name);
+        verify(found, name);
+        return found;
+    }
+    function rowNames(list) {
+        const names = [];
+        for (let row = 0; row < list.count; ++row) {
+            const item = list.itemAtIndex(row);
+            if (item)
+                names.push(item.text !== undefined && item.text !== "" ? item.text : item.contentItem.text);
+        }
+        return names;
+    }
+    function searches() {
+        return TestServer.requestCount(searchPath);
+    }
+    // Searches sent whose request names the text.
+    function searchesFor(text) {
+        const condition = "\"$cont\":" + JSON.stringify(text);
+        return TestServer.requestLog(searchPath).filter(entry => entry.params && String(entry.params.search).indexOf(condition) !== -1).length;
+    }
+    function test_closingResetsTheSearchWithTickedRowsFirst() {
+        const box = makeBox();
+        const model = box.model;
+        open(box);
+        const list = part(box, "searchList");
+        for (const character of "RF5505")
+            keyClick(character);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => model.isFetching);
+        fetched(model);
+        tryVerify(() => list.count > 0);
+        const chosen = list.itemAtIndex(list.count - 1);
+        const chosenName = chosen.contentItem.text;
+        mouseClick(chosen);
+        const before = searches();
+        keyClick(Qt.Key_Escape);
+        tryCompare(box.popup, "visible", false);
+        compare(model.displayText, chosenName);
+        compare(model.searchText, "");
+        compare(box.text, "");
+        tryVerify(() => searches() === before + 1, 5000);
+        fetched(model);
+        open(box);
+        tryVerify(() => list.count > 1);
+        compare(list.itemAtIndex(0).contentItem.text, chosenName);
+        compare(list.itemAtIndex(0).checked, true);
+    }
+    function test_displayTextAndMandatoryLook() {
+        const box = makeBox({
+                "mandatory": true,
+                "highlightMandatory": true
+            });
+        compare(box.displayText, "");
+        compare(box.Imagine.path, "qrc:/imagine-assets-mandatory");
+        open(box);
+        const list = part(box, "searchList");
+        box.model.search();
+        fetched(box.model);
+        tryVerify(() => list.count >= 2);
+        mouseClick(list.itemAtIndex(0));
+        mouseClick(list.itemAtIndex(1));
+        const names = [list.itemAtIndex(0).contentItem.text, list.itemAtIndex(1).contentItem.text];
+        // The ticks count once the list closes.
+        box.popup.close();
+        tryCompare(box.popup, "visible", false);
+        compare(box.displayText, names.join(", "));
+        verify(box.Imagine.path !== "qrc:/imagine-assets-mandatory");
+        compare(box.currentIndex, -1);
+    }
+    function test_emptyResultOffersToAddARecord() {
+        const box = makeBox();
+        open(box);
+        for (const character of "ZZZ9")
+            keyClick(character);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => box.model.isFetching);
+        fetched(box.model);
+        const list = part(box, "searchList");
+        compare(list.count, 0);
+        const empty = part(box, "noMatchesLabel");
+        const addNew = part(box, "addNewLabel");
+        tryCompare(empty, "visible", true);
+        compare(empty.text, "No matches found");
+        compare(addNew.visible, true);
+        verify(addNew.text.indexOf("<a href=\"download\">Add New</a>") !== -1);
+        // No record window can be made here: the pop-up stays as it was.
+        addNew.linkActivated("download");
+        compare(box.popup.visible, true);
+        compare(box.model.searchText, "ZZZ9");
+    }
+    function test_readOnlyDisablesOnlyTheBoxes() {
+        const box = makeBox({
+                "readOnly": true
+            });
+        const field = open(box);
+        const list = part(box, "searchList");
+        box.model.search();
+        fetched(box.model);
+        tryVerify(() => list.count > 0);
+        compare(list.itemAtIndex(0).enabled, false);
+        mouseClick(list.itemAtIndex(0));
+        compare(box.model.displayText, "");
+        compare(field.enabled, true);
+        keyClick("R");
+        compare(box.model.searchText, "R");
+    }
+    function test_typingSearchesOnceAndReturnAtOnce() {
+        const box = makeBox();
+        const field = open(box);
+        // Three quick characters: one search, after the pause.
+        keyClick("A");
+        keyClick("B");
+        keyClick("1");
+        compare(box.model.searchText, "AB1");
+        compare(searchesFor("AB1"), 0);
+        tryVerify(() => searchesFor("AB1") === 1, 3000);
+        fetched(box.model);
+        // Other characters are refused.
+        keyClick(Qt.Key_Minus);
+        keyClick(Qt.Key_Space);
+        compare(field.text, "AB1");
+        // Return searches at once, and the pause brings no second search.
+        field.text = "";
+        fetched(box.model);
+        for (const character of "7083")
+            keyClick(character);
+        keyClick(Qt.Key_Return);
+        verify(box.model.isFetching);
+        fetched(box.model);
+        compare(searchesFor("7083"), 1);
+        // The next text's search comes after the pause; by then a timer the
+        // Return left running would have searched "7083" again.
+        keyClick("5");
+        tryVerify(() => searchesFor("70835") === 1, 3000);
+        fetched(box.model);
+        compare(searchesFor("7083"), 1);
+    }
+
+    height: 600
+    name: "SearchMultiComboBox"
+    when: windowShown
+    width: 800
+
+    Component {
+        id: boxComponent
+        SearchMultiComboBox {
+            width: 260
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
+    }
+}
