@@ -14,6 +14,7 @@
 #include <QQuickStyle>
 
 #include "common/BenchmarkMain.h"
+#include "common/QmlCreation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,16 +42,7 @@ void buildForm(benchmark::State &state, const QByteArray &control)
           "  QtObject { id: form; property string text: \"VALUE\"; property bool flag: true }\n"
           "  Repeater { model: "
         + QByteArray::number(state.range(0)) + "\n    " + control + "\n  }\n}\n";
-    QQmlComponent component(&engine());
-    component.setData(source, QUrl(QStringLiteral("qrc:/bench_form.qml")));
-    if (!component.isReady()) {
-        state.SkipWithError(qPrintable(component.errorString()));
-        return;
-    }
-    for (auto _ : state) {
-        std::unique_ptr<QObject> form(component.create());
-        benchmark::DoNotOptimize(form.get());
-    }
+    createEachIteration(state, engine(), source);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -15,6 +15,7 @@
 #include <QQuickStyle>
 
 #include "common/BenchmarkMain.h"
+#include "common/QmlCreation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,16 +48,7 @@ void buildForm(benchmark::State &state, const QByteArray &controls)
                               "  QtObject { id: form; property string text: \"VALUE\"; property var code: 25;"
                               " property var amount: 1234.5; property var phone: \"+12025550143\" }\n"
         + controls + "}\n";
-    QQmlComponent component(&engine());
-    component.setData(source, QUrl(QStringLiteral("qrc:/bench_form.qml")));
-    if (!component.isReady()) {
-        state.SkipWithError(qPrintable(component.errorString()));
-        return;
-    }
-    for (auto _ : state) {
-        std::unique_ptr<QObject> form(component.create());
-        benchmark::DoNotOptimize(form.get());
-    }
+    createEachIteration(state, engine(), source);
 }
 
 void plainForm(benchmark::State &state)
