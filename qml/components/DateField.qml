@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Layouts
 import QtQml
 import ferrow.validators
 import "DateDays.js" as DateDays
@@ -147,14 +146,12 @@ Item {
 
         TextField {
             id: field
-            objectName: "dateText"
-
             anchors.fill: parent
+            objectName: "dateText"
             placeholderText: root.visible ? root.displayFormat : ""
 
             validator: DateTimeValidator {
                 id: validator
-
                 formatString: root.type === DateTimeValidator.Date ? "M/d/yyyy" : "M/d/yyyy h:mm"
                 type: DateTimeValidator.Date
             }
@@ -176,12 +173,11 @@ Item {
         }
         T.Button {
             id: clearButton
-            objectName: "clearButton"
-
             anchors.verticalCenter: field.verticalCenter
             flat: true
             focusPolicy: Qt.NoFocus
             height: field.height
+            objectName: "clearButton"
             visible: root.enabled && !root.readOnly && d.isValid(root.date)
             width: field.height
             x: field.width - 1.65 * width
@@ -204,13 +200,12 @@ Item {
         }
         T.Button {
             id: calendarButton
-            objectName: "calendarButton"
-
             anchors.right: field.right
             anchors.verticalCenter: field.verticalCenter
             flat: true
             focusPolicy: Qt.NoFocus
             height: field.height
+            objectName: "calendarButton"
             visible: root.enabled && !root.readOnly
             width: field.height
 
@@ -231,7 +226,6 @@ Item {
         }
         Popup {
             id: popup
-            objectName: "calendarPopup"
 
             // Commits typed text, then shows the day held, the day asked
             // for, or today.
@@ -252,6 +246,7 @@ Item {
             focus: true
             height: 270
             modal: true
+            objectName: "calendarPopup"
             padding: 0
             width: 270
             x: calendarButton.x + calendarButton.width - width
@@ -266,17 +261,17 @@ Item {
 
             Loader {
                 id: loader
-
                 anchors.fill: parent
                 asynchronous: true
                 clip: true
 
+                // The selector is made by the loader, outside the field's scope.
+                // qmllint disable unqualified
                 sourceComponent: DateSelector {
-                    objectName: "dateSelector"
-
                     anchors.fill: parent
                     maximumDate: d.isValid(validator.maximumDate) ? root.fixDate(validator.maximumDate, true) : DateDays.fixDate(new Date(2200, 12, 31))
                     minimumDate: d.isValid(validator.minimumDate) ? root.fixDate(validator.minimumDate, true) : DateDays.fixDate(new Date(1800, 12, 31))
+                    objectName: "dateSelector"
 
                     onDateSelected: {
                         popup.close();
@@ -293,6 +288,7 @@ Item {
                         root.date = picked;
                     }
                 }
+                // qmllint enable unqualified
             }
         }
     }

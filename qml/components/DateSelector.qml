@@ -2,7 +2,6 @@ import QtQml
 import QtQuick
 import QtQml.Models
 import QtQuick.Window
-import QtQuick.Layouts
 import QtQuick.Controls as T
 import "DateDays.js" as DateDays
 
@@ -16,8 +15,8 @@ Rectangle {
     property int cellSize: 30
     property var maximumDate: DateDays.fixDate(new Date(2200, 12, 31))
     property var minimumDate: DateDays.fixDate(new Date(1800, 12, 31))
-    property color selectedDateColor: "#4fc1e9"
     property var selectedDate: DateDays.fixDate(new Date())
+    property color selectedDateColor: "#4fc1e9"
 
     signal dateSelected
 
@@ -99,16 +98,16 @@ Rectangle {
             calendar.goToLastPickedDate();
         }
 
+        // qmllint disable type
         from: root.minimumDate
         to: root.maximumDate
 
+        // qmllint enable type
         onFromChanged: root.resetModel()
         onToChanged: root.resetModel()
     }
-
     ListView {
         id: calendar
-        objectName: "monthView"
 
         property int currentDay: new Date().getDate()
         property int currentMonth: new Date().getMonth()
@@ -130,12 +129,13 @@ Rectangle {
         height: 250
         interactive: false
         model: calendarModel
+        objectName: "monthView"
         orientation: ListView.Horizontal
         snapMode: ListView.SnapToItem
         spacing: root.cellSize
 
-        Component.onCompleted: goToLastPickedDate()
-
+        // Pages, cells and rows reach the selector by its ids.
+        // qmllint disable unqualified
         delegate: Item {
             id: page
 
@@ -147,17 +147,15 @@ Rectangle {
 
             Item {
                 id: title
-
                 height: 25
                 width: parent.width
 
                 Button {
                     id: previousButton
-                    objectName: "previousButton"
-
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
                     height: 25
+                    objectName: "previousButton"
                     width: 35
 
                     contentItem: Image {
@@ -179,17 +177,15 @@ Rectangle {
 
                         T.Label {
                             id: monthTitle
-                            objectName: "monthTitle"
-
                             anchors.verticalCenter: parent.verticalCenter
                             font.pixelSize: 13
                             horizontalAlignment: Text.AlignRight
+                            objectName: "monthTitle"
                             text: calendar.months[page.month]
                             width: 35
                         }
                         Image {
                             id: monthArrow
-
                             anchors.left: monthTitle.right
                             anchors.verticalCenter: parent.verticalCenter
                             source: "qrc:/images/arrow.png"
@@ -211,15 +207,13 @@ Rectangle {
 
                         T.Label {
                             id: yearTitle
-                            objectName: "yearTitle"
-
                             anchors.verticalCenter: parent.verticalCenter
                             font.pixelSize: 13
+                            objectName: "yearTitle"
                             text: page.year
                         }
                         Image {
                             id: yearArrow
-
                             anchors.left: yearTitle.right
                             anchors.verticalCenter: parent.verticalCenter
                             source: "qrc:/images/arrow.png"
@@ -233,12 +227,11 @@ Rectangle {
                     }
                 }
                 Button {
-                    objectName: "nextButton"
-
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
                     height: 25
+                    objectName: "nextButton"
                     width: 35
 
                     contentItem: Image {
@@ -257,9 +250,10 @@ Rectangle {
             }
             T.DayOfWeekRow {
                 id: weekDays
-
                 height: root.cellSize
+                // qmllint disable type
                 locale: grid.locale
+                // qmllint enable type
                 width: 210
                 y: title.height
 
@@ -282,11 +276,12 @@ Rectangle {
             }
             T.MonthGrid {
                 id: grid
-                objectName: "monthGrid"
-
                 height: 180
+                // qmllint disable type
                 locale: Qt.locale("en_US")
+                // qmllint enable type
                 month: page.month
+                objectName: "monthGrid"
                 spacing: 0
                 width: 210
                 y: weekDays.y + weekDays.height
@@ -295,13 +290,13 @@ Rectangle {
                 delegate: Rectangle {
                     id: cell
 
-                    required property var model
                     readonly property bool dateEnabled: {
                         const day = root.dayNumber(fixedDate);
                         return root.dayNumber(root.minimumDate) <= day && day <= root.dayNumber(root.maximumDate);
                     }
                     readonly property var fixedDate: DateDays.fixDate(model.date)
                     readonly property bool highlighted: root.dayNumber(fixedDate) === root.dayNumber(root.selectedDate)
+                    required property var model
 
                     color: highlighted ? root.selectedDateColor : "white"
                     height: root.cellSize
@@ -314,14 +309,13 @@ Rectangle {
                         color: cell.highlighted ? "white" : "black"
                         font.pixelSize: 11
                         scale: cell.highlighted ? 1.25 : 1
+                        text: cell.model.day
 
-                        Behavior on scale {
+                        Behavior on scale  {
                             NumberAnimation {
                                 duration: 150
                             }
                         }
-
-                        text: cell.model.day
                     }
                 }
 
@@ -337,10 +331,12 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
+
+        Component.onCompleted: goToLastPickedDate()
     }
     ListView {
         id: monthsList
-        objectName: "monthsList"
 
         property int currentMonth: 0
 
@@ -359,8 +355,11 @@ Rectangle {
         anchors.margins: 10
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        objectName: "monthsList"
         visible: false
 
+        // Pages, cells and rows reach the selector by its ids.
+        // qmllint disable unqualified
         delegate: Item {
             id: monthRow
 
@@ -386,6 +385,7 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
         model: ListModel {
             id: monthsModel
         }
@@ -399,7 +399,6 @@ Rectangle {
     }
     ListView {
         id: yearsList
-        objectName: "yearsList"
 
         property int currentYear: 0
 
@@ -442,8 +441,11 @@ Rectangle {
         anchors.margins: 10
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        objectName: "yearsList"
         visible: false
 
+        // Pages, cells and rows reach the selector by its ids.
+        // qmllint disable unqualified
         delegate: Item {
             id: yearRow
 
@@ -469,6 +471,7 @@ Rectangle {
                 }
             }
         }
+        // qmllint enable unqualified
         model: ListModel {
             id: yearsModel
         }

@@ -19,12 +19,11 @@ DateField {
     bindingTarget: model && colorProperty !== "" ? (model[colorProperty] ?? null) : null
 
     Rectangle {
-        objectName: "highlightTint"
-
         anchors.fill: parent
         anchors.margins: 1
         border.color: color
         color: root.bindingTarget && root.bindingTarget.color !== "" ? root.bindingTarget.color : "transparent"
+        objectName: "highlightTint"
         opacity: 0.4
         radius: 4
         visible: root.bindingTarget !== null && root.bindingTarget.color !== ""

@@ -433,6 +433,23 @@ QHash<QString, Drawing> catalogue()
             },
             10, 10);
     });
+    // The time field's clock and the opening-hours card's copy mark.
+    addImage(QStringLiteral("images/clock"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+            p.drawPolyline(QPolygonF({ QPointF(10, 6), QPointF(10, 10), QPointF(13, 11.5) }));
+        });
+    });
+    addImage(QStringLiteral("images/copy"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(7, 7, 9, 10), 1.5, 1.5);
+            p.drawPolyline(QPolygonF({ QPointF(13, 4.5), QPointF(4.5, 4.5), QPointF(4.5, 14) }));
+        });
+    });
     addImage(QStringLiteral("images/ferrowone"), [](int scale) { return sketch(scale, drawMark); });
     addImage(QStringLiteral("images/ferrowone_mark"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

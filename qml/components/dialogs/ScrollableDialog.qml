@@ -21,27 +21,29 @@ T.Dialog {
     contentHeight: pane.implicitHeight + 32
     contentWidth: Math.max(pane.implicitWidth, preferedWidth)
 
+    // qmllint disable deferred-property-id
     contentItem: Flickable {
         id: flickable
-        objectName: "scrollableFlickable"
-
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         contentHeight: pane.implicitHeight
         contentWidth: Math.max(pane.implicitWidth, root.preferedWidth)
         flickableDirection: Flickable.AutoFlickIfNeeded
+        objectName: "scrollableFlickable"
 
-        T.ScrollIndicator.horizontal: T.ScrollIndicator {}
-        T.ScrollIndicator.vertical: T.ScrollIndicator {}
+        T.ScrollIndicator.horizontal: T.ScrollIndicator {
+        }
+        T.ScrollIndicator.vertical: T.ScrollIndicator {
+        }
 
         T.Pane {
             id: pane
             objectName: "scrollablePane"
-
             width: root.preferedWidth
         }
     }
 
+    // qmllint enable deferred-property-id
     Component.onCompleted: {
         if (preferedWidth === 0)
             preferedWidth = width;

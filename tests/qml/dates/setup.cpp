@@ -1,6 +1,7 @@
 #include "application/Application.h"
 #include "application/UiPlugins.h"
-#include "common/TestEnvironment.h"
+#include "common/SessionFixture.h"
+#include "models/edit/HighlightDateFieldItem.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/timing/Timing.h"
 
@@ -75,17 +76,38 @@ private:
     QDateTime m_moment;
 };
 
-// TestRecords (module ferrow.testing): makes records with a date.
+// A driver record as its page sees it: the licence's expiry, coloured by
+// the company's rule for licences.
+class DriverRecord : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(HighlightDateFieldItem *licenseExpiration READ licenseExpiration CONSTANT)
+
+public:
+    explicit DriverRecord(QObject *parent)
+        : QObject(parent)
+        , licence(new HighlightDateFieldItem(HighligtsManager::DriverLicenseExpirationDays, true, this))
+    {
+    }
+    HighlightDateFieldItem *licenseExpiration() const { return licence; }
+
+private:
+    HighlightDateFieldItem *licence;
+};
+
+// TestRecords (module ferrow.testing): makes records with dates.
 class TestRecords : public QObject
 {
     Q_OBJECT
 
 public:
     Q_INVOKABLE QObject *make(QObject *parent) { return new DatedRecord(parent); }
+    Q_INVOKABLE QObject *makeDriver(QObject *parent) { return new DriverRecord(parent); }
 };
 
-// Registers the program's modules, gives the run folders of its own and
-// scales every delay of the documents down to a hundredth.
+// Signs a demo user in to the local service (which brings the company's
+// highlight rules), registers the program's modules and scales every delay
+// of the documents down to a hundredth.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -97,7 +119,9 @@ public:
 public Q_SLOTS:
     void applicationAvailable()
     {
-        environment = std::make_unique<TestEnvironment>();
+        session = std::make_unique<SessionFixture>();
+        if (!session->start())
+            qFatal("The demo sign-in failed: %s", qPrintable(session->error()));
         qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         Timing::setScale(0.01);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -115,7 +139,7 @@ public Q_SLOTS:
     void cleanupTestCase() { clock.reset(); }
 
 private:
-    std::unique_ptr<TestEnvironment> environment;
+    std::unique_ptr<SessionFixture> session;
     TestClock clock;
     TestRecords records;
 };

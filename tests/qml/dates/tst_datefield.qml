@@ -9,7 +9,6 @@ import ferrow.validators
 // time zone the test runs in.
 TestCase {
     id: testCase
-
     function cleanup() {
         TestClock.reset();
     }
@@ -30,9 +29,9 @@ TestCase {
     function selectorOf(field) {
         let selector = null;
         tryVerify(() => {
-            selector = findChild(findChild(field, "calendarPopup").contentItem, "dateSelector");
-            return selector !== null;
-        });
+                selector = findChild(findChild(field, "calendarPopup").contentItem, "dateSelector");
+                return selector !== null;
+            });
         return selector;
     }
     function test_boundDay() {
@@ -62,6 +61,23 @@ TestCase {
         compare(field.text, "");
         compare(field.isoDateString, "");
     }
+    function test_boundMoment() {
+        const record = TestRecords.make(testCase);
+        const field = makeField({
+                "bindingTarget": record,
+                "bindingProperty": "moment",
+                "type": DateTimeValidator.DateTime
+            });
+        field.forceActiveFocus();
+        for (const character of "1520249")
+            keyClick(character);
+        for (const character of "05")
+            keyClick(character);
+        keyClick(Qt.Key_Return);
+        compare(field.text, "1/5/2024 9:05");
+        compare(record.momentText, "2024-01-05 09:05:00");
+        compare(field.isoDateString, "2024-01-05 09:05:00");
+    }
     function test_falsyModelValue(data) {
         const holder = createTemporaryQmlObject("import QtQuick; QtObject { property var value: new Date(2024, 0, 5) }", testCase);
         const field = makeField({
@@ -86,22 +102,28 @@ TestCase {
                 "value": ""
             }];
     }
-    function test_boundMoment() {
-        const record = TestRecords.make(testCase);
-        const field = makeField({
-                "bindingTarget": record,
-                "bindingProperty": "moment",
-                "type": DateTimeValidator.DateTime
-            });
+    function test_openingCommitsTypedText() {
+        const field = makeField();
+        const selector = selectorOf(field);
         field.forceActiveFocus();
-        for (const character of "1520249")
+        for (const character of "3152021")
             keyClick(character);
-        for (const character of "05")
-            keyClick(character);
-        keyClick(Qt.Key_Return);
-        compare(field.text, "1/5/2024 9:05");
-        compare(record.momentText, "2024-01-05 09:05:00");
-        compare(field.isoDateString, "2024-01-05 09:05:00");
+        compare(field.text, "3/15/202");
+        keyClick("1");
+        compare(field.text, "3/15/2021");
+        // Typed, not yet left: opening the calendar commits it and shows its month.
+        openCalendar(field);
+        compare(dateText(field.date), "2021-03-15 00:00");
+        compare(dateText(selector.selectedDate), "2021-03-15 00:00");
+        keyClick(Qt.Key_Escape);
+        tryCompare(findChild(field, "calendarPopup"), "opened", false);
+    }
+    function test_openingEmptyShowsToday() {
+        const field = makeField();
+        const selector = selectorOf(field);
+        openCalendar(field);
+        const now = new Date();
+        compare(Qt.formatDate(selector.selectedDate, "yyyy-MM-dd"), Qt.formatDate(now, "yyyy-MM-dd"));
     }
     function test_pickDay(data) {
         const field = makeField(data.properties);
@@ -144,29 +166,6 @@ TestCase {
                 },
                 "picked": "2024-03-15 14:30"
             }];
-    }
-    function test_openingCommitsTypedText() {
-        const field = makeField();
-        const selector = selectorOf(field);
-        field.forceActiveFocus();
-        for (const character of "3152021")
-            keyClick(character);
-        compare(field.text, "3/15/202");
-        keyClick("1");
-        compare(field.text, "3/15/2021");
-        // Typed, not yet left: opening the calendar commits it and shows its month.
-        openCalendar(field);
-        compare(dateText(field.date), "2021-03-15 00:00");
-        compare(dateText(selector.selectedDate), "2021-03-15 00:00");
-        keyClick(Qt.Key_Escape);
-        tryCompare(findChild(field, "calendarPopup"), "opened", false);
-    }
-    function test_openingEmptyShowsToday() {
-        const field = makeField();
-        const selector = selectorOf(field);
-        openCalendar(field);
-        const now = new Date();
-        compare(Qt.formatDate(selector.selectedDate, "yyyy-MM-dd"), Qt.formatDate(now, "yyyy-MM-dd"));
     }
     function test_placeholderWhileVisible() {
         const field = makeField();
@@ -305,12 +304,10 @@ TestCase {
 
     Item {
         id: other
-
         focus: true
     }
     Component {
         id: fieldComponent
-
         DateField {
             width: 200
             y: 320
@@ -318,7 +315,6 @@ TestCase {
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }
