@@ -63,6 +63,10 @@ Item {
     implicitHeight: field.implicitHeight
     implicitWidth: field.implicitWidth
 
+    Component.onCompleted: {
+        d.complete = true;
+        d.formatDate();
+    }
     onDateChanged: d.formatDate()
     onFocusChanged: field.forceActiveFocus()
 
@@ -70,10 +74,16 @@ Item {
         id: d
 
         readonly property bool bound: root.bindingTarget !== null && root.bindingTarget !== undefined && root.bindingProperty !== ""
+
+        // Set once every property given at creation is in place, so that a
+        // date-time given before its type is not read back as a date.
+        property bool complete: false
         readonly property bool dateOnly: root.type === DateTimeValidator.Date
         property bool writing: false
 
         function formatDate() {
+            if (!complete)
+                return;
             if (!isValid(root.date)) {
                 field.text = "";
                 root.isoDateString = "";
@@ -92,7 +102,9 @@ Item {
         // The model's value as the control keeps it: an empty date for a
         // falsy one.
         function readModel(value) {
-            return value ? root.fixDate(new Date(value)) : new Date(NaN);
+            if (!value)
+                return new Date(NaN);
+            return dateOnly ? DateDays.fixDate(new Date(value)) : new Date(value);
         }
         function updateDate() {
             const locale = Qt.locale("en_US");
@@ -130,8 +142,8 @@ Item {
         property: "date"
         restoreMode: Binding.RestoreNone
         target: root
-        value: d.bound ? d.readModel(root.bindingTarget[root.bindingProperty]) : root.date
-        when: d.bound && !d.writing
+        value: d.bound ? d.readModel(root.bindingTarget[root.bindingProperty]) : new Date(NaN)
+        when: d.bound
     }
     Timer {
         interval: 30 * 1000
@@ -167,7 +179,7 @@ Item {
             onAccepted: root.accepted()
             onEditingFinished: d.updateDate()
             onTextChanged: {
-                if (acceptableInput)
+                if (d.complete && acceptableInput)
                     d.updateDate();
             }
         }
@@ -269,8 +281,8 @@ Item {
                 // qmllint disable unqualified
                 sourceComponent: DateSelector {
                     anchors.fill: parent
-                    maximumDate: d.isValid(validator.maximumDate) ? root.fixDate(validator.maximumDate, true) : DateDays.fixDate(new Date(2200, 12, 31))
-                    minimumDate: d.isValid(validator.minimumDate) ? root.fixDate(validator.minimumDate, true) : DateDays.fixDate(new Date(1800, 12, 31))
+                    maximumDate: d.isValid(validator.maximumDate) ? DateDays.fixDate(validator.maximumDate) : DateDays.fixDate(new Date(2200, 12, 31))
+                    minimumDate: d.isValid(validator.minimumDate) ? DateDays.fixDate(validator.minimumDate) : DateDays.fixDate(new Date(1800, 12, 31))
                     objectName: "dateSelector"
 
                     onDateSelected: {

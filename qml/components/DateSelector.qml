@@ -331,8 +331,8 @@ Rectangle {
                 }
             }
         }
-        // qmllint enable unqualified
 
+        // qmllint enable unqualified
         Component.onCompleted: goToLastPickedDate()
     }
     ListView {
@@ -348,6 +348,7 @@ Rectangle {
             visible = true;
             calendar.visible = false;
             currentMonth = calendar.currentMonth;
+            forceLayout();
             positionViewAtIndex(currentMonth, ListView.Center);
         }
 
@@ -427,6 +428,7 @@ Rectangle {
             visible = true;
             calendar.visible = false;
             currentYear = calendar.currentYear;
+            forceLayout();
             let index = Math.floor(yearsModel.count / 2);
             for (let i = 0; i < yearsModel.count; ++i) {
                 if (yearsModel.get(i).value === currentYear) {

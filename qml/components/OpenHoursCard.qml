@@ -172,6 +172,7 @@ Rectangle {
 
                         Row {
                             anchors.verticalCenter: parent.verticalCenter
+                            objectName: "copyContent"
                             spacing: 7
                             visible: copyArea.shown
 

@@ -201,17 +201,19 @@ Popup {
         visibleItemCount: 5
         wrap: true
 
-        delegate: Label {
-            readonly property int distance: root.circularDistance(index, tumbler.currentIndex, tumbler.count)
-            required property int index
+        delegate: Component {
+            Label {
+                readonly property int distance: root.circularDistance(index, tumbler.currentIndex, tumbler.count)
+                required property int index
 
-            color: root.itemColor(distance)
-            font.bold: distance === 0
-            font.pixelSize: root.itemFontSize(distance)
-            horizontalAlignment: Text.AlignHCenter
-            opacity: root.itemOpacity(distance)
-            text: root.formattedUnit(index * tumbler.valueStep)
-            verticalAlignment: Text.AlignVCenter
+                color: root.itemColor(distance)
+                font.bold: distance === 0
+                font.pixelSize: root.itemFontSize(distance)
+                horizontalAlignment: Text.AlignHCenter
+                opacity: root.itemOpacity(distance)
+                text: root.formattedUnit(index * tumbler.valueStep)
+                verticalAlignment: Text.AlignVCenter
+            }
         }
 
         Keys.onDownPressed: currentIndex = (currentIndex + 1) % count

@@ -3,6 +3,7 @@
 #include "common/SessionFixture.h"
 #include "models/edit/HighlightDateFieldItem.h"
 #include "tools/converters/DateHelper.h"
+#include "tools/highlights/HighligtsManager.h"
 #include "tools/timing/Timing.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QSignalSpy>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -87,8 +89,7 @@ public:
     explicit DriverRecord(QObject *parent)
         : QObject(parent)
         , licence(new HighlightDateFieldItem(HighligtsManager::DriverLicenseExpirationDays, true, this))
-    {
-    }
+    { }
     HighlightDateFieldItem *licenseExpiration() const { return licence; }
 
 private:
@@ -122,6 +123,12 @@ public Q_SLOTS:
         session = std::make_unique<SessionFixture>();
         if (!session->start())
             qFatal("The demo sign-in failed: %s", qPrintable(session->error()));
+        // The company's highlight rules, as the program reads them after
+        // signing in.
+        QSignalSpy loaded(HighligtsManager::getInstance(), &HighligtsManager::loaded);
+        HighligtsManager::getInstance()->load();
+        if (!loaded.wait())
+            qFatal("The highlight rules did not load");
         qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
         Timing::setScale(0.01);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

@@ -46,10 +46,12 @@ TestCase {
         compare(field.text, "5/6/2022");
         compare(field.isoDateString, "2022-05-06");
         compare(dateText(field.date), "2022-05-06 00:00");
-        // A day typed goes back to the record as that same day.
+        // A day typed goes back to the record as that same day. Over a
+        // selection the month's "/" is typed: no separator comes by itself
+        // while the text shrinks.
         field.forceActiveFocus();
         keyClick(Qt.Key_A, Qt.ControlModifier);
-        for (const character of "7042023")
+        for (const character of "7/4/2023")
             keyClick(character);
         keyClick(Qt.Key_Return);
         compare(field.text, "7/4/2023");
@@ -69,9 +71,8 @@ TestCase {
                 "type": DateTimeValidator.DateTime
             });
         field.forceActiveFocus();
-        for (const character of "1520249")
-            keyClick(character);
-        for (const character of "05")
+        // A one-digit month needs its "/" typed: 1 may still become 12.
+        for (const character of "1/52024905")
             keyClick(character);
         keyClick(Qt.Key_Return);
         compare(field.text, "1/5/2024 9:05");
@@ -106,12 +107,12 @@ TestCase {
         const field = makeField();
         const selector = selectorOf(field);
         field.forceActiveFocus();
-        for (const character of "3152021")
+        // A two-digit year, not yet completed: opening the calendar ends
+        // the edit as leaving the field does, and shows the month.
+        for (const character of "31521")
             keyClick(character);
-        compare(field.text, "3/15/202");
-        keyClick("1");
-        compare(field.text, "3/15/2021");
-        // Typed, not yet left: opening the calendar commits it and shows its month.
+        compare(field.text, "3/15/21");
+        verify(!field.acceptableInput);
         openCalendar(field);
         compare(dateText(field.date), "2021-03-15 00:00");
         compare(dateText(selector.selectedDate), "2021-03-15 00:00");
@@ -134,13 +135,13 @@ TestCase {
             });
         const popup = openCalendar(field);
         compare(spy.count, 1);
-        compare(spy.signalArguments[0], [true, 270, 270]);
+        compare(Array.from(spy.signalArguments[0]), [true, 270, 270]);
         // The day shown is the one the field held, or today's.
         selector.selectedDate = new Date(2024, 2, 15);
         selector.dateSelected();
         tryCompare(popup, "opened", false);
         tryCompare(spy, "count", 2);
-        compare(spy.signalArguments[1], [false, 0, 0]);
+        compare(Array.from(spy.signalArguments[1]), [false, 0, 0]);
         compare(dateText(field.date), data.picked);
     }
     function test_pickDay_data() {
@@ -201,7 +202,7 @@ TestCase {
                 "tag": "leading zeros dropped",
                 "today": [2026, 6, 15],
                 "keys": ["01052024"],
-                "typed": "01/05/2024",
+                "typed": "1/5/2024",
                 "text": "1/5/2024",
                 "iso": "2024-01-05",
                 "date": "2024-01-05 00:00"
@@ -223,7 +224,7 @@ TestCase {
                     "autoFillYear": true
                 },
                 "keys": ["0115"],
-                "typed": "01/15/2027",
+                "typed": "1/15/2027",
                 "text": "1/15/2027",
                 "iso": "2027-01-15",
                 "date": "2027-01-15 00:00"
@@ -288,7 +289,7 @@ TestCase {
                 "properties": {
                     "type": DateTimeValidator.DateTime
                 },
-                "keys": ["152024905"],
+                "keys": ["1/52024905"],
                 "typed": "1/5/2024 9:05",
                 "text": "1/5/2024 9:05",
                 "iso": "2024-01-05 09:05:00",

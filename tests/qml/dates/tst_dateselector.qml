@@ -11,7 +11,9 @@ TestCase {
         const grid = findChild(page, "monthGrid");
         let found = null;
         tryVerify(() => {
-                for (const cell of grid.contentItem.children) {
+                const cells = grid.contentItem.children;
+                for (let i = 0; i < cells.length; ++i) {
+                    const cell = cells[i];
                     const date = cell["model"] ? new Date(cell["model"].date) : null;
                     if (date && cell["model"].year === year && cell["model"].month === month && cell["model"].day === day) {
                         found = cell;
@@ -114,8 +116,8 @@ TestCase {
         const list = findChild(selector, "yearsList");
         list.show();
         compare(list.count, data.count);
-        // The entry in the middle of the view.
-        const middle = list.itemAt(list.width / 2, list.contentY + list.height / 2);
+        // The entry in the middle of the view, or the only one.
+        const middle = list.count === 1 ? list.itemAtIndex(0) : list.itemAt(list.width / 2, list.contentY + list.height / 2);
         verify(middle);
         compare(middle.value, data.centred);
     }

@@ -11,6 +11,9 @@ TestCase {
     function copyArea(card, row) {
         return findChild(findChild(card, "hoursRow" + row), "copyToAll");
     }
+    function copyShown(card, row) {
+        return findChild(copyArea(card, row), "copyContent").visible;
+    }
     function makeCard(properties) {
         const model = createTemporaryObject(modelComponent, testCase);
         const card = createTemporaryObject(cardComponent, testCase, Object.assign({
@@ -40,7 +43,7 @@ TestCase {
         compare(model.data(model.index(1, 0), LocationOpenHoursModel.RowValidRole), data.rowValid);
         compare(findChild(findChild(card, "hoursRow1"), "openTime").modelValidationPassed, data.openValid);
         compare(findChild(findChild(card, "hoursRow1"), "closeTime").modelValidationPassed, data.closeValid);
-        compare(card.timeFieldValid(false, true, data.open, data.open, data.close), data.openValid);
+        compare(card.timeFieldValid(data.rowValid, true, data.open, data.open, data.close), data.openValid);
     }
     function test_display_data() {
         return [{
@@ -103,14 +106,14 @@ TestCase {
     function test_orderAndCopyToAll() {
         const card = makeCard();
         mouseClick(findChild(card, "dayButton3"));
-        verify(copyArea(card, 3).children[0].visible);
+        verify(copyShown(card, 3));
         mouseClick(findChild(card, "dayButton1"));
         const monday = findChild(card, "hoursRow1");
         const wednesday = findChild(card, "hoursRow3");
         verify(monday.visible && wednesday.visible);
-        verify(monday.y < wednesday.y);
-        verify(copyArea(card, 1).children[0].visible);
-        verify(!copyArea(card, 3).children[0].visible);
+        tryVerify(() => monday.y < wednesday.y);
+        verify(copyShown(card, 1));
+        verify(!copyShown(card, 3));
     }
     function test_readOnly() {
         const card = makeCard({

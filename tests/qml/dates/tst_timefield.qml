@@ -170,7 +170,7 @@ TestCase {
         mouseClick(findChild(field, "clockButton"));
         const picker = findChild(field, "timePicker");
         tryCompare(picker, "opened", true);
-        compare(opened.signalArguments[0], [true, 190, 285]);
+        compare(Array.from(opened.signalArguments[0]), [true, 190, 285]);
         // Never left of the field.
         verify(picker.x >= 0);
         keyClick(Qt.Key_Down);
@@ -178,7 +178,7 @@ TestCase {
         tryCompare(picker, "opened", false);
         compare(edited.signalArguments[0][0], "09:00");
         tryCompare(opened, "count", 2);
-        compare(opened.signalArguments[1], [false, 0, 0]);
+        compare(Array.from(opened.signalArguments[1]), [false, 0, 0]);
         // The text follows only the owner.
         compare(findChild(field, "timeText").text, "08:00");
         field.timeValue = "09:00";
