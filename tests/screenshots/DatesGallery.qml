@@ -8,7 +8,11 @@ import ferrow.models
 ApplicationWindow {
     id: window
     function find(item, name) {
-        for (const child of item.data) {
+        const children = item.data;
+        if (!children)
+            return null;
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
             if (child.objectName === name)
                 return child;
             const inner = find(child, name);

@@ -12,13 +12,16 @@ ApplicationWindow {
     width: 1280
 
     Component.onCompleted: {
-        for (const dialog of [text, area, date, combo, multi, money, phone, removal]) {
-            dialog.open();
+        drivers.addItem("Dana Reyes", 41);
+        drivers.addItem("Sam Ortiz", 42);
+        // Side by side: none of them dims the others.
+        const dialogs = [text, area, date, combo, multi, money, phone, removal];
+        for (let i = 0; i < dialogs.length; ++i) {
+            dialogs[i].modal = false;
+            dialogs[i].open();
         }
         text.text = "2.500";
         area.text = "Waiting for the customer's confirmation.";
-        drivers.addItem("Dana Reyes", 41);
-        drivers.addItem("Sam Ortiz", 42);
     }
 
     Page {
