@@ -155,7 +155,8 @@ void scrollBareTableView(benchmark::State &state)
         "Item {\n  id: root\n  required property var table\n"
         "  TableView { objectName: \"body\"; anchors.fill: parent; model: root.table; clip: true\n"
         "    columnWidthProvider: () => 90; rowHeightProvider: () => 30\n"
-        "    delegate: Text { required property var displayValue; text: displayValue === undefined ? \"\" : String(displayValue)\n"
+        "    delegate: Text { required property var displayValue; text: displayValue === undefined ? \"\" : "
+        "String(displayValue)\n"
         "      font.pixelSize: 11; verticalAlignment: Text.AlignVCenter } }\n}\n");
 }
 BENCHMARK(scrollBareTableView)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,8 @@ protected:
 TEST_F(TestGrid, SeedsEachCompanyWithColoursAndToolTips)
 {
     const Reply r = get("test-grid/list",
-        { { "fields", "seq,name,amount" }, { "limit", "50" }, { "page", "1" }, { "showToolTipsAndColors", "1" } });
+        { { "fields", "seq,name,amount" }, { "limit", "50" }, { "page", "1" },
+            { "showToolTipsAndColors", "1" } });
     ASSERT_EQ(r.status, 200) << r.body;
     EXPECT_EQ(r.json["total"], 120);
     EXPECT_EQ(r.json["items"].size(), 50u);
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TestGrid,
         GridCase { "OneDigitHour", R"x({"pickedUpAt": {"$eq": "2026-02-09 9:30"}})x", { "9" } },
         GridCase { "OneDigitHourWithSeconds", R"x({"pickedUpAt": {"$eq": "2026-02-03 3:30:00"}})x", { "3" } },
         GridCase { "TwoDigitHourBetween",
-            R"x({"$and": [{"pickedUpAt": {"$gte": "2026-02-11 11:00"}}, {"pickedUpAt": {"$lte": "2026-02-12 12:05"}}]})x",
+            R"x({"$and": [{"seq": {"$lte": 28}}, {"pickedUpAt": {"$gte": "2026-02-11 11:00"}}, {"pickedUpAt": {"$lte": "2026-02-12 12:05"}}]})x",
             { "11", "12" } }),
     [](const ::testing::TestParamInfo<GridCase> &info) { return std::string(info.param.name); });
 

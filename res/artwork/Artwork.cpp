@@ -404,8 +404,8 @@ QHash<QString, Drawing> catalogue()
             return sketch(scale, [colour](QPainter &p) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(colour);
-                p.drawPolygon(QPolygonF({ QPointF(3, 4), QPointF(17, 4), QPointF(11.5, 10.5), QPointF(11.5, 16),
-                    QPointF(8.5, 14.5), QPointF(8.5, 10.5) }));
+                p.drawPolygon(QPolygonF({ QPointF(3, 4), QPointF(17, 4), QPointF(11.5, 10.5),
+                    QPointF(11.5, 16), QPointF(8.5, 14.5), QPointF(8.5, 10.5) }));
             });
         });
     }
@@ -534,7 +534,8 @@ QHash<QString, Drawing> catalogue()
                 p.setPen(roundPen(Palette::ink, 1.8));
                 p.drawLine(QPointF(10, 13), QPointF(10, 3.5));
                 p.drawPolyline(QPolygonF({ QPointF(6.5, 7), QPointF(10, 3.5), QPointF(13.5, 7) }));
-                p.drawPolyline(QPolygonF({ QPointF(4, 11), QPointF(4, 16), QPointF(16, 16), QPointF(16, 11) }));
+                p.drawPolyline(
+                    QPolygonF({ QPointF(4, 11), QPointF(4, 16), QPointF(16, 16), QPointF(16, 11) }));
             } },
         { QStringLiteral("clear"), [](QPainter &p) { drawCross(p, Palette::ink, 1.6, 6); } },
         { QStringLiteral("add"),
@@ -548,7 +549,8 @@ QHash<QString, Drawing> catalogue()
                 p.setPen(roundPen(Palette::ink, 1.6));
                 p.setBrush(Qt::NoBrush);
                 p.drawLine(QPointF(4, 5.5), QPointF(16, 5.5));
-                p.drawPolyline(QPolygonF({ QPointF(6, 5.5), QPointF(7, 16), QPointF(13, 16), QPointF(14, 5.5) }));
+                p.drawPolyline(
+                    QPolygonF({ QPointF(6, 5.5), QPointF(7, 16), QPointF(13, 16), QPointF(14, 5.5) }));
                 p.drawLine(QPointF(8.5, 3.5), QPointF(11.5, 3.5));
             } },
         { QStringLiteral("approve"),

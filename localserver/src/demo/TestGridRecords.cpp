@@ -31,11 +31,13 @@ nlohmann::json row(int seq, const std::string &prefix)
     nlohmann::json record = { { "seq", seq }, { "name", name }, { "amount", seq == 4 ? 0.0 : seq * 10.5 },
         { "paid", seq % 2 == 0 }, { "dueDate", "2026-01-" + twoDigits(1 + (seq - 1) % 28) },
         { "pickedUpAt",
-            "2026-02-" + twoDigits(1 + (seq - 1) % 28) + "T" + twoDigits(seq % 24) + ":" + twoDigits(seq % 2 ? 30 : 5)
-                + ":00" },
+            "2026-02-" + twoDigits(1 + (seq - 1) % 28) + "T" + twoDigits(seq % 24) + ":"
+                + twoDigits(seq % 2 ? 30 : 5) + ":00" },
         { "rate", seq * 1.25 }, { "share", double(seq % 100) },
         { "phone", "+1512555" + std::to_string(1000 + seq) },
-        { "website", seq % 3 == 0 ? "https://example.com/" + std::to_string(seq) : "example.com/" + std::to_string(seq) },
+        { "website",
+            seq % 3 == 0 ? "https://example.com/" + std::to_string(seq)
+                         : "example.com/" + std::to_string(seq) },
         { "status", seq % 9 }, { "fileTypes", fileTypes[seq % 6] }, { "flagged", seq % 7 == 0 },
         { "active", seq % 10 != 0 } };
     return record;
@@ -50,7 +52,8 @@ bool TestGridRecords::seed(RecordStore &store, CompanyContext &companies)
         Database &db = store.database();
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'test-grid'").step())
             return;
-        for (const auto &[tenant, prefix] : { std::pair { "northwind", "Northwind" }, std::pair { "bluecanyon", "Canyon" } }) {
+        for (const auto &[tenant, prefix] :
+            { std::pair { "northwind", "Northwind" }, std::pair { "bluecanyon", "Canyon" } }) {
             const CompanyContext::Values values = companies.of(tenant);
             const ListScope scope { &store.kinds().get("test-grid"), tenant, {}, 0 };
             for (int seq = 1; seq <= rowsPerCompany; ++seq)

@@ -216,8 +216,8 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
         }
         const bool quotedText
             = column.type == FieldType::Text && value.is_string() && (word == "eq" || word == "ne");
-        const SqlValue v = m_codec.toComparable(
-            name, column.type, quotedText ? nlohmann::json(undoubledQuotes(value.get<std::string>())) : value);
+        const SqlValue v = m_codec.toComparable(name, column.type,
+            quotedText ? nlohmann::json(undoubledQuotes(value.get<std::string>())) : value);
         if (word == "ne") // null-safe: rows without a value differ from it too
             return out.append(column.sql + " IS NOT ").value(v);
         return out.append(column.sql + " " + it->second + " ").value(v);

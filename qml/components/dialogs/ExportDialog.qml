@@ -13,8 +13,8 @@ T.Dialog {
     readonly property bool acceptable: itemsBox.currentIndex >= 0 && typeBox.currentIndex >= 0 && pageField.acceptableInput
     property int itemsToExport: 0
     property int modelCount: -1
-    property int pageToExport: 0
     readonly property alias pageField: pageField
+    property int pageToExport: 0
     property int totalPages: 0
     property string typeToExport: ""
 
@@ -33,6 +33,11 @@ T.Dialog {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
 
+    onAboutToShow: {
+        totalPages = pagesFor(itemsToExport);
+        if (totalPages < pageToExport)
+            pageToExport = totalPages;
+    }
     onAccepted: {
         pageToExport = parseInt(pageField.text);
         itemsToExport = items.get(itemsBox.currentIndex).cost;
@@ -49,11 +54,6 @@ T.Dialog {
         itemsBox.currentIndex = 0;
         if (itemsToExport !== 100)
             itemsToExport = 100;
-    }
-    onAboutToShow: {
-        totalPages = pagesFor(itemsToExport);
-        if (totalPages < pageToExport)
-            pageToExport = totalPages;
     }
     onPageToExportChanged: {
         if (pageField.text !== String(pageToExport))

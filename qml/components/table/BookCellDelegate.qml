@@ -67,9 +67,9 @@ Rectangle {
         }
         Button {
             Layout.minimumWidth: 70
-            objectName: "bookButton"
             enabled: Rights.hasRight(Rights.LoadBoardsBook) && Rights.hasRight(Rights.OrderAdd) && (((cell.status === BookCellDelegate.Bookable || cell.status === BookCellDelegate.Failed) && cell.control.delegateEnabled) || cell.status === BookCellDelegate.Cancelable)
             highlighted: true
+            objectName: "bookButton"
             text: cell.bookText()
 
             onClicked: {

@@ -53,6 +53,11 @@ Item {
         rowColor = model.rowColor(row) || "";
         checked = hasCheckBox ? model.isChecked(row) : false;
     }
+    function textOf(value) {
+        if (value === undefined || value === null || value === "" || value === 0 || value === false)
+            return "";
+        return String(value);
+    }
     // A click on the row check box; with Shift, the rows from the last
     // checked one take the new state in one call.
     function toggleCheck(modifiers) {
@@ -64,15 +69,11 @@ Item {
         else
             control.model.setChecked(row, value);
     }
-    function textOf(value) {
-        if (value === undefined || value === null || value === "" || value === 0 || value === false)
-            return "";
-        return String(value);
-    }
 
     implicitHeight: control.rowsHeight
     implicitWidth: control.d.columnWidthProvider(column)
 
+    Component.onCompleted: refresh()
     TableView.onPooled: relayoutTimer.stop()
     TableView.onReused: {
         priv.tipWanted = false;
@@ -83,7 +84,6 @@ Item {
             relayoutTimer.restart();
         }
     }
-    Component.onCompleted: refresh()
 
     Connections {
         function onCheckedAllChanged() {
@@ -205,9 +205,9 @@ Item {
                 Text {
                     id: line
 
+                    readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
                     required property int index
                     required property string modelData
-                    readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
 
                     color: cell.isUrl ? "#035EFC" : "black"
                     elide: Text.ElideRight

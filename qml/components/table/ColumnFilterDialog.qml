@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.components.dialogs
 import ferrow.models
 import ferrow.utils
 import "search/SearchLists.js" as Lists
@@ -10,34 +11,63 @@ import "search/SearchLists.js" as Lists
 // the column's type joined to the row before by "And" or "Or" ("And" binds
 // tighter). Closing it, in any way, composes the rows into one filter and
 // its readable description.
-T.Dialog {
+ScrollableDialog {
     id: root
 
     property bool clearVisible: true
+    readonly property Component comboSearch: Component {
+        ComboBoxSearch {
+        }
+    }
+    readonly property Component dateSearch: Component {
+        DateSearch {
+        }
+    }
+    readonly property Component doubleSearch: Component {
+        DoubleSearch {
+        }
+    }
     property string filter: ""
     property string filterLogText: ""
     property string filterName: ""
     property var filterProperties: ({})
-    property Component filterSource: textSearch
+    property Component filterSource: null
     property int filterType: SqlTableColumn.None
     property var idValidator: RegularExpressionValidator {
         regularExpression: /\d{0,10}$/
     }
     property bool isIdIntType: true
+    readonly property Component moneySearch: Component {
+        MoneySearch {
+        }
+    }
+    readonly property Component multiSearch: Component {
+        MultiComboBoxSearch {
+        }
+    }
+    readonly property Component phoneSearch: Component {
+        PhoneNumberSearch {
+        }
+    }
     property int precision: 2
-    readonly property alias rows: rows
     property string rowIdName: "id"
+    readonly property ListModel rows: ListModel {
+    }
     property bool showButtons: true
+    readonly property Component textSearch: Component {
+        TextFieldSearch {
+        }
+    }
     property bool useJson: false
 
     // Adds an empty row at the end.
     function addRow() {
         rows.append({
-            "number": rows.count,
-            "or": false,
-            "string": "",
-            "log": ""
-        });
+                "number": rows.count,
+                "or": false,
+                "string": "",
+                "log": ""
+            });
     }
     function chooseEditor() {
         const type = filterType;
@@ -118,11 +148,6 @@ T.Dialog {
         showButtons = buttons;
         filterSource = source;
     }
-    // The editor of a row.
-    function editorAt(index) {
-        const item = rowRepeater.itemAt(index) as ColumnLayout;
-        return item ? item["editor"] : null;
-    }
     function clear() {
         filter = "";
         filterLogText = "";
@@ -160,9 +185,15 @@ T.Dialog {
             filter = next;
         }
     }
+    // The editor of a row.
+    function editorAt(index) {
+        const item = rowRepeater.itemAt(index) as ColumnLayout;
+        return item ? item["editor"] : null;
+    }
 
-    height: Math.min(Math.ceil((content.implicitHeight + 64 + footer.implicitHeight + header.implicitHeight) / 10) * 10, 400)
+    height: Math.min(Math.ceil((rowsColumn.implicitHeight + 64) / 10) * 10, 400)
     modal: true
+    preferedWidth: 550
     standardButtons: T.Dialog.Ok
     width: 580
 
@@ -177,164 +208,126 @@ T.Dialog {
     }
     onFilterTypeChanged: chooseEditor()
 
-    ListModel {
-        id: rows
-    }
-    T.ScrollView {
-        id: scroll
-        anchors.fill: parent
-        clip: true
-        contentWidth: availableWidth
+    ColumnLayout {
+        id: rowsColumn
+        spacing: 5
+        width: 550
 
-        ColumnLayout {
-            id: content
-            spacing: 5
-            width: scroll.availableWidth
+        Repeater {
+            id: rowRepeater
+            model: rows
 
-            Repeater {
-                id: rowRepeater
-                model: rows
+            ColumnLayout {
+                id: rowItem
 
-                ColumnLayout {
-                    id: rowItem
+                property var editor: null
+                required property int index
+                required property int number
+                required property bool or
 
-                    property var editor: null
-                    required property int index
-                    required property int number
-                    required property bool or
+                function loadEditor() {
+                    if (editor)
+                        editor.destroy();
+                    const properties = Object.assign({}, root.filterProperties);
+                    properties.searchName = root.filterName;
+                    editor = root.filterSource.createObject(editorHolder, properties);
+                    if (!editor)
+                        return;
+                    editor.anchors.fill = editorHolder;
+                    editor.filterChanged.connect(() => rows.setProperty(rowItem.index, "string", rowItem.editor.filter));
+                    editor.filterLogTextChanged.connect(() => rows.setProperty(rowItem.index, "log", rowItem.editor.filterLogText));
+                    if (editor.accepted !== undefined)
+                        editor.accepted.connect(() => root.accept());
+                    rows.setProperty(index, "string", editor.filter);
+                    rows.setProperty(index, "log", editor.filterLogText);
+                }
 
-                    function loadEditor() {
-                        if (editor)
-                            editor.destroy();
-                        const properties = Object.assign({}, root.filterProperties);
-                        properties.searchName = root.filterName;
-                        editor = root.filterSource.createObject(editorHolder, properties);
-                        if (!editor)
-                            return;
-                        editor.anchors.fill = editorHolder;
-                        editor.filterChanged.connect(() => rows.setProperty(rowItem.index, "string", rowItem.editor.filter));
-                        editor.filterLogTextChanged.connect(() => rows.setProperty(rowItem.index, "log", rowItem.editor.filterLogText));
-                        if (editor.accepted !== undefined)
-                            editor.accepted.connect(() => root.accept());
-                        rows.setProperty(index, "string", editor.filter);
-                        rows.setProperty(index, "log", editor.filterLogText);
+                Layout.fillWidth: true
+
+                Component.onCompleted: {
+                    loadEditor();
+                    if (editor)
+                        editor.forceActiveFocus();
+                }
+
+                Connections {
+                    function onFilterNameChanged() {
+                        if (rowItem.editor)
+                            rowItem.editor.searchName = root.filterName;
+                    }
+                    function onFilterSourceChanged() {
+                        rowItem.loadEditor();
+                    }
+                    function onOpened() {
+                        if (rowItem.number === 0 && rowItem.editor)
+                            rowItem.editor.forceActiveFocus();
                     }
 
+                    target: root
+                }
+                RowLayout {
+                    visible: rowItem.number !== 0
+
+                    RadioButton {
+                        checked: !rowItem.or
+                        text: qsTr("And")
+
+                        onClicked: rows.setProperty(rowItem.index, "or", false)
+                    }
+                    RadioButton {
+                        checked: rowItem.or
+                        text: qsTr("Or")
+
+                        onClicked: rows.setProperty(rowItem.index, "or", true)
+                    }
+                }
+                RowLayout {
                     Layout.fillWidth: true
 
-                    Component.onCompleted: {
-                        loadEditor();
-                        if (editor)
-                            editor.forceActiveFocus();
-                    }
-
-                    Connections {
-                        function onFilterNameChanged() {
-                            if (rowItem.editor)
-                                rowItem.editor.searchName = root.filterName;
-                        }
-                        function onFilterSourceChanged() {
-                            rowItem.loadEditor();
-                        }
-                        function onOpened() {
-                            if (rowItem.number === 0 && rowItem.editor)
-                                rowItem.editor.forceActiveFocus();
-                        }
-
-                        target: root
-                    }
-                    RowLayout {
-                        visible: rowItem.number !== 0
-
-                        RadioButton {
-                            checked: !rowItem.or
-                            text: qsTr("And")
-
-                            onClicked: rows.setProperty(rowItem.index, "or", false)
-                        }
-                        RadioButton {
-                            checked: rowItem.or
-                            text: qsTr("Or")
-
-                            onClicked: rows.setProperty(rowItem.index, "or", true)
-                        }
-                    }
-                    RowLayout {
+                    FocusScope {
+                        id: editorHolder
                         Layout.fillWidth: true
+                        Layout.preferredHeight: 30
+                    }
+                    Button {
+                        icon.name: "clear"
+                        implicitWidth: 40
+                        visible: root.clearVisible
 
-                        FocusScope {
-                            id: editorHolder
-                            Layout.fillWidth: true
-                            Layout.preferredHeight: 30
-                        }
-                        Button {
-                            icon.name: "clear"
-                            implicitWidth: 40
-                            visible: root.clearVisible
-
-                            onClicked: {
-                                if (!rowItem.editor)
-                                    return;
-                                rowItem.editor.clear();
-                                rowItem.editor.forceActiveFocus();
-                            }
+                        onClicked: {
+                            if (!rowItem.editor)
+                                return;
+                            rowItem.editor.clear();
+                            rowItem.editor.forceActiveFocus();
                         }
                     }
                 }
-            }
-            RowLayout {
-                Button {
-                    Layout.maximumWidth: 110
-                    highlighted: true
-                    icon.name: "add"
-                    text: qsTr("Add")
-                    visible: rows.count < 10 && root.showButtons
-
-                    onClicked: {
-                        root.addRow();
-                        Qt.callLater(() => scroll.T.ScrollBar.vertical.position = 1.0 - scroll.T.ScrollBar.vertical.size);
-                    }
-                }
-                Button {
-                    Layout.maximumWidth: 110
-                    icon.name: "delete"
-                    text: qsTr("Remove")
-                    visible: rows.count > 1 && root.showButtons
-
-                    onClicked: rows.remove(rows.count - 1)
-                }
-            }
-            Item {
-                Layout.preferredHeight: 15
             }
         }
-    }
-    Component {
-        id: textSearch
-        TextFieldSearch {}
-    }
-    Component {
-        id: comboSearch
-        ComboBoxSearch {}
-    }
-    Component {
-        id: multiSearch
-        MultiComboBoxSearch {}
-    }
-    Component {
-        id: doubleSearch
-        DoubleSearch {}
-    }
-    Component {
-        id: moneySearch
-        MoneySearch {}
-    }
-    Component {
-        id: phoneSearch
-        PhoneNumberSearch {}
-    }
-    Component {
-        id: dateSearch
-        TextFieldSearch {}
+        RowLayout {
+            Button {
+                Layout.maximumWidth: 110
+                highlighted: true
+                icon.name: "add"
+                text: qsTr("Add")
+                visible: rows.count < 10 && root.showButtons
+
+                onClicked: {
+                    root.addRow();
+                    Qt.callLater(root.scrollToBottom);
+                }
+            }
+            Button {
+                Layout.maximumWidth: 110
+                icon.name: "delete"
+                text: qsTr("Remove")
+                visible: rows.count > 1 && root.showButtons
+
+                onClicked: rows.remove(rows.count - 1)
+            }
+        }
+        Item {
+            Layout.preferredHeight: 15
+        }
     }
 }

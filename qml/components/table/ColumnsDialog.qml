@@ -45,13 +45,14 @@ T.Dialog {
         ListView {
             id: list
             Layout.fillHeight: true
-            objectName: "columnsList"
             Layout.fillWidth: true
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             model: filtered
+            objectName: "columnsList"
 
-            T.ScrollBar.vertical: T.ScrollBar {}
+            T.ScrollBar.vertical: T.ScrollBar {
+            }
             delegate: DraggableItem {
                 id: entry
 

@@ -12,6 +12,9 @@ Rectangle {
     required property int column
     required property int columnWidth
     required property TableViewControl control
+
+    // The free width right of the last column (header background only).
+    readonly property int fillerWidth: isLast && !control.stretchLastSection ? Math.max(0, control.width - control.d.headerWidth) : 0
     readonly property bool filterSet: priv.filterSet
     readonly property string headerText: priv.headerText
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
@@ -60,10 +63,6 @@ Rectangle {
 
         target: cell.control
     }
-
-    // The free width right of the last column (header background only).
-    readonly property int fillerWidth: isLast && !control.stretchLastSection ? Math.max(0, control.width - control.d.headerWidth) : 0
-
     Item {
         id: titleArea
         anchors.bottom: parent.bottom
@@ -109,8 +108,9 @@ Rectangle {
         x: titleArea.x + Math.round(titleArea.width / 2) - 10
         y: -5
 
-        Behavior on rotation {
-            NumberAnimation {}
+        Behavior on rotation  {
+            NumberAnimation {
+            }
         }
     }
     MouseArea {
@@ -193,7 +193,6 @@ Rectangle {
     }
     T.Menu {
         id: headerMenu
-
         T.MenuItem {
             height: visible ? implicitHeight : 0
             text: qsTr("Visible Columns")

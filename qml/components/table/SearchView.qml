@@ -27,20 +27,6 @@ Item {
     property string searchText: ""
     property bool useJson: false
 
-    // Selects the offered column named searchName.
-    function findComboBoxIndex() {
-        const columns = columnBox.model;
-        if (searchName === "" || !columns)
-            return;
-        const wanted = searchName.toLowerCase();
-        for (let row = 0; row < columns.rowCount(); ++row) {
-            if (String(columns.data(columns.index(row, 0), ColumnsModel.NameRole)).toLowerCase() === wanted) {
-                if (columnBox.currentIndex !== row)
-                    columnBox.currentIndex = row;
-                return;
-            }
-        }
-    }
     function bindModel() {
         if (!model) {
             columnBox.model = null;
@@ -157,6 +143,21 @@ Item {
         columns.setData(index, true, ColumnsModel.SearchRole);
     }
 
+    // Selects the offered column named searchName.
+    function findComboBoxIndex() {
+        const columns = columnBox.model;
+        if (searchName === "" || !columns)
+            return;
+        const wanted = searchName.toLowerCase();
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (String(columns.data(columns.index(row, 0), ColumnsModel.NameRole)).toLowerCase() === wanted) {
+                if (columnBox.currentIndex !== row)
+                    columnBox.currentIndex = row;
+                return;
+            }
+        }
+    }
+
     height: 30
     implicitHeight: 30
     implicitWidth: 600
@@ -256,26 +257,32 @@ Item {
     }
     Component {
         id: textSearch
-        TextFieldSearch {}
+        TextFieldSearch {
+        }
     }
     Component {
         id: comboSearch
-        ComboBoxSearch {}
+        ComboBoxSearch {
+        }
     }
     Component {
         id: doubleSearch
-        DoubleSearch {}
+        DoubleSearch {
+        }
     }
     Component {
         id: moneySearch
-        MoneySearch {}
+        MoneySearch {
+        }
     }
     Component {
         id: phoneSearch
-        PhoneNumberSearch {}
+        PhoneNumberSearch {
+        }
     }
     Component {
         id: dateSearch
-        TextFieldSearch {}
+        DateSearch {
+        }
     }
 }

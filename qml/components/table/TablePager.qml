@@ -18,9 +18,12 @@ Item {
     readonly property bool activeOnlyFilter: model && model.hasActiveOnlyFilter === true
     property bool columnsEnabled: true
     property int currentPage: 1
+    readonly property alias exportDialog: exportDialog
     property bool exportEnabled: true
+    readonly property alias exportErrorDialog: exportErrorDialog
     property string exportFileName: ""
     property list<T.MenuItem> exportMenuItems
+    readonly property alias exportedFileDialog: exportedFileDialog
     readonly property bool hasCountLimited: model && model.countLimited === true
     property bool isFilesTable: false
     property bool isHttpModel: false
@@ -29,7 +32,9 @@ Item {
     readonly property var model: table ? table.model : null
     readonly property int pageLimit: model && model.limitCount !== undefined && model.limitCount !== 0 ? model.limitCount : 50
     property var parentPage
+    readonly property alias progressDialog: progressDialog
     property bool refreshEnabled: true
+    readonly property alias saveDialog: saveDialog
     property bool searchEnabled: true
     property bool showExportMenu: false
     property TableViewControl table: null
@@ -43,12 +48,6 @@ Item {
         return Math.ceil(model.count / model.limitCount);
     }
     readonly property bool useHttpExport: model && model.useHttpExport === true
-
-    readonly property alias exportDialog: exportDialog
-    readonly property alias exportedFileDialog: exportedFileDialog
-    readonly property alias exportErrorDialog: exportErrorDialog
-    readonly property alias progressDialog: progressDialog
-    readonly property alias saveDialog: saveDialog
 
     signal exportFiles(string directory)
     signal filterClicked
@@ -223,9 +222,9 @@ Item {
                 Component.onCompleted: {
                     for (const size of [500, 200, 100, 50, 25, 10])
                         sizes.append({
-                            "text": String(size),
-                            "cost": size
-                        });
+                                "text": String(size),
+                                "cost": size
+                            });
                     const limit = root.pageLimit;
                     let row = 0;
                     for (let i = 0; i < sizes.count; ++i) {
@@ -266,10 +265,10 @@ Item {
             Label {
                 id: countLabel
                 Layout.maximumWidth: 150
-                objectName: "countLabel"
                 font.pixelSize: 14
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
+                objectName: "countLabel"
                 text: qsTr(" of ") + (root.hasCountLimited ? qsTr("many") : String(root.totalPages)) + (root.width > 780 ? " (" + (root.hasCountLimited ? "10000+" : String(root.table ? root.table.count : 0)) + qsTr(" items)") : "")
             }
             RowLayout {
@@ -348,8 +347,8 @@ Item {
         Button {
             id: exportButton
             Layout.preferredWidth: 40
-            objectName: "exportButton"
             icon.name: "export"
+            objectName: "exportButton"
             toolTipText: qsTr("Export")
             visible: root.exportEnabled && root.width > 630
 

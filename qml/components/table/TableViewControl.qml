@@ -14,10 +14,14 @@ import ferrow.utils
 Item {
     id: root
 
+    readonly property alias columnsDialog: columnsDialog
     property bool columnsEnabled: true
     property bool columnsFilterEnable: d.isSqlModel
-    property alias columnsParent: pager.parentPage
     property string columnsFilterLogText: ""
+    property alias columnsParent: pager.parentPage
+    readonly property alias contentTable: body
+    readonly property alias contextInput: contextInput
+    readonly property alias contextMenu: contextMenu
     // Menu items of the page, added to the cell menu when the control is made.
     property list<T.MenuItem> contextMenuItems
     readonly property int count: model && model.count !== undefined ? model.count : 0
@@ -25,15 +29,20 @@ Item {
     property int currentRow: -1
     property bool customAnalyticsAction: false
     property string customFilterLogMessage: ""
+    readonly property alias d: d
     property bool delegateEnabled: true
     property alias exportEnabled: pager.exportEnabled
     property alias exportFileName: pager.exportFileName
+    readonly property alias header: header
+    readonly property alias headerModel: headerModel
+    readonly property alias headerTable: header
     property var horizontalScrollBarPolicy: T.ScrollBar.AsNeeded
     property alias initialSearchName: searchView.initialSearchName
     property alias isFilesTable: pager.isFilesTable
     property bool loaded: false
     property var model: null
     property alias multipleSelect: selectionHelper.multipleSelect
+    readonly property alias pager: pager
     property alias pagerEnabled: pager.visible
     property alias refreshEnabled: pager.refreshEnabled
     readonly property alias rowCount: body.rows
@@ -42,7 +51,9 @@ Item {
     property string searchFilter: ""
     property alias searchName: searchView.searchName
     property alias searchText: searchView.searchText
+    readonly property alias searchView: searchView
     property var selectedId: undefined
+    readonly property alias selection: selectionHelper
     property bool showColumnLines: false
     property bool showNoResultsPrompt: true
     property int sortIndicatorColumn: -1
@@ -50,24 +61,12 @@ Item {
     property bool sortIndicatorVisible: false
     property bool stopBusyIndicatorAfterLoad: true
     property bool stretchLastSection: false
+    readonly property alias tableContextMenu: tableContextMenu
     property list<T.MenuItem> tableContextMenuItems
     property string toolTipText: ""
+    readonly property alias toolTipTimer: toolTipTimer
     property var verticalScrollBarPolicy: T.ScrollBar.AsNeeded
     property bool writeAnalytics: true
-
-    readonly property alias columnsDialog: columnsDialog
-    readonly property alias contentTable: body
-    readonly property alias contextInput: contextInput
-    readonly property alias contextMenu: contextMenu
-    readonly property alias d: d
-    readonly property alias header: header
-    readonly property alias headerModel: headerModel
-    readonly property alias headerTable: header
-    readonly property alias pager: pager
-    readonly property alias searchView: searchView
-    readonly property alias selection: selectionHelper
-    readonly property alias tableContextMenu: tableContextMenu
-    readonly property alias toolTipTimer: toolTipTimer
 
     signal accept(int row)
     signal book(int row)
@@ -175,10 +174,10 @@ Item {
     SelectionHelper {
         id: selectionHelper
         onClicked: {
-        d.updateSelectedId();
-        cellClicked(currentRow, currentColumn);
-    }
-    onCurrentRowChanged: {
+            d.updateSelectedId();
+            cellClicked(currentRow, currentColumn);
+        }
+        onCurrentRowChanged: {
             if (root.currentRow !== currentRow)
                 root.currentRow = currentRow;
             d.updateSelectedId();
@@ -209,7 +208,6 @@ Item {
         ignoreUnknownSignals: true
         target: root.model
     }
-
     TableView {
         id: header
         anchors.left: parent.left

@@ -12,7 +12,8 @@ QtObject {
     property var columnDialogMap: ({})
     property list<ColumnFilterDialog> columnDialogs
     readonly property Component columnFilterDialogComponent: Component {
-        ColumnFilterDialog {}
+        ColumnFilterDialog {
+        }
     }
     required property TableViewControl control
     property int headerHeight: control.model && control.model.headerHeight !== undefined ? control.model.headerHeight : 0
@@ -20,8 +21,22 @@ QtObject {
     property bool isAnyHeaderFilters: false
     property bool isHttpModel: false
     property bool isSqlModel: false
+    property bool pendingBody: false
+    property bool pendingHeader: false
     property bool selectOnModelChanged: false
 
+    function applyResize() {
+        const header = control.header;
+        const body = control.contentTable;
+        if (pendingHeader && header.width > 0 && header.rows > 0)
+            header.forceLayout();
+        if (pendingBody && body.width > 0 && body.rows > 0)
+            body.forceLayout();
+        pendingHeader = false;
+        pendingBody = false;
+        header.returnToBounds();
+        body.returnToBounds();
+    }
     function bindModel() {
         const model = control.model;
         isSqlModel = !!model && ("filter" in model);
@@ -62,6 +77,13 @@ QtObject {
             return Math.max(width, control.width - headerWidth + width);
         return width;
     }
+    function currentRowId() {
+        const row = control.currentRow;
+        if (row === -1 || row >= modelRowCount() || control.selection.currentRow === -1 || !control.model)
+            return undefined;
+        const id = control.model.rowId(row);
+        return id === "" || id === undefined || id === null ? undefined : id;
+    }
     function displayHeaders() {
         const model = control.model;
         let sortColumn = -1;
@@ -98,6 +120,23 @@ QtObject {
         }
         control.sortIndicatorVisible = sortedShown && sortColumn >= 0;
     }
+    // The empty-result message of a filtered first page.
+    function emptyResultPrompt() {
+        const model = control.model;
+        if (!model)
+            return;
+        const empty = modelRowCount() === 0 && control.count === 0;
+        const filtered = (isSqlModel && model.filter !== "") || (isHttpModel && model.isExraFilterSet === true);
+        if (!empty || !filtered || !control.showNoResultsPrompt || control.pager.currentPage !== 1)
+            return;
+        let message = "";
+        if (control.searchDialog)
+            message = control.searchDialog.filterLogText;
+        else if (control.searchFilter !== "")
+            message = control.searchView.filterLogText;
+        message += control.columnsFilterLogText;
+        control.error(control.customFilterLogMessage !== "" ? control.customFilterLogMessage : qsTr("We couldn't find any result for: ") + message);
+    }
     function modelReset() {
         const model = control.model;
         emptyResultPrompt();
@@ -121,30 +160,6 @@ QtObject {
             return model.rowCount();
         return control.contentTable.rows;
     }
-    function currentRowId() {
-        const row = control.currentRow;
-        if (row === -1 || row >= modelRowCount() || control.selection.currentRow === -1 || !control.model)
-            return undefined;
-        const id = control.model.rowId(row);
-        return id === "" || id === undefined || id === null ? undefined : id;
-    }
-    // The empty-result message of a filtered first page.
-    function emptyResultPrompt() {
-        const model = control.model;
-        if (!model)
-            return;
-        const empty = modelRowCount() === 0 && control.count === 0;
-        const filtered = (isSqlModel && model.filter !== "") || (isHttpModel && model.isExraFilterSet === true);
-        if (!empty || !filtered || !control.showNoResultsPrompt || control.pager.currentPage !== 1)
-            return;
-        let message = "";
-        if (control.searchDialog)
-            message = control.searchDialog.filterLogText;
-        else if (control.searchFilter !== "")
-            message = control.searchView.filterLogText;
-        message += control.columnsFilterLogText;
-        control.error(control.customFilterLogMessage !== "" ? control.customFilterLogMessage : qsTr("We couldn't find any result for: ") + message);
-    }
     function openColumnFilterDialog(column) {
         let dialog = columnDialogMap[column];
         if (!dialog) {
@@ -158,14 +173,14 @@ QtObject {
             }
             const model = control.model;
             dialog = columnFilterDialogComponent.createObject(parentItem, {
-                "title": header.data(index, ColumnsModel.TitleRole),
-                "filterName": header.data(index, ColumnsModel.NameRole),
-                "filterType": header.data(index, ColumnsModel.TypeRole),
-                "precision": header.data(index, ColumnsModel.PrecisionRole),
-                "useJson": isHttpModel,
-                "rowIdName": model && model.rowIdName !== undefined ? model.rowIdName : "id",
-                "isIdIntType": model && model.isIdIntType !== undefined ? model.isIdIntType : true
-            });
+                    "title": header.data(index, ColumnsModel.TitleRole),
+                    "filterName": header.data(index, ColumnsModel.NameRole),
+                    "filterType": header.data(index, ColumnsModel.TypeRole),
+                    "precision": header.data(index, ColumnsModel.PrecisionRole),
+                    "useJson": isHttpModel,
+                    "rowIdName": model && model.rowIdName !== undefined ? model.rowIdName : "id",
+                    "isIdIntType": model && model.isIdIntType !== undefined ? model.isIdIntType : true
+                });
             if (!dialog) {
                 console.warn("Unable to create ColumnFilterDialog, status:", columnFilterDialogComponent.status, ", error:", columnFilterDialogComponent.errorString());
                 return;
@@ -173,9 +188,9 @@ QtObject {
             dialog.x = Qt.binding(() => dialog.parent ? Math.round((dialog.parent.width - dialog.width) / 2) : 0);
             dialog.y = Qt.binding(() => dialog.parent ? Math.round((dialog.parent.height - dialog.height) / 2) : 0);
             dialog.filterChanged.connect(() => {
-                if (updateFilters())
-                    control.model.select();
-            });
+                    if (updateFilters())
+                        control.model.select();
+                });
             const map = columnDialogMap;
             map[column] = dialog;
             columnDialogMap = map;
@@ -225,20 +240,6 @@ QtObject {
         pendingHeader = pendingHeader || updateHeader;
         pendingBody = pendingBody || updateBody;
         Qt.callLater(applyResize);
-    }
-    property bool pendingHeader: false
-    property bool pendingBody: false
-    function applyResize() {
-        const header = control.header;
-        const body = control.contentTable;
-        if (pendingHeader && header.width > 0 && header.rows > 0)
-            header.forceLayout();
-        if (pendingBody && body.width > 0 && body.rows > 0)
-            body.forceLayout();
-        pendingHeader = false;
-        pendingBody = false;
-        header.returnToBounds();
-        body.returnToBounds();
     }
     function sortColumnChanged() {
         const model = control.model;

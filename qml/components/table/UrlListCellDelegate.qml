@@ -19,6 +19,16 @@ Rectangle {
     // Where the links and the view button open windows.
     property var windowFactory: WindowFactory
 
+    function openItemsTable() {
+        const model = control.model;
+        const window = windowFactory.tableWindow(model.itemsTable, model.itemsTableFilters);
+        if (!window)
+            return;
+        if (window.page && window.page.showScheduledJobs !== undefined)
+            window.page.showScheduledJobs = false;
+        windowFactory.showWindow(window);
+    }
+
     // A link "/orders" opens the list, "/fuel-cards/12" the record.
     function openLink(link) {
         const parts = String(link).split("/");
@@ -30,15 +40,6 @@ Rectangle {
             if (window)
                 windowFactory.showWindow(window);
         }
-    }
-    function openItemsTable() {
-        const model = control.model;
-        const window = windowFactory.tableWindow(model.itemsTable, model.itemsTableFilters);
-        if (!window)
-            return;
-        if (window.page && window.page.showScheduledJobs !== undefined)
-            window.page.showScheduledJobs = false;
-        windowFactory.showWindow(window);
     }
     function refresh() {
         rowColor = control.model ? (control.model.rowColor(row) || "") : "";
@@ -57,8 +58,8 @@ Rectangle {
 
     implicitWidth: control.d.columnWidthProvider(column)
 
-    TableView.onReused: refresh()
     Component.onCompleted: refresh()
+    TableView.onReused: refresh()
 
     Connections {
         function onRowColorsChanged() {
@@ -81,13 +82,12 @@ Rectangle {
         color: cell.control.selection.selectedRows.indexOf(cell.row) >= 0 ? "#0D98DA" : (cell.rowColor !== "" ? cell.rowColor : (cell.row % 2 ? (cell.control.enabled ? "#e7f5fb" : "#f6f6f6") : (cell.control.enabled ? "#ffffff" : "#f0f0f0")))
 
         T.ScrollView {
+            T.ScrollBar.horizontal.policy: T.ScrollBar.AlwaysOff
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.top: parent.top
             clip: true
             width: Math.max(0, cell.width - (cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.width - cell.control.d.headerWidth) : 0) - viewButton.width - 30)
-
-            T.ScrollBar.horizontal.policy: T.ScrollBar.AlwaysOff
 
             HyperLabel {
                 id: label

@@ -12,10 +12,10 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -48,8 +48,7 @@ public:
     {
         auto *columns = new ColumnsModel;
         const auto add = [columns](const QString &title, const QString &key, SqlTableColumn::Type type,
-                             int width = 100, int precision = 2,
-                             QFlags<SqlTableColumn::Attribute> extra = {},
+                             int width = 100, int precision = 2, QFlags<SqlTableColumn::Attribute> extra = {},
                              Qt::Alignment alignment = Qt::AlignLeft) {
             columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, title, key, width,
                 SqlTableColumn::VisibleByDefault | extra, alignment, type, precision));
@@ -58,11 +57,13 @@ public:
             SqlTableColumn::Sortable | SqlTableColumn::Required);
         add(QStringLiteral("Seq"), QStringLiteral("seq"), SqlTableColumn::Integer, 60, 0,
             SqlTableColumn::Sortable | SqlTableColumn::SortedColumn);
-        add(QStringLiteral("Name"), QStringLiteral("name"), SqlTableColumn::None, 160, 0, SqlTableColumn::Sortable);
+        add(QStringLiteral("Name"), QStringLiteral("name"), SqlTableColumn::None, 160, 0,
+            SqlTableColumn::Sortable);
         add(QStringLiteral("Amount"), QStringLiteral("amount"), SqlTableColumn::Money, 100, 2,
             SqlTableColumn::Sortable, Qt::AlignRight);
         add(QStringLiteral("Paid"), QStringLiteral("paid"), SqlTableColumn::YesNo, 60, 0);
-        add(QStringLiteral("Due date"), QStringLiteral("dueDate"), SqlTableColumn::Date, 90, 0, SqlTableColumn::Sortable);
+        add(QStringLiteral("Due date"), QStringLiteral("dueDate"), SqlTableColumn::Date, 90, 0,
+            SqlTableColumn::Sortable);
         add(QStringLiteral("Pickup date"), QStringLiteral("pickedUpAt"), SqlTableColumn::DateTime, 120, 0);
         add(QStringLiteral("Rate"), QStringLiteral("rate"), SqlTableColumn::Double, 80, 2);
         add(QStringLiteral("Share"), QStringLiteral("share"), SqlTableColumn::Percent, 80, 2);
@@ -120,8 +121,9 @@ public:
     Q_INVOKABLE QString savedColumns(const QString &stateKey) const
     {
         return ConfigurationManager::getInstance()
-            ->getLocalValue(
-                QStringLiteral("ColumnOptions_%1_%2").arg(RightsChecker::getInstance()->getUserId()).arg(stateKey))
+            ->getLocalValue(QStringLiteral("ColumnOptions_%1_%2")
+                                .arg(RightsChecker::getInstance()->getUserId())
+                                .arg(stateKey))
             .toString();
     }
     Q_INVOKABLE int collectedScreenViews() const { return GoogleAnalyticsTracker::collectedActions().size(); }

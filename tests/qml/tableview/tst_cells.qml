@@ -31,41 +31,63 @@ TestCase {
         control.contentTable.forceLayout();
         return grid;
     }
-
-    height: 700
-    name: "Cells"
-    visible: true
-    when: windowShown
-    width: 1900
-
-    function test_selectionOverCellOverRowOverAlternate() {
-        loadGrid("colours");
-        const amount = control.columnIndex("amount");
-        const name = control.columnIndex("name");
-        // Row 3 (index 2): its amount is coloured, the rest alternates.
-        compare(String(cell(control, amount, 2).backgroundColor), "#ff8080");
-        compare(String(cell(control, name, 2).backgroundColor), "#ffffff");
-        compare(String(cell(control, name, 1).backgroundColor), "#e7f5fb");
-        // Row 7 (index 6) is coloured whole, the filler too.
-        compare(String(cell(control, name, 6).backgroundColor), "#ffd966");
-        const last = cell(control, control.headerModel.columnCount() - 1, 6);
-        compare(String(last.rowBackground), "#ffd966");
-        // A selected row wins over both.
-        mouseClick(cell(control, name, 2));
-        compare(String(cell(control, amount, 2).backgroundColor), "#0d98da");
-        mouseClick(cell(control, name, 6));
-        compare(String(cell(control, name, 6).backgroundColor), "#0d98da");
-        compare(String(cell(control, amount, 2).backgroundColor), "#ff8080");
+    function test_acceptRejectFollowTheValue() {
+        for (const value of [true, false]) {
+            const cellItem = createTemporaryObject(acceptComponent, testCase, {
+                    "control": control,
+                    "row": 0,
+                    "column": 0,
+                    "displayValue": value
+                });
+            compare(findChild(cellItem, "acceptButton").enabled, value);
+            compare(findChild(cellItem, "rejectButton").enabled, value);
+        }
     }
-    function test_zeroMoneyAndYesNo() {
-        table = GridFixture.drivers(false, 3);
-        control.model = table;
-        control.contentTable.forceLayout();
-        compare(cell(control, 5, 0).shownText, "");
-        compare(cell(control, 5, 1).shownText, "1");
-        compare(cell(control, 3, 0).shownText, "No");
-        compare(cell(control, 3, 1).shownText, "Yes");
-        compare(cell(control, 2, 0).shownText, "$0.00");
+    function test_bookStates(data) {
+        control.delegateEnabled = data.delegateEnabled;
+        const book = createTemporaryObject(bookComponent, testCase, {
+                "control": control,
+                "row": 0,
+                "column": 0,
+                "displayValue": data.status
+            });
+        const button = findChild(book, "bookButton");
+        compare(button.text, data.text);
+        compare(button.enabled, data.enabled);
+        control.delegateEnabled = true;
+    }
+    function test_bookStates_data() {
+        return [{
+                "tag": "bookable",
+                "status": 1,
+                "enabled": true,
+                "text": "Book",
+                "delegateEnabled": true
+            }, {
+                "tag": "booked",
+                "status": 2,
+                "enabled": false,
+                "text": "Booked",
+                "delegateEnabled": true
+            }, {
+                "tag": "in progress",
+                "status": 3,
+                "enabled": false,
+                "text": "Booking",
+                "delegateEnabled": true
+            }, {
+                "tag": "failed, view disabled",
+                "status": 4,
+                "enabled": false,
+                "text": "Book",
+                "delegateEnabled": false
+            }, {
+                "tag": "cancelable",
+                "status": 6,
+                "enabled": true,
+                "text": "Cancel",
+                "delegateEnabled": false
+            }];
     }
     function test_cutLinesEndInDots() {
         table = GridFixture.drivers(false, 3);
@@ -89,6 +111,38 @@ TestCase {
         verify(lastVisible.text.endsWith("..."), lastVisible.text);
         verify(!visible[0].text.endsWith("..."), visible[0].text);
         compare(shown.truncated, true);
+    }
+    function test_linkTargets(data) {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        const urls = createTemporaryObject(urlListComponent, testCase, {
+                "control": control,
+                "row": 0,
+                "column": 0,
+                "displayValue": "<a href=\"/orders\">orders</a>"
+            });
+        recorder.calls = [];
+        urls.windowFactory = recorder;
+        compare(findChild(urls, "viewButton").enabled, true);
+        urls.openLink(data.link);
+        compare(recorder.calls, data.calls);
+        urls.displayValue = "no links here";
+        compare(findChild(urls, "viewButton").enabled, false);
+    }
+    function test_linkTargets_data() {
+        return [{
+                "tag": "a list",
+                "link": "/orders",
+                "calls": ["openTable orders"]
+            }, {
+                "tag": "a record",
+                "link": "/fuel-cards/12",
+                "calls": ["editViewWindow fuel_cards 12", "showWindow"]
+            }, {
+                "tag": "too short",
+                "link": "orders",
+                "calls": []
+            }];
     }
     function test_nothingCarriedOverAfterScrolling() {
         table = GridFixture.drivers(true, 1000);
@@ -118,105 +172,24 @@ TestCase {
             compare(String(cell(control, 1, row).backgroundColor), row % 2 ? "#e7f5fb" : "#ffffff", "row " + row);
         }
     }
-    function test_bookStates_data() {
-        return [
-            {
-                "tag": "bookable",
-                "status": 1,
-                "enabled": true,
-                "text": "Book",
-                "delegateEnabled": true
-            },
-            {
-                "tag": "booked",
-                "status": 2,
-                "enabled": false,
-                "text": "Booked",
-                "delegateEnabled": true
-            },
-            {
-                "tag": "in progress",
-                "status": 3,
-                "enabled": false,
-                "text": "Booking",
-                "delegateEnabled": true
-            },
-            {
-                "tag": "failed, view disabled",
-                "status": 4,
-                "enabled": false,
-                "text": "Book",
-                "delegateEnabled": false
-            },
-            {
-                "tag": "cancelable",
-                "status": 6,
-                "enabled": true,
-                "text": "Cancel",
-                "delegateEnabled": false
-            }
-        ];
-    }
-    function test_bookStates(data) {
-        control.delegateEnabled = data.delegateEnabled;
-        const book = createTemporaryObject(bookComponent, testCase, {
-            "control": control,
-            "row": 0,
-            "column": 0,
-            "displayValue": data.status
-        });
-        const button = findChild(book, "bookButton");
-        compare(button.text, data.text);
-        compare(button.enabled, data.enabled);
-        control.delegateEnabled = true;
-    }
-    function test_acceptRejectFollowTheValue() {
-        for (const value of [true, false]) {
-            const cellItem = createTemporaryObject(acceptComponent, testCase, {
-                "control": control,
-                "row": 0,
-                "column": 0,
-                "displayValue": value
-            });
-            compare(findChild(cellItem, "acceptButton").enabled, value);
-            compare(findChild(cellItem, "rejectButton").enabled, value);
-        }
-    }
-    function test_linkTargets_data() {
-        return [
-            {
-                "tag": "a list",
-                "link": "/orders",
-                "calls": ["openTable orders"]
-            },
-            {
-                "tag": "a record",
-                "link": "/fuel-cards/12",
-                "calls": ["editViewWindow fuel_cards 12", "showWindow"]
-            },
-            {
-                "tag": "too short",
-                "link": "orders",
-                "calls": []
-            }
-        ];
-    }
-    function test_linkTargets(data) {
-        table = GridFixture.drivers(false, 3);
-        control.model = table;
-        const urls = createTemporaryObject(urlListComponent, testCase, {
-            "control": control,
-            "row": 0,
-            "column": 0,
-            "displayValue": "<a href=\"/orders\">orders</a>"
-        });
-        recorder.calls = [];
-        urls.windowFactory = recorder;
-        compare(findChild(urls, "viewButton").enabled, true);
-        urls.openLink(data.link);
-        compare(recorder.calls, data.calls);
-        urls.displayValue = "no links here";
-        compare(findChild(urls, "viewButton").enabled, false);
+    function test_selectionOverCellOverRowOverAlternate() {
+        loadGrid("colours");
+        const amount = control.columnIndex("amount");
+        const name = control.columnIndex("name");
+        // Row 3 (index 2): its amount is coloured, the rest alternates.
+        compare(String(cell(control, amount, 2).backgroundColor), "#ff8080");
+        compare(String(cell(control, name, 2).backgroundColor), "#ffffff");
+        compare(String(cell(control, name, 1).backgroundColor), "#e7f5fb");
+        // Row 7 (index 6) is coloured whole, the filler too.
+        compare(String(cell(control, name, 6).backgroundColor), "#ffd966");
+        const last = cell(control, control.headerModel.columnCount() - 1, 6);
+        compare(String(last.rowBackground), "#ffd966");
+        // A selected row wins over both.
+        mouseClick(cell(control, name, 2));
+        compare(String(cell(control, amount, 2).backgroundColor), "#0d98da");
+        mouseClick(cell(control, name, 6));
+        compare(String(cell(control, name, 6).backgroundColor), "#0d98da");
+        compare(String(cell(control, amount, 2).backgroundColor), "#ff8080");
     }
     function test_webAddressOpensOnALeftPressOnly() {
         loadGrid("urls");
@@ -230,6 +203,22 @@ TestCase {
         mouseClick(cell(control, website, 2));
         compare(GridFixture.openedUrls(), ["http://example.com/1", "https://example.com/3"]);
     }
+    function test_zeroMoneyAndYesNo() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        control.contentTable.forceLayout();
+        compare(cell(control, 5, 0).shownText, "");
+        compare(cell(control, 5, 1).shownText, "1");
+        compare(cell(control, 3, 0).shownText, "No");
+        compare(cell(control, 3, 1).shownText, "Yes");
+        compare(cell(control, 2, 0).shownText, "$0.00");
+    }
+
+    height: 700
+    name: "Cells"
+    visible: true
+    when: windowShown
+    width: 1900
 
     TableViewControl {
         id: control

@@ -18,6 +18,9 @@ TestCase {
         control.model = null;
         table = null;
     }
+    function dialog() {
+        return control.columnsDialog;
+    }
     function entries() {
         const list = findChild(dialog(), "columnsList");
         list.forceLayout();
@@ -25,19 +28,6 @@ TestCase {
         for (let row = 0; row < list.count; ++row)
             out.push(list.itemAtIndex(row));
         return out;
-    }
-    function dialog() {
-        return control.columnsDialog;
-    }
-    function titles() {
-        const columns = control.model.columns();
-        const out = [];
-        for (let row = 0; row < columns.rowCount(); ++row)
-            out.push(columns.data(columns.index(row, 0), ColumnsModel.TitleRole));
-        return out;
-    }
-    function shownCount() {
-        return control.model.activeColumns().rowCount();
     }
     function loadGrid(key) {
         const grid = GridFixture.grid(key);
@@ -47,52 +37,8 @@ TestCase {
         tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
         return grid;
     }
-
-    height: 700
-    name: "ColumnsDialog"
-    visible: true
-    when: windowShown
-    width: 1200
-
-    function test_searchKeepsMatchingTitlesAndHidesTheHandles() {
-        loadGrid("columns_search");
-        dialog().open();
-        tryCompare(dialog(), "opened", true);
-        compare(entries().length, 13);
-        verify(findChild(entries()[0], "dragHandle").visible);
-        dialog().searchField.text = "da";
-        const shown = entries();
-        compare(shown.map(entry => entry.title), ["Due date", "Pickup date"]);
-        compare(findChild(shown[0], "dragHandle").visible, false);
-        // A drop while searching moves nothing.
-        shown[1].moveItemRequested(1, 0);
-        compare(titles()[5], "Due date");
-        dialog().searchField.text = "";
-        compare(entries().length, 13);
-    }
-    function test_requiredBoxesCheckAllDragAndDefault() {
-        loadGrid("columns_edit");
-        dialog().open();
-        tryCompare(dialog(), "opened", true);
-        const id = findChild(entries()[0], "columnBox");
-        compare(id.text, "ID");
-        compare(id.enabled, false);
-        // Check/Uncheck All hides every changeable column, then shows them.
-        mouseClick(findChild(dialog(), "checkAllButton"));
-        tryVerify(() => shownCount() === 1);
-        mouseClick(findChild(dialog(), "checkAllButton"));
-        tryVerify(() => shownCount() === 13);
-        // Unchecking a box hides its column.
-        mouseClick(findChild(entries()[2], "columnBox"));
-        compare(shownCount(), 12);
-        // The fourth row dropped above the first moves to the top.
-        entries()[3].moveItemRequested(3, 0);
-        compare(titles()[0], "Amount");
-        compare(titles()[1], "ID");
-        // Default brings the catalogue's order and columns back.
-        mouseClick(findChild(dialog(), "defaultButton"));
-        compare(titles()[0], "ID");
-        compare(shownCount(), 13);
+    function shownCount() {
+        return control.model.activeColumns().rowCount();
     }
     function test_closingAfterAChangeReloadsWithoutFilters() {
         const grid = loadGrid("columns_close");
@@ -120,6 +66,59 @@ TestCase {
         compare(control.d.isAnyHeaderFilters, false);
         tryVerify(() => TestServer.requestLog("test-grid/list").length === 1);
     }
+    function test_requiredBoxesCheckAllDragAndDefault() {
+        loadGrid("columns_edit");
+        dialog().open();
+        tryCompare(dialog(), "opened", true);
+        const id = findChild(entries()[0], "columnBox");
+        compare(id.text, "ID");
+        compare(id.enabled, false);
+        // Check/Uncheck All hides every changeable column, then shows them.
+        mouseClick(findChild(dialog(), "checkAllButton"));
+        tryVerify(() => shownCount() === 1);
+        mouseClick(findChild(dialog(), "checkAllButton"));
+        tryVerify(() => shownCount() === 13);
+        // Unchecking a box hides its column.
+        mouseClick(findChild(entries()[2], "columnBox"));
+        compare(shownCount(), 12);
+        // The fourth row dropped above the first moves to the top.
+        entries()[3].moveItemRequested(3, 0);
+        compare(titles()[0], "Amount");
+        compare(titles()[1], "ID");
+        // Default brings the catalogue's order and columns back.
+        mouseClick(findChild(dialog(), "defaultButton"));
+        compare(titles()[0], "ID");
+        compare(shownCount(), 13);
+    }
+    function test_searchKeepsMatchingTitlesAndHidesTheHandles() {
+        loadGrid("columns_search");
+        dialog().open();
+        tryCompare(dialog(), "opened", true);
+        compare(entries().length, 13);
+        verify(findChild(entries()[0], "dragHandle").visible);
+        dialog().searchField.text = "da";
+        const shown = entries();
+        compare(shown.map(entry => entry.title), ["Due date", "Pickup date"]);
+        compare(findChild(shown[0], "dragHandle").visible, false);
+        // A drop while searching moves nothing.
+        shown[1].moveItemRequested(1, 0);
+        compare(titles()[5], "Due date");
+        dialog().searchField.text = "";
+        compare(entries().length, 13);
+    }
+    function titles() {
+        const columns = control.model.columns();
+        const out = [];
+        for (let row = 0; row < columns.rowCount(); ++row)
+            out.push(columns.data(columns.index(row, 0), ColumnsModel.TitleRole));
+        return out;
+    }
+
+    height: 700
+    name: "ColumnsDialog"
+    visible: true
+    when: windowShown
+    width: 1200
 
     TableViewControl {
         id: control

@@ -12,6 +12,21 @@ TestCase {
 
     property var table: null
 
+    // The export dialog as the pager opens it, accepted with a file type.
+    function acceptExportDialog(type) {
+        const pager = control.pager;
+        pager.openExportDialog();
+        const dialog = pager.exportDialog;
+        tryCompare(dialog, "opened", true);
+        compare(dialog.modelCount, 120);
+        compare(dialog.itemsToExport, 100);
+        compare(dialog.pageToExport, 1);
+        compare(dialog.totalPages, 2);
+        dialog.typeToExport = type;
+        dialog.itemsToExport = 100;
+        dialog.close();
+        dialog.typeToExport = type;
+    }
     function cleanup() {
         TestServer.holdJobs(false);
         TestServer.clearFaults();
@@ -31,28 +46,47 @@ TestCase {
         tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
         return grid;
     }
-    // The export dialog as the pager opens it, accepted with a file type.
-    function acceptExportDialog(type) {
+    function test_aFailedExportFinishesWithErrors() {
+        loadGrid("export_error");
+        acceptExportDialog("xlsx");
+        TestServer.armFault("test-grid/list/export/xlsx", 500, 1, {
+                "body": {
+                    "message": "The export failed."
+                }
+            });
         const pager = control.pager;
-        pager.openExportDialog();
-        const dialog = pager.exportDialog;
-        tryCompare(dialog, "opened", true);
-        compare(dialog.modelCount, 120);
-        compare(dialog.itemsToExport, 100);
-        compare(dialog.pageToExport, 1);
-        compare(dialog.totalPages, 2);
-        dialog.typeToExport = type;
-        dialog.itemsToExport = 100;
-        dialog.close();
-        dialog.typeToExport = type;
+        const path = GridFixture.tempPath("failed.xlsx");
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportErrorDialog, "visible", true, 10000);
+        compare(pager.exportErrorDialog.title, "Finished with errors");
+        compare(pager.exportErrorDialog.detailedText, "The export failed.");
+        compare(pager.progressDialog.visible, false);
+        compare(GridFixture.fileSize(path), 0);
     }
-
-    height: 700
-    name: "Export"
-    visible: true
-    when: windowShown
-    width: 1200
-
+    function test_aLocalTableExportsToCsv() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        const path = GridFixture.tempPath("drivers.csv");
+        control.pager.exportTo("file://" + path, path);
+        tryVerify(() => GridFixture.fileSize(path) > 0);
+        compare(control.pager.progressDialog.visible, false);
+    }
+    function test_cancellingTheProgressCancelsTheJob() {
+        loadGrid("export_cancel");
+        acceptExportDialog("pdf");
+        TestServer.holdJobs(true);
+        TestServer.clearRequestLog();
+        const pager = control.pager;
+        const path = GridFixture.tempPath("cancelled.pdf");
+        pager.exportTo("file://" + path, path);
+        tryVerify(() => TestServer.requestLog("test-grid/list/export/pdf").length === 1);
+        pager.progressDialog.reject();
+        tryVerify(() => TestServer.requestCount("jobs/", "DELETE") === 1, 5000);
+        TestServer.holdJobs(false);
+        wait(200);
+        compare(pager.exportedFileDialog.visible, false);
+        compare(pager.exportErrorDialog.visible, false);
+    }
     function test_serviceExportWritesTheFile() {
         loadGrid("export_ok");
         acceptExportDialog("csv");
@@ -60,9 +94,9 @@ TestCase {
         const path = GridFixture.tempPath("grid list.csv");
         TestServer.clearRequestLog();
         const progress = createTemporaryObject(spyComponent, testCase, {
-            "target": control.model,
-            "signalName": "exportProgressChanged"
-        });
+                "target": control.model,
+                "signalName": "exportProgressChanged"
+            });
         pager.exportTo("file://" + path, path);
         compare(pager.progressDialog.opened || pager.progressDialog.visible, true);
         tryCompare(pager.exportedFileDialog, "visible", true, 10000);
@@ -82,47 +116,12 @@ TestCase {
         compare(pager.exportedFileDialog.visible, true);
         compare(GridFixture.openedUrls().length, 2);
     }
-    function test_aFailedExportFinishesWithErrors() {
-        loadGrid("export_error");
-        acceptExportDialog("xlsx");
-        TestServer.armFault("test-grid/list/export/xlsx", 500, 1, {
-            "body": {
-                "message": "The export failed."
-            }
-        });
-        const pager = control.pager;
-        const path = GridFixture.tempPath("failed.xlsx");
-        pager.exportTo("file://" + path, path);
-        tryCompare(pager.exportErrorDialog, "visible", true, 10000);
-        compare(pager.exportErrorDialog.title, "Finished with errors");
-        compare(pager.exportErrorDialog.detailedText, "The export failed.");
-        compare(pager.progressDialog.visible, false);
-        compare(GridFixture.fileSize(path), 0);
-    }
-    function test_cancellingTheProgressCancelsTheJob() {
-        loadGrid("export_cancel");
-        acceptExportDialog("pdf");
-        TestServer.holdJobs(true);
-        TestServer.clearRequestLog();
-        const pager = control.pager;
-        const path = GridFixture.tempPath("cancelled.pdf");
-        pager.exportTo("file://" + path, path);
-        tryVerify(() => TestServer.requestLog("test-grid/list/export/pdf").length === 1);
-        pager.progressDialog.reject();
-        tryVerify(() => TestServer.requestCount("jobs/", "DELETE") === 1, 5000);
-        TestServer.holdJobs(false);
-        wait(200);
-        compare(pager.exportedFileDialog.visible, false);
-        compare(pager.exportErrorDialog.visible, false);
-    }
-    function test_aLocalTableExportsToCsv() {
-        table = GridFixture.drivers(false, 3);
-        control.model = table;
-        const path = GridFixture.tempPath("drivers.csv");
-        control.pager.exportTo("file://" + path, path);
-        tryVerify(() => GridFixture.fileSize(path) > 0);
-        compare(control.pager.progressDialog.visible, false);
-    }
+
+    height: 700
+    name: "Export"
+    visible: true
+    when: windowShown
+    width: 1200
 
     TableViewControl {
         id: control
@@ -132,6 +131,7 @@ TestCase {
     }
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 }

@@ -44,16 +44,47 @@ TestCase {
         tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
         return grid;
     }
-
-    height: 700
-    name: "Filters"
-    visible: true
-    when: windowShown
-    width: 1200
-
+    function test_anEmptyFilteredFirstPageIsReportedOnce() {
+        loadGrid("empty_result");
+        const errors = createTemporaryObject(spyComponent, testCase, {
+                "target": control,
+                "signalName": "error"
+            });
+        const view = control.searchView;
+        view.visible = true;
+        const columns = view.columnBox.model;
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (columns.data(columns.index(row, 0), ColumnsModel.NameRole) === "name")
+                view.columnBox.currentIndex = row;
+        }
+        view.editor.text = "nobody at all";
+        view.editor.formFilter();
+        errors.wait(5000);
+        wait(50);
+        compare(errors.count, 1);
+        compare(errors.signalArguments[0][0], "We couldn't find any result for: <b>Name</b> Contains 'nobody at all'");
+        // The same on page 2 reports nothing.
+        view.editor.text = "";
+        view.editor.formFilter();
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        control.pager.goToPage(2);
+        tryVerify(() => control.pager.currentPage === 2 && !control.pager.loading, 5000);
+        view.editor.text = "nobody again";
+        view.editor.formFilter();
+        tryVerify(() => !control.pager.loading && control.rowCount === 0, 5000);
+        wait(100);
+        compare(errors.count, 1);
+    }
+    function test_composingRows(data) {
+        const dialog = createTemporaryObject(filterDialog, testCase);
+        dialog.open();
+        fillRows(dialog, data.rows);
+        dialog.close();
+        compare(dialog.filter, data.filter);
+        compare(dialog.filterLogText, data.log);
+    }
     function test_composingRows_data() {
-        return [
-            {
+        return [{
                 "tag": "A And B",
                 "rows": [{
                         "text": "a"
@@ -62,8 +93,7 @@ TestCase {
                     }],
                 "filter": "{\"$and\":[" + a + "," + b + "]}",
                 "log": "(Contains 'a' And Contains 'b')"
-            },
-            {
+            }, {
                 "tag": "A Or B And C",
                 "rows": [{
                         "text": "a"
@@ -75,16 +105,14 @@ TestCase {
                     }],
                 "filter": "{\"$or\":[" + a + ",{\"$and\":[" + b + "," + c + "]}]}",
                 "log": "(Contains 'a' Or Contains 'b' And Contains 'c')"
-            },
-            {
+            }, {
                 "tag": "A alone",
                 "rows": [{
                         "text": "a"
                     }],
                 "filter": a,
                 "log": "Contains 'a'"
-            },
-            {
+            }, {
                 "tag": "no rows",
                 "rows": [{
                         "text": ""
@@ -94,8 +122,7 @@ TestCase {
                     }],
                 "filter": "",
                 "log": ""
-            },
-            {
+            }, {
                 "tag": "A, an empty row, Or C",
                 "rows": [{
                         "text": "a"
@@ -107,28 +134,7 @@ TestCase {
                     }],
                 "filter": "{\"$or\":[" + a + "," + c + "]}",
                 "log": "(Contains 'a' Or Contains 'c')"
-            }
-        ];
-    }
-    function test_composingRows(data) {
-        const dialog = createTemporaryObject(filterDialog, testCase);
-        dialog.open();
-        fillRows(dialog, data.rows);
-        dialog.close();
-        compare(dialog.filter, data.filter);
-        compare(dialog.filterLogText, data.log);
-    }
-    function test_enterAndEscapeApply_data() {
-        return [
-            {
-                "tag": "Enter",
-                "key": Qt.Key_Return
-            },
-            {
-                "tag": "Escape",
-                "key": Qt.Key_Escape
-            }
-        ];
+            }];
     }
     function test_enterAndEscapeApply(data) {
         const dialog = createTemporaryObject(filterDialog, testCase);
@@ -141,6 +147,15 @@ TestCase {
         tryCompare(dialog, "visible", false);
         compare(dialog.filter, "{\"name\":{\"$cont\":\"HAULING\"}}");
         compare(dialog.filterLogText, "Contains 'HAULING'");
+    }
+    function test_enterAndEscapeApply_data() {
+        return [{
+                "tag": "Enter",
+                "key": Qt.Key_Return
+            }, {
+                "tag": "Escape",
+                "key": Qt.Key_Escape
+            }];
     }
     function test_searchAndColumnFiltersMadeBThenA() {
         const grid = loadGrid("wiring");
@@ -187,37 +202,12 @@ TestCase {
         compare(grid.filter, search);
         compare(control.columnsFilterLogText, "");
     }
-    function test_anEmptyFilteredFirstPageIsReportedOnce() {
-        loadGrid("empty_result");
-        const errors = createTemporaryObject(spyComponent, testCase, {
-            "target": control,
-            "signalName": "error"
-        });
-        const view = control.searchView;
-        view.visible = true;
-        const columns = view.columnBox.model;
-        for (let row = 0; row < columns.rowCount(); ++row) {
-            if (columns.data(columns.index(row, 0), ColumnsModel.NameRole) === "name")
-                view.columnBox.currentIndex = row;
-        }
-        view.editor.text = "nobody at all";
-        view.editor.formFilter();
-        errors.wait(5000);
-        wait(50);
-        compare(errors.count, 1);
-        compare(errors.signalArguments[0][0], "We couldn't find any result for: <b>Name</b> Contains 'nobody at all'");
-        // The same on page 2 reports nothing.
-        view.editor.text = "";
-        view.editor.formFilter();
-        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
-        control.pager.goToPage(2);
-        tryVerify(() => control.pager.currentPage === 2 && !control.pager.loading, 5000);
-        view.editor.text = "nobody again";
-        view.editor.formFilter();
-        tryVerify(() => !control.pager.loading && control.rowCount === 0, 5000);
-        wait(100);
-        compare(errors.count, 1);
-    }
+
+    height: 700
+    name: "Filters"
+    visible: true
+    when: windowShown
+    width: 1200
 
     TableViewControl {
         id: control
@@ -235,6 +225,7 @@ TestCase {
     }
     Component {
         id: spyComponent
-        SignalSpy {}
+        SignalSpy {
+        }
     }
 }

@@ -36,80 +36,18 @@ TestCase {
         tryVerify(() => control.rowCount === 50, 5000);
         return grid;
     }
-
-    height: 600
-    name: "SearchView"
-    visible: true
-    when: windowShown
-    width: 1200
-
-    function test_editorOfEachType_data() {
-        return [
-            {
-                "tag": "text",
-                "column": "name",
-                "editor": "TextFieldSearch",
-                "clear": true
-            },
-            {
-                "tag": "money",
-                "column": "amount",
-                "editor": "MoneySearch",
-                "clear": true
-            },
-            {
-                "tag": "yes or no",
-                "column": "paid",
-                "editor": "ComboBoxSearch",
-                "clear": false
-            },
-            {
-                "tag": "date",
-                "column": "dueDate",
-                "editor": "DateSearch",
-                "clear": false
-            },
-            {
-                "tag": "date-time",
-                "column": "pickedUpAt",
-                "editor": "DateSearch",
-                "clear": false,
-                "type": "datetime"
-            },
-            {
-                "tag": "double",
-                "column": "rate",
-                "editor": "DoubleSearch",
-                "clear": true,
-                "scale": 2
-            },
-            {
-                "tag": "percent",
-                "column": "share",
-                "editor": "DoubleSearch",
-                "clear": true,
-                "precision": 2
-            },
-            {
-                "tag": "phone",
-                "column": "phone",
-                "editor": "PhoneNumberSearch",
-                "clear": true
-            },
-            {
-                "tag": "order status",
-                "column": "status",
-                "editor": "ComboBoxSearch",
-                "clear": false
-            },
-            {
-                "tag": "file types",
-                "column": "fileTypes",
-                "editor": "ComboBoxSearch",
-                "clear": false,
-                "multiset": true
-            }
-        ];
+    function test_aPresetTextShowsTheBarWithItsFilter() {
+        const grid = GridFixture.grid("preset");
+        table = grid;
+        control.model = grid;
+        control.searchName = "name";
+        control.searchText = "O'B";
+        compare(control.searchView.visible, true);
+        compare(control.searchView.filter, "{\"name\":{\"$cont\":\"O''B\"}}");
+        compare(control.searchFilter, control.searchView.filter);
+        compare(grid.filter, control.searchView.filter);
+        tryVerify(() => control.rowCount === 1, 5000);
+        compare(control.count, 1);
     }
     function test_editorOfEachType(data) {
         loadGrid("editors");
@@ -131,6 +69,72 @@ TestCase {
         if (data.multiset !== undefined)
             compare(editor.multiset, data.multiset);
     }
+    function test_editorOfEachType_data() {
+        return [{
+                "tag": "text",
+                "column": "name",
+                "editor": "TextFieldSearch",
+                "clear": true
+            }, {
+                "tag": "money",
+                "column": "amount",
+                "editor": "MoneySearch",
+                "clear": true
+            }, {
+                "tag": "yes or no",
+                "column": "paid",
+                "editor": "ComboBoxSearch",
+                "clear": false
+            }, {
+                "tag": "date",
+                "column": "dueDate",
+                "editor": "DateSearch",
+                "clear": false
+            }, {
+                "tag": "date-time",
+                "column": "pickedUpAt",
+                "editor": "DateSearch",
+                "clear": false,
+                "type": "datetime"
+            }, {
+                "tag": "double",
+                "column": "rate",
+                "editor": "DoubleSearch",
+                "clear": true,
+                "scale": 2
+            }, {
+                "tag": "percent",
+                "column": "share",
+                "editor": "DoubleSearch",
+                "clear": true,
+                "precision": 2
+            }, {
+                "tag": "phone",
+                "column": "phone",
+                "editor": "PhoneNumberSearch",
+                "clear": true
+            }, {
+                "tag": "order status",
+                "column": "status",
+                "editor": "ComboBoxSearch",
+                "clear": false
+            }, {
+                "tag": "file types",
+                "column": "fileTypes",
+                "editor": "ComboBoxSearch",
+                "clear": false,
+                "multiset": true
+            }];
+    }
+    function test_theChosenColumnIsRemembered() {
+        loadGrid("remembered");
+        verify(chooseColumn(control.searchView, "phone"));
+        const other = createTemporaryObject(viewComponent, testCase);
+        const again = GridFixture.grid("remembered");
+        other.model = again;
+        compare(other.searchName, "phone");
+        compare(other.editor.objectName, "PhoneNumberSearch");
+    }
     function test_theIdColumnTakesTenDigits() {
         loadGrid("id_digits");
         const view = control.searchView;
@@ -143,28 +147,12 @@ TestCase {
         verify(chooseColumn(view, "name"));
         compare(view.editor.validator, null);
     }
-    function test_aPresetTextShowsTheBarWithItsFilter() {
-        const grid = GridFixture.grid("preset");
-        table = grid;
-        control.model = grid;
-        control.searchName = "name";
-        control.searchText = "O'B";
-        compare(control.searchView.visible, true);
-        compare(control.searchView.filter, "{\"name\":{\"$cont\":\"O''B\"}}");
-        compare(control.searchFilter, control.searchView.filter);
-        compare(grid.filter, control.searchView.filter);
-        tryVerify(() => control.rowCount === 1, 5000);
-        compare(control.count, 1);
-    }
-    function test_theChosenColumnIsRemembered() {
-        loadGrid("remembered");
-        verify(chooseColumn(control.searchView, "phone"));
-        const other = createTemporaryObject(viewComponent, testCase);
-        const again = GridFixture.grid("remembered");
-        other.model = again;
-        compare(other.searchName, "phone");
-        compare(other.editor.objectName, "PhoneNumberSearch");
-    }
+
+    height: 600
+    name: "SearchView"
+    visible: true
+    when: windowShown
+    width: 1200
 
     TableViewControl {
         id: control

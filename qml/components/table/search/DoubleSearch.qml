@@ -43,9 +43,9 @@ FocusScope {
         }
     }
 
-    objectName: "DoubleSearch"
     implicitHeight: 30
     implicitWidth: 500
+    objectName: "DoubleSearch"
 
     Component.onCompleted: {
         Lists.fill(operators, Lists.comparisonRows(HttpFilterFormatter, false, false));
@@ -94,8 +94,8 @@ FocusScope {
         TextField {
             id: first
             Layout.fillWidth: true
-            objectName: "firstValue"
             focus: true
+            objectName: "firstValue"
             validator: numberValidator
 
             onAccepted: {

@@ -43,9 +43,9 @@ FocusScope {
         }
     }
 
-    objectName: "MoneySearch"
     implicitHeight: 30
     implicitWidth: 500
+    objectName: "MoneySearch"
 
     Component.onCompleted: {
         Lists.fill(operators, Lists.comparisonRows(HttpFilterFormatter, false, false));
@@ -85,9 +85,9 @@ FocusScope {
         MoneyField {
             id: first
             Layout.fillWidth: true
-            objectName: "firstAmount"
             decimals: root.decimals
             focus: true
+            objectName: "firstAmount"
 
             onAccepted: {
                 if (!root.between)
@@ -106,8 +106,8 @@ FocusScope {
         MoneyField {
             id: second
             Layout.fillWidth: true
-            objectName: "secondAmount"
             decimals: root.decimals
+            objectName: "secondAmount"
             visible: root.between
 
             onAccepted: {

@@ -40,14 +40,15 @@ MultiComboBox {
         const items = [];
         for (const row of rows)
             items.push(itemComponent.createObject(builtIn, {
-                "name": row[0],
-                "value": row[1]
-            }));
+                        "name": row[0],
+                        "value": row[1]
+                    }));
         builtIn.data = items;
         model = builtIn;
     }
 
     objectName: "MultiComboBoxSearch"
+
     Component.onCompleted: loadList()
     onDisplayTextChanged: formFilter()
     onTypeChanged: loadList()
@@ -57,6 +58,7 @@ MultiComboBox {
     }
     Component {
         id: itemComponent
-        MultiComboBoxItem {}
+        MultiComboBoxItem {
+        }
     }
 }

@@ -28,8 +28,8 @@ PhoneNumberField {
         changed();
     }
 
-    objectName: "PhoneNumberSearch"
     implicitHeight: 30
+    objectName: "PhoneNumberSearch"
 
     onEditingFinished: updateFilter()
     onSearchTextChanged: {

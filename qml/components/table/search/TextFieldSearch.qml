@@ -47,17 +47,17 @@ FocusScope {
         field.selectAll();
     }
 
-    objectName: "TextFieldSearch"
     implicitHeight: 30
     implicitWidth: 400
+    objectName: "TextFieldSearch"
 
     Component.onCompleted: {
         const rows = [[" ", HttpFilterFormatter.None], [qsTr("No Data"), HttpFilterFormatter.NoData], [qsTr("Not Empty"), HttpFilterFormatter.NotEmpty], [qsTr("Start with"), HttpFilterFormatter.StartsWith], [qsTr("End with"), HttpFilterFormatter.EndsWith], [qsTr("Equals"), HttpFilterFormatter.Equal], [qsTr("Does not equal"), HttpFilterFormatter.NotEqual], [qsTr("Contains"), HttpFilterFormatter.Contains]];
         for (const row of rows)
             operators.append({
-                "text": row[0],
-                "cost": row[1]
-            });
+                    "text": row[0],
+                    "cost": row[1]
+                });
         box.actualValue = defaultComboBoxValue >= 0 ? defaultComboBoxValue : HttpFilterFormatter.Contains;
         priv.ready = true;
         formFilter();
