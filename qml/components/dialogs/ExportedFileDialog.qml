@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
+import QtQuick.Layouts
 import ferrow.components
 
 // "Finished successfully": where an export was saved, with buttons that
@@ -20,28 +21,41 @@ T.Dialog {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
 
-    footer: T.DialogButtonBox {
-        standardButtons: T.DialogButtonBox.Ok
+    footer: Item {
+        implicitHeight: 50
 
-        onAccepted: root.accept()
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 5
 
-        Button {
-            T.DialogButtonBox.buttonRole: T.DialogButtonBox.ActionRole
-            flat: true
-            implicitWidth: 120
-            objectName: "openFileButton"
-            text: qsTr("Open file")
+            Button {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 120
+                flat: true
+                objectName: "openFileButton"
+                text: qsTr("Open file")
 
-            onClicked: root.openFile(root.path)
-        }
-        Button {
-            T.DialogButtonBox.buttonRole: T.DialogButtonBox.ActionRole
-            flat: true
-            implicitWidth: 120
-            objectName: "showFolderButton"
-            text: qsTr("Show in folder")
+                onClicked: root.openFile(root.path)
+            }
+            Button {
+                Layout.fillWidth: true
+                Layout.maximumWidth: 120
+                flat: true
+                objectName: "showFolderButton"
+                text: qsTr("Show in folder")
 
-            onClicked: root.showFolder(root.path)
+                onClicked: root.showFolder(root.path)
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "okButton"
+                text: qsTr("OK")
+
+                onClicked: root.accept()
+            }
         }
     }
 

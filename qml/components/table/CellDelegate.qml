@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.models
+import ferrow.utils
 
 // One body cell of a TableViewControl: the formatted value on one line (or
 // on several with the control's showColumnLines), the background of
@@ -154,6 +155,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         z: 2
 
+        // The box and the lines reach the cell by its id.
+        // qmllint disable unqualified
         sourceComponent: T.CheckBox {
             checked: cell.checked
             padding: 0
@@ -165,6 +168,7 @@ Item {
                 onClicked: mouse => cell.toggleCheck(mouse.modifiers)
             }
         }
+        // qmllint enable unqualified
     }
     Item {
         id: textArea
@@ -199,6 +203,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: cell.lines.length > 1
 
+            // qmllint disable unqualified
             Repeater {
                 model: cell.lines.length > 1 ? cell.lines : []
 
@@ -224,6 +229,7 @@ Item {
                     onVisibleChanged: cell.truncated = true
                 }
             }
+            // qmllint enable unqualified
         }
     }
     Rectangle {

@@ -27,6 +27,8 @@ ScrollableDialog {
         DoubleSearch {
         }
     }
+    // The editors of the rows, in row order.
+    property var editors: []
     property string filter: ""
     property string filterLogText: ""
     property string filterName: ""
@@ -52,6 +54,12 @@ ScrollableDialog {
     property int precision: 2
     property string rowIdName: "id"
     readonly property ListModel rows: ListModel {
+    }
+    // Scrolls to a row just added, once it is laid out.
+    readonly property Timer scrollLater: Timer {
+        interval: 0
+
+        onTriggered: root.scrollToBottom()
     }
     property bool showButtons: true
     readonly property Component textSearch: Component {
@@ -152,6 +160,7 @@ ScrollableDialog {
         filter = "";
         filterLogText = "";
         rows.clear();
+        editors = [];
         addRow();
     }
     // Joins the rows' conditions: "And" inside a group, "Or" between groups.
@@ -187,8 +196,7 @@ ScrollableDialog {
     }
     // The editor of a row.
     function editorAt(index) {
-        const item = rowRepeater.itemAt(index) as ColumnLayout;
-        return item ? item["editor"] : null;
+        return index >= 0 && index < editors.length ? editors[index] : null;
     }
 
     height: Math.min(Math.ceil((rowsColumn.implicitHeight + 64) / 10) * 10, 400)
@@ -213,6 +221,8 @@ ScrollableDialog {
         spacing: 5
         width: 550
 
+        // Rows reach the dialog by its id.
+        // qmllint disable unqualified
         Repeater {
             id: rowRepeater
             model: rows
@@ -304,26 +314,30 @@ ScrollableDialog {
                 }
             }
         }
+        // qmllint enable unqualified
         RowLayout {
             Button {
                 Layout.maximumWidth: 110
                 highlighted: true
                 icon.name: "add"
                 text: qsTr("Add")
-                visible: rows.count < 10 && root.showButtons
+                visible: root.rows.count < 10 && root.showButtons
 
                 onClicked: {
                     root.addRow();
-                    Qt.callLater(root.scrollToBottom);
+                    root.scrollLater.restart();
                 }
             }
             Button {
                 Layout.maximumWidth: 110
                 icon.name: "delete"
                 text: qsTr("Remove")
-                visible: rows.count > 1 && root.showButtons
+                visible: root.rows.count > 1 && root.showButtons
 
-                onClicked: rows.remove(rows.count - 1)
+                onClicked: {
+                    root.rows.remove(root.rows.count - 1);
+                    root.editors = root.editors.slice(0, root.rows.count);
+                }
             }
         }
         Item {

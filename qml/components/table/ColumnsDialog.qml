@@ -53,6 +53,8 @@ T.Dialog {
 
             T.ScrollBar.vertical: T.ScrollBar {
             }
+            // Rows reach the dialog by its id.
+            // qmllint disable unqualified
             delegate: DraggableItem {
                 id: entry
 
@@ -117,6 +119,7 @@ T.Dialog {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
         RowLayout {
             Layout.fillWidth: true

@@ -74,6 +74,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: 5
 
+        // The lines reach the cell by its id.
+        // qmllint disable unqualified
         Repeater {
             id: lines
             model: cell.headerText.split(/\r|\n/)
@@ -97,6 +99,7 @@ Rectangle {
                 onTruncatedChanged: priv.truncated = truncated
             }
         }
+        // qmllint enable unqualified
     }
     Image {
         id: arrow

@@ -169,14 +169,10 @@ Item {
 
     TableViewPrivate {
         id: d
-        control: root
+        control: root as TableViewControl
     }
     SelectionHelper {
         id: selectionHelper
-        onClicked: {
-            d.updateSelectedId();
-            cellClicked(currentRow, currentColumn);
-        }
         onCurrentRowChanged: {
             if (root.currentRow !== currentRow)
                 root.currentRow = currentRow;
@@ -223,9 +219,12 @@ Item {
         reuseItems: false
         rowHeightProvider: () => root.model ? d.headerHeight : 50
 
+        // The header cells reach the control by its id.
+        // qmllint disable unqualified
         delegate: HeaderDelegate {
-            control: root
+            control: root as TableViewControl
         }
+        // qmllint enable unqualified
     }
     Rectangle {
         anchors.fill: body
@@ -253,6 +252,8 @@ Item {
             active: true
             policy: root.verticalScrollBarPolicy
         }
+        // The cells reach the control by its id.
+        // qmllint disable unqualified
         delegate: DelegateChooser {
             role: "columnType"
 
@@ -262,7 +263,7 @@ Item {
                 AcceptRejectCellDelegate {
                     id: acceptCell
                     color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? "#e7f5fb" : "#ffffff")
-                    control: root
+                    control: root as TableViewControl
                     implicitHeight: root.rowsHeight
 
                     onAccept: root.accept(acceptCell.row)
@@ -275,7 +276,7 @@ Item {
                 BookCellDelegate {
                     id: bookCell
                     color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? (root.enabled ? "#e7f5fb" : "#f6f6f6") : (root.enabled ? "#ffffff" : "#f0f0f0"))
-                    control: root
+                    control: root as TableViewControl
                     implicitHeight: root.rowsHeight
 
                     onBook: root.book(bookCell.row)
@@ -288,16 +289,17 @@ Item {
 
                 UrlListCellDelegate {
                     color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? "#e7f5fb" : "#ffffff")
-                    control: root
+                    control: root as TableViewControl
                     implicitHeight: root.rowsHeight
                 }
             }
             DelegateChoice {
                 CellDelegate {
-                    control: root
+                    control: root as TableViewControl
                 }
             }
         }
+        // qmllint enable unqualified
 
         Keys.onDownPressed: {
             if (root.currentRow + 1 < d.modelRowCount())
@@ -360,7 +362,7 @@ Item {
         isHttpModel: d.isHttpModel
         isSearchSet: root.searchFilter !== ""
         searchEnabled: d.isSqlModel
-        table: root
+        table: root as TableViewControl
         visible: false
 
         onExportFiles: directory => root.exportFiles(directory)
@@ -408,7 +410,9 @@ Item {
 
         dragEnabled: true
         model: root.model ? root.model.columns() : null
+        // qmllint disable unqualified
         parent: WindowFactory.getParentWindow(root)
+        // qmllint enable unqualified
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
 

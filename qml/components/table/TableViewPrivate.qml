@@ -165,7 +165,9 @@ QtObject {
         if (!dialog) {
             const header = control.headerModel;
             const index = header.index(0, column);
+            // qmllint disable unqualified
             const window = WindowFactory.getParentWindow(control);
+            // qmllint enable unqualified
             const parentItem = window && window !== control ? window : control;
             if (columnFilterDialogComponent.status !== Component.Ready) {
                 console.warn("Unable to create ColumnFilterDialog, status:", columnFilterDialogComponent.status, ", error:", columnFilterDialogComponent.errorString());

@@ -17,7 +17,9 @@ Rectangle {
     required property int row
     property string rowColor: ""
     // Where the links and the view button open windows.
+    // qmllint disable unqualified
     property var windowFactory: WindowFactory
+    // qmllint enable unqualified
 
     function openItemsTable() {
         const model = control.model;
