@@ -12,6 +12,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
+#include "demo/DemoListRecords.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
 #include "dispatch/StartPointRoutes.h"
@@ -202,6 +203,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo records seeded");
     if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
         log::info("demo fleet seeded");
+    if (options.demo && DemoListRecords::seed(m->store, m->companies))
+        log::info("demo list records seeded");
 
     auto &http = m->http;
     const int threads = options.threads;

@@ -127,6 +127,8 @@ ListEngine::Prepared ListEngine::prepare(
     }
     if (!request.search.is_null())
         where.append(" AND (").append(filters.compile(request.search)).append(")");
+    if (!kind.condition.is_null())
+        where.append(" AND (").append(filters.compile(kind.condition)).append(")");
 
     std::string group;
     std::string distinctSql;

@@ -278,7 +278,7 @@ constexpr Column trucksPlanningColumns[] {
     { 9, QT_TRANSLATE_NOOP("TablesFactory", "Saturday"), "saturday", 100, 0x8, Left, T::None },
     { 10, QT_TRANSLATE_NOOP("TablesFactory", "Sunday"), "sunday", 100, 0x8, Left, T::None },
     { 11, QT_TRANSLATE_NOOP("TablesFactory", "Monday"), "nextMonday", 100, 0x8, Left, T::None },
-    { 25, QT_TRANSLATE_NOOP("TablesFactory", "Calendar"), "none (empty)", 1000, 0x902, Right, T::TruckPlanningCalendar },
+    { 25, QT_TRANSLATE_NOOP("TablesFactory", "Calendar"), "", 1000, 0x902, Right, T::TruckPlanningCalendar },
     { 12, QT_TRANSLATE_NOOP("TablesFactory", "Last Order"), "lastOrder", 70, 0x9, Left, T::None },
     { 18, QT_TRANSLATE_NOOP("TablesFactory", "Trailer Type"), "trailerType", 100, 0x1, Left, T::TrailerType },
     { 13, QT_TRANSLATE_NOOP("TablesFactory", "Company"), "companyName", 150, 0x9, Left, T::None },

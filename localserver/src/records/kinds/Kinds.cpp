@@ -1,5 +1,7 @@
 #include "records/kinds/Kinds.h"
 
+#include "records/kinds/ListFields.h"
+
 namespace localserver {
 
 std::vector<RecordKind> describedKinds()
@@ -12,6 +14,7 @@ std::vector<RecordKind> describedKinds()
     for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
+    addListFields(all);
     return all;
 }
 

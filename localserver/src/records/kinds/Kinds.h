@@ -17,6 +17,8 @@ std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> describedKinds();
+// The read-only views over the described kinds.
+std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
