@@ -8,6 +8,7 @@
 #include "util/DateTimeText.h"
 
 #include <cctype>
+#include <set>
 
 namespace localserver {
 namespace {
@@ -20,7 +21,8 @@ std::string words(const std::string &name)
         const char c = name[i];
         if (i == 0)
             out += char(std::toupper(static_cast<unsigned char>(c)));
-        else if (std::isupper(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
+        else if (std::isupper(static_cast<unsigned char>(c))
+            && !std::isupper(static_cast<unsigned char>(name[i - 1])))
             out += std::string(" ") + c;
         else
             out += c;
@@ -63,7 +65,12 @@ public:
     void fill(const ListKind &list, int rows)
     {
         const RecordKind *kind = m_store.kinds().find(list.path);
-        if (!kind || kind->isView() || kind->singleton)
+        if (kind && kind->isView()) {
+            // Its fields are stored with the records of its source.
+            kind = m_store.kinds().find(kind->source);
+            rows = 0;
+        }
+        if (!kind || kind->singleton)
             return;
         const ListScope scope { kind, m_tenantId, {}, 0 };
         std::vector<std::int64_t> ids = existing(*kind);
@@ -72,10 +79,16 @@ public:
         if (!ids.empty() || kind->path == "changes-logs")
             rows = 0;
         for (int n = int(ids.size()); n < rows; ++n)
-            ids.push_back(m_store.create(scope, record(*kind, list, n, true), m_values.list()));
-        // Records of other demo sets get the fields only lists show.
+            ids.push_back(m_store.create(scope, record(*kind, list, n), m_values.list()));
+        // Records of other demo sets get the fields only lists show, and
+        // the listed fields they all leave empty.
+        std::set<std::string> empty;
+        for (const ListField &field : list.fields)
+            if (const FieldSpec *spec = kind->field(field.name);
+                spec && !spec->listed && allEmpty(*kind, *spec))
+                empty.insert(spec->name);
         for (std::size_t n = 0; n < ids.size(); ++n) {
-            const nlohmann::json missing = record(*kind, list, int(n), false);
+            const nlohmann::json missing = record(*kind, list, int(n), empty);
             if (!missing.empty())
                 m_store.update(scope, ids[n], missing, m_values.list());
         }
@@ -93,14 +106,34 @@ private:
         return ids;
     }
 
-    // A new record: every listed field and every required one. An existing
-    // record: the listed fields that were added for the lists.
-    nlohmann::json record(const RecordKind &kind, const ListKind &list, int n, bool creating) const
+    bool allEmpty(const RecordKind &kind, const FieldSpec &spec)
+    {
+        auto statement = m_store.database().prepare("SELECT 1 FROM \"" + kind.table()
+            + "\" WHERE tenant_id = ?1 AND \"" + spec.name + "\" IS NOT NULL LIMIT 1");
+        statement.bind(1, m_tenantId);
+        return !statement.step();
+    }
+
+    // A new record: every listed field and every required one.
+    nlohmann::json record(const RecordKind &kind, const ListKind &list, int n) const
+    {
+        return record(kind, list, n, {}, true);
+    }
+
+    // An existing record: the fields added for the lists and those of `empty`.
+    nlohmann::json record(
+        const RecordKind &kind, const ListKind &list, int n, const std::set<std::string> &empty) const
+    {
+        return record(kind, list, n, empty, false);
+    }
+
+    nlohmann::json record(const RecordKind &kind, const ListKind &list, int n,
+        const std::set<std::string> &empty, bool creating) const
     {
         nlohmann::json out = nlohmann::json::object();
         for (const ListField &field : list.fields) {
             const FieldSpec *spec = kind.field(field.name);
-            if (!spec || spec->internal || (!creating && !spec->listed))
+            if (!spec || spec->internal || (!creating && !spec->listed && !empty.count(spec->name)))
                 continue;
             if (spec->name == "active" && creating)
                 continue; // the default: active

@@ -86,14 +86,14 @@ ResolvedColumn ColumnResolver::resolve(const std::string &dottedName)
     return resolveFrom(m_base, m_prefix + "0", {}, dottedName, dottedName);
 }
 
-ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string alias, std::string relationPath,
-    const std::string &dottedName, const std::string &asked)
+ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string alias,
+    std::string relationPath, const std::string &dottedName, const std::string &asked)
 {
     const RecordKind *kind = &from;
     std::size_t start = 0;
-    for (int depth = int(std::count(relationPath.begin(), relationPath.end(), '.'))
-             + (relationPath.empty() ? 0 : 1);
-        ; ++depth) {
+    for (int depth
+         = int(std::count(relationPath.begin(), relationPath.end(), '.')) + (relationPath.empty() ? 0 : 1);
+         ; ++depth) {
         const std::size_t dot = dottedName.find('.', start);
         const std::string part
             = dottedName.substr(start, dot == std::string::npos ? std::string::npos : dot - start);

@@ -70,6 +70,15 @@ struct HintSpec
     std::string text;
 };
 
+// A query item of lists that keeps the records whose `field` equals its
+// value; the values in `all` (and an empty one) keep every record.
+struct QueryFilterSpec
+{
+    std::string item;
+    std::string field;
+    std::vector<std::string> all;
+};
+
 // One kind of record, described once; every generic path works from this.
 struct RecordKind
 {
@@ -79,6 +88,7 @@ struct RecordKind
     std::vector<ComputedSpec> computed;
     std::vector<CounterSpec> counters;
     std::vector<HintSpec> hints;
+    std::vector<QueryFilterSpec> queryFilters;
     std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
     std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")

@@ -16,6 +16,8 @@ std::vector<RecordKind> companyKinds();    // companies
 std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
+std::vector<RecordKind> shopKinds();       // parts by warehouse and category
+std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jobs
 std::vector<RecordKind> describedKinds();
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);

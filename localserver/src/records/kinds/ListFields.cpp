@@ -51,19 +51,42 @@ std::vector<ListKind> listKinds()
 
 void addListFields(std::vector<RecordKind> &kinds)
 {
-    for (const ListKind &list : listKinds()) {
+    const auto add = [](RecordKind &kind, const ListField &field) {
+        FieldSpec spec = localserver::field(field.name, field.type);
+        spec.listed = true;
+        if (spec.name == "active")
+            spec.defaultValue = true; // records are active until someone says otherwise
+        kind.fields.push_back(std::move(spec));
+    };
+    const std::vector<ListKind> lists = listKinds();
+    std::vector<RecordKind> views = viewKinds({});
+    const auto viewAt = [&](const std::string &path) {
+        return std::find_if(views.begin(), views.end(), [&](const RecordKind &v) { return v.path == path; });
+    };
+    for (const ListKind &list : lists) {
+        if (viewAt(list.path) != views.end())
+            continue;
         RecordKind &kind = kindOf(kinds, list.path);
+        for (const ListField &field : list.fields)
+            if (!described(kind, field.name))
+                add(kind, field);
+    }
+    // A view's own fields are stored with the records of its source.
+    views = viewKinds(kinds);
+    for (const ListKind &list : lists) {
+        const auto view = viewAt(list.path);
+        if (view == views.end())
+            continue;
+        RecordKind &source = kindOf(kinds, view->source);
         for (const ListField &field : list.fields) {
-            if (described(kind, field.name))
+            if (described(*view, field.name))
                 continue;
-            FieldSpec spec = localserver::field(field.name, field.type);
-            spec.listed = true;
-            if (spec.name == "active")
-                spec.defaultValue = true; // records are active until someone says otherwise
-            kind.fields.push_back(std::move(spec));
+            if (!described(source, field.name))
+                add(source, field);
+            add(*view, field);
         }
     }
-    for (RecordKind &view : viewKinds(kinds))
+    for (RecordKind &view : views)
         kinds.push_back(std::move(view));
 }
 

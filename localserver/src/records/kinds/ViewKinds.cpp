@@ -31,7 +31,18 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
 
     // The orders the accounting screen works on: delivered and invoiced ones.
     RecordKind accounting = viewOf(kinds, "orders", "orders-accounting");
-    accounting.condition = { { "status", { { "$in", { { "'Delivered'", "'Invoiced'" } } } } } };
+    accounting.condition = { { "status",
+        { { "$in", nlohmann::json::array({ nlohmann::json::array({ "'Delivered'", "'Invoiced'" }) }) } } } };
+    // Its "customer" is the bill-to customer's name.
+    for (RelationSpec &relation : accounting.relations)
+        if (relation.name == "customer")
+            relation.name = "customerRecord";
+    for (ComputedSpec &computed : accounting.computed) {
+        for (auto at = computed.expression.find("{customer."); at != std::string::npos;
+             at = computed.expression.find("{customer.", at))
+            computed.expression.replace(at, 10, "{customerRecord.");
+    }
+    accounting.computed.push_back({ "customer", FieldType::Text, "{customerRecord.name}", "Customer" });
     views.push_back(std::move(accounting));
 
     // The trucks of the planning screen, with their week's calendar (the
