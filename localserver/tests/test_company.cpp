@@ -82,8 +82,11 @@ TEST_F(Company, MessageTemplatesAreFilledFromTheRecord)
     EXPECT_EQ(get("orders/999999/message-template").status, 404);
 
     const auto driver = seed("drivers", { { { "firstName", "Ana" }, { "lastName", "Diaz" } } })[0];
-    const Reply settlement = get("drivers/" + std::to_string(driver) + "/settlement-message-template/77");
-    EXPECT_EQ(settlement.json["message"], "Ana Diaz, your settlement 77 is ready.");
+    const auto paid = seed("settlements", { { { "name", "Ana Diaz" } } })[0];
+    const std::string id = std::to_string(paid);
+    const Reply settlement = get("drivers/" + std::to_string(driver) + "/settlement-message-template/" + id);
+    EXPECT_EQ(settlement.json["message"], "Ana Diaz, your settlement " + id + " is ready.");
+    EXPECT_EQ(get("drivers/" + std::to_string(driver) + "/settlement-message-template/999999").status, 404);
 }
 
 TEST_F(Company, ActionsOfUsersAreKept)

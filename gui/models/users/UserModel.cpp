@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 
 UserModel::UserModel(QObject *parent)
-    : QObject(parent)
+    : EditModel(parent)
     , m_userRightsModel(new UserRightsTreeModel(this))
 {
     m_userRightsModel->fillRightsTree(m_rightLabel.value());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UserRightsTreeModel.h"
+#include "models/edit/EditModel.h"
 
 #include <QObject>
 #include <QProperty>
@@ -9,7 +10,7 @@
 // A staff user: the account type, the rights string of the user's rights and
 // the rights tree that edits them. Choosing an account type replaces the
 // rights with the type's defaults; the tree follows every new rights string.
-class UserModel : public QObject
+class UserModel : public EditModel
 {
     Q_OBJECT
     Q_PROPERTY(UserRightsTreeModel *userRightsModel READ userRightsModel CONSTANT)

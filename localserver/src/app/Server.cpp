@@ -12,6 +12,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
+#include "demo/DemoListRecords.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
 #include "demo/TestGridRecords.h"
@@ -203,6 +204,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo records seeded");
     if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
         log::info("demo fleet seeded");
+    if (options.demo && DemoListRecords::seed(m->store, m->companies))
+        log::info("demo list records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
 

@@ -60,6 +60,9 @@ std::vector<RecordKind> fleetKinds()
         indexed(field("deliveredAt", FieldType::DateTime, "Delivered at")) };
     orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },
         { "truck", "trucks", "truckId" }, { "deliveryLocation", "locations", "deliveryLocationId" } };
+    orders.computed = { { "billCustomerName", FieldType::Text, "{customer.name}", "Bill customer" },
+        { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
+        { "orderTrucks", FieldType::Text, "{truck.unitNumber}", "Truck" } };
     orders.defaultRelations = { "customer" };
     orders.counters = { { "files", "files", "" } };
     orders.hints = { { HintSpec::Kind::Color, {}, { { "late", { { "$eq", true } } } }, "#ff9933" },

@@ -1,17 +1,20 @@
 #include "records/kinds/Kinds.h"
 
+#include "records/kinds/ListFields.h"
+
 namespace localserver {
 
 std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
-             changeLogKinds, attachmentKinds })
+             changeLogKinds, attachmentKinds, shopKinds, tenderKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
+    addListFields(all);
     if (testKinds)
         all.push_back(testGridKind());
     return all;
