@@ -99,7 +99,7 @@ TEST_F(Files, UploadListHeadDownloadAndDelete)
     const Reply download = get(file + "/file");
     EXPECT_EQ(download.body, bytes);
     EXPECT_EQ(download.headers.find("Content-Disposition")->second,
-        "attachment; filename=\"Rate confirmation.pdf\"");
+        "attachment; filename=\"Rate confirmation.pdf\"; filename*=UTF-8''Rate%20confirmation.pdf");
 
     const Reply replaced = upload("PUT", file, { { "file", "v2", "v2.txt", "text/plain" } });
     EXPECT_EQ(replaced.status, 200) << replaced.body;
