@@ -5,6 +5,7 @@
 #include "tools/files/FileHelper.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
 #include "tools/platform/DeviceFeatures.h"
 #include "tools/printing/PrintEngine.h"
 

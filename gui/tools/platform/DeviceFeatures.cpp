@@ -2,6 +2,7 @@
 
 #include "tools/printing/PrintEngine.h"
 
+#include <QCameraDevice>
 #include <QMediaDevices>
 #include <QSysInfo>
 
