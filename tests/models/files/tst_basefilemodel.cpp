@@ -37,9 +37,9 @@ class TestBaseFileModel : public SessionTestCase
 
     static bool loadFile(BaseFileModel &model, const QString &id)
     {
-        QSignalSpy loaded(&model, &EditModel::loaded);
         model.load(id);
-        return (!loaded.isEmpty() || loaded.wait(10000)) && model.errorText().isEmpty();
+        // The frame takes the record as loaded a turn after loaded().
+        return QTest::qWaitFor([&] { return !model.loading(); }, 10000) && model.errorText().isEmpty();
     }
 
     // A new file of the owner with the local file or the bytes.
@@ -219,7 +219,7 @@ private Q_SLOTS:
         // Replacing the bytes uploads a new file record.
         model.setLoadNewFile(true);
         model.setFileName(localFile("v2.pdf", "%PDF v2"));
-        QVERIFY(save(model));
+        QVERIFY2(save(model), qPrintable(model.errorText()));
         QVERIFY(model.itemId() != id);
         QVERIFY(!model.loadNewFile());
         QCOMPARE(download(QStringLiteral("trucks/%1/files/%2/file").arg(truck, model.itemId())), QByteArray("%PDF v2"));

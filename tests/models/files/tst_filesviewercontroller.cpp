@@ -185,9 +185,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("with a text") << 400 << QVariantMap { { "body", QVariantMap { { "message", "Too big" } } } }
                                      << "Too big";
-        // A status the service names no reason for, and no body: a code without a text.
-        QTest::newRow("without a text") << 599 << QVariantMap { { "bodyText", "" }, { "contentType", "text/plain" } }
-                                        << "";
+        QTest::newRow("without a message") << 400 << QVariantMap { { "bodyText", "no json" }, { "contentType", "text/plain" } }
+                                           << "Bad Request";
     }
 
     void failedUploads()
