@@ -31,7 +31,8 @@ protected:
         truck = "trucks/" + std::to_string(seed("trucks", { { { "unitNumber", "T-9" } } })[0]);
     }
 
-    Reply upload(const std::string &method, const std::string &path, const httplib::MultipartFormDataItems &items)
+    Reply upload(
+        const std::string &method, const std::string &path, const httplib::MultipartFormDataItems &items)
     {
         httplib::Client http("127.0.0.1", port());
         const auto headers = TestClient::bearer(admin);
@@ -88,8 +89,9 @@ TEST_F(Attachments, FilesCarryTheirFormFieldsUnderBothNames)
         "attachment; filename=\"permit.pdf\"; filename*=UTF-8''permit.pdf");
     EXPECT_EQ(get(truck + "/counters", { { "tabs", "files,photos,comments" } }).json.dump(),
         R"({"comments":0,"files":1,"photos":0})");
-    EXPECT_EQ(upload("POST", truck + "/files/", { { "file", "x", "x.txt", "" }, { "approved", "maybe", "", "" } })
-                  .status,
+    EXPECT_EQ(
+        upload("POST", truck + "/files/", { { "file", "x", "x.txt", "" }, { "approved", "maybe", "", "" } })
+            .status,
         400);
 }
 
@@ -97,7 +99,8 @@ TEST_F(Attachments, PhotosListReplaceAndDelete)
 {
     const std::int64_t after = lastEventId("northwind");
     const Reply first = upload("POST", truck + "/photos",
-        { { "file", png(300, 200), "front.dat", "application/octet-stream" }, { "comments", "front", "", "" } });
+        { { "file", png(300, 200), "front.dat", "application/octet-stream" },
+            { "comments", "front", "", "" } });
     ASSERT_EQ(first.status, 201) << first.body;
     const std::int64_t id = first.json["id"].get<std::int64_t>();
     EXPECT_EQ(first.json["format"], "png");
@@ -143,8 +146,9 @@ TEST_F(Attachments, CommentsNameTheirAuthorAndAverageTheScores)
     EXPECT_FALSE(created.json["date"].is_null());
     EXPECT_TRUE(created.json["modifiedDate"].is_null());
     const std::string comment = truck + "/comments/" + std::to_string(created.json["id"].get<std::int64_t>());
-    ASSERT_EQ(send("POST", truck + "/comments", { { "comments", "tyres" }, { "score", 5 }, { "alert", false } })
-                  .status,
+    ASSERT_EQ(
+        send("POST", truck + "/comments", { { "comments", "tyres" }, { "score", 5 }, { "alert", false } })
+            .status,
         201);
     ASSERT_EQ(send("POST", truck + "/comments", { { "comments", "no score" } }).status, 201);
 
@@ -155,7 +159,8 @@ TEST_F(Attachments, CommentsNameTheirAuthorAndAverageTheScores)
     EXPECT_FALSE(updated.json["modifiedDate"].is_null());
     EXPECT_EQ(updated.json["date"], created.json["date"]);
 
-    const Reply list = get(truck + "/comments/list", { { "fields", "createdById,alertPopup,averageScore,id" } });
+    const Reply list
+        = get(truck + "/comments/list", { { "fields", "createdById,alertPopup,averageScore,id" } });
     ASSERT_EQ(list.json["items"].size(), 3u) << list.body;
     for (const auto &row : list.json["items"])
         EXPECT_DOUBLE_EQ(row["averageScore"].get<double>(), 4.5);
@@ -165,7 +170,8 @@ TEST_F(Attachments, CommentsNameTheirAuthorAndAverageTheScores)
 TEST_F(Attachments, NorthwindTruckAndDriverHaveEveryKindOfFile)
 {
     for (const std::string owner : { "trucks/1", "drivers/1" }) {
-        const Reply files = get(owner + "/files/list", { { "fields", "id,name,expiration" }, { "limit", "0" } });
+        const Reply files
+            = get(owner + "/files/list", { { "fields", "id,name,expiration" }, { "limit", "0" } });
         std::vector<std::string> names = values(files.json["items"], "name");
         std::sort(names.begin(), names.end());
         for (const char *name : { "Annual inspection.pdf", "Registration.png", "Damage photo.jpg", "Logo.gif",
@@ -175,7 +181,8 @@ TEST_F(Attachments, NorthwindTruckAndDriverHaveEveryKindOfFile)
         ASSERT_GE(photos.json["items"].size(), 3u) << owner;
         const std::string first = std::to_string(photos.json["items"][0]["id"].get<std::int64_t>());
         EXPECT_EQ(get(owner + "/photos/" + first + "/photoThumb").status, 200);
-        const Reply comments = get(owner + "/comments/list", { { "fields", "id,createdByName,score,alert" } });
+        const Reply comments
+            = get(owner + "/comments/list", { { "fields", "id,createdByName,score,alert" } });
         std::set<std::string> authors;
         for (const auto &c : comments.json["items"])
             if (c["createdByName"].is_string())

@@ -185,7 +185,9 @@ private Q_SLOTS:
                  "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel",
                  "BaseFileModel" }) {
             auto refused = createQmlObject(engine,
-                QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n").arg(QLatin1String(made)).toUtf8(),
+                QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n")
+                    .arg(QLatin1String(made))
+                    .toUtf8(),
                 &error);
             QVERIFY2(!refused, made);
         }

@@ -128,7 +128,8 @@ void BaseFileModel::clear()
     Q_EMIT dataChanged();
 }
 
-void BaseFileModel::clearExtraParams() { }
+void BaseFileModel::clearExtraParams()
+{ }
 
 HttpParams BaseFileModel::fillExtraParams()
 {
@@ -139,7 +140,8 @@ HttpParams BaseFileModel::fillExtraParams()
     return params;
 }
 
-void BaseFileModel::loadExtraParams(const QVariantMap &) { }
+void BaseFileModel::loadExtraParams(const QVariantMap &)
+{ }
 
 void BaseFileModel::loadExisting()
 {
@@ -160,8 +162,8 @@ void BaseFileModel::loadExisting()
             m_comment = recordValues.value(QStringLiteral("comments")).toString();
             setFileName(recordValues.value(QStringLiteral("name")).toString());
             if (showExpirationDate())
-                m_expirationDate
-                    = QDate::fromString(recordValues.value(QStringLiteral("expiration")).toString(), Qt::ISODate);
+                m_expirationDate = QDate::fromString(
+                    recordValues.value(QStringLiteral("expiration")).toString(), Qt::ISODate);
             loadExtraParams(recordValues);
             Q_EMIT dataChanged();
         } else {
@@ -219,5 +221,6 @@ void BaseFileModel::saveModel()
     }
     // The service keeps the part's name as the file's: the user's folders stay here.
     const QString name = FileHelper::safeFileName(localPath(m_fileName));
-    request->multipart(QStringLiteral("%1/%2/files/").arg(m_ownerPath, m_foreignKey), { { name, m_fileData } }, params);
+    request->multipart(
+        QStringLiteral("%1/%2/files/").arg(m_ownerPath, m_foreignKey), { { name, m_fileData } }, params);
 }

@@ -119,7 +119,8 @@ void FilesListHttpModel::addLocalFile(const QString &url)
         return;
     }
     if (info.size() > maximumUploadSize) {
-        Q_EMIT fileUploadError(tr("%1File size must be less than %2 Mb!").arg(name + QStringLiteral(": "), QStringLiteral("25")));
+        Q_EMIT fileUploadError(tr("%1File size must be less than %2 Mb!")
+                                   .arg(name + QStringLiteral(": "), QStringLiteral("25")));
         return;
     }
     QFile file(path);
@@ -137,7 +138,8 @@ void FilesListHttpModel::addFile(const QString &fileName, const QByteArray &data
     addFile(fileName, data, HttpParams());
 }
 
-void FilesListHttpModel::addFile(const QString &fileName, const QByteArray &data, const HttpParams &extraParams)
+void FilesListHttpModel::addFile(
+    const QString &fileName, const QByteArray &data, const HttpParams &extraParams)
 {
     if (!checkPath())
         return;

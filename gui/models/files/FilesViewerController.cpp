@@ -84,6 +84,6 @@ void FilesViewerController::updateFile(const QByteArray &fileData, const QString
             Q_EMIT error(result.errorText);
     });
     // The service reads the part's name in this form ("g_." and the name).
-    request->multipart(QStringLiteral("%1/%2").arg(m_path, id), { { QStringLiteral("g_.") + fileName, fileData } },
-        HttpParams(), false, QStringLiteral("file"));
+    request->multipart(QStringLiteral("%1/%2").arg(m_path, id),
+        { { QStringLiteral("g_.") + fileName, fileData } }, HttpParams(), false, QStringLiteral("file"));
 }

@@ -206,7 +206,8 @@ void PhotosHttpModel::addLocalPhoto(const QString &url)
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (info.isFile() && info.size() > maximumUploadSize) {
-        Q_EMIT error(tr("%1File size must be less than %2 Mb!").arg(name + QStringLiteral(": "), QStringLiteral("25")));
+        Q_EMIT error(tr("%1File size must be less than %2 Mb!")
+                         .arg(name + QStringLiteral(": "), QStringLiteral("25")));
         return;
     }
     QFile file(path);

@@ -49,6 +49,6 @@ bool VehicleInspectionPhotosModel::setData(const QModelIndex &index, const QVari
 
 QHash<int, QByteArray> VehicleInspectionPhotosModel::roleNames() const
 {
-    return { { IdRole, "photoId" }, { FormatRole, "format" }, { CommentRole, "comment" }, { PhotoRole, "photo" },
-        { TypeRole, "type" } };
+    return { { IdRole, "photoId" }, { FormatRole, "format" }, { CommentRole, "comment" },
+        { PhotoRole, "photo" }, { TypeRole, "type" } };
 }

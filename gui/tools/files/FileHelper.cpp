@@ -103,8 +103,8 @@ QString FileHelper::freePath(const QString &path)
     for (qint64 n = 1;; ++n) {
         const QString copy = n == 1 ? QStringLiteral("Copy") : QStringLiteral("Copy (%1)").arg(n);
         // Joined piece by piece: a "%1" in a name stays as it is.
-        const QFileInfo candidate(folder + QLatin1Char('/') + base + QStringLiteral(" - ") + copy
-            + QLatin1Char('.') + suffix);
+        const QFileInfo candidate(
+            folder + QLatin1Char('/') + base + QStringLiteral(" - ") + copy + QLatin1Char('.') + suffix);
         if (!candidate.exists() && !candidate.isSymLink())
             return candidate.absoluteFilePath();
     }

@@ -26,8 +26,9 @@ std::string pdf(int pages)
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     for (int p = 0; p < pages; ++p) {
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 "
-                          "R >> >> /Contents "
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 "
+            "R >> >> /Contents "
             + std::to_string(5 + 2 * p) + " 0 R >>");
         const std::string text = "BT /F1 24 Tf 72 700 Td (Inspection report, page " + std::to_string(p + 1)
             + " of " + std::to_string(pages) + ") Tj ET";
@@ -96,8 +97,9 @@ std::string tiff()
     return out;
 }
 
-const std::string gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00,"
-                      "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+const std::string gif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00,"
+    "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
     43);
 
 std::int64_t userId(Database &db, const char *email)

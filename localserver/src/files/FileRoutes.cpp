@@ -40,8 +40,7 @@ nlohmann::json typedValue(const RecordKind &kind, const std::string &name, const
             const double d = std::stod(text, &used);
             if (used == text.size())
                 return d;
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
         break;
     default:
         return text;
@@ -163,7 +162,8 @@ bool FileRoutes::photos(const RecordTarget &target, const httplib::Request &req,
     if (rest.size() != 1)
         return false;
     if (req.method == "PUT" && req.is_multipart_form_data()) {
-        const auto record = m_files.replacePhoto(target.scope, id, uploads(req, nullptr).front(), company.list());
+        const auto record
+            = m_files.replacePhoto(target.scope, id, uploads(req, nullptr).front(), company.list());
         m_events.publish(target.scope.tenantId, photoReadyEvent,
             { { "url", std::string(Api::base) + target.ownerPath + "/photos/" + rest[0] }, { "id", id } });
         sendJson(res, 200, record);

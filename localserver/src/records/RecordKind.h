@@ -97,7 +97,7 @@ struct RecordKind
     // in "date", an update in "modifiedById" and "modifiedDate", whatever the
     // body says.
     bool authorStamps = false;
-    bool owned = false;                        // lives under another record: "<owner path>/<id>/<path>"
+    bool owned = false; // lives under another record: "<owner path>/<id>/<path>"
     std::vector<std::string>
         children;        // owned kinds under this one ("files", "photos", "comments" come with attachments)
     int changeEvent = 0; // event published to the tenant on every change (0: none)

@@ -125,8 +125,8 @@ void RequestLog::record(const httplib::Request &req, int status)
             nlohmann::json item = { { "name", part.name }, { "filename", part.filename },
                 { "contentType", part.content_type }, { "size", part.content.size() } };
             if (part.filename.empty())
-                item["value"] = isSecret(part.name) ? "fingerprint:" + crypto::fingerprint(part.content)
-                                                    : part.content;
+                item["value"]
+                    = isSecret(part.name) ? "fingerprint:" + crypto::fingerprint(part.content) : part.content;
             parts.push_back(std::move(item));
         }
     }

@@ -79,20 +79,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<QStringList>("extras");
-        const QString head = "ID|id|50|13|1|0\nComment Date|date|130|9|132|5\nAction Date|actionDate|110|9|132|4\n"
-                             "Created By|createdByName|100|9|1|0\nUser Type|userType|110|9|132|7";
-        const QString modified = "Modified By|modifiedByName|110|9|132|0\nModified Date|modifiedDate|110|9|132|5";
+        const QString head
+            = "ID|id|50|13|1|0\nComment Date|date|130|9|132|5\nAction Date|actionDate|110|9|132|4\n"
+              "Created By|createdByName|100|9|1|0\nUser Type|userType|110|9|132|7";
+        const QString modified
+            = "Modified By|modifiedByName|110|9|132|0\nModified Date|modifiedDate|110|9|132|5";
         const QString alert = "Pop-up alert|alert|110|9|132|2";
-        QTest::newRow("carrier") << "carrier" << "carrier_comments"
-                                 << QStringList { head, "Score|score|50|9|132|0", modified, "Comment|comments|500|13|1|0" }
+        QTest::newRow("carrier") << "carrier"
+                                 << "carrier_comments"
+                                 << QStringList { head, "Score|score|50|9|132|0", modified,
+                                        "Comment|comments|500|13|1|0" }
                                  << QStringList { "createdById", "averageScore" };
-        QTest::newRow("driver") << "driver" << "driver_comments"
-                                << QStringList { head, "Score|score|60|9|132|0", modified, alert, "Comments|comments|500|9|1|0" }
+        QTest::newRow("driver") << "driver"
+                                << "driver_comments"
+                                << QStringList { head, "Score|score|60|9|132|0", modified, alert,
+                                       "Comments|comments|500|9|1|0" }
                                 << QStringList { "createdById", "alertPopup", "averageScore" };
-        QTest::newRow("trailer") << "trailer" << "trailer_comments"
+        QTest::newRow("trailer") << "trailer"
+                                 << "trailer_comments"
                                  << QStringList { head, modified, alert, "Comments|comments|500|13|1|0" }
                                  << QStringList { "createdById", "alertPopup" };
-        QTest::newRow("truck") << "truck" << "truck_comments"
+        QTest::newRow("truck") << "truck"
+                               << "truck_comments"
                                << QStringList { head, modified, alert, "Comments|comments|500|13|1|0" }
                                << QStringList { "createdById", "alertPopup" };
     }
@@ -142,7 +150,12 @@ private Q_SLOTS:
         model->setForeignKeys(QStringLiteral("drivers"), driver);
         QVERIFY(load(*model));
         QCOMPARE(model->rowCount(), 2);
-        const QString fields = server().requestLog("drivers/*/comments/list").last().toMap()["params"].toMap()["fields"].toString();
+        const QString fields = server()
+                                   .requestLog("drivers/*/comments/list")
+                                   .last()
+                                   .toMap()["params"]
+                                   .toMap()["fields"]
+                                   .toString();
         QVERIFY2(fields.startsWith(model->extraFields().join(",") + ","), qPrintable(fields));
         // Newest first: the loud one.
         QCOMPARE(model->createdById(0), loud.value("createdById").toInt());

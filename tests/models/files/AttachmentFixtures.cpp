@@ -71,19 +71,20 @@ QByteArray jpeg(int width, int height)
 
 QByteArray gif()
 {
-    return QByteArray::fromHex("47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+    return QByteArray::fromHex(
+        "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 }
 
 ColumnsModel *fileColumns(QObject *parent)
 {
     auto *columns = new ColumnsModel(parent);
     const auto shown = SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault;
-    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("ID"), QStringLiteral("id"), 50,
-        shown, Qt::AlignLeft, SqlTableColumn::None, 0));
-    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("Name"), QStringLiteral("name"),
-        200, shown, Qt::AlignLeft, SqlTableColumn::None, 0));
-    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("Date"), QStringLiteral("date"),
-        120, shown, Qt::AlignLeft, SqlTableColumn::DateTime, 0));
+    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("ID"), QStringLiteral("id"),
+        50, shown, Qt::AlignLeft, SqlTableColumn::None, 0));
+    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("Name"),
+        QStringLiteral("name"), 200, shown, Qt::AlignLeft, SqlTableColumn::None, 0));
+    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("Date"),
+        QStringLiteral("date"), 120, shown, Qt::AlignLeft, SqlTableColumn::DateTime, 0));
     return columns;
 }
 

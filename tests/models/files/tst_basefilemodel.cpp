@@ -43,7 +43,8 @@ class TestBaseFileModel : public SessionTestCase
     }
 
     // A new file of the owner with the local file or the bytes.
-    void prepareNew(BaseFileModel &model, const QString &owner, const QString &fileName, const QByteArray &bytes = {})
+    void prepareNew(
+        BaseFileModel &model, const QString &owner, const QString &fileName, const QByteArray &bytes = {})
     {
         model.setForeignKey(owner);
         model.load(QStringLiteral("0"));
@@ -61,9 +62,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<bool>("showsDate");
         QTest::newRow("driver with a date")
-            << "drivers" << "renewed" << true << QStringList { "comments", "expiration", "file" } << true;
-        QTest::newRow("driver without a date") << "drivers" << "" << false << QStringList { "comments", "file" } << true;
-        QTest::newRow("order with a date") << "orders" << "x" << true << QStringList { "comments", "file" } << false;
+            << "drivers"
+            << "renewed" << true << QStringList { "comments", "expiration", "file" } << true;
+        QTest::newRow("driver without a date") << "drivers"
+                                               << "" << false << QStringList { "comments", "file" } << true;
+        QTest::newRow("order with a date") << "orders"
+                                           << "x" << true << QStringList { "comments", "file" } << false;
     }
 
     void newFiles()
@@ -110,11 +114,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "missing" << "Can not open file!";
-        QTest::newRow("empty file") << "empty" << "Unable to upload empty file";
-        QTest::newRow("handed bytes over the limit") << "bytes" << "File size must be less than 25 Mb!";
-        QTest::newRow("disk file over the limit") << "disk" << "File size must be less than 25 Mb!";
-        QTest::newRow("no owner") << "owner" << "Save the record first.";
+        QTest::newRow("missing file") << "missing"
+                                      << "Can not open file!";
+        QTest::newRow("empty file") << "empty"
+                                    << "Unable to upload empty file";
+        QTest::newRow("handed bytes over the limit") << "bytes"
+                                                     << "File size must be less than 25 Mb!";
+        QTest::newRow("disk file over the limit") << "disk"
+                                                  << "File size must be less than 25 Mb!";
+        QTest::newRow("no owner") << "owner"
+                                  << "Save the record first.";
     }
 
     void refusals()
@@ -178,13 +187,15 @@ private Q_SLOTS:
         model.setFileName(localFile("disk.txt", "disk bytes"));
         QVERIFY(model.fileData().isEmpty());
         QVERIFY(save(model));
-        QCOMPARE(download(QStringLiteral("trucks/%1/files/%2/file").arg(truck, model.itemId())), QByteArray("disk bytes"));
+        QCOMPARE(download(QStringLiteral("trucks/%1/files/%2/file").arg(truck, model.itemId())),
+            QByteArray("disk bytes"));
 
         // The name first, then the bytes: the bytes are sent, no disk is touched.
         BaseFileModel dropped(QStringLiteral("trucks"));
         prepareNew(dropped, truck, QStringLiteral("/nowhere/dropped.txt"), "dropped bytes");
         QVERIFY(save(dropped));
-        QCOMPARE(lastParts(server(), "trucks/" + truck + "/files/", "POST")["file"].toMap()["filename"].toString(),
+        QCOMPARE(
+            lastParts(server(), "trucks/" + truck + "/files/", "POST")["file"].toMap()["filename"].toString(),
             QStringLiteral("dropped.txt"));
         QCOMPARE(download(QStringLiteral("trucks/%1/files/%2/file").arg(truck, dropped.itemId())),
             QByteArray("dropped bytes"));
@@ -193,7 +204,8 @@ private Q_SLOTS:
     void storedFiles()
     {
         const QString truck = newRecord(server(), session->tenant(), "trucks", { { "unitNumber", "BF-3" } });
-        const QVariantMap stored = uploadFiles("trucks/" + truck, { { "title.pdf", "%PDF title" } }).first().toMap();
+        const QVariantMap stored
+            = uploadFiles("trucks/" + truck, { { "title.pdf", "%PDF title" } }).first().toMap();
         const QString id = stored["id"].toString();
         HttpRequest describe;
         describe.put(QStringLiteral("trucks/%1/files/%2").arg(truck, id),
@@ -222,7 +234,8 @@ private Q_SLOTS:
         QVERIFY2(save(model), qPrintable(model.errorText()));
         QVERIFY(model.itemId() != id);
         QVERIFY(!model.loadNewFile());
-        QCOMPARE(download(QStringLiteral("trucks/%1/files/%2/file").arg(truck, model.itemId())), QByteArray("%PDF v2"));
+        QCOMPARE(download(QStringLiteral("trucks/%1/files/%2/file").arg(truck, model.itemId())),
+            QByteArray("%PDF v2"));
     }
 
     void loadFailures()

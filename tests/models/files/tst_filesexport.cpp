@@ -78,8 +78,9 @@ private Q_SLOTS:
         model->exportFiles(dir->path());
         QVERIFY(finished.wait(20000));
         QCOMPARE(failed.size(), 0);
-        QCOMPARE(written(), QStringList({ "a - Copy (2).pdf", "a - Copy.pdf", "a.pdf", "escape.txt", "report",
-                                "report - Copy." }));
+        QCOMPARE(written(),
+            QStringList(
+                { "a - Copy (2).pdf", "a - Copy.pdf", "a.pdf", "escape.txt", "report", "report - Copy." }));
         QCOMPARE(contentOf("a.pdf"), QByteArray("kept"));
         QCOMPARE(contentOf("report"), QByteArray("kept"));
         QCOMPARE(model->progressValue(), 4);
@@ -110,7 +111,8 @@ private Q_SLOTS:
     {
         QVariantMap files;
         for (int i = 1; i <= 30; ++i)
-            files.insert(QStringLiteral("page-%1.txt").arg(i, 2, 10, QLatin1Char('0')), QByteArray::number(i));
+            files.insert(
+                QStringLiteral("page-%1.txt").arg(i, 2, 10, QLatin1Char('0')), QByteArray::number(i));
         prepare(files);
         QCOMPARE(model->rowCount(), 25);
         QSignalSpy finished(model.get(), &FilesListHttpModel::finished);

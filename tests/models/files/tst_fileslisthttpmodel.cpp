@@ -20,9 +20,13 @@ class TestFilesListHttpModel : public SessionTestCase
 {
     Q_OBJECT
 
-    QString newTruck() { return newRecord(server(), session->tenant(), "trucks", { { "unitNumber", "F-1" } }); }
+    QString newTruck()
+    {
+        return newRecord(server(), session->tenant(), "trucks", { { "unitNumber", "F-1" } });
+    }
 
-    template<class Model = FilesListHttpModel> std::unique_ptr<Model> table(const QString &owner, const QString &id)
+    template<class Model = FilesListHttpModel>
+    std::unique_ptr<Model> table(const QString &owner, const QString &id)
     {
         auto model = std::make_unique<Model>(QStringLiteral("truck_files"));
         model->initColumns(fileColumns(model.get()));
@@ -88,7 +92,8 @@ private Q_SLOTS:
         QStringList steps;
         connect(model.get(), &HttpTableModel::fileAdded, this,
             [&](uint id) { steps.append(QStringLiteral("added %1").arg(id > 0)); });
-        connect(model.get(), &HttpTableModel::startLoading, this, [&] { steps.append(QStringLiteral("reload")); });
+        connect(model.get(), &HttpTableModel::startLoading, this,
+            [&] { steps.append(QStringLiteral("reload")); });
         QSignalSpy loaded(model.get(), &HttpTableModel::rowsLoaded);
         model->addFile(QStringLiteral("/home/pat/scans/scan.png"), png(8, 8));
         QVERIFY(loaded.wait(10000));
@@ -131,8 +136,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("by the service") << "service" << "scan.png: Quota exceeded";
-        QTest::newRow("too large") << "large" << "big.bin: File size must be less than 25 Mb!";
+        QTest::newRow("by the service") << "service"
+                                        << "scan.png: Quota exceeded";
+        QTest::newRow("too large") << "large"
+                                   << "big.bin: File size must be less than 25 Mb!";
     }
 
     void refusedUploads()
@@ -169,7 +176,8 @@ private Q_SLOTS:
         model->addLocalFile(dir.path());
         model->addLocalFile(dir.filePath(QStringLiteral("missing.pdf")));
         QCOMPARE(errors.size(), 2);
-        QCOMPARE(errors.at(0).first().toString(), QStringLiteral("Can not open file '%1'").arg(QFileInfo(dir.path()).fileName()));
+        QCOMPARE(errors.at(0).first().toString(),
+            QStringLiteral("Can not open file '%1'").arg(QFileInfo(dir.path()).fileName()));
         QCOMPARE(errors.at(1).first().toString(), QStringLiteral("Can not open file 'missing.pdf'"));
         QCOMPARE(server().requestCount(QStringLiteral("trucks/*/files")), 0);
     }
@@ -177,7 +185,8 @@ private Q_SLOTS:
     void deleteReloadsAndReportsFailures()
     {
         const QString truck = newTruck();
-        const QVariantList stored = uploadFiles("trucks/" + truck, { { "a.pdf", "%PDF a" }, { "b.pdf", "%PDF b" } });
+        const QVariantList stored
+            = uploadFiles("trucks/" + truck, { { "a.pdf", "%PDF a" }, { "b.pdf", "%PDF b" } });
         QCOMPARE(stored.size(), 2);
         auto model = table(QStringLiteral("trucks"), truck);
         QVERIFY(load(*model));
@@ -199,7 +208,10 @@ private Q_SLOTS:
     void saveFileWritesOrReports()
     {
         const QString truck = newTruck();
-        const QString id = uploadFiles("trucks/" + truck, { { "rate.pdf", "%PDF rate" } }).first().toMap()["id"].toString();
+        const QString id = uploadFiles("trucks/" + truck, { { "rate.pdf", "%PDF rate" } })
+                               .first()
+                               .toMap()["id"]
+                               .toString();
         auto model = table(QStringLiteral("trucks"), truck);
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("saved.pdf"));
@@ -212,7 +224,8 @@ private Q_SLOTS:
 
         model->saveFile(id, dir.filePath(QStringLiteral("no/such/folder/saved.pdf")));
         QVERIFY(errors.wait(10000));
-        QCOMPARE(errors.first().first().toString(), QStringLiteral("Could not write the file to selected directory!"));
+        QCOMPARE(errors.first().first().toString(),
+            QStringLiteral("Could not write the file to selected directory!"));
     }
 
     void sendFileGivesTheAddress()
@@ -233,7 +246,8 @@ private Q_SLOTS:
         QCOMPARE(urls.first().at(2).toUInt(), 8u);
         QVERIFY(!model->waitForFile());
         QCOMPARE(waiting.size(), 2);
-        QCOMPARE(server().requestLog("trucks/*/files/*/file").last().toMap()["method"].toString(), QStringLiteral("HEAD"));
+        QCOMPARE(server().requestLog("trucks/*/files/*/file").last().toMap()["method"].toString(),
+            QStringLiteral("HEAD"));
 
         QSignalSpy errors(model.get(), &FilesListHttpModel::error);
         model->sendFile(QStringLiteral("999999"));

@@ -14,7 +14,10 @@ class TestFilesViewerController : public SessionTestCase
 {
     Q_OBJECT
 
-    QString newTruck() { return newRecord(server(), session->tenant(), "trucks", { { "unitNumber", "FV-1" } }); }
+    QString newTruck()
+    {
+        return newRecord(server(), session->tenant(), "trucks", { { "unitNumber", "FV-1" } });
+    }
 
 private Q_SLOTS:
     void arrows_data()
@@ -55,10 +58,12 @@ private Q_SLOTS:
     void stepsThroughFilesAndStopsAtTheEnds()
     {
         const QString truck = newTruck();
-        const QVariantList stored = uploadFiles("trucks/" + truck, { { "a.pdf", "%PDF a" }, { "b.png", png(4, 4) } });
+        const QVariantList stored
+            = uploadFiles("trucks/" + truck, { { "a.pdf", "%PDF a" }, { "b.png", png(4, 4) } });
         FilesViewerController controller;
         controller.setPath("trucks/" + truck + "/files");
-        controller.setIdList({ stored.at(0).toMap()["id"].toString(), stored.at(1).toMap()["id"].toString() });
+        controller.setIdList(
+            { stored.at(0).toMap()["id"].toString(), stored.at(1).toMap()["id"].toString() });
         QSignalSpy shown(&controller, &FilesViewerController::showFile);
         QSignalSpy buttons(&controller, &FilesViewerController::updateButtons);
         controller.viewFile();
@@ -111,11 +116,14 @@ private Q_SLOTS:
     void anEarlierAnswerNeverReplacesTheLaterItem()
     {
         const QString truck = newTruck();
-        const QVariantList stored = uploadFiles("trucks/" + truck, { { "slow.pdf", "%PDF slow" }, { "quick.pdf", "%PDF quick" } });
-        const QString slow = stored.at(1).toMap()["name"] == "slow.pdf" ? stored.at(1).toMap()["id"].toString()
-                                                                        : stored.at(0).toMap()["id"].toString();
-        const QString quick = stored.at(1).toMap()["name"] == "slow.pdf" ? stored.at(0).toMap()["id"].toString()
-                                                                         : stored.at(1).toMap()["id"].toString();
+        const QVariantList stored
+            = uploadFiles("trucks/" + truck, { { "slow.pdf", "%PDF slow" }, { "quick.pdf", "%PDF quick" } });
+        const QString slow = stored.at(1).toMap()["name"] == "slow.pdf"
+            ? stored.at(1).toMap()["id"].toString()
+            : stored.at(0).toMap()["id"].toString();
+        const QString quick = stored.at(1).toMap()["name"] == "slow.pdf"
+            ? stored.at(0).toMap()["id"].toString()
+            : stored.at(1).toMap()["id"].toString();
         server().armDelay("trucks/" + truck + "/files/" + slow + "/file", 700);
         FilesViewerController controller;
         controller.setPath("trucks/" + truck + "/files");
@@ -126,7 +134,8 @@ private Q_SLOTS:
         controller.moveNext();
         QVERIFY(shown.wait(10000));
         QCOMPARE(shown.first().at(0).toString(), QStringLiteral("quick.pdf"));
-        QTRY_VERIFY_WITH_TIMEOUT(server().requestCount("trucks/" + truck + "/files/" + slow + "/file") == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server().requestCount("trucks/" + truck + "/files/" + slow + "/file") == 1, 10000);
         QVERIFY(!shown.wait(300));
         QCOMPARE(shown.size(), 1);
         QCOMPARE(errors.size(), 0);
@@ -136,8 +145,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("part");
-        QTest::newRow("named") << "scan.jpg" << "g_.scan.jpg";
-        QTest::newRow("by its format") << "jpeg" << "g_.jpeg";
+        QTest::newRow("named") << "scan.jpg"
+                               << "g_.scan.jpg";
+        QTest::newRow("by its format") << "jpeg"
+                                       << "g_.jpeg";
     }
 
     void editedImagesReplaceTheItemOnShow()
@@ -168,14 +179,16 @@ private Q_SLOTS:
 
     void anEndpointWithoutAList()
     {
-        const QString driver = newRecord(server(), session->tenant(), "drivers", { { "firstName", "L" }, { "lastName", "Ogo" } });
+        const QString driver = newRecord(
+            server(), session->tenant(), "drivers", { { "firstName", "L" }, { "lastName", "Ogo" } });
         FilesViewerController controller;
         controller.setPath("drivers/" + driver + "/photo");
         QSignalSpy updated(&controller, &FilesViewerController::updated);
         controller.updateFile(png(12, 12), QStringLiteral("png"));
         QVERIFY(updated.wait(10000));
         QCOMPARE(updated.first().first().toInt(), 0);
-        QCOMPARE(server().requestLog("drivers/*/photo/").last().toMap()["method"].toString(), QStringLiteral("PUT"));
+        QCOMPARE(server().requestLog("drivers/*/photo/").last().toMap()["method"].toString(),
+            QStringLiteral("PUT"));
     }
 
     void failedUploads_data()
@@ -183,10 +196,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QVariantMap>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("with a text") << 400 << QVariantMap { { "body", QVariantMap { { "message", "Too big" } } } }
+        QTest::newRow("with a text") << 400
+                                     << QVariantMap { { "body", QVariantMap { { "message", "Too big" } } } }
                                      << "Too big";
-        QTest::newRow("without a message") << 400 << QVariantMap { { "bodyText", "no json" }, { "contentType", "text/plain" } }
-                                           << "Bad Request";
+        QTest::newRow("without a message")
+            << 400 << QVariantMap { { "bodyText", "no json" }, { "contentType", "text/plain" } }
+            << "Bad Request";
     }
 
     void failedUploads()

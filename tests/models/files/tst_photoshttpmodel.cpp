@@ -17,7 +17,10 @@ class TestPhotosHttpModel : public SessionTestCase
 {
     Q_OBJECT
 
-    QString newTruck() { return newRecord(server(), session->tenant(), "trucks", { { "unitNumber", "PH-1" } }); }
+    QString newTruck()
+    {
+        return newRecord(server(), session->tenant(), "trucks", { { "unitNumber", "PH-1" } });
+    }
 
     static int photoSignals(const QSignalSpy &changes, int role)
     {
@@ -76,7 +79,8 @@ private Q_SLOTS:
         if (changes.isEmpty())
             QVERIFY(!model->data(row, photoRole).isValid()); // before its thumbnail
         QTRY_COMPARE_WITH_TIMEOUT(photoSignals(changes, photoRole), 1, 10000);
-        QCOMPARE(model->data(row, photoRole).toByteArray(), download("trucks/" + truck + "/photos/" + photo + "/photoThumb"));
+        QCOMPARE(model->data(row, photoRole).toByteArray(),
+            download("trucks/" + truck + "/photos/" + photo + "/photoThumb"));
     }
 
     void aLateThumbnailNeverLandsOnAnotherPhoto()
@@ -96,7 +100,8 @@ private Q_SLOTS:
         model.setSort(QStringLiteral("id"), Qt::DescendingOrder);
         QVERIFY(load(model));
         QCOMPARE(model.data(model.index(0, 0), PhotosHttpModel::IdRole).toString(), second);
-        QTRY_VERIFY_WITH_TIMEOUT(server().requestCount(owner + "/photos/" + first + "/photoThumb") == 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server().requestCount(owner + "/photos/" + first + "/photoThumb") == 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(model.data(model.index(1, 0), PhotosHttpModel::PhotoRole).isValid(), 10000);
         QVERIFY(!changes.wait(300)); // the held answer comes and is dropped
         QCOMPARE(model.data(model.index(0, 0), PhotosHttpModel::PhotoRole).toByteArray(),
@@ -118,13 +123,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 2, 10000);
         server().clearRequestLog();
 
-        QVERIFY(session->deliver(1141, { { "url", "/api/app/trucks/999999/photos/" + second }, { "id", second } }));
-        QVERIFY(session->deliver(1141, { { "url", "/api/app/" + owner + "/photos/" + second }, { "id", second } }));
+        QVERIFY(session->deliver(
+            1141, { { "url", "/api/app/trucks/999999/photos/" + second }, { "id", second } }));
+        QVERIFY(session->deliver(
+            1141, { { "url", "/api/app/" + owner + "/photos/" + second }, { "id", second } }));
         QVERIFY(changes.wait(10000));
         QCOMPARE(changes.size(), 3);
         const QVariantList asked = server().requestLog(owner + "/photos/*/photoThumb");
         QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked.first().toMap()["path"].toString(), "/api/app/" + owner + "/photos/" + second + "/photoThumb");
+        QCOMPARE(asked.first().toMap()["path"].toString(),
+            "/api/app/" + owner + "/photos/" + second + "/photoThumb");
         QVERIFY(!first.isEmpty());
     }
 
@@ -155,7 +163,10 @@ private Q_SLOTS:
         if (valid) {
             QVERIFY(added.wait(10000));
             QVERIFY(added.first().first().toUInt() > 0);
-            QCOMPARE(lastParts(server(), "trucks/" + truck + "/photos", "POST")["file"].toMap()["filename"].toString(), name);
+            QCOMPARE(lastParts(server(), "trucks/" + truck + "/photos", "POST")["file"]
+                         .toMap()["filename"]
+                         .toString(),
+                name);
         } else {
             QCOMPARE(errors.size(), 1);
             QCOMPARE(errors.first().first().toString(), QStringLiteral("Not supported photo format"));
@@ -173,13 +184,17 @@ private Q_SLOTS:
         QVERIFY(load(model));
         const QModelIndex comment = model.index(0, 2);
         QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-        QVERIFY(model.setData(comment, QStringLiteral("Tread worn"), VehicleInspectionPhotosModel::CommentRole));
-        QCOMPARE(model.data(comment, VehicleInspectionPhotosModel::CommentRole).toString(), QStringLiteral("Tread worn"));
-        QCOMPARE(model.data(comment, VehicleInspectionPhotosModel::FormatRole).toString(), QStringLiteral("png"));
+        QVERIFY(
+            model.setData(comment, QStringLiteral("Tread worn"), VehicleInspectionPhotosModel::CommentRole));
+        QCOMPARE(model.data(comment, VehicleInspectionPhotosModel::CommentRole).toString(),
+            QStringLiteral("Tread worn"));
+        QCOMPARE(
+            model.data(comment, VehicleInspectionPhotosModel::FormatRole).toString(), QStringLiteral("png"));
         const auto commentChanges = [&] {
             int count = 0;
             for (const QList<QVariant> &change : changes)
-                count += change.at(2).value<QList<int>>() == QList<int> { VehicleInspectionPhotosModel::CommentRole };
+                count += change.at(2).value<QList<int>>()
+                    == QList<int> { VehicleInspectionPhotosModel::CommentRole };
             return count;
         };
         QCOMPARE(commentChanges(), 1);

@@ -101,17 +101,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("safe");
-        QTest::newRow("plain") << "a.pdf" << "7" << "a.pdf";
-        QTest::newRow("up and out") << "../escape.txt" << "7" << "escape.txt";
-        QTest::newRow("backslashes") << "..\\..\\boot.ini" << "7" << "boot.ini";
-        QTest::newRow("mixed folders") << "C:\\Users/pat\\scan.png" << "7" << "scan.png";
-        QTest::newRow("hidden file") << "...profile" << "7" << "profile";
-        QTest::newRow("controls") << QStringLiteral("in\tvoice\n.pdf") << "7" << "invoice.pdf";
-        QTest::newRow("inner dots stay") << "a..b.pdf" << "7" << "a..b.pdf";
-        QTest::newRow("nothing left") << "../.." << "42" << "file-42";
-        QTest::newRow("ends in a slash") << "reports/" << "3" << "file-3";
-        QTest::newRow("no id") << "" << "" << "file";
-        QTest::newRow("percent stays") << "%2 of %1.pdf" << "1" << "%2 of %1.pdf";
+        QTest::newRow("plain") << "a.pdf"
+                               << "7"
+                               << "a.pdf";
+        QTest::newRow("up and out") << "../escape.txt"
+                                    << "7"
+                                    << "escape.txt";
+        QTest::newRow("backslashes") << "..\\..\\boot.ini"
+                                     << "7"
+                                     << "boot.ini";
+        QTest::newRow("mixed folders") << "C:\\Users/pat\\scan.png"
+                                       << "7"
+                                       << "scan.png";
+        QTest::newRow("hidden file") << "...profile"
+                                     << "7"
+                                     << "profile";
+        QTest::newRow("controls") << QStringLiteral("in\tvoice\n.pdf") << "7"
+                                  << "invoice.pdf";
+        QTest::newRow("inner dots stay") << "a..b.pdf"
+                                         << "7"
+                                         << "a..b.pdf";
+        QTest::newRow("nothing left") << "../.."
+                                      << "42"
+                                      << "file-42";
+        QTest::newRow("ends in a slash") << "reports/"
+                                         << "3"
+                                         << "file-3";
+        QTest::newRow("no id") << ""
+                               << ""
+                               << "file";
+        QTest::newRow("percent stays") << "%2 of %1.pdf"
+                                       << "1"
+                                       << "%2 of %1.pdf";
     }
 
     void safeFileName()

@@ -32,7 +32,8 @@ std::vector<RecordKind> attachmentKinds()
     photos.fields = { required(text("name")), text("contentType"), field("size", FieldType::Integer),
         field("uploadedAt", FieldType::DateTime), text("comments", "Comments"), internal(text("blobKey")),
         internal(text("thumbKey")) };
-    photos.computed = { { "format", FieldType::Text, "replace(lower({contentType}), 'image/', '')", "Format" } };
+    photos.computed
+        = { { "format", FieldType::Text, "replace(lower({contentType}), 'image/', '')", "Format" } };
     kinds.push_back(std::move(photos));
 
     return kinds;
