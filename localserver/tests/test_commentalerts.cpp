@@ -64,8 +64,7 @@ TEST_F(CommentAlerts, DemoRecordsCarryAlerts)
     const Reply reply = get(
         "orders/comments-allert-popup", { { "driverId", "1" }, { "truckId", "1" }, { "trailerId", "1" } });
     ASSERT_EQ(reply.status, 200);
-    ASSERT_EQ(reply.json["driver"].size(), 2u);
-    EXPECT_EQ(reply.json["driver"][1]["Comments"], "Late to the Peoria pickup");
+    EXPECT_EQ(reply.json["driver"].size(), 1u);
     EXPECT_EQ(reply.json["truck"][0]["Comments"], "Reefer unit due for service");
     EXPECT_EQ(reply.json["trailer"][0]["Comments"], "Left door seal damaged");
 }

@@ -158,6 +158,7 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
         files.addPhoto(photos, { "odometer.jpg", "image/jpeg", image(300, 400, true, 120) },
             nlohmann::json::object(), context);
 
+        // Two users' comments with scores; the alert seeded before is Sam's.
         const ListScope comments { store.kinds().findOwned(*owner, "comments"), tenant, owner->path, id };
         store.transaction([&] {
             store.create(comments,
@@ -165,10 +166,16 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
                     { "createdById", adam }, { "date", day(-20) + "T14:00:00.000Z" } },
                 context);
             store.create(comments,
-                { { "comments", "Late to the Peoria pickup" }, { "score", 4 }, { "alert", true },
+                { { "comments", "Late to the Peoria pickup" }, { "score", 4 }, { "alert", false },
                     { "actionDate", day(-6) }, { "createdById", sam }, { "date", day(-6) + "T09:15:00.000Z" },
                     { "modifiedById", adam }, { "modifiedDate", day(-5) + "T10:00:00.000Z" } },
                 context);
+            auto s = store.database().prepare("UPDATE \"" + comments.kind->table()
+                + "\" SET \"createdById\" = ?1, \"date\" = ?2 WHERE tenant_id = ?3 AND \""
+                + KindRegistry::ownerKindField + "\" = ?4 AND \"" + KindRegistry::ownerIdField
+                + "\" = ?5 AND \"alert\" = 1 AND \"createdById\" IS NULL");
+            s.bindAll(sam, day(-30) + "T08:00:00.000Z", tenant, owner->path, id);
+            s.run();
         });
     }
 }

@@ -12,8 +12,8 @@ class RecordStore;
 // on Northwind's truck 101 and its driver Maria Lopez: files of every kind
 // (a three-page PDF, PNG, JPEG, GIF, TIFF, a Word document, a ".pdf" that
 // holds PNG bytes, an expired insurance card), photos with thumbnails and
-// comments of two users, with and without alert and score. Written once, by
-// DemoAssets.
+// comments of two users, with and without score (the alert seeded before
+// them is Sam Safety's). Written once, by DemoAssets.
 class DemoAttachments
 {
 public:

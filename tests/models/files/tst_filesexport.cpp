@@ -147,6 +147,28 @@ private Q_SLOTS:
         QCOMPARE(written(), QStringList { firstName });
     }
 
+    void anEarlierExportCountsNothingInALaterOne()
+    {
+        prepare({ { "held.pdf", "held" }, { "other.pdf", "other" } });
+        const QString held = model->idList().first();
+        server().armDelay("trucks/" + truck + "/files/" + held + "/file", 600);
+        QSignalSpy finished(model.get(), &FilesListHttpModel::finished);
+        QSignalSpy failed(model.get(), &FilesListHttpModel::exportFilesError);
+        model->exportFiles(dir->path());
+        QTRY_COMPARE_WITH_TIMEOUT(model->progressMaximum(), 2, 10000);
+        QTemporaryDir second;
+        model->exportFiles(second.path());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(model->progressValue(), 2);
+        QCOMPARE(QDir(second.path()).entryList(QDir::Files).size(), 2);
+        // The first export's held answer is written where it was asked for, and counted nowhere.
+        QTRY_COMPARE_WITH_TIMEOUT(written().size(), 1, 10000);
+        QVERIFY(!finished.wait(300));
+        QCOMPARE(model->progressValue(), 2);
+    }
+
 private:
     static bool FileHelperWrite(const QString &path, const QByteArray &bytes)
     {
