@@ -3,7 +3,10 @@
 #include "models/files/PhotosHttpModel.h"
 #include "models/files/VehicleInspectionPhotosModel.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -172,6 +175,26 @@ private Q_SLOTS:
             QCOMPARE(errors.first().first().toString(), QStringLiteral("Not supported photo format"));
             QCOMPARE(server().requestCount("trucks/" + truck + "/photos"), 0);
         }
+    }
+
+    void savePhotoWritesOrReports()
+    {
+        const QString truck = newTruck();
+        const QString photo = uploadPhoto("trucks/" + truck, "full.png", png(64, 48));
+        PhotosHttpModel model(QStringLiteral("order_photos"));
+        model.setForeignKeys(QStringLiteral("trucks"), truck);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("Image_1_2.png"));
+        QSignalSpy errors(&model, &PhotosHttpModel::error);
+        model.savePhoto(photo, target);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() > 0, 10000);
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), png(64, 48));
+        model.savePhoto(photo, dir.filePath(QStringLiteral("missing/folder/x.png")));
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(errors.first().first().toString(),
+            QStringLiteral("Could not write the file to selected directory!"));
     }
 
     void inspectionComments()
