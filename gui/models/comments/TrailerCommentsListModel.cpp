@@ -1,44 +1,12 @@
 #include "TrailerCommentsListModel.h"
 
-#include "models/tables/ColumnsModel.h"
-#include "models/tables/SqlTableColumn.h"
-
-namespace {
-
-ColumnsModel *makeColumns(QObject *parent)
-{
-    const auto shown = SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault;
-    const auto required = shown | SqlTableColumn::Required;
-    const auto centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    auto *columns = new ColumnsModel(parent);
-    auto add
-        = [columns](const QString &title, const char *key, int width, SqlTableColumn::Attributes attributes,
-              Qt::Alignment alignment, SqlTableColumn::Type type) {
-              columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, title, QString::fromLatin1(key),
-                  width, attributes, alignment, type, 2, QString(), 0));
-          };
-    add(TrailerCommentsListModel::tr("ID"), "id", 50, required, Qt::AlignLeft, SqlTableColumn::None);
-    add(TrailerCommentsListModel::tr("Comment Date"), "date", 130, shown, centre, SqlTableColumn::DateTime);
-    add(TrailerCommentsListModel::tr("Action Date"), "actionDate", 110, shown, centre, SqlTableColumn::Date);
-    add(TrailerCommentsListModel::tr("Created By"), "createdByName", 100, shown, Qt::AlignLeft,
-        SqlTableColumn::None);
-    add(TrailerCommentsListModel::tr("User Type"), "userType", 110, shown, centre, SqlTableColumn::UserType);
-    add(TrailerCommentsListModel::tr("Modified By"), "modifiedByName", 110, shown, centre,
-        SqlTableColumn::None);
-    add(TrailerCommentsListModel::tr("Modified Date"), "modifiedDate", 110, shown, centre,
-        SqlTableColumn::DateTime);
-    add(TrailerCommentsListModel::tr("Pop-up alert"), "alert", 110, shown, centre, SqlTableColumn::YesNo);
-    add(TrailerCommentsListModel::tr("Comments"), "comments", 500, required, Qt::AlignLeft,
-        SqlTableColumn::None);
-    return columns;
-}
-
-} // namespace
+#include "CommentColumns.h"
 
 TrailerCommentsListModel::TrailerCommentsListModel(QObject *parent)
     : CommentsListHttpModel(QStringLiteral("trailer_comments"), parent)
 {
-    initColumns(makeColumns(this));
+    initColumns(
+        CommentColumns { 0, true, true, QT_TRANSLATE_NOOP("CommentsListHttpModel", "Comments") }.make(this));
 }
 
 QStringList TrailerCommentsListModel::extraFields() const
