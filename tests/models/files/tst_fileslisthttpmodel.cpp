@@ -135,16 +135,26 @@ private Q_SLOTS:
     void refusedUploads_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::newRow("by the service") << "service"
+                                        << "scan.png"
                                         << "scan.png: Quota exceeded";
+        QTest::newRow("a name holding %2") << "service"
+                                           << "100%2 done.png"
+                                           << "100%2 done.png: Quota exceeded";
         QTest::newRow("too large") << "large"
+                                   << "big.bin"
                                    << "big.bin: File size must be less than 25 Mb!";
+        QTest::newRow("too large, %1 in the name") << "large"
+                                                   << "%1.bin"
+                                                   << "%1.bin: File size must be less than 25 Mb!";
     }
 
     void refusedUploads()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, name);
         QFETCH(QString, message);
         const QString truck = newTruck();
         auto model = table(QStringLiteral("trucks"), truck);
@@ -154,10 +164,10 @@ private Q_SLOTS:
         if (kind == "service") {
             server().armFault("trucks/*/files", 400, 1,
                 { { "method", "POST" }, { "body", QVariantMap { { "message", "Quota exceeded" } } } });
-            model->addFile(QStringLiteral("scan.png"), png(4, 4));
+            model->addFile(name, png(4, 4));
             QVERIFY(refused.wait(10000));
         } else {
-            QFile big(dir.filePath(QStringLiteral("big.bin")));
+            QFile big(dir.filePath(name));
             QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(FilesListHttpModel::maximumUploadSize + 1));
             big.close();
             model->addLocalFile(QUrl::fromLocalFile(big.fileName()).toString());
