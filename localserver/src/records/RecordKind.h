@@ -97,8 +97,6 @@ struct RecordKind
     std::vector<CounterSpec> counters;
     std::vector<HintSpec> hints;
     std::vector<QueryFilterSpec> queryFilters;
-};
-
     std::vector<AliasSpec> aliases;
     std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
