@@ -1,12 +1,16 @@
 #include "FileSaveDialog.h"
 
+#include "tools/files/FileHelper.h"
 #include "tools/logging/Logging.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 FileSaveDialog::FileSaveDialog(QQuickItem *parent)
@@ -138,13 +142,17 @@ void FileSaveDialog::reject()
 
 QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileName)
 {
-    const QDir dir(folder);
-    const QString plain = QFileInfo(fileName).fileName();
-    QString path = dir.absoluteFilePath(plain);
-    const QFileInfo info(plain);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.absoluteFilePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
-    return path;
+    static const QRegularExpression refused(
+        QStringLiteral("[%1]").arg(QRegularExpression::escape(QStringLiteral("\\/:;*?\"<>|"))));
+    QString name = FileHelper::safeFileName(QString(fileName).remove(refused));
+    const QString start = folder + QLatin1Char('/');
+    constexpr qsizetype longest = 259;
+    if (start.size() + name.size() > longest) {
+        const QFileInfo info(name);
+        const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+        const QString base = name.left(name.size() - suffix.size());
+        const qsizetype room = std::max<qsizetype>(longest - start.size() - suffix.size(), 1);
+        name = base.left(room) + suffix;
+    }
+    return start + name;
 }

@@ -18,6 +18,8 @@
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
+#include "imports/ImportRoutes.h"
+#include "demo/DemoImportSources.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -142,6 +144,7 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , suggestions(store, companies)
+        , imports(store, companies, scratch.path())
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -187,6 +190,7 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     SuggestionRoutes suggestions;
+    ImportRoutes imports;
     Sinks sinks;
     int port = 0;
 };
@@ -206,6 +210,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo fleet seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
+    if (options.demo && DemoImportSources::seed(m->store, m->companies))
+        log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
 
@@ -294,6 +300,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->suggestions.extension());
+    m->records.addExtension(m->imports.extension());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;
