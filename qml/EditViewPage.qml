@@ -24,6 +24,7 @@ Page {
     property var editModel: null
     readonly property alias item: viewLoader.item
     readonly property alias messageNotifier: messageNotifier
+    readonly property alias saveTabDialog: saveTabDialog
     readonly property bool modified: d.modified
     property string name: ""
     property string processingText: ""
@@ -32,6 +33,8 @@ Page {
     property string saveAndCloseButtonText: qsTr("Ok")
     readonly property alias tabPanel: tabPanel
     property alias tabPanelCompactMode: tabPanel.compactMode
+    readonly property alias unsavedDialog: unsavedDialog
+    readonly property alias viewLoader: viewLoader
 
     signal back
     signal close
@@ -154,18 +157,15 @@ Page {
         close.accepted = false;
         unsavedDialog.open();
     }
-    onEditModelChanged: {
-        if (editModel)
-            viewLoader.setSource(editModel.viewSource, {
-                    "editModel": editModel,
-                    "tabPanel": tabPanel,
-                    "title": page.title
-                });
+    // Names given at creation arrive before the handlers below run.
+    Component.onCompleted: {
+        if (!editModel && name !== "")
+            d.makeModel();
+        else
+            d.loadView();
     }
-    onNameChanged: {
-        editModel = EditFactory.model(name, page);
-        d.checkRights();
-    }
+    onEditModelChanged: d.loadView()
+    onNameChanged: d.makeModel()
     onReadOnlyChanged: d.applyReadOnly()
 
     EditViewPagePrivate {
@@ -303,13 +303,13 @@ Page {
     T.Dialog {
         id: unsavedDialog
 
+        objectName: "unsavedDialog"
         anchors.centerIn: parent
         modal: true
         standardButtons: T.Dialog.Save | T.Dialog.Discard | T.Dialog.Cancel
         title: qsTr("Save Changes")
         width: 300
 
-        Component.onCompleted: standardButton(T.Dialog.Cancel).forceActiveFocus()
         onAccepted: page.saveAndClose()
         onDiscarded: {
             close();
@@ -324,6 +324,7 @@ Page {
     T.Dialog {
         id: saveTabDialog
 
+        objectName: "saveTabDialog"
         anchors.centerIn: T.Overlay.overlay
         height: 100
         modal: true

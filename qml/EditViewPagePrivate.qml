@@ -258,6 +258,25 @@ QtObject {
     }
 
     // Clears the required-field marks under obj.
+    // Loads the record view the model names, once.
+    function loadView() {
+        const model = page["editModel"];
+        const loader = page["viewLoader"];
+        if (!model || loader.source.toString() !== "")
+            return;
+        loader.setSource(model.viewSource, {
+                "editModel": model,
+                "tabPanel": tabPanel,
+                "title": page["title"]
+            });
+    }
+    function makeModel() {
+        if (page["editModel"] || page["name"] === "")
+            return;
+        page["editModel"] = EditFactory.model(page["name"], page);
+        checkRights();
+    }
+
     // The page asks its window to close and hides its message strip.
     function requestClose() {
         page["messageNotifier"].hideMessage();

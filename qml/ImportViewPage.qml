@@ -27,6 +27,12 @@ Page {
         else
             importModel.loadFromProvider(source);
     }
+    function loadView() {
+        if (importModel && viewLoader.source.toString() === "")
+            viewLoader.setSource(importModel.viewSource, {
+                    "importModel": importModel
+                });
+    }
     function showOutcome(title, text, height) {
         messageDialog.title = title;
         messageDialog.detailedText = text;
@@ -46,12 +52,8 @@ Page {
         close.accepted = false;
         terminateDialog.open();
     }
-    onImportModelChanged: {
-        if (importModel)
-            viewLoader.setSource(importModel.viewSource, {
-                    "importModel": importModel
-                });
-    }
+    Component.onCompleted: loadView()
+    onImportModelChanged: loadView()
 
     Connections {
         function onError(text) {

@@ -13,6 +13,7 @@ T.Dialog {
     readonly property alias messageNotifier: notifier
     property string tableName: ""
     readonly property alias tableLoader: loader
+    readonly property var tableModel: d.tableModel
 
     signal idsAccepted(var list)
 
