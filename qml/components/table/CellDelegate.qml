@@ -19,7 +19,9 @@ Item {
     property bool checked: false
     required property int column
     required property int columnType
-    required property TableViewControl control
+    // The grid that hosts the cell, a TableViewControl (untyped: the
+    // control's own document names this one).
+    required property var control
     required property var displayValue
     readonly property bool hasCheckBox: column === 0 && !!control.model && control.model.checkable === true
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
@@ -153,6 +155,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
+        objectName: "rowCheck"
         z: 2
 
         // The box and the lines reach the cell by its id.
@@ -206,6 +209,7 @@ Item {
             // qmllint disable unqualified
             Repeater {
                 model: cell.lines.length > 1 ? cell.lines : []
+                objectName: "lineRepeater"
 
                 Text {
                     id: line

@@ -12,6 +12,7 @@ import "search/SearchLists.js" as Lists
 Item {
     id: root
 
+    readonly property bool clearVisible: priv.clearVisible
     readonly property alias columnBox: columnBox
     readonly property var editor: priv.editor
     property string filter: ""
@@ -33,8 +34,7 @@ Item {
             return;
         }
         const columns = model.searchColumns();
-        columns.initialSearchName = initialSearchName;
-        columns.searchName = searchName;
+        priv.passNames(columns);
         columnBox.model = columns;
         let remembered = "";
         for (let row = 0; row < columns.rowCount(); ++row) {
@@ -136,11 +136,15 @@ Item {
             editor.anchors.fill = editorHolder;
             editor.forceActiveFocus();
         }
+        searchName = name;
         priv.switching = false;
         filter = "";
         filter = editor ? editor.filter : "";
-        searchName = name;
-        columns.setData(index, true, ColumnsModel.SearchRole);
+        // The column model itself keeps the search column (and saves it).
+        const all = model.columns();
+        const columnRow = all.indexById(columns.data(index, ColumnsModel.IdRole));
+        if (columnRow >= 0)
+            all.setData(all.index(columnRow, 0), true, ColumnsModel.SearchRole);
     }
 
     // Selects the offered column named searchName.
@@ -168,19 +172,18 @@ Item {
         const columns = columnBox.model;
         if (!columns || priv.switching)
             return;
-        columns.initialSearchName = initialSearchName;
-        columns.searchName = searchName;
+        priv.passNames(columns);
         findComboBoxIndex();
     }
     onSearchTextChanged: {
         const editor = priv.editor;
         if (!editor || editor.searchText === undefined)
             return;
-        editor.searchText = searchText;
-        if (searchText !== "") {
-            filter = editor.filter;
+        if (searchText !== "")
             visible = true;
-        }
+        editor.searchText = searchText;
+        if (searchText !== "")
+            filter = editor.filter;
     }
     onVisibleChanged: {
         const editor = priv.editor;
@@ -198,6 +201,15 @@ Item {
         property string columnName: ""
         property var editor: null
         property bool switching: false
+
+        // Gives the column names to the search columns (each change
+        // resets them, so only a change).
+        function passNames(columns) {
+            if (columns.initialSearchName !== root.initialSearchName)
+                columns.initialSearchName = root.initialSearchName;
+            if (columns.searchName !== root.searchName)
+                columns.searchName = root.searchName;
+        }
     }
     Connections {
         function onRowsMoved() {

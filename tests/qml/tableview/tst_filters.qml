@@ -142,7 +142,7 @@ TestCase {
         tryCompare(dialog, "opened", true);
         const editor = dialog.editorAt(0);
         tryVerify(() => editor.activeFocus);
-        keySequence("hauling");
+        typeText("hauling");
         keyClick(data.key);
         tryCompare(dialog, "visible", false);
         compare(dialog.filter, "{\"name\":{\"$cont\":\"HAULING\"}}");
@@ -185,7 +185,7 @@ TestCase {
         compare(grid.filter, "{\"$and\":[" + search + "," + statusFilter + "," + paidFilter + "]}");
         compare(control.columnsFilterLogText, " And <b>Status</b> Equals 'Delivered' And <b>Paid</b> Equals 'Yes'");
         tryVerify(() => TestServer.requestLog("test-grid/list").length === 1);
-        compare(TestServer.requestLog("test-grid/list")[0].query.search, grid.filter);
+        compare(TestServer.requestLog("test-grid/list")[0].params.search, grid.filter);
         compare(control.d.isAnyHeaderFilters, true);
         // Reopening shows the rows as left; closing without a change loads nothing.
         statusDialog.open();
@@ -201,6 +201,18 @@ TestCase {
         compare(Object.keys(control.d.columnDialogMap).length, 0);
         compare(grid.filter, search);
         compare(control.columnsFilterLogText, "");
+    }
+
+    // Types the text key by key, as a user would.
+    function typeText(text) {
+        for (const ch of text) {
+            if (ch >= "0" && ch <= "9")
+                keyClick(Qt.Key_0 + Number(ch));
+            else if (ch === ".")
+                keyClick(Qt.Key_Period);
+            else
+                keyClick(ch);
+        }
     }
 
     height: 700
