@@ -33,6 +33,8 @@ Item {
             return text.split(/\r\n|\r|\n/);
         return [text.replace(/\r\n|\r|\n/g, " ")];
     }
+    // Lines that do not fit the row's height are cut.
+    readonly property bool linesCut: lines.length > 1 && lines.length * single.implicitHeight > height
     required property int row
     readonly property color rowBackground: selected ? "#0D98DA" : (rowColor !== "" ? rowColor : alternateColor)
     property string rowColor: ""
@@ -41,7 +43,7 @@ Item {
     required property int textAlignmentValue
     readonly property string tipText: control.toolTipText !== "" ? control.toolTipText : (toolTipValue === undefined || toolTipValue === null ? "" : String(toolTipValue))
     required property var toolTipValue
-    property bool truncated: false
+    readonly property bool truncated: priv.elided || linesCut
 
     // Colours and check state of the row the cell now shows.
     function refresh() {
@@ -80,7 +82,7 @@ Item {
     TableView.onPooled: relayoutTimer.stop()
     TableView.onReused: {
         priv.tipWanted = false;
-        truncated = false;
+        priv.elided = false;
         refresh();
         if (textAlignmentValue === 132) {
             priv.relayout = true;
@@ -123,6 +125,8 @@ Item {
     QtObject {
         id: priv
 
+        // Some line is elided at its right end.
+        property bool elided: false
         property bool relayout: false
         property bool tipWanted: false
     }
@@ -198,7 +202,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             visible: cell.lines.length === 1
 
-            onTruncatedChanged: cell.truncated = truncated
+            onTruncatedChanged: priv.elided = truncated
         }
         Column {
             anchors.left: parent.left
@@ -228,9 +232,7 @@ Item {
                     visible: index * implicitHeight <= cell.height
                     width: parent.width
 
-                    onCutChanged: cell.truncated = cut || truncated
-                    onTruncatedChanged: cell.truncated = truncated
-                    onVisibleChanged: cell.truncated = true
+                    onTruncatedChanged: priv.elided = truncated
                 }
             }
             // qmllint enable unqualified

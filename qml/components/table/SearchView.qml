@@ -35,7 +35,9 @@ Item {
         }
         const columns = model.searchColumns();
         priv.passNames(columns);
+        priv.binding = true;
         columnBox.model = columns;
+        priv.binding = false;
         let remembered = "";
         for (let row = 0; row < columns.rowCount(); ++row) {
             const index = columns.index(row, 0);
@@ -197,6 +199,8 @@ Item {
     QtObject {
         id: priv
 
+        // The column box is taking a new model.
+        property bool binding: false
         property bool clearVisible: true
         property string columnName: ""
         property var editor: null
@@ -239,7 +243,7 @@ Item {
             toolTipText: hovered ? currentText : ""
 
             onCurrentIndexChanged: {
-                if (model)
+                if (model && !priv.binding)
                     root.chooseColumn();
             }
         }

@@ -10,7 +10,7 @@ QtObject {
 
     // Visual column index -> its ColumnFilterDialog, in order of creation.
     property var columnDialogMap: ({})
-    property list<ColumnFilterDialog> columnDialogs
+    property var columnDialogs: []
     readonly property Component columnFilterDialogComponent: Component {
         ColumnFilterDialog {
         }

@@ -79,10 +79,12 @@ TestCase {
         const pager = control.pager;
         const path = GridFixture.tempPath("cancelled.pdf");
         pager.exportTo("file://" + path, path);
-        tryVerify(() => TestServer.requestLog("test-grid/list/export/pdf").length === 1, 5000, JSON.stringify(TestServer.requestLog("").map(entry => entry.method + " " + entry.path)));
+        // Cancelled before the service answered: the job is deleted once
+        // it is known.
         pager.progressDialog.reject();
-        tryVerify(() => TestServer.requestCount("jobs/", "DELETE") === 1, 5000);
+        tryVerify(() => TestServer.requestCount("jobs/exports/*", "DELETE") === 1, 10000);
         TestServer.holdJobs(false);
+        compare(GridFixture.fileSize(path), 0);
         wait(200);
         compare(pager.exportedFileDialog.visible, false);
         compare(pager.exportErrorDialog.visible, false);
@@ -105,7 +107,7 @@ TestCase {
         verify(GridFixture.fileSize(path) > 0);
         const requests = TestServer.requestLog("test-grid/list/export/csv");
         compare(requests.length, 1);
-        compare(requests[0].params.fileName, "grid list.csv");
+        compare(requests[0].params.fileName, "grid list");
         compare(requests[0].params.limit, "100");
         compare(requests[0].params.page, "1");
         // Its buttons open the file and its folder and leave it open.

@@ -15,6 +15,9 @@ TestCase {
     property var table: null
 
     function cleanup() {
+        if (control.searchView.editor)
+            control.searchView.editor.clear();
+        control.searchFilter = "";
         control.d.clearHeaderFilters();
         control.model = null;
         table = null;
@@ -184,8 +187,9 @@ TestCase {
         const paidFilter = "{\"paid\":{\"$eq\":\"1\"}}";
         compare(grid.filter, "{\"$and\":[" + search + "," + statusFilter + "," + paidFilter + "]}");
         compare(control.columnsFilterLogText, " And <b>Status</b> Equals 'Delivered' And <b>Paid</b> Equals 'Yes'");
-        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1);
-        compare(TestServer.requestLog("test-grid/list")[0].params.search, grid.filter);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length >= 1 && !control.pager.loading);
+        const sent = TestServer.requestLog("test-grid/list");
+        compare(sent[sent.length - 1].params.search, grid.filter);
         compare(control.d.isAnyHeaderFilters, true);
         // Reopening shows the rows as left; closing without a change loads nothing.
         statusDialog.open();

@@ -236,7 +236,7 @@ TestCase {
         compare(listRequests()[0].params.sort, "name||ASC");
         // The choice is kept: a new model with the same key sorts by it.
         const again = GridFixture.grid("sorting");
-        compare(again.sortColumn, 2);
+        compare(again.sortColumn(), 2);
         compare(again.sortOrder, Qt.AscendingOrder);
         verify(GridFixture.savedColumns("sorting") !== "");
     }
