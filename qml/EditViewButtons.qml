@@ -11,16 +11,16 @@ import ferrow.utils
 RowLayout {
     id: row
 
-    readonly property bool applyEnabled: !page.readOnly && !state.processing && (state.modified || state.saveEnabled)
+    readonly property bool applyEnabled: !page.readOnly && !pageState.processing && (pageState.modified || pageState.saveEnabled)
     readonly property bool cancelEnabled: !(model !== null && model.saving)
     readonly property bool firstTab: page.tabPanel.currentIndex < 1
-    readonly property bool idle: !state.processing
+    readonly property bool idle: !pageState.processing
     readonly property var model: page.editModel
     required property EditViewPage page
     property bool qbBusy: false
     readonly property alias qbMenu: qbMenu
     readonly property alias companyDialog: companyDialog
-    required property EditViewPagePrivate state
+    required property EditViewPagePrivate pageState
     readonly property bool stored: model !== null && model.itemId !== "" && !model.isNew
 
     function runQB(update, companyId) {
@@ -97,7 +97,7 @@ RowLayout {
 
         Layout.preferredHeight: 25
         Layout.preferredWidth: 25
-        running: row.state.processing
+        running: row.pageState.processing
         visible: running
     }
     Button {
@@ -137,7 +137,7 @@ RowLayout {
         objectName: "cancelButton"
         text: qsTr("Cancel")
 
-        onClicked: row.state.requestClose()
+        onClicked: row.pageState.requestClose()
     }
     Button {
         enabled: row.applyEnabled
@@ -146,7 +146,7 @@ RowLayout {
         visible: !row.page.readOnly && !row.page.closeOnSave
 
         onClicked: {
-            row.state.openTabAfterSaveAtRow = -1;
+            row.pageState.openTabAfterSaveAtRow = -1;
             row.page.save();
         }
     }
@@ -180,6 +180,8 @@ RowLayout {
     T.Dialog {
         id: companyDialog
 
+        // The company choice, once its content is made.
+        property ComboBox companyBox: null
         property bool update: true
         property string warning: ""
 
@@ -192,7 +194,7 @@ RowLayout {
         width: 300
 
         onAboutToShow: content.active = true
-        onAccepted: row.runQB(update, Number(content.item.companyBox.actualValue))
+        onAccepted: row.runQB(update, Number(companyBox.actualValue))
 
         // Made on first use: the company list loads only when asked for.
         Loader {
@@ -202,13 +204,13 @@ RowLayout {
             anchors.fill: parent
 
             sourceComponent: ColumnLayout {
-                readonly property alias companyBox: companyBox
-
                 ComboBox {
                     id: companyBox
 
                     Layout.fillWidth: true
                     objectName: "companyBox"
+
+                    Component.onCompleted: companyDialog.companyBox = companyBox
 
                     model: InvoicingCompanyListModel {
                         onModelReset: companyBox.currentIndex = 0

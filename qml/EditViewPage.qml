@@ -281,7 +281,7 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         page: page
-        state: d
+        pageState: d
     }
     MessageNotifier {
         id: messageNotifier

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-class TableModel;
+#include "models/tables/TableModel.h"
 
 // An import model as the import windows drive it: load() fills a checkable
 // preview of three rows, save() works until the test finishes it, and the
