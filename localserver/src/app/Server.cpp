@@ -7,14 +7,15 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
-#include "companies/InvoicingListRoutes.h"
 #include "comments/CommentAlertRoutes.h"
+#include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
+#include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "events/EventBus.h"
@@ -120,7 +121,7 @@ struct Server::Parts
         , signIn(services())
         , reset(services())
         , tokenRoutes(tokens)
-        , kinds(describedKinds())
+        , kinds(describedKinds(o.testHooks))
         , companies(*db, cipher, clock)
         , store(*db, kinds)
         , records(store, companies, events)
@@ -205,6 +206,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo fleet seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
+    if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
+        log::info("test grid seeded");
 
     auto &http = m->http;
     const int threads = options.threads;

@@ -4,7 +4,7 @@
 
 namespace localserver {
 
-std::vector<RecordKind> describedKinds()
+std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
@@ -14,6 +14,8 @@ std::vector<RecordKind> describedKinds()
     for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
+    if (testKinds)
+        all.push_back(testGridKind());
     addListFields(all);
     return all;
 }

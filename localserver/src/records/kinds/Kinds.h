@@ -18,9 +18,10 @@ std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> shopKinds();       // parts by warehouse and category
 std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jobs
-std::vector<RecordKind> describedKinds();
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
+// The kinds of the service; with testKinds also those of the client's tests.
+std::vector<RecordKind> describedKinds(bool testKinds = false);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
@@ -30,6 +31,7 @@ RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind(); // under drivers, trucks and trailers
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
+RecordKind testGridKind(); // one field of every column type, for table tests
 
 // Shorthands for descriptions.
 inline FieldSpec text(std::string name, std::string label = {})
