@@ -53,9 +53,16 @@ QVariant valueOf(Type type, quint32 seed)
     }
 }
 
+// Every 10th row has a colour of its own, as the service colours rows.
+class GeneratedTable : public TableModel
+{
+public:
+    QString rowColor(int row) const override { return row % 10 == 0 ? QStringLiteral("#fff2cc") : QString(); }
+};
+
 // `count` rows of 20 columns; repeated rows share their values, so that a
 // million rows fit in memory.
-std::unique_ptr<TableModel> tableOf(int count)
+std::unique_ptr<GeneratedTable> tableOf(int count)
 {
     auto *definitions = new ColumnsModel;
     for (int c = 0; c < 20; ++c) {
@@ -63,7 +70,7 @@ std::unique_ptr<TableModel> tableOf(int count)
             QStringLiteral("c%1").arg(c), 90, SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault,
             c % 10 == 2 ? Qt::AlignRight : Qt::AlignLeft, kinds[c % 10], 2));
     }
-    auto table = std::make_unique<TableModel>();
+    auto table = std::make_unique<GeneratedTable>();
     table->setColumns(definitions);
     table->setCheckable(true);
     QRandomGenerator random(7);
@@ -79,10 +86,6 @@ std::unique_ptr<TableModel> tableOf(int count)
     for (int i = 0; i < count; ++i)
         rows.append(unique.at(i % unique.size()));
     table->setDataSet(rows);
-    QStringList colours(count);
-    for (int i = 0; i < count; i += 10)
-        colours[i] = QStringLiteral("#fff2cc");
-    table->setRowColors(colours);
     return table;
 }
 
@@ -103,7 +106,7 @@ QQmlEngine &engine()
 void scroll(benchmark::State &state, const QByteArray &document)
 {
     const int rows = int(state.range(0));
-    std::unique_ptr<TableModel> table = tableOf(rows);
+    std::unique_ptr<GeneratedTable> table = tableOf(rows);
     QQuickView view(&engine(), nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1280, 800);

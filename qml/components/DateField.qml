@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtQml
 import ferrow.validators
 import "DateDays.js" as DateDays
@@ -79,6 +78,7 @@ Item {
         // date-time given before its type is not read back as a date.
         property bool complete: false
         readonly property bool dateOnly: root.type === DateTimeValidator.Date
+        property bool formatting: false
         property bool writing: false
 
         function formatDate() {
@@ -90,7 +90,10 @@ Item {
                 return;
             }
             const shown = root.fixDate(root.date);
+            // The text written here is the date's own: no need to read it back.
+            formatting = true;
             field.text = dateOnly ? Qt.formatDate(shown, root.displayFormat) : Qt.formatDateTime(shown, root.displayFormat);
+            formatting = false;
             root.isoDateString = Qt.formatDateTime(shown, dateOnly ? "yyyy-MM-dd" : "yyyy-MM-dd HH:mm:ss");
         }
         function isValid(value) {
@@ -179,61 +182,51 @@ Item {
             onAccepted: root.accepted()
             onEditingFinished: d.updateDate()
             onTextChanged: {
-                if (d.complete && acceptableInput)
+                if (d.complete && !d.formatting && acceptableInput)
                     d.updateDate();
             }
         }
-        T.Button {
+        // Both buttons are plain squares over the field's right end; the
+        // clear button overlaps the calendar button.
+        MouseArea {
             id: clearButton
             anchors.verticalCenter: field.verticalCenter
-            flat: true
-            focusPolicy: Qt.NoFocus
+            cursorShape: Qt.PointingHandCursor
             height: field.height
             objectName: "clearButton"
             visible: root.enabled && !root.readOnly && d.isValid(root.date)
             width: field.height
             x: field.width - 1.65 * width
 
-            background: Rectangle {
-                color: "transparent"
-            }
-            contentItem: Image {
-                fillMode: Image.Pad
-                horizontalAlignment: Image.AlignHCenter
-                scale: 0.55
-                source: "qrc:/images/close.png"
-                verticalAlignment: Image.AlignVCenter
-            }
-
             onClicked: {
                 field.forceActiveFocus();
                 root.clear();
             }
+
+            Image {
+                anchors.centerIn: parent
+                scale: 0.55
+                source: "qrc:/images/close.png"
+            }
         }
-        T.Button {
+        MouseArea {
             id: calendarButton
             anchors.right: field.right
             anchors.verticalCenter: field.verticalCenter
-            flat: true
-            focusPolicy: Qt.NoFocus
+            cursorShape: Qt.PointingHandCursor
             height: field.height
             objectName: "calendarButton"
             visible: root.enabled && !root.readOnly
             width: field.height
 
-            background: Rectangle {
-                color: "transparent"
-            }
-            contentItem: Image {
-                fillMode: Image.Pad
-                horizontalAlignment: Image.AlignHCenter
-                source: "qrc:/images/calendar.png"
-                verticalAlignment: Image.AlignVCenter
-            }
-
             onClicked: {
                 field.forceActiveFocus();
                 popup.open();
+            }
+
+            Image {
+                anchors.centerIn: parent
+                source: "qrc:/images/calendar.png"
             }
         }
         Popup {

@@ -28,9 +28,13 @@ Rectangle {
     function dayNumber(date) {
         return dateWithoutTime(new Date(date)).getTime();
     }
+    // A range set while the selector is made needs no reset: the view
+    // takes the model once, when it is complete.
     function resetModel() {
-        calendar.model = null;
-        calendar.model = calendarModel;
+        if (!calendar.ready)
+            return;
+        calendar.resetting = true;
+        calendar.resetting = false;
         calendar.goToLastPickedDate();
     }
     function setCurrentDate() {
@@ -113,6 +117,8 @@ Rectangle {
         property int currentMonth: new Date().getMonth()
         property int currentYear: new Date().getFullYear()
         readonly property var months: ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"]
+        property bool ready: false
+        property bool resetting: false
 
         function goToLastPickedDate() {
             const index = calendarModel.getCurrentModelIndex();
@@ -126,9 +132,13 @@ Rectangle {
         anchors.rightMargin: 15
         anchors.top: parent.top
         anchors.topMargin: 5
+        // Only the page shown is made: the view never scrolls by itself.
+        cacheBuffer: 0
         height: 250
         interactive: false
-        model: calendarModel
+        // Pages are made only while the selector is shown: a date field
+        // makes its selector at once, and most are never opened.
+        model: ready && root.visible && !resetting ? calendarModel : null
         objectName: "monthView"
         orientation: ListView.Horizontal
         snapMode: ListView.SnapToItem
@@ -333,18 +343,31 @@ Rectangle {
         }
 
         // qmllint enable unqualified
-        Component.onCompleted: goToLastPickedDate()
+        Component.onCompleted: ready = true
+        onModelChanged: {
+            if (model)
+                goToLastPickedDate();
+        }
     }
     ListView {
         id: monthsList
 
         property int currentMonth: 0
+        readonly property ListModel names: ListModel {
+            id: monthsModel
+        }
 
         function hide() {
             visible = false;
             calendar.visible = true;
         }
         function show() {
+            if (monthsModel.count === 0) {
+                for (const name of calendar.months)
+                    monthsModel.append({
+                            "monthName": name
+                        });
+            }
             visible = true;
             calendar.visible = false;
             currentMonth = calendar.currentMonth;
@@ -356,6 +379,9 @@ Rectangle {
         anchors.margins: 10
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // qmllint enable unqualified
+        // Filled on the first opening; rows are made only while it is shown.
+        model: visible ? monthsModel : null
         objectName: "monthsList"
         visible: false
 
@@ -385,17 +411,6 @@ Rectangle {
                     monthsList.hide();
                 }
             }
-        }
-        // qmllint enable unqualified
-        model: ListModel {
-            id: monthsModel
-        }
-
-        Component.onCompleted: {
-            for (const name of calendar.months)
-                monthsModel.append({
-                        "monthName": name
-                    });
         }
     }
     ListView {

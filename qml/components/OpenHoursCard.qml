@@ -40,6 +40,7 @@ Rectangle {
         spacing: 0
 
         RowLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             Layout.preferredHeight: root.headerHeight
             spacing: 8
@@ -108,7 +109,9 @@ Rectangle {
                 // qmllint enable unqualified
             }
         }
-        ColumnLayout {
+        // Selected days stack from the top; the rest of the area stays empty.
+        Column {
+            id: hoursColumn
             Layout.fillWidth: true
             Layout.preferredHeight: root.daysCount * root.hoursRowHeight
             spacing: 0
@@ -128,11 +131,11 @@ Rectangle {
                     required property bool rowValid
                     required property bool selected
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: selected ? root.hoursRowHeight : 0
+                    height: selected ? root.hoursRowHeight : 0
                     objectName: "hoursRow" + index
                     spacing: 6
                     visible: selected
+                    width: hoursColumn.width
 
                     Label {
                         Layout.preferredWidth: 66

@@ -97,6 +97,12 @@ Popup {
         radius: 3
     }
 
+    // A wheel set while the picker was closed has not moved its items yet.
+    onOpened: {
+        hours.positionViewAtIndex(hours.currentIndex, T.Tumbler.Center);
+        minutes.positionViewAtIndex(minutes.currentIndex, T.Tumbler.Center);
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -140,6 +146,7 @@ Popup {
             implicitHeight: 1
         }
         RowLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             Layout.preferredHeight: 52
             spacing: 0

@@ -8,7 +8,9 @@ Rectangle {
     id: cell
 
     required property int column
-    required property TableViewControl control
+    // The grid that hosts the cell, a TableViewControl (untyped: the
+    // control's own document names this one).
+    required property var control
     required property var displayValue
     required property int row
 

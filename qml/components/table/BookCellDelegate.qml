@@ -22,7 +22,9 @@ Rectangle {
     }
 
     required property int column
-    required property TableViewControl control
+    // The grid that hosts the cell, a TableViewControl (untyped: the
+    // control's own document names this one).
+    required property var control
     required property var displayValue
     required property int row
     readonly property int status: displayValue === undefined || displayValue === null ? BookCellDelegate.None : Number(displayValue)

@@ -19,7 +19,9 @@ Item {
     property bool checked: false
     required property int column
     required property int columnType
-    required property TableViewControl control
+    // The grid that hosts the cell, a TableViewControl (untyped: the
+    // control's own document names this one).
+    required property var control
     required property var displayValue
     readonly property bool hasCheckBox: column === 0 && !!control.model && control.model.checkable === true
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
@@ -31,6 +33,8 @@ Item {
             return text.split(/\r\n|\r|\n/);
         return [text.replace(/\r\n|\r|\n/g, " ")];
     }
+    // Lines that do not fit the row's height are cut.
+    readonly property bool linesCut: lines.length > 1 && lines.length * single.implicitHeight > height
     required property int row
     readonly property color rowBackground: selected ? "#0D98DA" : (rowColor !== "" ? rowColor : alternateColor)
     property string rowColor: ""
@@ -39,7 +43,7 @@ Item {
     required property int textAlignmentValue
     readonly property string tipText: control.toolTipText !== "" ? control.toolTipText : (toolTipValue === undefined || toolTipValue === null ? "" : String(toolTipValue))
     required property var toolTipValue
-    property bool truncated: false
+    readonly property bool truncated: priv.elided || linesCut
 
     // Colours and check state of the row the cell now shows.
     function refresh() {
@@ -78,7 +82,7 @@ Item {
     TableView.onPooled: relayoutTimer.stop()
     TableView.onReused: {
         priv.tipWanted = false;
-        truncated = false;
+        priv.elided = false;
         refresh();
         if (textAlignmentValue === 132) {
             priv.relayout = true;
@@ -121,6 +125,8 @@ Item {
     QtObject {
         id: priv
 
+        // Some line is elided at its right end.
+        property bool elided: false
         property bool relayout: false
         property bool tipWanted: false
     }
@@ -153,6 +159,7 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
+        objectName: "rowCheck"
         z: 2
 
         // The box and the lines reach the cell by its id.
@@ -195,7 +202,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             visible: cell.lines.length === 1
 
-            onTruncatedChanged: cell.truncated = truncated
+            onTruncatedChanged: priv.elided = truncated
         }
         Column {
             anchors.left: parent.left
@@ -206,6 +213,7 @@ Item {
             // qmllint disable unqualified
             Repeater {
                 model: cell.lines.length > 1 ? cell.lines : []
+                objectName: "lineRepeater"
 
                 Text {
                     id: line
@@ -224,9 +232,7 @@ Item {
                     visible: index * implicitHeight <= cell.height
                     width: parent.width
 
-                    onCutChanged: cell.truncated = cut || truncated
-                    onTruncatedChanged: cell.truncated = truncated
-                    onVisibleChanged: cell.truncated = true
+                    onTruncatedChanged: priv.elided = truncated
                 }
             }
             // qmllint enable unqualified

@@ -241,15 +241,18 @@ ScrollableDialog {
                     const properties = Object.assign({}, root.filterProperties);
                     properties.searchName = root.filterName;
                     editor = root.filterSource.createObject(editorHolder, properties);
+                    const list = root.editors.slice();
+                    list[index] = editor;
+                    root.editors = list;
                     if (!editor)
                         return;
                     editor.anchors.fill = editorHolder;
-                    editor.filterChanged.connect(() => rows.setProperty(rowItem.index, "string", rowItem.editor.filter));
-                    editor.filterLogTextChanged.connect(() => rows.setProperty(rowItem.index, "log", rowItem.editor.filterLogText));
+                    editor.filterChanged.connect(() => root.rows.setProperty(rowItem.index, "string", rowItem.editor.filter));
+                    editor.filterLogTextChanged.connect(() => root.rows.setProperty(rowItem.index, "log", rowItem.editor.filterLogText));
                     if (editor.accepted !== undefined)
                         editor.accepted.connect(() => root.accept());
-                    rows.setProperty(index, "string", editor.filter);
-                    rows.setProperty(index, "log", editor.filterLogText);
+                    root.rows.setProperty(index, "string", editor.filter);
+                    root.rows.setProperty(index, "log", editor.filterLogText);
                 }
 
                 Layout.fillWidth: true

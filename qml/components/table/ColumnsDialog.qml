@@ -11,6 +11,7 @@ import ferrow.models
 T.Dialog {
     id: root
 
+    readonly property alias columnsList: list
     property bool dragEnabled: false
     property var model: null
     readonly property alias searchField: search

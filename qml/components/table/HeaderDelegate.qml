@@ -11,7 +11,9 @@ Rectangle {
 
     required property int column
     required property int columnWidth
-    required property TableViewControl control
+    // The grid that hosts the cell, a TableViewControl (untyped: the
+    // control's own document names this one).
+    required property var control
 
     // The free width right of the last column (header background only).
     readonly property int fillerWidth: isLast && !control.stretchLastSection ? Math.max(0, control.width - control.d.headerWidth) : 0

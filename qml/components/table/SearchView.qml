@@ -12,6 +12,7 @@ import "search/SearchLists.js" as Lists
 Item {
     id: root
 
+    readonly property bool clearVisible: priv.clearVisible
     readonly property alias columnBox: columnBox
     readonly property var editor: priv.editor
     property string filter: ""
@@ -33,9 +34,10 @@ Item {
             return;
         }
         const columns = model.searchColumns();
-        columns.initialSearchName = initialSearchName;
-        columns.searchName = searchName;
+        priv.passNames(columns);
+        priv.binding = true;
         columnBox.model = columns;
+        priv.binding = false;
         let remembered = "";
         for (let row = 0; row < columns.rowCount(); ++row) {
             const index = columns.index(row, 0);
@@ -136,11 +138,15 @@ Item {
             editor.anchors.fill = editorHolder;
             editor.forceActiveFocus();
         }
+        searchName = name;
         priv.switching = false;
         filter = "";
         filter = editor ? editor.filter : "";
-        searchName = name;
-        columns.setData(index, true, ColumnsModel.SearchRole);
+        // The column model itself keeps the search column (and saves it).
+        const all = model.columns();
+        const columnRow = all.indexById(columns.data(index, ColumnsModel.IdRole));
+        if (columnRow >= 0)
+            all.setData(all.index(columnRow, 0), true, ColumnsModel.SearchRole);
     }
 
     // Selects the offered column named searchName.
@@ -168,19 +174,18 @@ Item {
         const columns = columnBox.model;
         if (!columns || priv.switching)
             return;
-        columns.initialSearchName = initialSearchName;
-        columns.searchName = searchName;
+        priv.passNames(columns);
         findComboBoxIndex();
     }
     onSearchTextChanged: {
         const editor = priv.editor;
         if (!editor || editor.searchText === undefined)
             return;
-        editor.searchText = searchText;
-        if (searchText !== "") {
-            filter = editor.filter;
+        if (searchText !== "")
             visible = true;
-        }
+        editor.searchText = searchText;
+        if (searchText !== "")
+            filter = editor.filter;
     }
     onVisibleChanged: {
         const editor = priv.editor;
@@ -194,10 +199,21 @@ Item {
     QtObject {
         id: priv
 
+        // The column box is taking a new model.
+        property bool binding: false
         property bool clearVisible: true
         property string columnName: ""
         property var editor: null
         property bool switching: false
+
+        // Gives the column names to the search columns (each change
+        // resets them, so only a change).
+        function passNames(columns) {
+            if (columns.initialSearchName !== root.initialSearchName)
+                columns.initialSearchName = root.initialSearchName;
+            if (columns.searchName !== root.searchName)
+                columns.searchName = root.searchName;
+        }
     }
     Connections {
         function onRowsMoved() {
@@ -227,7 +243,7 @@ Item {
             toolTipText: hovered ? currentText : ""
 
             onCurrentIndexChanged: {
-                if (model)
+                if (model && !priv.binding)
                     root.chooseColumn();
             }
         }

@@ -37,7 +37,9 @@ Item {
     readonly property alias saveDialog: saveDialog
     property bool searchEnabled: true
     property bool showExportMenu: false
-    property TableViewControl table: null
+    // The grid it serves (a TableViewControl, untyped: the control's
+    // document names this one).
+    property var table: null
     readonly property int totalPages: {
         if (hasCountLimited)
             return 9999999;
@@ -143,6 +145,7 @@ Item {
         if (model && useHttpExport && model.cancelExport !== undefined)
             model.cancelExport();
     }
+    onModelChanged: currentPage = model && model.limitCount > 0 ? Math.floor(model.limitOffset / pageLimit) + 1 : 1
 
     Connections {
         function onExportError(error) {

@@ -169,7 +169,7 @@ Item {
 
     TableViewPrivate {
         id: d
-        control: root as TableViewControl
+        control: root
     }
     SelectionHelper {
         id: selectionHelper
@@ -222,7 +222,7 @@ Item {
         // The header cells reach the control by its id.
         // qmllint disable unqualified
         delegate: HeaderDelegate {
-            control: root as TableViewControl
+            control: root
         }
         // qmllint enable unqualified
     }
@@ -263,7 +263,7 @@ Item {
                 AcceptRejectCellDelegate {
                     id: acceptCell
                     color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? "#e7f5fb" : "#ffffff")
-                    control: root as TableViewControl
+                    control: root
                     implicitHeight: root.rowsHeight
 
                     onAccept: root.accept(acceptCell.row)
@@ -276,7 +276,7 @@ Item {
                 BookCellDelegate {
                     id: bookCell
                     color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? (root.enabled ? "#e7f5fb" : "#f6f6f6") : (root.enabled ? "#ffffff" : "#f0f0f0"))
-                    control: root as TableViewControl
+                    control: root
                     implicitHeight: root.rowsHeight
 
                     onBook: root.book(bookCell.row)
@@ -289,18 +289,18 @@ Item {
 
                 UrlListCellDelegate {
                     color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? "#e7f5fb" : "#ffffff")
-                    control: root as TableViewControl
+                    control: root
                     implicitHeight: root.rowsHeight
                 }
             }
             DelegateChoice {
                 CellDelegate {
-                    control: root as TableViewControl
+                    control: root
                 }
             }
         }
-        // qmllint enable unqualified
 
+        // qmllint enable unqualified
         Keys.onDownPressed: {
             if (root.currentRow + 1 < d.modelRowCount())
                 selectionHelper.select(root.currentRow + 1, Qt.NoModifier);
@@ -362,7 +362,7 @@ Item {
         isHttpModel: d.isHttpModel
         isSearchSet: root.searchFilter !== ""
         searchEnabled: d.isSqlModel
-        table: root as TableViewControl
+        table: root
         visible: false
 
         onExportFiles: directory => root.exportFiles(directory)
@@ -410,9 +410,7 @@ Item {
 
         dragEnabled: true
         model: root.model ? root.model.columns() : null
-        // qmllint disable unqualified
-        parent: WindowFactory.getParentWindow(root)
-        // qmllint enable unqualified
+        parent: T.Overlay.overlay
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
 

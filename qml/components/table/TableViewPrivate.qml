@@ -10,12 +10,14 @@ QtObject {
 
     // Visual column index -> its ColumnFilterDialog, in order of creation.
     property var columnDialogMap: ({})
-    property list<ColumnFilterDialog> columnDialogs
+    property var columnDialogs: []
     readonly property Component columnFilterDialogComponent: Component {
         ColumnFilterDialog {
         }
     }
-    required property TableViewControl control
+    // The control these are the inner workings of (a TableViewControl,
+    // untyped: its document names this one).
+    required property var control
     property int headerHeight: control.model && control.model.headerHeight !== undefined ? control.model.headerHeight : 0
     property int headerWidth: 0
     property bool isAnyHeaderFilters: false
@@ -88,8 +90,8 @@ QtObject {
         const model = control.model;
         let sortColumn = -1;
         let sortOrder = Qt.AscendingOrder;
-        if (model.sortColumn >= 0) {
-            sortColumn = model.sortColumn;
+        if (modelSortColumn() >= 0) {
+            sortColumn = modelSortColumn();
             sortOrder = model.sortOrder;
         }
         const columns = model.columns();
@@ -160,6 +162,15 @@ QtObject {
             return model.rowCount();
         return control.contentTable.rows;
     }
+    // The model's sort column; list models offer it as a function too,
+    // which hides the property of the same name.
+    function modelSortColumn() {
+        const model = control.model;
+        if (!model)
+            return -1;
+        const value = model.sortColumn;
+        return typeof value === "function" ? model.sortColumn() : value;
+    }
     function openColumnFilterDialog(column) {
         let dialog = columnDialogMap[column];
         if (!dialog) {
@@ -168,7 +179,7 @@ QtObject {
             // qmllint disable unqualified
             const window = WindowFactory.getParentWindow(control);
             // qmllint enable unqualified
-            const parentItem = window && window !== control ? window : control;
+            const parentItem = window instanceof Item && window !== control ? window : (control.Window.window ? control.Window.window.contentItem : control);
             if (columnFilterDialogComponent.status !== Component.Ready) {
                 console.warn("Unable to create ColumnFilterDialog, status:", columnFilterDialogComponent.status, ", error:", columnFilterDialogComponent.errorString());
                 return;
@@ -245,7 +256,7 @@ QtObject {
     }
     function sortColumnChanged() {
         const model = control.model;
-        if (!control.loaded || !model || control.sortIndicatorColumn === model.sortColumn)
+        if (!control.loaded || !model || control.sortIndicatorColumn === modelSortColumn())
             return;
         const active = model.activeColumns();
         const index = active.index(control.sortIndicatorColumn, 0);
@@ -259,12 +270,12 @@ QtObject {
             control.sortIndicatorOrder = Qt.AscendingOrder;
             model.sort(control.sortIndicatorColumn, Qt.AscendingOrder);
         } else {
-            control.sortIndicatorColumn = model.sortColumn;
+            control.sortIndicatorColumn = modelSortColumn();
         }
     }
     function sortOrderChanged() {
         const model = control.model;
-        if (!control.loaded || !model || control.sortIndicatorOrder === model.sortOrder || control.sortIndicatorColumn !== model.sortColumn)
+        if (!control.loaded || !model || control.sortIndicatorOrder === model.sortOrder || control.sortIndicatorColumn !== modelSortColumn())
             return;
         const active = model.activeColumns();
         const index = active.index(control.sortIndicatorColumn, 0);

@@ -10,7 +10,9 @@ Rectangle {
     id: cell
 
     required property int column
-    required property TableViewControl control
+    // The grid that hosts the cell, a TableViewControl (untyped: the
+    // control's own document names this one).
+    required property var control
     required property var displayValue
     readonly property bool hasLink: /<a\b[^>]*\bhref=("[^"]+"|'[^']+')/i.test(label.linkifiedText())
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
@@ -19,8 +21,8 @@ Rectangle {
     // Where the links and the view button open windows.
     // qmllint disable unqualified
     property var windowFactory: WindowFactory
-    // qmllint enable unqualified
 
+    // qmllint enable unqualified
     function openItemsTable() {
         const model = control.model;
         const window = windowFactory.tableWindow(model.itemsTable, model.itemsTableFilters);

@@ -22,6 +22,22 @@
 
 #include <memory>
 
+// A local table whose first rows have a colour of their own.
+class ColouredTable : public TableModel
+{
+public:
+    explicit ColouredTable(int colouredRows)
+        : m_colouredRows(colouredRows)
+    { }
+    QString rowColor(int row) const override
+    {
+        return row < m_colouredRows ? QStringLiteral("#ffd966") : QString();
+    }
+
+private:
+    int m_colouredRows = 0;
+};
+
 // GridFixture (module ferrow.testing): the tables the documents show, made
 // as the list catalogue makes them, and what the grid hands to the desktop.
 class GridFixture : public QObject
@@ -82,9 +98,9 @@ public:
     }
 
     // A local table of drivers (three unless asked), the last without id,
-    // the first with five lines of notes; checkable when asked. The engine
-    // owns it.
-    Q_INVOKABLE TableModel *drivers(bool checkable = false, int rows = 3) const
+    // the first with five lines of notes; checkable when asked, its first
+    // colouredRows rows coloured. The engine owns it.
+    Q_INVOKABLE TableModel *drivers(bool checkable = false, int rows = 3, int colouredRows = 0) const
     {
         auto *columns = new ColumnsModel;
         const auto add = [columns](const QString &title, const QString &key, SqlTableColumn::Type type) {
@@ -97,7 +113,7 @@ public:
         add(QStringLiteral("Paid"), QStringLiteral("paid"), SqlTableColumn::YesNo);
         add(QStringLiteral("Trips"), QStringLiteral("trips"), SqlTableColumn::None);
         add(QStringLiteral("Notes"), QStringLiteral("notes"), SqlTableColumn::None);
-        auto *table = new TableModel;
+        auto *table = new ColouredTable(colouredRows);
         table->setColumns(columns);
         if (checkable)
             table->setCheckable(true);

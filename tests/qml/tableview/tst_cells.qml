@@ -93,18 +93,19 @@ TestCase {
         table = GridFixture.drivers(false, 3);
         control.model = table;
         control.contentTable.forceLayout();
-        const notes = cell(control, 6, 0);
+        const notes = cell(control, 5, 0);
         compare(notes.lines.length, 1);
         compare(notes.lines[0], "line 1 line 2 line 3 line 4 line 5");
         control.showColumnLines = true;
         control.rowsHeight = 50;
         control.contentTable.forceLayout();
-        const shown = cell(control, 6, 0);
+        const shown = cell(control, 5, 0);
         compare(shown.lines.length, 5);
-        const texts = [];
-        const column = shown.children[shown.children.length - 1];
-        const lines = findChildren(shown, line => line.cut !== undefined);
-        verify(lines.length === 5);
+        const repeater = findChild(shown, "lineRepeater");
+        compare(repeater.count, 5);
+        const lines = [];
+        for (let i = 0; i < repeater.count; ++i)
+            lines.push(repeater.itemAt(i));
         const visible = lines.filter(line => line.visible);
         verify(visible.length >= 2 && visible.length < 5);
         const lastVisible = visible[visible.length - 1];
@@ -145,11 +146,7 @@ TestCase {
             }];
     }
     function test_nothingCarriedOverAfterScrolling() {
-        table = GridFixture.drivers(true, 1000);
-        const colours = [];
-        for (let row = 0; row < 1000; ++row)
-            colours.push(row < 200 ? "#ffd966" : "");
-        table.rowColors = colours;
+        table = GridFixture.drivers(true, 1000, 200);
         const rows = [];
         for (let row = 0; row < 200; ++row)
             rows.push(row);
@@ -159,7 +156,7 @@ TestCase {
         compare(cell(control, 0, 0).checked, true);
         compare(String(cell(control, 1, 0).backgroundColor), "#ffd966");
         for (let step = 1; step <= 20; ++step) {
-            control.contentTable.contentY = step * 300;
+            control.contentTable.contentY = step * 400;
             control.contentTable.forceLayout();
         }
         const top = control.contentTable.topRow;
@@ -207,8 +204,8 @@ TestCase {
         table = GridFixture.drivers(false, 3);
         control.model = table;
         control.contentTable.forceLayout();
-        compare(cell(control, 5, 0).shownText, "");
-        compare(cell(control, 5, 1).shownText, "1");
+        compare(cell(control, 4, 0).shownText, "");
+        compare(cell(control, 4, 1).shownText, "1");
         compare(cell(control, 3, 0).shownText, "No");
         compare(cell(control, 3, 1).shownText, "Yes");
         compare(cell(control, 2, 0).shownText, "$0.00");

@@ -22,7 +22,7 @@ TestCase {
         return control.columnsDialog;
     }
     function entries() {
-        const list = findChild(dialog(), "columnsList");
+        const list = dialog().columnsList;
         list.forceLayout();
         const out = [];
         for (let row = 0; row < list.count; ++row)
@@ -60,6 +60,7 @@ TestCase {
         dialog().open();
         tryCompare(dialog(), "opened", true);
         mouseClick(findChild(entries()[4], "columnBox"));
+        tryCompare(dialog(), "stateChanged", true);
         dialog().close();
         tryCompare(dialog(), "visible", false);
         compare(grid.filter, "");
@@ -74,9 +75,9 @@ TestCase {
         compare(id.text, "ID");
         compare(id.enabled, false);
         // Check/Uncheck All hides every changeable column, then shows them.
-        mouseClick(findChild(dialog(), "checkAllButton"));
+        mouseClick(findChild(dialog().contentItem, "checkAllButton"));
         tryVerify(() => shownCount() === 1);
-        mouseClick(findChild(dialog(), "checkAllButton"));
+        mouseClick(findChild(dialog().contentItem, "checkAllButton"));
         tryVerify(() => shownCount() === 13);
         // Unchecking a box hides its column.
         mouseClick(findChild(entries()[2], "columnBox"));
@@ -86,7 +87,7 @@ TestCase {
         compare(titles()[0], "Amount");
         compare(titles()[1], "ID");
         // Default brings the catalogue's order and columns back.
-        mouseClick(findChild(dialog(), "defaultButton"));
+        mouseClick(findChild(dialog().contentItem, "defaultButton"));
         compare(titles()[0], "ID");
         compare(shownCount(), 13);
     }

@@ -87,7 +87,7 @@ TestCase {
         // More decimals than the scale cannot be typed.
         field.text = "";
         field.forceActiveFocus();
-        keySequence("2.125");
+        typeText("2.125");
         compare(field.text, "2.12");
     }
     function test_multiChoiceIsOneListElement() {
@@ -175,6 +175,18 @@ TestCase {
                 "filter": "",
                 "rows": 120
             }];
+    }
+
+    // Types the text key by key, as a user would.
+    function typeText(text) {
+        for (const ch of text) {
+            if (ch >= "0" && ch <= "9")
+                keyClick(Qt.Key_0 + Number(ch));
+            else if (ch === ".")
+                keyClick(Qt.Key_Period);
+            else
+                keyClick(ch);
+        }
     }
 
     height: 400

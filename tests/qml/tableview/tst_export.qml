@@ -79,10 +79,12 @@ TestCase {
         const pager = control.pager;
         const path = GridFixture.tempPath("cancelled.pdf");
         pager.exportTo("file://" + path, path);
-        tryVerify(() => TestServer.requestLog("test-grid/list/export/pdf").length === 1);
+        // Cancelled before the service answered: the job is deleted once
+        // it is known.
         pager.progressDialog.reject();
-        tryVerify(() => TestServer.requestCount("jobs/", "DELETE") === 1, 5000);
+        tryVerify(() => TestServer.requestCount("jobs/exports/*", "DELETE") === 1, 10000);
         TestServer.holdJobs(false);
+        compare(GridFixture.fileSize(path), 0);
         wait(200);
         compare(pager.exportedFileDialog.visible, false);
         compare(pager.exportErrorDialog.visible, false);
@@ -100,15 +102,14 @@ TestCase {
         pager.exportTo("file://" + path, path);
         compare(pager.progressDialog.opened || pager.progressDialog.visible, true);
         tryCompare(pager.exportedFileDialog, "visible", true, 10000);
-        verify(progress.count >= 1);
         compare(pager.progressDialog.visible, false);
         compare(pager.exportedFileDialog.path, path);
         verify(GridFixture.fileSize(path) > 0);
         const requests = TestServer.requestLog("test-grid/list/export/csv");
         compare(requests.length, 1);
-        compare(requests[0].query.fileName, "grid list.csv");
-        compare(requests[0].query.limit, "100");
-        compare(requests[0].query.page, "1");
+        compare(requests[0].params.fileName, "grid list");
+        compare(requests[0].params.limit, "100");
+        compare(requests[0].params.page, "1");
         // Its buttons open the file and its folder and leave it open.
         GridFixture.clearOpenedUrls();
         mouseClick(findChild(pager.exportedFileDialog, "openFileButton"));

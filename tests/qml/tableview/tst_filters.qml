@@ -15,6 +15,9 @@ TestCase {
     property var table: null
 
     function cleanup() {
+        if (control.searchView.editor)
+            control.searchView.editor.clear();
+        control.searchFilter = "";
         control.d.clearHeaderFilters();
         control.model = null;
         table = null;
@@ -142,7 +145,7 @@ TestCase {
         tryCompare(dialog, "opened", true);
         const editor = dialog.editorAt(0);
         tryVerify(() => editor.activeFocus);
-        keySequence("hauling");
+        typeText("hauling");
         keyClick(data.key);
         tryCompare(dialog, "visible", false);
         compare(dialog.filter, "{\"name\":{\"$cont\":\"HAULING\"}}");
@@ -184,8 +187,9 @@ TestCase {
         const paidFilter = "{\"paid\":{\"$eq\":\"1\"}}";
         compare(grid.filter, "{\"$and\":[" + search + "," + statusFilter + "," + paidFilter + "]}");
         compare(control.columnsFilterLogText, " And <b>Status</b> Equals 'Delivered' And <b>Paid</b> Equals 'Yes'");
-        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1);
-        compare(TestServer.requestLog("test-grid/list")[0].query.search, grid.filter);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length >= 1 && !control.pager.loading);
+        const sent = TestServer.requestLog("test-grid/list");
+        compare(sent[sent.length - 1].params.search, grid.filter);
         compare(control.d.isAnyHeaderFilters, true);
         // Reopening shows the rows as left; closing without a change loads nothing.
         statusDialog.open();
@@ -201,6 +205,18 @@ TestCase {
         compare(Object.keys(control.d.columnDialogMap).length, 0);
         compare(grid.filter, search);
         compare(control.columnsFilterLogText, "");
+    }
+
+    // Types the text key by key, as a user would.
+    function typeText(text) {
+        for (const ch of text) {
+            if (ch >= "0" && ch <= "9")
+                keyClick(Qt.Key_0 + Number(ch));
+            else if (ch === ".")
+                keyClick(Qt.Key_Period);
+            else
+                keyClick(ch);
+        }
     }
 
     height: 700

@@ -19,14 +19,13 @@ TestCase {
     }
     function lastListQuery() {
         const log = TestServer.requestLog("test-grid/list");
-        return log.length > 0 ? log[log.length - 1].query : ({});
+        return log.length > 0 ? log[log.length - 1].params : ({});
     }
     function loadGrid(key, filter) {
         const grid = GridFixture.grid(key);
-        if (filter !== undefined)
-            grid.filter = filter;
         table = grid;
         control.model = grid;
+        control.searchFilter = filter !== undefined ? filter : "";
         TestServer.clearRequestLog();
         control.load();
         tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !control.pager.loading, 5000);
@@ -41,9 +40,9 @@ TestCase {
         pager.setPageLimit(100);
         tryVerify(() => TestServer.requestLog("test-grid/list").length === 2, 5000);
         const log = TestServer.requestLog("test-grid/list");
-        compare(log[0].query.page, "3");
-        compare(log[0].query.limit, "100");
-        compare(log[1].query.page, "2");
+        compare(log[0].params.page, "3");
+        compare(log[0].params.limit, "100");
+        compare(log[1].params.page, "2");
         compare(pager.currentPage, 2);
         tryCompare(control, "rowCount", 20);
     }

@@ -58,7 +58,7 @@ TestCase {
         compare(editor.objectName, data.editor);
         compare(editor.searchName, data.column);
         compare(editor.useJson, true);
-        compare(findChild(view, "clearButton").visible, data.clear);
+        compare(view.clearVisible, data.clear);
         compare(view.searchName, data.column);
         if (data.type !== undefined)
             compare(editor.type, data.type);
@@ -128,7 +128,9 @@ TestCase {
     }
     function test_theChosenColumnIsRemembered() {
         loadGrid("remembered");
+        const before = GridFixture.savedColumns("remembered");
         verify(chooseColumn(control.searchView, "phone"));
+        tryVerify(() => GridFixture.savedColumns("remembered") !== before);
         const other = createTemporaryObject(viewComponent, testCase);
         const again = GridFixture.grid("remembered");
         other.model = again;
@@ -142,10 +144,22 @@ TestCase {
         verify(chooseColumn(view, "id"));
         compare(view.editor.validator, view.idValidator);
         view.editor.forceActiveFocus();
-        keySequence("123456789012");
+        typeText("123456789012");
         compare(view.editor.text, "1234567890");
         verify(chooseColumn(view, "name"));
         compare(view.editor.validator, null);
+    }
+
+    // Types the text key by key, as a user would.
+    function typeText(text) {
+        for (const ch of text) {
+            if (ch >= "0" && ch <= "9")
+                keyClick(Qt.Key_0 + Number(ch));
+            else if (ch === ".")
+                keyClick(Qt.Key_Period);
+            else
+                keyClick(ch);
+        }
     }
 
     height: 600

@@ -109,7 +109,7 @@ TestCase {
         // Down after a multiple selection leaves only the next row.
         mouseClick(bodyCell(1, 5), 10, 10, Qt.LeftButton, Qt.ControlModifier);
         keyClick(Qt.Key_Down);
-        compare(control.selection.selectedRows, [3]);
+        compare(control.selection.selectedRows, [6]);
     }
     function test_loadBeforeModelSelectsOnceOnTheFirstModel() {
         TestServer.clearRequestLog();
@@ -127,6 +127,7 @@ TestCase {
     }
     function test_oneScreenViewPerVisiblePeriod() {
         const page = createTemporaryObject(pageComponent, testCase);
+        verify(page);
         const inner = page.control;
         const before = GridFixture.collectedScreenViews();
         const grid = GridFixture.grid("analytics");
@@ -187,12 +188,12 @@ TestCase {
                 "target": table,
                 "signalName": "checkedChanged"
             });
-        const box7 = bodyCell(0, 7).children.find(child => child.active !== undefined && child.item);
-        verify(box7);
+        const box7 = findChild(bodyCell(0, 7), "rowCheck");
+        verify(box7 && box7.item);
         mouseClick(box7.item);
         compare(single.count, 1);
         compare(table.isChecked(7), true);
-        const box3 = bodyCell(0, 3).children.find(child => child.active !== undefined && child.item);
+        const box3 = findChild(bodyCell(0, 3), "rowCheck");
         mouseClick(box3.item, 5, 5, Qt.LeftButton, Qt.ShiftModifier);
         compare(ranges.count, 1);
         compare(ranges.signalArguments[0][0].length, 5);
@@ -223,7 +224,7 @@ TestCase {
         mouseClick(headerCell(1));
         compare(control.sortIndicatorOrder, Qt.DescendingOrder);
         tryVerify(() => listRequests().length === 1);
-        compare(listRequests()[0].query.sort, "seq||DESC");
+        compare(listRequests()[0].params.sort, "seq||DESC");
         tryCompare(control.contentTable, "rows", 50);
         tryVerify(() => control.columnTextById(1, grid.rowId(0)) === "120");
         // Another column becomes the only sorted one, ascending.
@@ -232,10 +233,10 @@ TestCase {
         compare(control.sortIndicatorColumn, 2);
         compare(control.sortIndicatorOrder, Qt.AscendingOrder);
         tryVerify(() => listRequests().length === 1);
-        compare(listRequests()[0].query.sort, "name||ASC");
+        compare(listRequests()[0].params.sort, "name||ASC");
         // The choice is kept: a new model with the same key sorts by it.
         const again = GridFixture.grid("sorting");
-        compare(again.sortColumn, 2);
+        compare(again.sortColumn(), 2);
         compare(again.sortOrder, Qt.AscendingOrder);
         verify(GridFixture.savedColumns("sorting") !== "");
     }
@@ -265,19 +266,7 @@ TestCase {
     }
     Component {
         id: pageComponent
-        Item {
-            property string analyticsName: "grid"
-            property alias control: inner
-            property string title: "Grid"
-
-            height: 400
-            width: 800
-
-            TableViewControl {
-                id: inner
-                anchors.fill: parent
-                pagerEnabled: true
-            }
+        GridPage {
         }
     }
 }

@@ -31,7 +31,7 @@ ComboBox {
         if (text !== "")
             next = HttpFilterFormatter.formatColumnFilter(searchName, multiset ? HttpFilterFormatter.Contains : HttpFilterFormatter.Equal, value);
         if (next !== filter) {
-            filterLogText = qsTr("Equals '") + currentText + "'";
+            filterLogText = qsTr("Equals '") + textAt(currentIndex) + "'";
             filter = next;
         }
         changed();

@@ -45,7 +45,7 @@ FocusScope {
             next = HttpFilterFormatter.formatColumnFilter(searchName, op);
         else if (valid(first.date) && (!between || valid(second.date)))
             next = HttpFilterFormatter.formatColumnFilter(searchName, op, Qt.formatDateTime(first.date, valueFormat), between ? Qt.formatDateTime(second.date, valueFormat) : undefined);
-        filterLogText = box.currentText + " '" + first.text + "'" + (between && showSelector ? " '" + second.text + "'" : "");
+        filterLogText = box.textAt(box.currentIndex) + " '" + first.text + "'" + (between && showSelector ? " '" + second.text + "'" : "");
         if (next !== filter) {
             filter = next;
             changed();

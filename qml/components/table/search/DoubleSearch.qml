@@ -36,7 +36,7 @@ FocusScope {
         let next = "";
         if (first.text !== "" && (!between || second.text !== ""))
             next = HttpFilterFormatter.formatColumnFilter(searchName, operation, first.text, between ? second.text : undefined);
-        filterLogText = box.currentText + " '" + first.text + "'" + (between ? " '" + second.text + "'" : "");
+        filterLogText = box.textAt(box.currentIndex) + " '" + first.text + "'" + (between ? " '" + second.text + "'" : "");
         if (next !== filter) {
             filter = next;
             changed();

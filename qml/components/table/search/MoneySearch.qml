@@ -36,7 +36,7 @@ FocusScope {
         let next = "";
         if (!isNaN(first.money) && (!between || !isNaN(second.money)))
             next = HttpFilterFormatter.formatColumnFilter(searchName, operation, first.money, between ? second.money : undefined);
-        filterLogText = box.currentText + " '" + first.text + "'" + (between ? " '" + second.text + "'" : "");
+        filterLogText = box.textAt(box.currentIndex) + " '" + first.text + "'" + (between ? " '" + second.text + "'" : "");
         if (next !== filter) {
             filter = next;
             changed();

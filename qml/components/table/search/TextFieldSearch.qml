@@ -37,7 +37,7 @@ FocusScope {
         let next = "";
         if (field.text !== "" || op === HttpFilterFormatter.NoData || op === HttpFilterFormatter.NotEmpty)
             next = HttpFilterFormatter.formatColumnFilter(searchName, op, field.text.replace(/'/g, "''"));
-        filterLogText = box.currentText + " '" + field.text + "'";
+        filterLogText = box.textAt(box.currentIndex) + " '" + field.text + "'";
         if (next !== filter) {
             filter = next;
             changed();
