@@ -61,6 +61,7 @@ constexpr ListField userChargesFields[] {
 };
 constexpr ListField driverRecurringChargesFields[] {
     { "active", FieldType::Bool },
+    { "driverId", FieldType::Integer },
     { "driverName", FieldType::Text },
     { "date", FieldType::Date },
     { "dateFrom", FieldType::Date },

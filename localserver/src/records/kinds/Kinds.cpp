@@ -14,9 +14,9 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
-    addListFields(all);
     if (testKinds)
         all.push_back(testGridKind());
+    addListFields(all);
     return all;
 }
 
