@@ -34,8 +34,8 @@ Item {
 
     function bare(item) {
         let count = 0;
-        for (const child of item.children)
-            count += 1 + bare(child);
+        for (let i = 0; i < item.children.length; ++i)
+            count += 1 + bare(item.children[i]);
         return count;
     }
     function bareWalk() {

@@ -16,7 +16,9 @@ RowLayout {
     readonly property bool firstTab: page.tabPanel.currentIndex < 1
     readonly property bool idle: !pageState.processing
     readonly property var model: page.editModel
-    required property EditViewPage page
+    // The record page, an EditViewPage (untyped: the page's own document
+    // names this one).
+    required property var page
     property bool qbBusy: false
     readonly property alias qbMenu: qbMenu
     readonly property alias companyDialog: companyDialog

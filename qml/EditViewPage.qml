@@ -240,7 +240,7 @@ Page {
 
         onCurrentIndexChanged: flickable.contentY = 0
     }
-    T.Flickable {
+    Flickable {
         id: flickable
 
         anchors.bottom: buttons.top

@@ -51,11 +51,15 @@ QtObject {
         const isNew = model ? model.isNew : parseInt(itemId || "0") === 0;
         editable = EditFactory.isEditable(page["name"], isNew);
     }
+    // The visual children of obj as an array.
     function children(obj) {
-        if (!obj)
-            return [];
-        const list = obj.children;
-        return list ? list : [];
+        const found = [];
+        const list = obj ? obj.children : null;
+        if (!list)
+            return found;
+        for (let i = 0; i < list.length; ++i)
+            found.push(list[i]);
+        return found;
     }
 
     // The required-field check over the view's tabs: a single-page view on

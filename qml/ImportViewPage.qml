@@ -71,7 +71,7 @@ Page {
         ignoreUnknownSignals: true
         target: page.importModel
     }
-    T.Flickable {
+    Flickable {
         id: flickable
 
         anchors.bottom: buttons.top

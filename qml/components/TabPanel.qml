@@ -22,9 +22,8 @@ Rectangle {
     function activate(row) {
         if (row < 0 || row >= list.count || !tabsModel)
             return;
-        const enabled = tabsModel.data(tabsModel.index(row, 0), TabPanelModel.EnabledRole);
-        const shown = tabsModel.data(tabsModel.index(row, 0), TabPanelModel.VisibleRole);
-        if (!enabled || !shown)
+        const element = tabsModel.data[row];
+        if (!element || !element.enabled || !element.visible)
             return;
         if (!tabsModel.showSaveDialog) {
             list.currentIndex = row;

@@ -14,7 +14,9 @@ Rectangle {
     readonly property string iconName: model.iconName
     required property int index
     required property var model
-    required property TabPanel panel
+    // The bar that hosts the row, a TabPanel (untyped: the bar's own
+    // document names this one).
+    required property var panel
     property bool pointerOver: false
     readonly property string text: model.text
     readonly property string toolTip: model.toolTip

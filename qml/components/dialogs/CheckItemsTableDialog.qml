@@ -13,40 +13,41 @@ T.Dialog {
     readonly property alias messageNotifier: notifier
     property string tableName: ""
     readonly property alias tableLoader: loader
-    readonly property var tableModel: d.tableModel
+    readonly property var tableModel: priv.tableModel
 
     signal idsAccepted(var list)
 
     function checkedIds() {
-        return Object.keys(d.ticked);
+        return Object.keys(priv.ticked);
     }
 
     height: 400
     modal: true
     parent: T.Overlay.overlay
-    standardButtons: d.anyChecked && !d.retrieving ? T.Dialog.Ok | T.Dialog.Cancel : T.Dialog.Cancel
+    standardButtons: priv.anyChecked && !priv.retrieving ? T.Dialog.Ok | T.Dialog.Cancel : T.Dialog.Cancel
     title: qsTr("Select...")
     width: 400
 
     onAboutToShow: {
-        d.ticked = ({});
-        if (!d.tableModel) {
-            d.tableModel = TablesFactory.model(tableName, filterModel, "", root);
-            if (d.tableModel)
-                d.tableModel.setCheckable(true);
+        priv.pending = [];
+        priv.ticked = ({});
+        if (!priv.tableModel) {
+            priv.tableModel = TablesFactory.model(tableName, filterModel, "", root);
+            if (priv.tableModel)
+                priv.tableModel.setCheckable(true);
             loader.active = true;
         } else {
-            d.tableModel.uncheckAll();
+            priv.tableModel.uncheckAll();
         }
-        d.ticked = ({});
+        priv.ticked = ({});
     }
     onAccepted: {
-        if (d.anyChecked)
+        if (priv.anyChecked)
             idsAccepted(checkedIds());
     }
 
     QtObject {
-        id: d
+        id: priv
 
         readonly property bool anyChecked: Object.keys(ticked).length > 0
         property bool retrieving: false
@@ -54,35 +55,49 @@ T.Dialog {
         // Ids ticked during this opening.
         property var ticked: ({})
 
-        function mark(ids, checked) {
+        // Ticks are taken in after the model's signal has reached every
+        // cell: the buttons they change resize the table under the cells.
+        property var pending: []
+
+        function flush() {
             const next = Object.assign({}, ticked);
-            for (const id of ids) {
-                if (checked)
-                    next[id] = true;
-                else
-                    delete next[id];
+            for (const change of pending) {
+                for (const id of change.ids) {
+                    if (change.checked)
+                        next[id] = true;
+                    else
+                        delete next[id];
+                }
             }
+            pending = [];
             ticked = next;
             if (loader.item)
                 loader.item.checkedCount = Object.keys(next).length;
+        }
+        function mark(ids, checked) {
+            pending.push({
+                    "ids": ids,
+                    "checked": checked
+                });
+            Qt.callLater(flush);
         }
     }
     Connections {
         function onCheckedAllChanged(checked) {
             const ids = [];
-            for (let row = 0; row < d.tableModel.rowCount(); ++row)
-                ids.push(d.tableModel.rowId(row));
-            d.mark(ids, checked);
+            for (let row = 0; row < priv.tableModel.rowCount(); ++row)
+                ids.push(priv.tableModel.rowId(row));
+            priv.mark(ids, checked);
         }
         function onCheckedChanged(id, checked) {
-            d.mark([id], checked);
+            priv.mark([id], checked);
         }
         function onCheckedRangeChanged(idList, checked) {
-            d.mark(idList, checked);
+            priv.mark(idList, checked);
         }
 
         ignoreUnknownSignals: true
-        target: d.tableModel
+        target: priv.tableModel
     }
     MessageNotifier {
         id: notifier
@@ -103,13 +118,13 @@ T.Dialog {
 
             columnsEnabled: true
             exportEnabled: false
-            model: d.tableModel
+            model: priv.tableModel
             pagerEnabled: true
 
             Component.onCompleted: load()
             onError: errorString => notifier.showError(errorString)
-            onLoadingFinished: d.retrieving = false
-            onLoadingStarted: d.retrieving = true
+            onLoadingFinished: priv.retrieving = false
+            onLoadingStarted: priv.retrieving = true
         }
     }
 }

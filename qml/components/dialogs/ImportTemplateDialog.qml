@@ -54,7 +54,6 @@ T.Dialog {
         if (type === "")
             return;
         openDialog.type = type;
-        openDialog.parent = root.parent;
         openDialog.open();
     }
     function fromProvider() {
@@ -136,10 +135,6 @@ T.Dialog {
         folder: FileHelper.homeFolder()
         title: qsTr("Open file")
 
-        onAccepted: {
-            root.templateAccepted(type, fileName);
-            parent = root;
-        }
-        onRejected: parent = root
+        onAccepted: root.templateAccepted(type, fileName)
     }
 }

@@ -34,7 +34,8 @@ Item {
     // giving each its own binding back.
     function setReadOnly(obj, readOnly) {
         const children = obj ? obj.children : [];
-        for (const child of children) {
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
             if (!child)
                 continue;
             const free = child.isReadOnly !== true;
@@ -76,7 +77,8 @@ Item {
         property bool writeAnalyticsEnable: false
 
         function followHeight() {
-            for (const child of page.children) {
+            for (let i = 0; i < page.children.length; ++i) {
+                const child = page.children[i];
                 if (!(child instanceof StackLayout))
                     continue;
                 const stack = child;

@@ -68,6 +68,13 @@ public:
     Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
     Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
+    // A new customer of the signed-in company; its id.
+    Q_INVOKABLE QString addCustomer(const QString &name)
+    {
+        const QVariantList stored = m_session.server().addRecords(
+            m_session.tenant(), QStringLiteral("customers"), QVariantMap { { QStringLiteral("name"), name } });
+        return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
+    }
 
     // A list whose columns have the ids ID 1, Name 2 and Settlement
     // `settlementColumnId`; rows 7 (settlement 31), 8 (settlement "0"), 9

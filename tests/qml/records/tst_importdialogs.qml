@@ -78,7 +78,8 @@ TestCase {
         dialog.fileOpenDialog.fileName = "/tmp/ktag.csv";
         dialog.fileOpenDialog.accepted();
         compare(accepted.count, 1);
-        compare(accepted.signalArguments[0], ["ktag_tolls", "/tmp/ktag.csv"]);
+        compare(accepted.signalArguments[0][0], "ktag_tolls");
+        compare(accepted.signalArguments[0][1], "/tmp/ktag.csv");
     }
     function test_ticksOnEveryPageAreDelivered() {
         const dialog = createTemporaryObject(checkComponent, testCase, {
@@ -90,7 +91,7 @@ TestCase {
         compare(dialog.standardButtons, T.Dialog.Cancel);
         const first = model.rowId(0);
         model.setChecked(0, true);
-        compare(dialog.standardButtons, T.Dialog.Ok | T.Dialog.Cancel);
+        tryCompare(dialog, "standardButtons", T.Dialog.Ok | T.Dialog.Cancel);
         // The next page replaces the rows; the tick of the first stays.
         model.limitCount = 1;
         model.page = 2;
@@ -98,6 +99,7 @@ TestCase {
         tryVerify(() => model.rowCount() > 0 && model.rowId(0) !== first, 10000);
         const second = model.rowId(0);
         model.setChecked(0, true);
+        tryVerify(() => dialog.checkedIds().length === 2);
         const delivered = createTemporaryObject(spyComponent, testCase, {
                 "target": dialog,
                 "signalName": "idsAccepted"
@@ -107,7 +109,7 @@ TestCase {
         compare(delivered.signalArguments[0][0].sort(), [first, second].sort());
         // A new opening starts with nothing ticked.
         dialog.open();
-        compare(dialog.standardButtons, T.Dialog.Cancel);
+        tryCompare(dialog, "standardButtons", T.Dialog.Cancel);
     }
 
     height: 500

@@ -50,27 +50,35 @@ TestCase {
         verify(RecordsFixture.signIn("admin@northwind.example.com"));
     }
     function test_deleteAsksAndRemovesTheRememberedRecord() {
-        const first = TestServer.addRecords(RecordsFixture.tenant(), "customers", [{
-                    "name": "Aaa Delete Me"
-                }])[0].id;
+        const first = RecordsFixture.addCustomer("Aaa Delete Me");
+        RecordsFixture.addCustomer("Zzz Keep Me");
         const window = list("customers");
         const page = window.page;
-        page.tableModel.select();
-        tryVerify(() => page.tableModel.rowId(0) === String(first), 10000);
-        select(page, 0);
+        const model = page.tableModel;
+        model.setSort("name", Qt.AscendingOrder);
+        model.select();
+        const rowOf = id => {
+            for (let row = 0; row < model.rowCount(); ++row) {
+                if (model.rowId(row) === String(id))
+                    return row;
+            }
+            return -1;
+        };
+        tryVerify(() => rowOf(first) >= 0, 10000);
+        const row = rowOf(first);
+        select(page, row);
         findChild(page, "deleteButton").clicked();
         tryVerify(() => page.deleteDialog.opened);
         compare(page.deleteDialog.title, "Delete element");
-        // A save elsewhere reloads the list before the answer: a new record
-        // now stands where the asked one stood.
-        const other = TestServer.addRecords(RecordsFixture.tenant(), "customers", [{
-                    "name": "Aa Newer"
-                }])[0].id;
-        page.tableModel.select();
-        tryVerify(() => page.tableModel.rowId(0) === String(other), 10000);
+        // The list reloads before the answer (a save elsewhere), in another
+        // order: the asked row now holds another record.
+        model.setSort("name", Qt.DescendingOrder);
+        model.select();
+        tryVerify(() => model.rowId(row) !== String(first), 10000);
+        const standing = model.rowId(row);
         page.deleteDialog.accept();
         tryVerify(() => TestServer.requestCount("customers/" + first, "DELETE") === 1, 10000);
-        compare(TestServer.requestCount("customers/" + other, "DELETE"), 0);
+        compare(TestServer.requestCount("customers/" + standing, "DELETE"), 0);
     }
     function test_doubleClickOpensTheRecord() {
         const window = list("customers");

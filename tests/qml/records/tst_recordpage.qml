@@ -23,9 +23,7 @@ TestCase {
         TestServer.clearFaults();
     }
     function customer(name) {
-        return TestServer.addRecords(RecordsFixture.tenant(), "customers", {
-                "name": name
-            })[0].id;
+        return RecordsFixture.addCustomer(name);
     }
     function init() {
         TestServer.clearRequestLog();

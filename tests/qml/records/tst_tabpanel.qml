@@ -24,8 +24,7 @@ TestCase {
         // A disabled row does nothing; a hidden one takes no room.
         host.panel.activate(2);
         compare(host.panel.currentIndex, -1);
-        const hiddenRow = host.panel.list.itemAtIndex(3);
-        compare(hiddenRow.height, 0);
+        tryCompare(host.panel.list, "contentHeight", 3 * 40);
         host.panel.activate(1);
         compare(host.panel.currentIndex, 1);
         compare(clicks.count, 1);
@@ -57,7 +56,7 @@ TestCase {
         const host = make(data.width);
         host.panel.compactMode = data.compact;
         compare(host.panel.compactWidth, data.compactWidth);
-        compare(host.panel.width, data.compactWidth);
+        tryCompare(host.panel, "width", data.compactWidth);
         host.panel.setHovered(true);
         tryCompare(host.panel, "width", data.hoveredWidth);
         host.panel.setHovered(false);
