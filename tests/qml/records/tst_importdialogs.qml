@@ -92,9 +92,8 @@ TestCase {
         const first = model.rowId(0);
         model.setChecked(0, true);
         tryCompare(dialog, "standardButtons", T.Dialog.Ok | T.Dialog.Cancel);
-        // The next page replaces the rows; the tick of the first stays.
-        model.limitCount = 1;
-        model.page = 2;
+        // Other rows replace the shown ones; the tick of the first stays.
+        model.setSort("name", Qt.DescendingOrder);
         model.select();
         tryVerify(() => model.rowCount() > 0 && model.rowId(0) !== first, 10000);
         const second = model.rowId(0);

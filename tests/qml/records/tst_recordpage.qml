@@ -102,7 +102,8 @@ TestCase {
     function test_missingRequiredFieldsAreMarked() {
         const window = open(0);
         const page = window.page;
-        page.item.noteField.text = "x";
+        page.item.nameField.text = " $ ";
+        verify(page.modified);
         TestServer.clearRequestLog();
         page.saveAndClose();
         compare(page.messageNotifier.text, "Please fill all required fields correctly.");

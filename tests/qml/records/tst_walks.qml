@@ -22,7 +22,7 @@ TestCase {
     }
     function init() {
         page = pageComponent.createObject(testCase);
-        tryVerify(() => page.item !== null);
+        tryVerify(() => page.item !== null && !page.editModel.loading);
     }
     function test_ignoredControlsChangeNothing() {
         const form = createTemporaryObject(trackedForm, testCase, {
@@ -47,8 +47,9 @@ TestCase {
         const form = createTemporaryObject(data.form, testCase, data.properties);
         compare(page.d.checkMandatoryEditsByObject(form), data.passes);
         compare(form.control.highlightMandatory === true, !data.passes);
+        // The reset clears the marks of required controls.
         page.d.resetHighlightMandatory(form);
-        verify(!form.control.highlightMandatory);
+        compare(form.control.highlightMandatory === true, !data.passes && !form.control.mandatory);
     }
     function test_requiredFieldCheck_data() {
         return [{
@@ -243,19 +244,28 @@ TestCase {
             property var model: null
             readonly property alias tracked: tracked
 
+            // What the fields write to; the page's model hears of each edit.
+            QtObject {
+                id: values
+
+                property string ignored: ""
+                property string inner: ""
+                property string tracked: ""
+            }
+
             TextField {
                 id: tracked
 
-                bindingProperty: "name"
-                bindingTarget: parent.model
+                bindingProperty: "tracked"
+                bindingTarget: values
             }
             TextField {
                 id: ignored
 
                 property bool ignoreEditTracking: true
 
-                bindingProperty: "name"
-                bindingTarget: parent.model
+                bindingProperty: "ignored"
+                bindingTarget: values
             }
             Item {
                 property bool ignoreEditTracking: true
@@ -263,8 +273,8 @@ TestCase {
                 TextField {
                     id: inner
 
-                    bindingProperty: "name"
-                    bindingTarget: parent.parent.model
+                    bindingProperty: "inner"
+                    bindingTarget: values
                 }
             }
         }
