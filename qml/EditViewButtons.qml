@@ -11,18 +11,24 @@ import ferrow.utils
 RowLayout {
     id: row
 
+    // The user type's enumeration is ferrow.enums', which the rights
+    // singleton's module does not name: read it by name.
+    readonly property bool administrator: {
+        const rights = Rights;
+        return rights.userType === User.Administrator;
+    }
     readonly property bool applyEnabled: !page.readOnly && !pageState.processing && (pageState.modified || pageState.saveEnabled)
     readonly property bool cancelEnabled: !(model !== null && model.saving)
+    readonly property alias companyDialog: companyDialog
     readonly property bool firstTab: page.tabPanel.currentIndex < 1
     readonly property bool idle: !pageState.processing
     readonly property var model: page.editModel
     // The record page, an EditViewPage (untyped: the page's own document
     // names this one).
     required property var page
+    required property EditViewPagePrivate pageState
     property bool qbBusy: false
     readonly property alias qbMenu: qbMenu
-    readonly property alias companyDialog: companyDialog
-    required property EditViewPagePrivate pageState
     readonly property bool stored: model !== null && model.itemId !== "" && !model.isNew
 
     function runQB(update, companyId) {
@@ -59,7 +65,7 @@ RowLayout {
         Layout.maximumHeight: 32
         icon.name: "config"
         objectName: "configButton"
-        visible: row.idle && row.model !== null && Rights.userType === User.Administrator && row.model.fieldsModel !== null && row.model.fieldsModel.rowCount() > 0 && row.firstTab
+        visible: row.idle && row.model !== null && row.administrator && row.model.fieldsModel !== null && row.model.fieldsModel.rowCount() > 0 && row.firstTab
 
         onClicked: row.page.configDialog.open()
     }
@@ -79,7 +85,6 @@ RowLayout {
     }
     Button {
         id: qbButton
-
         enabled: !row.qbBusy
         objectName: "qbButton"
         text: qsTr("QB")
@@ -96,7 +101,6 @@ RowLayout {
     }
     T.BusyIndicator {
         id: busy
-
         Layout.preferredHeight: 25
         Layout.preferredWidth: 25
         running: row.pageState.processing
@@ -157,15 +161,15 @@ RowLayout {
     }
     T.Menu {
         id: qbMenu
-
         MenuItem {
+            id: unlinkItem
             enabled: (row.model !== null) && (row.model.qbEnabled & EditModel.QBUnlink) !== 0
             objectName: "qbUnlink"
             text: qsTr("Unlink")
 
             contentItem: Text {
-                color: parent.enabled ? "red" : "#cccccc"
-                text: parent.text
+                color: unlinkItem.enabled ? "red" : "#cccccc"
+                text: unlinkItem.text
                 verticalAlignment: Text.AlignVCenter
             }
 
@@ -201,31 +205,33 @@ RowLayout {
         // Made on first use: the company list loads only when asked for.
         Loader {
             id: content
-
             active: false
             anchors.fill: parent
 
+            // The content reaches the dialog it fills (Qt 6.4 has no bound
+            // component behaviour to say so).
+            // qmllint disable unqualified
             sourceComponent: ColumnLayout {
                 ComboBox {
                     id: companyBox
-
                     Layout.fillWidth: true
                     objectName: "companyBox"
-
-                    Component.onCompleted: companyDialog.companyBox = companyBox
 
                     model: InvoicingCompanyListModel {
                         onModelReset: companyBox.currentIndex = 0
                     }
+
+                    Component.onCompleted: row.companyDialog.companyBox = companyBox
                 }
                 Label {
                     Layout.fillWidth: true
                     color: "red"
-                    text: companyDialog.warning
+                    text: row.companyDialog.warning
                     visible: text !== ""
                     wrapMode: Text.WordWrap
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

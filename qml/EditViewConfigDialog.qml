@@ -27,7 +27,6 @@ Popup {
 
     EditFieldsFilterModel {
         id: fieldsFilter
-
         searchText: searchField.text
     }
     ColumnLayout {
@@ -36,7 +35,6 @@ Popup {
 
         T.TabBar {
             id: bar
-
             Layout.fillWidth: true
 
             TabButton {
@@ -59,7 +57,6 @@ Popup {
 
                 TextField {
                     id: searchField
-
                     Layout.fillWidth: true
                     noUpper: true
                     placeholderText: qsTr("Search...")
@@ -85,7 +82,6 @@ Popup {
                 }
                 ListView {
                     id: fieldsList
-
                     Layout.fillHeight: true
                     Layout.fillWidth: true
                     boundsBehavior: Flickable.StopAtBounds
@@ -151,7 +147,6 @@ Popup {
                 }
                 ListView {
                     id: tabsList
-
                     Layout.fillHeight: true
                     Layout.fillWidth: true
                     boundsBehavior: Flickable.StopAtBounds

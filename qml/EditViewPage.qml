@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Layouts
 import ferrow.components
-import ferrow.enums
-import ferrow.models
 import ferrow.utils
 
 // The page of every record window: loads the record view that the record
@@ -24,13 +21,13 @@ Page {
     property var editModel: null
     readonly property alias item: viewLoader.item
     readonly property alias messageNotifier: messageNotifier
-    readonly property alias saveTabDialog: saveTabDialog
     readonly property bool modified: d.modified
     property string name: ""
     property string processingText: ""
     readonly property bool readOnly: !d.editable || (editModel !== null && editModel.readOnly)
     property bool refreshEnabled: true
     property string saveAndCloseButtonText: qsTr("Ok")
+    readonly property alias saveTabDialog: saveTabDialog
     readonly property alias tabPanel: tabPanel
     property alias tabPanelCompactMode: tabPanel.compactMode
     readonly property alias unsavedDialog: unsavedDialog
@@ -151,12 +148,6 @@ Page {
     preferredHeight: 700
     preferredWidth: 700
 
-    onClosing: close => {
-        if (!d.modified)
-            return;
-        close.accepted = false;
-        unsavedDialog.open();
-    }
     // Names given at creation arrive before the handlers below run.
     Component.onCompleted: {
         if (!editModel && name !== "")
@@ -164,13 +155,18 @@ Page {
         else
             d.loadView();
     }
+    onClosing: close => {
+        if (!d.modified)
+            return;
+        close.accepted = false;
+        unsavedDialog.open();
+    }
     onEditModelChanged: d.loadView()
     onNameChanged: d.makeModel()
     onReadOnlyChanged: d.applyReadOnly()
 
     EditViewPagePrivate {
         id: d
-
         page: page
         processing: page.editModel !== null && (page.editModel.loading || page.editModel.saving) || (viewLoader.item !== null && viewLoader.item["processing"] === true)
         tabPanel: tabPanel
@@ -234,7 +230,6 @@ Page {
     }
     TabPanel {
         id: tabPanel
-
         enabled: !d.processing
         visible: count > 0
 
@@ -242,7 +237,6 @@ Page {
     }
     Flickable {
         id: flickable
-
         anchors.bottom: buttons.top
         anchors.bottomMargin: 10
         anchors.left: parent.left
@@ -253,8 +247,8 @@ Page {
         anchors.topMargin: 10
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        contentHeight: Math.max(viewLoader.item ? viewLoader.item.implicitHeight : 0, height)
-        contentWidth: Math.max(viewLoader.item ? viewLoader.item.implicitWidth : 0, width)
+        contentHeight: Math.max(viewLoader.implicitHeight, height)
+        contentWidth: Math.max(viewLoader.implicitWidth, width)
         interactive: contentHeight > height || contentWidth > width
 
         T.ScrollIndicator.horizontal: T.ScrollIndicator {
@@ -266,7 +260,6 @@ Page {
 
         Loader {
             id: viewLoader
-
             enabled: !d.processing || page.alwaysEnabled
             height: flickable.contentHeight
             width: flickable.contentWidth
@@ -276,7 +269,6 @@ Page {
     }
     EditViewButtons {
         id: buttons
-
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -285,7 +277,6 @@ Page {
     }
     MessageNotifier {
         id: messageNotifier
-
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -293,7 +284,6 @@ Page {
     }
     EditViewConfigDialog {
         id: configDialog
-
         anchors.centerIn: T.Overlay.overlay
         fieldsModel: page.editModel ? page.editModel.fieldsModel : null
         modal: true
@@ -302,10 +292,9 @@ Page {
     }
     T.Dialog {
         id: unsavedDialog
-
-        objectName: "unsavedDialog"
         anchors.centerIn: parent
         modal: true
+        objectName: "unsavedDialog"
         standardButtons: T.Dialog.Save | T.Dialog.Discard | T.Dialog.Cancel
         title: qsTr("Save Changes")
         width: 300
@@ -323,11 +312,10 @@ Page {
     }
     T.Dialog {
         id: saveTabDialog
-
-        objectName: "saveTabDialog"
         anchors.centerIn: T.Overlay.overlay
         height: 100
         modal: true
+        objectName: "saveTabDialog"
         parent: T.Overlay.overlay
         standardButtons: T.Dialog.Yes | T.Dialog.No
         title: qsTr("Save Changes")
@@ -343,7 +331,6 @@ Page {
     }
     Timer {
         id: closeTimer
-
         interval: 10
 
         onTriggered: d.requestClose()

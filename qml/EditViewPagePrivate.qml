@@ -20,21 +20,22 @@ QtObject {
     property string itemId: ""
     property bool modified: false
     property int openTabAfterSaveAtRow: -1
-    required property Item page
+    // The record page, an EditViewPage (untyped: the page's own document
+    // names this one).
+    required property var page
     property bool processing: false
     property bool saveEnabled: false
     property bool signalsConnected: false
-
-    // Tells the page about an error of a table in the form.
-    signal tableError(string text)
-    // Forwards a control's popup size.
-    signal popupSize(bool opened, int newWidth, int newHeight)
 
     // The record view's tab bar, when it has tabs.
     property var tabPanel: null
     property var view: null
 
-    onItemIdChanged: checkRights()
+    // Forwards a control's popup size.
+    signal popupSize(bool opened, int newWidth, int newHeight)
+
+    // Tells the page about an error of a table in the form.
+    signal tableError(string text)
 
     // Writes the page's read-only state into the loaded view.
     function applyReadOnly() {
@@ -43,23 +44,6 @@ QtObject {
     }
     function blank(text) {
         return String(text === undefined || text === null ? "" : text).replace(/[\s$]/g, "") === "";
-    }
-    // The rights of the signed-in user on this record, again whenever the
-    // record gets an id.
-    function checkRights() {
-        const model = page["editModel"];
-        const isNew = model ? model.isNew : parseInt(itemId || "0") === 0;
-        editable = EditFactory.isEditable(page["name"], isNew);
-    }
-    // The visual children of obj as an array.
-    function children(obj) {
-        const found = [];
-        const list = obj ? obj.children : null;
-        if (!list)
-            return found;
-        for (let i = 0; i < list.length; ++i)
-            found.push(list[i]);
-        return found;
     }
 
     // The required-field check over the view's tabs: a single-page view on
@@ -102,6 +86,23 @@ QtObject {
                 result = false;
         }
         return result;
+    }
+    // The rights of the signed-in user on this record, again whenever the
+    // record gets an id.
+    function checkRights() {
+        const model = page["editModel"];
+        const isNew = model ? model.isNew : parseInt(itemId || "0") === 0;
+        editable = EditFactory.isEditable(page["name"], isNew);
+    }
+    // The visual children of obj as an array.
+    function children(obj) {
+        const found = [];
+        const list = obj ? obj.children : null;
+        if (!list)
+            return found;
+        for (let i = 0; i < list.length; ++i)
+            found.push(list[i]);
+        return found;
     }
     function connect(control, signalName) {
         const model = page["editModel"];
@@ -253,10 +254,6 @@ QtObject {
     function isPopupOwner(obj) {
         return !!obj && !!obj.popupOpened;
     }
-    // The record view's tabs, when it has any.
-    function tabsModel() {
-        return view && view["tabPanelModel"] ? view["tabPanelModel"] : null;
-    }
     function isTextField(obj) {
         return obj instanceof T.TextField;
     }
@@ -266,7 +263,7 @@ QtObject {
     function loadView() {
         const model = page["editModel"];
         const loader = page["viewLoader"];
-        if (!model || loader.source.toString() !== "")
+        if (!model || loader.status !== Loader.Null)
             return;
         loader.setSource(model.viewSource, {
                 "editModel": model,
@@ -297,4 +294,10 @@ QtObject {
             resetHighlightMandatory(child);
         }
     }
+    // The record view's tabs, when it has any.
+    function tabsModel() {
+        return view && view["tabPanelModel"] ? view["tabPanelModel"] : null;
+    }
+
+    onItemIdChanged: checkRights()
 }

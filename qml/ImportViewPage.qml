@@ -28,7 +28,7 @@ Page {
             importModel.loadFromProvider(source);
     }
     function loadView() {
-        if (importModel && viewLoader.source.toString() === "")
+        if (importModel && viewLoader.status === Loader.Null)
             viewLoader.setSource(importModel.viewSource, {
                     "importModel": importModel
                 });
@@ -46,13 +46,13 @@ Page {
     preferredWidth: 1100
     title: qsTr("Import")
 
+    Component.onCompleted: loadView()
     onClosing: close => {
         if (!importModel || !importModel.processing)
             return;
         close.accepted = false;
         terminateDialog.open();
     }
-    Component.onCompleted: loadView()
     onImportModelChanged: loadView()
 
     Connections {
@@ -73,7 +73,6 @@ Page {
     }
     Flickable {
         id: flickable
-
         anchors.bottom: buttons.top
         anchors.left: parent.left
         anchors.margins: 10
@@ -81,7 +80,7 @@ Page {
         anchors.top: parent.top
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        contentHeight: Math.max(viewLoader.item ? viewLoader.item.implicitHeight : 0, height)
+        contentHeight: Math.max(viewLoader.implicitHeight, height)
         contentWidth: width
         interactive: contentHeight > height
 
@@ -90,14 +89,12 @@ Page {
 
         Loader {
             id: viewLoader
-
             height: flickable.contentHeight
             width: flickable.contentWidth
         }
     }
     RowLayout {
         id: buttons
-
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.margins: 10
@@ -136,7 +133,6 @@ Page {
     }
     MessageDialog {
         id: messageDialog
-
         anchors.centerIn: parent
         closePolicy: T.Popup.NoAutoClose
         parent: page
@@ -150,7 +146,6 @@ Page {
     }
     T.Dialog {
         id: terminateDialog
-
         anchors.centerIn: parent
         modal: true
         standardButtons: T.Dialog.Ok | T.Dialog.Cancel

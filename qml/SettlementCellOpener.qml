@@ -7,7 +7,8 @@ import ferrow.utils
 QtObject {
     id: root
 
-    required property TableViewPage page
+    // The list page, a TableViewPage.
+    required property var page
     property string recordName: ""
     // The column id of the settlement cell in the list's columns.
     property int settlementColumnId: -1
@@ -27,12 +28,6 @@ QtObject {
             openWindow(recordName, id, true);
     }
     function openWindow(name, id, reloadOnSave) {
-        const window = WindowFactory.editViewWindow(name, id, null);
-        if (!window)
-            return;
-        window.page.parentAnalyticName = page.analyticsName;
-        if (reloadOnSave)
-            window.page.saved.connect(page.tableModel.select);
-        WindowFactory.showWindow(window);
+        page.openRecordWindow(name, id, reloadOnSave);
     }
 }

@@ -12,10 +12,12 @@ Item {
     id: root
 
     readonly property alias fileDialog: uploadDialog
-    required property Item page
+    // The list page, a TableViewPage (untyped: the page's own document
+    // names this one).
+    required property var page
     readonly property alias sampleSaveDialog: sampleSaveDialog
-    readonly property alias templateDialog: templateDialog
     readonly property string tableName: page["tableModel"] ? page["tableModel"].tableName : ""
+    readonly property alias templateDialog: templateDialog
 
     // Opens an import window for the model and starts reading source.
     function openImport(model, source, fromFile, parentItem) {
@@ -60,7 +62,6 @@ Item {
 
     UploadDialog {
         id: uploadDialog
-
         anchors.centerIn: T.Overlay.overlay
         messageText: qsTr("Supported file type for import is *.xlsx <br> <a href=\"download\">Download Sample File</a>")
         nameFilters: [qsTr("XLSX File (*.xlsx)")]
@@ -74,14 +75,12 @@ Item {
     }
     FileSaveDialog {
         id: sampleSaveDialog
-
         fileName: qsTr("Import Template.xlsx")
 
         onAccepted: uploadDialog.saveSampleFile(fileName)
     }
     ImportTemplateDialog {
         id: templateDialog
-
         anchors.centerIn: T.Overlay.overlay
         tableName: root.tableName
 

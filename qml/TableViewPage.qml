@@ -54,7 +54,7 @@ Page {
     function openEditPage(id) {
         openPage(id);
         const parentItem = d.windowModal() ? page : null;
-        const window = WindowFactory.editViewWindow(tableModel.tableName, id, parentItem);
+        const window = d.factory().editViewWindow(tableModel.tableName, id, parentItem);
         if (!window)
             return;
         const editPage = window.page;
@@ -64,6 +64,17 @@ Page {
         editPage.parentAnalyticName = writeAnalytics ? analyticsName : parentAnalyticName;
         if (parentItem)
             window.modality = page.Window.window ? page.Window.window.modality : Qt.NonModal;
+        WindowFactory.showWindow(window);
+    }
+    // A record window of another kind than the list's, without a parent
+    // window; with reloadOnSave its saves reload the list.
+    function openRecordWindow(recordName, id, reloadOnSave) {
+        const window = d.factory().editViewWindow(recordName, id, null);
+        if (!window)
+            return;
+        window.page.parentAnalyticName = analyticsName;
+        if (reloadOnSave)
+            window.page.saved.connect(tableModel.select);
         WindowFactory.showWindow(window);
     }
     function show() {
@@ -83,6 +94,12 @@ Page {
 
         readonly property bool isGroups: page.tableModel !== null && (page.tableModel.tableName === "driver_groups" || page.tableModel.tableName === "truck_groups")
 
+        // The window factory singleton, by a name that inside this module
+        // is also that of the factory's own document.
+        function factory() {
+            const windows = WindowFactory;
+            return windows;
+        }
         // The item name of deletions for usage analytics.
         function itemName() {
             if (page.childItemName !== "")
@@ -113,7 +130,6 @@ Page {
 
         RowLayout {
             id: buttons
-
             Layout.fillWidth: true
             Layout.margins: 5
             spacing: 5
@@ -178,7 +194,6 @@ Page {
         }
         TableViewControl {
             id: tableView
-
             Layout.fillHeight: true
             Layout.fillWidth: true
             columnsEnabled: true
@@ -198,7 +213,6 @@ Page {
     }
     MessageNotifier {
         id: messageNotifier
-
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -206,7 +220,6 @@ Page {
     }
     TableViewImporter {
         id: importer
-
         page: page
     }
     T.Dialog {

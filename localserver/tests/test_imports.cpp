@@ -13,7 +13,8 @@ std::string header(const Reply &reply, const std::string &name)
 
 TEST_F(Imports, EveryImportedKindHasASpreadsheetTemplate)
 {
-    for (const char *kind : { "customers", "locations", "carriers", "trailers", "vendors", "drivers", "trucks" }) {
+    for (const char *kind :
+        { "customers", "locations", "carriers", "trailers", "vendors", "drivers", "trucks" }) {
         const Reply reply = get(std::string(kind) + "/parse-template");
         ASSERT_EQ(reply.status, 200) << kind << ' ' << reply.body;
         // An XLSX is a ZIP archive.

@@ -6,7 +6,6 @@ import QtQuick.Controls.Imagine
 // program's images, 14-pixel text, bold while checked.
 T.TabButton {
     id: root
-
     Imagine.path: "qrc:/imagine-assets"
     font.bold: checked
     font.pixelSize: 14

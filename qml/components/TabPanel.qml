@@ -9,8 +9,8 @@ import ferrow.models
 Rectangle {
     id: root
 
-    property int compactWidth: d.fullSize ? expandedWidth : 40
     property bool compactMode: false
+    property int compactWidth: d.fullSize ? expandedWidth : 40
     readonly property alias count: list.count
     property alias currentIndex: list.currentIndex
     property int expandedWidth: 200
@@ -43,7 +43,7 @@ Rectangle {
     width: d.hovered && !compactMode ? expandedWidth : compactWidth
     z: 1
 
-    Behavior on width {
+    Behavior on width  {
         enabled: d.animate
 
         NumberAnimation {
@@ -65,24 +65,27 @@ Rectangle {
         onHoveredChanged: animate = true
     }
     T.ScrollView {
-        anchors.fill: parent
         T.ScrollBar.horizontal.policy: T.ScrollBar.AlwaysOff
         T.ScrollBar.vertical.policy: d.expanded ? T.ScrollBar.AsNeeded : T.ScrollBar.AlwaysOff
+        anchors.fill: parent
 
         ListView {
             id: list
-
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             currentIndex: -1
             keyNavigationEnabled: false
 
+            // Delegates reach the bar they belong to (Qt 6.4 has no bound
+            // component behaviour to say so).
+            // qmllint disable unqualified
             delegate: TabPanelRow {
                 expanded: d.expanded
                 panel: root
                 width: list.width
             }
 
+            // qmllint enable unqualified
             Keys.onDownPressed: root.activate(Math.min(currentIndex + 1, count - 1))
             Keys.onUpPressed: root.activate(Math.max(currentIndex - 1, 0))
         }
@@ -104,7 +107,6 @@ Rectangle {
 
         MouseArea {
             id: toggleArea
-
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             hoverEnabled: true

@@ -28,7 +28,6 @@ Rectangle {
 
     MouseArea {
         id: rowArea
-
         anchors.fill: parent
         hoverEnabled: true
 
@@ -48,7 +47,6 @@ Rectangle {
 
         T.ToolButton {
             id: iconButton
-
             Layout.preferredWidth: 20
             enabled: row.elementEnabled
             icon.color: enabled ? "#FEFEFE" : "grey"
@@ -94,7 +92,6 @@ Rectangle {
 
             Text {
                 id: counterText
-
                 anchors.centerIn: parent
                 font.bold: true
                 font.pixelSize: 12

@@ -15,8 +15,8 @@ class TestCustomerModel : public EditModel
     Q_PROPERTY(QString name MEMBER name NOTIFY nameChanged)
 
 public:
-    explicit TestCustomerModel(
-        QObject *parent = nullptr, const QString &viewSource = QStringLiteral("qrc:///qml/pages/edit/CustomerPage.qml"));
+    explicit TestCustomerModel(QObject *parent = nullptr,
+        const QString &viewSource = QStringLiteral("qrc:///qml/pages/edit/CustomerPage.qml"));
 
     QString name;
     QVariantMap record;

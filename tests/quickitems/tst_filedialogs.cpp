@@ -33,11 +33,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
-        QTest::newRow("refused characters") << "/tmp/out" << "a:b/c?.txt" << "/tmp/out/abc.txt";
-        QTest::newRow("all ten") << "/tmp/out" << "\\/:;*?\"<>|x.pdf" << "/tmp/out/x.pdf";
-        QTest::newRow("nothing left") << "/tmp/out" << "/:*?" << "/tmp/out/file";
-        QTest::newRow("leading dots") << "/tmp/out" << "..hidden.txt" << "/tmp/out/hidden.txt";
-        QTest::newRow("plain") << "/tmp/out" << "Settlement 12.pdf" << "/tmp/out/Settlement 12.pdf";
+        QTest::newRow("refused characters") << "/tmp/out"
+                                            << "a:b/c?.txt"
+                                            << "/tmp/out/abc.txt";
+        QTest::newRow("all ten") << "/tmp/out"
+                                 << "\\/:;*?\"<>|x.pdf"
+                                 << "/tmp/out/x.pdf";
+        QTest::newRow("nothing left") << "/tmp/out"
+                                      << "/:*?"
+                                      << "/tmp/out/file";
+        QTest::newRow("leading dots") << "/tmp/out"
+                                      << "..hidden.txt"
+                                      << "/tmp/out/hidden.txt";
+        QTest::newRow("plain") << "/tmp/out"
+                               << "Settlement 12.pdf"
+                               << "/tmp/out/Settlement 12.pdf";
     }
     void validPath()
     {
@@ -50,7 +60,8 @@ private Q_SLOTS:
     void aLongNameIsShortenedInItsBase()
     {
         const QString folder = QStringLiteral("/tmp/") + QString(40, u'f');
-        const QString path = FileSaveDialog::getValidPath(folder, QString(300, u'n') + QStringLiteral(".xlsx"));
+        const QString path
+            = FileSaveDialog::getValidPath(folder, QString(300, u'n') + QStringLiteral(".xlsx"));
         QCOMPARE(path.size(), 259);
         QVERIFY(path.startsWith(folder + QLatin1Char('/')));
         QVERIFY(path.endsWith(QStringLiteral("n.xlsx")));
@@ -107,7 +118,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(&open, "accept");
         QCOMPARE(accepted.count(), 1);
         QVERIFY(!shown());
-        QCOMPARE(FileOpenDialog::urlsToLocal({ QUrl::fromLocalFile("/tmp/a.csv"), QUrl::fromLocalFile("/tmp/b.csv") }),
+        QCOMPARE(FileOpenDialog::urlsToLocal(
+                     { QUrl::fromLocalFile("/tmp/a.csv"), QUrl::fromLocalFile("/tmp/b.csv") }),
             (QStringList { "/tmp/a.csv", "/tmp/b.csv" }));
     }
 };

@@ -19,8 +19,8 @@ bool GroupsTableListModel::removeRow(int row, const QModelIndex &)
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(
-        request, &HttpRequest::finished, this, [this, id](const HttpResult &result) { handleWarning(id, result); },
-        Qt::QueuedConnection);
+        request, &HttpRequest::finished, this,
+        [this, id](const HttpResult &result) { handleWarning(id, result); }, Qt::QueuedConnection);
     request->get(QStringLiteral("%1/%2/delete-warning")
                      .arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
     return true;
@@ -57,8 +57,8 @@ void GroupsTableListModel::confirmDelete()
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(
-        request, &HttpRequest::finished, this, [this, id](const HttpResult &result) { handleRemoveResult(id, result); },
-        Qt::QueuedConnection);
+        request, &HttpRequest::finished, this,
+        [this, id](const HttpResult &result) { handleRemoveResult(id, result); }, Qt::QueuedConnection);
     request->deleteResource(
         QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
 }

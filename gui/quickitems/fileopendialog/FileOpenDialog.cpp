@@ -102,7 +102,8 @@ void FileOpenDialog::open()
     m_dialog->setFileMode(QFileDialog::FileMode(m_fileMode));
     m_dialog->setAcceptMode(QFileDialog::AcceptOpen);
     const QString path = m_fileName.isEmpty() ? folder().toLocalFile() : absoluteName();
-    m_dialog->setDirectoryUrl(m_fileName.isEmpty() ? folder() : QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    m_dialog->setDirectoryUrl(
+        m_fileName.isEmpty() ? folder() : QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     if (!m_fileName.isEmpty())
         m_dialog->selectUrl(QUrl::fromLocalFile(path));
     m_dialog->setWindowTitle(m_title);

@@ -23,8 +23,8 @@ std::vector<std::int64_t> ids(RecordStore &store, const ListScope &scope, const 
 
 // The first `count` members join the first group; the first `defaults` of
 // them default to it.
-void assign(RecordStore &store, CompanyContext &companies, const std::string &members, const std::string &groups,
-    std::size_t count, std::size_t defaults)
+void assign(RecordStore &store, CompanyContext &companies, const std::string &members,
+    const std::string &groups, std::size_t count, std::size_t defaults)
 {
     const auto context = companies.of("northwind").list();
     const ListScope groupScope { &store.kinds().get(groups), "northwind", {}, 0 };
@@ -53,8 +53,8 @@ bool DemoImportSources::seed(RecordStore &store, CompanyContext &companies)
         const ListScope providers { &store.kinds().get("eld-providers"), "northwind", {}, 0 };
         const auto context = companies.of("northwind").list();
         store.create(providers, { { "provider", "EldProvider1" }, { "name", "Demo ELD" } }, context);
-        store.create(
-            providers, { { "provider", "EldProvider2" }, { "name", "Old logs" }, { "active", false } }, context);
+        store.create(providers,
+            { { "provider", "EldProvider2" }, { "name", "Old logs" }, { "active", false } }, context);
         assign(store, companies, "drivers", "driver-groups", 3, 1);
         assign(store, companies, "trucks", "truck-groups", 2, 2);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-import-sources', '1')");

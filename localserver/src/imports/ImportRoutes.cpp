@@ -15,8 +15,8 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<const char *, 7> templateKinds { "customers", "locations", "carriers", "trailers", "vendors",
-    "drivers", "trucks" };
+constexpr std::array<const char *, 7> templateKinds { "customers", "locations", "carriers", "trailers",
+    "vendors", "drivers", "trucks" };
 
 bool isTemplateKind(const std::string &path)
 {
@@ -104,7 +104,8 @@ void ImportRoutes::sendTemplate(const RecordTarget &target, httplib::Response &r
     table.title = kind.path;
     std::vector<nlohmann::json> sample;
     for (const FieldSpec &field : kind.fields) {
-        if (field.internal || field.listed || field.type == FieldType::Json || field.type == FieldType::Secret)
+        if (field.internal || field.listed || field.type == FieldType::Json
+            || field.type == FieldType::Secret)
             continue;
         table.headers.push_back(field.label.empty() ? field.name : field.label);
         sample.push_back(sampleValue(field));
@@ -129,7 +130,8 @@ void ImportRoutes::sendEldProviders(const RecordTarget &target, httplib::Respons
     sendJson(res, 200, providers);
 }
 
-void ImportRoutes::sendDeleteWarning(const RecordTarget &target, const std::string &members, httplib::Response &res)
+void ImportRoutes::sendDeleteWarning(
+    const RecordTarget &target, const std::string &members, httplib::Response &res)
 {
     const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
     if (!id || !m_store.exists(target.scope, id))

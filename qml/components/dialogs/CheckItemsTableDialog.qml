@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
-import ferrow.models
 import ferrow.utils
 
 // "Select...": a list of the service with check boxes; OK hands over the
@@ -11,9 +10,9 @@ T.Dialog {
 
     property var filterModel: null
     readonly property alias messageNotifier: notifier
-    property string tableName: ""
     readonly property alias tableLoader: loader
     readonly property var tableModel: priv.tableModel
+    property string tableName: ""
 
     signal idsAccepted(var list)
 
@@ -50,14 +49,14 @@ T.Dialog {
         id: priv
 
         readonly property bool anyChecked: Object.keys(ticked).length > 0
-        property bool retrieving: false
-        property var tableModel: null
-        // Ids ticked during this opening.
-        property var ticked: ({})
 
         // Ticks are taken in after the model's signal has reached every
         // cell: the buttons they change resize the table under the cells.
         property var pending: []
+        property bool retrieving: false
+        property var tableModel: null
+        // Ids ticked during this opening.
+        property var ticked: ({})
 
         function flush() {
             const next = Object.assign({}, ticked);
@@ -79,7 +78,7 @@ T.Dialog {
                     "ids": ids,
                     "checked": checked
                 });
-            Qt.callLater(flush);
+            flushTimer.restart();
         }
     }
     Connections {
@@ -99,9 +98,14 @@ T.Dialog {
         ignoreUnknownSignals: true
         target: priv.tableModel
     }
+    Timer {
+        id: flushTimer
+        interval: 0
+
+        onTriggered: priv.flush()
+    }
     MessageNotifier {
         id: notifier
-
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -109,10 +113,12 @@ T.Dialog {
     }
     Loader {
         id: loader
-
         active: false
         anchors.fill: parent
 
+        // The table reaches the dialog's state (Qt 6.4 has no bound
+        // component behaviour to say so).
+        // qmllint disable unqualified
         sourceComponent: TableViewControl {
             property int checkedCount: 0
 
@@ -126,5 +132,6 @@ T.Dialog {
             onLoadingFinished: priv.retrieving = false
             onLoadingStarted: priv.retrieving = true
         }
+        // qmllint enable unqualified
     }
 }

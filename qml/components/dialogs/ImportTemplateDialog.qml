@@ -11,11 +11,12 @@ import ferrow.utils
 T.Dialog {
     id: root
 
+    // A real template is chosen: a file import with its import name, or a
+    // source of the ELD list.
+    readonly property bool acceptable: eldList ? templateBox.currentIndex >= 0 : templateBox.currentIndex >= 0 && templateRows.count > 0 && templateRows.get(templateBox.currentIndex).cost !== ""
+    readonly property bool eldList: tableName === "drivers" || tableName === "trucks"
     readonly property alias eldProviders: eldProviders
     readonly property alias fileOpenDialog: openDialog
-    property bool importFromFile: true
-    readonly property alias templateBox: templateBox
-    property string tableName: ""
     // Import name -> file-type filter of file imports.
     readonly property var filters: ({
             "drivers": qsTr("XLSX File (*.xlsx)"),
@@ -32,6 +33,9 @@ T.Dialog {
             "ipass_tolls": qsTr("CSV File (*.csv)"),
             "prepass_tolls": qsTr("CSV File (*.csv)")
         })
+    property bool importFromFile: true
+    property string tableName: ""
+    readonly property alias templateBox: templateBox
     // Table name -> rows of [shown name, import name]; the blank first row
     // chooses nothing.
     readonly property var templates: ({
@@ -39,10 +43,6 @@ T.Dialog {
             "fuel_card_transactions": [[" ", ""], ["EFS Fuel Cards", "efs_fuel_cards"], ["TCS Fuel Cards", "tcs_fuel_cards"], ["QuikQ Fuel Cards", "quikq_fuel_cards"], ["Pilot Flying J Fuel Cards", "pilot_fly_j_fuel_cards"], ["Motive Fuel Cards", "motive_fuel_cards"]],
             "express_codes": [[" ", ""], ["EFS Money Codes", "express_codes"]]
         })
-    readonly property bool eldList: tableName === "drivers" || tableName === "trucks"
-    // A real template is chosen: a file import with its import name, or a
-    // source of the ELD list.
-    readonly property bool acceptable: eldList ? templateBox.currentIndex >= 0 : templateBox.currentIndex >= 0 && templateRows.count > 0 && templateRows.get(templateBox.currentIndex).cost !== ""
 
     signal requestImportFileDialog
     signal templateAccepted(string type, string value)
@@ -97,7 +97,6 @@ T.Dialog {
     }
     EldProvidersComboBox {
         id: eldProviders
-
         tableName: root.eldList ? root.tableName : ""
 
         onFinished: {
@@ -111,7 +110,6 @@ T.Dialog {
 
         T.Label {
             id: message
-
             Layout.alignment: Qt.AlignHCenter
             color: "red"
             objectName: "messageLabel"
@@ -119,7 +117,6 @@ T.Dialog {
         }
         T.ComboBox {
             id: templateBox
-
             Layout.fillWidth: true
             Layout.preferredHeight: 32
             model: root.eldList ? eldProviders : templateRows

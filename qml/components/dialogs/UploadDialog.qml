@@ -64,7 +64,6 @@ T.Dialog {
 
         HyperLabel {
             id: message
-
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             objectName: "messageLabel"
@@ -80,7 +79,6 @@ T.Dialog {
             }
             TextField {
                 id: fileField
-
                 Layout.fillWidth: true
                 objectName: "fileField"
                 readOnly: true
@@ -95,7 +93,6 @@ T.Dialog {
         }
         Label {
             id: note
-
             Layout.fillWidth: true
             clip: true
             elide: Text.ElideRight
@@ -106,7 +103,6 @@ T.Dialog {
     }
     FileOpenDialog {
         id: openDialog
-
         title: root.title
 
         onAccepted: fileField.text = fileName

@@ -64,18 +64,26 @@ Item {
         id: d
 
         property var handlers: ({})
-        property var readOnlyBindings: []
+        // The override reaches the page's helper (Qt 6.4 has no bound
+        // component behaviour to say so).
+        // qmllint disable unqualified
         readonly property Component override: Component {
             Binding {
                 property bool active: false
 
                 restoreMode: Binding.RestoreBindingOrValue
-                when: active && target !== null && target["alwaysEnabledOnReadOnly"] !== true
+                when: active && target !== null && !d.exempt(target)
             }
         }
+        property var readOnlyBindings: []
+        // qmllint enable unqualified
         property bool writeAnalyticsCreateItem: false
         property bool writeAnalyticsEnable: false
 
+        // Controls that keep their own state on a read-only page.
+        function exempt(control) {
+            return control.alwaysEnabledOnReadOnly === true;
+        }
         function followHeight() {
             for (let i = 0; i < page.children.length; ++i) {
                 const child = page.children[i];

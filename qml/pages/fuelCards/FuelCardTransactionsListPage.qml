@@ -5,7 +5,6 @@ import qml
 // opens that settlement, anywhere else the transaction.
 TableViewPage {
     id: page
-
     anchors.fill: parent
     openOnDoubleClick: false
 
@@ -14,7 +13,6 @@ TableViewPage {
 
     SettlementCellOpener {
         id: opener
-
         page: page
         recordName: "fuel_card_transactions"
         settlementColumnId: 19

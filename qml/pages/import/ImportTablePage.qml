@@ -7,13 +7,11 @@ import ferrow.components
 // whose rows the user ticks.
 ImportPage {
     id: root
-
     ColumnLayout {
         anchors.fill: parent
 
         T.ProgressBar {
             id: progress
-
             Layout.fillWidth: true
             objectName: "progressBar"
             value: root.importModel ? root.importModel.progress : 0
@@ -21,7 +19,6 @@ ImportPage {
         }
         TableViewControl {
             id: table
-
             Layout.fillHeight: true
             Layout.fillWidth: true
             model: root.importModel ? root.importModel.tableModel : null

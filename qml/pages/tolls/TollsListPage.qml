@@ -5,7 +5,6 @@ import qml
 // settlement, anywhere else the toll.
 TableViewPage {
     id: page
-
     anchors.fill: parent
     openOnDoubleClick: false
 
@@ -14,7 +13,6 @@ TableViewPage {
 
     SettlementCellOpener {
         id: opener
-
         page: page
         recordName: "tolls"
         settlementColumnId: 10

@@ -41,7 +41,6 @@ EditPage {
         ColumnLayout {
             TextField {
                 id: nameField
-
                 Layout.fillWidth: true
                 bindingProperty: "name"
                 bindingTarget: page.editModel
@@ -52,7 +51,6 @@ EditPage {
         ColumnLayout {
             TextField {
                 id: noteField
-
                 Layout.fillWidth: true
                 bindingProperty: ""
                 objectName: "noteField"

@@ -15,10 +15,11 @@ TestImportModel::TestImportModel(const QString &name, QObject *parent)
     , m_name(name)
 {
     auto *columns = new ColumnsModel;
-    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("ID"), QStringLiteral("id"), 60,
-        SqlTableColumn::VisibleByDefault, Qt::AlignLeft, SqlTableColumn::Integer, 0));
-    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("Name"), QStringLiteral("name"),
-        160, SqlTableColumn::VisibleByDefault, Qt::AlignLeft, SqlTableColumn::None, 0));
+    columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("ID"), QStringLiteral("id"),
+        60, SqlTableColumn::VisibleByDefault, Qt::AlignLeft, SqlTableColumn::Integer, 0));
+    columns->addColumn(
+        new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("Name"), QStringLiteral("name"), 160,
+            SqlTableColumn::VisibleByDefault, Qt::AlignLeft, SqlTableColumn::None, 0));
     m_table->setColumns(columns);
     connect(m_table, &TableModel::checkedChanged, this, &TestImportModel::valuesCheckedChanged);
     connect(m_table, &TableModel::checkedAllChanged, this, &TestImportModel::valuesCheckedChanged);

@@ -26,9 +26,10 @@
 namespace {
 
 const QStringList importNames { QStringLiteral("customers"), QStringLiteral("locations"),
-    QStringLiteral("carriers"), QStringLiteral("trailers"), QStringLiteral("vendors"), QStringLiteral("drivers"),
-    QStringLiteral("trucks"), QStringLiteral("drivers_eld"), QStringLiteral("trucks_eld"),
-    QStringLiteral("ktag_tolls"), QStringLiteral("ezpass_tolls"), QStringLiteral("efs_fuel_cards") };
+    QStringLiteral("carriers"), QStringLiteral("trailers"), QStringLiteral("vendors"),
+    QStringLiteral("drivers"), QStringLiteral("trucks"), QStringLiteral("drivers_eld"),
+    QStringLiteral("trucks_eld"), QStringLiteral("ktag_tolls"), QStringLiteral("ezpass_tolls"),
+    QStringLiteral("efs_fuel_cards") };
 
 } // namespace
 
@@ -44,7 +45,8 @@ public:
     RecordsFixture(SessionFixture &session)
         : m_session(session)
     {
-        const QString view = QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/CustomerTestView.qml")).toString();
+        const QString view
+            = QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/CustomerTestView.qml")).toString();
         EditFactory::setTestModel(QStringLiteral("customers"),
             [view](QObject *parent) -> EditModel * { return new TestCustomerModel(parent, view); });
         ImportFactory::setTestMaker([this](const QString &name) -> QObject * {
@@ -71,8 +73,8 @@ public:
     // A new customer of the signed-in company; its id.
     Q_INVOKABLE QString addCustomer(const QString &name)
     {
-        const QVariantList stored = m_session.server().addRecords(
-            m_session.tenant(), QStringLiteral("customers"), QVariantMap { { QStringLiteral("name"), name } });
+        const QVariantList stored = m_session.server().addRecords(m_session.tenant(),
+            QStringLiteral("customers"), QVariantMap { { QStringLiteral("name"), name } });
         return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
     }
 
@@ -133,7 +135,8 @@ public Q_SLOTS:
         Application::registerQmlTypes();
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "RecordsFixture", fixture.get());
-        qmlRegisterUncreatableType<TestImportModel>("ferrow.testing", 1, 0, "TestImportModel", "Made by the fixture");
+        qmlRegisterUncreatableType<TestImportModel>(
+            "ferrow.testing", 1, 0, "TestImportModel", "Made by the fixture");
         engine->addImportPath(QStringLiteral("qrc:/"));
     }
 

@@ -9,7 +9,6 @@ import ferrow.testing
 // over every row ticked during one opening.
 TestCase {
     id: testCase
-
     function cleanup() {
         TestServer.clearFaults();
     }
@@ -118,19 +117,16 @@ TestCase {
 
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }
     Component {
         id: templateComponent
-
         ImportTemplateDialog {
         }
     }
     Component {
         id: checkComponent
-
         CheckItemsTableDialog {
         }
     }

@@ -9,7 +9,6 @@ import ferrow.utils
 // import runs, one model per import window, and the list's reload.
 TestCase {
     id: testCase
-
     function cleanup() {
         for (const window of WindowFactory.windowsList.slice()) {
             if (window && window.visible !== undefined)
@@ -136,7 +135,6 @@ TestCase {
 
     Component {
         id: signalSpy
-
         SignalSpy {
         }
     }

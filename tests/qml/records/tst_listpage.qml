@@ -10,7 +10,6 @@ import ferrow.utils
 // and the settlement cells of the fuel-card and toll lists.
 TestCase {
     id: testCase
-
     function cleanup() {
         for (const window of WindowFactory.windowsList.slice()) {
             if (window && window.visible !== undefined)

@@ -10,7 +10,6 @@ import ferrow.utils
 // unsaved changes.
 TestCase {
     id: testCase
-
     function button(page, name) {
         return findChild(page, name);
     }
@@ -164,7 +163,6 @@ TestCase {
 
     Component {
         id: signalSpy
-
         SignalSpy {
         }
     }

@@ -8,7 +8,6 @@ import ferrow.models
 // or refuse clicks, and the save question of unsaved records.
 TestCase {
     id: testCase
-
     function make(width) {
         const host = createTemporaryObject(hostComponent, testCase, {
                 "width": width
@@ -97,13 +96,11 @@ TestCase {
 
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }
     Component {
         id: hostComponent
-
         Item {
             readonly property alias model: model
             readonly property alias panel: panel
@@ -113,13 +110,11 @@ TestCase {
 
             TabPanelModel {
                 id: model
-
                 TabPanelElement {
                     text: "General"
                 }
                 TabPanelElement {
                     id: second
-
                     counter: 2
                     text: "Files"
                 }
@@ -134,7 +129,6 @@ TestCase {
             }
             TabPanel {
                 id: panel
-
                 tabsModel: model
             }
         }

@@ -155,7 +155,6 @@ TestCase {
 
     Component {
         id: pageComponent
-
         EditViewPage {
             height: 400
             name: "customers"
@@ -166,13 +165,11 @@ TestCase {
     }
     Component {
         id: signalSpy
-
         SignalSpy {
         }
     }
     Component {
         id: textForm
-
         Item {
             readonly property alias control: field
             property bool locked: false
@@ -182,7 +179,6 @@ TestCase {
 
             TextField {
                 id: field
-
                 enabled: parent.usable
                 mandatory: true
                 readOnly: parent.locked
@@ -192,14 +188,12 @@ TestCase {
     }
     Component {
         id: validatedForm
-
         Item {
             readonly property alias control: field
             property alias text: field.text
 
             TextField {
                 id: field
-
                 validator: IntValidator {
                     bottom: 1
                     top: 10
@@ -209,27 +203,23 @@ TestCase {
     }
     Component {
         id: areaForm
-
         Item {
             readonly property alias control: area
 
             TextArea {
                 id: area
-
                 mandatory: true
             }
         }
     }
     Component {
         id: comboForm
-
         Item {
             readonly property alias control: box
             property alias index: box.currentIndex
 
             ComboBox {
                 id: box
-
                 mandatory: true
                 model: ["One", "Two"]
             }
@@ -237,7 +227,6 @@ TestCase {
     }
     Component {
         id: trackedForm
-
         Item {
             readonly property alias ignored: ignored
             readonly property alias inner: inner
@@ -252,10 +241,8 @@ TestCase {
                 property string inner: ""
                 property string tracked: ""
             }
-
             TextField {
                 id: tracked
-
                 bindingProperty: "tracked"
                 bindingTarget: values
             }
@@ -272,7 +259,6 @@ TestCase {
 
                 TextField {
                     id: inner
-
                     bindingProperty: "inner"
                     bindingTarget: values
                 }

@@ -33,7 +33,8 @@ std::vector<RecordKind> fleetKinds()
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         field("payRate", FieldType::Number, "Pay rate"),
         // The driver groups the driver belongs to (ids) and the one they default to.
-        field("groupIds", FieldType::Json, "Groups"), field("defaultGroupId", FieldType::Integer, "Default group") };
+        field("groupIds", FieldType::Json, "Groups"),
+        field("defaultGroupId", FieldType::Integer, "Default group") };
     drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" } };
     drivers.hints = { { HintSpec::Kind::Color, "licenseExpiration",
