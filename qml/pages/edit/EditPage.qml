@@ -70,9 +70,12 @@ Item {
         readonly property Component override: Component {
             Binding {
                 property bool active: false
+                // The overridden control, watched for its exemption and its
+                // end (a Binding's own target does not notify).
+                property var control: null
 
                 restoreMode: Binding.RestoreBindingOrValue
-                when: active && target !== null && !d.exempt(target)
+                when: active && control !== null && !d.exempt(control)
             }
         }
         property var readOnlyBindings: []
@@ -121,6 +124,7 @@ Item {
                 if (!readOnly)
                     return;
                 binding = override.createObject(page, {
+                        "control": target,
                         "target": target,
                         "property": property,
                         "value": value

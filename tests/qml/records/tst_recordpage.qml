@@ -52,6 +52,23 @@ TestCase {
         compare(WindowFactory.editViewWindow("customers", newId, null), fresh);
         verify(WindowFactory.editViewWindow("customers", 0, null) !== fresh);
     }
+    function test_closeOnSaveOffersOkOnlyWhenASaveIsPossible() {
+        const window = open(customer("Closing On Save"));
+        const page = window.page;
+        page.closeOnSave = true;
+        verify(!button(page, "applyButton").visible);
+        verify(!button(page, "okButton").enabled);
+        page.item.nameField.text = "SAVE AND GO";
+        verify(button(page, "okButton").enabled);
+        const closed = signalSpy.createObject(testCase, {
+                "target": page,
+                "signalName": "close"
+            });
+        const id = page.editModel.itemId;
+        button(page, "okButton").clicked();
+        closed.wait(10000);
+        compare(TestServer.requestCount("customers/" + id, "PUT"), 1);
+    }
     function test_closingWithChangesAsks() {
         const window = open(customer("Closing Lines"));
         const page = window.page;
@@ -73,6 +90,38 @@ TestCase {
         tryVerify(() => page.unsavedDialog.opened);
         page.unsavedDialog.standardButton(T.Dialog.Discard).clicked();
         tryCompare(forced, "count", 1);
+    }
+    function test_configurationDialogWritesTheFieldSettings() {
+        const window = open(customer("Configured Fields"));
+        const dialog = window.page.configDialog;
+        dialog.open();
+        tryVerify(() => dialog.opened);
+        const required = findChild(dialog.contentItem, "requiredBox");
+        const visible = findChild(dialog.contentItem, "visibleBox");
+        verify(required.checked);
+        verify(visible.checked);
+        verify(!visible.enabled);
+        TestServer.clearRequestLog();
+        required.checked = false;
+        tryVerify(() => TestServer.requestCount("table-fields") >= 1, 10000);
+        // The field stays shown; this one's visibility is not for users to change.
+        verify(visible.checked);
+        verify(!visible.enabled);
+        // Hidden and then required again: the Visible box follows, and the
+        // field shows again.
+        const row = findChild(dialog.contentItem, "fieldsList").itemAtIndex(0);
+        row.model.visible = false;
+        verify(!visible.checked);
+        required.checked = true;
+        verify(visible.checked);
+        verify(window.page.editModel.fieldsModel.isVisible("Name"));
+        verify(window.page.editModel.fieldsModel.isRequired("Name"));
+        dialog.close();
+        // Each opening starts with an empty search.
+        dialog.searchField.text = "zz";
+        dialog.open();
+        tryVerify(() => dialog.opened);
+        compare(dialog.searchField.text, "");
     }
     function test_configurationOnlyForAdministrators() {
         const window = open(customer("Configured Lines"));
@@ -97,6 +146,14 @@ TestCase {
         tryVerify(() => window.page.messageNotifier.visible, 10000);
         compare(window.page.messageNotifier.text, "The records are resting.");
         compare(window.page.item.loadedCalls, 0);
+    }
+    function test_loadWithSaveEnabledOffersApply() {
+        const id = customer("Ready To Save");
+        const window = WindowFactory.editViewWindow("customers", id, null);
+        window.page.load(id, true);
+        tryVerify(() => !window.page.editModel.loading, 10000);
+        verify(button(window.page, "applyButton").enabled);
+        verify(!window.page.modified);
     }
     function test_missingRequiredFieldsAreMarked() {
         const window = open(0);
@@ -130,6 +187,22 @@ TestCase {
         verify(!page.modified);
         verify(button(page, "refreshButton").visible);
         verify(button(page, "extraMenuButton").visible);
+    }
+    function test_saveBeforeAnotherTabOfANewRecord() {
+        const window = open(0);
+        const page = window.page;
+        compare(page.tabPanel.count, 2);
+        page.tabPanel.activate(1);
+        tryVerify(() => page.saveTabDialog.opened);
+        compare(page.tabPanel.currentIndex, -1);
+        page.saveTabDialog.reject();
+        compare(page.d.openTabAfterSaveAtRow, -1);
+        page.item.nameField.text = "TABBED FREIGHT";
+        page.tabPanel.activate(1);
+        tryVerify(() => page.saveTabDialog.opened);
+        page.saveTabDialog.accept();
+        tryCompare(page.tabPanel, "currentIndex", 1, 10000);
+        verify(page.title.startsWith("Customer - "));
     }
     function test_saveFailureStaysOpenAndModified() {
         const id = customer("Refused Lines");
