@@ -52,6 +52,25 @@ TestCase {
         compare(WindowFactory.editViewWindow("customers", newId, null), fresh);
         verify(WindowFactory.editViewWindow("customers", 0, null) !== fresh);
     }
+    function test_addWithoutEditTurnsReadOnlyAfterTheFirstSave() {
+        // The trial user may add and view customers but not edit them, and
+        // is no administrator.
+        verify(RecordsFixture.signIn("trial@northwind.example.com"));
+        const window = open(0);
+        const page = window.page;
+        verify(!page.readOnly);
+        verify(!button(page, "configButton").visible);
+        page.item.nameField.text = "TRIAL FREIGHT";
+        button(page, "applyButton").clicked();
+        tryVerify(() => page.title.startsWith("Customer - "), 10000);
+        verify(page.readOnly);
+        verify(!button(page, "applyButton").visible);
+        verify(page.item.nameField.readOnly);
+        // OK only closes.
+        verify(button(page, "okButton").enabled);
+        window.destroy();
+        verify(RecordsFixture.signIn("admin@northwind.example.com"));
+    }
     function test_closeOnSaveOffersOkOnlyWhenASaveIsPossible() {
         const window = open(customer("Closing On Save"));
         const page = window.page;
