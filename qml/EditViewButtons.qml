@@ -194,6 +194,7 @@ RowLayout {
         anchors.centerIn: T.Overlay.overlay
         height: 150
         modal: true
+        objectName: "companyDialog"
         parent: T.Overlay.overlay
         standardButtons: T.Dialog.Ok | T.Dialog.Cancel
         title: qsTr("Select Company")

@@ -9,6 +9,7 @@
 #include "models/tables/TableModel.h"
 #include "tools/factories/EditFactory.h"
 #include "tools/factories/ImportFactory.h"
+#include "tools/quickbooks/IQBProcessor.h"
 #include "tools/timing/Timing.h"
 
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -30,6 +32,19 @@ const QStringList importNames { QStringLiteral("customers"), QStringLiteral("loc
     QStringLiteral("drivers"), QStringLiteral("trucks"), QStringLiteral("drivers_eld"),
     QStringLiteral("trucks_eld"), QStringLiteral("ktag_tolls"), QStringLiteral("ezpass_tolls"),
     QStringLiteral("efs_fuel_cards") };
+
+// A QuickBooks operation that ends well on the next turn of the event loop.
+class TestQBProcessor : public IQBProcessor
+{
+    Q_OBJECT
+
+public:
+    using IQBProcessor::IQBProcessor;
+
+    IQBProcessor *create() override { return new TestQBProcessor; }
+    void process(uint, const QString &) override { QTimer::singleShot(0, this, &IQBProcessor::finished); }
+    void unlink(uint, const QString &) override { QTimer::singleShot(0, this, &IQBProcessor::finished); }
+};
 
 } // namespace
 
@@ -70,6 +85,16 @@ public:
     Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
     Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
+    // Gives a record page's customer model QuickBooks operations.
+    Q_INVOKABLE void enableQuickBooks(QObject *model) const
+    {
+        auto *customers = qobject_cast<TestCustomerModel *>(model);
+        if (!customers)
+            return;
+        customers->qbProcessor = new TestQBProcessor;
+        customers->qbProcessor->setParent(customers);
+        customers->setQbEnabled(EditModel::QBAll);
+    }
     // A new customer of the signed-in company; its id.
     Q_INVOKABLE QString addCustomer(const QString &name)
     {

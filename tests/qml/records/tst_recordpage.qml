@@ -207,6 +207,26 @@ TestCase {
         verify(button(page, "refreshButton").visible);
         verify(button(page, "extraMenuButton").visible);
     }
+    function test_quickBooksThroughTheCompanyDialog() {
+        const window = open(customer("Booked Lines"));
+        const page = window.page;
+        RecordsFixture.enableQuickBooks(page.editModel);
+        const qb = button(page, "qbButton");
+        verify(qb.visible);
+        const menu = findChild(page, "qbUpdate");
+        verify(menu.enabled);
+        menu.triggered();
+        const dialog = findChild(page, "companyDialog");
+        tryVerify(() => dialog.opened);
+        dialog.reject();
+        verify(qb.enabled);
+        menu.triggered();
+        tryVerify(() => dialog.opened && dialog.companyBox !== null && dialog.companyBox.count > 0, 10000);
+        dialog.accept();
+        verify(!qb.enabled);
+        tryVerify(() => qb.enabled, 10000);
+        compare(page.messageNotifier.text, "QuickBooks operation has been successfully completed!");
+    }
     function test_saveBeforeAnotherTabOfANewRecord() {
         const window = open(0);
         const page = window.page;
