@@ -70,12 +70,9 @@ Item {
         readonly property Component override: Component {
             Binding {
                 property bool active: false
-                // The overridden control, watched for its exemption and its
-                // end (a Binding's own target does not notify).
-                property var control: null
 
                 restoreMode: Binding.RestoreBindingOrValue
-                when: active && control !== null && !d.exempt(control)
+                when: active && target !== null && !d.exempt(target)
             }
         }
         property var readOnlyBindings: []
@@ -124,7 +121,6 @@ Item {
                 if (!readOnly)
                     return;
                 binding = override.createObject(page, {
-                        "control": target,
                         "target": target,
                         "property": property,
                         "value": value
