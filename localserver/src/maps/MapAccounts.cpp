@@ -105,12 +105,23 @@ std::optional<geo::LatLon> MapAccounts::geocode(const std::vector<std::string> &
         state = match[2].str();
     }
     for (const std::string &tenant : tenants) {
-        for (const auto &row : rows(tenant, "locations")) {
-            const auto at = position(row);
-            if (at && folded(field(row, "name")) == wanted)
-                return at;
-        }
         const auto zips = rows(tenant, "zips");
+        // A saved place by name: its own position, else that of its ZIP or city.
+        for (const auto &row : rows(tenant, "locations")) {
+            if (folded(field(row, "name")) != wanted)
+                continue;
+            if (const auto at = position(row))
+                return at;
+            for (const auto &z : zips)
+                if (!field(row, "zip").empty() && field(z, "zip") == field(row, "zip"))
+                    if (const auto at = position(z))
+                        return at;
+            for (const auto &z : zips)
+                if (!field(row, "city").empty() && folded(field(z, "city")) == folded(field(row, "city"))
+                    && folded(field(z, "state")) == folded(field(row, "state")))
+                    if (const auto at = position(z))
+                        return at;
+        }
         if (!zip.empty())
             for (const auto &row : zips)
                 if (field(row, "zip") == zip)

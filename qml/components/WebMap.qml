@@ -1,0 +1,187 @@
+import QtQuick
+import QtWebEngine
+import QtWebChannel
+import ferrow.models
+import ferrow.utils
+
+// The one map element of the program: makes its map model through the
+// factory, shows the model's page in a web view and joins the two. Scripts
+// from the model run in the page; the page answers through the channel
+// object "mapsBridge" and through its title.
+Item {
+    id: root
+
+    property bool processing: false
+    property bool routeEditing: false
+    property WebMapModel model: WebMapModelFactory.model(root)
+    readonly property real totalDistance: model ? model.totalDistance : 0
+    readonly property real tollDistance: model ? model.totalTollDistance : 0
+    readonly property real tollCost: model ? model.totalTollCost : 0
+    property var pointsDistance: []
+    readonly property bool showTollInfo: model ? model.showTollInfo : false
+    property bool draggable: true
+    property int hazMatType: model ? model.hazMatType : 0
+    // The web view, for the screens' and tests' own scripts.
+    readonly property alias view: webEngine
+
+    signal finished
+    signal distanceChanged(real routeId)
+
+    onHazMatTypeChanged: {
+        if (model && model.hazMatType !== hazMatType)
+            model.hazMatType = hazMatType;
+    }
+
+    function addLocation(location, routeId) {
+        if (model)
+            model.addLocation(location, routeId || 0);
+    }
+    function setSaveEnabled(saveEnabled, routeId) {
+        if (model)
+            model.setSaveEnabled(saveEnabled, routeId || 0);
+    }
+    function setLocked(locked, routeId) {
+        if (model)
+            model.setLocked(locked, routeId || 0);
+    }
+    function setRouteOrder(order, routeId) {
+        if (model)
+            model.setRouteOrder(order, routeId || 0);
+    }
+    function setRouteStartWaypointId(waypointId, routeId) {
+        if (model)
+            model.setRouteStartWaypointId(waypointId, routeId || 0);
+    }
+    function setRouteMetrics(distance, tollDistance, tollCost, routeId) {
+        if (model)
+            model.setRouteMetrics(distance, tollDistance, tollCost, routeId || 0);
+    }
+    function setRoutePolylines(routePolylines, routeId) {
+        if (model)
+            model.setRoutePolylines(routePolylines, routeId || 0);
+    }
+    function addMarker(title, info, coords) {
+        if (model)
+            model.addMarker(title, info, coords);
+    }
+    function clear(routeId) {
+        if (routeEditing) {
+            routeEditing = false;
+            processing = false;
+        }
+        if (model)
+            model.clear();
+    }
+    function calculate() {
+        routeEditing = false;
+        processing = true;
+        if (model)
+            model.calc();
+    }
+    function resetMarkers() {
+        webEngine.runJavaScript("resetMarkers();");
+    }
+    // A title as a script string literal: quotes and line breaks stay inside it.
+    function scriptText(text) {
+        return JSON.stringify(String(text));
+    }
+    function showMarker(title) {
+        webEngine.runJavaScript("showMarker(" + scriptText(title) + ")");
+    }
+    function hideMarker(title) {
+        webEngine.runJavaScript("hideMarker(" + scriptText(title) + ")");
+    }
+    function scrollToMarker(title) {
+        webEngine.runJavaScript("fitMarker(" + scriptText(title) + ")");
+    }
+
+    MessageNotifier {
+        id: notifier
+        z: 1
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+    }
+
+    QtObject {
+        id: mapsBridge
+        WebChannel.id: "mapsBridge"
+
+        function draggable(routeId) {
+            return root.draggable && root.model !== null && root.model.draggable(routeId);
+        }
+        function computeRoute(request, endWaypoints, routeId, requestGeneration, polylineQuality) {
+            root.processing = true;
+            const google = root.model as GoogleWebMapModel;
+            if (google)
+                google.requestRoute(request, endWaypoints, routeId, requestGeneration, polylineQuality);
+        }
+        function error(error) {
+            if (root.model)
+                root.model.onError(error);
+        }
+        function routeChanged(json, routeId) {
+            root.processing = true;
+            if (root.model)
+                root.model.onRouteChanged(json, routeId);
+        }
+        function routeEditStarted() {
+            root.routeEditing = true;
+            root.processing = true;
+        }
+        function routeEditCancelled() {
+            if (root.routeEditing) {
+                root.routeEditing = false;
+                root.processing = false;
+            }
+        }
+        function routeCalculationStarted(routeId) {
+            root.routeEditing = false;
+            root.processing = true;
+            if (root.model)
+                root.model.onRouteCalculationStarted(routeId);
+        }
+    }
+
+    Connections {
+        target: root.model
+        function onRunJavaScript(script) {
+            webEngine.runJavaScript(script);
+        }
+        function onError(error) {
+            notifier.showError(error);
+        }
+        function onFinished() {
+            root.finished();
+            root.processing = false;
+        }
+        function onDistanceChanged(routeId) {
+            root.distanceChanged(routeId);
+            root.pointsDistance = root.model.pointsDistance(routeId);
+        }
+        function onDisableDragging(disable) {
+            if (disable || !root.draggable)
+                webEngine.runJavaScript("disableDragging();");
+        }
+    }
+
+    WebChannel {
+        id: channel
+        registeredObjects: [mapsBridge]
+    }
+
+    WebEngineView {
+        id: webEngine
+        anchors.fill: parent
+        url: root.model ? root.model.pageUrl : ""
+        webChannel: channel
+        // The page's own scripts fetch from the map services host, the only
+        // one its content policy lets it reach.
+        settings.localContentCanAccessRemoteUrls: true
+        settings.javascriptCanAccessClipboard: false
+        onTitleChanged: {
+            if (root.model)
+                root.model.onTitleChanged(title);
+        }
+    }
+}
