@@ -75,6 +75,11 @@ nlohmann::json latLng(const geo::LatLon &p)
 
 } // namespace
 
+bool MapServiceRoutes::isServicePath(std::string_view path)
+{
+    return path == "/directions/v2:computeRoutes" || path.rfind("/mapservices/", 0) == 0;
+}
+
 void MapServiceRoutes::registerOn(httplib::Server &server)
 {
     const auto options = [](const httplib::Request &, httplib::Response &res) {

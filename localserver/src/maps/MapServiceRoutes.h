@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+
 namespace httplib {
 class Server;
 struct Request;
@@ -38,6 +40,8 @@ public:
     { }
 
     void registerOn(httplib::Server &server);
+    // Whether a path is one of the map services (the test hooks' faults cover them).
+    static bool isServicePath(std::string_view path);
 
     // The answer masked to the listed fields ("routes.legs.distanceMeters,...").
     static nlohmann::json applyFieldMask(const nlohmann::json &value, const std::string &mask);
