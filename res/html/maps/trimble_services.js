@@ -37,7 +37,8 @@
         key: function () { return key; },
         // {legs: [{miles, points}], MileageReportLines: [...]}
         route: function (stops, options) {
-            return post("/mapservices/route", { stops: stops.map(function (s) { return { lat: s.lat, lon: s.lon }; }),
+            // Stops are [lat, lon] positions.
+            return post("/mapservices/route", { stops: stops.map(function (s) { return { lat: s[0], lon: s[1] }; }),
                 options: options });
         },
         geocode: function (address) {
