@@ -20,7 +20,9 @@ Item {
     property var pointsDistance: []
     readonly property bool showTollInfo: model ? model.showTollInfo : false
     property bool draggable: true
+    // qmllint disable
     property int hazMatType: model ? model.hazMatType : 0
+    // qmllint enable
     // The web view, for the screens' and tests' own scripts.
     readonly property alias view: webEngine
 
@@ -28,8 +30,10 @@ Item {
     signal distanceChanged(real routeId)
 
     onHazMatTypeChanged: {
+        // qmllint disable
         if (model && model.hazMatType !== hazMatType)
             model.hazMatType = hazMatType;
+        // qmllint enable
     }
 
     function addLocation(location, routeId) {
@@ -105,7 +109,9 @@ Item {
 
     QtObject {
         id: mapsBridge
+        // qmllint disable
         WebChannel.id: "mapsBridge"
+        // qmllint enable
 
         function draggable(routeId) {
             return root.draggable && root.model !== null && root.model.draggable(routeId);
