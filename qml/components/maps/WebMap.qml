@@ -1,6 +1,7 @@
 import QtQuick
 import QtWebEngine
 import QtWebChannel
+import ferrow.components
 import ferrow.models
 import ferrow.utils
 
