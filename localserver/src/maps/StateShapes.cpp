@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -117,7 +118,30 @@ StateShapes StateShapes::fromTopology(std::string_view topologyJson)
             }
         shapes.m_states.push_back(std::move(state));
     }
+    shapes.indexEdges();
     return shapes;
+}
+
+long long StateShapes::cellOf(const LatLon &point)
+{
+    const long long row = static_cast<long long>(std::floor((point.lat + 90) / cellDegrees));
+    const long long column = static_cast<long long>(std::floor((point.lon + 180) / cellDegrees));
+    return row * 100000 + column;
+}
+
+void StateShapes::indexEdges()
+{
+    for (const State &state : m_states)
+        for (const Ring &r : state.rings)
+            for (std::size_t i = 1; i < r.points.size(); ++i) {
+                const LatLon &a = r.points[i - 1];
+                const LatLon &b = r.points[i];
+                const long long low = cellOf({ std::min(a.lat, b.lat), std::min(a.lon, b.lon) });
+                const long long high = cellOf({ std::max(a.lat, b.lat), std::max(a.lon, b.lon) });
+                for (long long row = low / 100000; row <= high / 100000; ++row)
+                    for (long long column = low % 100000; column <= high % 100000; ++column)
+                        m_edgeCells.insert(row * 100000 + column);
+            }
 }
 
 const StateShapes &StateShapes::builtIn()
@@ -145,6 +169,22 @@ bool StateShapes::contains(const State &state, const LatLon &point)
 }
 
 std::string StateShapes::stateAt(const LatLon &point, std::string_view hint) const
+{
+    const long long cell = cellOf(point);
+    if (m_edgeCells.count(cell))
+        return search(point, hint);
+    {
+        std::lock_guard lock(m_cache->mutex);
+        if (const auto it = m_cache->cells.find(cell); it != m_cache->cells.end())
+            return it->second;
+    }
+    const std::string found = search(point, hint);
+    std::lock_guard lock(m_cache->mutex);
+    m_cache->cells.emplace(cell, found);
+    return found;
+}
+
+std::string StateShapes::search(const LatLon &point, std::string_view hint) const
 {
     if (!hint.empty())
         for (const State &state : m_states)

@@ -2,8 +2,12 @@
 
 #include "maps/GeoMath.h"
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace localserver {
@@ -40,8 +44,23 @@ private:
         double minLat, maxLat, minLon, maxLon;
     };
     static bool contains(const State &state, const geo::LatLon &point);
+    std::string search(const geo::LatLon &point, std::string_view hint) const;
+
+    // A grid of cells a tenth of a degree wide: no outline crosses a cell
+    // outside m_edgeCells, so all of such a cell lies in one state (or none),
+    // found once and kept.
+    static constexpr double cellDegrees = 0.1;
+    static long long cellOf(const geo::LatLon &point);
+    void indexEdges();
 
     std::vector<State> m_states;
+    std::unordered_set<long long> m_edgeCells;
+    struct Cache
+    {
+        std::mutex mutex;
+        std::unordered_map<long long, std::string> cells;
+    };
+    std::shared_ptr<Cache> m_cache = std::make_shared<Cache>();
 };
 
 } // namespace localserver
