@@ -26,6 +26,9 @@ Item {
     // qmllint enable
     // The web view, for the screens' and tests' own scripts.
     readonly property alias view: webEngine
+    // Scripts wait here for the next turn of the event loop and then run as
+    // one: 2,000 markers cost one trip into the page, not 2,000.
+    readonly property var pendingScripts: []
 
     signal finished
     signal distanceChanged(real routeId)
@@ -83,21 +86,36 @@ Item {
         if (model)
             model.calc();
     }
+    // Runs a script in the page after those queued before it.
+    function runScript(script) {
+        pendingScripts.push(script);
+        if (pendingScripts.length === 1)
+            Qt.callLater(flushScripts);
+    }
+    function flushScripts() {
+        const scripts = pendingScripts.splice(0, pendingScripts.length);
+        if (scripts.length === 1) {
+            webEngine.runJavaScript(scripts[0]);
+            return;
+        }
+        // Each keeps running on its own when another fails.
+        webEngine.runJavaScript(scripts.map(script => "try {\n" + script + "\n} catch (e) { console.error(e); }").join("\n"));
+    }
     function resetMarkers() {
-        webEngine.runJavaScript("resetMarkers();");
+        runScript("resetMarkers();");
     }
     // A title as a script string literal: quotes and line breaks stay inside it.
     function scriptText(text) {
         return JSON.stringify(String(text));
     }
     function showMarker(title) {
-        webEngine.runJavaScript("showMarker(" + scriptText(title) + ")");
+        runScript("showMarker(" + scriptText(title) + ")");
     }
     function hideMarker(title) {
-        webEngine.runJavaScript("hideMarker(" + scriptText(title) + ")");
+        runScript("hideMarker(" + scriptText(title) + ")");
     }
     function scrollToMarker(title) {
-        webEngine.runJavaScript("fitMarker(" + scriptText(title) + ")");
+        runScript("fitMarker(" + scriptText(title) + ")");
     }
 
     MessageNotifier {
@@ -153,7 +171,7 @@ Item {
     Connections {
         target: root.model
         function onRunJavaScript(script) {
-            webEngine.runJavaScript(script);
+            root.runScript(script);
         }
         function onError(error) {
             notifier.showError(error);
@@ -168,7 +186,7 @@ Item {
         }
         function onDisableDragging(disable) {
             if (disable || !root.draggable)
-                webEngine.runJavaScript("disableDragging();");
+                root.runScript("disableDragging();");
         }
     }
 
