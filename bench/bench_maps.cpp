@@ -35,12 +35,13 @@ struct MapPage
     {
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Window\nimport ferrow.components\n"
-                          "Window {\n width: 900; height: 700; visible: true\n property alias map: map\n"
-                          " property var lastResult\n property bool ready: false\n"
-                          " function evaluate(script) { ready = false;"
-                          " map.view.runJavaScript(script, function (r) { lastResult = r; ready = true; }); }\n"
-                          " WebMap { id: map; anchors.fill: parent }\n}\n",
+        component.setData(
+            "import QtQuick\nimport QtQuick.Window\nimport ferrow.components\n"
+            "Window {\n width: 900; height: 700; visible: true\n property alias map: map\n"
+            " property var lastResult\n property bool ready: false\n"
+            " function evaluate(script) { ready = false;"
+            " map.view.runJavaScript(script, function (r) { lastResult = r; ready = true; }); }\n"
+            " WebMap { id: map; anchors.fill: parent }\n}\n",
             QUrl(QStringLiteral("qrc:/bench.qml")));
         window.reset(component.create());
         if (!window)
@@ -48,7 +49,10 @@ struct MapPage
         map = window->property("map").value<QQuickItem *>();
         return QTest::qWaitFor([this] { return model() && model()->isInitialized(); }, 60000);
     }
-    WebMapModel *model() const { return qobject_cast<WebMapModel *>(map->property("model").value<QObject *>()); }
+    WebMapModel *model() const
+    {
+        return qobject_cast<WebMapModel *>(map->property("model").value<QObject *>());
+    }
 
     // Runs a script after everything queued before it; its result.
     QVariant evaluate(const QString &script)
@@ -61,18 +65,21 @@ struct MapPage
 
 MapPage *page = nullptr;
 
-const char *routeSetup = "var benchPoints = []; for (let i = 0; i < 20000; ++i)"
-                         " benchPoints.push([41.5 + i * 0.00005, -87.5 + i * 0.0005]);"
-                         " var benchEncoded = MapCore.encodePolyline(benchPoints); var benchLine = null; true";
+const char *routeSetup
+    = "var benchPoints = []; for (let i = 0; i < 20000; ++i)"
+      " benchPoints.push([41.5 + i * 0.00005, -87.5 + i * 0.0005]);"
+      " var benchEncoded = MapCore.encodePolyline(benchPoints); var benchLine = null; true";
 
 void storedRoute20k(benchmark::State &state)
 {
     page->evaluate(QString::fromLatin1(routeSetup));
     for (auto _ : state) {
-        const double ms = page->evaluate(QStringLiteral(
-            "(function () { const t = performance.now();"
-            " drawRoutePolylines([benchEncoded], [{lat: 41.5, lng: -87.5, title: 'A'}, {lat: 42.5, lng: -77.5, title: 'B'}],"
-            " 1, 1, []); return performance.now() - t; })()")).toDouble();
+        const double ms
+            = page->evaluate(QStringLiteral("(function () { const t = performance.now();"
+                                            " drawRoutePolylines([benchEncoded], [{lat: 41.5, lng: -87.5, "
+                                            "title: 'A'}, {lat: 42.5, lng: -77.5, title: 'B'}],"
+                                            " 1, 1, []); return performance.now() - t; })()"))
+                  .toDouble();
         state.SetIterationTime(ms / 1000);
     }
 }
@@ -82,10 +89,13 @@ void plainPolyline20k(benchmark::State &state)
 {
     page->evaluate(QString::fromLatin1(routeSetup));
     for (auto _ : state) {
-        const double ms = page->evaluate(QStringLiteral(
-            "(function () { const t = performance.now(); if (benchLine) benchLine.remove();"
-            " benchLine = L.polyline(benchPoints, {color: '#5f6368', weight: 5}).addTo(googleMap);"
-            " return performance.now() - t; })()")).toDouble();
+        const double ms
+            = page
+                  ->evaluate(QStringLiteral(
+                      "(function () { const t = performance.now(); if (benchLine) benchLine.remove();"
+                      " benchLine = L.polyline(benchPoints, {color: '#5f6368', weight: 5}).addTo(googleMap);"
+                      " return performance.now() - t; })()"))
+                  .toDouble();
         state.SetIterationTime(ms / 1000);
     }
 }
@@ -135,7 +145,8 @@ int main(int argc, char **argv)
     QtWebEngineQuick::initialize();
     QApplication app(argc, argv);
     Application::registerQmlTypes();
-    ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::MapProvider, QStringLiteral("google"), 0);
+    ConfigurationManager::getInstance()->setTemporaryValue(
+        ConfigurationManager::MapProvider, QStringLiteral("google"), 0);
     MapPage opened;
     if (!opened.open()) {
         fprintf(stderr, "the map page did not open\n");

@@ -82,18 +82,21 @@ TEST(GeoMath, PolylineCodec)
 
 TEST(FieldMask, KeepsOnlyTheListedFields)
 {
-    const nlohmann::json answer = { { "routes", { { { "legs", { { { "distanceMeters", 5 }, { "duration", "1s" },
-                                                       { "polyline", { { "encodedPolyline", "x" } } } } } } } } } };
+    const nlohmann::json answer = { { "routes",
+        { { { "legs",
+            { { { "distanceMeters", 5 }, { "duration", "1s" },
+                { "polyline", { { "encodedPolyline", "x" } } } } } } } } } };
     EXPECT_EQ(MapServiceRoutes::applyFieldMask(answer, "routes.legs.distanceMeters,routes.legs.polyline"),
         nlohmann::json({ { "routes",
-            { { { "legs", { { { "distanceMeters", 5 }, { "polyline", { { "encodedPolyline", "x" } } } } } } } } } }));
+            { { { "legs",
+                { { { "distanceMeters", 5 }, { "polyline", { { "encodedPolyline", "x" } } } } } } } } } }));
 }
 
 TEST_F(MapServices, ComputeRoutesAnswersTheMaskedLegs)
 {
     const Reply reply = computeRoutes({ { "origin", latLng(41.8827, -87.6379) },
-        { "intermediates", { { { "address", "Indianapolis Hub" } } } }, { "destination", latLng(38.6317, -90.1928) },
-        { "polylineQuality", "HIGH_QUALITY" } });
+        { "intermediates", { { { "address", "Indianapolis Hub" } } } },
+        { "destination", latLng(38.6317, -90.1928) }, { "polylineQuality", "HIGH_QUALITY" } });
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(reply.headers.find("Access-Control-Allow-Origin")->second, "*");
     const auto &legs = reply.json["routes"][0]["legs"];
@@ -106,15 +109,16 @@ TEST_F(MapServices, ComputeRoutesAnswersTheMaskedLegs)
     const Reply overview = computeRoutes({ { "origin", latLng(41.8827, -87.6379) },
         { "destination", { { "address", "46204" } } }, { "polylineQuality", "OVERVIEW" } });
     ASSERT_EQ(overview.status, 200) << overview.body;
-    const auto coarse
-        = geo::decodePolyline(overview.json["routes"][0]["legs"][0]["polyline"]["encodedPolyline"].get<std::string>());
+    const auto coarse = geo::decodePolyline(
+        overview.json["routes"][0]["legs"][0]["polyline"]["encodedPolyline"].get<std::string>());
     EXPECT_LT(coarse.size(), high.size());
     EXPECT_GE(coarse.size(), 2u);
 }
 
 TEST_F(MapServices, ComputeRoutesErrors)
 {
-    const nlohmann::json body = { { "origin", latLng(41.8827, -87.6379) }, { "destination", latLng(39.77, -86.16) } };
+    const nlohmann::json body
+        = { { "origin", latLng(41.8827, -87.6379) }, { "destination", latLng(39.77, -86.16) } };
     const Reply noMask = computeRoutes(body, { { "X-Goog-Api-Key", "demo-map-key" } });
     EXPECT_EQ(noMask.status, 400);
     EXPECT_EQ(noMask.json["error"]["status"], "INVALID_ARGUMENT");
@@ -125,8 +129,8 @@ TEST_F(MapServices, ComputeRoutesErrors)
         { { "origin", latLng(41.8827, -87.6379) }, { "destination", { { "address", "Nowhere Depot" } } } });
     EXPECT_EQ(unknown.status, 404);
     EXPECT_EQ(unknown.json["error"]["status"], "NOT_FOUND");
-    const Reply onePlace = computeRoutes({ { "origin", latLng(41.8827, -87.6379) },
-        { "destination", latLng(41.8827, -87.6379) } });
+    const Reply onePlace = computeRoutes(
+        { { "origin", latLng(41.8827, -87.6379) }, { "destination", latLng(41.8827, -87.6379) } });
     EXPECT_EQ(onePlace.status, 200);
     EXPECT_EQ(onePlace.json, nlohmann::json({ { "routes", nlohmann::json::array() } }));
     // A CORS preflight.
@@ -137,8 +141,9 @@ TEST_F(MapServices, ComputeRoutesErrors)
 TEST_F(MapServices, RouteReportAndGeocodeForTheTrimblePage)
 {
     const Reply route = client().post("/mapservices/route",
-        { { "stops", { { { "lat", 41.58 }, { "lon", -87.70 } }, { { "lat", 41.6528 }, { "lon", -83.5379 } },
-                         { { "lat", 40.2732 }, { "lon", -76.8867 } } } },
+        { { "stops",
+              { { { "lat", 41.58 }, { "lon", -87.70 } }, { { "lat", 41.6528 }, { "lon", -83.5379 } },
+                  { { "lat", 40.2732 }, { "lon", -76.8867 } } } },
             { "options", { { "routingType", 1 } } } },
         mapKey);
     ASSERT_EQ(route.status, 200) << route.body;
@@ -152,8 +157,9 @@ TEST_F(MapServices, RouteReportAndGeocodeForTheTrimblePage)
         { { "Coords", { { "Lat", "41.6528" }, { "Lon", "-83.5379" } } } },
         { { "Coords", { { "Lat", "40.2732" }, { "Lon", "-76.8867" } } } } };
     const Reply report = client().post("/mapservices/report",
-        { { "ReportRoutes", { { { "Stops", stops }, { "ReportingOptions", { { "reportFmt", "JSON" } } },
-                                  { "Options", { { "TollRoads", 3 } } } } } } },
+        { { "ReportRoutes",
+            { { { "Stops", stops }, { "ReportingOptions", { { "reportFmt", "JSON" } } },
+                { "Options", { { "TollRoads", 3 } } } } } } },
         mapKey);
     ASSERT_EQ(report.status, 200) << report.body;
     std::map<std::string, nlohmann::json> lines;
@@ -163,14 +169,17 @@ TEST_F(MapServices, RouteReportAndGeocodeForTheTrimblePage)
         ASSERT_TRUE(lines.count(state)) << state;
     for (const char *state : { "IL", "IN", "OH", "PA" })
         EXPECT_GT(std::stod(lines[state]["Tolls"].get<std::string>()), 0) << state;
-    EXPECT_GE(std::stod(lines["TOTAL"]["Total"].get<std::string>()), std::stod(lines["US"]["Total"].get<std::string>()));
+    EXPECT_GE(std::stod(lines["TOTAL"]["Total"].get<std::string>()),
+        std::stod(lines["US"]["Total"].get<std::string>()));
 
     const Reply avoided = client().post("/mapservices/report",
-        { { "ReportRoutes", { { { "Stops", stops }, { "ReportingOptions", { { "reportFmt", "JSON" } } },
-                                  { "Options", { { "TollRoads", 1 } } } } } } },
+        { { "ReportRoutes",
+            { { { "Stops", stops }, { "ReportingOptions", { { "reportFmt", "JSON" } } },
+                { "Options", { { "TollRoads", 1 } } } } } } },
         mapKey);
     EXPECT_EQ(avoided.json[0]["StateReportLines"].back()["Tolls"], "0.00");
-    const Reply html = client().post("/mapservices/report", { { "ReportRoutes", { { { "Stops", stops } } } } }, mapKey);
+    const Reply html
+        = client().post("/mapservices/report", { { "ReportRoutes", { { { "Stops", stops } } } } }, mapKey);
     EXPECT_EQ(html.headers.find("Content-Type")->second, "text/html");
 
     const std::pair<nlohmann::json, double> places[] = {
@@ -184,9 +193,11 @@ TEST_F(MapServices, RouteReportAndGeocodeForTheTrimblePage)
         ASSERT_EQ(found.status, 200) << address.dump() << found.body;
         EXPECT_NEAR(found.json["lat"].get<double>(), lat, 1e-4) << address.dump();
     }
-    const Reply nowhere = client().post("/mapservices/geocode", { { "address", { { "searchString", "Atlantis" } } } }, mapKey);
+    const Reply nowhere = client().post(
+        "/mapservices/geocode", { { "address", { { "searchString", "Atlantis" } } } }, mapKey);
     EXPECT_EQ(nowhere.status, 404);
-    const Reply badKey = client().post("/mapservices/geocode", { { "address", places[0].first } }, { { "X-Map-Key", "x" } });
+    const Reply badKey
+        = client().post("/mapservices/geocode", { { "address", places[0].first } }, { { "X-Map-Key", "x" } });
     EXPECT_EQ(badKey.status, 401);
     EXPECT_FALSE(badKey.body.empty());
 }
@@ -198,11 +209,15 @@ TEST_F(MapServices, SaveMilesIntoTheOrdersMovements)
     const Reply created = send("POST", movements, { { "locked", false } });
     ASSERT_EQ(created.status / 100, 2) << created.body;
     const std::int64_t movement = created.json["id"].get<std::int64_t>();
-    const nlohmann::json route = { { "routeId", movement }, { "distance", 250.5 }, { "tollDistance", 40.2 },
-        { "tollCost", 4.82 }, { "startWaypointId", 12 }, { "calculatedBy", "trimble" },
-        { "coordinates", { { { "lat", 41.58 }, { "lng", -87.7 }, { "waypoint", true } },
-                             { { "lat", 41.0 }, { "lng", -86.0 }, { "waypoint", false } } } },
-        { "legs", { { { "distance", 250.5 }, { "polyline", "abc" }, { "milesPerState", { { "IN", 200.5 } } } } } } };
+    const nlohmann::json route = {
+        { "routeId", movement }, { "distance", 250.5 }, { "tollDistance", 40.2 }, { "tollCost", 4.82 },
+        { "startWaypointId", 12 }, { "calculatedBy", "trimble" },
+        { "coordinates",
+            { { { "lat", 41.58 }, { "lng", -87.7 }, { "waypoint", true } },
+                { { "lat", 41.0 }, { "lng", -86.0 }, { "waypoint", false } } } },
+        { "legs",
+            { { { "distance", 250.5 }, { "polyline", "abc" }, { "milesPerState", { { "IN", 200.5 } } } } } }
+    };
     const Reply saved = send("POST", movements + "/save-miles", { { "routes", { route } } });
     ASSERT_EQ(saved.status, 200) << saved.body;
     const Reply read = get(movements + "/" + std::to_string(movement));
@@ -218,7 +233,8 @@ TEST_F(MapServices, SaveMilesIntoTheOrdersMovements)
     EXPECT_EQ(refused.status, 400);
     EXPECT_EQ(refused.message(), "Unknown movement " + std::to_string(movement + 1000));
 
-    const Reply planned = send("POST", "orders/" + std::to_string(order) + "/preplanning-miles", { { "routes", { route } } });
+    const Reply planned
+        = send("POST", "orders/" + std::to_string(order) + "/preplanning-miles", { { "routes", { route } } });
     ASSERT_EQ(planned.status, 200) << planned.body;
     EXPECT_EQ(get("orders/" + std::to_string(order)).json["preplanningRoutes"][0]["distance"], 250.5);
     EXPECT_EQ(send("POST", movements + "/save-miles", { { "routes", nlohmann::json::array() } }).status, 200);

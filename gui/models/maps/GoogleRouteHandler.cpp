@@ -6,13 +6,14 @@ namespace {
 
 QGeoCoordinate latLng(const QJsonObject &object, const char *lat, const char *lng)
 {
-    return QGeoCoordinate(object.value(QLatin1String(lat)).toDouble(), object.value(QLatin1String(lng)).toDouble());
+    return QGeoCoordinate(
+        object.value(QLatin1String(lat)).toDouble(), object.value(QLatin1String(lng)).toDouble());
 }
 
 } // namespace
 
-void GoogleRouteHandler::addLeg(
-    double metres, const QGeoCoordinate &start, const QGeoCoordinate &end, bool endsAtStop, const QString &polyline)
+void GoogleRouteHandler::addLeg(double metres, const QGeoCoordinate &start, const QGeoCoordinate &end,
+    bool endsAtStop, const QString &polyline)
 {
     const double miles = metresToMiles(metres);
     if (coordinates.isEmpty())
@@ -52,8 +53,11 @@ void GoogleRouteHandler::handleComputeRoute(const QJsonObject &route, const QLis
             return latLng(leg.value(QLatin1String(name)).toObject().value(QLatin1String("latLng")).toObject(),
                 "latitude", "longitude");
         };
-        addLeg(leg.value(QLatin1String("distanceMeters")).toDouble(), point("startLocation"), point("endLocation"),
-            i < endWaypointFlags.size() ? endWaypointFlags.at(i) : true,
-            leg.value(QLatin1String("polyline")).toObject().value(QLatin1String("encodedPolyline")).toString());
+        addLeg(leg.value(QLatin1String("distanceMeters")).toDouble(), point("startLocation"),
+            point("endLocation"), i < endWaypointFlags.size() ? endWaypointFlags.at(i) : true,
+            leg.value(QLatin1String("polyline"))
+                .toObject()
+                .value(QLatin1String("encodedPolyline"))
+                .toString());
     }
 }

@@ -43,7 +43,8 @@ QJsonObject GoogleWebMapModel::locationObject(const QGeoLocation &location) cons
 {
     const QString address = geoAddressText(location.address());
     const QGeoCoordinate c = location.coordinate();
-    const QString text = c.isValid() ? sixDecimals(c.latitude()) + QLatin1Char(',') + sixDecimals(c.longitude()) : address;
+    const QString text
+        = c.isValid() ? sixDecimals(c.latitude()) + QLatin1Char(',') + sixDecimals(c.longitude()) : address;
     return QJsonObject { { QStringLiteral("location"), text },
         { QStringLiteral("title"), address.isEmpty() ? text : address } };
 }
@@ -121,8 +122,8 @@ void GoogleWebMapModel::drawStoredRoute(uint routeId)
         QString title = geoAddressText(location.address());
         if (title.isEmpty())
             title = MapScript::number(c.latitude()) + QLatin1Char(',') + MapScript::number(c.longitude());
-        markers.append(QJsonObject { { QStringLiteral("lat"), c.latitude() }, { QStringLiteral("lng"), c.longitude() },
-            { QStringLiteral("title"), title } });
+        markers.append(QJsonObject { { QStringLiteral("lat"), c.latitude() },
+            { QStringLiteral("lng"), c.longitude() }, { QStringLiteral("title"), title } });
     }
     Q_EMIT runJavaScript(QStringLiteral("drawRoutePolylines(%1,%2,%3,%4,%5)")
                              .arg(MapScript::json(polylines), MapScript::json(markers))
@@ -132,8 +133,8 @@ void GoogleWebMapModel::drawStoredRoute(uint routeId)
     Q_EMIT distanceChanged(routeId);
 }
 
-void GoogleWebMapModel::requestRoute(const QVariantMap &request, const QVariantList &endWaypoints, uint routeId,
-    uint requestGeneration, const QString &polylineQuality)
+void GoogleWebMapModel::requestRoute(const QVariantMap &request, const QVariantList &endWaypoints,
+    uint routeId, uint requestGeneration, const QString &polylineQuality)
 {
     const quint64 token = ++requestCounter;
     latestRequestTokens.insert(routeId, token);
@@ -166,8 +167,8 @@ void GoogleWebMapModel::onComputeRoutesReply(QNetworkReply *reply, const QList<b
 
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject()) {
-        handleRouteError(failed ? networkError : tr("Google Routes API returned an invalid response."), routeId,
-            polylineQuality);
+        handleRouteError(failed ? networkError : tr("Google Routes API returned an invalid response."),
+            routeId, polylineQuality);
         return;
     }
     const QJsonObject answer = document.object();
@@ -186,7 +187,8 @@ void GoogleWebMapModel::onComputeRoutesReply(QNetworkReply *reply, const QList<b
         handleRouteError(QStringLiteral("ZERO_RESULTS"), routeId, polylineQuality);
         return;
     }
-    applyComputedRoute(found.first().toObject(), endWaypointFlags, routeId, requestGeneration, token, polylineQuality);
+    applyComputedRoute(
+        found.first().toObject(), endWaypointFlags, routeId, requestGeneration, token, polylineQuality);
 }
 
 void GoogleWebMapModel::applyComputedRoute(const QJsonObject &route, const QList<bool> &endWaypointFlags,
@@ -244,7 +246,8 @@ void GoogleWebMapModel::handleRouteError(const QString &code, uint routeId, cons
     if (route != routes.cend() && route->locked && !route->storedPolylines) {
         drawStoredRoute(routeId);
         countFinishedRoute();
-    } else if (preparingForSave && polylineQuality == highQuality && pendingHighQualityRoutes.contains(routeId)) {
+    } else if (preparingForSave && polylineQuality == highQuality
+        && pendingHighQualityRoutes.contains(routeId)) {
         pendingHighQualityRoutes.clear();
         preparingForSave = false;
         Q_EMIT finished();
@@ -288,26 +291,33 @@ bool GoogleWebMapModel::prepareForSave()
 QString GoogleWebMapModel::errorDescription(const QString &code) const
 {
     if (code == QLatin1String("NOT_FOUND"))
-        return tr("One of the locations specified in the request's origin, destination, or waypoints could not be "
-                  "geocoded.");
+        return tr(
+            "One of the locations specified in the request's origin, destination, or waypoints could not be "
+            "geocoded.");
     if (code == QLatin1String("ZERO_RESULTS"))
         return tr("No route could be found between the origin and destination.");
     if (code == QLatin1String("INVALID_REQUEST") || code == QLatin1String("INVALID_ARGUMENT"))
-        return tr("The provided DirectionsRequest was invalid. The most common causes of this error code are requests "
-                  "that are missing either an origin or destination, or a transit request that includes waypoints.");
+        return tr("The provided DirectionsRequest was invalid. The most common causes of this error code are "
+                  "requests "
+                  "that are missing either an origin or destination, or a transit request that includes "
+                  "waypoints.");
     if (code == QLatin1String("MAX_WAYPOINTS_EXCEEDED"))
-        return tr("Too many DirectionsWaypoints were provided in the DirectionsRequest. The maximum allowed waypoints "
+        return tr("Too many DirectionsWaypoints were provided in the DirectionsRequest. The maximum allowed "
+                  "waypoints "
                   "is 8, plus the origin, and destination. Google Maps API for Work customers are allowed 23 "
-                  "waypoints, plus the origin, and destination. Waypoints are not supported for transit directions.");
+                  "waypoints, plus the origin, and destination. Waypoints are not supported for transit "
+                  "directions.");
     if (code == QLatin1String("OVER_QUERY_LIMIT") || code == QLatin1String("RESOURCE_EXHAUSTED"))
         return tr("Webpage has sent too many requests within the allowed time period.");
     if (code == QLatin1String("REQUEST_DENIED") || code == QLatin1String("PERMISSION_DENIED"))
-        return tr("Google Maps Platform denied the Routes API request. Enable both the Maps JavaScript API and "
-                  "Routes API in the API key's Google Cloud project, include the Routes API in the key's API "
-                  "restrictions, and verify that billing is active.");
+        return tr(
+            "Google Maps Platform denied the Routes API request. Enable both the Maps JavaScript API and "
+            "Routes API in the API key's Google Cloud project, include the Routes API in the key's API "
+            "restrictions, and verify that billing is active.");
     if (code == QLatin1String("UNKNOWN_ERROR") || code == QLatin1String("INTERNAL")
         || code == QLatin1String("UNAVAILABLE"))
-        return tr("Directions request could not be processed due to a server error. The request may succeed if you "
-                  "try again.");
+        return tr(
+            "Directions request could not be processed due to a server error. The request may succeed if you "
+            "try again.");
     return QString();
 }

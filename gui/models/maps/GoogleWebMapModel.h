@@ -23,8 +23,9 @@ class GoogleWebMapModel : public WebMapModel
 public:
     static constexpr int transferTimeoutMs = 100000;
     static constexpr const char *computeRoutesPath = "/directions/v2:computeRoutes";
-    static constexpr const char *fieldMask = "routes.legs.distanceMeters,routes.legs.polyline.encodedPolyline,"
-                                             "routes.legs.startLocation,routes.legs.endLocation";
+    static constexpr const char *fieldMask
+        = "routes.legs.distanceMeters,routes.legs.polyline.encodedPolyline,"
+          "routes.legs.startLocation,routes.legs.endLocation";
 
     explicit GoogleWebMapModel(QObject *parent = nullptr);
 

@@ -53,8 +53,8 @@ QJsonArray coordinateLegs(const QList<QGeoLocation> &locations)
         const QGeoCoordinate a = locations.at(i - 1).coordinate();
         const QGeoCoordinate b = locations.at(i).coordinate();
         if (a.isValid() && b.isValid())
-            legs.append(QJsonArray { QJsonArray { a.latitude(), a.longitude() },
-                QJsonArray { b.latitude(), b.longitude() } });
+            legs.append(QJsonArray {
+                QJsonArray { a.latitude(), a.longitude() }, QJsonArray { b.latitude(), b.longitude() } });
         else
             legs.append(QJsonArray());
     }

@@ -19,7 +19,8 @@ public:
     explicit MovementDistanceCalculator(QObject *parent = nullptr);
 
     // POST "orders/<id>/movements/save-miles" {"routes": [...]}.
-    static MovementDistanceCalculator *saveMiles(uint orderId, QList<QVariant> routes, QObject *receiver = nullptr);
+    static MovementDistanceCalculator *saveMiles(
+        uint orderId, QList<QVariant> routes, QObject *receiver = nullptr);
     // POST "orders/<id>/preplanning-miles" {"routes": [...]}.
     static MovementDistanceCalculator *savePreplanningMiles(
         uint orderId, QList<QVariant> routes, QObject *receiver = nullptr);

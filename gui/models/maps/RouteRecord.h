@@ -13,11 +13,11 @@
 // user added by dragging the route.
 struct RouteRecord
 {
-    double distance = 0;     // miles
-    double tollDistance = 0; // miles on toll roads
-    double tollCost = 0;     // in the company currency
-    bool saveEnabled = true; // may be saved and dragged
-    bool locked = false;     // shown from stored data only: never recomputed, saved or dragged
+    double distance = 0;          // miles
+    double tollDistance = 0;      // miles on toll roads
+    double tollCost = 0;          // in the company currency
+    bool saveEnabled = true;      // may be saved and dragged
+    bool locked = false;          // shown from stored data only: never recomputed, saved or dragged
     bool storedPolylines = false; // the stored leg polylines are complete
     int routeOrder = -1;          // drawing and labelling order; negative: the route id
     QVariant startWaypointId;     // the movement waypoint the route starts at

@@ -27,7 +27,8 @@ void TrimbleRouteHandler::handleRoutes(const QJsonObject &route)
         const QJsonArray lines = route.value(QLatin1String("MileageReportLines")).toArray();
         for (qsizetype i = 1; i < lines.size(); ++i) {
             bool ok = false;
-            const double miles = lines.at(i).toObject().value(QLatin1String("LMiles")).toString().toDouble(&ok);
+            const double miles
+                = lines.at(i).toObject().value(QLatin1String("LMiles")).toString().toDouble(&ok);
             legMiles.append(ok ? miles : 0);
         }
     }
@@ -47,7 +48,8 @@ void TrimbleRouteHandler::handleRoutes(const QJsonObject &route)
 
     for (const QJsonValue &value : stops) {
         const QJsonObject stop = value.toObject();
-        QGeoCoordinate point(stop.value(QLatin1String("lat")).toDouble(), stop.value(QLatin1String("lon")).toDouble());
+        QGeoCoordinate point(
+            stop.value(QLatin1String("lat")).toDouble(), stop.value(QLatin1String("lon")).toDouble());
         if (!stop.value(QLatin1String("waypoint")).toBool())
             point.setAltitude(0);
         coordinates.append(point);

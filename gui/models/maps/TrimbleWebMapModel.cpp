@@ -20,13 +20,13 @@ void TrimbleWebMapModel::onTitleChanged(const QString &title)
     if (title == QLatin1String("Initialized")) {
         Q_EMIT initialized();
     } else if (title == QLatin1String("Loaded")) {
-        Q_EMIT runJavaScript(
-            QStringLiteral("initializeMaps(%1); highwayOnly=%2; avoidTolls=%3; bordersClose=%4; typeRouting=%5; "
-                           "hazMatType=%6")
-                .arg(MapScript::text(mapKey), MapScript::boolean(highwayOnly), MapScript::boolean(avoidTolls),
-                    MapScript::boolean(closeBorders))
-                .arg(routingType)
-                .arg(hazMatType));
+        Q_EMIT runJavaScript(QStringLiteral(
+            "initializeMaps(%1); highwayOnly=%2; avoidTolls=%3; bordersClose=%4; typeRouting=%5; "
+            "hazMatType=%6")
+                                 .arg(MapScript::text(mapKey), MapScript::boolean(highwayOnly),
+                                     MapScript::boolean(avoidTolls), MapScript::boolean(closeBorders))
+                                 .arg(routingType)
+                                 .arg(hazMatType));
     }
 }
 
@@ -43,14 +43,16 @@ QJsonObject TrimbleWebMapModel::stopFromLocation(const QGeoLocation &location)
 {
     const QGeoCoordinate c = location.coordinate();
     if (c.isValid())
-        return QJsonObject { { QStringLiteral("lat"), c.latitude() }, { QStringLiteral("lon"), c.longitude() },
-            { QStringLiteral("waypoint"), isStop(c) }, { QStringLiteral("title"), stopTitle(location) } };
+        return QJsonObject { { QStringLiteral("lat"), c.latitude() },
+            { QStringLiteral("lon"), c.longitude() }, { QStringLiteral("waypoint"), isStop(c) },
+            { QStringLiteral("title"), stopTitle(location) } };
     const QGeoAddress address = location.address();
     if (address.isTextGenerated())
-        return QJsonObject { { QStringLiteral("addr"), address.street() }, { QStringLiteral("city"), address.city() },
-            { QStringLiteral("state"), address.state() }, { QStringLiteral("zip"), address.postalCode() },
-            { QStringLiteral("waypoint"), true } };
-    return QJsonObject { { QStringLiteral("searchString"), address.text() }, { QStringLiteral("waypoint"), true } };
+        return QJsonObject { { QStringLiteral("addr"), address.street() },
+            { QStringLiteral("city"), address.city() }, { QStringLiteral("state"), address.state() },
+            { QStringLiteral("zip"), address.postalCode() }, { QStringLiteral("waypoint"), true } };
+    return QJsonObject { { QStringLiteral("searchString"), address.text() },
+        { QStringLiteral("waypoint"), true } };
 }
 
 QJsonArray TrimbleWebMapModel::routeStops(uint routeId) const
@@ -110,7 +112,8 @@ void TrimbleWebMapModel::drawStoredRoute(uint routeId)
     drawLockedRoute(routeId, routes.value(routeId).polylines, false);
 }
 
-void TrimbleWebMapModel::drawLockedRoute(uint routeId, const QList<QString> &polylines, bool removeCalculatedRoute)
+void TrimbleWebMapModel::drawLockedRoute(
+    uint routeId, const QList<QString> &polylines, bool removeCalculatedRoute)
 {
     const RouteRecord route = routes.value(routeId);
     QJsonArray lines;
@@ -123,11 +126,12 @@ void TrimbleWebMapModel::drawLockedRoute(uint routeId, const QList<QString> &pol
             markers.append(QJsonObject { { QStringLiteral("lat"), c.latitude() },
                 { QStringLiteral("lon"), c.longitude() }, { QStringLiteral("title"), stopTitle(location) } });
     }
-    Q_EMIT runJavaScript(QStringLiteral("drawRoutePolylines(%1,%2,%3,%4,%5,%6)")
-                             .arg(MapScript::json(lines), MapScript::json(markers))
-                             .arg(routeId)
-                             .arg(route.routeOrder < 0 ? qint64(routeId) : qint64(route.routeOrder))
-                             .arg(MapScript::json(coordinateLegs(routeId)), MapScript::boolean(removeCalculatedRoute)));
+    Q_EMIT runJavaScript(
+        QStringLiteral("drawRoutePolylines(%1,%2,%3,%4,%5,%6)")
+            .arg(MapScript::json(lines), MapScript::json(markers))
+            .arg(routeId)
+            .arg(route.routeOrder < 0 ? qint64(routeId) : qint64(route.routeOrder))
+            .arg(MapScript::json(coordinateLegs(routeId)), MapScript::boolean(removeCalculatedRoute)));
 }
 
 void TrimbleWebMapModel::onRouteChanged(const QVariantMap &response, uint routeId)
@@ -185,7 +189,8 @@ bool TrimbleWebMapModel::prepareForSave()
         if (complete)
             continue;
         QTimer::singleShot(0, this, [this] {
-            Q_EMIT error(tr("Wait for Trimble segment reports to finish. If calculation failed, recalculate the route."));
+            Q_EMIT error(tr(
+                "Wait for Trimble segment reports to finish. If calculation failed, recalculate the route."));
             Q_EMIT savePreparationFinished(false);
         });
         return true;

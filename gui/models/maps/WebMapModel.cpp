@@ -152,10 +152,11 @@ void WebMapModel::addMarker(const QString &name, const QString &info, const QGeo
 void WebMapModel::drawMarkers()
 {
     for (auto it = markers.cbegin(); it != markers.cend(); ++it) {
-        Q_EMIT runJavaScript(QStringLiteral("addMarker(%1,%2,%3,%4);")
-                                 .arg(MapScript::text(it.key()), MapScript::text(MapScript::htmlText(it->info)),
-                                     MapScript::number(it->coordinate.latitude()),
-                                     MapScript::number(it->coordinate.longitude())));
+        Q_EMIT runJavaScript(
+            QStringLiteral("addMarker(%1,%2,%3,%4);")
+                .arg(MapScript::text(it.key()), MapScript::text(MapScript::htmlText(it->info)),
+                    MapScript::number(it->coordinate.latitude()),
+                    MapScript::number(it->coordinate.longitude())));
     }
     Q_EMIT runJavaScript(QStringLiteral("fitMarkers();"));
     Q_EMIT finished();
@@ -257,14 +258,15 @@ QVariantMap WebMapModel::routeSaveData(uint routeId) const
     QVariantList legs;
     for (qsizetype i = 0; i < route.polylines.size(); ++i) {
         QVariantMap leg = i < route.legs.size() ? route.legs.at(i).toMap() : QVariantMap();
-        leg.insert(QStringLiteral("distance"), i < route.polylineDistances.size() ? route.polylineDistances.at(i) : 0.0);
+        leg.insert(QStringLiteral("distance"),
+            i < route.polylineDistances.size() ? route.polylineDistances.at(i) : 0.0);
         leg.insert(QStringLiteral("polyline"), route.polylines.at(i));
         legs.append(leg);
     }
     QVariantMap data { { QStringLiteral("routeId"), routeId }, { QStringLiteral("distance"), route.distance },
-        { QStringLiteral("tollDistance"), route.tollDistance }, { QStringLiteral("tollCost"), route.tollCost },
-        { QStringLiteral("coordinates"), coordinates }, { QStringLiteral("pointsDistance"), pointsDistance },
-        { QStringLiteral("legs"), legs } };
+        { QStringLiteral("tollDistance"), route.tollDistance },
+        { QStringLiteral("tollCost"), route.tollCost }, { QStringLiteral("coordinates"), coordinates },
+        { QStringLiteral("pointsDistance"), pointsDistance }, { QStringLiteral("legs"), legs } };
     if (route.startWaypointId.isValid() && !route.startWaypointId.isNull())
         data.insert(QStringLiteral("startWaypointId"), route.startWaypointId);
     if (!legs.isEmpty() && legs.first().toMap().contains(QStringLiteral("milesPerState")))

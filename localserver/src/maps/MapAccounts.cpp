@@ -19,7 +19,9 @@ std::string folded(std::string text)
     std::string out;
     for (char c : text)
         if (!std::isspace(static_cast<unsigned char>(c)) || (!out.empty() && out.back() != ' '))
-            out.push_back(std::isspace(static_cast<unsigned char>(c)) ? ' ' : char(std::tolower(static_cast<unsigned char>(c))));
+            out.push_back(std::isspace(static_cast<unsigned char>(c))
+                    ? ' '
+                    : char(std::tolower(static_cast<unsigned char>(c))));
     while (!out.empty() && out.back() == ' ')
         out.pop_back();
     return out;
@@ -74,7 +76,8 @@ std::vector<std::string> MapAccounts::tenantsWithKey(const std::string &key)
     for (const std::string &tenant : all) {
         ListRequest request;
         request.fields = { "password" };
-        const auto found = queryRows(m_store, { maps, tenant, {}, 0 }, request, m_companies.of(tenant).list());
+        const auto found
+            = queryRows(m_store, { maps, tenant, {}, 0 }, request, m_companies.of(tenant).list());
         if (found.empty())
             continue;
         std::string packet = field(found.front(), "password");
@@ -88,7 +91,8 @@ std::vector<std::string> MapAccounts::tenantsWithKey(const std::string &key)
     return tenants;
 }
 
-std::optional<geo::LatLon> MapAccounts::geocode(const std::vector<std::string> &tenants, const std::string &text)
+std::optional<geo::LatLon> MapAccounts::geocode(
+    const std::vector<std::string> &tenants, const std::string &text)
 {
     const std::string wanted = folded(text);
     if (wanted.empty())
@@ -128,7 +132,8 @@ std::optional<geo::LatLon> MapAccounts::geocode(const std::vector<std::string> &
                     if (const auto at = position(row))
                         return at;
         const auto sameCity = [&](const nlohmann::json &row) {
-            return !city.empty() && folded(field(row, "city")) == city && folded(field(row, "state")) == state;
+            return !city.empty() && folded(field(row, "city")) == city
+                && folded(field(row, "state")) == state;
         };
         for (const auto &row : rows(tenant, "locations"))
             if (const auto at = position(row); at && sameCity(row))
@@ -140,7 +145,8 @@ std::optional<geo::LatLon> MapAccounts::geocode(const std::vector<std::string> &
     return std::nullopt;
 }
 
-std::optional<geo::LatLon> MapAccounts::geocode(const std::vector<std::string> &tenants, const nlohmann::json &address)
+std::optional<geo::LatLon> MapAccounts::geocode(
+    const std::vector<std::string> &tenants, const nlohmann::json &address)
 {
     if (!address.is_object())
         return std::nullopt;

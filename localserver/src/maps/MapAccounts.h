@@ -32,7 +32,8 @@ public:
     // The place of an address text ("60606", "Chicago, IL", "Chicago Cross-Dock",
     // "2200 S Halsted St, Chicago, IL 60608") or of its parts.
     std::optional<geo::LatLon> geocode(const std::vector<std::string> &tenants, const std::string &text);
-    std::optional<geo::LatLon> geocode(const std::vector<std::string> &tenants, const nlohmann::json &address);
+    std::optional<geo::LatLon> geocode(
+        const std::vector<std::string> &tenants, const nlohmann::json &address);
 
 private:
     std::vector<nlohmann::json> rows(const std::string &tenant, const char *kind);

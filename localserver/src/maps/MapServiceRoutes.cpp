@@ -20,7 +20,8 @@ void allowCors(httplib::Response &res)
 {
     res.set_header("Access-Control-Allow-Origin", "*");
     res.set_header("Access-Control-Allow-Methods", "POST, OPTIONS");
-    res.set_header("Access-Control-Allow-Headers", "Content-Type, X-Map-Key, X-Goog-Api-Key, X-Goog-FieldMask");
+    res.set_header(
+        "Access-Control-Allow-Headers", "Content-Type, X-Map-Key, X-Goog-Api-Key, X-Goog-FieldMask");
     res.set_header("Access-Control-Max-Age", "600");
 }
 
@@ -49,8 +50,7 @@ double number(const nlohmann::json &value)
     if (value.is_string()) {
         try {
             return std::stod(value.get<std::string>());
-        } catch (const std::exception &) {
-        }
+        } catch (const std::exception &) { }
     }
     return NAN;
 }
@@ -97,8 +97,8 @@ void MapServiceRoutes::registerOn(httplib::Server &server)
             }
         };
     };
-    for (const char *path :
-        { "/directions/v2:computeRoutes", "/mapservices/route", "/mapservices/report", "/mapservices/geocode" })
+    for (const char *path : { "/directions/v2:computeRoutes", "/mapservices/route", "/mapservices/report",
+             "/mapservices/geocode" })
         server.Options(path, options);
     server.Post("/directions/v2:computeRoutes",
         guarded([this](const httplib::Request &req, httplib::Response &res) { computeRoutes(req, res); }));
@@ -123,7 +123,8 @@ nlohmann::json MapServiceRoutes::applyFieldMask(const nlohmann::json &value, con
         if (!parts.empty())
             paths.push_back(parts);
     }
-    const std::function<nlohmann::json(const nlohmann::json &, std::size_t, const std::vector<const std::vector<std::string> *> &)>
+    const std::function<nlohmann::json(
+        const nlohmann::json &, std::size_t, const std::vector<const std::vector<std::string> *> &)>
         keep = [&keep](const nlohmann::json &node, std::size_t depth,
                    const std::vector<const std::vector<std::string> *> &wanted) -> nlohmann::json {
         for (const auto *path : wanted)
@@ -181,7 +182,8 @@ void MapServiceRoutes::computeRoutes(const httplib::Request &req, httplib::Respo
 
     std::vector<geo::LatLon> points;
     for (const auto &w : waypoints) {
-        const nlohmann::json place = w.is_object() ? w.value("location", nlohmann::json::object()) : nlohmann::json();
+        const nlohmann::json place
+            = w.is_object() ? w.value("location", nlohmann::json::object()) : nlohmann::json();
         if (place.is_object() && place.contains("latLng")) {
             const auto &ll = place["latLng"];
             const double lat = number(ll.value("latitude", nlohmann::json()));
@@ -199,7 +201,8 @@ void MapServiceRoutes::computeRoutes(const httplib::Request &req, httplib::Respo
         const auto found = address.empty() ? std::nullopt : m_accounts.geocode(tenants, address);
         if (!found) {
             googleError(res, 404, "NOT_FOUND",
-                address.empty() ? "A waypoint has no location." : "The address \"" + address + "\" could not be geocoded.");
+                address.empty() ? "A waypoint has no location."
+                                : "The address \"" + address + "\" could not be geocoded.");
             return;
         }
         points.push_back(*found);
@@ -260,8 +263,11 @@ void MapServiceRoutes::route(const httplib::Request &req, httplib::Response &res
     nlohmann::json legList = nlohmann::json::array();
     nlohmann::json lines = nlohmann::json::array();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        lines.push_back({ { "Stop", { { "Coords", { { "Lat", decimal(points[i].lat, 6) }, { "Lon", decimal(points[i].lon, 6) } } } } },
-            { "LMiles", decimal(i == 0 ? 0 : legs[i - 1].miles) } });
+        lines.push_back(
+            { { "Stop",
+                  { { "Coords",
+                      { { "Lat", decimal(points[i].lat, 6) }, { "Lon", decimal(points[i].lon, 6) } } } } },
+                { "LMiles", decimal(i == 0 ? 0 : legs[i - 1].miles) } });
         if (i > 0) {
             nlohmann::json line = nlohmann::json::array();
             for (const auto &p : legs[i - 1].points)
@@ -290,8 +296,9 @@ nlohmann::json MapServiceRoutes::stateReport(const std::vector<RoutePlanner::Leg
     double inStates = 0;
     for (const auto &[code, miles] : states) {
         inStates += miles.first;
-        lines.push_back({ { "StCntry", code }, { "Total", decimal(miles.first) }, { "Toll", decimal(miles.second) },
-            { "Tolls", decimal(miles.second * RoutePlanner::tollPerMile, 2) } });
+        lines.push_back(
+            { { "StCntry", code }, { "Total", decimal(miles.first) }, { "Toll", decimal(miles.second) },
+                { "Tolls", decimal(miles.second * RoutePlanner::tollPerMile, 2) } });
     }
     // The country line repeats what the state lines hold.
     lines.push_back({ { "StCntry", "US" }, { "Total", decimal(inStates) }, { "Toll", decimal(tollMiles) },
@@ -306,7 +313,8 @@ void MapServiceRoutes::report(const httplib::Request &req, httplib::Response &re
     if (keyHolders(req, res).empty())
         return;
     const auto body = JsonBody::parseValue(req.body);
-    if (!body || !body->is_object() || !body->contains("ReportRoutes") || !(*body)["ReportRoutes"].is_array()) {
+    if (!body || !body->is_object() || !body->contains("ReportRoutes")
+        || !(*body)["ReportRoutes"].is_array()) {
         plainText(res, 400, "\"ReportRoutes\" is missing.");
         return;
     }
@@ -338,7 +346,8 @@ void MapServiceRoutes::report(const httplib::Request &req, httplib::Response &re
         options.highwayOnly = o.value("HighwayOnly", false) == true;
         options.avoidTolls = int(number(o.value("TollRoads", nlohmann::json(3)))) == 1;
         options.pointSpacingMiles = 1e9; // the line is not part of a report
-        reports.push_back({ { "__type", "StateReport" }, { "StateReportLines", stateReport(m_planner.plan(points, options, true)) } });
+        reports.push_back({ { "__type", "StateReport" },
+            { "StateReportLines", stateReport(m_planner.plan(points, options, true)) } });
     }
     if (!json) {
         // Asked without reportFmt JSON, the service answers with a page.
@@ -355,7 +364,8 @@ void MapServiceRoutes::geocode(const httplib::Request &req, httplib::Response &r
     if (tenants.empty())
         return;
     const auto body = JsonBody::parseValue(req.body);
-    const nlohmann::json address = body && body->is_object() ? body->value("address", nlohmann::json()) : nlohmann::json();
+    const nlohmann::json address
+        = body && body->is_object() ? body->value("address", nlohmann::json()) : nlohmann::json();
     const auto found = m_accounts.geocode(tenants, address);
     if (!found) {
         plainText(res, 404, "No place matches the address.");

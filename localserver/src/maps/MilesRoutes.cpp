@@ -45,16 +45,18 @@ double numberOf(const nlohmann::json &route, const char *name)
 
 RecordRoutes::Extension MilesRoutes::extension()
 {
-    return [this](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res) {
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
         if (req.method != "POST")
             return false;
         const RecordKind &kind = *target.scope.kind;
-        if (kind.owned && kind.path == "movements" && target.scope.ownerKind == "orders" && target.rest.size() == 1
-            && target.rest[0] == "save-miles") {
+        if (kind.owned && kind.path == "movements" && target.scope.ownerKind == "orders"
+            && target.rest.size() == 1 && target.rest[0] == "save-miles") {
             saveMiles(target, req, res);
             return true;
         }
-        if (!kind.owned && kind.path == "orders" && target.rest.size() == 2 && target.rest[1] == "preplanning-miles") {
+        if (!kind.owned && kind.path == "orders" && target.rest.size() == 2
+            && target.rest[1] == "preplanning-miles") {
             const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
             if (!id || !m_store.exists(target.scope, id))
                 throw HttpError::notFound("No orders record " + target.rest[0] + ".");
@@ -76,7 +78,8 @@ void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &
             if (!m_store.exists(target.scope, id))
                 throw HttpError::badRequest("Unknown movement " + std::to_string(id));
             nlohmann::json fields = { { "miles", numberOf(route, "distance") },
-                { "tollDistance", numberOf(route, "tollDistance") }, { "tollCost", numberOf(route, "tollCost") },
+                { "tollDistance", numberOf(route, "tollDistance") },
+                { "tollCost", numberOf(route, "tollCost") },
                 { "waypoints", route.value("coordinates", nlohmann::json::array()) },
                 { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
                 { "legs", route.value("legs", nlohmann::json::array()) },
@@ -101,8 +104,10 @@ void MilesRoutes::savePreplanning(
     for (const auto &route : routes)
         routeIdOf(route);
     const auto company = m_companies.of(target.scope.tenantId);
-    m_store.transaction(
-        [&] { m_store.update(target.scope, orderId, { { "preplanningRoutes", routes } }, company.list(), &target.author); });
+    m_store.transaction([&] {
+        m_store.update(
+            target.scope, orderId, { { "preplanningRoutes", routes } }, company.list(), &target.author);
+    });
     sendJson(res, 200, { { "saved", routes.size() } });
 }
 

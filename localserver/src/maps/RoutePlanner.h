@@ -51,7 +51,8 @@ public:
     static bool isTollState(const std::string &code);
 
     // One leg per pair of consecutive points; the per-state split only when asked.
-    std::vector<Leg> plan(const std::vector<geo::LatLon> &points, const Options &options, bool perState) const;
+    std::vector<Leg> plan(
+        const std::vector<geo::LatLon> &points, const Options &options, bool perState) const;
 
 private:
     const StateShapes &m_shapes;

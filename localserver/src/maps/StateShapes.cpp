@@ -18,15 +18,57 @@ using geo::LatLon;
 
 // FIPS codes of the states and DC; territories are left out.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 51> postalCodes = { {
-    { "01", "AL" }, { "02", "AK" }, { "04", "AZ" }, { "05", "AR" }, { "06", "CA" }, { "08", "CO" },
-    { "09", "CT" }, { "10", "DE" }, { "11", "DC" }, { "12", "FL" }, { "13", "GA" }, { "15", "HI" },
-    { "16", "ID" }, { "17", "IL" }, { "18", "IN" }, { "19", "IA" }, { "20", "KS" }, { "21", "KY" },
-    { "22", "LA" }, { "23", "ME" }, { "24", "MD" }, { "25", "MA" }, { "26", "MI" }, { "27", "MN" },
-    { "28", "MS" }, { "29", "MO" }, { "30", "MT" }, { "31", "NE" }, { "32", "NV" }, { "33", "NH" },
-    { "34", "NJ" }, { "35", "NM" }, { "36", "NY" }, { "37", "NC" }, { "38", "ND" }, { "39", "OH" },
-    { "40", "OK" }, { "41", "OR" }, { "42", "PA" }, { "44", "RI" }, { "45", "SC" }, { "46", "SD" },
-    { "47", "TN" }, { "48", "TX" }, { "49", "UT" }, { "50", "VT" }, { "51", "VA" }, { "53", "WA" },
-    { "54", "WV" }, { "55", "WI" }, { "56", "WY" },
+    { "01", "AL" },
+    { "02", "AK" },
+    { "04", "AZ" },
+    { "05", "AR" },
+    { "06", "CA" },
+    { "08", "CO" },
+    { "09", "CT" },
+    { "10", "DE" },
+    { "11", "DC" },
+    { "12", "FL" },
+    { "13", "GA" },
+    { "15", "HI" },
+    { "16", "ID" },
+    { "17", "IL" },
+    { "18", "IN" },
+    { "19", "IA" },
+    { "20", "KS" },
+    { "21", "KY" },
+    { "22", "LA" },
+    { "23", "ME" },
+    { "24", "MD" },
+    { "25", "MA" },
+    { "26", "MI" },
+    { "27", "MN" },
+    { "28", "MS" },
+    { "29", "MO" },
+    { "30", "MT" },
+    { "31", "NE" },
+    { "32", "NV" },
+    { "33", "NH" },
+    { "34", "NJ" },
+    { "35", "NM" },
+    { "36", "NY" },
+    { "37", "NC" },
+    { "38", "ND" },
+    { "39", "OH" },
+    { "40", "OK" },
+    { "41", "OR" },
+    { "42", "PA" },
+    { "44", "RI" },
+    { "45", "SC" },
+    { "46", "SD" },
+    { "47", "TN" },
+    { "48", "TX" },
+    { "49", "UT" },
+    { "50", "VT" },
+    { "51", "VA" },
+    { "53", "WA" },
+    { "54", "WV" },
+    { "55", "WI" },
+    { "56", "WY" },
 } };
 
 // The arcs of a topology as absolute longitude/latitude points.
@@ -152,7 +194,8 @@ const StateShapes &StateShapes::builtIn()
 
 bool StateShapes::contains(const State &state, const LatLon &point)
 {
-    if (point.lat < state.minLat || point.lat > state.maxLat || point.lon < state.minLon || point.lon > state.maxLon)
+    if (point.lat < state.minLat || point.lat > state.maxLat || point.lon < state.minLon
+        || point.lon > state.maxLon)
         return false;
     bool inside = false;
     for (const Ring &r : state.rings) {
@@ -161,7 +204,8 @@ bool StateShapes::contains(const State &state, const LatLon &point)
         const auto &p = r.points;
         for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
             if ((p[i].lat > point.lat) != (p[j].lat > point.lat)
-                && point.lon < (p[j].lon - p[i].lon) * (point.lat - p[i].lat) / (p[j].lat - p[i].lat) + p[i].lon)
+                && point.lon
+                    < (p[j].lon - p[i].lon) * (point.lat - p[i].lat) / (p[j].lat - p[i].lat) + p[i].lon)
                 inside = !inside;
         }
     }

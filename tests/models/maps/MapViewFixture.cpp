@@ -24,8 +24,8 @@ bool MapViewFixture::start(const char *email)
     // The company's map settings, as the program reads them after signing in.
     ConfigurationManager *config = ConfigurationManager::getInstance();
     config->readMapsServiceConfig();
-    if (!QTest::qWaitFor([config] { return !config->getStringValue(ConfigurationManager::MapKey, 0).isEmpty(); },
-            10000)) {
+    if (!QTest::qWaitFor(
+            [config] { return !config->getStringValue(ConfigurationManager::MapKey, 0).isEmpty(); }, 10000)) {
         m_error = QStringLiteral("the map settings did not arrive");
         return false;
     }
@@ -40,7 +40,8 @@ bool MapViewFixture::start(const char *email)
         "    property bool resultReady: false\n"
         "    function evaluate(script) {\n"
         "        resultReady = false;\n"
-        "        map.view.runJavaScript(script, function (result) { lastResult = result; resultReady = true; });\n"
+        "        map.view.runJavaScript(script, function (result) { lastResult = result; resultReady = true; "
+        "});\n"
         "    }\n"
         "    WebMap { id: map; anchors.fill: parent }\n"
         "    Connections {\n"
@@ -84,7 +85,8 @@ QVariant MapViewFixture::call(const char *function, const QVariantList &argument
     QGenericArgument args[4];
     for (int i = 0; i < arguments.size() && i < 4; ++i)
         args[i] = Q_ARG(QVariant, arguments.at(i));
-    QMetaObject::invokeMethod(m_map, function, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2], args[3]);
+    QMetaObject::invokeMethod(
+        m_map, function, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2], args[3]);
     return result;
 }
 

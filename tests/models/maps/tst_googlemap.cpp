@@ -1,11 +1,14 @@
 #include "MapViewFixture.h"
 #include "application/UiPlugins.h"
+#include "common/QmlObject.h"
 #include "models/maps/GoogleWebMapModel.h"
+#include "tools/configuration/ConfigurationManager.h"
 
 #include <QApplication>
 #include <QGeoAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,7 +85,8 @@ private Q_SLOTS:
 
     void threeStopsOneOfThemAnAddress()
     {
-        const QGeoCoordinate chicago(41.8827, -87.6379), indianapolis(39.7710, -86.1580), stLouis(38.6317, -90.1928);
+        const QGeoCoordinate chicago(41.8827, -87.6379), indianapolis(39.7710, -86.1580),
+            stLouis(38.6317, -90.1928);
         model->addLocation(stop(chicago.latitude(), chicago.longitude(), QStringLiteral("Chicago, IL")), 1);
         model->addLocation(addressOnly(QStringLiteral("Indianapolis Hub")), 1); // its ZIP places it
         model->addLocation(stop(stLouis.latitude(), stLouis.longitude()), 1);
@@ -93,7 +97,8 @@ private Q_SLOTS:
         const double first = serviceMiles(chicago, indianapolis);
         const double second = serviceMiles(indianapolis, stLouis);
         QCOMPARE(route.pointsDistance.size(), 2);
-        QVERIFY2(qAbs(route.pointsDistance.at(0) - first) < 0.05, qPrintable(QString::number(route.pointsDistance.at(0))));
+        QVERIFY2(qAbs(route.pointsDistance.at(0) - first) < 0.05,
+            qPrintable(QString::number(route.pointsDistance.at(0))));
         QVERIFY(qAbs(route.pointsDistance.at(1) - second) < 0.05);
         QVERIFY(qAbs(route.distance - first - second) < 0.1);
         QCOMPARE(route.polylines.size(), 2);
@@ -111,7 +116,8 @@ private Q_SLOTS:
         const QVariantMap sent = log.first().toMap();
         const QVariantMap headers = sent.value("headers").toMap();
         QCOMPARE(headers.value("X-Goog-Api-Key").toString(), QStringLiteral("demo-map-key"));
-        QCOMPARE(headers.value("X-Goog-FieldMask").toString(), QString::fromLatin1(GoogleWebMapModel::fieldMask));
+        QCOMPARE(
+            headers.value("X-Goog-FieldMask").toString(), QString::fromLatin1(GoogleWebMapModel::fieldMask));
         // Not a service call: no token, no tenant.
         QVERIFY(!headers.contains("Authorization"));
         QVERIFY(!headers.contains("X-Tenant-ID"));
@@ -121,7 +127,14 @@ private Q_SLOTS:
         QCOMPARE(body.value("routeModifiers").toMap().value("avoidTolls").toBool(), true);
         QCOMPARE(body.value("intermediates").toList().first().toMap(),
             (QVariantMap { { "address", "Indianapolis Hub" } }));
-        QCOMPARE(body.value("origin").toMap().value("location").toMap().value("latLng").toMap().value("latitude").toDouble(),
+        QCOMPARE(body.value("origin")
+                     .toMap()
+                     .value("location")
+                     .toMap()
+                     .value("latLng")
+                     .toMap()
+                     .value("latitude")
+                     .toDouble(),
             41.8827);
     }
 
@@ -130,10 +143,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong key") << "not-a-key" << "Indianapolis Hub"
-                                   << "(PERMISSION_DENIED) Google Maps Platform denied the Routes API request.";
-        QTest::newRow("unknown address") << "demo-map-key" << "Nowhere Depot"
-                                         << "(NOT_FOUND) One of the locations specified in the request's origin";
+        QTest::newRow("wrong key")
+            << "not-a-key"
+            << "Indianapolis Hub"
+            << "(PERMISSION_DENIED) Google Maps Platform denied the Routes API request.";
+        QTest::newRow("unknown address")
+            << "demo-map-key"
+            << "Nowhere Depot"
+            << "(NOT_FOUND) One of the locations specified in the request's origin";
     }
 
     void serviceErrors()
@@ -147,7 +164,8 @@ private Q_SLOTS:
         QSignalSpy errors(model, &WebMapModel::error);
         QVERIFY(calculate());
         QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.first().first().toString().startsWith(message), qPrintable(errors.first().first().toString()));
+        QVERIFY2(errors.first().first().toString().startsWith(message),
+            qPrintable(errors.first().first().toString()));
         QCOMPARE(model->distance(1), 0.0);
     }
 
@@ -155,7 +173,8 @@ private Q_SLOTS:
     {
         const uint order = fixture.create(QStringLiteral("orders"), { { "orderNumber", "MAP-1" } });
         QVERIFY(order);
-        const uint movement = fixture.create(QStringLiteral("orders/%1/movements").arg(order), { { "locked", false } });
+        const uint movement
+            = fixture.create(QStringLiteral("orders/%1/movements").arg(order), { { "locked", false } });
         QVERIFY(movement);
         model->addLocation(stop(41.8827, -87.6379), movement);
         model->addLocation(stop(39.7710, -86.1580), movement);
@@ -164,13 +183,15 @@ private Q_SLOTS:
 
         // The user drops the line of leg 0 somewhere west: a pass-through point.
         QSignalSpy distance(model, &WebMapModel::distanceChanged);
-        QCOMPARE(fixture.evaluate(QStringLiteral("directionsDisplayMap[%1].addViaPoint(0, {lat: 40.7, lng: -89.6}); true")
-                                      .arg(movement)),
+        QCOMPARE(fixture.evaluate(
+                     QStringLiteral("directionsDisplayMap[%1].addViaPoint(0, {lat: 40.7, lng: -89.6}); true")
+                         .arg(movement)),
             QVariant(true));
         QVERIFY(distance.wait(waitMs));
         QTRY_COMPARE_WITH_TIMEOUT(model->route(movement).locations.size(), 3, waitMs);
         QVERIFY(model->distance(movement) > before);
-        QCOMPARE(logOf(computeRoutes).last().toMap().value("body").toMap().value("polylineQuality").toString(),
+        QCOMPARE(
+            logOf(computeRoutes).last().toMap().value("body").toMap().value("polylineQuality").toString(),
             QStringLiteral("OVERVIEW"));
 
         fixture.server().clearRequestLog();
@@ -184,7 +205,11 @@ private Q_SLOTS:
         QCOMPARE(recomputed.first().toMap().value("body").toMap().value("polylineQuality").toString(),
             QStringLiteral("HIGH_QUALITY"));
         QVERIFY(recomputed.first().toMap().value("seq").toLongLong()
-            < logOf(QStringLiteral("orders/*/movements/save-miles")).first().toMap().value("seq").toLongLong());
+            < logOf(QStringLiteral("orders/*/movements/save-miles"))
+                  .first()
+                  .toMap()
+                  .value("seq")
+                  .toLongLong());
 
         const QVariantMap saved = logOf(QStringLiteral("orders/*/movements/save-miles")).first().toMap();
         const QVariantList routes = saved.value("body").toMap().value("routes").toList();
@@ -193,19 +218,24 @@ private Q_SLOTS:
         QCOMPARE(coordinates.size(), 3);
         QCOMPARE(coordinates.at(1).toMap().value("waypoint").toBool(), false);
         QTRY_VERIFY_WITH_TIMEOUT(
-            qAbs(fixture.read(QStringLiteral("orders/%1/movements/%2").arg(order).arg(movement)).value("miles").toDouble()
+            qAbs(fixture.read(QStringLiteral("orders/%1/movements/%2").arg(order).arg(movement))
+                     .value("miles")
+                     .toDouble()
                 - model->distance(movement))
                 < 0.01,
             waitMs);
 
         // Another drag, and this time the full-quality computation fails:
         // nothing is posted.
-        fixture.evaluate(QStringLiteral("directionsDisplayMap[%1].addViaPoint(0, {lat: 41.2, lng: -88.9}); true")
-                             .arg(movement));
+        fixture.evaluate(
+            QStringLiteral("directionsDisplayMap[%1].addViaPoint(0, {lat: 41.2, lng: -88.9}); true")
+                .arg(movement));
         QTRY_COMPARE_WITH_TIMEOUT(model->route(movement).locations.size(), 4, waitMs);
         fixture.server().clearRequestLog();
         fixture.server().armFault(computeRoutes, 503, 1,
-            { { "body", QVariantMap { { "error", QVariantMap { { "code", 503 }, { "status", "UNAVAILABLE" } } } } } });
+            { { "body",
+                QVariantMap {
+                    { "error", QVariantMap { { "code", 503 }, { "status", "UNAVAILABLE" } } } } } });
         QSignalSpy failed(model, &WebMapModel::savePreparationFinished);
         QSignalSpy errors(model, &WebMapModel::error);
         model->saveMiles(order);
@@ -226,6 +256,22 @@ private Q_SLOTS:
         model->saveMiles(order);
         QVERIFY(errors.wait(waitMs));
         QCOMPARE(errors.first().first().toString(), QStringLiteral("Unknown movement 987654"));
+    }
+    // Without a configured provider the map has no model and loads no page.
+    void noProviderNoPage()
+    {
+        ConfigurationManager *config = ConfigurationManager::getInstance();
+        config->setTemporaryValue(ConfigurationManager::MapProvider, QString(), 0);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QString error;
+        const std::unique_ptr<QObject> map
+            = createQmlObject(engine, "import ferrow.components\nWebMap {}\n", &error);
+        config->setTemporaryValue(ConfigurationManager::MapProvider, QStringLiteral("google"), 0);
+        QVERIFY2(map, qPrintable(error));
+        QVERIFY(map->property("model").value<QObject *>() == nullptr);
+        QCOMPARE(map->property("view").value<QObject *>()->property("url").toUrl(), QUrl());
+        QMetaObject::invokeMethod(map.get(), "calculate"); // does nothing, and nothing breaks
     }
 };
 

@@ -15,7 +15,8 @@ QJsonObject parse(const char *json)
 QJsonObject computeLeg(double metres, double lat, double lng, const char *polyline)
 {
     return QJsonObject { { "distanceMeters", metres },
-        { "startLocation", QJsonObject { { "latLng", QJsonObject { { "latitude", lat }, { "longitude", lng } } } } },
+        { "startLocation",
+            QJsonObject { { "latLng", QJsonObject { { "latitude", lat }, { "longitude", lng } } } } },
         { "endLocation",
             QJsonObject { { "latLng", QJsonObject { { "latitude", lat + 1 }, { "longitude", lng + 1 } } } } },
         { "polyline", QJsonObject { { "encodedPolyline", polyline } } } };
@@ -35,7 +36,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("pointsDistance");
         QTest::addColumn<int>("passThrough"); // index of the coordinate with altitude 0, -1 for none
         const double leg = 10000 / 1000.0 * 0.62137119224;
-        QTest::newRow("true, false, true") << QList<bool> { true, false, true } << QList<double> { leg, 2 * leg } << 2;
+        QTest::newRow("true, false, true")
+            << QList<bool> { true, false, true } << QList<double> { leg, 2 * leg } << 2;
         QTest::newRow("flags too short") << QList<bool> { true } << QList<double> { leg, leg, leg } << -1;
     }
 
@@ -62,9 +64,12 @@ private Q_SLOTS:
     void googleDirectionsLegWithoutEndWaypointEndsAtAStop()
     {
         GoogleRouteHandler handler;
-        handler.handleRoutes(parse("{\"legs\":[{\"distance\":{\"value\":10000},\"start_location\":{\"lat\":1,\"lng\":2},\n"
-        "            \"end_location\":{\"lat\":3,\"lng\":4},\"polyline\":{\"points\":\"p\"}},{\"distance\":{\"value\":5000},\n"
-        "            \"end_waypoint\":false,\"end_location\":{\"lat\":5,\"lng\":6}}]}"));
+        handler.handleRoutes(
+            parse("{\"legs\":[{\"distance\":{\"value\":10000},\"start_location\":{\"lat\":1,\"lng\":2},\n"
+                  "            "
+                  "\"end_location\":{\"lat\":3,\"lng\":4},\"polyline\":{\"points\":\"p\"}},{\"distance\":{"
+                  "\"value\":5000},\n"
+                  "            \"end_waypoint\":false,\"end_location\":{\"lat\":5,\"lng\":6}}]}"));
         QCOMPARE(handler.pointsDistance.size(), 1);
         QVERIFY(qFuzzyCompare(handler.pointsDistance.first(), 6.2137119224));
         QCOMPARE(handler.coordinates.size(), 3);
@@ -79,18 +84,23 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("legMiles");
         QTest::addColumn<int>("coordinates");
         QTest::addColumn<double>("tollCost");
-        QTest::newRow("stop, via, stop")
-            << QByteArray("{\"_stopPoints\":[{\"lat\":1,\"lon\":1,\"waypoint\":true},{\"lat\":2,\"lon\":2,\"waypoint\":false},\n"
-        "                {\"lat\":3,\"lon\":3,\"waypoint\":true}],\"_routePolylineDistances\":[10,5]}")
-            << QList<double> { 15 } << QList<double> { 10, 5 } << 3 << 0.0;
+        QTest::newRow("stop, via, stop") << QByteArray(
+            "{\"_stopPoints\":[{\"lat\":1,\"lon\":1,\"waypoint\":true},{\"lat\":2,\"lon\":2,\"waypoint\":"
+            "false},\n"
+            "                {\"lat\":3,\"lon\":3,\"waypoint\":true}],\"_routePolylineDistances\":[10,5]}")
+                                         << QList<double> { 15 } << QList<double> { 10, 5 } << 3 << 0.0;
         QTest::newRow("mileage lines")
-            << QByteArray("{\"MileageReportLines\":[{\"LMiles\":\"0\"},{\"LMiles\":\"12.5\"},{\"LMiles\":\"7.5\"}]}")
+            << QByteArray(
+                   "{\"MileageReportLines\":[{\"LMiles\":\"0\"},{\"LMiles\":\"12.5\"},{\"LMiles\":\"7.5\"}]}")
             << QList<double> { 12.5, 7.5 } << QList<double> { 12.5, 7.5 } << 0 << 0.0;
-        QTest::newRow("tolls summed")
-            << QByteArray("{\"_stopPoints\":[{\"lat\":1,\"lon\":1,\"waypoint\":true},{\"lat\":2,\"lon\":2,\"waypoint\":true},\n"
-        "                {\"lat\":3,\"lon\":3,\"waypoint\":true}],\"_routePolylineDistances\":[1,2],\n"
-        "                \"_legMetrics\":[{\"tollCost\":4.5,\"tollDistance\":3},{\"tollCost\":3,\"tollDistance\":\"x\"}]}")
-            << QList<double> { 1, 2 } << QList<double> { 1, 2 } << 3 << 7.5;
+        QTest::newRow("tolls summed") << QByteArray(
+            "{\"_stopPoints\":[{\"lat\":1,\"lon\":1,\"waypoint\":true},{\"lat\":2,\"lon\":2,\"waypoint\":"
+            "true},\n"
+            "                {\"lat\":3,\"lon\":3,\"waypoint\":true}],\"_routePolylineDistances\":[1,2],\n"
+            "                "
+            "\"_legMetrics\":[{\"tollCost\":4.5,\"tollDistance\":3},{\"tollCost\":3,\"tollDistance\":\"x\"}]"
+            "}") << QList<double> { 1, 2 }
+                                      << QList<double> { 1, 2 } << 3 << 7.5;
     }
 
     void trimbleReports()

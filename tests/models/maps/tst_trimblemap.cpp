@@ -77,7 +77,8 @@ private:
         QSignalSpy done(reply, &QNetworkReply::finished);
         done.wait(waitMs);
         reply->deleteLater();
-        const QJsonArray lines = QJsonDocument::fromJson(reply->readAll()).array().first()["StateReportLines"].toArray();
+        const QJsonArray lines
+            = QJsonDocument::fromJson(reply->readAll()).array().first()["StateReportLines"].toArray();
         QVariantMap states;
         QVariantMap total;
         for (const QJsonValue &line : lines) {
@@ -127,16 +128,19 @@ private Q_SLOTS:
         double tolls = 0;
         for (int leg = 0; leg < 2; ++leg) {
             const QVariantMap metrics = route.legs.at(leg).toMap();
-            const QVariantMap expected
-                = serviceReport(route.locations.at(leg).coordinate(), route.locations.at(leg + 1).coordinate());
+            const QVariantMap expected = serviceReport(
+                route.locations.at(leg).coordinate(), route.locations.at(leg + 1).coordinate());
             const QVariantMap states = metrics.value("milesPerState").toMap();
             const QVariantMap expectedStates = expected.value("milesPerState").toMap();
             QCOMPARE(states.keys(), expectedStates.keys());
             for (const QString &state : states.keys())
-                QVERIFY2(qAbs(states.value(state).toDouble() - expectedStates.value(state).toDouble()) < 0.002,
+                QVERIFY2(
+                    qAbs(states.value(state).toDouble() - expectedStates.value(state).toDouble()) < 0.002,
                     qPrintable(state));
-            QVERIFY(qAbs(metrics.value("tollDistance").toDouble() - expected.value("tollDistance").toDouble()) < 0.002);
-            QVERIFY(qAbs(metrics.value("tollCost").toDouble() - expected.value("tollCost").toDouble()) < 0.002);
+            QVERIFY(qAbs(metrics.value("tollDistance").toDouble() - expected.value("tollDistance").toDouble())
+                < 0.002);
+            QVERIFY(
+                qAbs(metrics.value("tollCost").toDouble() - expected.value("tollCost").toDouble()) < 0.002);
             tolls += metrics.value("tollCost").toDouble();
             tollStates << states.keys();
         }
@@ -172,8 +176,26 @@ private Q_SLOTS:
         QVERIFY(prepared.wait(waitMs));
         QCOMPARE(prepared.first().first().toBool(), false);
         QCOMPARE(errors.first().first().toString(),
-            QStringLiteral("Wait for Trimble segment reports to finish. If calculation failed, recalculate the route."));
+            QStringLiteral(
+                "Wait for Trimble segment reports to finish. If calculation failed, recalculate the route."));
         QCOMPARE(fixture.server().requestLog(QStringLiteral("orders/*")).size(), 0);
+    }
+    // The model's info is HTML already (its own text escaped once); a marker
+    // without info shows its title as plain text.
+    void markerPopupsShowTheInfoOnce()
+    {
+        model->addMarker(
+            QStringLiteral("Truck <7>"), QStringLiteral("Fuel & go\r\n<late>"), QGeoCoordinate(41.6, -87.7));
+        model->addMarker(QStringLiteral("Truck <8>"), QString(), QGeoCoordinate(41.7, -87.6));
+        QSignalSpy finished(model, &WebMapModel::finished);
+        model->calc();
+        QVERIFY(finished.wait(waitMs));
+        const QString popup = QStringLiteral(
+            "markersMap[%1].fire('click'); document.querySelector('.leaflet-popup-content').innerHTML");
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.evaluate(popup.arg(QStringLiteral("'Truck <7>'"))).toString(),
+            QStringLiteral("Fuel &amp; go<br>&lt;late&gt;"), waitMs);
+        QCOMPARE(fixture.evaluate(popup.arg(QStringLiteral("'Truck <8>'"))).toString(),
+            QStringLiteral("Truck &lt;8&gt;"));
     }
 };
 

@@ -234,13 +234,16 @@ private Q_SLOTS:
         trimble.addLocation(stop(40.5, -84.5), 1);
         trimble.setRouteStartWaypointId(77, 1);
         trimble.onRouteChanged(
-            QVariantMap { { "_stopPoints",
-                              QVariantList { QVariantMap { { "lat", 41.5 }, { "lon", -87.5 }, { "waypoint", true } },
-                                  QVariantMap { { "lat", 40.5 }, { "lon", -84.5 }, { "waypoint", true } } } },
-                { "_routePolylineDistances", QVariantList { 180.0 } }, { "_routePolylines", QVariantList { "xyz" } },
+            QVariantMap {
+                { "_stopPoints",
+                    QVariantList { QVariantMap { { "lat", 41.5 }, { "lon", -87.5 }, { "waypoint", true } },
+                        QVariantMap { { "lat", 40.5 }, { "lon", -84.5 }, { "waypoint", true } } } },
+                { "_routePolylineDistances", QVariantList { 180.0 } },
+                { "_routePolylines", QVariantList { "xyz" } },
                 { "_legMetrics",
-                    QVariantList { QVariantMap { { "milesPerState", QVariantMap { { "IN", 100.0 }, { "OH", 80.0 } } },
-                        { "tollDistance", 54.0 }, { "tollCost", 6.48 } } } } },
+                    QVariantList {
+                        QVariantMap { { "milesPerState", QVariantMap { { "IN", 100.0 }, { "OH", 80.0 } } },
+                            { "tollDistance", 54.0 }, { "tollCost", 6.48 } } } } },
             1);
         saved = trimble.routeSaveData(1);
         QCOMPARE(saved.value("calculatedBy").toString(), QStringLiteral("trimble"));
@@ -340,20 +343,27 @@ private Q_SLOTS:
         structured.setPostalCode(QStringLiteral("43604"));
         QGeoLocation parts;
         parts.setAddress(structured);
-        QTest::newRow("position without text") << stop(41.8781, -87.6298)
-                                               << "{\"lat\":41.8781,\"lon\":-87.6298,\"title\":\"41.8781,-87.6298\",\"waypoint\":true}";
-        QTest::newRow("via point") << via(41, -85) << "{\"lat\":41,\"lon\":-85,\"title\":\"41,-85\",\"waypoint\":false}";
-        QTest::newRow("free text") << addressOnly(QStringLiteral("Harrisburg Distribution Center"))
-                                   << "{\"searchString\":\"Harrisburg Distribution Center\",\"waypoint\":true}";
-        QTest::newRow("structured") << parts
-                                    << "{\"addr\":\"1 Maritime Plz\",\"city\":\"Toledo\",\"state\":\"OH\",\"waypoint\":true,\"zip\":\"43604\"}";
+        QTest::newRow("position without text")
+            << stop(41.8781, -87.6298)
+            << "{\"lat\":41.8781,\"lon\":-87.6298,\"title\":\"41.8781,-87.6298\",\"waypoint\":true}";
+        QTest::newRow("via point") << via(41, -85)
+                                   << "{\"lat\":41,\"lon\":-85,\"title\":\"41,-85\",\"waypoint\":false}";
+        QTest::newRow("free text")
+            << addressOnly(QStringLiteral("Harrisburg Distribution Center"))
+            << "{\"searchString\":\"Harrisburg Distribution Center\",\"waypoint\":true}";
+        QTest::newRow("structured")
+            << parts
+            << "{\"addr\":\"1 Maritime "
+               "Plz\",\"city\":\"Toledo\",\"state\":\"OH\",\"waypoint\":true,\"zip\":\"43604\"}";
     }
 
     void trimbleStops()
     {
         QFETCH(QGeoLocation, location);
         QFETCH(QString, json);
-        QCOMPARE(QString::fromUtf8(QJsonDocument(TrimbleWebMapModel::stopFromLocation(location)).toJson(QJsonDocument::Compact)),
+        QCOMPARE(
+            QString::fromUtf8(
+                QJsonDocument(TrimbleWebMapModel::stopFromLocation(location)).toJson(QJsonDocument::Compact)),
             json);
     }
 
@@ -375,7 +385,8 @@ private Q_SLOTS:
         const QStringList sent = scripts(js);
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent.at(0), QStringLiteral("hazMatType=2;"));
-        QVERIFY2(sent.at(1).startsWith(QStringLiteral("drawRoutePolylines([\"pl\"],")), qPrintable(sent.at(1)));
+        QVERIFY2(
+            sent.at(1).startsWith(QStringLiteral("drawRoutePolylines([\"pl\"],")), qPrintable(sent.at(1)));
         QVERIFY(sent.at(1).endsWith(QStringLiteral(",1,1,[[[41,-87],[40,-84]]],false)")));
         QVERIFY2(sent.at(2).startsWith(QStringLiteral("calcRoute([")), qPrintable(sent.at(2)));
         QVERIFY(sent.at(2).endsWith(QStringLiteral("],2,null,2,[],false)")));
@@ -391,9 +402,10 @@ private Q_SLOTS:
         model.addLocation(stop(40, -84), 1);
         // One leg whose segment report did not come: no "milesPerState".
         model.onRouteChanged(
-            QVariantMap { { "_stopPoints",
-                              QVariantList { QVariantMap { { "lat", 41 }, { "lon", -87 }, { "waypoint", true } },
-                                  QVariantMap { { "lat", 40 }, { "lon", -84 }, { "waypoint", true } } } },
+            QVariantMap {
+                { "_stopPoints",
+                    QVariantList { QVariantMap { { "lat", 41 }, { "lon", -87 }, { "waypoint", true } },
+                        QVariantMap { { "lat", 40 }, { "lon", -84 }, { "waypoint", true } } } },
                 { "_routePolylineDistances", QVariantList { 180.0 } },
                 { "_legMetrics", QVariantList { QVariantMap { { "tollCost", 1 } } } } },
             1);
@@ -405,7 +417,8 @@ private Q_SLOTS:
         QVERIFY(prepared.wait());
         QCOMPARE(prepared.first().first().toBool(), false);
         QCOMPARE(errors.first().first().toString(),
-            QStringLiteral("Wait for Trimble segment reports to finish. If calculation failed, recalculate the route."));
+            QStringLiteral(
+                "Wait for Trimble segment reports to finish. If calculation failed, recalculate the route."));
 
         // A locked route or one not to be saved never holds the save up.
         model.setLocked(true, 1);

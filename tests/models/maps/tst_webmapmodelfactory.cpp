@@ -1,8 +1,8 @@
+#include "common/TestEnvironment.h"
 #include "models/maps/GoogleWebMapModel.h"
 #include "models/maps/TrimbleWebMapModel.h"
 #include "models/maps/WebMapModelFactory.h"
 #include "tools/configuration/ConfigurationManager.h"
-#include "common/TestEnvironment.h"
 
 #include <QTest>
 
@@ -34,11 +34,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("provider");
         QTest::addColumn<QString>("model"); // class name; empty: none
-        QTest::newRow("google") << "google" << "GoogleWebMapModel";
-        QTest::newRow("trimble") << "trimble" << "TrimbleWebMapModel";
-        QTest::newRow("capital T") << "Trimble" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("unknown") << "osm" << "";
+        QTest::newRow("google") << "google"
+                                << "GoogleWebMapModel";
+        QTest::newRow("trimble") << "trimble"
+                                 << "TrimbleWebMapModel";
+        QTest::newRow("capital T") << "Trimble"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("unknown") << "osm"
+                                 << "";
     }
 
     void providers()
@@ -62,9 +67,9 @@ private Q_SLOTS:
         QCOMPARE(made->routingType, trimble ? 2u : 0u);
         QCOMPARE(made->showTollInfo, trimble);
         QCOMPARE(made->getShowTollInfo(), trimble);
-        QVERIFY(made->getPageUrl().startsWith(
-            trimble ? QStringLiteral("qrc:/res/html/maps/trimble_maps.html?host=")
-                    : QStringLiteral("qrc:/res/html/maps/google_maps.html?host=")));
+        QVERIFY(made->getPageUrl().startsWith(trimble
+                ? QStringLiteral("qrc:/res/html/maps/trimble_maps.html?host=")
+                : QStringLiteral("qrc:/res/html/maps/google_maps.html?host=")));
     }
 
     void twoViewsGetTwoModels()

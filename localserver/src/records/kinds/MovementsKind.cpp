@@ -13,8 +13,9 @@ RecordKind movementsKind()
     movements.fields = { field("miles", FieldType::Number, "Miles"),
         field("tollDistance", FieldType::Number, "Toll miles"), field("tollCost", FieldType::Number, "Tolls"),
         withDefault(field("locked", FieldType::Bool, "Locked"), false),
-        field("waypoints", FieldType::Json, "Waypoints"), field("pointsDistance", FieldType::Json, "Stop miles"),
-        field("legs", FieldType::Json, "Legs"), field("startWaypointId", FieldType::Integer, "Start waypoint"),
+        field("waypoints", FieldType::Json, "Waypoints"),
+        field("pointsDistance", FieldType::Json, "Stop miles"), field("legs", FieldType::Json, "Legs"),
+        field("startWaypointId", FieldType::Integer, "Start waypoint"),
         text("calculatedBy", "Calculated by") };
     movements.defaultSort = { "id||ASC" };
     return movements;
