@@ -4,11 +4,22 @@
 #include "TrimbleWebMapModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
+#include <QQmlEngine>
+
 WebMapModelFactory::WebMapModelFactory(QObject *parent)
     : QObject(parent)
 { }
 
 WebMapModel *WebMapModelFactory::model(QObject *parent) const
+{
+    WebMapModel *made = create(parent);
+    // The view owns its model, not the script engine that asked for it.
+    if (made)
+        QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    return made;
+}
+
+WebMapModel *WebMapModelFactory::create(QObject *parent)
 {
     const ConfigurationManager *config = ConfigurationManager::getInstance();
     const QString provider = config->getStringValue(ConfigurationManager::MapProvider, 0);

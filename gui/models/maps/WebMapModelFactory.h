@@ -16,4 +16,7 @@ public:
 
     // A new model owned by `parent`; null when no known provider is configured.
     Q_INVOKABLE WebMapModel *model(QObject *parent) const;
+
+private:
+    static WebMapModel *create(QObject *parent);
 };
