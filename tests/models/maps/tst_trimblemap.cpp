@@ -155,6 +155,21 @@ private Q_SLOTS:
         const QVariantMap saved = model->routeSaveData(1);
         QCOMPARE(saved.value("calculatedBy").toString(), QStringLiteral("trimble"));
         QCOMPARE(saved.value("legs").toList().size(), 2);
+
+        // Dragging the line of leg 0 adds a via point; only it gets a handle,
+        // the stops cannot be dragged.
+        QCOMPARE(fixture.evaluate(QStringLiteral("routingLayer.addViaPoint(1, 0, {lat: 41.3, lng: -85.6}); true")),
+            QVariant(true));
+        QTRY_COMPARE_WITH_TIMEOUT(model->route(1).legs.size(), 3, waitMs);
+        const RouteRecord dragged = model->route(1);
+        QCOMPARE(dragged.locations.size(), 4);
+        QCOMPARE(dragged.locations.at(1).coordinate().altitude(), 0.0);
+        QCOMPARE(dragged.pointsDistance.size(), 2); // still stop to stop
+        QVERIFY(dragged.legs.at(1).toMap().contains("milesPerState"));
+        QCOMPARE(fixture.evaluate(QStringLiteral("routingLayer.routes[1].handles.length")).toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.map()->property("processing").toBool(), waitMs);
+        QVERIFY(!fixture.map()->property("routeEditing").toBool());
+        QVERIFY(!model->prepareForSave()); // complete: the save may go ahead
     }
 
     void legWithoutStateMilesHoldsTheSaveUp()
