@@ -42,10 +42,12 @@ Item {
             model.addMarker(title, info, coords);
     }
     function calculate() {
+        // Without a map there is nothing to wait for.
+        if (!model)
+            return;
         routeEditing = false;
         processing = true;
-        if (model)
-            model.calc();
+        model.calc();
     }
     function clear(routeId) {
         if (routeEditing) {

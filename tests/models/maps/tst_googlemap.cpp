@@ -271,7 +271,8 @@ private Q_SLOTS:
         QVERIFY2(map, qPrintable(error));
         QVERIFY(map->property("model").value<QObject *>() == nullptr);
         QCOMPARE(map->property("view").value<QObject *>()->property("url").toUrl(), QUrl());
-        QMetaObject::invokeMethod(map.get(), "calculate"); // does nothing, and nothing breaks
+        QMetaObject::invokeMethod(map.get(), "calculate");
+        QVERIFY(!map->property("processing").toBool()); // nothing to wait for
     }
 };
 
