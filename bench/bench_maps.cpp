@@ -58,7 +58,8 @@ struct MapPage
     QVariant evaluate(const QString &script)
     {
         QMetaObject::invokeMethod(window.get(), "evaluate", Q_ARG(QVariant, script));
-        QTest::qWaitFor([this] { return window->property("ready").toBool(); }, 60000);
+        if (!QTest::qWaitFor([this] { return window->property("ready").toBool(); }, 60000))
+            return QVariant();
         return window->property("lastResult");
     }
 };

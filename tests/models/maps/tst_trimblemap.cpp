@@ -204,13 +204,13 @@ private Q_SLOTS:
         model->addMarker(QStringLiteral("Truck <8>"), QString(), QGeoCoordinate(41.7, -87.6));
         QSignalSpy finished(model, &WebMapModel::finished);
         model->calc();
-        QVERIFY(finished.wait(waitMs));
+        QCOMPARE(finished.size(), 1); // markers are drawn at once
         const QString popup = QStringLiteral(
-            "markersMap[%1].fire('click'); document.querySelector('.leaflet-popup-content').innerHTML");
+            "markersMap[%1].fire('click'); openPopup.getElement().querySelector('.leaflet-popup-content').innerHTML");
         QTRY_COMPARE_WITH_TIMEOUT(fixture.evaluate(popup.arg(QStringLiteral("'Truck <7>'"))).toString(),
             QStringLiteral("Fuel &amp; go<br>&lt;late&gt;"), waitMs);
-        QCOMPARE(fixture.evaluate(popup.arg(QStringLiteral("'Truck <8>'"))).toString(),
-            QStringLiteral("Truck &lt;8&gt;"));
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.evaluate(popup.arg(QStringLiteral("'Truck <8>'"))).toString(),
+            QStringLiteral("Truck &lt;8&gt;"), waitMs);
     }
 };
 
