@@ -7,13 +7,14 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
-#include "companies/InvoicingListRoutes.h"
 #include "comments/CommentAlertRoutes.h"
+#include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
+#include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "events/EventBus.h"
@@ -124,7 +125,7 @@ struct Server::Parts
         , signIn(services())
         , reset(services())
         , tokenRoutes(tokens)
-        , kinds(describedKinds())
+        , kinds(describedKinds(o.testHooks))
         , companies(*db, cipher, clock)
         , store(*db, kinds)
         , records(store, companies, events)
@@ -215,6 +216,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo records seeded");
     if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
         log::info("demo fleet seeded");
+    if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
+        log::info("test grid seeded");
 
     auto &http = m->http;
     const int threads = options.threads;
