@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 FileHelper::FileHelper(QObject *parent)
     : QObject(parent)
@@ -108,4 +109,14 @@ QString FileHelper::freePath(const QString &path)
         if (!candidate.exists() && !candidate.isSymLink())
             return candidate.absoluteFilePath();
     }
+}
+
+QUrl FileHelper::homeFolder()
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+}
+
+QUrl FileHelper::downloadsFolder()
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }

@@ -7,13 +7,14 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
-#include "companies/InvoicingListRoutes.h"
 #include "comments/CommentAlertRoutes.h"
+#include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
+#include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "events/EventBus.h"
@@ -29,6 +30,11 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "maps/MapAccounts.h"
+#include "maps/MapServiceRoutes.h"
+#include "maps/MilesRoutes.h"
+#include "maps/RoutePlanner.h"
+#include "maps/StateShapes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -119,7 +125,7 @@ struct Server::Parts
         , signIn(services())
         , reset(services())
         , tokenRoutes(tokens)
-        , kinds(describedKinds())
+        , kinds(describedKinds(o.testHooks))
         , companies(*db, cipher, clock)
         , store(*db, kinds)
         , records(store, companies, events)
@@ -140,6 +146,10 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , suggestions(store, companies)
+        , mapAccounts(store, companies, cipher)
+        , planner(StateShapes::builtIn())
+        , mapServices(mapAccounts, planner)
+        , miles(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -185,6 +195,10 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     SuggestionRoutes suggestions;
+    MapAccounts mapAccounts;
+    RoutePlanner planner;
+    MapServiceRoutes mapServices;
+    MilesRoutes miles;
     Sinks sinks;
     int port = 0;
 };
@@ -202,6 +216,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo records seeded");
     if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
         log::info("demo fleet seeded");
+    if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
+        log::info("test grid seeded");
 
     auto &http = m->http;
     const int threads = options.threads;
@@ -288,6 +304,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->suggestions.extension());
+    m->records.addExtension(m->miles.extension());
+    m->mapServices.registerOn(http);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;

@@ -2,16 +2,18 @@
 
 namespace localserver {
 
-std::vector<RecordKind> describedKinds()
+std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
              changeLogKinds, attachmentKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind,
+    for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
+    if (testKinds)
+        all.push_back(testGridKind());
     return all;
 }
 

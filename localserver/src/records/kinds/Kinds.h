@@ -16,16 +16,19 @@ std::vector<RecordKind> companyKinds();    // companies
 std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
-std::vector<RecordKind> describedKinds();
+// The kinds of the service; with testKinds also those of the client's tests.
+std::vector<RecordKind> describedKinds(bool testKinds = false);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
-RecordKind commentsKind(); // under every kind with attachments
+RecordKind commentsKind();  // under every kind with attachments
+RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
+RecordKind testGridKind(); // one field of every column type, for table tests
 
 // Shorthands for descriptions.
 inline FieldSpec text(std::string name, std::string label = {})
