@@ -1,5 +1,5 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
@@ -8,13 +8,11 @@
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/rights/RightsChecker.h"
-#include "tools/timing/Timing.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
@@ -169,21 +167,16 @@ public:
 public Q_SLOTS:
     void applicationAvailable()
     {
-        session = std::make_unique<SessionFixture>();
-        if (!session->start())
-            qFatal("The session did not start: %s", qPrintable(session->error()));
-        Timing::setScale(0.1);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        session = SessionFixture::signedIn();
+        QuickTestSetup::useProgramLook(0.1);
         fixture = std::make_unique<GridFixture>();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "GridFixture", fixture.get());
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase()
