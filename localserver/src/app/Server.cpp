@@ -14,6 +14,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoStaff.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "events/EventBus.h"
@@ -202,6 +203,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo records seeded");
     if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
         log::info("demo fleet seeded");
+    if (options.demo && DemoStaff::seed(m->store, m->companies, m->accounts))
+        log::info("demo staff seeded");
 
     auto &http = m->http;
     const int threads = options.threads;

@@ -84,7 +84,7 @@ void KindRegistry::check(const RecordKind &kind) const
             fail(kind, "relation \"" + r.name + "\" needs the integer field " + r.key);
     }
     for (const CounterSpec &c : kind.counters) {
-        if (c.kind == "files")
+        if (c.kind == "files" || findOwned(kind, c.kind))
             continue;
         const RecordKind *other = find(c.kind);
         if (!other || !other->field(c.key))

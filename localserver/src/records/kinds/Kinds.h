@@ -16,6 +16,7 @@ std::vector<RecordKind> companyKinds();    // companies
 std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
+std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
 std::vector<RecordKind> describedKinds();
 
 // Kinds described one to a file.
