@@ -7,8 +7,8 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
-#include "companies/InvoicingListRoutes.h"
 #include "comments/CommentAlertRoutes.h"
+#include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
@@ -48,6 +48,8 @@
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
 #include "tokens/TokenService.h"
+#include "users/StaffPayRoutes.h"
+#include "users/StaffUserRoutes.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Log.h"
@@ -141,6 +143,8 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , suggestions(store, companies)
+        , staffUsers(store, companies, accounts, records)
+        , staffPay(store, companies, records)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -186,6 +190,8 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     SuggestionRoutes suggestions;
+    StaffUserRoutes staffUsers;
+    StaffPayRoutes staffPay;
     Sinks sinks;
     int port = 0;
 };
@@ -291,6 +297,9 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->suggestions.extension());
+    m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->staffPay.extension());
+    m->staffPay.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;

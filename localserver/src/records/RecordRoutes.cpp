@@ -281,7 +281,7 @@ void RecordRoutes::counters(
         }
         answer[tab] = m_store.lists().count(scope, request, company.list());
     }
-    if (answer.empty())
+    if (answer.empty() && req.has_param("tabs"))
         throw HttpError::badRequest("The query item \"tabs\" names no tab.");
     sendJson(res, 200, answer);
 }
