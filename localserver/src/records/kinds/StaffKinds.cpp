@@ -90,12 +90,12 @@ RecordKind recurringChargesKind()
     return recurring;
 }
 
-// Pay runs of staff users; "UserID" names the user paid.
+// Pay runs; "UserID" names the staff user paid.
 RecordKind settlementsKind()
 {
     RecordKind settlements;
     settlements.path = "settlements";
-    settlements.fields = { indexed(required(field("UserID", FieldType::Integer, "User"))),
+    settlements.fields = { indexed(field("UserID", FieldType::Integer, "User")),
         indexed(required(field("date", FieldType::Date, "Date"))),
         field("cutoffDate", FieldType::Date, "Cutoff date"),
         field("emailSentDate", FieldType::DateTime, "E-mail sent"),
