@@ -4,6 +4,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterModel.h"
 #include "models/users/UserModel.h"
+#include "tools/http/HttpRequest.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonDocument>
@@ -187,6 +188,27 @@ private Q_SLOTS:
         QVERIFY(loadAndWait(user, sam));
         QCOMPARE(user.accountType(), UserModel::Safety);
         QCOMPARE(user.rightLabel(), own);
+    }
+
+    void onlyTheLatestLoadCounts()
+    {
+        server().armDelay(QStringLiteral("users/%1").arg(grace), 300);
+        UserModel user;
+        QSignalSpy loaded(&user, &EditModel::loaded);
+        user.load(QString(grace));
+        QVERIFY(loadAndWait(user, owen));
+        QCOMPARE(user.property("name").toString(), "Owen Brooks");
+        // Grace's late answer is dropped.
+        const int loads = int(loaded.count());
+        QTRY_COMPARE(server().requestCount(QStringLiteral("users/%1").arg(grace)), 1);
+        auto *later = new HttpRequest;
+        later->setAutoDelete(true);
+        QSignalSpy answered(later, &HttpRequest::finished);
+        later->get(QStringLiteral("quickbooks-providers/companies-with-charges"));
+        QVERIFY(answered.wait(10000));
+        QCOMPARE(loaded.count(), loads);
+        QCOMPARE(user.property("name").toString(), "Owen Brooks");
+        QCOMPARE(user.taxForm(), TaxFormComboBoxListModel::TaxForm::W2);
     }
 
     void emptyRecordIsNotFound()
