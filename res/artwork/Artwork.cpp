@@ -394,6 +394,62 @@ QHash<QString, Drawing> catalogue()
             p.drawPolyline(QPolygonF({ QPointF(11, 4), QPointF(16, 4), QPointF(16, 9) }));
         });
     });
+    // The date field and its month selector: a calendar sheet, the month
+    // arrows and the small drop-down mark after the month and the year.
+    addImage(QStringLiteral("images/calendar"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(3.5, 5, 13, 11.5), 1.5, 1.5);
+            p.drawLine(QPointF(3.5, 8.5), QPointF(16.5, 8.5));
+            p.drawLine(QPointF(7, 3), QPointF(7, 6));
+            p.drawLine(QPointF(13, 3), QPointF(13, 6));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Palette::ink);
+            for (const QPointF &dot :
+                { QPointF(7, 11.5), QPointF(10, 11.5), QPointF(13, 11.5), QPointF(7, 14), QPointF(10, 14) })
+                p.drawEllipse(dot, 0.9, 0.9);
+        });
+    });
+    addImage(QStringLiteral("images/previous"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.8));
+            p.drawPolyline(QPolygonF({ QPointF(12, 4.5), QPointF(6.5, 10), QPointF(12, 15.5) }));
+        });
+    });
+    addImage(QStringLiteral("images/next"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.8));
+            p.drawPolyline(QPolygonF({ QPointF(8, 4.5), QPointF(13.5, 10), QPointF(8, 15.5) }));
+        });
+    });
+    addImage(QStringLiteral("images/arrow"), [](int scale) {
+        return sketch(
+            scale,
+            [](QPainter &p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Palette::ink);
+                p.drawPolygon(QPolygonF({ QPointF(2, 4), QPointF(8, 4), QPointF(5, 7.5) }));
+            },
+            10, 10);
+    });
+    // The time field's clock and the opening-hours card's copy mark.
+    addImage(QStringLiteral("images/clock"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+            p.drawPolyline(QPolygonF({ QPointF(10, 6), QPointF(10, 10), QPointF(13, 11.5) }));
+        });
+    });
+    addImage(QStringLiteral("images/copy"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(7, 7, 9, 10), 1.5, 1.5);
+            p.drawPolyline(QPolygonF({ QPointF(13, 4.5), QPointF(4.5, 4.5), QPointF(4.5, 14) }));
+        });
+    });
     addImage(QStringLiteral("images/ferrowone"), [](int scale) { return sketch(scale, drawMark); });
     addImage(QStringLiteral("images/ferrowone_mark"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

@@ -5,6 +5,7 @@
 #include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
+#include <QAbstractListModel>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QQmlEngine>
@@ -125,6 +126,87 @@ private:
     QStringList m_opened;
 };
 
+// The reassignments of a truck's assets as the truck page hands them to its
+// dialog: one group per row with its title, description and check marks;
+// records each setChecked call.
+class ReassignmentList : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList calls READ calls NOTIFY callsChanged)
+
+public:
+    enum Role { TitleRole = Qt::UserRole + 1, DescriptionRole, CheckmarksRole };
+
+    explicit ReassignmentList(QObject *parent)
+        : QAbstractListModel(parent)
+    {
+        const auto mark = [](const char *title, bool checked) {
+            return QVariant(
+                QVariantMap { { "title", title }, { "reassignment", title }, { "checked", checked } });
+        };
+        groups = {
+            { "Truck 101", "Truck 101 had another driver.",
+                { mark("Driver Dana Reyes", false), mark("Trailer 5200", true) } },
+            { "Trailer 5310", "Trailer 5310 is on another truck.", { mark("Trailer 5310", false) } },
+        };
+    }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(groups.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(groups.size()))
+            return {};
+        const Group &group = groups.at(index.row());
+        switch (role) {
+        case TitleRole:
+            return QString::fromLatin1(group.title);
+        case DescriptionRole:
+            return QString::fromLatin1(group.description);
+        case CheckmarksRole:
+            return group.checkmarks;
+        default:
+            return {};
+        }
+    }
+    QHash<int, QByteArray> roleNames() const override
+    {
+        return { { TitleRole, "title" }, { DescriptionRole, "description" },
+            { CheckmarksRole, "checkmarks" } };
+    }
+
+    Q_INVOKABLE void setChecked(int group, int entry, bool checked)
+    {
+        m_calls.append(QVariant(QVariantList { group, entry, checked }));
+        Q_EMIT callsChanged();
+    }
+    QVariantList calls() const { return m_calls; }
+
+Q_SIGNALS:
+    void callsChanged();
+
+private:
+    struct Group
+    {
+        const char *title;
+        const char *description;
+        QVariantList checkmarks;
+    };
+    QList<Group> groups;
+    QVariantList m_calls;
+};
+
+// TestReassignments (module ferrow.testing): makes reassignment lists.
+class TestReassignments : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QObject *make(QObject *parent) { return new ReassignmentList(parent); }
+};
+
 // Registers the program's modules, gives the run folders of its own and
 // scales every delay of the documents down to a hundredth.
 class Setup : public QObject
@@ -153,6 +235,7 @@ public Q_SLOTS:
         Application::registerQmlTypes();
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestSession", &session);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestCategories", &categories);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestReassignments", &reassignments);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestUrls", urls.get());
         engine->addImportPath(QStringLiteral("qrc:/"));
     }
@@ -161,6 +244,7 @@ private:
     std::unique_ptr<TestEnvironment> environment;
     TestSession session;
     TestCategories categories;
+    TestReassignments reassignments;
     std::unique_ptr<TestUrls> urls;
 };
 

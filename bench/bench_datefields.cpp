@@ -1,0 +1,100 @@
+// Date fields build their month selector in the background, so a record
+// page full of dates opens nearly as fast as one of text fields.
+//
+// Goal: 50 date fields bound to a record's dates, made and then left until
+// every field's selector has finished building, take at most 4 times the
+// time of 50 text fields bound to a text (textFields, measured beside).
+#include "application/Application.h"
+#include "application/UiPlugins.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickStyle>
+#include <QUrl>
+
+#include "common/BenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Runs the engine's background incubation on demand, as a window's frame
+// loop would between frames.
+class Incubation : public QQmlIncubationController
+{
+public:
+    void finish()
+    {
+        while (incubatingObjectCount() > 0)
+            incubateFor(5);
+    }
+};
+
+QQmlEngine &engine()
+{
+    static QQmlEngine *instance = [] {
+        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        Application::registerQmlTypes();
+        auto *made = new QQmlEngine;
+        made->addImportPath(QStringLiteral("qrc:/"));
+        made->setIncubationController(new Incubation);
+        return made;
+    }();
+    return *instance;
+}
+
+void buildForm(benchmark::State &state, const QByteArray &controls)
+{
+    const QByteArray source = "import QtQuick\nimport ferrow.components\n"
+                              "Column {\n"
+                              "  QtObject { id: record; property string text: \"VALUE\";"
+                              " property date day: new Date(2024, 4, 6) }\n"
+        + controls + "}\n";
+    QQmlComponent component(&engine());
+    component.setData(source, QUrl(QStringLiteral("qrc:/bench_dates.qml")));
+    if (!component.isReady()) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    auto *incubation = static_cast<Incubation *>(engine().incubationController());
+    for (auto _ : state) {
+        std::unique_ptr<QObject> form(component.create());
+        incubation->finish();
+        benchmark::DoNotOptimize(form.get());
+    }
+}
+
+void textFields(benchmark::State &state)
+{
+    buildForm(state,
+        "  Repeater { model: 50\n"
+        "    TextField { bindingTarget: record; bindingProperty: \"text\" } }\n");
+}
+BENCHMARK(textFields)->Unit(benchmark::kMillisecond);
+
+void dateFields(benchmark::State &state)
+{
+    buildForm(state,
+        "  Repeater { model: 50\n"
+        "    DateField { bindingTarget: record; bindingProperty: \"day\" } }\n");
+}
+BENCHMARK(dateFields)->Unit(benchmark::kMillisecond);
+
+// Where the time goes: the selectors alone, hidden as in a closed pop-up.
+void hiddenSelectors(benchmark::State &state)
+{
+    buildForm(state,
+        "  Repeater { model: 50\n"
+        "    DateSelector { visible: false } }\n");
+}
+BENCHMARK(hiddenSelectors)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Gui);
+}

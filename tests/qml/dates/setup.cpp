@@ -1,0 +1,155 @@
+#include "application/Application.h"
+#include "application/UiPlugins.h"
+#include "common/SessionFixture.h"
+#include "models/edit/HighlightDateFieldItem.h"
+#include "tools/converters/DateHelper.h"
+#include "tools/highlights/HighligtsManager.h"
+#include "tools/timing/Timing.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <memory>
+
+// TestClock (module ferrow.testing): stops the program's clock at noon
+// (company time, UTC here) of a day, or lets it run again.
+class TestClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void setToday(int year, int month, int day)
+    {
+        DateHelper::setFixedDateTime(QDateTime(QDate(year, month, day), QTime(12, 0), Qt::UTC));
+    }
+    Q_INVOKABLE void reset() { DateHelper::setFixedDateTime(QDateTime()); }
+};
+
+// A record as the date fields see one: a calendar day and a moment, each
+// also readable as text, so that a test sees exactly what reached C++.
+class DatedRecord : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QDate day READ day WRITE setDay NOTIFY dayChanged)
+    Q_PROPERTY(QDateTime moment READ moment WRITE setMoment NOTIFY momentChanged)
+    Q_PROPERTY(QString dayText READ dayText NOTIFY dayChanged)
+    Q_PROPERTY(QString momentText READ momentText NOTIFY momentChanged)
+
+public:
+    using QObject::QObject;
+
+    QDate day() const { return m_day; }
+    void setDay(const QDate &day)
+    {
+        if (day == m_day && day.isValid() == m_day.isValid())
+            return;
+        m_day = day;
+        Q_EMIT dayChanged();
+    }
+    QDateTime moment() const { return m_moment; }
+    void setMoment(const QDateTime &moment)
+    {
+        if (moment == m_moment && moment.isValid() == m_moment.isValid())
+            return;
+        m_moment = moment;
+        Q_EMIT momentChanged();
+    }
+    QString dayText() const { return m_day.isValid() ? m_day.toString(Qt::ISODate) : QString(); }
+    QString momentText() const
+    {
+        return m_moment.isValid() ? m_moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                  : QString();
+    }
+    // Sets the day as the service delivers a pure date: midnight UTC.
+    Q_INVOKABLE void setDayOf(int year, int month, int day) { setDay(QDate(year, month, day)); }
+
+Q_SIGNALS:
+    void dayChanged();
+    void momentChanged();
+
+private:
+    QDate m_day;
+    QDateTime m_moment;
+};
+
+// A driver record as its page sees it: the licence's expiry, coloured by
+// the company's rule for licences.
+class DriverRecord : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(HighlightDateFieldItem *licenseExpiration READ licenseExpiration CONSTANT)
+
+public:
+    explicit DriverRecord(QObject *parent)
+        : QObject(parent)
+        , licence(new HighlightDateFieldItem(HighligtsManager::DriverLicenseExpirationDays, true, this))
+    { }
+    HighlightDateFieldItem *licenseExpiration() const { return licence; }
+
+private:
+    HighlightDateFieldItem *licence;
+};
+
+// TestRecords (module ferrow.testing): makes records with dates.
+class TestRecords : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QObject *make(QObject *parent) { return new DatedRecord(parent); }
+    Q_INVOKABLE QObject *makeDriver(QObject *parent) { return new DriverRecord(parent); }
+};
+
+// Signs a demo user in to the local service (which brings the company's
+// highlight rules), registers the program's modules and scales every delay
+// of the documents down to a hundredth.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Runs before the application object exists, as the program's start does.
+    Setup() { QtWebEngineQuick::initialize(); }
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        session = std::make_unique<SessionFixture>();
+        if (!session->start())
+            qFatal("The demo sign-in failed: %s", qPrintable(session->error()));
+        // The company's highlight rules, as the program reads them after
+        // signing in.
+        QSignalSpy loaded(HighligtsManager::getInstance(), &HighligtsManager::loaded);
+        HighligtsManager::getInstance()->load();
+        if (!loaded.wait())
+            qFatal("The highlight rules did not load");
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
+        Timing::setScale(0.01);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        Application::registerQmlTypes();
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestClock", &clock);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestRecords", &records);
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    void cleanupTestCase() { clock.reset(); }
+
+private:
+    std::unique_ptr<SessionFixture> session;
+    TestClock clock;
+    TestRecords records;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(dates, Setup)
+#include "setup.moc"
