@@ -163,3 +163,10 @@ QString UserModel::pathId() const
     const DB::ForeignKey id(itemId());
     return id.isValid() ? HttpRequest::percentEncoded(id.toString()) : QString();
 }
+
+HttpRequest *UserModel::newRequest()
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    return request;
+}

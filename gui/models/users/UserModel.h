@@ -14,6 +14,7 @@
 #include <QString>
 
 class ComboBoxListModel;
+class HttpRequest;
 class HttpResult;
 class HttpTableListModel;
 class TableModel;
@@ -245,6 +246,8 @@ private:
     HttpParams saveBody() const;
     // The user's id as it goes into a path; empty when the record has none.
     QString pathId() const;
+    // A request of this record: no parent, gone once it has reported.
+    static HttpRequest *newRequest();
 
     ComboBoxListModel *m_userType = nullptr;
     GenderComboBoxListModel *m_genderModel = nullptr;

@@ -12,13 +12,6 @@
 
 namespace {
 
-HttpRequest *newRequest()
-{
-    auto *request = new HttpRequest;
-    request->setAutoDelete(true);
-    return request;
-}
-
 // The value of an enum key name; -1 for a name that is no key.
 template<class E> E enumOf(const QVariant &name)
 {

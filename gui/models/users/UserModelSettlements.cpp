@@ -16,13 +16,6 @@
 
 namespace {
 
-HttpRequest *newRequest()
-{
-    auto *request = new HttpRequest;
-    request->setAutoDelete(true);
-    return request;
-}
-
 // A settlement id as it goes into a path; empty when it is no record id.
 QString settlementPath(const QString &settlementId)
 {

@@ -39,13 +39,6 @@ ColumnsModel *columnsOf(std::initializer_list<ColumnSpec> specs, QObject *parent
     return columns;
 }
 
-HttpRequest *newRequest()
-{
-    auto *request = new HttpRequest;
-    request->setAutoDelete(true);
-    return request;
-}
-
 } // namespace
 
 void UserModel::createTables()
