@@ -248,6 +248,8 @@ private:
     QString pathId() const;
     // A request of this record: no parent, gone once it has reported.
     static HttpRequest *newRequest();
+    // A request whose success reloads the settlements table.
+    HttpRequest *settlementsRequest();
 
     ComboBoxListModel *m_userType = nullptr;
     GenderComboBoxListModel *m_genderModel = nullptr;

@@ -25,11 +25,9 @@ QString settlementPath(const QString &settlementId)
 
 } // namespace
 
-void UserModel::deleteSettlement(const QString &settlementId)
+HttpRequest *UserModel::settlementsRequest()
 {
-    const QString id = settlementPath(settlementId);
-    if (id.isEmpty())
-        return;
+    // On success the table shows the change; a refusal is shown as it came.
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (result.isSuccess())
@@ -37,6 +35,15 @@ void UserModel::deleteSettlement(const QString &settlementId)
         else
             Q_EMIT error(result.errorText, TextNormal);
     });
+    return request;
+}
+
+void UserModel::deleteSettlement(const QString &settlementId)
+{
+    const QString id = settlementPath(settlementId);
+    if (id.isEmpty())
+        return;
+    HttpRequest *request = settlementsRequest();
     request->deleteResource(QStringLiteral("settlements/%1").arg(id));
 }
 
@@ -123,12 +130,6 @@ void UserModel::updateEmailSentDate(const QString &settlementId)
     const QString id = settlementPath(settlementId);
     if (id.isEmpty())
         return;
-    HttpRequest *request = newRequest();
-    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        if (result.isSuccess())
-            m_settlementsModel->select();
-        else
-            Q_EMIT error(result.errorText, TextNormal);
-    });
+    HttpRequest *request = settlementsRequest();
     request->post(QStringLiteral("settlements/%1/update-email-sent-date").arg(id), HttpParams(), 0);
 }

@@ -1,3 +1,4 @@
+#include "UserTestSupport.h"
 #include "common/DemoAccounts.h"
 #include "common/SessionTestCase.h"
 #include "models/settlements/UserSettlementsListModel.h"
@@ -13,6 +14,9 @@
 #include <QTest>
 
 #include <memory>
+
+using UserTestSupport::flush;
+using UserTestSupport::loadAndWait;
 
 namespace {
 
@@ -57,14 +61,6 @@ QStringList sentKeys(const QVariantMap &entry)
 class TestUserRecord : public SessionTestCase
 {
     Q_OBJECT
-
-    static bool loadAndWait(UserModel &user, const QString &id)
-    {
-        QSignalSpy loaded(&user, &EditModel::loaded);
-        user.load(id);
-        return (loaded.count() > 0 || loaded.wait(10000))
-            && QTest::qWaitFor([&user] { return !user.loading(); }, 10000);
-    }
 
     // Waits until the companies with default charges have arrived (the
     // check with no invoicing company turns true).
@@ -201,11 +197,7 @@ private Q_SLOTS:
         // Grace's late answer is dropped.
         const int loads = int(loaded.count());
         QTRY_COMPARE(server().requestCount(QStringLiteral("users/%1").arg(grace)), 1);
-        auto *later = new HttpRequest;
-        later->setAutoDelete(true);
-        QSignalSpy answered(later, &HttpRequest::finished);
-        later->get(QStringLiteral("quickbooks-providers/companies-with-charges"));
-        QVERIFY(answered.wait(10000));
+        QVERIFY(flush());
         QCOMPARE(loaded.count(), loads);
         QCOMPARE(user.property("name").toString(), "Owen Brooks");
         QCOMPARE(user.taxForm(), TaxFormComboBoxListModel::TaxForm::W2);

@@ -1,3 +1,4 @@
+#include "UserTestSupport.h"
 #include "common/DemoAccounts.h"
 #include "common/SessionTestCase.h"
 #include "models/settlements/UserSettlementsListModel.h"
@@ -9,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using UserTestSupport::flush;
+using UserTestSupport::loadAndWait;
 
 namespace {
 
@@ -25,14 +29,6 @@ HttpTableListModel *table(TableModel *model)
 class TestUserTabs : public SessionTestCase
 {
     Q_OBJECT
-
-    static bool loadAndWait(UserModel &user, const QString &id)
-    {
-        QSignalSpy loaded(&user, &EditModel::loaded);
-        user.load(id);
-        return (loaded.count() > 0 || loaded.wait(10000))
-            && QTest::qWaitFor([&user] { return !user.loading(); }, 10000);
-    }
 
     static bool selectAndWait(TableModel *model)
     {
@@ -51,17 +47,6 @@ class TestUserTabs : public SessionTestCase
                 out.append(map.value("path").toString().mid(int(qstrlen("/api/app/"))));
         }
         return out;
-    }
-
-    // Waits until a request sent now has been answered, and with it what
-    // the client sent before.
-    static bool flush()
-    {
-        auto *request = new HttpRequest;
-        request->setAutoDelete(true);
-        QSignalSpy done(request, &HttpRequest::finished);
-        request->get(QStringLiteral("quickbooks-providers/companies-with-charges"));
-        return done.wait(10000);
     }
 
     static bool countersAre(UserModel &user, int charges, int recurring, int settlements)
