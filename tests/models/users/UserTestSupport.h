@@ -9,9 +9,12 @@
 // Steps the staff user tests share.
 namespace UserTestSupport {
 
-// Loads and waits until the record frame has finished the load.
+// Loads and waits until the record frame has finished the load. The record
+// window's name goes first, as the edit factory gives it.
 inline bool loadAndWait(UserModel &user, const QString &id)
 {
+    if (user.tableName().isEmpty())
+        user.setTableName(QStringLiteral("users"));
     QSignalSpy loaded(&user, &EditModel::loaded);
     user.load(id);
     return (loaded.count() > 0 || loaded.wait(10000))
