@@ -130,7 +130,12 @@ private Q_SLOTS:
                                           { "state", "IL" }, { "zip", "60607" }, { "ssn", "123-45-6789" },
                                           { "invoicingCompanyId", freightLines }, { "payToId", "1" },
                                           { "systemUser", false }, { "active", true },
-                                          { "userPasswordCreated", false }, { "email", "" } };
+                                          { "userPasswordCreated", false }, { "email", "" },
+                                          { "flatPayment", 0.0 }, { "expressCodesLimit", 1000.0 },
+                                          { "smsEnabled", true }, { "emailEnabled", true }, { "address", "" },
+                                          { "country", "" }, { "comments", "" }, { "extention", "" },
+                                          { "cellPhoneNumber", "" }, { "ipAddress", "" },
+                                          { "clientVersion", "" } };
         QTest::newRow("coordinator") << QString(cora)
                                      << QVariantMap { { "name", "Cora Coordinator" },
                                             { "email", DemoAccounts::coordinator },
