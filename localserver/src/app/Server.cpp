@@ -30,6 +30,11 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "maps/MapAccounts.h"
+#include "maps/MapServiceRoutes.h"
+#include "maps/MilesRoutes.h"
+#include "maps/RoutePlanner.h"
+#include "maps/StateShapes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -145,6 +150,10 @@ struct Server::Parts
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
+        , mapAccounts(store, companies, cipher)
+        , planner(StateShapes::builtIn())
+        , mapServices(mapAccounts, planner)
+        , miles(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -192,6 +201,10 @@ struct Server::Parts
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
+    MapAccounts mapAccounts;
+    RoutePlanner planner;
+    MapServiceRoutes mapServices;
+    MilesRoutes miles;
     Sinks sinks;
     int port = 0;
 };
@@ -300,6 +313,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
     m->staffPay.registerOn(m->api);
+    m->records.addExtension(m->miles.extension());
+    m->mapServices.registerOn(http);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;

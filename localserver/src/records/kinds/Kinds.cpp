@@ -9,7 +9,7 @@ std::vector<RecordKind> describedKinds()
              changeLogKinds, staffKinds, attachmentKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind,
+    for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
     return all;

@@ -25,6 +25,7 @@ RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind(); // under drivers, trucks and trailers
+RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
 
