@@ -19,7 +19,7 @@ RUNTIME_PACKAGES=(
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-qmlmodels
   qml6-module-qtquick-pdf qml6-module-qt-labs-animation qml6-module-qtwebengine
   qml6-module-qtwebengine-controlsdelegates qml6-module-qtwebchannel
   qml6-module-qtcharts qml6-module-qtpositioning qml6-module-qtmultimedia

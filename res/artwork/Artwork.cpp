@@ -11,6 +11,8 @@
 #include <QPolygonF>
 #include <QRegularExpression>
 
+#include <utility>
+
 #include <functional>
 #include <optional>
 
@@ -394,6 +396,27 @@ QHash<QString, Drawing> catalogue()
             p.drawPolyline(QPolygonF({ QPointF(11, 4), QPointF(16, 4), QPointF(16, 9) }));
         });
     });
+    // The column filter of a table header: a funnel, white on the header,
+    // blue while the column holds a filter.
+    for (const auto &[name, colour] : { std::pair { "images/filter-white", QColor(0xfe, 0xfe, 0xfe) },
+             std::pair { "images/filter-blue", QColor(0x1d, 0x97, 0xd4) } }) {
+        addImage(QLatin1String(name), [colour](int scale) {
+            return sketch(scale, [colour](QPainter &p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                p.drawPolygon(QPolygonF({ QPointF(3, 4), QPointF(17, 4), QPointF(11.5, 10.5),
+                    QPointF(11.5, 16), QPointF(8.5, 14.5), QPointF(8.5, 10.5) }));
+            });
+        });
+    }
+    // The handle of a draggable list row: three bars.
+    addImage(QStringLiteral("images/drawer"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.8));
+            for (const double y : { 6.0, 10.0, 14.0 })
+                p.drawLine(QPointF(4, y), QPointF(16, y));
+        });
+    });
     // The date field and its month selector: a calendar sheet, the month
     // arrows and the small drop-down mark after the month and the year.
     addImage(QStringLiteral("images/calendar"), [](int scale) {
@@ -474,6 +497,68 @@ QHash<QString, Drawing> catalogue()
                 p.drawEllipse(QPointF(8.5, 8.5), 5, 5);
                 p.drawLine(QPointF(12.3, 12.3), QPointF(16.2, 16.2));
             } },
+        { QStringLiteral("previous"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawPolyline(QPolygonF({ QPointF(12, 4.5), QPointF(6.5, 10), QPointF(12, 15.5) }));
+            } },
+        { QStringLiteral("first"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawPolyline(QPolygonF({ QPointF(13, 4.5), QPointF(7.5, 10), QPointF(13, 15.5) }));
+                p.drawLine(QPointF(5, 4.5), QPointF(5, 15.5));
+            } },
+        { QStringLiteral("last"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawPolyline(QPolygonF({ QPointF(7, 4.5), QPointF(12.5, 10), QPointF(7, 15.5) }));
+                p.drawLine(QPointF(15, 4.5), QPointF(15, 15.5));
+            } },
+        { QStringLiteral("refresh"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(QRectF(4, 4, 12, 12), 30 * 16, 300 * 16);
+                p.drawPolyline(QPolygonF({ QPointF(15.5, 3.5), QPointF(15.5, 7.5), QPointF(11.5, 7.5) }));
+            } },
+        { QStringLiteral("columns"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.6));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(QRectF(3.5, 4.5, 13, 11));
+                p.drawLine(QPointF(7.8, 4.5), QPointF(7.8, 15.5));
+                p.drawLine(QPointF(12.2, 4.5), QPointF(12.2, 15.5));
+            } },
+        { QStringLiteral("export"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawLine(QPointF(10, 13), QPointF(10, 3.5));
+                p.drawPolyline(QPolygonF({ QPointF(6.5, 7), QPointF(10, 3.5), QPointF(13.5, 7) }));
+                p.drawPolyline(
+                    QPolygonF({ QPointF(4, 11), QPointF(4, 16), QPointF(16, 16), QPointF(16, 11) }));
+            } },
+        { QStringLiteral("clear"), [](QPainter &p) { drawCross(p, Palette::ink, 1.6, 6); } },
+        { QStringLiteral("add"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawLine(QPointF(10, 4), QPointF(10, 16));
+                p.drawLine(QPointF(4, 10), QPointF(16, 10));
+            } },
+        { QStringLiteral("delete"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.6));
+                p.setBrush(Qt::NoBrush);
+                p.drawLine(QPointF(4, 5.5), QPointF(16, 5.5));
+                p.drawPolyline(
+                    QPolygonF({ QPointF(6, 5.5), QPointF(7, 16), QPointF(13, 16), QPointF(14, 5.5) }));
+                p.drawLine(QPointF(8.5, 3.5), QPointF(11.5, 3.5));
+            } },
+        { QStringLiteral("approve"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 2.0));
+                p.drawPolyline(QPolygonF({ QPointF(4.5, 10.5), QPointF(8.3, 14.3), QPointF(15.5, 6) }));
+            } },
+        { QStringLiteral("view"), drawEye },
         { QStringLiteral("check"),
             [](QPainter &p) {
                 p.setPen(roundPen(Palette::ink, 1.8));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QQmlEngine>
+#include <QStandardPaths>
 
 FileHelper::FileHelper(QObject *parent)
     : QObject(parent)
@@ -71,4 +72,14 @@ QString FileHelper::uniqName(const QString &name, const QStringList &names)
         if (!names.contains(candidate))
             return candidate;
     }
+}
+
+QUrl FileHelper::homeFolder()
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+}
+
+QUrl FileHelper::downloadsFolder()
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }

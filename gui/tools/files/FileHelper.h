@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QQmlEngine;
 class QJSEngine;
@@ -31,6 +32,10 @@ public:
     Q_INVOKABLE static QString fileName(const QString &filePath);
     // Whether the type the content of data shows is one of mimeTypes (exact names).
     Q_INVOKABLE static bool isValidFormat(const QByteArray &data, const QStringList &mimeTypes);
+
+    // The local-file URLs of the user's home and downloads folders.
+    Q_INVOKABLE static QUrl homeFolder();
+    Q_INVOKABLE static QUrl downloadsFolder();
 
     static QFileInfo fileInfo(const QString &filePath);
     // name, or "base(n).suffix" with the first n from 1 that names do not hold.

@@ -15,6 +15,7 @@
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStaff.h"
+#include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "events/EventBus.h"
@@ -127,7 +128,7 @@ struct Server::Parts
         , signIn(services())
         , reset(services())
         , tokenRoutes(tokens)
-        , kinds(describedKinds())
+        , kinds(describedKinds(o.testHooks))
         , companies(*db, cipher, clock)
         , store(*db, kinds)
         , records(store, companies, events)
@@ -224,6 +225,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo fleet seeded");
     if (options.demo && DemoStaff::seed(m->store, m->companies, m->accounts))
         log::info("demo staff seeded");
+    if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
+        log::info("test grid seeded");
 
     auto &http = m->http;
     const int threads = options.threads;

@@ -50,10 +50,24 @@ std::string escapeLike(const std::string &text)
     return out;
 }
 
+// The client doubles every single quote it puts into a text value
+// ("O''Brien"); a doubled quote stands for one.
+std::string undoubledQuotes(std::string text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '\'' && i + 1 < text.size() && text[i + 1] == '\'')
+            ++i;
+    }
+    return out;
+}
+
 std::string likeText(const nlohmann::json &value)
 {
     if (value.is_string())
-        return value.get<std::string>();
+        return undoubledQuotes(value.get<std::string>());
     if (value.is_number() || value.is_boolean())
         return value.dump();
     bad("A text test needs a text value.");
@@ -200,7 +214,10 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
                 return out.append(column.sql + (word == "eq" ? " IS NULL" : " IS NOT NULL"));
             bad("\"" + op + "\" on \"" + name + "\" needs a value.");
         }
-        const SqlValue v = m_codec.toComparable(name, column.type, value);
+        const bool quotedText
+            = column.type == FieldType::Text && value.is_string() && (word == "eq" || word == "ne");
+        const SqlValue v = m_codec.toComparable(name, column.type,
+            quotedText ? nlohmann::json(undoubledQuotes(value.get<std::string>())) : value);
         if (word == "ne") // null-safe: rows without a value differ from it too
             return out.append(column.sql + " IS NOT ").value(v);
         return out.append(column.sql + " " + it->second + " ").value(v);

@@ -77,10 +77,14 @@ std::optional<std::int64_t> parseDateTime(std::string_view text, int defaultOffs
     int hour = 0, minute = 0, second = 0, millis = 0;
     std::size_t pos = 10;
     if (pos < text.size() && (text[pos] == 'T' || text[pos] == ' ')) {
-        if (!digits(text, pos + 1, 2, hour) || text.size() < pos + 6 || text[pos + 3] != ':'
-            || !digits(text, pos + 4, 2, minute))
+        // The hour may have one digit ("2026-01-05 9:30"), as the client's
+        // searches write it.
+        const std::size_t h = pos + 1;
+        const std::size_t hourDigits = text.size() > h + 1 && text[h + 1] == ':' ? 1 : 2;
+        if (!digits(text, h, hourDigits, hour) || text.size() < h + hourDigits + 3
+            || text[h + hourDigits] != ':' || !digits(text, h + hourDigits + 1, 2, minute))
             return std::nullopt;
-        pos += 6;
+        pos = h + hourDigits + 3;
         if (pos < text.size() && text[pos] == ':') {
             if (!digits(text, pos + 1, 2, second))
                 return std::nullopt;

@@ -15,6 +15,7 @@ std::string civilFromDays(std::int64_t days); // "YYYY-MM-DD"
 std::optional<std::string> parseDate(std::string_view text);
 
 // An ISO 8601 date-time ("YYYY-MM-DDTHH:MM[:SS[.fff]]" with "Z", "+HH:MM",
+// the hour also as one digit,
 // "+HHMM" or no zone; a blank may stand for the "T") as milliseconds since the
 // epoch. A text without zone, and a plain date (its midnight), are read with
 // `defaultOffsetMinutes`.

@@ -2,7 +2,7 @@
 
 namespace localserver {
 
-std::vector<RecordKind> describedKinds()
+std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
@@ -12,6 +12,8 @@ std::vector<RecordKind> describedKinds()
     for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
+    if (testKinds)
+        all.push_back(testGridKind());
     return all;
 }
 

@@ -17,7 +17,8 @@ std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
-std::vector<RecordKind> describedKinds();
+// The kinds of the service; with testKinds also those of the client's tests.
+std::vector<RecordKind> describedKinds(bool testKinds = false);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
@@ -28,6 +29,7 @@ RecordKind commentsKind(); // under drivers, trucks and trailers
 RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
+RecordKind testGridKind(); // one field of every column type, for table tests
 
 // Shorthands for descriptions.
 inline FieldSpec text(std::string name, std::string label = {})

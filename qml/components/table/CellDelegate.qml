@@ -1,0 +1,310 @@
+import QtQuick
+import QtQuick.Controls as T
+import ferrow.components
+import ferrow.models
+import ferrow.utils
+
+// One body cell of a TableViewControl: the formatted value on one line (or
+// on several with the control's showColumnLines), the background of
+// selection, cell colour, row colour or alternate rows, the row check box of
+// checkable tables, the tool tip and the mouse handling of the grid. Cells
+// are pooled and reused by the view: everything that belongs to a row is
+// read again on reuse.
+Item {
+    id: cell
+
+    readonly property color alternateColor: row % 2 ? (control.enabled ? "#e7f5fb" : "#f6f6f6") : (control.enabled ? "#ffffff" : "#f0f0f0")
+    readonly property color backgroundColor: selected ? "#0D98DA" : (cellColor !== "" ? cellColor : rowBackground)
+    property string cellColor: ""
+    property bool checked: false
+    required property int column
+    required property int columnType
+    // The grid that hosts the cell, a TableViewControl (untyped: the
+    // control's own document names this one).
+    required property var control
+    required property var displayValue
+    readonly property bool hasCheckBox: column === 0 && !!control.model && control.model.checkable === true
+    readonly property bool isLast: column === control.headerModel.columnCount() - 1
+    readonly property bool isUrl: columnType === SqlTableColumn.Url
+    // The text split into the lines shown.
+    readonly property var lines: {
+        const text = shownText;
+        if (control.showColumnLines)
+            return text.split(/\r\n|\r|\n/);
+        return [text.replace(/\r\n|\r|\n/g, " ")];
+    }
+    // Lines that do not fit the row's height are cut.
+    readonly property bool linesCut: lines.length > 1 && lines.length * single.implicitHeight > height
+    required property int row
+    readonly property color rowBackground: selected ? "#0D98DA" : (rowColor !== "" ? rowColor : alternateColor)
+    property string rowColor: ""
+    readonly property bool selected: control.selection.selectedRows.indexOf(row) >= 0
+    readonly property string shownText: priv.relayout ? "" : textOf(displayValue)
+    required property int textAlignmentValue
+    readonly property string tipText: control.toolTipText !== "" ? control.toolTipText : (toolTipValue === undefined || toolTipValue === null ? "" : String(toolTipValue))
+    required property var toolTipValue
+    readonly property bool truncated: priv.elided || linesCut
+
+    // Colours and check state of the row the cell now shows.
+    function refresh() {
+        const model = control.model;
+        if (!model) {
+            cellColor = "";
+            rowColor = "";
+            checked = false;
+            return;
+        }
+        cellColor = model.columnColor(row, column) || "";
+        rowColor = model.rowColor(row) || "";
+        checked = hasCheckBox ? model.isChecked(row) : false;
+    }
+    function textOf(value) {
+        if (value === undefined || value === null || value === "" || value === 0 || value === false)
+            return "";
+        return String(value);
+    }
+    // A click on the row check box; with Shift, the rows from the last
+    // checked one take the new state in one call.
+    function toggleCheck(modifiers) {
+        const value = !checked;
+        const range = control.selection.getCheckedRange(row, modifiers);
+        checked = value;
+        if (range.length > 1)
+            control.model.setCheckedRange(range, value);
+        else
+            control.model.setChecked(row, value);
+    }
+
+    implicitHeight: control.rowsHeight
+    implicitWidth: control.d.columnWidthProvider(column)
+
+    Component.onCompleted: refresh()
+    TableView.onPooled: relayoutTimer.stop()
+    TableView.onReused: {
+        priv.tipWanted = false;
+        priv.elided = false;
+        refresh();
+        if (textAlignmentValue === 132) {
+            priv.relayout = true;
+            relayoutTimer.restart();
+        }
+    }
+
+    Connections {
+        function onCheckedAllChanged() {
+            cell.refresh();
+        }
+        function onCheckedChanged() {
+            cell.refresh();
+        }
+        function onCheckedRangeChanged() {
+            cell.refresh();
+        }
+        function onRowColorsChanged() {
+            cell.refresh();
+        }
+
+        ignoreUnknownSignals: true
+        target: cell.control.model
+    }
+    Connections {
+        // Keeps the current row in view when the keys move it.
+        function onCurrentRowChanged() {
+            if (cell.column !== 0 || cell.control.currentRow !== cell.row)
+                return;
+            const view = cell.control.contentTable;
+            const bottom = cell.y + cell.height;
+            if (bottom >= view.contentY + view.height)
+                view.contentY = bottom - view.height + 5;
+            else if (cell.y <= view.contentY)
+                view.contentY = Math.max(0, cell.y - 5);
+        }
+
+        target: cell.control
+    }
+    QtObject {
+        id: priv
+
+        // Some line is elided at its right end.
+        property bool elided: false
+        property bool relayout: false
+        property bool tipWanted: false
+    }
+    Timer {
+        id: relayoutTimer
+        interval: Timing.ms(100)
+
+        onTriggered: priv.relayout = false
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.top: parent.top
+        color: cell.backgroundColor
+        width: cell.width - filler.width
+    }
+    // The row background over the free width right of the last column.
+    Rectangle {
+        id: filler
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.top: parent.top
+        color: cell.rowBackground
+        visible: width > 0
+        width: cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.width - cell.control.d.headerWidth) : 0
+    }
+    Loader {
+        id: checkLoader
+        active: cell.hasCheckBox
+        anchors.left: parent.left
+        anchors.leftMargin: 5
+        anchors.verticalCenter: parent.verticalCenter
+        objectName: "rowCheck"
+        z: 2
+
+        // The box and the lines reach the cell by its id.
+        // qmllint disable unqualified
+        sourceComponent: T.CheckBox {
+            checked: cell.checked
+            padding: 0
+
+            // The keys held with the click decide the range.
+            MouseArea {
+                anchors.fill: parent
+
+                onClicked: mouse => cell.toggleCheck(mouse.modifiers)
+            }
+        }
+        // qmllint enable unqualified
+    }
+    Item {
+        id: textArea
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        anchors.left: checkLoader.active ? checkLoader.right : parent.left
+        anchors.leftMargin: cell.textAlignmentValue === 2 ? 0 : 12
+        anchors.right: separator.left
+        anchors.rightMargin: cell.textAlignmentValue === 2 ? 12 : 0
+        anchors.top: parent.top
+        anchors.topMargin: 5
+
+        Text {
+            id: single
+            anchors.fill: parent
+            color: cell.isUrl ? "#035EFC" : "black"
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            font.underline: cell.isUrl && hover.containsMouse
+            horizontalAlignment: cell.textAlignmentValue & Qt.AlignHCenter ? Text.AlignHCenter : (cell.textAlignmentValue & Qt.AlignRight ? Text.AlignRight : Text.AlignLeft)
+            renderType: Text.NativeRendering
+            text: cell.lines.length === 1 ? cell.lines[0] : ""
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            visible: cell.lines.length === 1
+
+            onTruncatedChanged: priv.elided = truncated
+        }
+        Column {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cell.lines.length > 1
+
+            // qmllint disable unqualified
+            Repeater {
+                model: cell.lines.length > 1 ? cell.lines : []
+                objectName: "lineRepeater"
+
+                Text {
+                    id: line
+
+                    readonly property bool cut: (index + 1) * implicitHeight > cell.height && index < cell.lines.length - 1
+                    required property int index
+                    required property string modelData
+
+                    color: cell.isUrl ? "#035EFC" : "black"
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                    horizontalAlignment: single.horizontalAlignment
+                    renderType: Text.NativeRendering
+                    text: cut ? modelData + "..." : modelData
+                    textFormat: Text.PlainText
+                    visible: index * implicitHeight <= cell.height
+                    width: parent.width
+
+                    onTruncatedChanged: priv.elided = truncated
+                }
+            }
+            // qmllint enable unqualified
+        }
+    }
+    Rectangle {
+        id: separator
+        anchors.bottom: parent.bottom
+        anchors.top: parent.top
+        color: "#EFEFEF"
+        width: 1
+        x: cell.width - filler.width - 1
+    }
+    // Hover and double clicks; presses of the left button come through
+    // the area above.
+    MouseArea {
+        id: hover
+        acceptedButtons: Qt.LeftButton
+        anchors.fill: parent
+        cursorShape: cell.isUrl ? Qt.PointingHandCursor : Qt.ArrowCursor
+        hoverEnabled: true
+
+        onClicked: cell.control.clicked(cell.row)
+        onContainsMouseChanged: {
+            if (containsMouse) {
+                cell.control.entered(cell.row);
+                cell.control.toolTipTimer.stop();
+                if (cell.truncated || cell.tipText !== "") {
+                    priv.tipWanted = true;
+                    cell.control.toolTipTimer.restart();
+                }
+            } else {
+                priv.tipWanted = false;
+            }
+        }
+        onDoubleClicked: cell.control.doubleClicked(cell.row)
+    }
+    MouseArea {
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        anchors.fill: parent
+
+        onClicked: mouse => {
+            if (mouse.button !== Qt.RightButton)
+                return;
+            const control = cell.control;
+            control.selection.reset();
+            control.currentColumn = cell.column;
+            control.selection.select(cell.row, Qt.NoModifier);
+            control.contextInput.text = cell.textOf(cell.displayValue);
+            control.columnsDialog.initColumnState(cell.column);
+            control.contextMenu.checkFeature = cell.hasCheckBox;
+            control.contextMenu.popup();
+            control.clicked(cell.row);
+            control.contentTable.forceActiveFocus();
+        }
+        onPressed: mouse => {
+            const control = cell.control;
+            if (mouse.button === Qt.LeftButton) {
+                control.currentColumn = cell.column;
+                control.selection.select(cell.row, mouse.modifiers);
+                mouse.accepted = false;
+                control.contentTable.forceActiveFocus();
+                control.pressed(cell.row);
+                control.d.openUrlCell(cell.row);
+                return;
+            }
+            control.pressed(cell.row);
+        }
+    }
+    ToolTipHost {
+        control: cell
+        shown: priv.tipWanted && !cell.control.toolTipTimer.running && hover.containsMouse && ((cell.truncated && cell.shownText !== "") || cell.tipText !== "")
+        text: cell.tipText !== "" ? cell.tipText : cell.shownText
+    }
+}

@@ -1,0 +1,304 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.models
+import ferrow.utils
+import "search/SearchLists.js" as Lists
+
+// The search bar below a table: a drop-down of the searchable columns and
+// the search editor of the chosen column's type. Its filter is the table's
+// search filter; the chosen column is kept in the table's saved columns.
+Item {
+    id: root
+
+    readonly property bool clearVisible: priv.clearVisible
+    readonly property alias columnBox: columnBox
+    readonly property var editor: priv.editor
+    property string filter: ""
+    property string filterLogText: ""
+    property var idValidator: RegularExpressionValidator {
+        regularExpression: /\d{0,10}$/
+    }
+    property string initialSearchName: ""
+    property bool isIdIntType: true
+    property var model: null
+    property string rowIdName: "id"
+    property string searchName: ""
+    property string searchText: ""
+    property bool useJson: false
+
+    function bindModel() {
+        if (!model) {
+            columnBox.model = null;
+            return;
+        }
+        const columns = model.searchColumns();
+        priv.passNames(columns);
+        priv.binding = true;
+        columnBox.model = columns;
+        priv.binding = false;
+        let remembered = "";
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            const index = columns.index(row, 0);
+            if (columns.data(index, ColumnsModel.SearchRole) === true)
+                remembered = String(columns.data(index, ColumnsModel.NameRole));
+        }
+        if (remembered !== "" && searchName === "")
+            searchName = remembered;
+        if (searchName !== "")
+            findComboBoxIndex();
+        if (columnBox.currentIndex < 0 && columns.rowCount() > 0)
+            columnBox.currentIndex = 0;
+        chooseColumn();
+    }
+    // The editor of the chosen column's type, and its properties.
+    function chooseColumn() {
+        const columns = columnBox.model;
+        const row = columnBox.currentIndex;
+        if (!columns || row < 0 || row >= columns.rowCount()) {
+            if (priv.editor)
+                priv.editor.destroy();
+            priv.editor = null;
+            return;
+        }
+        const index = columns.index(row, 0);
+        const type = Number(columns.data(index, ColumnsModel.TypeRole));
+        const name = String(columns.data(index, ColumnsModel.NameRole));
+        if (priv.columnName === name && priv.editor)
+            return;
+        priv.columnName = name;
+        const precision = Number(columns.data(index, ColumnsModel.PrecisionRole));
+        let component = textSearch;
+        let properties = {
+            "useJson": useJson
+        };
+        let clearVisible = true;
+        if (type === SqlTableColumn.OrderFileType) {
+            component = comboSearch;
+            properties = {
+                "type": type,
+                "multiset": true,
+                "useJson": useJson
+            };
+            clearVisible = false;
+        } else if (Lists.isEnumerated(type) || type === SqlTableColumn.OrderHistoryAction) {
+            component = comboSearch;
+            properties = {
+                "type": type,
+                "useJson": useJson
+            };
+            clearVisible = false;
+        } else if (type === SqlTableColumn.Percent) {
+            component = doubleSearch;
+            properties = {
+                "precision": 2,
+                "scale": 2,
+                "useJson": useJson
+            };
+        } else if (type === SqlTableColumn.Double) {
+            component = doubleSearch;
+            properties = {
+                "scale": precision,
+                "useJson": useJson
+            };
+        } else if (type === SqlTableColumn.Money) {
+            component = moneySearch;
+        } else if (type === SqlTableColumn.PhoneNumber) {
+            component = phoneSearch;
+        } else if (type === SqlTableColumn.PhoneNumberWithExtension) {
+            component = phoneSearch;
+            properties = {
+                "extentionEnabled": true,
+                "useJson": useJson
+            };
+        } else if (type === SqlTableColumn.Date || type === SqlTableColumn.DateTime) {
+            component = dateSearch;
+            properties = type === SqlTableColumn.DateTime ? {
+                "type": "datetime",
+                "useJson": useJson
+            } : {
+                "useJson": useJson
+            };
+            clearVisible = false;
+        } else if (name.toLowerCase() === rowIdName.toLowerCase() && isIdIntType) {
+            properties = {
+                "useJson": useJson,
+                "validator": idValidator
+            };
+        }
+        priv.switching = true;
+        priv.clearVisible = clearVisible;
+        if (priv.editor)
+            priv.editor.destroy();
+        properties.searchName = name;
+        const editor = component.createObject(editorHolder, properties);
+        priv.editor = editor;
+        if (editor) {
+            editor.anchors.fill = editorHolder;
+            editor.forceActiveFocus();
+        }
+        searchName = name;
+        priv.switching = false;
+        filter = "";
+        filter = editor ? editor.filter : "";
+        // The column model itself keeps the search column (and saves it).
+        const all = model.columns();
+        const columnRow = all.indexById(columns.data(index, ColumnsModel.IdRole));
+        if (columnRow >= 0)
+            all.setData(all.index(columnRow, 0), true, ColumnsModel.SearchRole);
+    }
+
+    // Selects the offered column named searchName.
+    function findComboBoxIndex() {
+        const columns = columnBox.model;
+        if (searchName === "" || !columns)
+            return;
+        const wanted = searchName.toLowerCase();
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (String(columns.data(columns.index(row, 0), ColumnsModel.NameRole)).toLowerCase() === wanted) {
+                if (columnBox.currentIndex !== row)
+                    columnBox.currentIndex = row;
+                return;
+            }
+        }
+    }
+
+    height: 30
+    implicitHeight: 30
+    implicitWidth: 600
+
+    onFilterChanged: filterLogText = "<b>" + columnBox.currentText + "</b> " + (priv.editor ? priv.editor.filterLogText : "")
+    onModelChanged: bindModel()
+    onSearchNameChanged: {
+        const columns = columnBox.model;
+        if (!columns || priv.switching)
+            return;
+        priv.passNames(columns);
+        findComboBoxIndex();
+    }
+    onSearchTextChanged: {
+        const editor = priv.editor;
+        if (!editor || editor.searchText === undefined)
+            return;
+        if (searchText !== "")
+            visible = true;
+        editor.searchText = searchText;
+        if (searchText !== "")
+            filter = editor.filter;
+    }
+    onVisibleChanged: {
+        const editor = priv.editor;
+        if (!visible || !editor)
+            return;
+        editor.forceActiveFocus();
+        if (editor.selectAll !== undefined)
+            editor.selectAll();
+    }
+
+    QtObject {
+        id: priv
+
+        // The column box is taking a new model.
+        property bool binding: false
+        property bool clearVisible: true
+        property string columnName: ""
+        property var editor: null
+        property bool switching: false
+
+        // Gives the column names to the search columns (each change
+        // resets them, so only a change).
+        function passNames(columns) {
+            if (columns.initialSearchName !== root.initialSearchName)
+                columns.initialSearchName = root.initialSearchName;
+            if (columns.searchName !== root.searchName)
+                columns.searchName = root.searchName;
+        }
+    }
+    Connections {
+        function onRowsMoved() {
+            root.findComboBoxIndex();
+        }
+
+        target: root.model ? root.model.columns() : null
+    }
+    Connections {
+        function onChanged() {
+            root.filter = priv.editor.filter;
+        }
+
+        ignoreUnknownSignals: true
+        target: priv.editor
+    }
+    RowLayout {
+        anchors.fill: parent
+        spacing: 5
+
+        ComboBox {
+            id: columnBox
+            Layout.maximumHeight: 30
+            Layout.maximumWidth: root.width > 600 ? -1 : 80
+            Layout.minimumWidth: root.width > 600 ? 180 : 0
+            textRole: "title"
+            toolTipText: hovered ? currentText : ""
+
+            onCurrentIndexChanged: {
+                if (model && !priv.binding)
+                    root.chooseColumn();
+            }
+        }
+        FocusScope {
+            id: editorHolder
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            focus: true
+        }
+        Button {
+            icon.name: "clear"
+            implicitWidth: 40
+            objectName: "clearButton"
+            visible: priv.clearVisible
+
+            onClicked: {
+                root.searchText = "";
+                const editor = priv.editor;
+                if (!editor)
+                    return;
+                editor.clear();
+                if (editor.filter !== "")
+                    editor.changed();
+                editor.forceActiveFocus();
+            }
+        }
+    }
+    Component {
+        id: textSearch
+        TextFieldSearch {
+        }
+    }
+    Component {
+        id: comboSearch
+        ComboBoxSearch {
+        }
+    }
+    Component {
+        id: doubleSearch
+        DoubleSearch {
+        }
+    }
+    Component {
+        id: moneySearch
+        MoneySearch {
+        }
+    }
+    Component {
+        id: phoneSearch
+        PhoneNumberSearch {
+        }
+    }
+    Component {
+        id: dateSearch
+        DateSearch {
+        }
+    }
+}

@@ -1,0 +1,478 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.components.dialogs
+import ferrow.dialogs
+import ferrow.utils
+import ferrow.validators
+
+// The bar below a table: search button, page size, page number and count,
+// first/previous/refresh/next/last, and on the right the "Active" box, the
+// columns button and the export button with its menu and dialogs. Paging
+// writes the model's page size, offset and page; nothing is kept in the
+// settings.
+Item {
+    id: root
+
+    readonly property bool activeOnlyFilter: model && model.hasActiveOnlyFilter === true
+    property bool columnsEnabled: true
+    property int currentPage: 1
+    readonly property alias exportDialog: exportDialog
+    property bool exportEnabled: true
+    readonly property alias exportErrorDialog: exportErrorDialog
+    property string exportFileName: ""
+    property list<T.MenuItem> exportMenuItems
+    readonly property alias exportedFileDialog: exportedFileDialog
+    readonly property bool hasCountLimited: model && model.countLimited === true
+    property bool isFilesTable: false
+    property bool isHttpModel: false
+    property bool isSearchSet: false
+    property bool loading: false
+    readonly property var model: table ? table.model : null
+    readonly property int pageLimit: model && model.limitCount !== undefined && model.limitCount !== 0 ? model.limitCount : 50
+    property var parentPage
+    readonly property alias progressDialog: progressDialog
+    property bool refreshEnabled: true
+    readonly property alias saveDialog: saveDialog
+    property bool searchEnabled: true
+    property bool showExportMenu: false
+    // The grid it serves (a TableViewControl, untyped: the control's
+    // document names this one).
+    property var table: null
+    readonly property int totalPages: {
+        if (hasCountLimited)
+            return 9999999;
+        if (!model)
+            return 0;
+        if (model.limitCount <= 0)
+            return 1;
+        return Math.ceil(model.count / model.limitCount);
+    }
+    readonly property bool useHttpExport: model && model.useHttpExport === true
+
+    signal exportFiles(string directory)
+    signal filterClicked
+    signal refreshClicked
+
+    // The save dialog was accepted: export to that file.
+    function exportTo(fileUrl, filePath) {
+        const model = root.model;
+        if (!model)
+            return;
+        if (useHttpExport) {
+            const path = filePath !== undefined && filePath !== "" ? String(filePath) : fileUrlPath(fileUrl);
+            model.httpExport(fileUrl, exportDialog.itemsToExport, exportDialog.pageToExport, exportDialog.typeToExport, path);
+            progressDialog.value = 0;
+            progressDialog.open();
+        } else {
+            model.exportToFile(fileUrl);
+        }
+        saveDialog.fileName = exportFileName;
+    }
+    function fileUrlPath(fileUrl) {
+        const text = String(fileUrl);
+        return text.startsWith("file://") ? decodeURIComponent(text.substring(7)) : text;
+    }
+    function goToFirstPage() {
+        goToPage(1);
+    }
+    function goToLastPage() {
+        goToPage(totalPages);
+    }
+    function goToNextPage() {
+        if (currentPage + 1 > totalPages)
+            return;
+        goToPage(currentPage + 1);
+    }
+    function goToPage(page) {
+        if (page === 0)
+            return;
+        updateOffset(page);
+        loadTable();
+    }
+    function goToPrevPage() {
+        if (currentPage === 1)
+            return;
+        goToPage(currentPage - 1);
+    }
+    function loadTable() {
+        if (!model || !table)
+            return;
+        model.skipCount = true;
+        table.load();
+        model.skipCount = false;
+    }
+    function openExportDialog() {
+        exportDialog.modelCount = model && model.count !== undefined ? model.count : 0;
+        exportDialog.itemsToExport = -1;
+        exportDialog.itemsToExport = pageLimit;
+        exportDialog.pageToExport = currentPage;
+        exportDialog.open();
+    }
+    function openSaveDialog(filter) {
+        saveDialog.nameFilters = [filter];
+        saveDialog.open();
+    }
+    function setPageLimit(limit) {
+        if (!model || limit === model.limitCount)
+            return;
+        model.limitCount = limit;
+        updateOffset(currentPage);
+        if (limit < 0) {
+            model.limitOffset = 0;
+            if (isHttpModel)
+                model.page = 1;
+        }
+        loadTable();
+    }
+    function updateOffset(page) {
+        if (!model)
+            return;
+        const offset = pageLimit * (page - 1);
+        currentPage = model.limitCount <= 0 ? 1 : offset / pageLimit + 1;
+        if (model.limitOffset === offset)
+            return;
+        model.limitOffset = offset;
+        if (isHttpModel)
+            model.page = page;
+    }
+
+    implicitHeight: 30
+    implicitWidth: 1000
+
+    Component.onDestruction: {
+        if (model && useHttpExport && model.cancelExport !== undefined)
+            model.cancelExport();
+    }
+    onModelChanged: currentPage = model && model.limitCount > 0 ? Math.floor(model.limitOffset / pageLimit) + 1 : 1
+
+    Connections {
+        function onExportError(error) {
+            progressDialog.close();
+            exportErrorDialog.detailedText = error;
+            exportErrorDialog.open();
+        }
+        function onExportFinished(path) {
+            progressDialog.close();
+            exportedFileDialog.path = path;
+            exportedFileDialog.open();
+        }
+        function onExportProgressChanged(progress) {
+            progressDialog.value = progress;
+        }
+        function onLimitCountChanged() {
+            sizeBox.showLimit();
+        }
+        function onModelReset() {
+            if (root.currentPage > root.totalPages && root.totalPages > 0)
+                root.goToLastPage();
+        }
+
+        ignoreUnknownSignals: true
+        target: root.model
+    }
+    Connections {
+        function onLoadingFinished() {
+            root.loading = false;
+        }
+        function onLoadingStarted() {
+            root.loading = true;
+        }
+
+        target: root.table
+    }
+    RowLayout {
+        anchors.fill: parent
+        spacing: 5
+
+        Button {
+            id: searchButton
+            Layout.preferredHeight: 30
+            Layout.preferredWidth: 40
+            icon.color: root.isSearchSet ? "#1d97d4" : "#ffffff"
+            icon.name: "search"
+            visible: root.searchEnabled
+
+            onClicked: root.filterClicked()
+        }
+        RowLayout {
+            spacing: 10
+
+            ComboBox {
+                id: sizeBox
+
+                property bool ready: false
+
+                // Shows the model's page size; another size sets the first.
+                function showLimit() {
+                    const limit = root.model ? root.model.limitCount : -1;
+                    for (let row = 0; row < sizes.count; ++row) {
+                        if (sizes.get(row).cost === limit) {
+                            currentIndex = row;
+                            return;
+                        }
+                    }
+                    currentIndex = 0;
+                    if (ready)
+                        root.setPageLimit(sizes.get(0).cost);
+                }
+
+                Layout.preferredWidth: 90
+                model: sizes
+                textRole: "text"
+
+                Component.onCompleted: {
+                    for (const size of [500, 200, 100, 50, 25, 10])
+                        sizes.append({
+                                "text": String(size),
+                                "cost": size
+                            });
+                    const limit = root.pageLimit;
+                    let row = 0;
+                    for (let i = 0; i < sizes.count; ++i) {
+                        if (sizes.get(i).cost === limit)
+                            row = i;
+                    }
+                    currentIndex = row;
+                    ready = true;
+                }
+                onActivated: index => root.setPageLimit(sizes.get(index).cost)
+
+                ListModel {
+                    id: sizes
+                }
+            }
+            Label {
+                font.pixelSize: 14
+                text: qsTr("Page") + " "
+                visible: root.width > 670
+            }
+            TextField {
+                id: pageField
+                Layout.maximumWidth: 60
+                objectName: "pageField"
+                text: String(root.currentPage)
+
+                validator: IntValidator {
+                    bottom: 1
+                    top: Math.max(1, root.totalPages)
+                }
+
+                onEditingFinished: {
+                    const page = parseInt(text);
+                    root.goToPage(isNaN(page) || page === 0 ? 1 : page);
+                    text = Qt.binding(() => String(root.currentPage));
+                }
+            }
+            Label {
+                id: countLabel
+                Layout.maximumWidth: 150
+                font.pixelSize: 14
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                objectName: "countLabel"
+                text: qsTr(" of ") + (root.hasCountLimited ? qsTr("many") : String(root.totalPages)) + (root.width > 780 ? " (" + (root.hasCountLimited ? "10000+" : String(root.table ? root.table.count : 0)) + qsTr(" items)") : "")
+            }
+            RowLayout {
+                spacing: 5
+
+                Button {
+                    Layout.preferredWidth: 40
+                    icon.name: "first"
+                    visible: root.width > 540
+
+                    onClicked: root.goToFirstPage()
+                }
+                Button {
+                    Layout.preferredWidth: 40
+                    icon.name: "previous"
+
+                    onClicked: root.goToPrevPage()
+                }
+                Button {
+                    Layout.preferredWidth: 40
+                    enabled: root.refreshEnabled
+                    icon.name: "refresh"
+                    objectName: "refreshButton"
+
+                    onClicked: {
+                        if (root.table)
+                            root.table.load();
+                        root.refreshClicked();
+                    }
+                }
+                Button {
+                    Layout.preferredWidth: 40
+                    icon.name: "next"
+
+                    onClicked: root.goToNextPage()
+                }
+                Button {
+                    Layout.preferredWidth: 40
+                    enabled: !root.hasCountLimited
+                    icon.name: "last"
+                    objectName: "lastButton"
+                    visible: root.width > 540
+
+                    onClicked: root.goToLastPage()
+                }
+                T.BusyIndicator {
+                    Layout.preferredHeight: 30
+                    Layout.preferredWidth: 32
+                    running: root.loading
+                }
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        CheckBox {
+            Layout.preferredWidth: root.width > 820 ? 70 : 20
+            checked: root.model ? root.model.activeOnly === true : false
+            text: root.width > 820 ? qsTr("Active") : ""
+            visible: root.activeOnlyFilter
+
+            onClicked: {
+                root.model.activeOnly = checked;
+                if (root.table)
+                    root.table.load();
+            }
+        }
+        Button {
+            Layout.preferredWidth: 40
+            icon.name: "columns"
+            toolTipText: qsTr("Visible Columns")
+            visible: root.columnsEnabled && root.width > 630
+
+            onClicked: root.table.columnsDialog.open()
+        }
+        Button {
+            id: exportButton
+            Layout.preferredWidth: 40
+            icon.name: "export"
+            objectName: "exportButton"
+            toolTipText: qsTr("Export")
+            visible: root.exportEnabled && root.width > 630
+
+            onClicked: {
+                if (root.useHttpExport && !root.showExportMenu) {
+                    root.openExportDialog();
+                    return;
+                }
+                exportMenu.popup(exportButton, 0, exportButton.height);
+            }
+        }
+    }
+    T.Menu {
+        id: exportMenu
+
+        property bool itemsAdded: false
+
+        title: qsTr("Export")
+
+        onAboutToShow: {
+            if (itemsAdded)
+                return;
+            itemsAdded = true;
+            for (let i = 0; i < root.exportMenuItems.length; ++i)
+                addItem(root.exportMenuItems[i]);
+        }
+
+        T.MenuItem {
+            enabled: root.useHttpExport
+            height: enabled ? implicitHeight : 0
+            text: qsTr("Export to File")
+            visible: enabled
+
+            onTriggered: root.openExportDialog()
+        }
+        T.MenuItem {
+            enabled: !root.useHttpExport
+            height: enabled ? implicitHeight : 0
+            text: qsTr("Export to HTML")
+            visible: enabled
+
+            onTriggered: root.openSaveDialog(qsTr("HTML Files (*.html)"))
+        }
+        T.MenuItem {
+            enabled: !root.useHttpExport
+            height: enabled ? implicitHeight : 0
+            text: qsTr("Export to CSV")
+            visible: enabled
+
+            onTriggered: root.openSaveDialog(qsTr("CSV Files (*.csv)"))
+        }
+        T.MenuItem {
+            enabled: !root.useHttpExport
+            height: enabled ? implicitHeight : 0
+            text: qsTr("Export to PDF")
+            visible: enabled
+
+            onTriggered: root.openSaveDialog(qsTr("PDF Files (*.pdf)"))
+        }
+        T.MenuItem {
+            enabled: !root.useHttpExport
+            height: enabled ? implicitHeight : 0
+            text: qsTr("Export to Excel")
+            visible: enabled
+
+            onTriggered: root.openSaveDialog(qsTr("Excel Files (*.xlsx)"))
+        }
+        T.MenuItem {
+            enabled: root.isFilesTable
+            height: enabled ? implicitHeight : 0
+            text: qsTr("Export Files")
+            visible: enabled
+
+            onTriggered: folderDialog.open()
+        }
+    }
+    ExportDialog {
+        id: exportDialog
+        onExportAccepted: {
+            const filters = {
+                "pdf": qsTr("PDF Files (*.pdf)"),
+                "xlsx": qsTr("Excel Files (*.xlsx)"),
+                "csv": qsTr("CSV Files (*.csv)")
+            };
+            root.openSaveDialog(filters[typeToExport]);
+        }
+    }
+    FileSaveDialog {
+        id: saveDialog
+        fileName: root.exportFileName
+        folder: FileHelper.homeFolder()
+        title: qsTr("Export to file")
+
+        onAccepted: root.exportTo(fileUrl, fileName)
+    }
+    FileSaveDialog {
+        id: folderDialog
+        folder: FileHelper.downloadsFolder()
+        selectFolder: true
+
+        onAccepted: root.exportFiles(root.fileUrlPath(fileUrl))
+    }
+    ProgressDialog {
+        id: progressDialog
+        from: 0
+        messageText: qsTr("Exporting ") + Math.round(value) + qsTr(" out of 100%")
+        title: qsTr("Processing...")
+        to: 100
+
+        onRejected: {
+            if (root.model)
+                root.model.cancelExport();
+        }
+    }
+    ExportedFileDialog {
+        id: exportedFileDialog
+        onOpenFile: path => root.model.openFile(path)
+        onShowFolder: path => root.model.showFolder(path)
+    }
+    MessageDialog {
+        id: exportErrorDialog
+        title: qsTr("Finished with errors")
+    }
+}

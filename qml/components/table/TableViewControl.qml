@@ -1,0 +1,508 @@
+import QtQuick
+import QtQuick.Controls as T
+import Qt.labs.qmlmodels
+import ferrow.components
+import ferrow.models
+import ferrow.utils
+
+// The grid of every list and table: a header row over the model's shown
+// columns and a body of cells, with sorting, column resizing, selection,
+// row check boxes, a cell menu (copy, columns, check all), a pager and a
+// search bar below, a columns dialog and one filter dialog per filtered
+// column. It owns no data: what the user changes about columns goes into
+// the model's column model, which keeps it for the next start.
+Item {
+    id: root
+
+    readonly property alias columnsDialog: columnsDialog
+    property bool columnsEnabled: true
+    property bool columnsFilterEnable: d.isSqlModel
+    property string columnsFilterLogText: ""
+    property alias columnsParent: pager.parentPage
+    readonly property alias contentTable: body
+    readonly property alias contextInput: contextInput
+    readonly property alias contextMenu: contextMenu
+    // Menu items of the page, added to the cell menu when the control is made.
+    property list<T.MenuItem> contextMenuItems
+    readonly property int count: model && model.count !== undefined ? model.count : 0
+    property int currentColumn: -1
+    property int currentRow: -1
+    property bool customAnalyticsAction: false
+    property string customFilterLogMessage: ""
+    readonly property alias d: d
+    property bool delegateEnabled: true
+    property alias exportEnabled: pager.exportEnabled
+    property alias exportFileName: pager.exportFileName
+    readonly property alias header: header
+    readonly property alias headerModel: headerModel
+    readonly property alias headerTable: header
+    property var horizontalScrollBarPolicy: T.ScrollBar.AsNeeded
+    property alias initialSearchName: searchView.initialSearchName
+    property alias isFilesTable: pager.isFilesTable
+    property bool loaded: false
+    property var model: null
+    property alias multipleSelect: selectionHelper.multipleSelect
+    readonly property alias pager: pager
+    property alias pagerEnabled: pager.visible
+    property alias refreshEnabled: pager.refreshEnabled
+    readonly property alias rowCount: body.rows
+    property int rowsHeight: 30
+    property var searchDialog: null
+    property string searchFilter: ""
+    property alias searchName: searchView.searchName
+    property alias searchText: searchView.searchText
+    readonly property alias searchView: searchView
+    property var selectedId: undefined
+    readonly property alias selection: selectionHelper
+    property bool showColumnLines: false
+    property bool showNoResultsPrompt: true
+    property int sortIndicatorColumn: -1
+    property int sortIndicatorOrder: Qt.AscendingOrder
+    property bool sortIndicatorVisible: false
+    property bool stopBusyIndicatorAfterLoad: true
+    property bool stretchLastSection: false
+    readonly property alias tableContextMenu: tableContextMenu
+    property list<T.MenuItem> tableContextMenuItems
+    property string toolTipText: ""
+    readonly property alias toolTipTimer: toolTipTimer
+    property var verticalScrollBarPolicy: T.ScrollBar.AsNeeded
+    property bool writeAnalytics: true
+
+    signal accept(int row)
+    signal book(int row)
+    signal cancel
+    signal cellClicked(int row, int column)
+    signal cellDoubleClicked(int row, int column)
+    signal clicked(int row)
+    signal doubleClicked(int row)
+    signal enterPressed
+    signal entered(int row)
+    signal error(string errorString)
+    signal exportFiles(string directory)
+    signal headerFilterChanged
+    signal loadingFinished
+    signal loadingStarted
+    signal pressed(int row)
+    signal reject(int row)
+    signal rowDoubleClicked(string itemId)
+    signal view(int row)
+
+    // Display text of a cell of the current row.
+    function columnIndex(columnName) {
+        if (!model)
+            return -1;
+        const active = model.activeColumns();
+        const wanted = String(columnName).toLowerCase();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            const name = active.data(active.index(c, 0), ColumnsModel.NameRole);
+            if (String(name).toLowerCase() === wanted)
+                return c;
+        }
+        return -1;
+    }
+    function columnText(column) {
+        if (!model || currentRow < 0)
+            return "";
+        const value = model.data(model.index(currentRow, column), Qt.DisplayRole);
+        return value === undefined || value === null ? "" : String(value);
+    }
+    function columnTextById(column, id) {
+        if (!model)
+            return "";
+        const rows = model.rowCount();
+        for (let row = 0; row < rows; ++row) {
+            if (String(model.rowId(row)) === String(id)) {
+                const value = model.data(model.index(row, column), Qt.DisplayRole);
+                return value === undefined || value === null ? "" : String(value);
+            }
+        }
+        return "";
+    }
+    function load() {
+        if (!model) {
+            d.selectOnModelChanged = true;
+            return;
+        }
+        model.select();
+    }
+    function returnFocus() {
+        body.forceActiveFocus();
+    }
+
+    clip: true
+    implicitHeight: 150
+    implicitWidth: 200
+
+    Component.onCompleted: {
+        for (let i = 0; i < contextMenuItems.length; ++i)
+            contextMenu.addItem(contextMenuItems[i]);
+        for (let j = 0; j < tableContextMenuItems.length; ++j)
+            tableContextMenu.addItem(tableContextMenuItems[j]);
+    }
+    onClicked: {
+        d.updateSelectedId();
+        cellClicked(currentRow, currentColumn);
+    }
+    onCurrentRowChanged: {
+        if (selectionHelper.currentRow !== currentRow)
+            selectionHelper.currentRow = currentRow;
+    }
+    onDoubleClicked: {
+        d.updateSelectedId();
+        if (selectedId !== undefined && selectedId !== "")
+            rowDoubleClicked(String(selectedId));
+        cellDoubleClicked(currentRow, currentColumn);
+    }
+    onLoadingFinished: d.reportScreenView()
+    onModelChanged: d.bindModel()
+    onSearchFilterChanged: d.updateFilters()
+    onSortIndicatorColumnChanged: d.sortColumnChanged()
+    onSortIndicatorOrderChanged: d.sortOrderChanged()
+    onVisibleChanged: {
+        if (visible) {
+            writeAnalytics = true;
+        } else {
+            selectionHelper.lastCheckedRow = 0;
+        }
+    }
+    onWidthChanged: d.resizeTable(true, true)
+
+    TableViewPrivate {
+        id: d
+        control: root
+    }
+    SelectionHelper {
+        id: selectionHelper
+        onCurrentRowChanged: {
+            if (root.currentRow !== currentRow)
+                root.currentRow = currentRow;
+            d.updateSelectedId();
+        }
+    }
+    HeaderTableModel {
+        id: headerModel
+        onModelChanged: d.resizeTable(true, true)
+    }
+    Timer {
+        id: toolTipTimer
+        interval: Timing.ms(500)
+        repeat: false
+    }
+    Connections {
+        function onError(errString) {
+            root.error(errString);
+            if (root.stopBusyIndicatorAfterLoad)
+                root.loadingFinished();
+        }
+        function onModelReset() {
+            d.modelReset();
+        }
+        function onStartLoading() {
+            root.loadingStarted();
+        }
+
+        ignoreUnknownSignals: true
+        target: root.model
+    }
+    TableView {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        boundsBehavior: body.rows > 0 ? body.boundsBehavior : Flickable.StopAtBounds
+        clip: true
+        columnWidthProvider: column => d.columnWidthProvider(column)
+        contentX: body.rows > 0 ? body.contentX : 0
+        height: d.headerHeight
+        interactive: false
+        model: headerModel
+        reuseItems: false
+        rowHeightProvider: () => root.model ? d.headerHeight : 50
+
+        // The header cells reach the control by its id.
+        // qmllint disable unqualified
+        delegate: HeaderDelegate {
+            control: root
+        }
+        // qmllint enable unqualified
+    }
+    Rectangle {
+        anchors.fill: body
+        color: "#E0E3EB"
+    }
+    TableView {
+        id: body
+        anchors.bottom: searchView.visible ? searchView.top : (pager.visible ? pager.top : parent.bottom)
+        anchors.bottomMargin: searchView.visible || pager.visible ? 5 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        columnWidthProvider: column => d.columnWidthProvider(column)
+        focus: true
+        model: root.model
+        rowHeightProvider: () => root.rowsHeight
+
+        T.ScrollBar.horizontal: T.ScrollBar {
+            active: true
+            policy: root.horizontalScrollBarPolicy
+        }
+        T.ScrollBar.vertical: T.ScrollBar {
+            active: true
+            policy: root.verticalScrollBarPolicy
+        }
+        // The cells reach the control by its id.
+        // qmllint disable unqualified
+        delegate: DelegateChooser {
+            role: "columnType"
+
+            DelegateChoice {
+                roleValue: SqlTableColumn.AcceptReject
+
+                AcceptRejectCellDelegate {
+                    id: acceptCell
+                    color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? "#e7f5fb" : "#ffffff")
+                    control: root
+                    implicitHeight: root.rowsHeight
+
+                    onAccept: root.accept(acceptCell.row)
+                    onReject: root.reject(acceptCell.row)
+                }
+            }
+            DelegateChoice {
+                roleValue: SqlTableColumn.BookLoadBoard
+
+                BookCellDelegate {
+                    id: bookCell
+                    color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? (root.enabled ? "#e7f5fb" : "#f6f6f6") : (root.enabled ? "#ffffff" : "#f0f0f0"))
+                    control: root
+                    implicitHeight: root.rowsHeight
+
+                    onBook: root.book(bookCell.row)
+                    onCancel: root.cancel()
+                    onView: root.view(bookCell.row)
+                }
+            }
+            DelegateChoice {
+                roleValue: SqlTableColumn.UrlList
+
+                UrlListCellDelegate {
+                    color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? "#e7f5fb" : "#ffffff")
+                    control: root
+                    implicitHeight: root.rowsHeight
+                }
+            }
+            DelegateChoice {
+                CellDelegate {
+                    control: root
+                }
+            }
+        }
+
+        // qmllint enable unqualified
+        Keys.onDownPressed: {
+            if (root.currentRow + 1 < d.modelRowCount())
+                selectionHelper.select(root.currentRow + 1, Qt.NoModifier);
+        }
+        Keys.onEnterPressed: root.enterPressed()
+        Keys.onReturnPressed: root.enterPressed()
+        Keys.onUpPressed: {
+            if (root.currentRow - 1 >= 0)
+                selectionHelper.select(root.currentRow - 1, Qt.NoModifier);
+        }
+        onWidthChanged: d.resizeTable(true, true)
+    }
+
+    // The empty area below the last row opens the table menu.
+    MouseArea {
+        acceptedButtons: Qt.RightButton
+        anchors.bottom: body.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Math.max(0, root.height - (body.rows * root.rowsHeight + 5) - header.height - (searchView.visible ? searchView.height + 5 : 0) - (pager.visible ? pager.height + 5 : 0))
+        propagateComposedEvents: true
+
+        onClicked: mouse => {
+            if (root.tableContextMenuItems.length > 0)
+                tableContextMenu.popup();
+            else
+                mouse.accepted = false;
+        }
+    }
+    SearchView {
+        id: searchView
+        anchors.bottom: pager.visible ? pager.top : parent.bottom
+        anchors.bottomMargin: 5
+        anchors.left: parent.left
+        anchors.leftMargin: 5
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        isIdIntType: root.model && root.model.isIdIntType !== undefined ? root.model.isIdIntType : true
+        model: root.model
+        rowIdName: root.model && root.model.rowIdName !== undefined ? root.model.rowIdName : "id"
+        useJson: d.isHttpModel
+        visible: false
+
+        onFilterChanged: {
+            root.searchFilter = filter;
+            if (visible && root.model)
+                root.model.select();
+        }
+    }
+    TablePager {
+        id: pager
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 5
+        anchors.left: parent.left
+        anchors.leftMargin: 5
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        columnsEnabled: root.columnsEnabled
+        isHttpModel: d.isHttpModel
+        isSearchSet: root.searchFilter !== ""
+        searchEnabled: d.isSqlModel
+        table: root
+        visible: false
+
+        onExportFiles: directory => root.exportFiles(directory)
+        onFilterClicked: {
+            if (root.searchDialog)
+                root.searchDialog.open();
+            else
+                searchView.visible = !searchView.visible;
+        }
+    }
+    Connections {
+        function onFilterChanged() {
+            root.searchFilter = root.searchDialog.filter;
+            root.load();
+        }
+        function onInvalidateFilter() {
+            root.searchFilter = root.searchDialog.filter;
+            root.load();
+        }
+
+        ignoreUnknownSignals: true
+        target: root.searchDialog
+    }
+    ColumnsDialog {
+        id: columnsDialog
+
+        property int currentColumn: 0
+        property bool hideColumnEnabled: false
+        property bool stateChanged: false
+
+        function hideCurrentColumn() {
+            if (!root.model)
+                return;
+            const active = root.model.activeColumns();
+            active.setData(active.index(currentColumn, 0), true, ColumnsModel.HiddenRole);
+            if (!d.clearHeaderFilters())
+                root.model.select();
+        }
+        function initColumnState(column) {
+            if (!root.model || column < 0 || column >= headerModel.columnCount())
+                return;
+            currentColumn = column;
+            hideColumnEnabled = !headerModel.data(headerModel.index(0, column), ColumnsModel.RequiredRole);
+        }
+
+        dragEnabled: true
+        model: root.model ? root.model.columns() : null
+        parent: T.Overlay.overlay
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+
+        onClosed: {
+            if (root.model && stateChanged) {
+                if (!d.clearHeaderFilters())
+                    root.model.select();
+            }
+        }
+        onOpened: stateChanged = false
+    }
+    Connections {
+        function onStateChanged() {
+            columnsDialog.stateChanged = true;
+        }
+
+        ignoreUnknownSignals: true
+        target: root.model ? root.model.columns() : null
+    }
+
+    // The text that "Copy" copies.
+    TextInput {
+        id: contextInput
+        visible: false
+    }
+    T.Menu {
+        id: contextMenu
+
+        property bool checkFeature: false
+
+        T.MenuItem {
+            text: qsTr("Copy")
+
+            onTriggered: {
+                contextInput.selectAll();
+                contextInput.copy();
+            }
+        }
+        T.MenuSeparator {
+            height: visible ? implicitHeight : 0
+            visible: root.columnsEnabled
+        }
+        T.MenuItem {
+            height: visible ? implicitHeight : 0
+            text: qsTr("Visible Columns")
+            visible: root.columnsEnabled
+
+            onTriggered: columnsDialog.open()
+        }
+        T.MenuItem {
+            height: visible ? implicitHeight : 0
+            text: qsTr("Hide Column")
+            visible: root.columnsEnabled && columnsDialog.hideColumnEnabled
+
+            onTriggered: columnsDialog.hideCurrentColumn()
+        }
+        T.MenuSeparator {
+            height: visible ? implicitHeight : 0
+            visible: contextMenu.checkFeature
+        }
+        T.MenuItem {
+            height: visible ? implicitHeight : 0
+            text: qsTr("Check All")
+            visible: contextMenu.checkFeature
+
+            onTriggered: {
+                if (root.model && root.model.checkAll !== undefined)
+                    root.model.checkAll();
+            }
+        }
+        T.MenuItem {
+            height: visible ? implicitHeight : 0
+            text: qsTr("Uncheck All")
+            visible: contextMenu.checkFeature
+
+            onTriggered: {
+                if (root.model && root.model.uncheckAll !== undefined)
+                    root.model.uncheckAll();
+            }
+        }
+        T.MenuSeparator {
+            height: visible ? implicitHeight : 0
+            visible: {
+                for (let i = 0; i < root.contextMenuItems.length; ++i) {
+                    if (root.contextMenuItems[i].visible)
+                        return true;
+                }
+                return false;
+            }
+        }
+    }
+    T.Menu {
+        id: tableContextMenu
+    }
+}

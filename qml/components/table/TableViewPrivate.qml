@@ -1,0 +1,334 @@
+import QtQuick
+import ferrow.models
+import ferrow.utils
+
+// The inner state of a TableViewControl and what its delegates call: model
+// binding, column widths, sorting, loading and the filter wiring that joins
+// the search filter and the column filters into the model's filter.
+QtObject {
+    id: d
+
+    // Visual column index -> its ColumnFilterDialog, in order of creation.
+    property var columnDialogMap: ({})
+    property var columnDialogs: []
+    readonly property Component columnFilterDialogComponent: Component {
+        ColumnFilterDialog {
+        }
+    }
+    // The control these are the inner workings of (a TableViewControl,
+    // untyped: its document names this one).
+    required property var control
+    property int headerHeight: control.model && control.model.headerHeight !== undefined ? control.model.headerHeight : 0
+    property int headerWidth: 0
+    property bool isAnyHeaderFilters: false
+    property bool isHttpModel: false
+    property bool isSqlModel: false
+    property bool pendingBody: false
+    property bool pendingHeader: false
+    property bool selectOnModelChanged: false
+
+    function applyResize() {
+        const header = control.header;
+        const body = control.contentTable;
+        if (pendingHeader && header.width > 0 && header.rows > 0)
+            header.forceLayout();
+        if (pendingBody && body.width > 0 && body.rows > 0)
+            body.forceLayout();
+        pendingHeader = false;
+        pendingBody = false;
+        header.returnToBounds();
+        body.returnToBounds();
+    }
+    function bindModel() {
+        const model = control.model;
+        isSqlModel = !!model && ("filter" in model);
+        isHttpModel = !!model && ("page" in model);
+        control.headerModel.model = model ? model.activeColumns() : null;
+        if (model) {
+            displayHeaders();
+            control.loaded = true;
+        } else {
+            headerWidth = 0;
+        }
+        updateFilters();
+        if (selectOnModelChanged && model) {
+            selectOnModelChanged = false;
+            model.select();
+        }
+        resizeTable(true, true);
+    }
+
+    // Drops every column filter; whether the model was asked to select.
+    function clearHeaderFilters() {
+        for (let i = 0; i < columnDialogs.length; ++i)
+            columnDialogs[i].destroy();
+        columnDialogs = [];
+        columnDialogMap = {};
+        if (updateFilters()) {
+            control.model.select();
+            return true;
+        }
+        return false;
+    }
+    function columnWidthProvider(column) {
+        const header = control.headerModel;
+        if (!control.model || !header.model)
+            return 50;
+        const width = Math.max(31, Number(header.data(header.index(0, column), ColumnsModel.WidthRole)));
+        if (column === header.columnCount() - 1)
+            return Math.max(width, control.width - headerWidth + width);
+        return width;
+    }
+    function currentRowId() {
+        const row = control.currentRow;
+        if (row === -1 || row >= modelRowCount() || control.selection.currentRow === -1 || !control.model)
+            return undefined;
+        const id = control.model.rowId(row);
+        return id === "" || id === undefined || id === null ? undefined : id;
+    }
+    function displayHeaders() {
+        const model = control.model;
+        let sortColumn = -1;
+        let sortOrder = Qt.AscendingOrder;
+        if (modelSortColumn() >= 0) {
+            sortColumn = modelSortColumn();
+            sortOrder = model.sortOrder;
+        }
+        const columns = model.columns();
+        let visual = 0;
+        let width = 0;
+        let sortedShown = false;
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            const index = columns.index(row, 0);
+            const sorted = columns.data(index, ColumnsModel.SortedColumnRole) === true;
+            if (columns.data(index, ColumnsModel.HiddenRole) === true) {
+                if (sorted)
+                    control.sortIndicatorColumn = -1;
+                continue;
+            }
+            width += Math.max(31, Number(columns.data(index, ColumnsModel.WidthRole)));
+            if (sorted) {
+                sortColumn = visual;
+                sortOrder = columns.data(index, ColumnsModel.SortOrderRole);
+                sortedShown = true;
+            }
+            ++visual;
+        }
+        headerWidth = width;
+        if (sortColumn >= 0) {
+            control.sortIndicatorColumn = sortColumn;
+            control.sortIndicatorOrder = sortOrder;
+            model.setSort(sortColumn, sortOrder);
+        }
+        control.sortIndicatorVisible = sortedShown && sortColumn >= 0;
+    }
+    // The empty-result message of a filtered first page.
+    function emptyResultPrompt() {
+        const model = control.model;
+        if (!model)
+            return;
+        const empty = modelRowCount() === 0 && control.count === 0;
+        const filtered = (isSqlModel && model.filter !== "") || (isHttpModel && model.isExraFilterSet === true);
+        if (!empty || !filtered || !control.showNoResultsPrompt || control.pager.currentPage !== 1)
+            return;
+        let message = "";
+        if (control.searchDialog)
+            message = control.searchDialog.filterLogText;
+        else if (control.searchFilter !== "")
+            message = control.searchView.filterLogText;
+        message += control.columnsFilterLogText;
+        control.error(control.customFilterLogMessage !== "" ? control.customFilterLogMessage : qsTr("We couldn't find any result for: ") + message);
+    }
+    function modelReset() {
+        const model = control.model;
+        emptyResultPrompt();
+        const empty = modelRowCount() === 0 && control.count === 0;
+        const id = currentRowId();
+        if (control.selectedId !== id) {
+            control.selectedId = id;
+            control.selection.reset();
+            control.currentRow = -1;
+            control.currentColumn = -1;
+        }
+        if (control.stopBusyIndicatorAfterLoad)
+            control.loadingFinished();
+        if (model)
+            displayHeaders();
+        resizeTable(!empty, true);
+    }
+    function modelRowCount() {
+        const model = control.model;
+        if (model && model.rowCount !== undefined)
+            return model.rowCount();
+        return control.contentTable.rows;
+    }
+    // The model's sort column; list models offer it as a function too,
+    // which hides the property of the same name.
+    function modelSortColumn() {
+        const model = control.model;
+        if (!model)
+            return -1;
+        const value = model.sortColumn;
+        return typeof value === "function" ? model.sortColumn() : value;
+    }
+    function openColumnFilterDialog(column) {
+        let dialog = columnDialogMap[column];
+        if (!dialog) {
+            const header = control.headerModel;
+            const index = header.index(0, column);
+            // qmllint disable unqualified
+            const window = WindowFactory.getParentWindow(control);
+            // qmllint enable unqualified
+            const parentItem = window instanceof Item && window !== control ? window : (control.Window.window ? control.Window.window.contentItem : control);
+            if (columnFilterDialogComponent.status !== Component.Ready) {
+                console.warn("Unable to create ColumnFilterDialog, status:", columnFilterDialogComponent.status, ", error:", columnFilterDialogComponent.errorString());
+                return;
+            }
+            const model = control.model;
+            dialog = columnFilterDialogComponent.createObject(parentItem, {
+                    "title": header.data(index, ColumnsModel.TitleRole),
+                    "filterName": header.data(index, ColumnsModel.NameRole),
+                    "filterType": header.data(index, ColumnsModel.TypeRole),
+                    "precision": header.data(index, ColumnsModel.PrecisionRole),
+                    "useJson": isHttpModel,
+                    "rowIdName": model && model.rowIdName !== undefined ? model.rowIdName : "id",
+                    "isIdIntType": model && model.isIdIntType !== undefined ? model.isIdIntType : true
+                });
+            if (!dialog) {
+                console.warn("Unable to create ColumnFilterDialog, status:", columnFilterDialogComponent.status, ", error:", columnFilterDialogComponent.errorString());
+                return;
+            }
+            dialog.x = Qt.binding(() => dialog.parent ? Math.round((dialog.parent.width - dialog.width) / 2) : 0);
+            dialog.y = Qt.binding(() => dialog.parent ? Math.round((dialog.parent.height - dialog.height) / 2) : 0);
+            dialog.filterChanged.connect(() => {
+                    if (updateFilters())
+                        control.model.select();
+                });
+            const map = columnDialogMap;
+            map[column] = dialog;
+            columnDialogMap = map;
+            const list = [];
+            for (let i = 0; i < columnDialogs.length; ++i)
+                list.push(columnDialogs[i]);
+            list.push(dialog);
+            columnDialogs = list;
+        }
+        dialog.open();
+        return dialog;
+    }
+    // Opens the current cell of a web-address column in the browser.
+    function openUrlCell(row) {
+        const model = control.model;
+        if (!model || control.currentColumn < 0 || row < 0)
+            return;
+        const header = control.headerModel;
+        if (header.data(header.index(0, control.currentColumn), ColumnsModel.TypeRole) !== SqlTableColumn.Url)
+            return;
+        const value = model.data(model.index(row, control.currentColumn), Qt.DisplayRole);
+        const text = value === undefined || value === null ? "" : String(value).trim();
+        if (text === "")
+            return;
+        Qt.openUrlExternally(/^https?:\/\//i.test(text) ? text : "http://" + text);
+    }
+    function reportScreenView() {
+        if (control.customAnalyticsAction || !control.writeAnalytics)
+            return;
+        Tracker.screenTriggered(control, titleAround());
+        control.writeAnalytics = false;
+    }
+    function resizeColumn(column, width) {
+        const header = control.headerModel;
+        if (!control.loaded || !header.model)
+            return;
+        const old = Math.max(31, Number(header.data(header.index(0, column), ColumnsModel.WidthRole)));
+        if (old === width)
+            return;
+        headerWidth += width - old;
+        header.setData(header.index(0, column), width, ColumnsModel.WidthRole);
+        resizeTable(true, true);
+    }
+    // Lays both views out again once the current pass of the event loop
+    // has settled their widths and rows.
+    function resizeTable(updateHeader, updateBody) {
+        pendingHeader = pendingHeader || updateHeader;
+        pendingBody = pendingBody || updateBody;
+        Qt.callLater(applyResize);
+    }
+    function sortColumnChanged() {
+        const model = control.model;
+        if (!control.loaded || !model || control.sortIndicatorColumn === modelSortColumn())
+            return;
+        const active = model.activeColumns();
+        const index = active.index(control.sortIndicatorColumn, 0);
+        if (control.sortIndicatorColumn >= 0 && active.data(index, ColumnsModel.SortableRole) === true) {
+            const columns = model.columns();
+            const row = columns.indexById(active.data(index, ColumnsModel.IdRole));
+            const columnIndex = columns.index(row, 0);
+            columns.setData(columnIndex, true, ColumnsModel.SortedColumnRole);
+            columns.setData(columnIndex, Qt.AscendingOrder, ColumnsModel.SortOrderRole);
+            control.sortIndicatorVisible = true;
+            control.sortIndicatorOrder = Qt.AscendingOrder;
+            model.sort(control.sortIndicatorColumn, Qt.AscendingOrder);
+        } else {
+            control.sortIndicatorColumn = modelSortColumn();
+        }
+    }
+    function sortOrderChanged() {
+        const model = control.model;
+        if (!control.loaded || !model || control.sortIndicatorOrder === model.sortOrder || control.sortIndicatorColumn !== modelSortColumn())
+            return;
+        const active = model.activeColumns();
+        const index = active.index(control.sortIndicatorColumn, 0);
+        if (active.data(index, ColumnsModel.SortableRole) === true) {
+            const columns = model.columns();
+            const row = columns.indexById(active.data(index, ColumnsModel.IdRole));
+            columns.setData(columns.index(row, 0), control.sortIndicatorOrder, ColumnsModel.SortOrderRole);
+            control.sortIndicatorVisible = true;
+            model.sort(control.sortIndicatorColumn, control.sortIndicatorOrder);
+        } else {
+            control.sortIndicatorOrder = model.sortOrder;
+        }
+    }
+    // The title of the nearest page or window around the control.
+    function titleAround() {
+        for (let item = control.parent; item; item = item.parent) {
+            if (item.title !== undefined && item.title !== "")
+                return String(item.title);
+        }
+        const window = control.Window.window;
+        return window && window.title !== undefined ? String(window.title) : "";
+    }
+    // Joins the search filter and the column filters into the model's
+    // filter; whether the model's filter changed.
+    function updateFilters() {
+        const model = control.model;
+        if (!model || !isSqlModel)
+            return false;
+        const list = [control.searchFilter];
+        const oldText = control.columnsFilterLogText;
+        let text = "";
+        isAnyHeaderFilters = false;
+        for (let i = 0; i < columnDialogs.length; ++i) {
+            const dialog = columnDialogs[i];
+            if (dialog.filter === "")
+                continue;
+            if (control.searchFilter !== "" || list.length > 1)
+                text += qsTr(" And ");
+            list.push(dialog.filter);
+            text += "<b>" + dialog.title + "</b> " + dialog.filterLogText;
+            isAnyHeaderFilters = true;
+        }
+        control.columnsFilterLogText = text;
+        const filter = HttpFilterFormatter.formatCondition(HttpFilterFormatter.And, list);
+        if (text !== oldText)
+            control.headerFilterChanged();
+        if (model.filter !== filter) {
+            model.filter = filter;
+            return true;
+        }
+        return false;
+    }
+    function updateSelectedId() {
+        control.selectedId = currentRowId();
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.models
+import ferrow.testing
+
+// The columns dialog of the grid over the "test-grid" list.
+TestCase {
+    id: testCase
+
+    property var table: null
+
+    function cleanup() {
+        if (control.model)
+            control.model.columns().reset();
+        control.columnsDialog.close();
+        control.d.clearHeaderFilters();
+        control.model = null;
+        table = null;
+    }
+    function dialog() {
+        return control.columnsDialog;
+    }
+    function entries() {
+        const list = dialog().columnsList;
+        list.forceLayout();
+        const out = [];
+        for (let row = 0; row < list.count; ++row)
+            out.push(list.itemAtIndex(row));
+        return out;
+    }
+    function loadGrid(key) {
+        const grid = GridFixture.grid(key);
+        table = grid;
+        control.model = grid;
+        control.load();
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        return grid;
+    }
+    function shownCount() {
+        return control.model.activeColumns().rowCount();
+    }
+    function test_closingAfterAChangeReloadsWithoutFilters() {
+        const grid = loadGrid("columns_close");
+        const paid = control.d.openColumnFilterDialog(control.columnIndex("paid"));
+        paid.editorAt(0).currentIndex = 1;
+        paid.close();
+        tryVerify(() => !control.pager.loading);
+        verify(grid.filter !== "");
+        // Closing without a change loads nothing.
+        TestServer.clearRequestLog();
+        dialog().open();
+        tryCompare(dialog(), "opened", true);
+        dialog().close();
+        tryCompare(dialog(), "visible", false);
+        wait(50);
+        compare(TestServer.requestLog("test-grid/list").length, 0);
+        verify(grid.filter !== "");
+        // Showing or hiding a column drops the filters and reloads.
+        dialog().open();
+        tryCompare(dialog(), "opened", true);
+        mouseClick(findChild(entries()[4], "columnBox"));
+        tryCompare(dialog(), "stateChanged", true);
+        dialog().close();
+        tryCompare(dialog(), "visible", false);
+        compare(grid.filter, "");
+        compare(control.d.isAnyHeaderFilters, false);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1);
+    }
+    function test_requiredBoxesCheckAllDragAndDefault() {
+        loadGrid("columns_edit");
+        dialog().open();
+        tryCompare(dialog(), "opened", true);
+        const id = findChild(entries()[0], "columnBox");
+        compare(id.text, "ID");
+        compare(id.enabled, false);
+        // Check/Uncheck All hides every changeable column, then shows them.
+        mouseClick(findChild(dialog().contentItem, "checkAllButton"));
+        tryVerify(() => shownCount() === 1);
+        mouseClick(findChild(dialog().contentItem, "checkAllButton"));
+        tryVerify(() => shownCount() === 13);
+        // Unchecking a box hides its column.
+        mouseClick(findChild(entries()[2], "columnBox"));
+        compare(shownCount(), 12);
+        // The fourth row dropped above the first moves to the top.
+        entries()[3].moveItemRequested(3, 0);
+        compare(titles()[0], "Amount");
+        compare(titles()[1], "ID");
+        // Default brings the catalogue's order and columns back.
+        mouseClick(findChild(dialog().contentItem, "defaultButton"));
+        compare(titles()[0], "ID");
+        compare(shownCount(), 13);
+    }
+    function test_searchKeepsMatchingTitlesAndHidesTheHandles() {
+        loadGrid("columns_search");
+        dialog().open();
+        tryCompare(dialog(), "opened", true);
+        compare(entries().length, 13);
+        verify(findChild(entries()[0], "dragHandle").visible);
+        dialog().searchField.text = "da";
+        const shown = entries();
+        compare(shown.map(entry => entry.title), ["Due date", "Pickup date"]);
+        compare(findChild(shown[0], "dragHandle").visible, false);
+        // A drop while searching moves nothing.
+        shown[1].moveItemRequested(1, 0);
+        compare(titles()[5], "Due date");
+        dialog().searchField.text = "";
+        compare(entries().length, 13);
+    }
+    function titles() {
+        const columns = control.model.columns();
+        const out = [];
+        for (let row = 0; row < columns.rowCount(); ++row)
+            out.push(columns.data(columns.index(row, 0), ColumnsModel.TitleRole));
+        return out;
+    }
+
+    height: 700
+    name: "ColumnsDialog"
+    visible: true
+    when: windowShown
+    width: 1200
+
+    TableViewControl {
+        id: control
+        height: 600
+        pagerEnabled: true
+        width: 1100
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.models
+import ferrow.testing
+
+// Exports of the grid: the service's export job with its progress, the file
+// written and the finished dialog, its error and its cancellation, and the
+// local export of a table in hand.
+TestCase {
+    id: testCase
+
+    property var table: null
+
+    // The export dialog as the pager opens it, accepted with a file type.
+    function acceptExportDialog(type) {
+        const pager = control.pager;
+        pager.openExportDialog();
+        const dialog = pager.exportDialog;
+        tryCompare(dialog, "opened", true);
+        compare(dialog.modelCount, 120);
+        compare(dialog.itemsToExport, 100);
+        compare(dialog.pageToExport, 1);
+        compare(dialog.totalPages, 2);
+        dialog.typeToExport = type;
+        dialog.itemsToExport = 100;
+        dialog.close();
+        dialog.typeToExport = type;
+    }
+    function cleanup() {
+        TestServer.holdJobs(false);
+        TestServer.clearFaults();
+        const pager = control.pager;
+        pager.progressDialog.close();
+        pager.exportedFileDialog.close();
+        pager.exportErrorDialog.close();
+        pager.exportDialog.close();
+        control.model = null;
+        table = null;
+    }
+    function loadGrid(key) {
+        const grid = GridFixture.grid(key);
+        table = grid;
+        control.model = grid;
+        control.load();
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        return grid;
+    }
+    function test_aFailedExportFinishesWithErrors() {
+        loadGrid("export_error");
+        acceptExportDialog("xlsx");
+        TestServer.armFault("test-grid/list/export/xlsx", 500, 1, {
+                "body": {
+                    "message": "The export failed."
+                }
+            });
+        const pager = control.pager;
+        const path = GridFixture.tempPath("failed.xlsx");
+        pager.exportTo("file://" + path, path);
+        tryCompare(pager.exportErrorDialog, "visible", true, 10000);
+        compare(pager.exportErrorDialog.title, "Finished with errors");
+        compare(pager.exportErrorDialog.detailedText, "The export failed.");
+        compare(pager.progressDialog.visible, false);
+        compare(GridFixture.fileSize(path), 0);
+    }
+    function test_aLocalTableExportsToCsv() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        const path = GridFixture.tempPath("drivers.csv");
+        control.pager.exportTo("file://" + path, path);
+        tryVerify(() => GridFixture.fileSize(path) > 0);
+        compare(control.pager.progressDialog.visible, false);
+    }
+    function test_cancellingTheProgressCancelsTheJob() {
+        loadGrid("export_cancel");
+        acceptExportDialog("pdf");
+        TestServer.holdJobs(true);
+        TestServer.clearRequestLog();
+        const pager = control.pager;
+        const path = GridFixture.tempPath("cancelled.pdf");
+        pager.exportTo("file://" + path, path);
+        // Cancelled before the service answered: the job is deleted once
+        // it is known.
+        pager.progressDialog.reject();
+        tryVerify(() => TestServer.requestCount("jobs/exports/*", "DELETE") === 1, 10000);
+        TestServer.holdJobs(false);
+        compare(GridFixture.fileSize(path), 0);
+        wait(200);
+        compare(pager.exportedFileDialog.visible, false);
+        compare(pager.exportErrorDialog.visible, false);
+    }
+    function test_serviceExportWritesTheFile() {
+        loadGrid("export_ok");
+        acceptExportDialog("csv");
+        const pager = control.pager;
+        const path = GridFixture.tempPath("grid list.csv");
+        TestServer.clearRequestLog();
+        const progress = createTemporaryObject(spyComponent, testCase, {
+                "target": control.model,
+                "signalName": "exportProgressChanged"
+            });
+        pager.exportTo("file://" + path, path);
+        compare(pager.progressDialog.opened || pager.progressDialog.visible, true);
+        tryCompare(pager.exportedFileDialog, "visible", true, 10000);
+        compare(pager.progressDialog.visible, false);
+        compare(pager.exportedFileDialog.path, path);
+        verify(GridFixture.fileSize(path) > 0);
+        const requests = TestServer.requestLog("test-grid/list/export/csv");
+        compare(requests.length, 1);
+        compare(requests[0].params.fileName, "grid list");
+        compare(requests[0].params.limit, "100");
+        compare(requests[0].params.page, "1");
+        // Its buttons open the file and its folder and leave it open.
+        GridFixture.clearOpenedUrls();
+        mouseClick(findChild(pager.exportedFileDialog, "openFileButton"));
+        mouseClick(findChild(pager.exportedFileDialog, "showFolderButton"));
+        compare(pager.exportedFileDialog.visible, true);
+        compare(GridFixture.openedUrls().length, 2);
+    }
+
+    height: 700
+    name: "Export"
+    visible: true
+    when: windowShown
+    width: 1200
+
+    TableViewControl {
+        id: control
+        height: 600
+        pagerEnabled: true
+        width: 1100
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
+    }
+}

@@ -1,0 +1,247 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.models
+import ferrow.testing
+
+// Column filter dialogs and how the grid joins the search filter and the
+// column filters into the list's filter.
+TestCase {
+    id: testCase
+
+    readonly property string a: "{\"name\":{\"$cont\":\"a\"}}"
+    readonly property string b: "{\"name\":{\"$cont\":\"b\"}}"
+    readonly property string c: "{\"name\":{\"$cont\":\"c\"}}"
+    property var table: null
+
+    function cleanup() {
+        if (control.searchView.editor)
+            control.searchView.editor.clear();
+        control.searchFilter = "";
+        control.d.clearHeaderFilters();
+        control.model = null;
+        table = null;
+        control.searchView.visible = false;
+        control.searchText = "";
+    }
+    function columnOf(name) {
+        return control.columnIndex(name);
+    }
+    function fillRows(dialog, rows) {
+        for (let i = 1; i < rows.length; ++i)
+            dialog.addRow();
+        for (let i = 0; i < rows.length; ++i) {
+            const editor = dialog.editorAt(i);
+            verify(editor);
+            editor.text = rows[i].text;
+            editor.formFilter();
+            if (rows[i].or)
+                dialog.rows.setProperty(i, "or", true);
+        }
+    }
+    function loadGrid(key) {
+        const grid = GridFixture.grid(key);
+        table = grid;
+        control.model = grid;
+        control.load();
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        return grid;
+    }
+    function test_anEmptyFilteredFirstPageIsReportedOnce() {
+        loadGrid("empty_result");
+        const errors = createTemporaryObject(spyComponent, testCase, {
+                "target": control,
+                "signalName": "error"
+            });
+        const view = control.searchView;
+        view.visible = true;
+        const columns = view.columnBox.model;
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (columns.data(columns.index(row, 0), ColumnsModel.NameRole) === "name")
+                view.columnBox.currentIndex = row;
+        }
+        view.editor.text = "nobody at all";
+        view.editor.formFilter();
+        errors.wait(5000);
+        wait(50);
+        compare(errors.count, 1);
+        compare(errors.signalArguments[0][0], "We couldn't find any result for: <b>Name</b> Contains 'nobody at all'");
+        // The same on page 2 reports nothing.
+        view.editor.text = "";
+        view.editor.formFilter();
+        tryVerify(() => control.rowCount === 50 && !control.pager.loading, 5000);
+        control.pager.goToPage(2);
+        tryVerify(() => control.pager.currentPage === 2 && !control.pager.loading, 5000);
+        view.editor.text = "nobody again";
+        view.editor.formFilter();
+        tryVerify(() => !control.pager.loading && control.rowCount === 0, 5000);
+        wait(100);
+        compare(errors.count, 1);
+    }
+    function test_composingRows(data) {
+        const dialog = createTemporaryObject(filterDialog, testCase);
+        dialog.open();
+        fillRows(dialog, data.rows);
+        dialog.close();
+        compare(dialog.filter, data.filter);
+        compare(dialog.filterLogText, data.log);
+    }
+    function test_composingRows_data() {
+        return [{
+                "tag": "A And B",
+                "rows": [{
+                        "text": "a"
+                    }, {
+                        "text": "b"
+                    }],
+                "filter": "{\"$and\":[" + a + "," + b + "]}",
+                "log": "(Contains 'a' And Contains 'b')"
+            }, {
+                "tag": "A Or B And C",
+                "rows": [{
+                        "text": "a"
+                    }, {
+                        "text": "b",
+                        "or": true
+                    }, {
+                        "text": "c"
+                    }],
+                "filter": "{\"$or\":[" + a + ",{\"$and\":[" + b + "," + c + "]}]}",
+                "log": "(Contains 'a' Or Contains 'b' And Contains 'c')"
+            }, {
+                "tag": "A alone",
+                "rows": [{
+                        "text": "a"
+                    }],
+                "filter": a,
+                "log": "Contains 'a'"
+            }, {
+                "tag": "no rows",
+                "rows": [{
+                        "text": ""
+                    }, {
+                        "text": "",
+                        "or": true
+                    }],
+                "filter": "",
+                "log": ""
+            }, {
+                "tag": "A, an empty row, Or C",
+                "rows": [{
+                        "text": "a"
+                    }, {
+                        "text": ""
+                    }, {
+                        "text": "c",
+                        "or": true
+                    }],
+                "filter": "{\"$or\":[" + a + "," + c + "]}",
+                "log": "(Contains 'a' Or Contains 'c')"
+            }];
+    }
+    function test_enterAndEscapeApply(data) {
+        const dialog = createTemporaryObject(filterDialog, testCase);
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        const editor = dialog.editorAt(0);
+        tryVerify(() => editor.activeFocus);
+        typeText("hauling");
+        keyClick(data.key);
+        tryCompare(dialog, "visible", false);
+        compare(dialog.filter, "{\"name\":{\"$cont\":\"HAULING\"}}");
+        compare(dialog.filterLogText, "Contains 'HAULING'");
+    }
+    function test_enterAndEscapeApply_data() {
+        return [{
+                "tag": "Enter",
+                "key": Qt.Key_Return
+            }, {
+                "tag": "Escape",
+                "key": Qt.Key_Escape
+            }];
+    }
+    function test_searchAndColumnFiltersMadeBThenA() {
+        const grid = loadGrid("wiring");
+        const view = control.searchView;
+        view.visible = true;
+        const columns = view.columnBox.model;
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (columns.data(columns.index(row, 0), ColumnsModel.NameRole) === "name")
+                view.columnBox.currentIndex = row;
+        }
+        view.editor.text = "o";
+        view.editor.formFilter();
+        const search = "{\"name\":{\"$cont\":\"o\"}}";
+        compare(control.searchFilter, search);
+        // B: the status column, then A: the paid column left of it.
+        const statusDialog = control.d.openColumnFilterDialog(columnOf("status"));
+        const statusBox = statusDialog.editorAt(0);
+        statusBox.currentIndex = 4; // "Delivered" = "3"
+        statusDialog.close();
+        const paidDialog = control.d.openColumnFilterDialog(columnOf("paid"));
+        const paidBox = paidDialog.editorAt(0);
+        paidBox.currentIndex = 1; // "Yes" = "1"
+        TestServer.clearRequestLog();
+        paidDialog.close();
+        const statusFilter = "{\"status\":{\"$eq\":\"3\"}}";
+        const paidFilter = "{\"paid\":{\"$eq\":\"1\"}}";
+        compare(grid.filter, "{\"$and\":[" + search + "," + statusFilter + "," + paidFilter + "]}");
+        compare(control.columnsFilterLogText, " And <b>Status</b> Equals 'Delivered' And <b>Paid</b> Equals 'Yes'");
+        tryVerify(() => TestServer.requestLog("test-grid/list").length >= 1 && !control.pager.loading);
+        const sent = TestServer.requestLog("test-grid/list");
+        compare(sent[sent.length - 1].params.search, grid.filter);
+        compare(control.d.isAnyHeaderFilters, true);
+        // Reopening shows the rows as left; closing without a change loads nothing.
+        statusDialog.open();
+        compare(statusDialog.editorAt(0).currentIndex, 4);
+        TestServer.clearRequestLog();
+        statusDialog.close();
+        wait(50);
+        compare(TestServer.requestLog("test-grid/list").length, 0);
+        // Hiding a column drops every column filter.
+        control.columnsDialog.initColumnState(columnOf("rate"));
+        control.columnsDialog.hideCurrentColumn();
+        compare(control.d.isAnyHeaderFilters, false);
+        compare(Object.keys(control.d.columnDialogMap).length, 0);
+        compare(grid.filter, search);
+        compare(control.columnsFilterLogText, "");
+    }
+
+    // Types the text key by key, as a user would.
+    function typeText(text) {
+        for (const ch of text) {
+            if (ch >= "0" && ch <= "9")
+                keyClick(Qt.Key_0 + Number(ch));
+            else if (ch === ".")
+                keyClick(Qt.Key_Period);
+            else
+                keyClick(ch);
+        }
+    }
+
+    height: 700
+    name: "Filters"
+    visible: true
+    when: windowShown
+    width: 1200
+
+    TableViewControl {
+        id: control
+        height: 500
+        pagerEnabled: true
+        width: 1000
+    }
+    Component {
+        id: filterDialog
+        ColumnFilterDialog {
+            filterName: "name"
+            title: "Name"
+            useJson: true
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
+    }
+}

@@ -1,0 +1,133 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.models
+import ferrow.testing
+
+// The pager and the search bar of the grid over the "test-grid" list.
+TestCase {
+    id: testCase
+
+    property var table: null
+
+    function cleanup() {
+        control.model = null;
+        table = null;
+        control.width = 1000;
+        control.searchView.visible = false;
+        TestServer.clearFaults();
+    }
+    function lastListQuery() {
+        const log = TestServer.requestLog("test-grid/list");
+        return log.length > 0 ? log[log.length - 1].params : ({});
+    }
+    function loadGrid(key, filter) {
+        const grid = GridFixture.grid(key);
+        table = grid;
+        control.model = grid;
+        control.searchFilter = filter !== undefined ? filter : "";
+        TestServer.clearRequestLog();
+        control.load();
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1 && !control.pager.loading, 5000);
+        return grid;
+    }
+    function test_aLargerPageOnPageThreeMovesToTheLastPage() {
+        loadGrid("page_size");
+        const pager = control.pager;
+        pager.goToPage(3);
+        tryCompare(control, "rowCount", 20);
+        TestServer.clearRequestLog();
+        pager.setPageLimit(100);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 2, 5000);
+        const log = TestServer.requestLog("test-grid/list");
+        compare(log[0].params.page, "3");
+        compare(log[0].params.limit, "100");
+        compare(log[1].params.page, "2");
+        compare(pager.currentPage, 2);
+        tryCompare(control, "rowCount", 20);
+    }
+    function test_aLimitedCountShowsManyPages() {
+        TestServer.armFault("test-grid/list", 200, 1, {
+                "body": {
+                    "items": [],
+                    "total": 12000
+                }
+            });
+        loadGrid("limited");
+        const pager = control.pager;
+        tryCompare(pager, "hasCountLimited", true);
+        compare(findChild(pager, "countLabel").text, " of many (10000+ items)");
+        compare(findChild(pager, "lastButton").enabled, false);
+        compare(pager.totalPages, 9999999);
+    }
+    function test_pageThreeAsksOffset100WithoutCounting() {
+        loadGrid("page_three");
+        TestServer.clearRequestLog();
+        control.pager.goToPage(3);
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1);
+        const query = lastListQuery();
+        compare(query.page, "3");
+        compare(query.limit, "50");
+        compare(query.skipCount, "true");
+        tryCompare(control, "rowCount", 20);
+        compare(control.count, 120);
+        compare(table.limitOffset, 100);
+        // Refresh counts again.
+        TestServer.clearRequestLog();
+        mouseClick(findChild(control.pager, "refreshButton"));
+        tryVerify(() => TestServer.requestLog("test-grid/list").length === 1);
+        compare(lastListQuery().skipCount, "false");
+    }
+    function test_pages(data) {
+        control.width = data.width;
+        loadGrid("pages", data.filter);
+        const pager = control.pager;
+        compare(pager.totalPages, data.pages);
+        compare(pager.currentPage, 1);
+        const label = findChild(pager, "countLabel");
+        compare(label.text, data.label);
+        if (data.pages === 0) {
+            // next and last go nowhere; the page field takes 1 only.
+            TestServer.clearRequestLog();
+            pager.goToNextPage();
+            compare(pager.currentPage, 1);
+            compare(findChild(pager, "pageField").validator.top, 1);
+            wait(50);
+            compare(TestServer.requestLog("test-grid/list").length, 0);
+        }
+    }
+    function test_pages_data() {
+        return [{
+                "tag": "120 rows by 50, wide",
+                "width": 1000,
+                "filter": undefined,
+                "pages": 3,
+                "label": " of 3 (120 items)"
+            }, {
+                "tag": "120 rows by 50, narrow",
+                "width": 700,
+                "filter": undefined,
+                "pages": 3,
+                "label": " of 3"
+            }, {
+                "tag": "empty list",
+                "width": 1000,
+                "filter": "{\"name\":{\"$eq\":\"nobody\"}}",
+                "pages": 0,
+                "label": " of 0 (0 items)"
+            }];
+    }
+
+    height: 600
+    name: "Pager"
+    visible: true
+    when: windowShown
+    width: 1200
+
+    TableViewControl {
+        id: control
+        height: 500
+        pagerEnabled: true
+        width: 1000
+    }
+}

@@ -1,0 +1,272 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.models
+import ferrow.testing
+
+// The grid over the local service's "test-grid" list and over local
+// tables: binding and loading, sorting, resizing, keys, selection, check
+// boxes, row activation and analytics.
+TestCase {
+    id: testCase
+
+    property var table: null
+
+    function bodyCell(column, row) {
+        return control.contentTable.itemAtCell(Qt.point(column, row));
+    }
+    function cleanup() {
+        control.model = null;
+        table = null;
+        control.multipleSelect = false;
+        control.selection.reset();
+        TestServer.clearFaults();
+    }
+    function headerCell(column) {
+        return control.header.itemAtCell(Qt.point(column, 0));
+    }
+    function listRequests() {
+        return TestServer.requestLog("test-grid/list");
+    }
+    function loadGrid(key) {
+        TestServer.clearRequestLog();
+        const grid = GridFixture.grid(key);
+        table = grid;
+        control.model = grid;
+        control.load();
+        tryVerify(() => control.rowCount === 50, 5000);
+        control.contentTable.forceLayout();
+        control.header.forceLayout();
+        return grid;
+    }
+    function test_doubleClickOnARowWithoutIdOnlyGivesTheCell() {
+        table = GridFixture.drivers(false, 3);
+        control.model = table;
+        control.contentTable.forceLayout();
+        const rows = createTemporaryObject(spyComponent, testCase, {
+                "target": control,
+                "signalName": "rowDoubleClicked"
+            });
+        const cells = createTemporaryObject(spyComponent, testCase, {
+                "target": control,
+                "signalName": "cellDoubleClicked"
+            });
+        mouseDoubleClickSequence(bodyCell(1, 0));
+        compare(rows.count, 1);
+        compare(rows.signalArguments[0][0], "17");
+        compare(cells.count, 1);
+        mouseDoubleClickSequence(bodyCell(2, 2));
+        compare(rows.count, 1);
+        compare(cells.count, 2);
+        compare(cells.signalArguments[1][0], 2);
+        compare(cells.signalArguments[1][1], 2);
+    }
+    function test_failedListKeepsTheRowsAndReportsTheError() {
+        loadGrid("failed");
+        const errors = createTemporaryObject(spyComponent, testCase, {
+                "target": control,
+                "signalName": "error"
+            });
+        const finished = createTemporaryObject(spyComponent, testCase, {
+                "target": control,
+                "signalName": "loadingFinished"
+            });
+        TestServer.armFault("test-grid/list", 500, 1, {
+                "body": {
+                    "message": "The list is unavailable."
+                }
+            });
+        control.load();
+        errors.wait(5000);
+        compare(errors.signalArguments[0][0], "The list is unavailable.");
+        compare(finished.count, 1);
+        compare(control.rowCount, 50);
+        compare(control.columnText(2), "");
+        control.selection.select(0, Qt.NoModifier);
+        compare(control.columnText(2), "O'Brien Hauling");
+    }
+    function test_keysAndSelection() {
+        table = GridFixture.drivers(true, 10);
+        control.model = table;
+        control.contentTable.forceLayout();
+        control.multipleSelect = true;
+        // Up on the first row and Down on the last do nothing.
+        mouseClick(bodyCell(1, 0));
+        compare(control.currentRow, 0);
+        keyClick(Qt.Key_Up);
+        compare(control.currentRow, 0);
+        control.selection.select(9, Qt.NoModifier);
+        keyClick(Qt.Key_Down);
+        compare(control.currentRow, 9);
+        keyClick(Qt.Key_Up);
+        compare(control.currentRow, 8);
+        // Control-click adds and removes rows.
+        mouseClick(bodyCell(1, 2), 10, 10, Qt.LeftButton, Qt.ControlModifier);
+        compare(control.selection.selectedRows, [8, 2]);
+        mouseClick(bodyCell(1, 8), 10, 10, Qt.LeftButton, Qt.ControlModifier);
+        compare(control.selection.selectedRows, [2]);
+        compare(control.currentRow, 2);
+        // Down after a multiple selection leaves only the next row.
+        mouseClick(bodyCell(1, 5), 10, 10, Qt.LeftButton, Qt.ControlModifier);
+        keyClick(Qt.Key_Down);
+        compare(control.selection.selectedRows, [6]);
+    }
+    function test_loadBeforeModelSelectsOnceOnTheFirstModel() {
+        TestServer.clearRequestLog();
+        const fresh = createTemporaryObject(controlComponent, testCase);
+        fresh.load();
+        compare(listRequests().length, 0);
+        const grid = GridFixture.grid("load_once");
+        table = grid;
+        fresh.model = grid;
+        tryVerify(() => fresh.rowCount === 50, 5000);
+        compare(listRequests().length, 1);
+        fresh.model = GridFixture.grid("load_once");
+        wait(50);
+        compare(listRequests().length, 1);
+    }
+    function test_oneScreenViewPerVisiblePeriod() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        verify(page);
+        const inner = page.control;
+        const before = GridFixture.collectedScreenViews();
+        const grid = GridFixture.grid("analytics");
+        table = grid;
+        inner.model = grid;
+        inner.load();
+        tryVerify(() => GridFixture.collectedScreenViews() === before + 1, 5000);
+        inner.load();
+        tryVerify(() => inner.pager.loading === false);
+        wait(100);
+        compare(GridFixture.collectedScreenViews(), before + 1);
+        inner.visible = false;
+        inner.visible = true;
+        inner.load();
+        tryVerify(() => GridFixture.collectedScreenViews() === before + 2, 5000);
+        const custom = createTemporaryObject(pageComponent, testCase);
+        custom.control.customAnalyticsAction = true;
+        custom.control.model = GridFixture.grid("analytics");
+        custom.control.load();
+        tryVerify(() => custom.control.rowCount === 50, 5000);
+        wait(100);
+        compare(GridFixture.collectedScreenViews(), before + 2);
+    }
+    function test_resizingStopsAt31AndTheLastColumnReachesTheEdge() {
+        loadGrid("resizing");
+        const cell = headerCell(2);
+        verify(cell);
+        const x = cell.width - 1;
+        mousePress(cell, x, 10);
+        mouseMove(cell, x - 40, 10);
+        mouseMove(cell, x - 300, 10);
+        mouseRelease(cell, x - 300, 10);
+        tryCompare(headerCell(2), "columnWidth", 31);
+        // Narrow every column: the last still ends at the right edge.
+        const narrow = createTemporaryObject(controlComponent, testCase, {
+                "width": 2000
+            });
+        const grid = GridFixture.grid("resizing_wide");
+        table = grid;
+        narrow.model = grid;
+        narrow.load();
+        tryVerify(() => narrow.rowCount === 50, 5000);
+        narrow.contentTable.forceLayout();
+        const columns = narrow.headerModel.columnCount();
+        const last = narrow.contentTable.itemAtCell(Qt.point(columns - 1, 0));
+        verify(last);
+        compare(last.x + last.width, 2000);
+    }
+    function test_shiftClickChecksTheRangeInOneCall() {
+        table = GridFixture.drivers(true, 10);
+        control.model = table;
+        control.contentTable.forceLayout();
+        const ranges = createTemporaryObject(spyComponent, testCase, {
+                "target": table,
+                "signalName": "checkedRangeChanged"
+            });
+        const single = createTemporaryObject(spyComponent, testCase, {
+                "target": table,
+                "signalName": "checkedChanged"
+            });
+        const box7 = findChild(bodyCell(0, 7), "rowCheck");
+        verify(box7 && box7.item);
+        mouseClick(box7.item);
+        compare(single.count, 1);
+        compare(table.isChecked(7), true);
+        const box3 = findChild(bodyCell(0, 3), "rowCheck");
+        mouseClick(box3.item, 5, 5, Qt.LeftButton, Qt.ShiftModifier);
+        compare(ranges.count, 1);
+        compare(ranges.signalArguments[0][0].length, 5);
+        compare(ranges.signalArguments[0][1], true);
+        for (const row of [3, 4, 5, 6, 7])
+            compare(table.isChecked(row), true);
+        compare(table.isChecked(2), false);
+        compare(control.selection.lastCheckedRow, 3);
+        // Check All and Uncheck All only on the column of the boxes.
+        mouseClick(bodyCell(1, 1), 10, 10, Qt.RightButton);
+        compare(control.contextMenu.checkFeature, false);
+        control.contextMenu.close();
+        mouseClick(bodyCell(0, 1), 40, 10, Qt.RightButton);
+        compare(control.contextMenu.checkFeature, true);
+        control.contextMenu.close();
+    }
+    function test_sorting() {
+        const grid = loadGrid("sorting");
+        compare(control.sortIndicatorColumn, 1);
+        compare(control.sortIndicatorVisible, true);
+        // "Paid" cannot be sorted: the indicator stays on "Seq".
+        TestServer.clearRequestLog();
+        mouseClick(headerCell(4));
+        compare(control.sortIndicatorColumn, 1);
+        wait(50);
+        compare(listRequests().length, 0);
+        // The sorted column flips.
+        mouseClick(headerCell(1));
+        compare(control.sortIndicatorOrder, Qt.DescendingOrder);
+        tryVerify(() => listRequests().length === 1);
+        compare(listRequests()[0].params.sort, "seq||DESC");
+        tryCompare(control.contentTable, "rows", 50);
+        tryVerify(() => control.columnTextById(1, grid.rowId(0)) === "120");
+        // Another column becomes the only sorted one, ascending.
+        TestServer.clearRequestLog();
+        mouseClick(headerCell(2));
+        compare(control.sortIndicatorColumn, 2);
+        compare(control.sortIndicatorOrder, Qt.AscendingOrder);
+        tryVerify(() => listRequests().length === 1);
+        compare(listRequests()[0].params.sort, "name||ASC");
+        // The choice is kept: a new model with the same key sorts by it.
+        const again = GridFixture.grid("sorting");
+        compare(again.sortColumn(), 2);
+        compare(again.sortOrder, Qt.AscendingOrder);
+        verify(GridFixture.savedColumns("sorting") !== "");
+    }
+
+    height: 600
+    name: "TableViewControl"
+    visible: true
+    when: windowShown
+    width: 1000
+
+    TableViewControl {
+        id: control
+        anchors.fill: parent
+        pagerEnabled: true
+    }
+    Component {
+        id: controlComponent
+        TableViewControl {
+            height: 500
+            width: 1000
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
+    }
+    Component {
+        id: pageComponent
+        GridPage {
+        }
+    }
+}
