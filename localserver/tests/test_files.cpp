@@ -98,8 +98,9 @@ TEST_F(Files, UploadListHeadDownloadAndDelete)
 
     const Reply download = get(file + "/file");
     EXPECT_EQ(download.body, bytes);
+    // The test client percent-decodes header values ("%20" arrives as a blank).
     EXPECT_EQ(download.headers.find("Content-Disposition")->second,
-        "attachment; filename=\"Rate confirmation.pdf\"");
+        "attachment; filename=\"Rate confirmation.pdf\"; filename*=UTF-8''Rate confirmation.pdf");
 
     const Reply replaced = upload("PUT", file, { { "file", "v2", "v2.txt", "text/plain" } });
     EXPECT_EQ(replaced.status, 200) << replaced.body;

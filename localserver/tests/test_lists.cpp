@@ -142,7 +142,7 @@ TEST_F(Lists, CountersAnswerOnlyTheTabsAsked)
     EXPECT_EQ(one.json.dump(), R"({"orders":2})");
     const Reply two = get(path, { { "tabs", "orders,files" } });
     EXPECT_EQ(two.json.dump(), R"({"files":0,"orders":2})");
-    EXPECT_EQ(get(path, { { "tabs", "comments" } }).status, 400);
+    EXPECT_EQ(get(path, { { "tabs", "invoices" } }).status, 400);
 }
 
 TEST_F(Lists, BulkCreatesAndUpdatesInOneStepOrNotAtAll)

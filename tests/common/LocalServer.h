@@ -59,7 +59,9 @@ public:
     // The requests received since the last clear, oldest first, optionally
     // only those whose path matches the pattern. Each is a map with "method",
     // "path", "query", "params", "headers", "body" (parsed JSON, or text),
-    // "bodyText" (as sent; null when it holds a secret), "status",
+    // "bodyText" (as sent; null when it holds a secret), "parts" (of a
+    // multipart body: maps with "name", "filename", "contentType", "size" and,
+    // for parts that are no file, "value"; null for other bodies), "status",
     // "tokenFingerprint" and "seq". Secrets (the bearer token,
     // passwords, refresh tokens, codes) appear as "fingerprint:" + fingerprint().
     Q_INVOKABLE QVariantList requestLog(const QString &pathPattern = {});

@@ -58,9 +58,11 @@ private Q_SLOTS:
         QVERIFY(object->property("oneObject").toBool());
         for (const char *type : { "GoogleWebMapModel", "TrimbleWebMapModel" }) {
             QString refused;
-            const auto made = createQmlObject(engine, QByteArray("import ferrow.models\n") + type + " {}\n", &refused);
+            const auto made
+                = createQmlObject(engine, QByteArray("import ferrow.models\n") + type + " {}\n", &refused);
             QVERIFY(!made);
-            QVERIFY2(refused.contains(QLatin1String("Map models come from WebMapModelFactory.")), qPrintable(refused));
+            QVERIFY2(refused.contains(QLatin1String("Map models come from WebMapModelFactory.")),
+                qPrintable(refused));
         }
     }
 
@@ -204,6 +206,45 @@ private Q_SLOTS:
             engine, "import QtQml\nimport ferrow.models\nUserSettlementsListModel {}\n", &error);
         QVERIFY(!refused);
         QVERIFY2(error.contains("come with its record"), qPrintable(error));
+    }
+
+    void attachmentTypes()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\nimport ferrow.controllers\nimport ferrow.enums\n"
+            "QtObject {\n"
+            "  property FilesViewerController viewer: FilesViewerController { path: \"trucks/1/files\" }\n"
+            "  property FilesListHttpModel files\n"
+            "  property PhotosHttpModel photos\n"
+            "  property CommentsListHttpModel comments\n"
+            "  property BaseFileModel file\n"
+            "  property int only: ModelTypes.OnlyPhoto\n"
+            "  property int withComment: ModelTypes.PhotoWithComment\n"
+            "  property int photoRole: ModelTypes.PhotoRole\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("viewer").value<QObject *>()->property("path").toString(),
+            QStringLiteral("trucks/1/files"));
+        QCOMPARE(object->property("only").toInt(), 0);
+        QCOMPARE(object->property("withComment").toInt(), 1);
+        QCOMPARE(object->property("photoRole").toInt(), 259);
+
+        for (const char *made : { "FilesListHttpModel", "OrderFilesListHttpModel", "PhotosHttpModel",
+                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel",
+                 "BaseFileModel" }) {
+            auto refused = createQmlObject(engine,
+                QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n")
+                    .arg(QLatin1String(made))
+                    .toUtf8(),
+                &error);
+            QVERIFY2(!refused, made);
+        }
+        auto enums = createQmlObject(engine, "import QtQml\nimport ferrow.enums\nModelTypes {}\n", &error);
+        QVERIFY(!enums);
+        QVERIFY2(error.contains("Error: only enums"), qPrintable(error));
     }
 };
 

@@ -5,24 +5,14 @@
 #include "models/search/SearchTextFieldHelper.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/logging/Logging.h"
+#include "tools/platform/DeviceFeatures.h"
 #include "tools/quickbooks/IQBProcessor.h"
 
-#include <QCameraDevice>
-#include <QMediaDevices>
 #include <QMetaMethod>
 #include <QSysInfo>
 #include <QVariant>
 
 namespace {
-
-// Asked once per process: the device scan is slow and every record model
-// asks.
-bool cameraAvailable()
-{
-    static const bool available = !QMediaDevices::videoInputs().isEmpty()
-        && QSysInfo::currentCpuArchitecture() != QLatin1String("i386");
-    return available;
-}
 
 bool readBool(const QObject *object, const char *name, bool missing)
 {
@@ -40,7 +30,7 @@ EditModel::EditModel(QObject *parent)
     const ConfigurationManager *config = ConfigurationManager::getInstance();
     m_emailFeature = config->getValue(ConfigurationManager::EmailEnabled, 0).toBool();
     m_smsFeature = config->getValue(ConfigurationManager::SmsEnabled, 0).toBool();
-    m_cameraFeature = cameraAvailable();
+    m_cameraFeature = DeviceFeatures::cameraAvailable();
 
     connectFieldsModel();
     connectTabsModel();

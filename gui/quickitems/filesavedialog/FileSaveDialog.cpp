@@ -1,5 +1,6 @@
 #include "FileSaveDialog.h"
 
+#include "tools/files/FileHelper.h"
 #include "tools/logging/Logging.h"
 
 #include <QApplication>
@@ -139,12 +140,13 @@ void FileSaveDialog::reject()
 QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileName)
 {
     const QDir dir(folder);
-    const QString plain = QFileInfo(fileName).fileName();
+    // A proposed name (from a record, the service) stays inside the folder.
+    const QString plain = FileHelper::safeFileName(fileName);
     QString path = dir.absoluteFilePath(plain);
     const QFileInfo info(plain);
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.absoluteFilePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
+        path = dir.absoluteFilePath(QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), suffix));
     return path;
 }

@@ -2,7 +2,10 @@
 
 #include "FileWriter.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -71,6 +74,40 @@ QString FileHelper::uniqName(const QString &name, const QStringList &names)
             = base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
         if (!names.contains(candidate))
             return candidate;
+    }
+}
+
+QString FileHelper::safeFileName(const QString &name, const QString &id)
+{
+    const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    QString safe;
+    for (const QChar c : QStringView(name).mid(slash + 1)) {
+        if (c.category() == QChar::Other_Control)
+            continue;
+        if (safe.isEmpty() && c == QLatin1Char('.'))
+            continue;
+        safe.append(c);
+    }
+    if (!safe.isEmpty())
+        return safe;
+    return id.isEmpty() ? QStringLiteral("file") : QStringLiteral("file-") + id;
+}
+
+QString FileHelper::freePath(const QString &path)
+{
+    const QFileInfo wanted(path);
+    if (!wanted.exists() && !wanted.isSymLink())
+        return wanted.absoluteFilePath();
+    const QString folder = wanted.absolutePath();
+    const QString base = wanted.completeBaseName();
+    const QString suffix = wanted.suffix();
+    for (qint64 n = 1;; ++n) {
+        const QString copy = n == 1 ? QStringLiteral("Copy") : QStringLiteral("Copy (%1)").arg(n);
+        // Joined piece by piece: a "%1" in a name stays as it is.
+        const QFileInfo candidate(
+            folder + QLatin1Char('/') + base + QStringLiteral(" - ") + copy + QLatin1Char('.') + suffix);
+        if (!candidate.exists() && !candidate.isSymLink())
+            return candidate.absoluteFilePath();
     }
 }
 

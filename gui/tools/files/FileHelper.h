@@ -40,4 +40,11 @@ public:
     static QFileInfo fileInfo(const QString &filePath);
     // name, or "base(n).suffix" with the first n from 1 that names do not hold.
     static QString uniqName(const QString &name, const QStringList &names);
+    // A name that stays inside the folder it is put in: the text after the
+    // last "/" or "\", without control characters and leading dots; "file-"
+    // and the id when nothing is left ("file" without an id).
+    Q_INVOKABLE static QString safeFileName(const QString &name, const QString &id = QString());
+    // path when nothing exists there, else the first free "<base> - Copy.<suffix>",
+    // "<base> - Copy (2).<suffix>", ... beside it (the dot even before an empty suffix).
+    static QString freePath(const QString &path);
 };

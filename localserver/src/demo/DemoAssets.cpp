@@ -1,5 +1,7 @@
 #include "demo/DemoAssets.h"
 
+#include "demo/DemoAttachments.h"
+
 #include "database/Database.h"
 #include "files/FileStore.h"
 #include "records/CompanyContext.h"
@@ -260,6 +262,7 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
         { { "documentTypeId", medicalCard }, { "issued", north.day(-200) },
             { "expiration", north.day(530) } },
         0, north.context());
+    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria);
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-assets', '1')");
     return true;
 }

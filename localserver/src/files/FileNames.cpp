@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace localserver {
@@ -54,6 +55,23 @@ std::string FileNames::clean(std::string_view name, std::string_view fallback)
 std::string FileNames::contentDisposition(const std::string &cleanName)
 {
     return "attachment; filename=\"" + clean(cleanName) + "\"";
+}
+
+std::string FileNames::contentDispositionUtf8(const std::string &cleanName)
+{
+    const std::string name = clean(cleanName);
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : name) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += char(c);
+        } else {
+            encoded += '%';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 15];
+        }
+    }
+    return contentDisposition(name) + "; filename*=UTF-8''" + encoded;
 }
 
 std::string FileNames::contentTypeFor(std::string_view name)

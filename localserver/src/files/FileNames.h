@@ -18,6 +18,8 @@ public:
     static std::string clean(std::string_view name, std::string_view fallback = "file");
     // attachment; filename="..."
     static std::string contentDisposition(const std::string &cleanName);
+    // The same with the name also as UTF-8 (filename*=UTF-8''...), percent-encoded.
+    static std::string contentDispositionUtf8(const std::string &cleanName);
     // A content type by the name's extension; application/octet-stream when unknown.
     static std::string contentTypeFor(std::string_view name);
 };

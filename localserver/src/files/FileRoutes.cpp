@@ -13,8 +13,45 @@
 namespace localserver {
 namespace {
 
-// The file parts of a multipart body, and its other fields as a JSON object.
-std::vector<FileStore::Upload> uploads(const httplib::Request &req, nlohmann::json *fields)
+// A form field's text as the JSON value of the kind's field it names: forms
+// carry only text ("true", "12", "2026-05-01"); an empty value is none.
+nlohmann::json typedValue(const RecordKind &kind, const std::string &name, const std::string &text)
+{
+    const AliasSpec *alias = kind.alias(name);
+    const FieldSpec *field = kind.field(alias ? alias->field : name);
+    if (!field || field->type == FieldType::Text || field->type == FieldType::Secret)
+        return text;
+    if (text.empty() || text == "null")
+        return nullptr;
+    switch (field->type) {
+    case FieldType::Bool:
+        if (text == "true" || text == "1")
+            return true;
+        if (text == "false" || text == "0")
+            return false;
+        break;
+    case FieldType::Integer:
+        if (const std::int64_t n = RecordRoutes::parseId(text); n || text == "0")
+            return n;
+        break;
+    case FieldType::Number:
+        try {
+            std::size_t used = 0;
+            const double d = std::stod(text, &used);
+            if (used == text.size())
+                return d;
+        } catch (const std::exception &) { }
+        break;
+    default:
+        return text;
+    }
+    throw HttpError::badRequest("The field \"" + name + "\" holds no valid value.");
+}
+
+// The file parts of a multipart body, and its other fields as a JSON object
+// typed by `kind`.
+std::vector<FileStore::Upload> uploads(
+    const httplib::Request &req, nlohmann::json *fields, const RecordKind *kind = nullptr)
 {
     if (!req.is_multipart_form_data())
         throw HttpError::badRequest("Files are sent as multipart/form-data.");
@@ -23,7 +60,7 @@ std::vector<FileStore::Upload> uploads(const httplib::Request &req, nlohmann::js
         if (!part.filename.empty())
             found.push_back({ part.filename, part.content_type, part.content });
         else if (fields)
-            (*fields)[name] = part.content;
+            (*fields)[name] = kind ? typedValue(*kind, name, part.content) : nlohmann::json(part.content);
     }
     if (found.empty())
         throw HttpError::badRequest("The request holds no file part.");
@@ -32,7 +69,7 @@ std::vector<FileStore::Upload> uploads(const httplib::Request &req, nlohmann::js
 
 void sendContent(httplib::Response &res, FileStore::Content &&content)
 {
-    res.set_header("Content-Disposition", FileNames::contentDisposition(content.name));
+    res.set_header("Content-Disposition", FileNames::contentDispositionUtf8(content.name));
     res.set_header("X-Content-Type-Options", "nosniff");
     const std::string type = content.contentType.empty() ? "application/octet-stream" : content.contentType;
     res.set_header("Content-Type", type);
@@ -47,6 +84,8 @@ RecordRoutes::Extension FileRoutes::extension()
         [this](const Session &s, const RecordTarget &t, const httplib::Request &req, httplib::Response &res) {
             if (t.scope.kind->path == "files" && t.scope.kind->owned)
                 return files(s, t, req, res);
+            if (t.scope.kind->path == "photos" && t.scope.kind->owned)
+                return photos(t, req, res);
             return t.scope.kind->attachments && photo(s, t, req, res);
         };
 }
@@ -62,7 +101,7 @@ bool FileRoutes::files(
     };
     if (rest.empty() && req.method == "POST") {
         nlohmann::json fields = nlohmann::json::object();
-        const auto parts = uploads(req, &fields);
+        const auto parts = uploads(req, &fields, target.scope.kind);
         nlohmann::json created = nlohmann::json::array();
         for (const auto &part : parts)
             created.push_back(m_files.add(target.scope, part, fields, session.userId, company.list()));
@@ -97,6 +136,45 @@ bool FileRoutes::files(
         return true;
     }
     return false; // reads and description changes are the generic paths
+}
+
+bool FileRoutes::photos(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    const auto company = m_companies.of(target.scope.tenantId);
+    if (rest.empty() && req.method == "POST") {
+        nlohmann::json fields = nlohmann::json::object();
+        const auto parts = uploads(req, &fields, target.scope.kind);
+        sendJson(res, 201, m_files.addPhoto(target.scope, parts.front(), fields, company.list()));
+        return true;
+    }
+    const std::int64_t id = rest.empty() ? 0 : RecordRoutes::parseId(rest[0]);
+    if (!id)
+        return false;
+    if (rest.size() == 2 && (rest[1] == "photo" || rest[1] == "photoThumb")
+        && (req.method == "GET" || req.method == "HEAD")) {
+        auto content = m_files.content(target.scope, id, rest[1] == "photoThumb");
+        if (!content)
+            throw HttpError::notFound("No such photo.");
+        sendContent(res, std::move(*content));
+        return true;
+    }
+    if (rest.size() != 1)
+        return false;
+    if (req.method == "PUT" && req.is_multipart_form_data()) {
+        const auto record
+            = m_files.replacePhoto(target.scope, id, uploads(req, nullptr).front(), company.list());
+        m_events.publish(target.scope.tenantId, photoReadyEvent,
+            { { "url", std::string(Api::base) + target.ownerPath + "/photos/" + rest[0] }, { "id", id } });
+        sendJson(res, 200, record);
+        return true;
+    }
+    if (req.method == "DELETE") {
+        m_files.remove(target.scope, id);
+        sendJson(res, 200, { { "id", id } });
+        return true;
+    }
+    return false; // lists and comment changes are the generic paths
 }
 
 bool FileRoutes::photo(

@@ -14,9 +14,16 @@ class FileStore;
 //   DELETE <path>/<id>/files/<f>
 //   GET    <path>/<id>/photo | photoThumb  the photo, its thumbnail (PNG)
 //   POST|PUT <path>/<id>/photo            multipart: the new photo; DELETE <path>/<id>/photo
-// plus every list path of "<path>/<id>/files". A stored or removed file is
-// announced with event 1140 ({"url": "/api/app/<path>/<id>/files/<f>"}), a
-// photo with 1141 ({"url": "/api/app/<path>/<id>"}).
+//   POST   <path>/<id>/photos            multipart: one more photo, form field "comments"
+//   GET    <path>/<id>/photos/<p>/photo | photoThumb
+//   PUT    <path>/<id>/photos/<p>        multipart: new bytes; DELETE <path>/<id>/photos/<p>
+// plus every list path of "<path>/<id>/files" and "<path>/<id>/photos". Form
+// fields of a file ("comments", "expiration", "approved", ...) are typed by
+// the files kind. A stored or removed file is announced with event 1140
+// ({"url": "/api/app/<path>/<id>/files/<f>"}), the record's photo with 1141
+// ({"url": "/api/app/<path>/<id>"}), a replaced photo of the list with 1141
+// ({"url": "/api/app/<path>/<id>/photos/<p>", "id": <p>}). Downloads name
+// the file in Content-Disposition also as UTF-8 (filename*).
 class FileRoutes
 {
 public:
@@ -35,6 +42,7 @@ public:
 private:
     bool files(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
+    bool photos(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     bool photo(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
 

@@ -25,6 +25,21 @@ std::string ownerCondition()
         + KindRegistry::ownerIdField + "\" = ?4";
 }
 
+// A photo's type by what its bytes hold (the name may say anything).
+std::string imageType(const std::string &bytes)
+{
+    auto starts = [&](std::string_view magic) { return bytes.compare(0, magic.size(), magic) == 0; };
+    if (starts("\x89PNG"))
+        return "image/png";
+    if (starts("\xFF\xD8"))
+        return "image/jpeg";
+    if (starts("GIF8"))
+        return "image/gif";
+    if (starts("BM"))
+        return "image/bmp";
+    return "application/octet-stream";
+}
+
 } // namespace
 
 FileStore::FileStore(RecordStore &records, BlobStore &blobs)
@@ -147,6 +162,26 @@ std::optional<std::int64_t> FileStore::photoId(const ListScope &photos)
 
 nlohmann::json FileStore::setPhoto(const ListScope &photos, const Upload &upload, const ListContext &context)
 {
+    return storePhoto(photos, photoId(photos), upload, nlohmann::json::object(), context);
+}
+
+nlohmann::json FileStore::addPhoto(
+    const ListScope &photos, const Upload &upload, const nlohmann::json &fields, const ListContext &context)
+{
+    return storePhoto(photos, std::nullopt, upload, fields, context);
+}
+
+nlohmann::json FileStore::replacePhoto(
+    const ListScope &photos, std::int64_t id, const Upload &upload, const ListContext &context)
+{
+    if (!keys(photos, id))
+        throw HttpError::notFound("No such photo.");
+    return storePhoto(photos, id, upload, nlohmann::json::object(), context);
+}
+
+nlohmann::json FileStore::storePhoto(const ListScope &photos, std::optional<std::int64_t> existing,
+    const Upload &upload, const nlohmann::json &fields, const ListContext &context)
+{
     const auto thumb = Thumbnailer::thumbnail(upload.bytes);
     if (!thumb)
         throw HttpError::badRequest("The photo must be a PNG, JPEG, GIF or BMP image.");
@@ -155,12 +190,11 @@ nlohmann::json FileStore::setPhoto(const ListScope &photos, const Upload &upload
     std::int64_t id = 0;
     try {
         m_records.transaction([&] {
-            const nlohmann::json body = { { "name", FileNames::clean(upload.name, "photo") },
-                { "contentType",
-                    upload.contentType.empty() ? FileNames::contentTypeFor(upload.name)
-                                               : upload.contentType },
-                { "size", upload.bytes.size() }, { "uploadedAt", nowUtc() } };
-            if (const auto existing = photoId(photos)) {
+            nlohmann::json body = fields;
+            body.update({ { "name", FileNames::clean(upload.name, "photo") },
+                { "contentType", imageType(upload.bytes) }, { "size", upload.bytes.size() },
+                { "uploadedAt", nowUtc() } });
+            if (existing) {
                 id = *existing;
                 old = keys(photos, id);
                 m_records.update(photos, id, body, context);

@@ -38,9 +38,16 @@ public:
     void remove(const ListScope &scope, std::int64_t id);
     std::optional<Content> content(const ListScope &scope, std::int64_t id, bool thumbnail = false);
 
-    // The owner's photo (scope of kind "photos"): replaced by a new upload.
+    // The owner's photo (scope of kind "photos"), the first of its photos:
+    // replaced by a new upload.
     nlohmann::json setPhoto(const ListScope &photos, const Upload &upload, const ListContext &context);
     std::optional<std::int64_t> photoId(const ListScope &photos);
+    // One more photo of the owner, with its fields ("comments").
+    nlohmann::json addPhoto(const ListScope &photos, const Upload &upload, const nlohmann::json &fields,
+        const ListContext &context);
+    // New bytes (and thumbnail) for one of the owner's photos.
+    nlohmann::json replacePhoto(
+        const ListScope &photos, std::int64_t id, const Upload &upload, const ListContext &context);
 
 private:
     struct Keys
@@ -51,6 +58,9 @@ private:
     std::optional<Keys> keys(const ListScope &scope, std::int64_t id);
     void setKeys(const ListScope &scope, std::int64_t id, const Keys &keys);
     void freeOwnedBy(const ListScope &owner, std::int64_t ownerId);
+    // Creates (no id) or updates the photo record and its bytes.
+    nlohmann::json storePhoto(const ListScope &photos, std::optional<std::int64_t> id, const Upload &upload,
+        const nlohmann::json &fields, const ListContext &context);
 
     RecordStore &m_records;
     BlobStore &m_blobs;

@@ -34,10 +34,20 @@ void fail(const RecordKind &kind, const std::string &what)
 KindRegistry::KindRegistry(std::vector<RecordKind> kinds)
 {
     for (RecordKind &kind : kinds) {
-        for (const char *attached : { "files", "photos" })
-            if (kind.attachments
-                && std::find(kind.children.begin(), kind.children.end(), attached) == kind.children.end())
+        for (const char *attached : { "files", "photos", "comments" }) {
+            if (!kind.attachments)
+                break;
+            if (std::find(kind.children.begin(), kind.children.end(), attached) == kind.children.end())
                 kind.children.push_back(attached);
+            if (!kind.counter(attached))
+                kind.counters.push_back({ attached, attached, "" });
+        }
+        for (const AliasSpec &alias : kind.aliases) {
+            const FieldSpec *field = kind.field(alias.field);
+            if (!field)
+                fail(kind, "the alias " + alias.name + " names the unknown field " + alias.field);
+            kind.computed.push_back({ alias.name, field->type, "{" + alias.field + "}", field->label });
+        }
         if (kind.owned) {
             kind.fields.push_back({ ownerKindField, FieldType::Text, {}, false, true, true });
             kind.fields.push_back({ ownerIdField, FieldType::Integer, {}, false, true, true });
@@ -84,7 +94,7 @@ void KindRegistry::check(const RecordKind &kind) const
             fail(kind, "relation \"" + r.name + "\" needs the integer field " + r.key);
     }
     for (const CounterSpec &c : kind.counters) {
-        if (c.kind == "files" || findOwned(kind, c.kind))
+        if (findOwned(kind, c.kind))
             continue;
         const RecordKind *other = find(c.kind);
         if (!other || !other->field(c.key))

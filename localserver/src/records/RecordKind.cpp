@@ -27,6 +27,11 @@ const ComputedSpec *RecordKind::computedField(const std::string &name) const
     return byName(computed, name);
 }
 
+const AliasSpec *RecordKind::alias(const std::string &name) const
+{
+    return byName(aliases, name);
+}
+
 const CounterSpec *RecordKind::counter(const std::string &tab) const
 {
     const auto it

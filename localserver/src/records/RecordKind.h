@@ -69,6 +69,14 @@ struct HintSpec
     std::string text;
 };
 
+// Another name of a field: a write under it goes to the field, and reads
+// answer it beside the field with the same value.
+struct AliasSpec
+{
+    std::string name;
+    std::string field;
+};
+
 // One kind of record, described once; every generic path works from this.
 struct RecordKind
 {
@@ -78,15 +86,20 @@ struct RecordKind
     std::vector<ComputedSpec> computed;
     std::vector<CounterSpec> counters;
     std::vector<HintSpec> hints;
+    std::vector<AliasSpec> aliases;
     std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
     std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")
     bool singleton = false;                    // one record per tenant: GET and PUT "<path>"
     bool plainCollection = false;              // GET "<path>" answers every record as a plain array
-    bool attachments = false;                  // records have files and a photo
-    bool owned = false;                        // lives under another record: "<owner path>/<id>/<path>"
+    bool attachments = false; // records have files, photos and comments (with their tab counters)
+    // A create by a signed-in user stores its id in "createdById" and the time
+    // in "date", an update in "modifiedById" and "modifiedDate", whatever the
+    // body says.
+    bool authorStamps = false;
+    bool owned = false; // lives under another record: "<owner path>/<id>/<path>"
     std::vector<std::string>
-        children;        // owned kinds under this one ("files" and "photos" come with attachments)
+        children;        // owned kinds under this one ("files", "photos", "comments" come with attachments)
     int changeEvent = 0; // event published to the tenant on every change (0: none)
     // The event's data for a changed record; {} when empty.
     std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
@@ -95,6 +108,7 @@ struct RecordKind
     const RelationSpec *relation(const std::string &name) const;
     const ComputedSpec *computedField(const std::string &name) const;
     const CounterSpec *counter(const std::string &tab) const;
+    const AliasSpec *alias(const std::string &name) const;
     std::string table() const; // the SQLite table
 };
 

@@ -65,7 +65,9 @@ void RecordRoutes::registerOn(Api &api)
 
 RecordTarget RecordRoutes::resolve(const Session &session, const std::string &path)
 {
-    const auto parts = segments(path);
+    // One trailing slash names the same resource ("drivers/1/files/").
+    const bool slash = path.size() > 1 && path.back() == '/';
+    const auto parts = segments(slash ? path.substr(0, path.size() - 1) : path);
     const auto [kind, used] = m_store.kinds().longestPrefix(parts);
     if (!kind)
         throw HttpError::notFound("Not found.");

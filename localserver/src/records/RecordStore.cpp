@@ -40,6 +40,23 @@ SqlFragment recordCondition(const std::string &verb, const ListScope &scope, std
     return sql;
 }
 
+std::string nowUtc()
+{
+    using namespace std::chrono;
+    return datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// Replaces what a body said of the author fields by the server's own values.
+void stamp(std::vector<std::pair<std::string, SqlValue>> &values,
+    const std::vector<std::pair<std::string, SqlValue>> &stamps, const std::vector<std::string> &kept)
+{
+    std::erase_if(values, [&](const auto &v) {
+        return std::find(kept.begin(), kept.end(), v.first) != kept.end()
+            || std::any_of(stamps.begin(), stamps.end(), [&](const auto &s) { return s.first == v.first; });
+    });
+    values.insert(values.end(), stamps.begin(), stamps.end());
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
@@ -48,9 +65,16 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
     if (!body.is_object())
         throw HttpError::badRequest("A record must be a JSON object.");
     std::vector<std::pair<std::string, SqlValue>> out;
-    for (const auto &[key, value] : body.items()) {
-        if (key == "id" || kind.relation(key) || kind.computedField(key))
+    auto given = [&](const std::string &name) {
+        return std::any_of(out.begin(), out.end(), [&](const auto &v) { return v.first == name; });
+    };
+    for (const auto &[written, value] : body.items()) {
+        const AliasSpec *alias = kind.alias(written);
+        const std::string &key = alias ? alias->field : written;
+        if (!alias && (key == "id" || kind.relation(key) || kind.computedField(key)))
             continue; // read-only: the id, embedded relations, computed fields
+        if (given(key))
+            continue; // a field written under two names keeps the first
         const FieldSpec *field = kind.field(key);
         if (!field || field->internal)
             throw HttpError::badRequest("Unknown field \"" + key + "\" for " + kind.path + ".");
@@ -60,7 +84,7 @@ std::vector<std::pair<std::string, SqlValue>> RecordStore::values(
     }
     if (creating) {
         for (const FieldSpec &f : kind.fields) {
-            if (f.internal || body.contains(f.name))
+            if (f.internal || given(f.name))
                 continue;
             if (f.required)
                 throw HttpError::badRequest("The field \"" + f.name + "\" is required.");
@@ -114,6 +138,9 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
 {
     auto guard = m_db.lock();
     auto v = values(*scope.kind, body, context, true);
+    if (author && scope.kind->authorStamps)
+        stamp(v, { { "createdById", author->userId }, { "date", nowUtc() } },
+            { "modifiedById", "modifiedDate" });
     checkReferences(scope, v);
     if (const auto existing = naturalMatch(scope, v)) {
         update(scope, *existing, body, context, author);
@@ -144,7 +171,10 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     auto guard = m_db.lock();
     if (!exists(scope, id))
         throw HttpError::notFound("No " + scope.kind->path + " record " + std::to_string(id) + ".");
-    const auto v = values(*scope.kind, body, context, false);
+    auto v = values(*scope.kind, body, context, false);
+    if (author && scope.kind->authorStamps)
+        stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", nowUtc() } },
+            { "createdById", "date" });
     checkReferences(scope, v);
     SqlFragment sql;
     sql.append("UPDATE " + quoted(scope.kind->table()) + " SET updated_at = datetime('now')");

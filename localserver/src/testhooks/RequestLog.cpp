@@ -116,8 +116,24 @@ void RequestLog::record(const httplib::Request &req, int status)
         }
     }
 
+    // The parts of a form body, by name: {"name", "filename", "contentType", "size", "value"}
+    // (the value only for parts that are no file).
+    nlohmann::json parts = nullptr;
+    if (req.is_multipart_form_data()) {
+        parts = nlohmann::json::array();
+        for (const auto &[name, part] : req.files) {
+            nlohmann::json item = { { "name", part.name }, { "filename", part.filename },
+                { "contentType", part.content_type }, { "size", part.content.size() } };
+            if (part.filename.empty())
+                item["value"]
+                    = isSecret(part.name) ? "fingerprint:" + crypto::fingerprint(part.content) : part.content;
+            parts.push_back(std::move(item));
+        }
+    }
+
     nlohmann::json entry = {
         { "method", req.method },
+        { "parts", parts },
         { "path", req.path },
         { "query", query },
         { "params", params },

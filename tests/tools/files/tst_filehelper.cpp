@@ -2,6 +2,7 @@
 #include "common/PdfFixtures.h"
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
+#include "quickitems/filesavedialog/FileSaveDialog.h"
 #include "tools/files/FileHelper.h"
 
 #include <QApplication>
@@ -94,6 +95,86 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, name);
         QCOMPARE(FileHelper::fileName(path), name);
+    }
+
+    void safeFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("plain") << "a.pdf"
+                               << "7"
+                               << "a.pdf";
+        QTest::newRow("up and out") << "../escape.txt"
+                                    << "7"
+                                    << "escape.txt";
+        QTest::newRow("backslashes") << "..\\..\\boot.ini"
+                                     << "7"
+                                     << "boot.ini";
+        QTest::newRow("mixed folders") << "C:\\Users/pat\\scan.png"
+                                       << "7"
+                                       << "scan.png";
+        QTest::newRow("hidden file") << "...profile"
+                                     << "7"
+                                     << "profile";
+        QTest::newRow("controls") << QStringLiteral("in\tvoice\n.pdf") << "7"
+                                  << "invoice.pdf";
+        QTest::newRow("inner dots stay") << "a..b.pdf"
+                                         << "7"
+                                         << "a..b.pdf";
+        QTest::newRow("nothing left") << "../.."
+                                      << "42"
+                                      << "file-42";
+        QTest::newRow("ends in a slash") << "reports/"
+                                         << "3"
+                                         << "file-3";
+        QTest::newRow("no id") << ""
+                               << ""
+                               << "file";
+        QTest::newRow("percent stays") << "%2 of %1.pdf"
+                                       << "1"
+                                       << "%2 of %1.pdf";
+    }
+
+    void safeFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, id);
+        QFETCH(QString, safe);
+        QCOMPARE(FileHelper::safeFileName(name, id), safe);
+    }
+
+    void savePathsStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("up and out") << "../../escape.txt"
+                                    << "escape.txt";
+        QTest::newRow("backslashes") << "..\\boot.ini"
+                                     << "boot.ini";
+        QTest::newRow("taken, with %2 in it") << "100%2.pdf"
+                                              << "100%2 (2).pdf";
+    }
+
+    void savePathsStayInTheFolder()
+    {
+        QFETCH(QString, proposed);
+        QFETCH(QString, name);
+        QVERIFY(FileHelper::write(dir.filePath(QStringLiteral("100%2.pdf")), "taken"));
+        QCOMPARE(FileSaveDialog::getValidPath(dir.path(), proposed), dir.filePath(name));
+    }
+
+    void freePath()
+    {
+        const QString wanted = dir.filePath(QStringLiteral("invoice.pdf"));
+        QCOMPARE(FileHelper::freePath(wanted), wanted);
+        QVERIFY(FileHelper::write(wanted, "1"));
+        QCOMPARE(FileHelper::freePath(wanted), dir.filePath(QStringLiteral("invoice - Copy.pdf")));
+        QVERIFY(FileHelper::write(dir.filePath(QStringLiteral("invoice - Copy.pdf")), "2"));
+        QCOMPARE(FileHelper::freePath(wanted), dir.filePath(QStringLiteral("invoice - Copy (2).pdf")));
+        const QString bare = dir.filePath(QStringLiteral("report"));
+        QVERIFY(FileHelper::write(bare, "3"));
+        QCOMPARE(FileHelper::freePath(bare), dir.filePath(QStringLiteral("report - Copy.")));
     }
 
     void isValidFormat()

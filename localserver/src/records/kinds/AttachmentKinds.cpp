@@ -2,9 +2,10 @@
 
 namespace localserver {
 
-// Files and the photo of records whose kind has attachments. The bytes live in
+// Files and photos of records whose kind has attachments. The bytes live in
 // the server's blob store under a key the server makes; "name" is the
-// client's file name, cleaned, and only ever used as a label.
+// client's file name, cleaned, and only ever used as a label. A record's own
+// photo ("<path>/<id>/photo") is the first of its photos.
 std::vector<RecordKind> attachmentKinds()
 {
     std::vector<RecordKind> kinds;
@@ -17,7 +18,11 @@ std::vector<RecordKind> attachmentKinds()
         field("uploadedBy", FieldType::Integer),
         indexed(field("uploadedAt", FieldType::DateTime, "Uploaded")), internal(text("blobKey")),
         indexed(field("documentTypeId", FieldType::Integer, "Document type")),
-        field("issued", FieldType::Date, "Issued"), field("expiration", FieldType::Date, "Expires") };
+        field("issued", FieldType::Date, "Issued"), field("expiration", FieldType::Date, "Expires"),
+        text("type", "File type"), withDefault(field("approved", FieldType::Bool, "Approved"), false) };
+    files.aliases = { { "comments", "description" }, { "fileType", "type" } };
+    files.computed = { { "date", FieldType::DateTime, "{uploadedAt}", "Date" },
+        { "creatorName", FieldType::Text, userNameOf("uploadedBy"), "Uploaded by" } };
     files.defaultSort = { "uploadedAt||DESC" };
     kinds.push_back(std::move(files));
 
@@ -25,7 +30,10 @@ std::vector<RecordKind> attachmentKinds()
     photos.path = "photos";
     photos.owned = true;
     photos.fields = { required(text("name")), text("contentType"), field("size", FieldType::Integer),
-        field("uploadedAt", FieldType::DateTime), internal(text("blobKey")), internal(text("thumbKey")) };
+        field("uploadedAt", FieldType::DateTime), text("comments", "Comments"), internal(text("blobKey")),
+        internal(text("thumbKey")) };
+    photos.computed
+        = { { "format", FieldType::Text, "replace(lower({contentType}), 'image/', '')", "Format" } };
     kinds.push_back(std::move(photos));
 
     return kinds;

@@ -25,7 +25,7 @@ RecordKind trucksKind();
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
-RecordKind commentsKind(); // under drivers, trucks and trailers
+RecordKind commentsKind();  // under every kind with attachments
 RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
@@ -59,6 +59,14 @@ inline FieldSpec withDefault(FieldSpec f, nlohmann::json value)
 {
     f.defaultValue = std::move(value);
     return f;
+}
+
+// A computed field's expression: the full name of the user whose id is in
+// `field`, null for none.
+inline std::string userNameOf(const std::string &field)
+{
+    return "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u WHERE u.id = {" + field
+        + "}";
 }
 
 // A catalogue of named document types that records file their documents

@@ -1,0 +1,89 @@
+#include "FilesViewerController.h"
+
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+
+FilesViewerController::FilesViewerController(QObject *parent)
+    : QObject(parent)
+{ }
+
+bool FilesViewerController::showButtons() const
+{
+    return m_idList.size() >= 2;
+}
+
+bool FilesViewerController::showNextButton() const
+{
+    return m_idList.size() - 1 != m_currentIndex;
+}
+
+bool FilesViewerController::showPrevButton() const
+{
+    return m_currentIndex > 0;
+}
+
+void FilesViewerController::moveNext()
+{
+    if (m_currentIndex + 1 >= m_idList.size())
+        return;
+    ++m_currentIndex;
+    viewFile();
+}
+
+void FilesViewerController::movePrev()
+{
+    if (m_currentIndex == 0)
+        return;
+    --m_currentIndex;
+    viewFile();
+}
+
+void FilesViewerController::viewFile()
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_idList.size()) {
+        Q_EMIT updateButtons();
+        return;
+    }
+    const QString id = m_idList.at(m_currentIndex);
+    const quint64 number = ++m_viewNumber;
+    const bool photo = m_isPhoto;
+    auto *request = new HttpRequest();
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, [this, number, photo](const HttpResult &result) {
+        if (number != m_viewNumber)
+            return; // the user has stepped on: a later request shows its item
+        if (!result.errorText.isEmpty()) {
+            Q_EMIT error(result.errorText);
+            return;
+        }
+        Q_EMIT showFile(photo ? QString() : result.file.fileName, result.file.content);
+    });
+    const QString address = photo ? QStringLiteral("%1/%2/photo") : QStringLiteral("%1/%2/file");
+    request->getMedia(address.arg(m_path, id), true);
+    Q_EMIT updateButtons();
+}
+
+void FilesViewerController::viewFile(const QByteArray &fileData, const QString &fileName)
+{
+    ++m_viewNumber; // what an earlier request brings is no longer on show
+    if (!fileData.isEmpty())
+        Q_EMIT showFile(fileName, fileData);
+    Q_EMIT updateButtons();
+}
+
+void FilesViewerController::updateFile(const QByteArray &fileData, const QString &fileName)
+{
+    const int index = m_currentIndex;
+    const QString id = index >= 0 && index < m_idList.size() ? m_idList.at(index) : QString();
+    auto *request = new HttpRequest();
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, [this, index](const HttpResult &result) {
+        if (result.status == 0 && result.errorText.isEmpty())
+            Q_EMIT updated(index);
+        else
+            Q_EMIT error(result.errorText);
+    });
+    // The service reads the part's name in this form ("g_." and the name).
+    request->multipart(QStringLiteral("%1/%2").arg(m_path, id),
+        { { QStringLiteral("g_.") + fileName, fileData } }, HttpParams(), false, QStringLiteral("file"));
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the machine offers the attachment pages, asked once per process: the
+// device scans are slow and every record model and table asks.
+class DeviceFeatures
+{
+public:
+    DeviceFeatures() = delete;
+
+    // At least one camera, on a processor the system does not name "i386".
+    static bool cameraAvailable();
+    // The system listed at least one printer.
+    static bool printerAvailable();
+};

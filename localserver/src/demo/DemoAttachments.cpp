@@ -1,0 +1,183 @@
+#include "demo/DemoAttachments.h"
+
+#include "database/Database.h"
+#include "files/FileStore.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+#include <stb_image_write.h>
+
+#include <string>
+#include <vector>
+
+namespace localserver {
+namespace {
+
+// A PDF of `pages` pages, each saying which it is, with a valid cross-reference table.
+std::string pdf(int pages)
+{
+    std::vector<std::string> objects;
+    std::string kids;
+    for (int p = 0; p < pages; ++p)
+        kids += std::to_string(4 + 2 * p) + " 0 R ";
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    for (int p = 0; p < pages; ++p) {
+        objects.push_back(
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 "
+            "R >> >> /Contents "
+            + std::to_string(5 + 2 * p) + " 0 R >>");
+        const std::string text = "BT /F1 24 Tf 72 700 Td (Inspection report, page " + std::to_string(p + 1)
+            + " of " + std::to_string(pages) + ") Tj ET";
+        objects.push_back(
+            "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream");
+    }
+    std::string out = "%PDF-1.4\n";
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const std::size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const std::size_t offset : offsets) {
+        std::string number = std::to_string(offset);
+        out += std::string(10 - number.size(), '0') + number + " 00000 n \n";
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + std::to_string(xref) + "\n%%EOF\n";
+    return out;
+}
+
+// A colour gradient of width x height as PNG, or as JPEG.
+std::string image(int width, int height, bool jpeg, unsigned char tint)
+{
+    std::vector<unsigned char> rgb(std::size_t(width) * std::size_t(height) * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char *p = &rgb[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3];
+            p[0] = static_cast<unsigned char>(x * 255 / width);
+            p[1] = static_cast<unsigned char>(y * 255 / height);
+            p[2] = tint;
+        }
+    std::string out;
+    const auto append = [](void *context, void *data, int size) {
+        static_cast<std::string *>(context)->append(static_cast<const char *>(data), std::size_t(size));
+    };
+    if (jpeg)
+        stbi_write_jpg_to_func(append, &out, width, height, 3, rgb.data(), 85);
+    else
+        stbi_write_png_to_func(append, &out, width, height, 3, rgb.data(), width * 3);
+    return out;
+}
+
+// A one-pixel grey image as an uncompressed little-endian TIFF.
+std::string tiff()
+{
+    std::string out("II*\0\x08\0\0\0", 8);
+    auto u16 = [&](unsigned v) { out += char(v & 0xFF), out += char(v >> 8); };
+    auto u32 = [&](unsigned v) { u16(v & 0xFFFF), u16(v >> 16); };
+    const unsigned entries = 8;
+    const unsigned data = 8 + 2 + entries * 12 + 4;
+    u16(entries);
+    const unsigned tags[][3] = { { 256, 3, 1 }, { 257, 3, 1 }, { 258, 3, 8 }, { 259, 3, 1 }, { 262, 3, 1 },
+        { 273, 4, data }, { 278, 3, 1 }, { 279, 4, 1 } };
+    for (const auto &t : tags) {
+        u16(t[0]), u16(t[1]), u32(1);
+        if (t[1] == 3)
+            u16(t[2]), u16(0);
+        else
+            u32(t[2]);
+    }
+    u32(0);
+    out += char(0x80);
+    return out;
+}
+
+const std::string gif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\xFF\xFF\xFF\x00\x00\x00!\xF9\x04\x01\x00\x00\x00\x00,"
+    "\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+    43);
+
+std::int64_t userId(Database &db, const char *email)
+{
+    auto s = db.prepare("SELECT id FROM users WHERE email = ?1");
+    s.bind(1, std::string(email));
+    return s.step() ? s.integer(0) : 0;
+}
+
+} // namespace
+
+void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileStore &files,
+    std::int64_t truckId, std::int64_t driverId)
+{
+    const std::string tenant = "northwind";
+    const auto values = companies.of(tenant);
+    const auto context = values.list();
+    const auto today = datetime::parseDateTime(values.today, 0);
+    auto day = [&](int days) { return datetime::civilFromDays(*today / 86400000 + days); };
+    const std::int64_t adam = userId(store.database(), "admin@northwind.example.com");
+    const std::int64_t sam = userId(store.database(), "safety@northwind.example.com");
+
+    const RecordKind &trucks = store.kinds().get("trucks");
+    const RecordKind &drivers = store.kinds().get("drivers");
+    for (const auto &[owner, id] : { std::pair { &trucks, truckId }, std::pair { &drivers, driverId } }) {
+        const ListScope scope { store.kinds().findOwned(*owner, "files"), tenant, owner->path, id };
+        struct Demo
+        {
+            const char *name, *type;
+            std::string bytes;
+            nlohmann::json fields;
+        };
+        const Demo demo[] = {
+            { "Annual inspection.pdf", "application/pdf", pdf(3),
+                { { "comments", "Three pages" }, { "issued", day(-40) }, { "expiration", day(325) } } },
+            { "Registration.png", "image/png", image(320, 200, false, 90), { { "comments", "Cab card" } } },
+            { "Damage photo.jpg", "image/jpeg", image(640, 480, true, 160), nlohmann::json::object() },
+            { "Logo.gif", "image/gif", gif, nlohmann::json::object() },
+            { "Fax.tiff", "image/tiff", tiff(), { { "comments", "Received by fax" } } },
+            { "Lease agreement.docx",
+                "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+                std::string("PK\x03\x04", 4) + "word/document.xml", nlohmann::json::object() },
+            { "Scan.pdf", "application/pdf", image(200, 120, false, 30),
+                { { "comments", "Named .pdf, holds a PNG" } } },
+            { "Insurance card.pdf", "application/pdf", pdf(1),
+                { { "comments", "Expired" }, { "issued", day(-400) }, { "expiration", day(-35) } } },
+        };
+        for (const Demo &d : demo)
+            files.add(scope, { d.name, d.type, d.bytes }, d.fields, adam, context);
+
+        const ListScope photos { store.kinds().findOwned(*owner, "photos"), tenant, owner->path, id };
+        files.addPhoto(photos, { "front.jpg", "image/jpeg", image(800, 600, true, 200) },
+            { { "comments", "Front" } }, context);
+        files.addPhoto(photos, { "side.png", "image/png", image(400, 300, false, 60) },
+            { { "comments", "Driver side" } }, context);
+        files.addPhoto(photos, { "odometer.jpg", "image/jpeg", image(300, 400, true, 120) },
+            nlohmann::json::object(), context);
+
+        // Two users' comments with scores; the alert seeded before is Sam's.
+        const ListScope comments { store.kinds().findOwned(*owner, "comments"), tenant, owner->path, id };
+        store.transaction([&] {
+            store.create(comments,
+                { { "comments", "Clean record this quarter" }, { "score", 5 }, { "alert", false },
+                    { "createdById", adam }, { "date", day(-20) + "T14:00:00.000Z" } },
+                context);
+            store.create(comments,
+                { { "comments", "Late to the Peoria pickup" }, { "score", 4 }, { "alert", false },
+                    { "actionDate", day(-6) }, { "createdById", sam }, { "date", day(-6) + "T09:15:00.000Z" },
+                    { "modifiedById", adam }, { "modifiedDate", day(-5) + "T10:00:00.000Z" } },
+                context);
+            auto s = store.database().prepare("UPDATE \"" + comments.kind->table()
+                + "\" SET \"createdById\" = ?1, \"date\" = ?2 WHERE tenant_id = ?3 AND \""
+                + KindRegistry::ownerKindField + "\" = ?4 AND \"" + KindRegistry::ownerIdField
+                + "\" = ?5 AND \"alert\" = 1 AND \"createdById\" IS NULL");
+            s.bindAll(sam, day(-30) + "T08:00:00.000Z", tenant, owner->path, id);
+            s.run();
+        });
+    }
+}
+
+} // namespace localserver
