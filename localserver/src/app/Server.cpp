@@ -14,6 +14,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
@@ -53,6 +54,8 @@
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
 #include "tokens/TokenService.h"
+#include "users/StaffPayRoutes.h"
+#include "users/StaffUserRoutes.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Log.h"
@@ -146,6 +149,8 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , suggestions(store, companies)
+        , staffUsers(store, companies, accounts, records)
+        , staffPay(store, companies, records)
         , mapAccounts(store, companies, cipher)
         , planner(StateShapes::builtIn())
         , mapServices(mapAccounts, planner)
@@ -195,6 +200,8 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     SuggestionRoutes suggestions;
+    StaffUserRoutes staffUsers;
+    StaffPayRoutes staffPay;
     MapAccounts mapAccounts;
     RoutePlanner planner;
     MapServiceRoutes mapServices;
@@ -216,6 +223,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo records seeded");
     if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
         log::info("demo fleet seeded");
+    if (options.demo && DemoStaff::seed(m->store, m->companies, m->accounts))
+        log::info("demo staff seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
 
@@ -304,6 +313,9 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->suggestions.extension());
+    m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->staffPay.extension());
+    m->staffPay.registerOn(m->api);
     m->records.addExtension(m->miles.extension());
     m->mapServices.registerOn(http);
     m->store.onRemove(m->documentTypes.removeHook());

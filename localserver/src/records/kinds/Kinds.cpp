@@ -6,7 +6,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
-             changeLogKinds, attachmentKinds })
+             changeLogKinds, staffKinds, attachmentKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,

@@ -16,6 +16,7 @@ std::vector<RecordKind> companyKinds();    // companies
 std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
+std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
 // The kinds of the service; with testKinds also those of the client's tests.
 std::vector<RecordKind> describedKinds(bool testKinds = false);
 
