@@ -44,6 +44,26 @@ private Q_SLOTS:
         QVERIFY(object->property("oneObject").toBool());
     }
 
+    void mapFactoryIsOneSingletonAndMapModelsComeOnlyFromIt()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.utils\nimport ferrow.models\nQtObject {\n"
+            "  property bool oneObject: WebMapModelFactory === WebMapModelFactory\n"
+            "  property WebMapModel model: null\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QVERIFY(object->property("oneObject").toBool());
+        for (const char *type : { "GoogleWebMapModel", "TrimbleWebMapModel" }) {
+            QString refused;
+            const auto made = createQmlObject(engine, QByteArray("import ferrow.models\n") + type + " {}\n", &refused);
+            QVERIFY(!made);
+            QVERIFY2(refused.contains(QLatin1String("Map models come from WebMapModelFactory.")), qPrintable(refused));
+        }
+    }
+
     void comboBoxListModelIsCreatable()
     {
         QQmlEngine engine;

@@ -31,6 +31,11 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "maps/MapAccounts.h"
+#include "maps/MapServiceRoutes.h"
+#include "maps/MilesRoutes.h"
+#include "maps/RoutePlanner.h"
+#include "maps/StateShapes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -142,6 +147,10 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , suggestions(store, companies)
+        , mapAccounts(store, companies, cipher)
+        , planner(StateShapes::builtIn())
+        , mapServices(mapAccounts, planner)
+        , miles(store, companies)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -187,6 +196,10 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     SuggestionRoutes suggestions;
+    MapAccounts mapAccounts;
+    RoutePlanner planner;
+    MapServiceRoutes mapServices;
+    MilesRoutes miles;
     Sinks sinks;
     int port = 0;
 };
@@ -294,6 +307,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->suggestions.extension());
+    m->records.addExtension(m->miles.extension());
+    m->mapServices.registerOn(http);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;

@@ -59,8 +59,9 @@ public:
     }
 
     // The local service's "test-grid" list, 50 rows a page, exported by the
-    // service; a table key keeps its columns apart from other tests'.
-    Q_INVOKABLE HttpTableListModel *grid(const QString &stateKey = QString()) const
+    // service, with header totals when asked; a table key keeps its columns
+    // apart from other tests'.
+    Q_INVOKABLE HttpTableListModel *grid(const QString &stateKey = QString(), bool totals = false) const
     {
         auto *columns = new ColumnsModel;
         const auto add = [columns](const QString &title, const QString &key, SqlTableColumn::Type type,
@@ -94,6 +95,7 @@ public:
         table->setLimitCount(50);
         table->setUseHttpExport(true);
         table->setActiveOnlyFilter(false, QStringLiteral("active"));
+        table->setHasTotalHeader(totals);
         return table;
     }
 
@@ -130,6 +132,9 @@ public:
     // A path in a folder of this run, removed at its end.
     Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
+
+    // Where the picture of the grid goes: FERROW_SCREENSHOT, empty for none.
+    Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }
 
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
     Q_INVOKABLE void clearOpenedUrls() { m_opened.clear(); }

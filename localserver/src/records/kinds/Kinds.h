@@ -29,6 +29,7 @@ RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind(); // under drivers, trucks and trailers
+RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
 RecordKind testGridKind(); // one field of every column type, for table tests
