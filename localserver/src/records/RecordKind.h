@@ -103,6 +103,9 @@ struct RecordKind
     // path, only those that match `condition` (a filter of the list language).
     std::string source;
     nlohmann::json condition;
+    // The SQLite table when the path's own name is another kind's (a list of
+    // the same name as a kind owned by other records).
+    std::string tableName;
     // The event's data for a changed record; {} when empty.
     std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
 
