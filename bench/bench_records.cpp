@@ -2,6 +2,7 @@
 // page of 50 out of 100,000 records; the answer must come in under 100 ms.
 #include "app/Server.h"
 #include "demo/DemoData.h"
+#include "records/kinds/ListFields.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -127,6 +128,55 @@ void BM_FilteredSortedPageOf100kWithoutCount(benchmark::State &state)
     listPage(state, true);
 }
 BENCHMARK(BM_FilteredSortedPageOf100kWithoutCount)->Unit(benchmark::kMillisecond);
+
+// Page 1 of the orders list as the catalogue's orders table asks for it:
+// every one of its 91 fields, the names computed through relations
+// included, against the same page with ten stored fields.
+std::string cataloguePageQuery(bool allFields)
+{
+    std::string fields = "id";
+    int count = 1;
+    for (const ListKind &kind : listKinds()) {
+        if (std::string(kind.path) != "orders")
+            continue;
+        for (const ListField &field : kind.fields) {
+            if (count == (allFields ? 91 : 10))
+                break;
+            fields += std::string(",") + field.name;
+            ++count;
+        }
+    }
+    if (!allFields)
+        fields = "id,orderNumber,status,rate,pickupDate,pickupCity,deliveryCity,miles,late,notes";
+    httplib::Params params { { "limit", "50" }, { "page", "1" }, { "skipCount", "false" }, { "fields", fields },
+        { "sort", "id||DESC" }, { "showToolTipsAndColors", "true" }, { "idName", "id" }, { "distinct", "0" } };
+    return "/api/app/orders/list?" + httplib::detail::params_to_query_str(params);
+}
+
+void cataloguePage(benchmark::State &state, bool allFields)
+{
+    SeededServer &s = seeded();
+    const std::string path = cataloguePageQuery(allFields);
+    for (auto _ : state) {
+        const auto reply = s.client->Get(path.c_str(), s.headers);
+        if (!reply || reply->status != 200 || reply->body.find("\"items\":[{") == std::string::npos) {
+            state.SkipWithError("the list failed");
+            break;
+        }
+    }
+}
+
+void BM_OrdersCataloguePage(benchmark::State &state)
+{
+    cataloguePage(state, true);
+}
+BENCHMARK(BM_OrdersCataloguePage)->Unit(benchmark::kMillisecond);
+
+void BM_OrdersTenStoredFieldsPage(benchmark::State &state)
+{
+    cataloguePage(state, false);
+}
+BENCHMARK(BM_OrdersTenStoredFieldsPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/edit/EditFactory.h"
-#include "models/tables/TablesFactory.h"
+#include "tools/factories/EditFactory.h"
+#include "tools/factories/TablesFactory.h"
 
 #include <QQmlEngine>
 

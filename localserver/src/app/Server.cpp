@@ -12,6 +12,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
+#include "demo/DemoListRecords.h"
 #include "demo/DemoData.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStaff.h"
@@ -225,6 +226,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo fleet seeded");
     if (options.demo && DemoStaff::seed(m->store, m->companies, m->accounts))
         log::info("demo staff seeded");
+    if (options.demo && DemoListRecords::seed(m->store, m->companies))
+        log::info("demo list records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
 

@@ -3,8 +3,18 @@
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace localserver {
 namespace {
+bool equalIgnoringCase(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 [[noreturn]] void unknown(const std::string &name, const RecordKind &kind)
 {
     throw HttpError::badRequest("Unknown field \"" + name + "\" for " + kind.path + ".");
@@ -73,34 +83,71 @@ std::string ColumnResolver::joinsFor(const std::string &sql) const
 
 ResolvedColumn ColumnResolver::resolve(const std::string &dottedName)
 {
-    const RecordKind *kind = &m_base;
-    std::string alias = m_prefix + "0";
-    std::string relationPath;
+    return resolveFrom(m_base, m_prefix + "0", {}, dottedName, dottedName);
+}
+
+ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string alias,
+    std::string relationPath, const std::string &dottedName, const std::string &asked)
+{
+    const RecordKind *kind = &from;
     std::size_t start = 0;
-    for (int depth = 0;; ++depth) {
+    for (int depth
+         = int(std::count(relationPath.begin(), relationPath.end(), '.')) + (relationPath.empty() ? 0 : 1);
+         ; ++depth) {
         const std::size_t dot = dottedName.find('.', start);
         const std::string part
             = dottedName.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (dot == std::string::npos) {
-            if (part == "id")
-                return { alias + ".id", FieldType::Integer };
-            if (const FieldSpec *f = kind->field(part); f && !f->internal)
-                return { column(alias, part), f->type };
-            if (const ComputedSpec *c = kind->computedField(part))
-                return { computedSql(*c, alias), c->type };
-            unknown(dottedName, m_base);
+            // Exact names first; the service also takes a name in another
+            // case ("userID", "ID") when no exact one exists.
+            for (const bool ignoringCase : { false, true }) {
+                const auto same = [&](const std::string &name) {
+                    return ignoringCase ? equalIgnoringCase(name, part) : name == part;
+                };
+                if (same("id"))
+                    return { alias + ".id", FieldType::Integer };
+                for (const FieldSpec &f : kind->fields)
+                    if (!f.internal && same(f.name))
+                        return { column(alias, f.name), f.type };
+                for (const ComputedSpec &c : kind->computed)
+                    if (same(c.name))
+                        return { computedFrom(c, *kind, alias, relationPath, asked), c.type };
+            }
+            unknown(asked, m_base);
         }
         const RelationSpec *relation = kind->relation(part);
         if (!relation || relation->many || depth + 1 >= maximumDepth)
-            unknown(dottedName, m_base);
+            unknown(asked, m_base);
         const RecordKind *next = m_kinds.find(relation->kind);
         if (!next)
-            unknown(dottedName, m_base);
+            unknown(asked, m_base);
         relationPath += (relationPath.empty() ? "" : ".") + part;
         alias = aliasFor(relationPath, alias, *relation, *next);
         kind = next;
         start = dot + 1;
     }
+}
+
+std::string ColumnResolver::computedFrom(const ComputedSpec &computed, const RecordKind &kind,
+    const std::string &alias, const std::string &relationPath, const std::string &asked)
+{
+    // Names in braces are the kind's own fields or, dotted, fields of the
+    // records its to-one relations point at.
+    std::string sql = "(";
+    const std::string &e = computed.expression;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (e[i] == '{') {
+            const std::size_t close = e.find('}', i);
+            const std::string name = e.substr(i + 1, close - i - 1);
+            sql += name.find('.') == std::string::npos
+                ? column(alias, name)
+                : resolveFrom(kind, alias, relationPath, name, asked).sql;
+            i = close;
+        } else {
+            sql += e[i];
+        }
+    }
+    return sql + ")";
 }
 
 } // namespace localserver

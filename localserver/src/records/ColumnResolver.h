@@ -46,6 +46,10 @@ public:
     static std::string computedSql(const ComputedSpec &computed, const std::string &alias);
 
 private:
+    ResolvedColumn resolveFrom(const RecordKind &from, std::string alias, std::string relationPath,
+        const std::string &dottedName, const std::string &asked);
+    std::string computedFrom(const ComputedSpec &computed, const RecordKind &kind, const std::string &alias,
+        const std::string &relationPath, const std::string &asked);
     std::string aliasFor(const std::string &relationPath, const std::string &fromAlias,
         const RelationSpec &relation, const RecordKind &to);
 

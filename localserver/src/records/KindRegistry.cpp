@@ -62,7 +62,7 @@ KindRegistry::KindRegistry(std::vector<RecordKind> kinds)
     std::set<std::string> tables;
     for (const auto &kind : m_kinds) {
         check(*kind);
-        if (!tables.insert(kind->table()).second)
+        if (!kind->isView() && !tables.insert(kind->table()).second)
             fail(*kind, "its table name " + kind->table() + " is another kind's too");
     }
 }

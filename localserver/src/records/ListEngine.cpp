@@ -8,6 +8,8 @@
 #include "records/KindRegistry.h"
 #include "records/ValueCodec.h"
 
+#include <algorithm>
+
 namespace localserver {
 namespace {
 
@@ -127,6 +129,16 @@ ListEngine::Prepared ListEngine::prepare(
     }
     if (!request.search.is_null())
         where.append(" AND (").append(filters.compile(request.search)).append(")");
+    if (!kind.condition.is_null())
+        where.append(" AND (").append(filters.compile(kind.condition)).append(")");
+    for (const QueryFilterSpec &item : kind.queryFilters) {
+        const auto it = request.items.find(item.item);
+        if (it == request.items.end() || it->second.empty()
+            || std::find(item.all.begin(), item.all.end(), it->second) != item.all.end())
+            continue;
+        const nlohmann::json condition = { { item.field, { { "$eq", it->second } } } };
+        where.append(" AND (").append(filters.compile(condition)).append(")");
+    }
 
     std::string group;
     std::string distinctSql;

@@ -58,6 +58,8 @@ bool flag(const httplib::Request &req, const char *name)
 ListRequest ListRequest::fromQuery(const httplib::Request &req)
 {
     ListRequest r;
+    for (const auto &[name, value] : req.params)
+        r.items.emplace(name, value);
     r.limit = std::max<std::int64_t>(0, number(req, "limit", 0));
     r.page = std::max<std::int64_t>(1, number(req, "page", 1));
     r.skipCount = flag(req, "skipCount");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct ListRequest
     bool hints = false;
     std::string idName = "id";
     bool distinct = false;
+    std::map<std::string, std::string> items; // every query item, for the filters of a kind
 
     static ListRequest fromQuery(const httplib::Request &req);
 };

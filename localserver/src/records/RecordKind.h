@@ -23,6 +23,7 @@ struct FieldSpec
     bool indexed = false;                  // lists sort and filter on it often
     bool internal = false;                 // kept by the server, never read or written by clients
     nlohmann::json defaultValue = nullptr; // stored when a create leaves the field out
+    bool listed = false;                   // described for the client's lists only
 };
 
 // A reference to other records. To one: `key` is a field of this kind holding
@@ -77,6 +78,15 @@ struct AliasSpec
     std::string field;
 };
 
+// A query item of lists that keeps the records whose `field` equals its
+// value; the values in `all` (and an empty one) keep every record.
+struct QueryFilterSpec
+{
+    std::string item;
+    std::string field;
+    std::vector<std::string> all;
+};
+
 // One kind of record, described once; every generic path works from this.
 struct RecordKind
 {
@@ -87,6 +97,7 @@ struct RecordKind
     std::vector<CounterSpec> counters;
     std::vector<HintSpec> hints;
     std::vector<AliasSpec> aliases;
+    std::vector<QueryFilterSpec> queryFilters;
     std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
     std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")
@@ -101,6 +112,13 @@ struct RecordKind
     std::vector<std::string>
         children;        // owned kinds under this one ("files", "photos", "comments" come with attachments)
     int changeEvent = 0; // event published to the tenant on every change (0: none)
+    // A read-only view: lists the records of the kind at `source` under this
+    // path, only those that match `condition` (a filter of the list language).
+    std::string source;
+    nlohmann::json condition;
+    // The SQLite table when the path's own name is another kind's (a list of
+    // the same name as a kind owned by other records).
+    std::string tableName;
     // The event's data for a changed record; {} when empty.
     std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
 
@@ -110,6 +128,7 @@ struct RecordKind
     const CounterSpec *counter(const std::string &tab) const;
     const AliasSpec *alias(const std::string &name) const;
     std::string table() const; // the SQLite table
+    bool isView() const { return !source.empty(); }
 };
 
 } // namespace localserver

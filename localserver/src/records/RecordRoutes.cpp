@@ -97,6 +97,8 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
     const auto &rest = target.rest;
     const std::string &method = req.method;
     const bool read = method == "GET" || method == "HEAD";
+    if (kind.isView() && !read)
+        throw HttpError { 405, "The records of " + kind.path + " can only be read." };
     if (rest.empty()) {
         if (kind.singleton) {
             const std::int64_t id

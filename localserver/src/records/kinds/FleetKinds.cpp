@@ -61,6 +61,9 @@ std::vector<RecordKind> fleetKinds()
         field("preplanningRoutes", FieldType::Json, "Planned routes") };
     orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },
         { "truck", "trucks", "truckId" }, { "deliveryLocation", "locations", "deliveryLocationId" } };
+    orders.computed = { { "billCustomerName", FieldType::Text, "{customer.name}", "Bill customer" },
+        { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
+        { "orderTrucks", FieldType::Text, "{truck.unitNumber}", "Truck" } };
     orders.defaultRelations = { "customer" };
     orders.counters = { { "files", "files", "" } };
     orders.hints = { { HintSpec::Kind::Color, {}, { { "late", { { "$eq", true } } } }, "#ff9933" },

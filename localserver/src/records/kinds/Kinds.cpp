@@ -1,12 +1,14 @@
 #include "records/kinds/Kinds.h"
 
+#include "records/kinds/ListFields.h"
+
 namespace localserver {
 
 std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
-             changeLogKinds, staffKinds, attachmentKinds })
+             changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
@@ -14,6 +16,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());
+    addListFields(all);
     return all;
 }
 

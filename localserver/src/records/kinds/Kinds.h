@@ -17,6 +17,10 @@ std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
+std::vector<RecordKind> shopKinds();       // parts by warehouse and category
+std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jobs
+// The read-only views over the described kinds.
+std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
 std::vector<RecordKind> describedKinds(bool testKinds = false);
 

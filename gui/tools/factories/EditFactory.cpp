@@ -1,6 +1,8 @@
 #include "EditFactory.h"
 
+#include "EditFactoryTable.h"
 #include "models/edit/EditModel.h"
+#include "tools/rights/RightsChecker.h"
 
 #include <array>
 #include <utility>
@@ -9,11 +11,42 @@ EditFactory::EditFactory(QObject *parent)
     : QObject(parent)
 { }
 
-EditModel *EditFactory::model(const QString &name, QObject *parent) const
+EditModel *EditFactory::model(const QString &name, QObject *parent)
 {
-    Q_UNUSED(name)
-    Q_UNUSED(parent)
-    return nullptr;
+    const editfactory::Entry *entry = editfactory::find(name);
+    if (!entry || !entry->maker)
+        return nullptr;
+    EditModel *model = entry->maker(*entry, parent);
+    if (name == QLatin1StringView("changes_log"))
+        model->setReadOnly(true);
+    model->setTableName(name);
+    return model;
+}
+
+bool EditFactory::isEditable(const QString &name, bool isNew)
+{
+    using R = RightsChecker;
+    const R *rights = R::getInstance();
+    if (name == QLatin1StringView("changes_log"))
+        return false;
+    if (name == QLatin1StringView("order_dispatch") || name == QLatin1StringView("dispatch_empty_move"))
+        return rights->hasRight(R::OrderDispatch);
+    if (name == QLatin1StringView("driver_charges"))
+        return rights->hasRight(R::DriverChargesEdit) || rights->hasRight(R::OrderExtraPay)
+            || rights->hasRight(R::Settlements);
+    if (name == QLatin1StringView("truck_charges"))
+        return rights->hasRight(R::TruckChargesEdit);
+    if (name == QLatin1StringView("trailer_charges"))
+        return rights->hasRight(R::TrailerChargesEdit);
+
+    // A key that names no right is the rights checker's to judge (held by
+    // Administrators only), as everywhere else.
+    const QString prefix = rightName(name);
+    const bool mayEdit = rights->hasRight(prefix + QLatin1StringView("_edit"));
+    if (!isNew)
+        return mayEdit;
+    const bool mayAdd = rights->hasRight(prefix + QLatin1StringView("_add"));
+    return prefix == name ? mayAdd : mayAdd || mayEdit;
 }
 
 QString EditFactory::rightName(const QString &name)

@@ -1,0 +1,5 @@
+#include "OrdersAccountingListModel.h"
+
+OrdersAccountingListModel::OrdersAccountingListModel(QObject *parent)
+    : HttpTableListModel(QStringLiteral("orders_accounting"), parent)
+{ }

@@ -1,0 +1,5 @@
+#include "OrdersPlanningListModel.h"
+
+OrdersPlanningListModel::OrdersPlanningListModel(QObject *parent)
+    : OrdersListModel(parent)
+{ }

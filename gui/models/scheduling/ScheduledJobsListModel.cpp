@@ -1,0 +1,5 @@
+#include "ScheduledJobsListModel.h"
+
+ScheduledJobsListModel::ScheduledJobsListModel(QObject *parent)
+    : HttpTableListModel(QStringLiteral("scheduled_jobs"), parent)
+{ }

@@ -1,0 +1,5 @@
+#include "SettlementsListModel.h"
+
+SettlementsListModel::SettlementsListModel(QObject *parent)
+    : HttpTableListModel(QStringLiteral("settlements"), parent)
+{ }

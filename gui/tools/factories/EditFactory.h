@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class EditModel;
+
+// Turns the name of a record window into the record model behind it, tells
+// whether the signed-in user may change the window's record and gives the
+// prefix of the right keys that guard the window. Holds no state.
+class EditFactory : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit EditFactory(QObject *parent = nullptr);
+
+    // A new record model for the window name, owned by parent, with the name
+    // as its table name; null for a name without a model.
+    Q_INVOKABLE static EditModel *model(const QString &name, QObject *parent = nullptr);
+
+    // May the signed-in user change a record of this window (isNew: one not
+    // yet saved)?
+    Q_INVOKABLE static bool isEditable(const QString &name, bool isNew);
+
+    // The prefix of the right keys for a window or table name: sub-records
+    // answer to the record they belong to.
+    Q_INVOKABLE static QString rightName(const QString &name);
+};

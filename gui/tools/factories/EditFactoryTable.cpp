@@ -1,0 +1,150 @@
+#include "EditFactoryTable.h"
+
+#include "models/users/UserModel.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <array>
+
+namespace editfactory {
+namespace {
+
+template<class Model> EditModel *make(const Entry &, QObject *parent)
+{
+    return new Model(parent);
+}
+
+// A record owned by another: made with the owner's resource path.
+template<class Model> EditModel *makeOwned(const Entry &entry, QObject *parent)
+{
+    return new Model(QString::fromLatin1(entry.owner), parent);
+}
+
+// A document file: made with the owner's path and its document types' path.
+template<class Model> EditModel *makeDocument(const Entry &entry, QObject *parent)
+{
+    return new Model(QString::fromLatin1(entry.owner), QString::fromLatin1(entry.documentTypes), parent);
+}
+
+// Every record window by name, with the model class it needs (named after
+// a line whose model has not come yet). A new record model is one line:
+// { "name", make<Model> }, { "name", makeOwned<Model>, "owner-path" } or
+// { "name", makeDocument<Model>, "owner-path", "document-types-path" }.
+// clang-format off
+const Entry entries[] = {
+    { "accidents" }, // AccidentModel
+    { "accounts" }, // AccountModel
+    { "api_keys" }, // ApiKeysModel
+    { "carrier_charges" }, // CarrierChargeModel
+    { "carrier_contacts" }, // CarrierContactModel
+    { "carrier_insurance" }, // CarrierInsuranceModel
+    { "carriers" }, // CarrierModel
+    { "changes_log" }, // ChangesLogModel
+    { "charges_codes" }, // ChargesCodeModel
+    { "claim_contacts" }, // ClaimContactModel
+    { "claims" }, // ClaimModel
+    { "companies" }, // CompanyModel
+    { "config" }, // PreferencesModel
+    { "customer_contacts" }, // CustomerContactModel
+    { "customer_groups" }, // CustomersGroupModel
+    { "customers" }, // CustomerModel
+    { "dispatch_empty_move" }, // DispatchEmptyMoveModel
+    { "driver_charges" }, // DriverChargeModel
+    { "driver_groups" }, // DriverGroupsEditModel
+    { "driver_inventory" }, // DriverInventoryModel
+    { "driver_pay_method" }, // DriverPayMethodModel
+    { "driver_pto" }, // DriverPtoModel
+    { "driver_recurring_charges" }, // DriverRecurringChargeModel
+    { "drivers" }, // DriverModel
+    { "edi_partnerships" }, // EdiPartnershipModel
+    { "edi_providers" }, // EdiProvider
+    { "eld_providers" }, // EldProvidersModel
+    { "email_smtp_providers" }, // SmtpProviderModel
+    { "express_code_providers" }, // ExpressCodeProviderModel
+    { "express_codes" }, // ExpressCodeModel
+    { "factoring_providers" }, // FactoringProvidersModel
+    { "fuel_card_providers" }, // FuelCardsProvidersModel
+    { "fuel_card_transactions" }, // FuelCardTransactionsModel
+    { "fuel_cards" }, // FuelCardModel
+    { "inspections" }, // InspectionModel
+    { "inspections_violations" }, // InspectionViolationModel
+    { "loadboard_providers" }, // LoadBoardProviderModel
+    { "locations" }, // LocationModel
+    { "maintenances" }, // MaintenanceModel
+    { "movements" }, // OrderMovementModel
+    { "multipoint_inspections" }, // MultipointVehicleInspectionModel
+    { "order_bids" }, // OrderBidsModel
+    { "order_charges" }, // OrderChargeModel
+    { "order_dispatch" }, // OrderDispatchModel
+    { "order_groups" }, // OrderGroupsEditModel
+    { "order_stop" }, // OrderStopModel
+    { "orders" }, // OrderModel
+    { "orders_quote" }, // OrderModel
+    { "parts" }, // PartModel
+    { "post_truck_dat" }, // PostTruckDATModel
+    { "qb_providers" }, // QbProvidersModel
+    { "rate_conf_parse_preview" }, // RateConfParsePreviewModel
+    { "saint_john" }, // SaintJohnParametersModel
+    { "scheduled_jobs" }, // ScheduledJobModel
+    { "service_providers" }, // ServiceProviderModel
+    { "services" }, // ServicesModel
+    { "settlements" }, // SettlementModel
+    { "sms_history" }, // SmsHistoryModel
+    { "stock_orders" }, // StockOrderModel
+    { "tenders" }, // TenderModel
+    { "tickets" }, // TicketModel
+    { "toll_providers" }, // TollProvidersModel
+    { "tolls" }, // TollModel
+    { "trailer_charges" }, // TrailerChargeModel
+    { "trailer_engine_hours" }, // TrailerEngineHourModel
+    { "trailer_inspections" }, // TrailerInspectionModel
+    { "trailer_recurring_charges" }, // TrailerRecurringChargeModel
+    { "trailers" }, // TrailerModel
+    { "transition_orders" }, // TransitionOrderModel
+    { "transponders" }, // TransponderModel
+    { "truck_charges" }, // TruckChargeModel
+    { "truck_groups" }, // TruckGroupsEditModel
+    { "truck_inspections" }, // TruckInspectionModel
+    { "truck_inventory" }, // TruckInventoryModel
+    { "truck_odometers" }, // TruckOdometerModel
+    { "truck_recurring_charges" }, // TruckRecurringChargeModel
+    { "trucks" }, // TruckModel
+    { "user_charges" }, // UserChargeModel
+    { "user_recurring_charges" }, // UserRecurringChargeModel
+    { "users", make<UserModel> },
+    { "vehicle_inspections" }, // VehicleInspectionModel
+    { "vendors" }, // VendorModel
+    { "warehouses" }, // WarehousesModel
+    { "wire_codes" }, // WireCodeModel
+    { "work_orders" }, // WorkOrderModel
+};
+// clang-format on
+
+const QHash<QString, const Entry *> &byName()
+{
+    static const QHash<QString, const Entry *> all = [] {
+        QHash<QString, const Entry *> out;
+        for (const Entry &entry : entries)
+            out.insert(QLatin1StringView(entry.name), &entry);
+        return out;
+    }();
+    return all;
+}
+
+} // namespace
+
+const Entry *find(const QString &name)
+{
+    return byName().value(name, nullptr);
+}
+
+QStringList names()
+{
+    QStringList out;
+    for (const Entry &entry : entries)
+        out.append(QLatin1StringView(entry.name));
+    return out;
+}
+
+} // namespace editfactory

@@ -1,0 +1,134 @@
+#include "RecordTest.h"
+
+#include "records/kinds/ListFields.h"
+
+namespace localserver::test {
+namespace {
+
+class ListKinds : public RecordTest
+{
+};
+
+// Every path the client lists answers its list with the fields its lists
+// show, has demo rows in both companies and a value in each listed field of
+// some row.
+TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
+{
+    for (const ListKind &kind : listKinds()) {
+        SCOPED_TRACE(kind.path);
+        std::string fields = "id";
+        for (const ListField &field : kind.fields)
+            fields += std::string(",") + field.name;
+        const Reply north = get(std::string(kind.path) + "/list", { { "fields", fields }, { "limit", "0" } });
+        EXPECT_EQ(north.status, 200) << north.body;
+        if (north.status != 200)
+            continue;
+        EXPECT_FALSE(north.json["items"].empty());
+        for (const ListField &field : kind.fields) {
+            bool filled = false;
+            for (const auto &item : north.json["items"])
+                filled = filled || !item[field.name].is_null();
+            EXPECT_TRUE(filled) << field.name;
+        }
+        const Reply blueRows = get(std::string(kind.path) + "/list", { { "fields", "id" } }, true);
+        EXPECT_EQ(blueRows.status, 200) << blueRows.body;
+        // The log has what users did; a view, what its condition keeps;
+        // Blue Canyon has no fuel cards.
+        if (std::string(kind.path) != "changes-logs" && std::string(kind.path) != "orders-accounting"
+            && std::string(kind.path) != "fuel-cards")
+            EXPECT_FALSE(blueRows.json["items"].empty());
+    }
+}
+
+TEST_F(ListKinds, NamesComeThroughRelations)
+{
+    const auto customer = seed("customers", { { { "name", "Relay Foods" } } })[0];
+    const auto driver = seed("drivers", { { { "firstName", "Kim" }, { "lastName", "Ortiz" } } })[0];
+    const auto order = seed(
+        "orders", { { { "orderNumber", "R-1" }, { "customerId", customer }, { "driverId", driver } } })[0];
+    const Reply reply = get("orders/list",
+        { { "fields", "id,billCustomerName,driverName,orderTrucks" },
+            { "search", R"({"billCustomerName": {"$eq": "Relay Foods"}})" } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    ASSERT_EQ(reply.json["items"].size(), 1u);
+    EXPECT_EQ(reply.json["items"][0]["id"], order);
+    EXPECT_EQ(reply.json["items"][0]["driverName"], "Kim Ortiz");
+    EXPECT_TRUE(reply.json["items"][0]["orderTrucks"].is_null());
+}
+
+TEST_F(ListKinds, FieldNamesMatchInAnyCaseWhenNoExactOneExists)
+{
+    const Reply sorted = get("changes-logs/list",
+        { { "fields", "ID,userID" }, { "sort", "ID||DESC" }, { "search", R"({"userID": {"$gt": "0"}})" } });
+    ASSERT_EQ(sorted.status, 200) << sorted.body;
+    ASSERT_GE(sorted.json["items"].size(), 2u);
+    EXPECT_GT(
+        sorted.json["items"][0]["ID"].get<std::int64_t>(), sorted.json["items"][1]["ID"].get<std::int64_t>());
+    const Reply ids
+        = get("zips/list", { { "fields", "zip,city" }, { "idName", "ZIP" }, { "distinct", "true" } });
+    EXPECT_EQ(ids.status, 200) << ids.body;
+    EXPECT_EQ(get("changes-logs/list", { { "fields", "nosuchfield" } }).status, 400);
+}
+
+TEST_F(ListKinds, ViewsListTheirSourceUnderTheirConditionAndAreReadOnly)
+{
+    const Reply all = get("orders/list", { { "fields", "id,status" }, { "limit", "0" } });
+    std::size_t accounted = 0;
+    for (const auto &item : all.json["items"])
+        accounted += item["status"] == "Delivered" || item["status"] == "Invoiced";
+    const Reply view
+        = get("orders-accounting/list", { { "fields", "id,status,orderTotal" }, { "limit", "0" } });
+    ASSERT_EQ(view.status, 200) << view.body;
+    EXPECT_GT(accounted, 0u);
+    EXPECT_EQ(view.json["items"].size(), accounted);
+    for (const auto &item : view.json["items"])
+        EXPECT_TRUE(item["status"] == "Delivered" || item["status"] == "Invoiced") << item.dump();
+
+    const Reply planning = get("trucks-planning/list", { { "fields", "id,unitNumber,calendarItems" } });
+    ASSERT_EQ(planning.status, 200) << planning.body;
+    ASSERT_FALSE(planning.json["items"].empty());
+    EXPECT_EQ(planning.json["items"][0]["calendarItems"], nlohmann::json::array());
+
+    const std::string first = std::to_string(view.json["items"][0]["id"].get<std::int64_t>());
+    const Reply put = send("PUT", "orders-accounting/" + first, { { "notes", "changed" } });
+    EXPECT_EQ(put.status, 405);
+    EXPECT_TRUE(put.json.contains("message"));
+    EXPECT_EQ(send("POST", "trucks-planning", { { "unitNumber", "999" } }).status, 405);
+    EXPECT_EQ(send("DELETE", "trucks-planning/1").status, 405);
+}
+
+TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
+{
+    seed("parts",
+        { { { "name", "Oil filter" }, { "warehouseId", 7 }, { "categoryId", 2 } },
+            { { "name", "Air filter" }, { "warehouseId", 7 }, { "categoryId", 3 } },
+            { { "name", "Wiper" }, { "warehouseId", 8 }, { "categoryId", 2 } } });
+    const auto names = [&](const httplib::Params &items) {
+        httplib::Params query = items;
+        query.emplace("fields", "name");
+        query.emplace("search", R"({"warehouseId": {"$gt": 6}})");
+        return values(get("parts/list", query).json["items"], "name");
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(
+        names({ { "warehouseId", "7" }, { "categoryId", "" } }), (Names { "Oil filter", "Air filter" }));
+    EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2" } }), (Names { "Oil filter", "Wiper" }));
+    EXPECT_EQ(names({ { "warehouseId", "7" }, { "categoryId", "3" } }), (Names { "Air filter" }));
+    EXPECT_EQ(names({}).size(), 3u);
+
+    seed("edi-tenders",
+        { { { "loadNumber", "T-A" }, { "status", 0 } }, { { "loadNumber", "T-B" }, { "status", 2 } } });
+    const auto tenders = [&](const std::string &status) {
+        return values(get("edi-tenders/list",
+                          { { "fields", "loadNumber" }, { "status", status },
+                              { "search", R"({"loadNumber": {"$starts": "T-"}})" } })
+                          .json["items"],
+            "loadNumber");
+    };
+    EXPECT_EQ(tenders("0"), (Names { "T-A" }));
+    EXPECT_EQ(tenders("2"), (Names { "T-B" }));
+    EXPECT_EQ(tenders("-1"), (Names { "T-A", "T-B" }));
+}
+
+} // namespace
+} // namespace localserver::test
