@@ -5,12 +5,11 @@
 #include "records/KindRegistry.h"
 #include "records/RecordStore.h"
 #include "records/kinds/ListFields.h"
-
-#include <string_view>
 #include "util/DateTimeText.h"
 
 #include <cctype>
 #include <set>
+#include <string_view>
 
 namespace localserver {
 namespace {
