@@ -1,3 +1,4 @@
+#include "GeoStops.h"
 #include "MapViewFixture.h"
 #include "application/UiPlugins.h"
 #include "common/QmlObject.h"
@@ -18,25 +19,6 @@ namespace {
 
 constexpr int waitMs = 30000;
 const QString computeRoutes = QStringLiteral("/directions/v2:computeRoutes");
-
-QGeoLocation stop(double lat, double lng, const QString &text = {})
-{
-    QGeoLocation location;
-    location.setCoordinate(QGeoCoordinate(lat, lng));
-    QGeoAddress address;
-    address.setText(text);
-    location.setAddress(address);
-    return location;
-}
-
-QGeoLocation addressOnly(const QString &text)
-{
-    QGeoLocation location;
-    QGeoAddress address;
-    address.setText(text);
-    location.setAddress(address);
-    return location;
-}
 
 // The service's miles: great-circle distance times the Practical road factor.
 double serviceMiles(const QGeoCoordinate &a, const QGeoCoordinate &b)

@@ -1,3 +1,4 @@
+#include "GeoStops.h"
 #include "MapViewFixture.h"
 #include "application/UiPlugins.h"
 #include "models/maps/TrimbleWebMapModel.h"
@@ -17,25 +18,6 @@
 namespace {
 
 constexpr int waitMs = 30000;
-
-QGeoLocation stop(double lat, double lng, const QString &text)
-{
-    QGeoLocation location;
-    location.setCoordinate(QGeoCoordinate(lat, lng));
-    QGeoAddress address;
-    address.setText(text);
-    location.setAddress(address);
-    return location;
-}
-
-QGeoLocation addressOnly(const QString &text)
-{
-    QGeoLocation location;
-    QGeoAddress address;
-    address.setText(text);
-    location.setAddress(address);
-    return location;
-}
 
 } // namespace
 
@@ -158,7 +140,8 @@ private Q_SLOTS:
 
         // Dragging the line of leg 0 adds a via point; only it gets a handle,
         // the stops cannot be dragged.
-        QCOMPARE(fixture.evaluate(QStringLiteral("routingLayer.addViaPoint(1, 0, {lat: 41.3, lng: -85.6}); true")),
+        QCOMPARE(
+            fixture.evaluate(QStringLiteral("routingLayer.addViaPoint(1, 0, {lat: 41.3, lng: -85.6}); true")),
             QVariant(true));
         QTRY_COMPARE_WITH_TIMEOUT(model->route(1).legs.size(), 3, waitMs);
         const RouteRecord dragged = model->route(1);
@@ -205,8 +188,9 @@ private Q_SLOTS:
         QSignalSpy finished(model, &WebMapModel::finished);
         model->calc();
         QCOMPARE(finished.size(), 1); // markers are drawn at once
-        const QString popup = QStringLiteral(
-            "markersMap[%1].fire('click'); openPopup.getElement().querySelector('.leaflet-popup-content').innerHTML");
+        const QString popup
+            = QStringLiteral("markersMap[%1].fire('click'); "
+                             "openPopup.getElement().querySelector('.leaflet-popup-content').innerHTML");
         QTRY_COMPARE_WITH_TIMEOUT(fixture.evaluate(popup.arg(QStringLiteral("'Truck <7>'"))).toString(),
             QStringLiteral("Fuel &amp; go<br>&lt;late&gt;"), waitMs);
         QTRY_COMPARE_WITH_TIMEOUT(fixture.evaluate(popup.arg(QStringLiteral("'Truck <8>'"))).toString(),

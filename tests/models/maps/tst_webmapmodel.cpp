@@ -1,3 +1,4 @@
+#include "GeoStops.h"
 #include "models/maps/GoogleWebMapModel.h"
 #include "models/maps/TrimbleWebMapModel.h"
 
@@ -9,31 +10,10 @@
 
 namespace {
 
-QGeoLocation stop(double lat, double lng, const QString &text = {})
-{
-    QGeoLocation location;
-    location.setCoordinate(QGeoCoordinate(lat, lng));
-    if (!text.isEmpty()) {
-        QGeoAddress address;
-        address.setText(text);
-        location.setAddress(address);
-    }
-    return location;
-}
-
 QGeoLocation via(double lat, double lng)
 {
     QGeoLocation location;
     location.setCoordinate(QGeoCoordinate(lat, lng, 0));
-    return location;
-}
-
-QGeoLocation addressOnly(const QString &text)
-{
-    QGeoLocation location;
-    QGeoAddress address;
-    address.setText(text);
-    location.setAddress(address);
     return location;
 }
 
