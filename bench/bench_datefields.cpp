@@ -7,17 +7,14 @@
 #include "application/Application.h"
 #include "application/UiPlugins.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickStyle>
-#include <QUrl>
 
 #include "common/BenchmarkMain.h"
+#include "common/QmlCreation.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -53,18 +50,8 @@ void buildForm(benchmark::State &state, const QByteArray &controls)
                               "  QtObject { id: record; property string text: \"VALUE\";"
                               " property date day: new Date(2024, 4, 6) }\n"
         + controls + "}\n";
-    QQmlComponent component(&engine());
-    component.setData(source, QUrl(QStringLiteral("qrc:/bench_dates.qml")));
-    if (!component.isReady()) {
-        state.SkipWithError(qPrintable(component.errorString()));
-        return;
-    }
     auto *incubation = static_cast<Incubation *>(engine().incubationController());
-    for (auto _ : state) {
-        std::unique_ptr<QObject> form(component.create());
-        incubation->finish();
-        benchmark::DoNotOptimize(form.get());
-    }
+    createEachIteration(state, engine(), source, [incubation] { incubation->finish(); });
 }
 
 void textFields(benchmark::State &state)

@@ -8,6 +8,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <thread>
 
 using namespace localserver;
@@ -54,6 +55,78 @@ void BM_SignIn(benchmark::State &state)
     runner.join();
 }
 BENCHMARK(BM_SignIn)->Unit(benchmark::kMillisecond);
+
+// A 25-stop route with its miles per state and tolls (the Trimble page's
+// state report), against the baseline of a one-record list request.
+class MapServer
+{
+public:
+    MapServer()
+        : server(testOptions())
+        , port(server.bind())
+        , runner([this] { server.run(); })
+        , client("127.0.0.1", port)
+    {
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+    }
+    ~MapServer()
+    {
+        client.stop();
+        server.stop();
+        runner.join();
+    }
+
+    Server server;
+    int port;
+    std::thread runner;
+    httplib::Client client;
+};
+
+void BM_StateReportOf25Stops(benchmark::State &state)
+{
+    MapServer s;
+    // Chicago to Harrisburg and back west to Denver, 25 stops.
+    nlohmann::json stops = nlohmann::json::array();
+    for (int i = 0; i < 25; ++i) {
+        const double f = i / 24.0;
+        const double lat = 41.6 - 1.3 * std::sin(f * 3.14159);
+        const double lon = -87.7 + 10.8 * std::sin(f * 3.14159) - 17.3 * f;
+        stops.push_back({ { "Coords", { { "Lat", std::to_string(lat) }, { "Lon", std::to_string(lon) } } } });
+    }
+    const std::string body = nlohmann::json { { "ReportRoutes",
+        { { { "Stops", stops }, { "ReportingOptions", { { "reportFmt", "JSON" } } },
+            { "Options", { { "TollRoads", 3 } } } } } } }.dump();
+    const httplib::Headers key = { { "X-Map-Key", "demo-map-key" } };
+    for (auto _ : state) {
+        const auto reply = s.client.Post("/mapservices/report", key, body, "application/json");
+        if (!reply || reply->status != 200)
+            state.SkipWithError("report failed");
+    }
+}
+BENCHMARK(BM_StateReportOf25Stops)->Unit(benchmark::kMillisecond);
+
+void BM_OneRecordList(benchmark::State &state)
+{
+    MapServer s;
+    const auto login = s.client.Post("/api/app/auth/login",
+        nlohmann::json { { "login", "admin@northwind.example.com" }, { "password", DemoData::password } }.dump(),
+        "application/json");
+    if (!login || login->status != 200) {
+        state.SkipWithError("sign-in failed");
+        return;
+    }
+    const auto token = nlohmann::json::parse(login->body);
+    const std::string access = token.contains("token") ? token["token"].value("accessToken", std::string())
+                                                       : token.value("accessToken", std::string());
+    const httplib::Headers headers = { { "Authorization", "Bearer " + access }, { "X-Tenant-ID", "northwind" } };
+    for (auto _ : state) {
+        const auto reply = s.client.Get("/api/app/orders/list?limit=1", headers);
+        if (!reply || reply->status != 200)
+            state.SkipWithError("list failed");
+    }
+}
+BENCHMARK(BM_OneRecordList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,7 @@
 // - table2xlsx of 100,000 x 10 cells at most 1.2 times a bare libxlsxwriter
 //   loop writing the same cells.
 #include "common/BenchmarkMain.h"
+#include "common/CellValues.h"
 
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
@@ -39,24 +40,6 @@ const Type kinds[] = { SqlTableColumn::Integer, SqlTableColumn::None, SqlTableCo
     SqlTableColumn::Date, SqlTableColumn::None, SqlTableColumn::Double, SqlTableColumn::YesNo,
     SqlTableColumn::None, SqlTableColumn::Money, SqlTableColumn::Integer };
 
-QVariant valueOf(Type type, quint32 seed)
-{
-    switch (type) {
-    case SqlTableColumn::Integer:
-        return int(seed % 100000);
-    case SqlTableColumn::Money:
-        return double(seed % 1000000) / 100.0;
-    case SqlTableColumn::Double:
-        return double(seed % 10000) / 7.0;
-    case SqlTableColumn::Date:
-        return QDate(2026, 1, 1).addDays(seed % 365);
-    case SqlTableColumn::YesNo:
-        return int(seed % 2);
-    default:
-        return QStringLiteral("Text %1").arg(seed % 50000);
-    }
-}
-
 QList<QList<QVariant>> rowsOf(int count, int columns, int distinct)
 {
     QRandomGenerator random(42);
@@ -64,7 +47,7 @@ QList<QList<QVariant>> rowsOf(int count, int columns, int distinct)
     for (int i = 0; i < qMin(count, distinct); ++i) {
         QList<QVariant> row;
         for (int c = 0; c < columns; ++c)
-            row.append(valueOf(kinds[c % 10], random.generate()));
+            row.append(benchCellValue(kinds[c % 10], random.generate()));
         unique.append(row);
     }
     // Repeated rows share their values: a million rows fit in memory.

@@ -11,6 +11,7 @@
 #include "application/Application.h"
 #include "application/UiPlugins.h"
 #include "common/BenchmarkMain.h"
+#include "common/CellValues.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
@@ -33,25 +34,6 @@ using Type = SqlTableColumn::Type;
 const Type kinds[] = { SqlTableColumn::Integer, SqlTableColumn::None, SqlTableColumn::Money,
     SqlTableColumn::Date, SqlTableColumn::None, SqlTableColumn::Double, SqlTableColumn::YesNo,
     SqlTableColumn::None, SqlTableColumn::Money, SqlTableColumn::Percent };
-
-QVariant valueOf(Type type, quint32 seed)
-{
-    switch (type) {
-    case SqlTableColumn::Integer:
-        return int(seed % 100000);
-    case SqlTableColumn::Money:
-        return double(seed % 1000000) / 100.0;
-    case SqlTableColumn::Double:
-    case SqlTableColumn::Percent:
-        return double(seed % 10000) / 7.0;
-    case SqlTableColumn::Date:
-        return QDate(2026, 1, 1).addDays(seed % 365);
-    case SqlTableColumn::YesNo:
-        return int(seed % 2);
-    default:
-        return QStringLiteral("Text %1").arg(seed % 50000);
-    }
-}
 
 // Every 10th row has a colour of its own, as the service colours rows.
 class GeneratedTable : public TableModel
@@ -78,7 +60,7 @@ std::unique_ptr<GeneratedTable> tableOf(int count)
     for (int i = 0; i < 1000; ++i) {
         QList<QVariant> row;
         for (int c = 0; c < 20; ++c)
-            row.append(valueOf(kinds[c % 10], random.generate()));
+            row.append(benchCellValue(kinds[c % 10], random.generate()));
         unique.append(row);
     }
     QList<QList<QVariant>> rows;

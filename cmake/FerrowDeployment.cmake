@@ -17,6 +17,8 @@ set(FERROW_APPLICATION_ID "com.talvianlogistics.ferrowone" CACHE STRING
     "Application identifier: reverse-domain name of the organization's domain and the product word")
 set(FERROW_WEBSITE_HOST "www.ferrowone.com" CACHE STRING
     "Host of the product's public web site (terms, privacy policy)")
+set(FERROW_MAP_SERVICES_HOST "" CACHE STRING
+    "Host of the map services (routing, geocoding, reports) of both map providers; empty: the service host")
 
 # Settings of the build itself.
 set(FERROW_BUILD_NUMBER 1840 CACHE STRING "Build number shown after the version")

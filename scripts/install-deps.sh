@@ -51,3 +51,4 @@ fi
 
 # Script libraries from npm that the build carries as resources.
 bash "$(dirname "$0")/fetch-libphonenumber.sh"
+bash "$(dirname "$0")/fetch-map-libraries.sh"

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-void createEachIteration(benchmark::State &state, QQmlEngine &engine, const QByteArray &source)
+void createEachIteration(benchmark::State &state, QQmlEngine &engine, const QByteArray &source,
+    const std::function<void()> &settle)
 {
     QQmlComponent component(&engine);
     component.setData(source, QUrl(QStringLiteral("qrc:/bench_form.qml")));
@@ -16,6 +17,8 @@ void createEachIteration(benchmark::State &state, QQmlEngine &engine, const QByt
     }
     for (auto _ : state) {
         std::unique_ptr<QObject> form(component.create());
+        if (settle)
+            settle();
         benchmark::DoNotOptimize(form.get());
     }
 }

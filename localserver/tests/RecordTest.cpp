@@ -1,8 +1,22 @@
 #include "RecordTest.h"
 
+#include <stb_image_write.h>
+
 #include <chrono>
 
 namespace localserver::test {
+
+std::string greyPng(int width, int height)
+{
+    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 3, 0x80);
+    std::string out;
+    stbi_write_png_to_func(
+        [](void *context, void *data, int size) {
+            static_cast<std::string *>(context)->append(static_cast<char *>(data), std::size_t(size));
+        },
+        &out, width, height, 3, pixels.data(), width * 3);
+    return out;
+}
 
 void RecordTest::SetUp()
 {

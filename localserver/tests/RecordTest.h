@@ -8,6 +8,9 @@
 
 namespace localserver::test {
 
+// A plain grey picture of width x height as PNG bytes, for uploads.
+std::string greyPng(int width, int height);
+
 // A server with a signed-in administrator of each demo company, and calls on
 // the record paths as that user.
 class RecordTest : public ServerTest

@@ -1,24 +1,10 @@
 #include "RecordTest.h"
 
-#include <stb_image_write.h>
-
 #include <algorithm>
 #include <set>
 
 namespace localserver::test {
 namespace {
-
-std::string png(int width, int height)
-{
-    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 3, 0x40);
-    std::string out;
-    stbi_write_png_to_func(
-        [](void *context, void *data, int size) {
-            static_cast<std::string *>(context)->append(static_cast<char *>(data), std::size_t(size));
-        },
-        &out, width, height, 3, pixels.data(), width * 3);
-    return out;
-}
 
 // Files, photos and comments of records with attachments, as the record
 // pages' tables and the file viewer use them.
@@ -99,7 +85,7 @@ TEST_F(Attachments, PhotosListReplaceAndDelete)
 {
     const std::int64_t after = lastEventId("northwind");
     const Reply first = upload("POST", truck + "/photos",
-        { { "file", png(300, 200), "front.dat", "application/octet-stream" },
+        { { "file", greyPng(300, 200), "front.dat", "application/octet-stream" },
             { "comments", "front", "", "" } });
     ASSERT_EQ(first.status, 201) << first.body;
     const std::int64_t id = first.json["id"].get<std::int64_t>();
@@ -110,14 +96,14 @@ TEST_F(Attachments, PhotosListReplaceAndDelete)
     const Reply list = get(truck + "/photos/list", { { "fields", "id,format,comments" } });
     ASSERT_EQ(list.json["items"].size(), 1u) << list.body;
     EXPECT_EQ(list.json["items"][0]["comments"], "front");
-    EXPECT_EQ(get(photo + "/photo").body, png(300, 200));
+    EXPECT_EQ(get(photo + "/photo").body, greyPng(300, 200));
     const Reply thumb = get(photo + "/photoThumb");
     EXPECT_EQ(thumb.status, 200);
     EXPECT_EQ(thumb.headers.find("Content-Type")->second, "image/png");
 
-    const Reply replaced = upload("PUT", photo, { { "file", png(20, 10), "g_.jpeg", "image/jpeg" } });
+    const Reply replaced = upload("PUT", photo, { { "file", greyPng(20, 10), "g_.jpeg", "image/jpeg" } });
     EXPECT_EQ(replaced.status, 200) << replaced.body;
-    EXPECT_EQ(get(photo + "/photo").body, png(20, 10));
+    EXPECT_EQ(get(photo + "/photo").body, greyPng(20, 10));
     const auto events = eventsUntil("northwind", after, [&](const nlohmann::json &e) {
         return std::any_of(e.begin(), e.end(), [](const auto &x) { return x["action"] == 1141; });
     });

@@ -82,11 +82,10 @@ TEST_F(Company, MessageTemplatesAreFilledFromTheRecord)
     EXPECT_EQ(get("orders/999999/message-template").status, 404);
 
     const auto driver = seed("drivers", { { { "firstName", "Ana" }, { "lastName", "Diaz" } } })[0];
-    const auto paid = seed("settlements", { { { "name", "Ana Diaz" } } })[0];
-    const std::string id = std::to_string(paid);
+    const auto id = std::to_string(seed("settlements", { { { "date", "2026-12-01" } } })[0]);
     const Reply settlement = get("drivers/" + std::to_string(driver) + "/settlement-message-template/" + id);
     EXPECT_EQ(settlement.json["message"], "Ana Diaz, your settlement " + id + " is ready.");
-    EXPECT_EQ(get("drivers/" + std::to_string(driver) + "/settlement-message-template/999999").status, 404);
+    EXPECT_EQ(get("drivers/" + std::to_string(driver) + "/settlement-message-template/99999").status, 404);
 }
 
 TEST_F(Company, ActionsOfUsersAreKept)

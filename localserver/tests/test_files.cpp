@@ -1,25 +1,12 @@
 #include "RecordTest.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
 
 #include <filesystem>
 #include <set>
 
 namespace localserver::test {
 namespace {
-
-std::string png(int width, int height)
-{
-    std::vector<unsigned char> pixels(std::size_t(width) * std::size_t(height) * 3, 0x80);
-    std::string out;
-    stbi_write_png_to_func(
-        [](void *context, void *data, int size) {
-            static_cast<std::string *>(context)->append(static_cast<char *>(data), std::size_t(size));
-        },
-        &out, width, height, 3, pixels.data(), width * 3);
-    return out;
-}
 
 class Files : public RecordTest
 {
@@ -127,7 +114,7 @@ TEST_F(Files, NamesAreCleanedAndNeverPaths)
 TEST_F(Files, PhotosGetAThumbnailAndAnnounceThemselves)
 {
     const std::int64_t after = lastEventId("northwind");
-    const std::string image = png(400, 200);
+    const std::string image = greyPng(400, 200);
     const Reply stored = upload("POST", driver + "/photo", { { "file", image, "pat.png", "image/png" } });
     ASSERT_EQ(stored.status, 200) << stored.body;
     const auto events = eventsUntil(
@@ -146,8 +133,9 @@ TEST_F(Files, PhotosGetAThumbnailAndAnnounceThemselves)
 
     // A second upload replaces the photo; text is no photo.
     EXPECT_EQ(
-        upload("PUT", driver + "/photo", { { "file", png(10, 20), "small.png", "image/png" } }).status, 200);
-    EXPECT_EQ(get(driver + "/photo").body, png(10, 20));
+        upload("PUT", driver + "/photo", { { "file", greyPng(10, 20), "small.png", "image/png" } }).status,
+        200);
+    EXPECT_EQ(get(driver + "/photo").body, greyPng(10, 20));
     EXPECT_EQ(
         upload("PUT", driver + "/photo", { { "file", "not an image", "x.png", "image/png" } }).status, 400);
     EXPECT_EQ(send("DELETE", driver + "/photo").status, 200);

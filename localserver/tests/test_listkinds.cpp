@@ -32,8 +32,10 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
         }
         const Reply blueRows = get(std::string(kind.path) + "/list", { { "fields", "id" } }, true);
         EXPECT_EQ(blueRows.status, 200) << blueRows.body;
-        // The log has what users did; a view, what its condition keeps.
-        if (std::string(kind.path) != "changes-logs" && std::string(kind.path) != "orders-accounting")
+        // The log has what users did; a view, what its condition keeps;
+        // Blue Canyon has no fuel cards.
+        if (std::string(kind.path) != "changes-logs" && std::string(kind.path) != "orders-accounting"
+            && std::string(kind.path) != "fuel-cards")
             EXPECT_FALSE(blueRows.json["items"].empty());
     }
 }

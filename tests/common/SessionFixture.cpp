@@ -45,3 +45,11 @@ bool SessionFixture::deliver(int action, const QVariantMap &data)
 {
     return ServerEvents::deliver(*m_server, m_tenant, action, data);
 }
+
+std::unique_ptr<SessionFixture> SessionFixture::signedIn()
+{
+    auto session = std::make_unique<SessionFixture>();
+    if (!session->start())
+        qFatal("The demo session did not start: %s", qPrintable(session->error()));
+    return session;
+}

@@ -18,6 +18,10 @@ class SessionFixture
 public:
     explicit SessionFixture(const QStringList &serverArguments = {});
 
+    // A started fixture, for the setup of a test program that cannot run
+    // without one: a failed start ends the program with its reason.
+    static std::unique_ptr<SessionFixture> signedIn();
+
     // Starts the service, signs in and waits for the event stream. False,
     // with error() telling why, when any step failed.
     bool start(const char *email = DemoAccounts::admin);

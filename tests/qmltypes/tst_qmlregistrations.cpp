@@ -44,6 +44,28 @@ private Q_SLOTS:
         QVERIFY(object->property("oneObject").toBool());
     }
 
+    void mapFactoryIsOneSingletonAndMapModelsComeOnlyFromIt()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.utils\nimport ferrow.models\nQtObject {\n"
+            "  property bool oneObject: WebMapModelFactory === WebMapModelFactory\n"
+            "  property WebMapModel model: null\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QVERIFY(object->property("oneObject").toBool());
+        for (const char *type : { "GoogleWebMapModel", "TrimbleWebMapModel" }) {
+            QString refused;
+            const auto made
+                = createQmlObject(engine, QByteArray("import ferrow.models\n") + type + " {}\n", &refused);
+            QVERIFY(!made);
+            QVERIFY2(refused.contains(QLatin1String("Map models come from WebMapModelFactory.")),
+                qPrintable(refused));
+        }
+    }
+
     void comboBoxListModelIsCreatable()
     {
         QQmlEngine engine;
@@ -155,6 +177,35 @@ private Q_SLOTS:
         auto refused = createQmlObject(
             engine, "import QtQml\nimport ferrow.validators\nCredentialsValidator {}\n", &error);
         QVERIFY(!refused);
+    }
+
+    void staffUserRecordAndItsTables()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\nimport ferrow.enums\n"
+            "UserModel {\n"
+            "  property int coordinator: User.Dispatcher\n"
+            "  property int types: userType.rowCount()\n"
+            "  property int methods: loadModel.rowCount()\n"
+            "  property int genders: genderModel.rowCount()\n"
+            "  property bool tables: chargesModel !== null && recurringChargesModel !== null"
+            " && settlementsModel !== null\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("coordinator").toInt(), 1);
+        QCOMPARE(object->property("types").toInt(), 9);
+        QCOMPARE(object->property("methods").toInt(), 6);
+        QCOMPARE(object->property("genders").toInt(), 3);
+        QVERIFY(object->property("tables").toBool());
+        QCOMPARE(object->property("expressCodesLimit").toDouble(), 1000.0);
+
+        auto refused = createQmlObject(
+            engine, "import QtQml\nimport ferrow.models\nUserSettlementsListModel {}\n", &error);
+        QVERIFY(!refused);
+        QVERIFY2(error.contains("come with its record"), qPrintable(error));
     }
 
     void attachmentTypes()

@@ -37,6 +37,9 @@ public:
 
     // Forgets the owner record: a reply still under way is then dropped.
     void clearForeignKeys();
+    // Ties the table to its owner record without touching the path (owners
+    // that build the path themselves).
+    void setForeignKey(const QString &id) { m_foreignKey = id; }
 
     HttpRequest *request() const { return m_request; }
 

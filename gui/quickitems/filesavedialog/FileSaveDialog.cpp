@@ -144,15 +144,21 @@ QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileN
 {
     static const QRegularExpression refused(
         QStringLiteral("[%1]").arg(QRegularExpression::escape(QStringLiteral("\\/:;*?\"<>|"))));
-    QString name = FileHelper::safeFileName(QString(fileName).remove(refused));
-    const QString start = folder + QLatin1Char('/');
+    // A proposed name (from a record, the service) stays inside the folder.
+    const QString name = FileHelper::safeFileName(QString(fileName).remove(refused));
+    const QString start = QDir(folder).absolutePath() + QLatin1Char('/');
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString base = name.left(name.size() - suffix.size());
+    // The whole path stays within the longest one every file system takes;
+    // only the name's base is shortened, never the folder or the suffix.
     constexpr qsizetype longest = 259;
-    if (start.size() + name.size() > longest) {
-        const QFileInfo info(name);
-        const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-        const QString base = name.left(name.size() - suffix.size());
-        const qsizetype room = std::max<qsizetype>(longest - start.size() - suffix.size(), 1);
-        name = base.left(room) + suffix;
-    }
-    return start + name;
+    const auto fitted = [&](const QString &tail) {
+        const qsizetype room = std::max<qsizetype>(longest - start.size() - tail.size(), 1);
+        return start + base.left(room) + tail;
+    };
+    QString path = fitted(suffix);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = fitted(QStringLiteral(" (%1)").arg(n) + suffix);
+    return path;
 }

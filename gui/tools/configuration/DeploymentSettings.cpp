@@ -62,3 +62,8 @@ QString DeploymentSettings::applicationId()
 {
     return value("FERROW_APPLICATION_ID", BuildConfig::defaultApplicationId);
 }
+
+QString DeploymentSettings::mapServicesHost()
+{
+    return value("FERROW_MAP_SERVICES_HOST", BuildConfig::defaultMapServicesHost).trimmed();
+}

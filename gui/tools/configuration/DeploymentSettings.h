@@ -5,7 +5,7 @@
 
 // The values of an installation: the service host, the key material of the
 // service's secret packets, and the hosts of crash reports, analytics, update
-// feed and public web site. Each has a build default (CMake cache variable of
+// feed, public web site and map services. Each has a build default (CMake cache variable of
 // the same name) and is overridden by the environment variable of that name
 // when it is set. This is the only place that reads them; nothing logs the
 // secret ones.
@@ -22,6 +22,9 @@ public:
     static QString updateFeed();       // FERROW_UPDATE_FEED, folder or URL; empty: no update
     static QString websiteHost();      // FERROW_WEBSITE_HOST
     static QString applicationId();    // FERROW_APPLICATION_ID, the package name of updates
+    // FERROW_MAP_SERVICES_HOST: routing, geocoding and reports of the map
+    // providers; empty (the build default) means the service host.
+    static QString mapServicesHost();
 
 private:
     static QString value(const char *name, const char *buildDefault);

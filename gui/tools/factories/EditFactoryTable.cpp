@@ -1,5 +1,6 @@
 #include "EditFactoryTable.h"
 
+#include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -33,11 +34,13 @@ template<class Model> EditModel *makeDocument(const Entry &entry, QObject *paren
 // { "name", makeDocument<Model>, "owner-path", "document-types-path" }.
 // clang-format off
 const Entry entries[] = {
+    { "accident_files", makeOwned<BaseFileModel>, "accidents" },
     { "accidents" }, // AccidentModel
     { "accounts" }, // AccountModel
     { "api_keys" }, // ApiKeysModel
     { "carrier_charges" }, // CarrierChargeModel
     { "carrier_contacts" }, // CarrierContactModel
+    { "carrier_files", makeOwned<BaseFileModel>, "carriers" },
     { "carrier_insurance" }, // CarrierInsuranceModel
     { "carriers" }, // CarrierModel
     { "changes_log" }, // ChangesLogModel
@@ -47,6 +50,7 @@ const Entry entries[] = {
     { "companies" }, // CompanyModel
     { "config" }, // PreferencesModel
     { "customer_contacts" }, // CustomerContactModel
+    { "customer_files", makeOwned<BaseFileModel>, "customers" },
     { "customer_groups" }, // CustomersGroupModel
     { "customers" }, // CustomerModel
     { "dispatch_empty_move" }, // DispatchEmptyMoveModel
@@ -67,10 +71,12 @@ const Entry entries[] = {
     { "fuel_card_providers" }, // FuelCardsProvidersModel
     { "fuel_card_transactions" }, // FuelCardTransactionsModel
     { "fuel_cards" }, // FuelCardModel
+    { "inspection_files", makeOwned<BaseFileModel>, "inspections" },
     { "inspections" }, // InspectionModel
     { "inspections_violations" }, // InspectionViolationModel
     { "loadboard_providers" }, // LoadBoardProviderModel
     { "locations" }, // LocationModel
+    { "maintenance_files", makeOwned<BaseFileModel>, "maintenances" },
     { "maintenances" }, // MaintenanceModel
     { "movements" }, // OrderMovementModel
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
@@ -89,21 +95,26 @@ const Entry entries[] = {
     { "scheduled_jobs" }, // ScheduledJobModel
     { "service_providers" }, // ServiceProviderModel
     { "services" }, // ServicesModel
+    { "settlement_files", makeOwned<BaseFileModel>, "settlements" },
     { "settlements" }, // SettlementModel
     { "sms_history" }, // SmsHistoryModel
+    { "stock_order_files", makeOwned<BaseFileModel>, "stock-orders" },
     { "stock_orders" }, // StockOrderModel
     { "tenders" }, // TenderModel
+    { "ticket_files", makeOwned<BaseFileModel>, "tickets" },
     { "tickets" }, // TicketModel
     { "toll_providers" }, // TollProvidersModel
     { "tolls" }, // TollModel
     { "trailer_charges" }, // TrailerChargeModel
     { "trailer_engine_hours" }, // TrailerEngineHourModel
+    { "trailer_files", makeOwned<BaseFileModel>, "trailers" },
     { "trailer_inspections" }, // TrailerInspectionModel
     { "trailer_recurring_charges" }, // TrailerRecurringChargeModel
     { "trailers" }, // TrailerModel
     { "transition_orders" }, // TransitionOrderModel
     { "transponders" }, // TransponderModel
     { "truck_charges" }, // TruckChargeModel
+    { "truck_files", makeOwned<BaseFileModel>, "trucks" },
     { "truck_groups" }, // TruckGroupsEditModel
     { "truck_inspections" }, // TruckInspectionModel
     { "truck_inventory" }, // TruckInventoryModel
@@ -114,9 +125,12 @@ const Entry entries[] = {
     { "user_recurring_charges" }, // UserRecurringChargeModel
     { "users", make<UserModel> },
     { "vehicle_inspections" }, // VehicleInspectionModel
+    { "vehicle_inspections_files", makeOwned<BaseFileModel>, "vehicle-inspections" },
+    { "vendor_files", makeOwned<BaseFileModel>, "vendors" },
     { "vendors" }, // VendorModel
     { "warehouses" }, // WarehousesModel
     { "wire_codes" }, // WireCodeModel
+    { "work_order_files", makeOwned<BaseFileModel>, "work-orders" },
     { "work_orders" }, // WorkOrderModel
 };
 // clang-format on

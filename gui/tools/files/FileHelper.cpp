@@ -77,16 +77,6 @@ QString FileHelper::uniqName(const QString &name, const QStringList &names)
     }
 }
 
-QUrl FileHelper::homeFolder()
-{
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
-}
-
-QUrl FileHelper::downloadsFolder()
-{
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-}
-
 QString FileHelper::safeFileName(const QString &name, const QString &id)
 {
     const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
@@ -119,4 +109,14 @@ QString FileHelper::freePath(const QString &path)
         if (!candidate.exists() && !candidate.isSymLink())
             return candidate.absoluteFilePath();
     }
+}
+
+QUrl FileHelper::homeFolder()
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+}
+
+QUrl FileHelper::downloadsFolder()
+{
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }

@@ -16,6 +16,7 @@
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
@@ -33,6 +34,11 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "maps/MapAccounts.h"
+#include "maps/MapServiceRoutes.h"
+#include "maps/MilesRoutes.h"
+#include "maps/RoutePlanner.h"
+#include "maps/StateShapes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -51,6 +57,8 @@
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
 #include "tokens/TokenService.h"
+#include "users/StaffPayRoutes.h"
+#include "users/StaffUserRoutes.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
 #include "util/Log.h"
@@ -144,6 +152,12 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , suggestions(store, companies)
+        , staffUsers(store, companies, accounts, records)
+        , staffPay(store, companies, records)
+        , mapAccounts(store, companies, cipher)
+        , planner(StateShapes::builtIn())
+        , mapServices(mapAccounts, planner)
+        , miles(store, companies)
         , imports(store, companies, scratch.path())
     { }
 
@@ -190,6 +204,12 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     SuggestionRoutes suggestions;
+    StaffUserRoutes staffUsers;
+    StaffPayRoutes staffPay;
+    MapAccounts mapAccounts;
+    RoutePlanner planner;
+    MapServiceRoutes mapServices;
+    MilesRoutes miles;
     ImportRoutes imports;
     Sinks sinks;
     int port = 0;
@@ -208,6 +228,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo records seeded");
     if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
         log::info("demo fleet seeded");
+    if (options.demo && DemoStaff::seed(m->store, m->companies, m->accounts))
+        log::info("demo staff seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
@@ -300,6 +322,11 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->suggestions.extension());
+    m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->staffPay.extension());
+    m->staffPay.registerOn(m->api);
+    m->records.addExtension(m->miles.extension());
+    m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);

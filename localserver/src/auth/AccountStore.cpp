@@ -141,4 +141,63 @@ void AccountStore::setPoliciesAccepted(std::int64_t userId)
     m_db.prepare("UPDATE users SET policies_accepted = 1 WHERE id = ?1").bind(1, userId).run();
 }
 
+void AccountStore::moveLogin(std::int64_t userId, std::string_view email)
+{
+    auto guard = m_db.lock();
+    m_db.prepare("UPDATE users SET email = ?2, password_hash = '', must_change_password = 0 WHERE id = ?1")
+        .bindAll(userId, trimmed(email))
+        .run();
+}
+
+void AccountStore::setNames(std::int64_t userId, std::string_view firstName, std::string_view lastName)
+{
+    auto guard = m_db.lock();
+    m_db.prepare("UPDATE users SET first_name = ?2, last_name = ?3 WHERE id = ?1")
+        .bindAll(userId, firstName, lastName)
+        .run();
+}
+
+void AccountStore::putMembership(const Membership &m)
+{
+    auto guard = m_db.lock();
+    if (membership(m.userId, m.tenantId)) {
+        m_db.prepare(
+                "UPDATE memberships SET user_type = ?3, rights = ?4 WHERE user_id = ?1 AND tenant_id = ?2")
+            .bindAll(m.userId, m.tenantId, m.userType, m.rights)
+            .run();
+    } else {
+        addMembership(m);
+    }
+}
+
+void AccountStore::removeMembership(std::int64_t userId, std::string_view tenantId)
+{
+    auto guard = m_db.lock();
+    m_db.prepare("DELETE FROM memberships WHERE user_id = ?1 AND tenant_id = ?2")
+        .bindAll(userId, tenantId)
+        .run();
+}
+
+std::vector<Membership> AccountStore::membersOf(std::string_view tenantId) const
+{
+    auto guard = m_db.lock();
+    auto s = m_db.prepare(
+        "SELECT user_id, user_type, rights FROM memberships WHERE tenant_id = ?1 ORDER BY user_id");
+    s.bind(1, tenantId);
+    std::vector<Membership> members;
+    while (s.step())
+        members.push_back({ s.integer(0), std::string(tenantId), int(s.integer(1)), s.text(2) });
+    return members;
+}
+
+void AccountStore::recordConnection(std::int64_t userId, std::string_view tenantId, std::string_view when,
+    std::string_view clientVersion, std::string_view ipAddress)
+{
+    auto guard = m_db.lock();
+    m_db.prepare("UPDATE memberships SET connect_date = ?3, client_version = ?4, ip_address = ?5 "
+                 "WHERE user_id = ?1 AND tenant_id = ?2")
+        .bindAll(userId, tenantId, when, clientVersion, ipAddress)
+        .run();
+}
+
 } // namespace localserver

@@ -31,6 +31,18 @@ public:
     void setPassword(std::int64_t userId, std::string_view hash, bool mustChange);
     void setPoliciesAccepted(std::int64_t userId);
 
+    // A changed login: the account needs a new password (the old one was
+    // known under the former e-mail only).
+    void moveLogin(std::int64_t userId, std::string_view email);
+    void setNames(std::int64_t userId, std::string_view firstName, std::string_view lastName);
+    // Adds the membership or changes its type and rights.
+    void putMembership(const Membership &membership);
+    void removeMembership(std::int64_t userId, std::string_view tenantId);
+    std::vector<Membership> membersOf(std::string_view tenantId) const;
+    // What the user's record shows of the last sign-in to the tenant.
+    void recordConnection(std::int64_t userId, std::string_view tenantId, std::string_view when,
+        std::string_view clientVersion, std::string_view ipAddress);
+
 private:
     Database &m_db;
 };

@@ -11,10 +11,12 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "tokens/TokenService.h"
+#include "util/DateTimeText.h"
 
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace localserver {
 
@@ -99,6 +101,10 @@ void SignInRoutes::login(const httplib::Request &req, httplib::Response &res)
     }
 
     const TokenPair tokens = m.tokens.openSession(user.id, chosen->id);
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    m.accounts.recordConnection(user.id, chosen->id, datetime::formatUtc(now.count()),
+        req.get_header_value("X-Client-Version"), req.remote_addr);
     sendJson(res, 200, m.reply.build(user, *chosen, tokens, req.remote_addr));
 }
 

@@ -77,6 +77,12 @@ CREATE TABLE events (
     PRIMARY KEY (tenant_id, id)
 );
 )sql",
+    // 2: the last sign-in of a member, shown on the staff user record
+    R"sql(
+ALTER TABLE memberships ADD COLUMN connect_date TEXT;
+ALTER TABLE memberships ADD COLUMN client_version TEXT;
+ALTER TABLE memberships ADD COLUMN ip_address TEXT;
+)sql",
 };
 
 } // namespace

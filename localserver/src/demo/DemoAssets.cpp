@@ -221,6 +221,20 @@ void blueCanyon(Assets &a)
     a.add("locations",
         nlohmann::json::array({ { { "name", "Phoenix Copper Yard" }, { "city", "Phoenix" }, { "state", "AZ" },
             { "country", "US" } } }));
+    // A lane east from Chicago by Toledo to Harrisburg: its map route runs
+    // through the toll states IL, IN, OH and PA.
+    a.add("locations",
+        nlohmann::json::array({
+            { { "name", "Chicago South Terminal" }, { "address", "16000 S Halsted St" }, { "city", "Chicago" },
+                { "state", "IL" }, { "zip", "60426" }, { "country", "US" }, { "latitude", 41.58 },
+                { "longitude", -87.70 } },
+            { { "name", "Toledo Port Warehouse" }, { "address", "1 Maritime Plz" }, { "city", "Toledo" },
+                { "state", "OH" }, { "zip", "43604" }, { "country", "US" }, { "latitude", 41.6528 },
+                { "longitude", -83.5379 } },
+            { { "name", "Harrisburg Distribution Center" }, { "address", "400 N Cameron St" },
+                { "city", "Harrisburg" }, { "state", "PA" }, { "zip", "17101" }, { "country", "US" },
+                { "latitude", 40.2732 }, { "longitude", -76.8867 } },
+        }));
     a.add("driver-document-types", nlohmann::json::array({ { { "name", "CDL" } } }));
     a.add("zips", zipCodes());
 }

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <set>
+#include <string_view>
 
 namespace localserver {
 namespace {
@@ -210,7 +211,10 @@ bool DemoListRecords::seed(RecordStore &store, CompanyContext &companies)
         Filler blue(store, companies, "bluecanyon");
         for (const ListKind &list : listKinds()) {
             north.fill(list, northwindRows);
-            blue.fill(list, blueCanyonRows);
+            // Blue Canyon keeps no fuel cards of its own: tests page through
+            // the cards they give it.
+            if (std::string_view(list.path) != "fuel-cards")
+                blue.fill(list, blueCanyonRows);
         }
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-list-records', '1')");
         seeded = true;

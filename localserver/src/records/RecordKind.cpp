@@ -42,7 +42,7 @@ const CounterSpec *RecordKind::counter(const std::string &tab) const
 std::string RecordKind::table() const
 {
     std::string name = "rec_";
-    for (char c : isView() ? source : path)
+    for (char c : isView() ? source : tableName.empty() ? path : tableName)
         name += (c == '-' || c == '/') ? '_' : c;
     return name;
 }

@@ -70,6 +70,14 @@ struct HintSpec
     std::string text;
 };
 
+// Another name of a field: a write under it goes to the field, and reads
+// answer it beside the field with the same value.
+struct AliasSpec
+{
+    std::string name;
+    std::string field;
+};
+
 // A query item of lists that keeps the records whose `field` equals its
 // value; the values in `all` (and an empty one) keep every record.
 struct QueryFilterSpec
@@ -77,14 +85,6 @@ struct QueryFilterSpec
     std::string item;
     std::string field;
     std::vector<std::string> all;
-};
-
-// Another name of a field: a write under it goes to the field, and reads
-// answer it beside the field with the same value.
-struct AliasSpec
-{
-    std::string name;
-    std::string field;
 };
 
 // One kind of record, described once; every generic path works from this.
@@ -96,8 +96,8 @@ struct RecordKind
     std::vector<ComputedSpec> computed;
     std::vector<CounterSpec> counters;
     std::vector<HintSpec> hints;
-    std::vector<QueryFilterSpec> queryFilters;
     std::vector<AliasSpec> aliases;
+    std::vector<QueryFilterSpec> queryFilters;
     std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
     std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")
@@ -116,6 +116,9 @@ struct RecordKind
     // path, only those that match `condition` (a filter of the list language).
     std::string source;
     nlohmann::json condition;
+    // The SQLite table when the path's own name is another kind's (a list of
+    // the same name as a kind owned by other records).
+    std::string tableName;
     // The event's data for a changed record; {} when empty.
     std::function<nlohmann::json(const nlohmann::json &record)> changePayload;
 

@@ -261,6 +261,11 @@ void RecordRoutes::counters(
     const auto company = m_companies.of(target.scope.tenantId);
     nlohmann::json answer = nlohmann::json::object();
     std::string tabs = req.get_param_value("tabs");
+    if (!req.has_param("tabs")) {
+        // Without "tabs": every counter of the kind.
+        for (const CounterSpec &counter : kind.counters)
+            tabs += (tabs.empty() ? "" : ",") + counter.tab;
+    }
     std::size_t start = 0;
     while (start <= tabs.size()) {
         const std::size_t comma = tabs.find(',', start);
@@ -280,7 +285,7 @@ void RecordRoutes::counters(
         }
         answer[tab] = m_store.lists().count(scope, request, company.list());
     }
-    if (answer.empty())
+    if (answer.empty() && req.has_param("tabs"))
         throw HttpError::badRequest("The query item \"tabs\" names no tab.");
     sendJson(res, 200, answer);
 }

@@ -1,5 +1,7 @@
 #include "testhooks/TestHooks.h"
 
+#include "maps/MapServiceRoutes.h"
+
 #include "auth/AccountStore.h"
 #include "events/EventBus.h"
 #include "http/Api.h"
@@ -7,6 +9,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
+#include "maps/MapServiceRoutes.h"
 #include "sinks/Sinks.h"
 #include "testhooks/ConnectionDropper.h"
 #include "testhooks/EchoRoutes.h"
@@ -128,7 +131,7 @@ void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
 
 bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
 {
-    if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path))
+    if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path) && !MapServiceRoutes::isServicePath(req.path))
         return false;
     const auto fault = m_faults.take(req.method, req.path, req.params);
     if (!fault)

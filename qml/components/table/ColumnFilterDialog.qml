@@ -199,7 +199,7 @@ ScrollableDialog {
         return index >= 0 && index < editors.length ? editors[index] : null;
     }
 
-    height: Math.min(Math.ceil((rowsColumn.implicitHeight + 64) / 10) * 10, 400)
+    height: Math.min(Math.ceil((rowsColumn.implicitHeight + 64 + implicitHeaderHeight + implicitFooterHeight) / 10) * 10, 400)
     modal: true
     preferedWidth: 550
     standardButtons: T.Dialog.Ok

@@ -7,31 +7,31 @@ import ferrow.utils
 
 // Every list of the catalogue, made by the TablesFactory singleton with all
 // its columns shown, in the grid against the local service as the
-// Northwind administrator: it loads without an error and has rows, each
-// column shown by default has a value in some row, and a sort by each
-// sortable column and a "Not Empty" filter on each searchable column are
-// answered without an error.
+// Northwind administrator: it loads without an error and shows rows, each
+// column shown by default has a value in some row, and a sort and a "Not
+// Empty" column filter are answered without an error.
 TestCase {
     id: testCase
 
     property var table: null
 
-    function cleanup() {
-        control.searchFilter = "";
-        control.model = null;
-        table = null;
-    }
     // Runs the step and waits until the grid has the answer; the errors
     // reported meanwhile.
-    function answered(step) {
+    function answered(step, what) {
         errors.clear();
         finished.clear();
+        loaded.clear();
         step();
-        finished.wait(10000);
+        tryVerify(() => loaded.count > 0 || errors.count > 0, 10000, what);
         return errors.count === 0 ? "" : String(errors.signalArguments[0][0]);
     }
     function cellText(row, column) {
         return String(table.data(table.index(row, column)) ?? "").trim();
+    }
+    function cleanup() {
+        control.searchFilter = "";
+        control.model = null;
+        table = null;
     }
     function showAllColumns(model) {
         const columns = model.columns();
@@ -47,10 +47,9 @@ TestCase {
             byDefault.push(active.data(active.index(c, 0), ColumnsModel.NameRole));
         showAllColumns(table);
         control.model = table;
-        compare(answered(() => control.load()), "");
-        verify(control.rowCount > 0, "rows of " + data.id);
+        compare(answered(() => control.load(), "load"), "");
+        tryVerify(() => control.rowCount > 0, 5000, "rows of " + data.id);
         verify(table.rowCount() > 0);
-
         const shown = table.activeColumns();
         for (let c = 0; c < shown.rowCount(); ++c) {
             const key = shown.data(shown.index(c, 0), ColumnsModel.NameRole);
@@ -61,31 +60,36 @@ TestCase {
                 filled = cellText(r, c) !== "";
             verify(filled, data.id + ": " + key + " has a value");
         }
-        for (let c = 0; c < shown.rowCount(); ++c) {
+        // Through the grid, a sort and a column filter of the list; every
+        // column's own sort and filter are the C++ walk's (tst_cataloguelists).
+        let sortable = -1;
+        let searchable = -1;
+        for (let c = shown.rowCount() - 1; c >= 0; --c) {
             const index = shown.index(c, 0);
-            if (shown.data(index, ColumnsModel.SortableRole) !== true || table.sortColumn === c)
-                continue;
-            compare(answered(() => control.sortIndicatorColumn = c), "", "sort by " + shown.data(index, ColumnsModel.NameRole));
+            if (shown.data(index, ColumnsModel.SortableRole) === true && shown.data(index, ColumnsModel.SortedColumnRole) !== true)
+                sortable = c;
+            if (shown.data(index, ColumnsModel.SearchableRole) === true && shown.data(index, ColumnsModel.NameRole) !== "")
+                searchable = c;
         }
-        for (let c = 0; c < shown.rowCount(); ++c) {
-            const index = shown.index(c, 0);
-            if (shown.data(index, ColumnsModel.SearchableRole) !== true)
-                continue;
-            const key = shown.data(index, ColumnsModel.NameRole);
-            if (key === "")
-                continue;
+        if (sortable >= 0) {
+            const sortKey = shown.data(shown.index(sortable, 0), ColumnsModel.NameRole);
+            compare(answered(() => table.sort(sortable, Qt.DescendingOrder), "sort by " + sortKey), "", "sort by " + sortKey);
+            verify(table.rowCount() > 0);
+        }
+        if (searchable >= 0) {
+            const key = shown.data(shown.index(searchable, 0), ColumnsModel.NameRole);
             compare(answered(() => {
-                control.searchFilter = HttpFilterFormatter.formatColumnFilter(key, HttpFilterFormatter.NotEmpty);
-                control.load();
-            }), "", "not empty " + key);
+                        control.searchFilter = HttpFilterFormatter.formatColumnFilter(key, HttpFilterFormatter.NotEmpty);
+                        control.load();
+                    }, "not empty " + key), "", "not empty " + key);
         }
     }
     function test_list_data() {
         // The staff users' kind comes with the staff users' records.
         return CatalogueFixture.ids().filter(id => id !== "users").map(id => ({
-                    "tag": id,
-                    "id": id
-                }));
+                        "tag": id,
+                        "id": id
+                    }));
     }
 
     height: 700
@@ -96,19 +100,21 @@ TestCase {
 
     TableViewControl {
         id: control
-
         anchors.fill: parent
         writeAnalytics: false
     }
     SignalSpy {
         id: errors
-
         signalName: "error"
         target: control
     }
     SignalSpy {
+        id: loaded
+        signalName: "rowsLoaded"
+        target: testCase.table
+    }
+    SignalSpy {
         id: finished
-
         signalName: "loadingFinished"
         target: control
     }

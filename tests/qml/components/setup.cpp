@@ -1,15 +1,13 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/TestEnvironment.h"
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/rights/RightsChecker.h"
-#include "tools/timing/Timing.h"
 
 #include <QAbstractListModel>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QStandardItemModel>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -223,21 +221,16 @@ public Q_SLOTS:
         environment = std::make_unique<TestEnvironment>();
         urls = std::make_unique<TestUrls>();
         // Offscreen reports no hover effects; the controls' tool tips need them.
-        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
-        Timing::setScale(0.01);
-        // Amounts and their "$" as the program shows them.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        QuickTestSetup::useProgramLook(0.01, true);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestSession", &session);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestCategories", &categories);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestReassignments", &reassignments);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestUrls", urls.get());
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
 private:

@@ -1,16 +1,14 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "models/edit/HighlightDateFieldItem.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/highlights/HighligtsManager.h"
-#include "tools/timing/Timing.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QSignalSpy>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -120,27 +118,21 @@ public:
 public Q_SLOTS:
     void applicationAvailable()
     {
-        session = std::make_unique<SessionFixture>();
-        if (!session->start())
-            qFatal("The demo sign-in failed: %s", qPrintable(session->error()));
+        session = SessionFixture::signedIn();
         // The company's highlight rules, as the program reads them after
         // signing in.
         QSignalSpy loaded(HighligtsManager::getInstance(), &HighligtsManager::loaded);
         HighligtsManager::getInstance()->load();
         if (!loaded.wait())
             qFatal("The highlight rules did not load");
-        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
-        Timing::setScale(0.01);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        QuickTestSetup::useProgramLook(0.01, true);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestClock", &clock);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestRecords", &records);
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase() { clock.reset(); }

@@ -1,5 +1,5 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/TestEnvironment.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
@@ -25,7 +25,8 @@ public:
         for (int i = 0; i < attributes.size(); ++i) {
             const QString title(QLatin1Char('A' + i));
             model->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, title, title.toLower(), 100,
-                SqlTableColumn::Attributes(attributes.at(i).toInt()), Qt::AlignLeft, SqlTableColumn::None, 2));
+                SqlTableColumn::Attributes(attributes.at(i).toInt()), Qt::AlignLeft, SqlTableColumn::None,
+                2));
         }
         return model;
     }
@@ -45,9 +46,8 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "ColumnsFixture", &columns);
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
 private:

@@ -1,11 +1,9 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "models/lists/SearchMultiComboBoxModel.h"
-#include "tools/timing/Timing.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -40,21 +38,17 @@ public:
 public Q_SLOTS:
     void applicationAvailable()
     {
-        session = std::make_unique<SessionFixture>();
-        if (!session->start())
-            qFatal("The session did not start: %s", qPrintable(session->error()));
+        session = SessionFixture::signedIn();
         // The pause before a search scaled to 100 ms: short, and still
         // longer than three characters typed by the test.
-        Timing::setScale(0.2);
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        QuickTestSetup::useProgramLook(0.2);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestModels", &models);
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase() { session.reset(); }

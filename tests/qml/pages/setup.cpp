@@ -1,18 +1,16 @@
 #include "BuildConfig.h"
-#include "application/Application.h"
 #include "application/UiPlugins.h"
 #include "common/LocalServer.h"
 #include "common/MemoryCredentialStore.h"
+#include "common/QuickTestSetup.h"
 #include "common/TestEnvironment.h"
 #include "models/login/KeychainCredentialStore.h"
 #include "models/login/LoginModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/rights/RightsChecker.h"
-#include "tools/timing/Timing.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QUuid>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -91,9 +89,7 @@ public Q_SLOTS:
         QCoreApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::applicationVersion));
         // As the program runs: the sign-in writes the deployment's service host.
         qApp->setProperty("ReleaseMode", 1);
-        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
-        Timing::setScale(0.1);
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        QuickTestSetup::useProgramLook(0.1, true);
 
         server = std::make_unique<LocalServer>();
         if (!server->isRunning())
@@ -108,10 +104,9 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", server.get());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "SignInTest", signInTest.get());
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase() { LoginModel::setDefaultCredentialStore(nullptr); }

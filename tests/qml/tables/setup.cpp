@@ -1,5 +1,5 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/TestEnvironment.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
@@ -61,9 +61,8 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TablesFixture", &tables);
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
 private:

@@ -1,5 +1,5 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
@@ -8,13 +8,11 @@
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/rights/RightsChecker.h"
-#include "tools/timing/Timing.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLocale>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
@@ -59,8 +57,9 @@ public:
     }
 
     // The local service's "test-grid" list, 50 rows a page, exported by the
-    // service; a table key keeps its columns apart from other tests'.
-    Q_INVOKABLE HttpTableListModel *grid(const QString &stateKey = QString()) const
+    // service, with header totals when asked; a table key keeps its columns
+    // apart from other tests'.
+    Q_INVOKABLE HttpTableListModel *grid(const QString &stateKey = QString(), bool totals = false) const
     {
         auto *columns = new ColumnsModel;
         const auto add = [columns](const QString &title, const QString &key, SqlTableColumn::Type type,
@@ -94,6 +93,7 @@ public:
         table->setLimitCount(50);
         table->setUseHttpExport(true);
         table->setActiveOnlyFilter(false, QStringLiteral("active"));
+        table->setHasTotalHeader(totals);
         return table;
     }
 
@@ -131,6 +131,9 @@ public:
     Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
 
+    // Where the picture of the grid goes: FERROW_SCREENSHOT, empty for none.
+    Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }
+
     Q_INVOKABLE QStringList openedUrls() const { return m_opened; }
     Q_INVOKABLE void clearOpenedUrls() { m_opened.clear(); }
     // The saved column state of a table key of the signed-in user.
@@ -164,21 +167,16 @@ public:
 public Q_SLOTS:
     void applicationAvailable()
     {
-        session = std::make_unique<SessionFixture>();
-        if (!session->start())
-            qFatal("The session did not start: %s", qPrintable(session->error()));
-        Timing::setScale(0.1);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        session = SessionFixture::signedIn();
+        QuickTestSetup::useProgramLook(0.1);
         fixture = std::make_unique<GridFixture>();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "GridFixture", fixture.get());
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase()

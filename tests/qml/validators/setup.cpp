@@ -1,5 +1,5 @@
-#include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/TestEnvironment.h"
 #include "tools/converters/DateHelper.h"
 
@@ -43,9 +43,8 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestClock", &clock);
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase() { clock.reset(); }

@@ -10,7 +10,8 @@ class TestDeploymentSettings : public QObject
 private Q_SLOTS:
     void init()
     {
-        for (const char *name : {"FERROW_SERVICE_HOST", "FERROW_PACKET_KEY_SEED", "FERROW_PACKET_KEY_SUFFIX"})
+        for (const char *name : {"FERROW_SERVICE_HOST", "FERROW_PACKET_KEY_SEED", "FERROW_PACKET_KEY_SUFFIX",
+                                 "FERROW_MAP_SERVICES_HOST"})
             qunsetenv(name);
     }
 
@@ -20,12 +21,16 @@ private Q_SLOTS:
         QCOMPARE(DeploymentSettings::packetKeySeed().size(), 32);
         QCOMPARE(DeploymentSettings::packetKeySuffix().size(), 5);
         QCOMPARE(DeploymentSettings::packetKeySeed(), QByteArray::fromHex(BuildConfig::defaultPacketKeySeed));
+        // Empty by default: the map services are the service host's.
+        QCOMPARE(DeploymentSettings::mapServicesHost(), QString::fromUtf8(BuildConfig::defaultMapServicesHost));
     }
 
     void environmentOverrides()
     {
         qputenv("FERROW_SERVICE_HOST", "http://127.0.0.1:8080");
         qputenv("FERROW_PACKET_KEY_SUFFIX", "0102030405");
+        qputenv("FERROW_MAP_SERVICES_HOST", " http://127.0.0.1:9090 ");
+        QCOMPARE(DeploymentSettings::mapServicesHost(), QStringLiteral("http://127.0.0.1:9090"));
         QCOMPARE(DeploymentSettings::serviceHost(), QStringLiteral("http://127.0.0.1:8080"));
         QCOMPARE(DeploymentSettings::packetKeySuffix(), QByteArray::fromHex("0102030405"));
     }

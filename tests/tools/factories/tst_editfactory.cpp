@@ -2,6 +2,7 @@
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
 #include "models/edit/EditModel.h"
+#include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
 #include "tools/factories/EditFactory.h"
 #include "tools/factories/EditFactoryTable.h"
@@ -175,6 +176,11 @@ private Q_SLOTS:
             QCOMPARE(model->readOnly(), name == QLatin1StringView("changes_log"));
         }
         QVERIFY(made >= 1);
+
+        // A record's file window: the file record under the owner's path.
+        auto *files = qobject_cast<BaseFileModel *>(EditFactory::model("vehicle_inspections_files", &page));
+        QVERIFY(files);
+        QCOMPARE(files->ownerPath(), "vehicle-inspections");
     }
 
     void throughQml()

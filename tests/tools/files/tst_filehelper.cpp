@@ -2,6 +2,7 @@
 #include "common/PdfFixtures.h"
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
+#include "quickitems/filesavedialog/FileSaveDialog.h"
 #include "tools/files/FileHelper.h"
 
 #include <QApplication>
@@ -141,6 +142,26 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(QString, safe);
         QCOMPARE(FileHelper::safeFileName(name, id), safe);
+    }
+
+    void savePathsStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("up and out") << "../../escape.txt"
+                                    << "escape.txt";
+        QTest::newRow("backslashes") << "..\\boot.ini"
+                                     << "boot.ini";
+        QTest::newRow("taken, with %2 in it") << "100%2.pdf"
+                                              << "100%2 (2).pdf";
+    }
+
+    void savePathsStayInTheFolder()
+    {
+        QFETCH(QString, proposed);
+        QFETCH(QString, name);
+        QVERIFY(FileHelper::write(dir.filePath(QStringLiteral("100%2.pdf")), "taken"));
+        QCOMPARE(FileSaveDialog::getValidPath(dir.path(), proposed), dir.filePath(name));
     }
 
     void freePath()

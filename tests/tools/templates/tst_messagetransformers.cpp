@@ -21,6 +21,7 @@ private:
     std::unique_ptr<SessionFixture> session;
     uint orderId = 0;
     uint driverId = 0;
+    uint settlementId = 0;
 
     // The one request of the log that matches the pattern.
     QVariantMap onlyRequest(const QString &pattern)
@@ -56,6 +57,8 @@ private Q_SLOTS:
         QVERIFY(driverId);
         orderId = create("orders", { { "orderNumber", "NW-57" }, { "pickupCity", "Tulsa" } });
         QVERIFY(orderId);
+        settlementId = create("settlements", { { "date", QDate(2026, 12, 1) } });
+        QVERIFY(settlementId);
     }
 
     void init() { session->server().clearRequestLog(); }
@@ -92,17 +95,19 @@ private Q_SLOTS:
 
     void driverMessage()
     {
-        DriverMessagesTransformer transformer(
-            DB::ForeignKey(driverId), DB::ForeignKey(QStringLiteral("910")));
+        DriverMessagesTransformer transformer { DB::ForeignKey(driverId), DB::ForeignKey(settlementId) };
         QSignalSpy transformed(&transformer, &DriverMessagesTransformer::driverMessageTransformed);
         transformer.transformDriverMessage();
         QVERIFY(transformed.wait());
         QCOMPARE(transformed.count(), 1);
-        QCOMPARE(transformed.at(0).at(0).toString(), "Ada Moss: settlement 910");
+        QCOMPARE(
+            transformed.at(0).at(0).toString(), QStringLiteral("Ada Moss: settlement %1").arg(settlementId));
         const QVariantMap request = onlyRequest("drivers/*");
         QCOMPARE(request.value("method").toString(), "GET");
         QCOMPARE(request.value("path").toString(),
-            QStringLiteral("/api/app/drivers/%1/settlement-message-template/910").arg(driverId));
+            QStringLiteral("/api/app/drivers/%1/settlement-message-template/%2")
+                .arg(driverId)
+                .arg(settlementId));
     }
 
     void failuresGiveOneEmptyText_data()
@@ -128,7 +133,7 @@ private Q_SLOTS:
         const uint unknown = 999999;
         OrderMessagesTransformer order(knownRecords ? orderId : unknown, false);
         DriverMessagesTransformer driver(
-            DB::ForeignKey(knownRecords ? driverId : unknown), DB::ForeignKey(910u));
+            DB::ForeignKey(knownRecords ? driverId : unknown), DB::ForeignKey(settlementId));
         QSignalSpy orderText(&order, &OrderMessagesTransformer::orderTransformed);
         QSignalSpy driverText(&driver, &DriverMessagesTransformer::driverMessageTransformed);
         order.transformOrder();

@@ -60,7 +60,8 @@ std::vector<RecordKind> fleetKinds()
         field("bookedAt", FieldType::DateTime, "Booked at"),
         indexed(field("truckId", FieldType::Integer, "Truck")),
         field("deliveryLocationId", FieldType::Integer, "Delivery location"),
-        indexed(field("deliveredAt", FieldType::DateTime, "Delivered at")) };
+        indexed(field("deliveredAt", FieldType::DateTime, "Delivered at")),
+        field("preplanningRoutes", FieldType::Json, "Planned routes") };
     orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },
         { "truck", "trucks", "truckId" }, { "deliveryLocation", "locations", "deliveryLocationId" } };
     orders.computed = { { "billCustomerName", FieldType::Text, "{customer.name}", "Bill customer" },
@@ -73,6 +74,7 @@ std::vector<RecordKind> fleetKinds()
         { HintSpec::Kind::Color, "rate", { { "rate", { { "$gte", 5000 } } } }, "#4caf50" } };
     orders.defaultSort = { "pickupDate||DESC" };
     orders.attachments = true;
+    orders.children = { "movements" };
     kinds.push_back(std::move(orders));
 
     return kinds;

@@ -8,10 +8,10 @@ std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
-             changeLogKinds, attachmentKinds, shopKinds, tenderKinds })
+             changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind,
+    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
     if (testKinds)

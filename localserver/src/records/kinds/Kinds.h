@@ -16,6 +16,7 @@ std::vector<RecordKind> companyKinds();    // companies
 std::vector<RecordKind> groupKinds();      // driver, truck and order groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
+std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
 std::vector<RecordKind> shopKinds();       // parts by warehouse and category
 std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jobs
 // The read-only views over the described kinds.
@@ -29,7 +30,8 @@ RecordKind eldProvidersKind(); // the company's ELD provider accounts
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
-RecordKind commentsKind(); // under every kind with attachments
+RecordKind commentsKind();  // under every kind with attachments
+RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
 RecordKind testGridKind(); // one field of every column type, for table tests

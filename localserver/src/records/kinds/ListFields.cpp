@@ -33,6 +33,9 @@ RecordKind &kindOf(std::vector<RecordKind> &kinds, const std::string &path)
     RecordKind kind;
     kind.path = path;
     kind.defaultSort = { "id||ASC" };
+    // Records owned by others may have this path under their owner.
+    if (std::any_of(kinds.begin(), kinds.end(), [&](const RecordKind &other) { return other.path == path; }))
+        kind.tableName = path + "-list";
     kinds.push_back(std::move(kind));
     return kinds.back();
 }

@@ -1,0 +1,3 @@
+#include "RouteHandler.h"
+
+RouteHandler::~RouteHandler() = default;

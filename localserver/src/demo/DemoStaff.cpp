@@ -1,0 +1,146 @@
+#include "demo/DemoStaff.h"
+
+#include "auth/AccountStore.h"
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "users/StaffAccounts.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+namespace {
+
+class Staff
+{
+public:
+    Staff(RecordStore &store, CompanyContext &companies, AccountStore &accounts, std::string tenantId)
+        : m_store(store)
+        , m_accounts(accounts)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    ListScope scope(const std::string &path, std::int64_t ownerId = 0) const
+    {
+        if (ownerId)
+            return { m_store.kinds().findOwned(m_store.kinds().get("users"), path), m_tenantId, "users",
+                ownerId };
+        return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
+    }
+
+    std::int64_t add(const std::string &path, const nlohmann::json &record, std::int64_t ownerId = 0)
+    {
+        return m_store.create(scope(path, ownerId), record, m_values.list());
+    }
+
+    std::int64_t find(const std::string &path, const std::string &field, const std::string &value)
+    {
+        auto s = m_store.database().prepare("SELECT id FROM \"" + m_store.kinds().get(path).table()
+            + "\" WHERE tenant_id = ?1 AND \"" + field + "\" = ?2");
+        s.bindAll(m_tenantId, value);
+        return s.step() ? s.integer(0) : 0;
+    }
+
+    // Every member of the company as a system user.
+    void members(const std::function<void(const User &, nlohmann::json &)> &extra)
+    {
+        for (const Membership &member : m_accounts.membersOf(m_tenantId)) {
+            const auto user = m_accounts.userById(member.userId);
+            nlohmann::json record = { { "name", user->firstName + " " + user->lastName },
+                { "systemUser", true }, { "title", "Staff" } };
+            extra(*user, record);
+            const std::int64_t id = add("users", record);
+            StaffAccounts::link(m_store.database(), m_tenantId, id, user->id);
+        }
+    }
+
+    std::string day(int days) const
+    {
+        const auto today = datetime::parseDateTime(m_values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    }
+
+private:
+    RecordStore &m_store;
+    AccountStore &m_accounts;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+void northwind(Staff &s)
+{
+    const std::int64_t freightLines = s.find("companies", "name", "Northwind Freight Lines");
+    s.members([&](const User &user, nlohmann::json &record) {
+        if (user.email == "coordinator@northwind.example.com") {
+            record["paymentMethod"] = "GrossPay";
+            record["paymentValue"] = 5;
+            record["invoicingCompanyId"] = freightLines;
+        }
+    });
+    const std::int64_t vendor = s.add("vendors", { { "name", "Kim Payroll Services" } });
+    const std::int64_t grace = s.add("users",
+        { { "name", "Grace Kim" }, { "title", "Yard manager" }, { "taxForm", "F1099" }, { "payToId", vendor },
+            { "gender", "Female" }, { "personalEmail", "grace.kim@example.com" },
+            { "phoneNumber", "312-555-0190" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" },
+            { "hireDate", s.day(-400) }, { "invoicingCompanyId", freightLines }, { "ssn", "123-45-6789" } });
+    s.add("users",
+        { { "name", "Owen Brooks" }, { "title", "Mechanic" }, { "taxForm", "W2" }, { "city", "Chicago" },
+            { "state", "IL" }, { "hireDate", s.day(-90) } });
+
+    s.add("recurring-charges",
+        { { "type", "Deduction" }, { "dateFrom", s.day(-60) }, { "rate", 25 },
+            { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Parking" },
+            { "recurring", "Weekly" }, { "deductionDay", "Monday" }, { "description", "Yard parking" } },
+        grace);
+    s.add("recurring-charges",
+        { { "type", "Deduction" }, { "dateFrom", s.day(-90) }, { "dateTo", s.day(-30) }, { "rate", 120 },
+            { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Phone" },
+            { "recurring", "Monthly" }, { "deductionDay", "Monday" }, { "description", "Company phone" } },
+        grace);
+    const nlohmann::json charges = nlohmann::json::array({
+        { { "type", "Earnings" }, { "date", s.day(-40) }, { "rate", 350 }, { "description", "Overtime" } },
+        { { "type", "Reimbursement" }, { "date", s.day(-33) }, { "rate", 42.5 }, { "orderId", 1 },
+            { "description", "Fuel receipt" } },
+        { { "type", "Deduction" }, { "date", s.day(-20) }, { "rate", 60 }, { "description", "Uniforms" } },
+        { { "type", "Earnings" }, { "date", s.day(-12) }, { "rate", 200 }, { "description", "Bonus" } },
+        { { "type", "Deduction" }, { "date", s.day(-5) }, { "rate", 15 }, { "description", "Safety vest" } },
+    });
+    for (nlohmann::json charge : charges) {
+        charge["invoicingCompanyName"] = "Northwind Freight Lines";
+        charge["expenseAccountName"] = "Staff";
+        s.add("charges", charge, grace);
+    }
+    s.add("settlements",
+        { { "UserID", grace }, { "date", s.day(-28) }, { "cutoffDate", s.day(-30) }, { "total", 1480.25 },
+            { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines },
+            { "emailSentDate", s.day(-27) + "T15:30:00Z" } });
+    s.add("settlements",
+        { { "UserID", grace }, { "date", s.day(-14) }, { "cutoffDate", s.day(-16) }, { "total", 1512 },
+            { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } });
+    s.add("settlements",
+        { { "UserID", grace }, { "date", s.day(-1) }, { "cutoffDate", s.day(-2) }, { "total", 1390.75 },
+            { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } });
+}
+
+} // namespace
+
+bool DemoStaff::seed(RecordStore &store, CompanyContext &companies, AccountStore &accounts)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-staff'").step())
+        return false;
+    store.transaction([&] {
+        Staff north(store, companies, accounts, "northwind");
+        northwind(north);
+        const std::int64_t freightLines = north.find("companies", "name", "Northwind Freight Lines");
+        store.update(north.scope("companies"), freightLines, { { "defaultChargesSet", true } },
+            companies.of("northwind").list());
+        Staff blue(store, companies, accounts, "bluecanyon");
+        blue.members([](const User &, nlohmann::json &) {});
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-staff', '1')");
+    });
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,114 @@
+#include "maps/MilesRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+const nlohmann::json &routesOf(const JsonBody &body)
+{
+    const auto it = body.json().find("routes");
+    if (it == body.json().end() || !it->is_array())
+        throw HttpError::badRequest("\"routes\" must be an array.");
+    for (const auto &route : *it)
+        if (!route.is_object())
+            throw HttpError::badRequest("Every element of \"routes\" must be an object.");
+    return *it;
+}
+
+std::int64_t routeIdOf(const nlohmann::json &route)
+{
+    const auto it = route.find("routeId");
+    if (it == route.end() || !it->is_number_integer() || it->get<std::int64_t>() <= 0)
+        throw HttpError::badRequest("Every route needs a \"routeId\".");
+    return it->get<std::int64_t>();
+}
+
+double numberOf(const nlohmann::json &route, const char *name)
+{
+    const auto it = route.find(name);
+    if (it == route.end() || it->is_null())
+        return 0;
+    if (!it->is_number())
+        throw HttpError::badRequest(std::string("\"") + name + "\" must be a number.");
+    return it->get<double>();
+}
+
+} // namespace
+
+RecordRoutes::Extension MilesRoutes::extension()
+{
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        if (req.method != "POST")
+            return false;
+        const RecordKind &kind = *target.scope.kind;
+        if (kind.owned && kind.path == "movements" && target.scope.ownerKind == "orders"
+            && target.rest.size() == 1 && target.rest[0] == "save-miles") {
+            saveMiles(target, req, res);
+            return true;
+        }
+        if (!kind.owned && kind.path == "orders" && target.rest.size() == 2
+            && target.rest[1] == "preplanning-miles") {
+            const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
+            if (!id || !m_store.exists(target.scope, id))
+                throw HttpError::notFound("No orders record " + target.rest[0] + ".");
+            savePreplanning(target, id, req, res);
+            return true;
+        }
+        return false;
+    };
+}
+
+void MilesRoutes::saveMiles(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const JsonBody body = JsonBody::parse(req);
+    const nlohmann::json &routes = routesOf(body);
+    const auto company = m_companies.of(target.scope.tenantId);
+    m_store.transaction([&] {
+        for (const auto &route : routes) {
+            const std::int64_t id = routeIdOf(route);
+            if (!m_store.exists(target.scope, id))
+                throw HttpError::badRequest("Unknown movement " + std::to_string(id));
+            nlohmann::json fields = { { "miles", numberOf(route, "distance") },
+                { "tollDistance", numberOf(route, "tollDistance") },
+                { "tollCost", numberOf(route, "tollCost") },
+                { "waypoints", route.value("coordinates", nlohmann::json::array()) },
+                { "pointsDistance", route.value("pointsDistance", nlohmann::json::array()) },
+                { "legs", route.value("legs", nlohmann::json::array()) },
+                { "calculatedBy", route.value("calculatedBy", nlohmann::json()) } };
+            const auto start = route.find("startWaypointId");
+            if (start != route.end() && !start->is_null()) {
+                if (!start->is_number_integer())
+                    throw HttpError::badRequest("\"startWaypointId\" must be a waypoint id.");
+                fields["startWaypointId"] = *start;
+            }
+            m_store.update(target.scope, id, fields, company.list(), &target.author);
+        }
+    });
+    sendJson(res, 200, { { "saved", routes.size() } });
+}
+
+void MilesRoutes::savePreplanning(
+    const RecordTarget &target, std::int64_t orderId, const httplib::Request &req, httplib::Response &res)
+{
+    const JsonBody body = JsonBody::parse(req);
+    const nlohmann::json &routes = routesOf(body);
+    for (const auto &route : routes)
+        routeIdOf(route);
+    const auto company = m_companies.of(target.scope.tenantId);
+    m_store.transaction([&] {
+        m_store.update(
+            target.scope, orderId, { { "preplanningRoutes", routes } }, company.list(), &target.author);
+    });
+    sendJson(res, 200, { { "saved", routes.size() } });
+}
+
+} // namespace localserver

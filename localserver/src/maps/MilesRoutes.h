@@ -1,0 +1,35 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+namespace localserver {
+
+// The routes the map computed for an order:
+//   POST orders/<id>/movements/save-miles {"routes": [...]}: each route's
+//        "routeId" is a movement of the order (else 400 "Unknown movement <id>",
+//        and nothing is stored); its miles ("distance"), tolls, "coordinates"
+//        (as "waypoints"), "pointsDistance", "legs" (with "milesPerState"),
+//        "startWaypointId" and "calculatedBy" go into that movement.
+//   POST orders/<id>/preplanning-miles {"routes": [...]}: kept as the order's
+//        planned routes ("preplanningRoutes").
+// Both answer {"saved": <number of routes>}.
+class MilesRoutes
+{
+public:
+    MilesRoutes(RecordStore &store, CompanyContext &companies)
+        : m_store(store)
+        , m_companies(companies)
+    { }
+
+    RecordRoutes::Extension extension();
+
+private:
+    void saveMiles(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void savePreplanning(const RecordTarget &target, std::int64_t orderId, const httplib::Request &req,
+        httplib::Response &res);
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+};
+
+} // namespace localserver

@@ -1,0 +1,132 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+namespace {
+
+// A value of the signed-in account behind a staff user, read from the
+// accounts store so that the login, type and rights exist once: the
+// membership of the user's account in the record's own company.
+std::string membershipValue(const std::string &column)
+{
+    return "SELECT " + column + " FROM memberships WHERE user_id = {accountId} AND tenant_id = {tenant_id}";
+}
+
+RecordKind usersKind()
+{
+    RecordKind users;
+    users.path = "users";
+    users.fields = { indexed(required(text("name", "Name"))), text("extention", "Extension"),
+        text("phoneNumber", "Phone"), text("cellPhoneNumber", "Cell phone"),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        withDefault(field("smsEnabled", FieldType::Bool, "SMS"), true),
+        withDefault(field("emailEnabled", FieldType::Bool, "E-mail enabled"), true),
+        text("comments", "Comments"), text("title", "Title"), text("ssn", "SSN"),
+        field("birthDate", FieldType::Date, "Birth date"),
+        field("terminationDate", FieldType::Date, "Termination date"),
+        field("reviewDate", FieldType::Date, "Review date"), field("hireDate", FieldType::Date, "Hire date"),
+        withDefault(field("flatPayment", FieldType::Number, "Flat payment"), 0),
+        text("personalEmail", "Personal e-mail"),
+        field("invoicingCompanyId", FieldType::Integer, "Invoicing company"), text("address", "Address"),
+        text("city", "City"), text("state", "State"), text("country", "Country"), text("zip", "ZIP"),
+        indexed(withDefault(field("systemUser", FieldType::Bool, "System user"), false)),
+        withDefault(field("expressCodesLimit", FieldType::Number, "Express codes limit"), 1000),
+        withDefault(text("gender", "Gender"), "Male"), withDefault(text("taxForm", "Tax form"), "None"),
+        withDefault(text("paymentMethod", "Payment method"), "None"),
+        withDefault(field("paymentValue", FieldType::Number, "Payment value"), 0),
+        field("payToId", FieldType::Integer, "Pay to"),
+        // The sign-in account of a system user (kept when it stops being one).
+        internal(field("accountId", FieldType::Integer)) };
+    users.computed = {
+        { "email", FieldType::Text, "SELECT email FROM users WHERE id = {accountId}", "E-mail" },
+        { "type", FieldType::Text,
+            "SELECT CASE COALESCE((" + membershipValue("user_type")
+                + "), 0) WHEN 1 THEN 'Dispatcher' WHEN 2 THEN 'Safety' WHEN 3 THEN 'Accounting' "
+                  "WHEN 4 THEN 'Administrator' WHEN 5 THEN 'Trial' WHEN 6 THEN 'ShopUser' "
+                  "WHEN 7 THEN 'Manager' WHEN 8 THEN 'DataEntry' ELSE 'None' END",
+            "Type" },
+        { "rights", FieldType::Text, "COALESCE((" + membershipValue("rights") + "), '')", "Rights" },
+        { "connectDate", FieldType::Text, membershipValue("connect_date"), "Last connection" },
+        { "clientVersion", FieldType::Text, membershipValue("client_version"), "Client version" },
+        { "ipAddress", FieldType::Text, membershipValue("ip_address"), "IP address" },
+    };
+    users.relations
+        = { { "invoicingCompany", "companies", "invoicingCompanyId" }, { "payTo", "vendors", "payToId" } };
+    users.counters = { { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
+        { "settlements", "settlements", "UserID" } };
+    users.children = { "charges", "recurring-charges" };
+    users.defaultSort = { "name||ASC" };
+    return users;
+}
+
+RecordKind chargesKind()
+{
+    RecordKind charges;
+    charges.path = "charges";
+    charges.owned = true;
+    charges.fields = { withDefault(text("type", "Type"), "Deduction"),
+        indexed(field("recurringChargeId", FieldType::Integer, "Recurring charge")),
+        field("orderId", FieldType::Integer, "Order"),
+        indexed(required(field("date", FieldType::Date, "Date"))),
+        withDefault(field("rate", FieldType::Number, "Rate"), 0),
+        text("invoicingCompanyName", "Invoicing company"), text("expenseAccountName", "Expense account"),
+        text("description", "Description") };
+    charges.defaultSort = { "date||DESC" };
+    return charges;
+}
+
+RecordKind recurringChargesKind()
+{
+    RecordKind recurring;
+    recurring.path = "recurring-charges";
+    recurring.owned = true;
+    recurring.fields = { withDefault(text("type", "Type"), "Deduction"),
+        required(field("dateFrom", FieldType::Date, "Start date")),
+        field("dateTo", FieldType::Date, "End date"),
+        withDefault(field("rate", FieldType::Number, "Rate"), 0),
+        text("invoicingCompanyName", "Invoicing company"), text("expenseAccountName", "Expense account"),
+        withDefault(text("recurring", "Frequency"), "Weekly"),
+        withDefault(text("deductionDay", "Charge day"), "Monday"), text("description", "Description") };
+    recurring.defaultSort = { "dateFrom||DESC" };
+    return recurring;
+}
+
+// Pay runs; "UserID" names the staff user paid.
+RecordKind settlementsKind()
+{
+    RecordKind settlements;
+    settlements.path = "settlements";
+    settlements.fields = { indexed(field("UserID", FieldType::Integer, "User")),
+        indexed(required(field("date", FieldType::Date, "Date"))),
+        field("cutoffDate", FieldType::Date, "Cutoff date"),
+        field("emailSentDate", FieldType::DateTime, "E-mail sent"),
+        withDefault(field("total", FieldType::Number, "Total"), 0), text("companyName", "Company"),
+        field("invoicingCompanyId", FieldType::Integer, "Invoicing company") };
+    settlements.defaultSort = { "id||DESC" };
+    return settlements;
+}
+
+// Whom the pay of a 1099 staff member goes to.
+RecordKind vendorsKind()
+{
+    RecordKind vendors;
+    vendors.path = "vendors";
+    vendors.fields = { indexed(required(text("name", "Name"))),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+    vendors.defaultSort = { "name||ASC" };
+    return vendors;
+}
+
+} // namespace
+
+std::vector<RecordKind> staffKinds()
+{
+    std::vector<RecordKind> kinds;
+    kinds.push_back(usersKind());
+    kinds.push_back(chargesKind());
+    kinds.push_back(recurringChargesKind());
+    kinds.push_back(settlementsKind());
+    kinds.push_back(vendorsKind());
+    return kinds;
+}
+
+} // namespace localserver

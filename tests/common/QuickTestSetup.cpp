@@ -1,0 +1,27 @@
+#include "QuickTestSetup.h"
+
+#include "application/Application.h"
+#include "tools/timing/Timing.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+namespace QuickTestSetup {
+
+void useProgramLook(double timingScale, bool hoverEnabled)
+{
+    if (hoverEnabled)
+        qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
+    Timing::setScale(timingScale);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QQuickStyle::setStyle(QStringLiteral("Imagine"));
+}
+
+void prepareEngine(QQmlEngine *engine)
+{
+    Application::registerQmlTypes();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+}
+
+} // namespace QuickTestSetup

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "models/users/UserModel.h"
+#include "tools/http/HttpRequest.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// Steps the staff user tests share.
+namespace UserTestSupport {
+
+// Loads and waits until the record frame has finished the load. The record
+// window's name goes first, as the edit factory gives it.
+inline bool loadAndWait(UserModel &user, const QString &id)
+{
+    if (user.tableName().isEmpty())
+        user.setTableName(QStringLiteral("users"));
+    QSignalSpy loaded(&user, &EditModel::loaded);
+    user.load(id);
+    return (loaded.count() > 0 || loaded.wait(10000))
+        && QTest::qWaitFor([&user] { return !user.loading(); }, 10000);
+}
+
+// Waits until a request sent now has been answered, and with it what the
+// client sent before.
+inline bool flush()
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    QSignalSpy done(request, &HttpRequest::finished);
+    request->get(QStringLiteral("quickbooks-providers/companies-with-charges"));
+    return done.wait(10000);
+}
+
+} // namespace UserTestSupport
