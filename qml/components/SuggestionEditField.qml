@@ -44,6 +44,10 @@ FocusScope {
 
     QtObject {
         id: d
+
+        // The row the list button shows in the middle of the list, or -1.
+        property int scrollTo: -1
+
         function followText() {
             if (popup.list.count > 0 && root.text !== "" && root.itemId === "")
                 popup.open();
@@ -151,10 +155,9 @@ FocusScope {
             if (!root.model)
                 return;
             root.model.showAll = true;
-            const row = root.model.getIndexById(root.itemId);
+            // Scrolled once the list has its size.
+            d.scrollTo = root.model.getIndexById(root.itemId);
             popup.open();
-            if (row !== -1)
-                popup.list.positionViewAtIndex(row, ListView.Center);
         }
     }
     SuggestionPopup {
@@ -163,7 +166,12 @@ FocusScope {
         model: root.model
 
         onClosed: root.popupOpened(false, 0, 0)
-        onOpened: root.popupOpened(true, width, height + root.height)
+        onOpened: {
+            if (d.scrollTo !== -1)
+                list.positionViewAtIndex(d.scrollTo, ListView.Center);
+            d.scrollTo = -1;
+            root.popupOpened(true, width, height + root.height);
+        }
         onPicked: (row, itemId, text) => d.pick(itemId, text)
     }
 }

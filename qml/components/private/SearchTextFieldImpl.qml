@@ -358,14 +358,6 @@ FocusScope {
         x: searchButton.x + searchButton.width - width
         y: -height - 5
 
-        // The handlers below reach the page through the loader's id.
-        // qmllint disable deferred-property-id
-        contentItem: Loader {
-            id: tableLoader
-            objectName: "tableLoader"
-        }
-
-        // qmllint enable deferred-property-id
         onAboutToHide: root.isPopupOpened = false
         onAboutToShow: root.isPopupOpened = true
         onClosed: {
@@ -401,6 +393,12 @@ FocusScope {
             root.popupOpened(true, width, height);
         }
 
+        // Under the frame's close button.
+        Loader {
+            id: tableLoader
+            anchors.fill: parent
+            objectName: "tableLoader"
+        }
         Connections {
             function onRowDoubleClicked(itemId) {
                 root.helper.itemId = itemId;

@@ -41,6 +41,10 @@ public:
             ConfigurationManager::ConfigurationName(name), value, 0);
     }
 
+    // The folder for the pictures of the fields: FERROW_SCREENSHOTS, empty
+    // for none.
+    Q_INVOKABLE QString screenshotFolder() const { return qEnvironmentVariable("FERROW_SCREENSHOTS"); }
+
 private:
     SessionFixture &m_session;
 };

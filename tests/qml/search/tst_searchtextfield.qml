@@ -256,7 +256,7 @@ TestCase {
         // Above the field, its right edge on the search button's.
         compare(popup.y + popup.height, -5);
         compare(popup.x + popup.width, field.width);
-        const page = popup.contentItem.item;
+        const page = findChild(popup.contentItem, "tableLoader").item;
         verify(page);
         compare(page.searchText, "TANN");
         compare(page.searchName, "lastName");

@@ -241,6 +241,32 @@ TestCase {
         tryCompare(popup(field), "visible", false);
         compare(finished.count, 1);
     }
+    function test_theListButtonScrollsToTheChoice() {
+        const list = listComponent.createObject(testCase);
+        for (let entry = 1; entry <= 40; ++entry)
+            list.addItem(String(entry), "Type " + entry);
+        const filter = filterComponent.createObject(testCase, {
+                "model": list
+            });
+        const field = createTemporaryObject(suggestionComponent, testCase, {
+                "model": filter
+            });
+        filter.searchText = Qt.binding(() => field.text);
+        field.itemId = "30";
+        compare(field.text, "Type 30");
+        wait(0);
+        mouseClick(findChild(field, "expandButton"));
+        const shown = popup(field);
+        tryCompare(shown, "opened", true);
+        const view = shown.list;
+        compare(view.count, 40);
+        verify(view.contentY > 0);
+        // The chosen row stands in the middle of the list.
+        const row = view.itemAtIndex(29);
+        verify(row);
+        const middle = row.y + row.height / 2 - view.contentY;
+        verify(Math.abs(middle - view.height / 2) < row.height, middle + " of " + view.height);
+    }
     function test_theListButtonShowsEverything() {
         const field = makeField();
         field.itemId = "3";
