@@ -15,6 +15,7 @@
 #include "demo/DemoData.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
+#include "demo/DemoSearchRecords.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
@@ -232,6 +233,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo staff seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
+    if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
+        log::info("demo search records seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.utils
 
 // "Select...": one record of a list, found by typing in a search field. OK
 // is offered once a record is chosen and its fields are fetched; accepting
@@ -38,6 +39,12 @@ T.Dialog {
     title: qsTr("Select...")
     width: 300
 
+    // Declared inside a page, shown on the window's overlay; the page stays
+    // known for the usage analytics of the field.
+    Component.onCompleted: {
+        priv.origin = parent;
+        parent = T.Overlay.overlay;
+    }
     onAboutToShow: {
         // qmllint disable unqualified
         const windows = WindowFactory;
@@ -51,12 +58,6 @@ T.Dialog {
     onAccepted: {
         if (chosen())
             idAccepted(String(searchField.itemId), searchField.text);
-    }
-    // Declared inside a page, shown on the window's overlay; the page stays
-    // known for the usage analytics of the field.
-    Component.onCompleted: {
-        priv.origin = parent;
-        parent = T.Overlay.overlay;
     }
 
     QtObject {

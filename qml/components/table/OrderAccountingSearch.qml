@@ -141,20 +141,8 @@ Item {
         anchors.fill: parent
         spacing: 5
 
-        component Caption: Label {
-            Layout.fillWidth: true
-            color: root.textColor
-            font.pixelSize: 12
-        }
-        component Switch: CheckBox {
-            Layout.fillWidth: true
-            bindingTarget: root
-            palette.windowText: root.textColor
-
-            onCheckedChanged: root.formFilter()
-        }
-
         Caption {
+            color: root.textColor
             text: qsTr("Invoicing Company")
         }
         ComboBoxSearch {
@@ -171,6 +159,7 @@ Item {
             onChanged: root.formFilter()
         }
         Caption {
+            color: root.textColor
             text: qsTr("Status")
         }
         ComboBoxSearch {
@@ -185,6 +174,7 @@ Item {
             onChanged: root.formFilter()
         }
         Caption {
+            color: root.textColor
             text: qsTr("Billing Type")
         }
         ComboBoxSearch {
@@ -198,6 +188,7 @@ Item {
             onChanged: root.formFilter()
         }
         Caption {
+            color: root.textColor
             text: qsTr("Coordinator")
         }
         SearchTextField {
@@ -223,6 +214,7 @@ Item {
             onItemIdChanged: root.formFilter()
         }
         Caption {
+            color: root.textColor
             text: qsTr("Customer")
         }
         SearchTextField {
@@ -243,9 +235,11 @@ Item {
             rowSpacing: 5
 
             Caption {
+                color: root.textColor
                 text: qsTr("Delivery From")
             }
             Caption {
+                color: root.textColor
                 text: qsTr("Delivery To")
             }
             DateSearch {
@@ -276,6 +270,7 @@ Item {
             }
         }
         Caption {
+            color: root.textColor
             text: qsTr("Invoice Number")
         }
         TextField {
@@ -287,6 +282,7 @@ Item {
             onEditingFinished: root.formFilter()
         }
         Caption {
+            color: root.textColor
             text: qsTr("Invoice Age")
         }
         ComboBox {
@@ -297,30 +293,45 @@ Item {
 
             onCurrentIndexChanged: root.formFilter()
         }
-        Switch {
+        CheckBox {
             id: hideSubmittedBox
+            Layout.fillWidth: true
             bindingProperty: "hideSubmitted"
+            bindingTarget: root
             defaultFilter: HttpFilterFormatter.IsNull
             objectName: "hideSubmittedBox"
+            palette.windowText: root.textColor
             searchName: "emailSentDate"
             text: qsTr("Hide Submitted")
+
+            onCheckedChanged: root.formFilter()
         }
-        Switch {
+        CheckBox {
             id: hideHoldBox
+            Layout.fillWidth: true
             bindingProperty: "hideHold"
+            bindingTarget: root
             defaultFilter: HttpFilterFormatter.NotEqual
             objectName: "hideHoldBox"
+            palette.windowText: root.textColor
             searchName: "hold"
             text: qsTr("Hide Hold")
             toolTipText: qsTr("Hide Orders with the Hold status")
+
+            onCheckedChanged: root.formFilter()
         }
-        Switch {
+        CheckBox {
             id: hideScheduledBox
+            Layout.fillWidth: true
             bindingProperty: "hideScheduled"
+            bindingTarget: root
             defaultFilter: HttpFilterFormatter.IsNull
             objectName: "hideScheduledBox"
+            palette.windowText: root.textColor
             searchName: "scheduledJobID"
             text: qsTr("Hide Scheduled")
+
+            onCheckedChanged: root.formFilter()
         }
         Item {
             Layout.fillHeight: true
@@ -328,7 +339,6 @@ Item {
     }
     ListModel {
         id: statusChoices
-
         ListElement {
             cost: "3"
             text: qsTr("Delivered")
@@ -348,7 +358,6 @@ Item {
     }
     ListModel {
         id: billingChoices
-
         ListElement {
             cost: -1
             text: " "
@@ -361,5 +370,10 @@ Item {
             cost: 2
             text: qsTr("Direct")
         }
+    }
+
+    component Caption: Label {
+        Layout.fillWidth: true
+        font.pixelSize: 12
     }
 }

@@ -9,7 +9,6 @@ import ferrow.utils
 // upper time bound includes its whole minute.
 SearchDialog {
     id: root
-
     function setFilter() {
         const list = [];
         const add = condition => {
@@ -50,25 +49,6 @@ SearchDialog {
         columnSpacing: 10
         columns: 2
         rowSpacing: 5
-
-        component Search: TextFieldSearch {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 200
-            defaultComboBoxValue: HttpFilterFormatter.Contains
-            showSelector: false
-            useJson: true
-        }
-        component Moment: DateSearch {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 200
-            showSelector: false
-            type: "datetime"
-            useJson: true
-        }
-        component Choices: MultiComboBoxSearch {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 200
-        }
 
         Label {
             text: qsTr("From")
@@ -146,5 +126,24 @@ SearchDialog {
             objectName: "stateAfterField"
             searchName: "stateAfter"
         }
+    }
+
+    component Choices: MultiComboBoxSearch {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 200
+    }
+    component Moment: DateSearch {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 200
+        showSelector: false
+        type: "datetime"
+        useJson: true
+    }
+    component Search: TextFieldSearch {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 200
+        defaultComboBoxValue: HttpFilterFormatter.Contains
+        showSelector: false
+        useJson: true
     }
 }

@@ -9,7 +9,6 @@ import ferrow.utils
 // Record fields compare the chosen record's id.
 SearchDialog {
     id: root
-
     function recordCondition(field, name) {
         if (!validId(field.itemId))
             return "";
@@ -61,29 +60,6 @@ SearchDialog {
         columnSpacing: 10
         columns: 4
         rowSpacing: 5
-
-        component Caption: Label {
-        }
-        component SmallCaption: Label {
-            font.pixelSize: 12
-        }
-        component Choice: ComboBoxSearch {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 180
-            useJson: true
-        }
-        component Record: SearchTextField {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 180
-            searchById: true
-        }
-        component Search: TextFieldSearch {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 180
-            defaultComboBoxValue: HttpFilterFormatter.Contains
-            showSelector: false
-            useJson: true
-        }
 
         SmallCaption {
             text: qsTr("ID")
@@ -228,5 +204,28 @@ SearchDialog {
             searchName: "amount"
             useJson: true
         }
+    }
+
+    component Caption: Label {
+    }
+    component Choice: ComboBoxSearch {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 180
+        useJson: true
+    }
+    component Record: SearchTextField {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 180
+        searchById: true
+    }
+    component Search: TextFieldSearch {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 180
+        defaultComboBoxValue: HttpFilterFormatter.Contains
+        showSelector: false
+        useJson: true
+    }
+    component SmallCaption: Label {
+        font.pixelSize: 12
     }
 }

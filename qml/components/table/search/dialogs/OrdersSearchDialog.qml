@@ -20,6 +20,12 @@ SearchDialog {
     property bool orderStatusEnabled: true
     property var ordersModel: null
 
+    function containsCondition(field, name) {
+        if (field.text === "")
+            return "";
+        return HttpFilterFormatter.formatColumnFilter(name, HttpFilterFormatter.Contains, field.text.replace(/'/g, "''"));
+    }
+
     // The conditions of the form, in the order the service gets them; the
     // status is left out unless `statusInclude` (and while the hold filter
     // is on). Finds whether a radius or a group is in effect.
@@ -74,11 +80,6 @@ SearchDialog {
             deliveryRadius.clear();
         }
         return list;
-    }
-    function containsCondition(field, name) {
-        if (field.text === "")
-            return "";
-        return HttpFilterFormatter.formatColumnFilter(name, HttpFilterFormatter.Contains, field.text.replace(/'/g, "''"));
     }
     function recordCondition(field, name) {
         if (!validId(field.itemId))
@@ -159,41 +160,6 @@ SearchDialog {
         columns: 6
         rowSpacing: 5
 
-        component Caption: Label {
-        }
-        component Heading: Label {
-            Layout.columnSpan: 2
-            Layout.fillWidth: true
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-        }
-        component Record: SearchTextField {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 180
-            searchById: true
-        }
-        component Search: TextFieldSearch {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 180
-            defaultComboBoxValue: HttpFilterFormatter.Equal
-            showSelector: false
-            useJson: true
-        }
-        component DayFrom: DateSearch {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 180
-            defaultComboBoxValue: HttpFilterFormatter.GreaterThanOrEqualDateOnly
-            searchByDateOnly: true
-            showSelector: false
-            useJson: true
-        }
-        component DayTo: DayFrom {
-            defaultComboBoxValue: HttpFilterFormatter.LowerThanOrEqualDateOnly
-        }
-        component Gap: Item {
-            Layout.columnSpan: 2
-        }
-
         // 1
         Caption {
             text: qsTr("ID")
@@ -202,6 +168,7 @@ SearchDialog {
             id: idField
             objectName: "idField"
             searchName: "id"
+
             validator: RegularExpressionValidator {
                 regularExpression: /\d{0,10}$/
             }
@@ -523,6 +490,7 @@ SearchDialog {
             id: weightField
             objectName: "weightField"
             searchName: "weight"
+
             validator: RegularExpressionValidator {
                 regularExpression: /\d{0,10}$/
             }
@@ -545,6 +513,7 @@ SearchDialog {
             id: palletsField
             objectName: "palletsField"
             searchName: "pallets"
+
             validator: RegularExpressionValidator {
                 regularExpression: /\d{0,10}$/
             }
@@ -701,7 +670,6 @@ SearchDialog {
     }
     ListModel {
         id: statusChoices
-
         ListElement {
             cost: -1
             text: " "
@@ -745,7 +713,6 @@ SearchDialog {
     }
     ListModel {
         id: ltlChoices
-
         ListElement {
             cost: -1
             text: " "
@@ -761,7 +728,6 @@ SearchDialog {
     }
     ListModel {
         id: tarpChoices
-
         ListElement {
             cost: "0"
             text: " "
@@ -782,5 +748,40 @@ SearchDialog {
             cost: "8"
             text: qsTr("8 ft Tarp")
         }
+    }
+
+    component Caption: Label {
+    }
+    component DayFrom: DateSearch {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 180
+        defaultComboBoxValue: HttpFilterFormatter.GreaterThanOrEqualDateOnly
+        searchByDateOnly: true
+        showSelector: false
+        useJson: true
+    }
+    component DayTo: DayFrom {
+        defaultComboBoxValue: HttpFilterFormatter.LowerThanOrEqualDateOnly
+    }
+    component Gap: Item {
+        Layout.columnSpan: 2
+    }
+    component Heading: Label {
+        Layout.columnSpan: 2
+        Layout.fillWidth: true
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+    }
+    component Record: SearchTextField {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 180
+        searchById: true
+    }
+    component Search: TextFieldSearch {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 180
+        defaultComboBoxValue: HttpFilterFormatter.Equal
+        showSelector: false
+        useJson: true
     }
 }
