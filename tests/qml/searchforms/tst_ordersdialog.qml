@@ -140,12 +140,16 @@ TestCase {
             });
         field("bolField").text = "B-1";
         dialog.setFilter();
+        dialog.open();
+        tryCompare(dialog, "opened", true);
         dialog.reset();
         compare(field("bolField").text, "");
         compare(field("statusField").currentText, "In Progress");
-        const listed = make({
+        make({
                 "orderStatus": 2
             });
+        dialog.open();
+        tryCompare(dialog, "opened", true);
         dialog.reset();
         compare(field("statusField").currentIndex, 0);
         compare(dialog.filter, "");
