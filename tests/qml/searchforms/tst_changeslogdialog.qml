@@ -32,12 +32,12 @@ TestCase {
         const reset = spy(log, "modelReset");
         log.select();
         reset.wait(5000);
-        const deletions = log.totalCount;
+        const deletions = log.rowCount();
         verify(deletions > 0);
         log.filter = "";
         log.select();
         reset.wait(5000);
-        verify(log.totalCount > deletions, "only the deletions were listed");
+        verify(log.rowCount() > deletions, "only the deletions were listed");
         const users = field(dialog, "usersField");
         tryVerify(() => users.model.rowCount() > 0, 5000, "the users of the log");
         users.model.setData(users.model.index(0, 0), true, MultiComboBoxModel.CheckedRole);
