@@ -124,9 +124,9 @@ SearchDialog {
         return field.filter;
     }
     function zipCondition(field, name) {
-        if (field.zip === "")
+        if (field.text === "")
             return "";
-        return HttpFilterFormatter.formatColumnFilter(name, HttpFilterFormatter.Equal, field.zip);
+        return HttpFilterFormatter.formatColumnFilter(name, HttpFilterFormatter.Equal, field.text.replace(/'/g, "''"));
     }
 
     height: 700
