@@ -384,6 +384,19 @@ QHash<QString, Drawing> catalogue()
             p.drawPolygon(QPolygonF({ QPointF(5, 7), QPointF(15, 7), QPointF(10, 13) }));
         });
     });
+    // The search button of a search field: a magnifier, grey while the user
+    // may not open the list behind the field.
+    for (const auto &[name, colour] : { std::pair { "images/search", Palette::ink },
+             std::pair { "images/search-light-grey", QColor(0xbb, 0xbb, 0xbb) } }) {
+        addImage(QLatin1String(name), [colour](int scale) {
+            return sketch(scale, [colour](QPainter &p) {
+                p.setPen(roundPen(colour, 1.8));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(8.5, 8.5), 5, 5);
+                p.drawLine(QPointF(12.3, 12.3), QPointF(16.2, 16.2));
+            });
+        });
+    }
     // Open in a new window: a box with an arrow leaving it at the top right.
     addImage(QStringLiteral("images/external-link"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
