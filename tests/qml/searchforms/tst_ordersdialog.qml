@@ -30,7 +30,7 @@ TestCase {
         reset.wait(5000);
         const log = TestServer.requestLog("orders/list");
         verify(log.length > 0);
-        return log[log.length - 1].query;
+        return log[log.length - 1].params;
     }
     function make(properties) {
         orders = TablesFactory.model("orders", null, "", testCase);

@@ -84,7 +84,7 @@ TestCase {
         const reset = spy(trucks, "modelReset");
         trucks.select();
         reset.wait(5000);
-        const query = TestServer.requestLog("trucks-planning/list")[0].query;
+        const query = TestServer.requestLog("trucks-planning/list")[0].params;
         compare(query.nearbyZip, "60606");
         compare(query.nearbyDate, "2026-12-28");
         compare(query.nearbyRadius, "100");
@@ -119,7 +119,9 @@ TestCase {
         verify(!dialog.opened);
         // Each opening starts from the default id.
         dialog.open();
-        compare(String(dialog.itemId), "0");
+        tryCompare(dialog, "opened", true);
+        verify(!dialog.chosen());
+        compare(buttonTexts(dialog), ["Cancel"]);
     }
     function test_tableDialogShowsLookupErrors() {
         const dialog = createTemporaryObject(tableDialogComponent, testCase, {

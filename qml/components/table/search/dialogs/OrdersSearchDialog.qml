@@ -667,86 +667,86 @@ SearchDialog {
                     root.ordersModel.setDeliveryRadius(text === "" ? 0 : Number(text));
             }
         }
-    }
-    ListModel {
-        id: statusChoices
-        ListElement {
-            cost: -1
-            text: " "
+        ListModel {
+            id: statusChoices
+            ListElement {
+                cost: -1
+                text: " "
+            }
+            ListElement {
+                cost: 0
+                text: qsTr("Unassigned")
+            }
+            ListElement {
+                cost: 1
+                text: qsTr("Assigned")
+            }
+            ListElement {
+                cost: 2
+                text: qsTr("In Progress")
+            }
+            ListElement {
+                cost: 3
+                text: qsTr("Delivered")
+            }
+            ListElement {
+                cost: 4
+                text: qsTr("Invoiced")
+            }
+            ListElement {
+                cost: 5
+                text: qsTr("Completed")
+            }
+            ListElement {
+                cost: 6
+                text: qsTr("Void")
+            }
+            ListElement {
+                cost: 7
+                text: qsTr("Quote")
+            }
+            ListElement {
+                cost: 8
+                text: qsTr("TONU")
+            }
         }
-        ListElement {
-            cost: 0
-            text: qsTr("Unassigned")
+        ListModel {
+            id: ltlChoices
+            ListElement {
+                cost: -1
+                text: " "
+            }
+            ListElement {
+                cost: 1
+                text: qsTr("Yes")
+            }
+            ListElement {
+                cost: 0
+                text: qsTr("No")
+            }
         }
-        ListElement {
-            cost: 1
-            text: qsTr("Assigned")
-        }
-        ListElement {
-            cost: 2
-            text: qsTr("In Progress")
-        }
-        ListElement {
-            cost: 3
-            text: qsTr("Delivered")
-        }
-        ListElement {
-            cost: 4
-            text: qsTr("Invoiced")
-        }
-        ListElement {
-            cost: 5
-            text: qsTr("Completed")
-        }
-        ListElement {
-            cost: 6
-            text: qsTr("Void")
-        }
-        ListElement {
-            cost: 7
-            text: qsTr("Quote")
-        }
-        ListElement {
-            cost: 8
-            text: qsTr("TONU")
-        }
-    }
-    ListModel {
-        id: ltlChoices
-        ListElement {
-            cost: -1
-            text: " "
-        }
-        ListElement {
-            cost: 1
-            text: qsTr("Yes")
-        }
-        ListElement {
-            cost: 0
-            text: qsTr("No")
-        }
-    }
-    ListModel {
-        id: tarpChoices
-        ListElement {
-            cost: "0"
-            text: " "
-        }
-        ListElement {
-            cost: "1"
-            text: qsTr("No Tarp")
-        }
-        ListElement {
-            cost: "4"
-            text: qsTr("4 ft Tarp")
-        }
-        ListElement {
-            cost: "6"
-            text: qsTr("6 ft Tarp")
-        }
-        ListElement {
-            cost: "8"
-            text: qsTr("8 ft Tarp")
+        ListModel {
+            id: tarpChoices
+            ListElement {
+                cost: "0"
+                text: " "
+            }
+            ListElement {
+                cost: "1"
+                text: qsTr("No Tarp")
+            }
+            ListElement {
+                cost: "4"
+                text: qsTr("4 ft Tarp")
+            }
+            ListElement {
+                cost: "6"
+                text: qsTr("6 ft Tarp")
+            }
+            ListElement {
+                cost: "8"
+                text: qsTr("8 ft Tarp")
+            }
         }
     }
 
