@@ -61,8 +61,7 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
             nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
                 { "qBInvoiceRefNumber", std::to_string(1001 + k) }, { "emailSentDate", sentDaysAgo(sent[k % 4]) },
                 { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
-            if (k == 1)
-                body["scheduledJobID"] = jobs.empty() ? 1 : jobs[0];
+            body["scheduledJobID"] = k == 1 ? nlohmann::json(jobs.empty() ? 1 : jobs[0]) : nlohmann::json();
             update("orders", billed[k], body);
         }
         const auto claims = ids(store, "claims");
