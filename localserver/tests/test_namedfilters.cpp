@@ -12,7 +12,8 @@ protected:
     {
         RecordTest::SetUp();
         drivers = seed("drivers",
-            { { { "firstName", "Ann" }, { "lastName", "One" } }, { { "firstName", "Bo" }, { "lastName", "Two" } },
+            { { { "firstName", "Ann" }, { "lastName", "One" } },
+                { { "firstName", "Bo" }, { "lastName", "Two" } },
                 { { "firstName", "Cy" }, { "lastName", "Three" } } });
         trucks = seed("trucks", { { { "unitNumber", "T-1" } }, { { "unitNumber", "T-2" } } });
         seed("orders",
@@ -34,7 +35,8 @@ protected:
 
     Reply search(const nlohmann::json &filter)
     {
-        const nlohmann::json both = { { "$and", { filter, { { "orderNumber", { { "$starts", "N-" } } } } } } };
+        const nlohmann::json both
+            = { { "$and", { filter, { { "orderNumber", { { "$starts", "N-" } } } } } } };
         return get("orders/list",
             { { "fields", "orderNumber" }, { "sort", "orderNumber||ASC" }, { "search", both.dump() } });
     }
@@ -49,14 +51,13 @@ protected:
 TEST_F(NamedFilters, KeepTheOrdersOfTheGivenIds)
 {
     // As the client writes them: a list of quoted ids inside the value's list.
-    EXPECT_EQ(matching("driverSearchFilter", quoted(drivers[0])),
-        (std::vector<std::string> { "N-1", "N-2" }));
-    EXPECT_EQ(matching("truckSearchFilter", quoted(trucks[1])),
-        (std::vector<std::string> { "N-2" }));
+    EXPECT_EQ(
+        matching("driverSearchFilter", quoted(drivers[0])), (std::vector<std::string> { "N-1", "N-2" }));
+    EXPECT_EQ(matching("truckSearchFilter", quoted(trucks[1])), (std::vector<std::string> { "N-2" }));
     EXPECT_EQ(matching("trailerSearchFilter", nlohmann::json::array({ { "'31'", "'32'" } })),
         (std::vector<std::string> { "N-1", "N-3" }));
-    EXPECT_EQ(matching("carrierSearchFilter", nlohmann::json::array({ 42 })),
-        (std::vector<std::string> { "N-3" }));
+    EXPECT_EQ(
+        matching("carrierSearchFilter", nlohmann::json::array({ 42 })), (std::vector<std::string> { "N-3" }));
     EXPECT_EQ(matching("driverSearchFilter", quoted(drivers[2] + 1000)), std::vector<std::string> {});
 }
 
@@ -67,7 +68,8 @@ TEST_F(NamedFilters, OtherNamesAndSqlTextAreRefused)
     EXPECT_EQ(search({ { "driverId", { { "$sqlreplace", { { "'11'" } } } } } }).status, 400);
     // Named filters belong to their list.
     const Reply other = get("customers/list",
-        { { "search", nlohmann::json({ { "driverSearchFilter", { { "$sqlreplace", { { "'11'" } } } } } }).dump() } });
+        { { "search",
+            nlohmann::json({ { "driverSearchFilter", { { "$sqlreplace", { { "'11'" } } } } } }).dump() } });
     EXPECT_EQ(other.status, 400);
 }
 

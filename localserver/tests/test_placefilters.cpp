@@ -70,11 +70,13 @@ TEST_F(PlaceFilters, TrucksNearAZip)
 {
     const auto trucks = seed("trucks",
         { { { "unitNumber", "NZ-1" } }, { { "unitNumber", "NZ-2" } }, { { "unitNumber", "NZ-3" } } });
-    ASSERT_EQ(send("PUT", "trucks/" + std::to_string(trucks[0]), { { "latitude", 41.88 }, { "longitude", -87.63 } })
-                  .status,
+    ASSERT_EQ(
+        send("PUT", "trucks/" + std::to_string(trucks[0]), { { "latitude", 41.88 }, { "longitude", -87.63 } })
+            .status,
         200);
-    ASSERT_EQ(send("PUT", "trucks/" + std::to_string(trucks[1]), { { "latitude", 32.79 }, { "longitude", -96.80 } })
-                  .status,
+    ASSERT_EQ(
+        send("PUT", "trucks/" + std::to_string(trucks[1]), { { "latitude", 32.79 }, { "longitude", -96.80 } })
+            .status,
         200);
     const auto near = [&](const std::string &zip, const std::string &radius) {
         const Reply r = get("trucks-planning/list",

@@ -19,8 +19,8 @@ std::vector<std::int64_t> ids(RecordStore &store, const std::string &path, const
     std::vector<std::int64_t> out;
     if (!kind)
         return out;
-    auto statement = store.database().prepare("SELECT id FROM \"" + kind->table()
-        + "\" WHERE tenant_id = ?1" + (where.empty() ? "" : " AND " + where) + " ORDER BY id");
+    auto statement = store.database().prepare("SELECT id FROM \"" + kind->table() + "\" WHERE tenant_id = ?1"
+        + (where.empty() ? "" : " AND " + where) + " ORDER BY id");
     statement.bind(1, tenant);
     while (statement.step())
         out.push_back(statement.integer(0));
@@ -41,7 +41,8 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
             store.update({ store.kinds().find(path), tenant, {}, 0 }, id, body, values.list());
         };
         const std::int64_t today = std::time(nullptr) / 86400;
-        const auto sentDaysAgo = [&](int days) { return datetime::civilFromDays(today - days) + "T15:00:00Z"; };
+        const auto sentDaysAgo
+            = [&](int days) { return datetime::civilFromDays(today - days) + "T15:00:00Z"; };
 
         // Two clusters of zip codes a few miles apart: Chicago and Dallas.
         const char *pickups[] = { "60606", "60608", "60611", "60007", "75201", "75202", "75001" };
@@ -59,7 +60,8 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         const auto jobs = ids(store, "scheduled-jobs");
         for (std::size_t k = 0; k < billed.size(); ++k) {
             nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
-                { "qBInvoiceRefNumber", std::to_string(1001 + k) }, { "emailSentDate", sentDaysAgo(sent[k % 4]) },
+                { "qBInvoiceRefNumber", std::to_string(1001 + k) },
+                { "emailSentDate", sentDaysAgo(sent[k % 4]) },
                 { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
             body["scheduledJobID"] = k == 1 ? nlohmann::json(jobs.empty() ? 1 : jobs[0]) : nlohmann::json();
             update("orders", billed[k], body);

@@ -85,8 +85,9 @@ SqlFragment nearby(Database &db, const KindRegistry &kinds, const NearbyFilterSp
         return out.append(" AND (0)");
     const double miles = double(radius);
     if (!spec.latField.empty()) {
-        return out.append(" AND (miles(" + ColumnResolver::column("t0", spec.latField) + ", "
-                   + ColumnResolver::column("t0", spec.lonField) + ", ")
+        return out
+            .append(" AND (miles(" + ColumnResolver::column("t0", spec.latField) + ", "
+                + ColumnResolver::column("t0", spec.lonField) + ", ")
             .value(centre->lat)
             .append(", ")
             .value(centre->lon)
@@ -98,9 +99,9 @@ SqlFragment nearby(Database &db, const KindRegistry &kinds, const NearbyFilterSp
     if (!zips)
         return out.append(" AND (0)");
     return out
-        .append(" AND (EXISTS (SELECT 1 FROM \"" + zips->table() + "\" AS pz WHERE pz.tenant_id = t0.tenant_id"
-            + " AND pz.zip = " + ColumnResolver::column("t0", spec.zipField)
-            + " AND miles(pz.latitude, pz.longitude, ")
+        .append(" AND (EXISTS (SELECT 1 FROM \"" + zips->table()
+            + "\" AS pz WHERE pz.tenant_id = t0.tenant_id" + " AND pz.zip = "
+            + ColumnResolver::column("t0", spec.zipField) + " AND miles(pz.latitude, pz.longitude, ")
         .value(centre->lat)
         .append(", ")
         .value(centre->lon)

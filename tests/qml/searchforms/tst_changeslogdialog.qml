@@ -83,6 +83,7 @@ TestCase {
         verify(isNaN(to.date.getTime()));
         verify(dialog.opened);
     }
+
     name: "ChangesLogSearchDialog"
     visible: true
     when: windowShown

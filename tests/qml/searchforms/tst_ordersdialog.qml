@@ -100,6 +100,25 @@ TestCase {
         compare(TestServer.requestLog("orders/list")[0].status, 200);
         compare(orders.rowCount(), 2);
     }
+    function test_groupsGoToTheModel() {
+        make();
+        const groups = dialog.groupsModel;
+        tryVerify(() => groups.rowCount() > 0, 5000, "the order groups");
+        const invalidations = spy(dialog, "invalidateFilter");
+        groups.setData(groups.index(0, 0), true, MultiComboBoxModel.CheckedRole);
+        dialog.open();
+        dialog.close();
+        compare(invalidations.count, 1);
+        compare(dialog.filter, "");
+        compare(listQuery().groups, String(groups.checkedValues()[0]));
+        // Reset empties the groups and reloads the list once more.
+        dialog.open();
+        tryCompare(dialog, "opened", true);
+        dialog.reset();
+        compare(invalidations.count, 2);
+        compare(groups.checkedValues().length, 0);
+        compare(listQuery().groups, undefined);
+    }
     function test_holdReplacesTheStatus() {
         make({
                 "orderStatus": 3

@@ -56,6 +56,20 @@ TestCase {
                 "dialog": ""
             }];
     }
+    function test_listPagesGetTheirSearchForm() {
+        const orders = WindowFactory.tableWindow("orders", null);
+        verify(orders);
+        const dialog = orders.page.searchDialog;
+        verify(dialog);
+        compare(dialog.objectName, "OrdersSearchDialog");
+        compare(dialog.ordersModel, orders.page.tableModel);
+        verify(dialog.width <= orders.page.width);
+        orders.destroy();
+        const drivers = WindowFactory.tableWindow("drivers", null);
+        verify(drivers);
+        compare(drivers.page.searchDialog, null);
+        drivers.destroy();
+    }
     function test_nearbyDialog() {
         const dialog = createTemporaryObject(nearbyComponent, testCase);
         const radius = findChild(dialog, "radiusField");

@@ -590,8 +590,12 @@ SearchDialog {
             }
 
             onDisplayTextChanged: {
-                if (root.ordersModel)
-                    root.ordersModel.setGroups(groupsModel.checkedValues().map(value => String(value)));
+                if (!root.ordersModel)
+                    return;
+                const groups = [];
+                for (const value of groupsModel.checkedValues())
+                    groups.push(String(value));
+                root.ordersModel.setGroups(groups);
             }
         }
         // 16
