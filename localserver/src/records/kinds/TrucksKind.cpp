@@ -10,7 +10,10 @@ RecordKind trucksKind()
     trucks.fields = { indexed(required(text("unitNumber", "Unit"))), text("make", "Make"),
         text("model", "Model"), field("year", FieldType::Integer, "Year"), text("vin", "VIN"),
         text("plate", "Plate"), text("plateState", "Plate state"),
-        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        field("driverId", FieldType::Integer, "Driver"), field("coDriverId", FieldType::Integer, "Co-driver"),
+        field("trailerId", FieldType::Integer, "Trailer"), field("locationId", FieldType::Integer, "Location"),
+        field("locationDate", FieldType::DateTime, "At location since"), text("eldId", "ELD id") };
     trucks.counters = { { "orders", "orders", "truckId" }, { "files", "files", "" } };
     trucks.defaultSort = { "unitNumber||ASC" };
     trucks.attachments = true;
