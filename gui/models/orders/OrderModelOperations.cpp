@@ -54,3 +54,5 @@ QString OrderModel::getTenderStatusName() const
         return {};
     }
 }
+
+void OrderModel::updateAfterDispatch() { }

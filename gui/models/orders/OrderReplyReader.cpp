@@ -66,6 +66,8 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
     const auto v = [&row](const char *path) { return value(row, QString::fromLatin1(path)); };
     const auto t = [&row](const char *path) { return text(row, QString::fromLatin1(path)); };
 
+    // Saving reads members back from the record (keys the client cannot show).
+    o.recordValues = row;
     o.setStatus(enumOf<OrderModel::Status>(row, QStringLiteral("status")));
     o.m_dispatched = v("dispatched").toBool();
     o.setType(enumOf<OrderModel::Type>(row, QStringLiteral("type")));

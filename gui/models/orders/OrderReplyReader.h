@@ -18,6 +18,7 @@ class OrderReplyReader
 public:
     OrderReplyReader() = delete;
 
+    // Also keeps the row as the model's record values.
     static void apply(OrderModel &order, const QVariantMap &row);
     // "The order is already scheduled ..." when the record's invoice waits
     // for factoring; empty otherwise.
