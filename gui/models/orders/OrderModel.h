@@ -54,6 +54,10 @@ class TruckStartPointFinder;
 class OrderModel : public EditModel
 {
     Q_OBJECT
+    // Several enumerations share key names (None, General, TONU): QML names
+    // their values with the enumeration, Order.Tarp.Tarp4; the status stays
+    // Order.Quote.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
     Q_PROPERTY(TableModel *stopsModel READ stopsModel CONSTANT)
     Q_PROPERTY(TableModel *extraPayModel READ extraPayModel CONSTANT)

@@ -1,12 +1,17 @@
 #include "MacropointOrderModel.h"
 
 #include "models/lists/MultiComboBoxModel.h"
+#include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 
 MacropointOrderModel::MacropointOrderModel(QObject *parent)
     : QObject(parent)
     , m_customersModel(new MultiComboBoxModel(this))
-{ }
+{
+    // The company tracks its orders through the provider.
+    m_macropointAvailable
+        = ConfigurationManager::getInstance()->getValue(ConfigurationManager::MacropointEnabled).toBool();
+}
 
 HttpParams MacropointOrderModel::params() const
 {

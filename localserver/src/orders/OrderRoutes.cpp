@@ -436,7 +436,19 @@ void OrderRoutes::sendOrder(const ListScope &scope, std::int64_t id, int status,
 void OrderRoutes::read(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
-    nlohmann::json record = m_records.readRecord(target, id, req);
+    // The groups are kept in the record itself: asking for them as
+    // relations is answered by the record.
+    httplib::Request plain = req;
+    if (req.has_param("relations")) {
+        auto named = JsonBody::parseValue(req.get_param_value("relations"));
+        if (named && named->is_object()) {
+            named->erase("orderGroups");
+            named->erase("driverGroups");
+            plain.params.erase("relations");
+            plain.params.emplace("relations", named->dump());
+        }
+    }
+    nlohmann::json record = m_records.readRecord(target, id, plain);
     double fees = 0;
     ListRequest charges;
     for (const auto &charge :
