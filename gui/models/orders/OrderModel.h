@@ -655,8 +655,8 @@ private:
 
     // Loading (OrderModelLoad.cpp).
     using Countdown = std::function<void()>;
-    void requestGroupList(QPointer<HttpRequest> &request, const QString &path, bool driverGroups,
-        const Countdown &countDown);
+    void requestGroupList(
+        QPointer<HttpRequest> &request, const QString &path, bool driverGroups, const Countdown &countDown);
     void requestMacropoint(const Countdown &countDown);
     void applyGroupList(QPointer<HttpRequest> &request, bool driverGroups, const HttpResult &result);
     void applyMacropoint(const HttpResult &result);
@@ -687,7 +687,6 @@ public:
     void findSuggestedStartPoint(const QDateTime &date, bool continueOrderSave);
 
 private:
-
     // Form settings and tables (OrderModelTables.cpp).
     void addCarrierFields();
     void removeCarrierFields();

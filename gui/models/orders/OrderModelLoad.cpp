@@ -62,7 +62,9 @@ void OrderModel::requestGroupList(
     if (request) {
         if (request->isInProgress()) {
             // Counted down after the list's own handler has filled it.
-            connect(request.data(), &HttpRequest::finished, this, [countDown](const HttpResult &) { countDown(); },
+            connect(
+                request.data(), &HttpRequest::finished, this,
+                [countDown](const HttpResult &) { countDown(); },
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
         } else {
             countDown();
@@ -112,7 +114,9 @@ void OrderModel::requestMacropoint(const Countdown &countDown)
         return;
     }
     if (macropointRequest && macropointRequest->isInProgress()) {
-        connect(macropointRequest.data(), &HttpRequest::finished, this, [countDown](const HttpResult &) { countDown(); },
+        connect(
+            macropointRequest.data(), &HttpRequest::finished, this,
+            [countDown](const HttpResult &) { countDown(); },
             Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
         return;
     }
@@ -133,7 +137,8 @@ void OrderModel::requestMacropoint(const Countdown &countDown)
 void OrderModel::applyMacropoint(const HttpResult &result)
 {
     if (!result.isSuccess()) {
-        m_errorText = result.errorText.isEmpty() ? tr("Unable to load Macropoint settings.") : result.errorText;
+        m_errorText
+            = result.errorText.isEmpty() ? tr("Unable to load Macropoint settings.") : result.errorText;
         Q_EMIT error(m_errorText, TextNormal);
         return;
     }
@@ -200,7 +205,8 @@ void OrderModel::applyOrderReply(int number, const HttpResult &result)
     if (result.isSuccess() && !recordValues.isEmpty()) {
         OrderReplyReader::apply(*this, recordValues);
         // The page reads readOnly when loaded arrives: set it first.
-        setReadOnly(m_status == Void || m_status == ReadyToBill || m_status == PartiallyPaid || m_status == Paid);
+        setReadOnly(
+            m_status == Void || m_status == ReadyToBill || m_status == PartiallyPaid || m_status == Paid);
         Q_EMIT loaded(false);
         trackingInfo();
         const QString warningText = OrderReplyReader::factoringWarning(recordValues);

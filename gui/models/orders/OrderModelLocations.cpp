@@ -72,7 +72,9 @@ void OrderModel::requestLocationInfo(bool pickup)
             return;
         applyLocationInfo(pickup, result);
     });
-    request->get((pickup ? QStringLiteral("orders/shipper-info/%1") : QStringLiteral("orders/consignee-info/%1")).arg(id));
+    request->get(
+        (pickup ? QStringLiteral("orders/shipper-info/%1") : QStringLiteral("orders/consignee-info/%1"))
+            .arg(id));
 }
 
 void OrderModel::applyLocationInfo(bool pickup, const HttpResult &result)
@@ -129,7 +131,9 @@ void OrderModel::createLocation(bool pickup, const QString &zip)
 {
     if ((pickup ? m_pickupId : m_deliveryId).isValid() || zip.isEmpty())
         return;
-    if (ConfigurationManager::getInstance()->getValue(ConfigurationManager::OrderLocationAddressRequired).toBool())
+    if (ConfigurationManager::getInstance()
+            ->getValue(ConfigurationManager::OrderLocationAddressRequired)
+            .toBool())
         return;
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this, [this, pickup](const HttpResult &result) {
@@ -145,7 +149,8 @@ void OrderModel::createLocation(bool pickup, const QString &zip)
         else
             setDeliveryId(id.toString());
     });
-    request->post(QStringLiteral("locations/create-by-zip"), HttpParams { { QStringLiteral("zip"), zip } }, 0);
+    request->post(
+        QStringLiteral("locations/create-by-zip"), HttpParams { { QStringLiteral("zip"), zip } }, 0);
 }
 
 void OrderModel::createPickupLocation(const QString &zip)
@@ -162,10 +167,11 @@ void OrderModel::findDuplicate(const QString &column, const QString &value, cons
     const std::function<void(const QVariantMap &)> &found)
 {
     HttpFilterFormatter *formatter = HttpFilterFormatter::instance();
-    QStringList filters { formatter->formatColumnFilter(column, HttpFilterFormatter::Equal, value, QVariant()) };
+    QStringList filters { formatter->formatColumnFilter(
+        column, HttpFilterFormatter::Equal, value, QVariant()) };
     if (!isNew()) {
-        filters.append(
-            formatter->formatColumnFilter(QStringLiteral("id"), HttpFilterFormatter::NotEqual, itemId(), QVariant()));
+        filters.append(formatter->formatColumnFilter(
+            QStringLiteral("id"), HttpFilterFormatter::NotEqual, itemId(), QVariant()));
     }
     QUrlQuery query;
     HttpListRequest::bindFields(query, fields);
@@ -186,8 +192,8 @@ void OrderModel::checkLoadNumber()
 {
     if (m_loadNumber.isEmpty())
         return;
-    findDuplicate(QStringLiteral("loadNumber"), m_loadNumber, { QStringLiteral("id"), QStringLiteral("loadNumber") },
-        [this](const QVariantMap &row) {
+    findDuplicate(QStringLiteral("loadNumber"), m_loadNumber,
+        { QStringLiteral("id"), QStringLiteral("loadNumber") }, [this](const QVariantMap &row) {
             if (row.value(QStringLiteral("id")).toUInt() != 0
                 && row.value(QStringLiteral("loadNumber")).toString() == m_loadNumber)
                 Q_EMIT warning(tr("Load Number already exists"), TextLarge);

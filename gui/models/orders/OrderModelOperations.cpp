@@ -55,4 +55,5 @@ QString OrderModel::getTenderStatusName() const
     }
 }
 
-void OrderModel::updateAfterDispatch() { }
+void OrderModel::updateAfterDispatch()
+{ }

@@ -139,8 +139,8 @@ void OrderModel::makeQuote()
     setPickupTo(QDateTime());
 }
 
-void OrderModel::checkStartPointAfterStopSave(const QString &stopId, const QDateTime &dateFrom,
-    const QDateTime &dateTo)
+void OrderModel::checkStartPointAfterStopSave(
+    const QString &stopId, const QDateTime &dateFrom, const QDateTime &dateTo)
 {
     const QDateTime date = dateTo.isValid() ? dateTo : dateFrom;
     if (!DB::ForeignKey(m_truckId).isValid() || m_tonu || !date.isValid())

@@ -25,8 +25,8 @@
 namespace {
 using C = SqlTableColumn;
 constexpr auto sortableRequired = C::Sortable | C::Required | C::VisibleByDefault; // 13
-constexpr auto sortable = C::Sortable | C::VisibleByDefault;                        // 9
-constexpr auto hiddenSortable = QFlags<C::Attribute>(C::Sortable);                  // 1
+constexpr auto sortable = C::Sortable | C::VisibleByDefault;                       // 9
+constexpr auto hiddenSortable = QFlags<C::Attribute>(C::Sortable);                 // 1
 
 struct ColumnRow
 {
@@ -43,8 +43,8 @@ ColumnsModel *makeColumns(QObject *parent, std::initializer_list<ColumnRow> rows
 {
     auto *columns = new ColumnsModel(parent);
     for (const ColumnRow &row : rows) {
-        columns->addColumn(new C(C::AUTO_ID, OrderModel::tr(row.title), QString::fromLatin1(row.key), row.width,
-            row.attributes, row.align, row.type, row.precision));
+        columns->addColumn(new C(C::AUTO_ID, OrderModel::tr(row.title), QString::fromLatin1(row.key),
+            row.width, row.attributes, row.align, row.type, row.precision));
     }
     return columns;
 }
@@ -117,55 +117,54 @@ void OrderModel::connectTables()
     const auto right = Qt::AlignRight;
     const auto centre = Qt::AlignCenter;
 
-    m_expressCodesModel->setColumns(makeColumns(m_expressCodesModel,
-                                        { { "ID", "id", 100, sortableRequired, left, C::None },
-                                            { "Issued Date", "issuedDate", 110, sortable, centre, C::Date },
-                                            { "Ref #", "refNumber", 100, sortable, left, C::None },
-                                            { "Code", "code", 100, sortable, left, C::None },
-                                            { "Driver", "driverName", 150, sortable, left, C::None },
-                                            { "Fee", "fee", 110, sortable, right, C::Money },
-                                            { "Amount", "originalAmount", 110, sortable, right, C::Money },
-                                            { "Amount Used", "amountUsed", 110, sortable, right, C::Money },
-                                            { "Total", "total", 110, sortable, right, C::Money },
-                                            { "Notes", "comments", 200, sortable, left, C::None },
-                                            { "Issued By", "userName", 150, hiddenSortable, left, C::None } }),
+    m_expressCodesModel->setColumns(
+        makeColumns(m_expressCodesModel,
+            { { "ID", "id", 100, sortableRequired, left, C::None },
+                { "Issued Date", "issuedDate", 110, sortable, centre, C::Date },
+                { "Ref #", "refNumber", 100, sortable, left, C::None },
+                { "Code", "code", 100, sortable, left, C::None },
+                { "Driver", "driverName", 150, sortable, left, C::None },
+                { "Fee", "fee", 110, sortable, right, C::Money },
+                { "Amount", "originalAmount", 110, sortable, right, C::Money },
+                { "Amount Used", "amountUsed", 110, sortable, right, C::Money },
+                { "Total", "total", 110, sortable, right, C::Money },
+                { "Notes", "comments", 200, sortable, left, C::None },
+                { "Issued By", "userName", 150, hiddenSortable, left, C::None } }),
         QStringLiteral("order_money_codes"), true);
     m_expressCodesModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_expressCodesModel->setTable(QStringLiteral("express_codes"));
     m_expressCodesModel->setLimitCount(25);
 
-    m_ltlModel->setColumns(makeColumns(m_ltlModel,
-                               { { "ID", "id", 80, sortableRequired, left, C::None },
-                                   { "Status", "status", 100, sortable, centre, C::OrderStatus },
-                                   { "Rate", "rate", 130, sortable, right, C::Money },
-                                   { "Gross Pay", "payUnit", 130, sortable, right, C::Money },
-                                   { "Cargo Value", "cargoValue", 130, sortable, right, C::Money },
-                                   { "Margin", "orderMargin", 130, sortable, centre, C::Money },
-                                   { "Weight", "weight", 100, sortable, centre, C::Integer },
-                                   { "Pallets", "pallets", 100, sortable, centre, C::Integer },
-                                   { "Pickup Address", "pickupShortAddr", 200, sortable, left, C::None },
-                                   { "Delivery Address", "deliveryShortAddr", 200, sortable, left, C::None } }),
+    m_ltlModel->setColumns(
+        makeColumns(m_ltlModel,
+            { { "ID", "id", 80, sortableRequired, left, C::None },
+                { "Status", "status", 100, sortable, centre, C::OrderStatus },
+                { "Rate", "rate", 130, sortable, right, C::Money },
+                { "Gross Pay", "payUnit", 130, sortable, right, C::Money },
+                { "Cargo Value", "cargoValue", 130, sortable, right, C::Money },
+                { "Margin", "orderMargin", 130, sortable, centre, C::Money },
+                { "Weight", "weight", 100, sortable, centre, C::Integer },
+                { "Pallets", "pallets", 100, sortable, centre, C::Integer },
+                { "Pickup Address", "pickupShortAddr", 200, sortable, left, C::None },
+                { "Delivery Address", "deliveryShortAddr", 200, sortable, left, C::None } }),
         QStringLiteral("order_ltls"), true);
     m_ltlModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_ltlModel->setPath(QStringLiteral("orders"));
     m_ltlModel->setLimitCount(25);
 
-    m_chargesModel->setColumns(makeColumns(m_chargesModel,
-                                   { { "ID", "id", 50, sortableRequired, left, C::None },
-                                       { "Type", "type", 100, sortable, centre, C::OrderAccessorialType },
-                                       { "Quantity", "quantity", 90, sortableRequired, right, C::Integer },
-                                       { "Amount", "rate", 100, sortableRequired, right, C::Money },
-                                       { "Total", "total", 100, sortable, right, C::Money },
-                                       { "Charge to Customer", "customerCharge", 140, sortableRequired, centre,
-                                           C::YesNo },
-                                       { "Pay to Driver", "driverEarnings", 120, hiddenSortable, right, C::Money },
-                                       { "Deduct from Driver", "driverDeduction", 140, hiddenSortable, right,
-                                           C::Money },
-                                       { "Pay to Co-Driver", "coDriverEarnings", 140, hiddenSortable, right,
-                                           C::Money },
-                                       { "Deduct from Co-Driver", "coDriverDeduction", 160, hiddenSortable, right,
-                                           C::Money },
-                                       { "Notes", "comments", 300, sortable, left, C::None } }),
+    m_chargesModel->setColumns(
+        makeColumns(m_chargesModel,
+            { { "ID", "id", 50, sortableRequired, left, C::None },
+                { "Type", "type", 100, sortable, centre, C::OrderAccessorialType },
+                { "Quantity", "quantity", 90, sortableRequired, right, C::Integer },
+                { "Amount", "rate", 100, sortableRequired, right, C::Money },
+                { "Total", "total", 100, sortable, right, C::Money },
+                { "Charge to Customer", "customerCharge", 140, sortableRequired, centre, C::YesNo },
+                { "Pay to Driver", "driverEarnings", 120, hiddenSortable, right, C::Money },
+                { "Deduct from Driver", "driverDeduction", 140, hiddenSortable, right, C::Money },
+                { "Pay to Co-Driver", "coDriverEarnings", 140, hiddenSortable, right, C::Money },
+                { "Deduct from Co-Driver", "coDriverDeduction", 160, hiddenSortable, right, C::Money },
+                { "Notes", "comments", 300, sortable, left, C::None } }),
         QStringLiteral("order_charges"), true);
     m_chargesModel->setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     m_chargesModel->setTable(QStringLiteral("order_charges"));
@@ -213,14 +212,15 @@ void OrderModel::initFieldsModel()
     fieldsRegistered = true;
     // A quote is an order too: both keep their settings under "orders".
     fields->setTableName(QStringLiteral("orders"));
-    const bool sealRequired
-        = ConfigurationManager::getInstance()->getValue(ConfigurationManager::OrderSealNumberRequired).toBool();
+    const bool sealRequired = ConfigurationManager::getInstance()
+                                  ->getValue(ConfigurationManager::OrderSealNumberRequired)
+                                  .toBool();
     for (const FieldRow &row : orderFields) {
         int options = row.options;
         if (qstrcmp(row.key, "SealNumber") == 0 && sealRequired)
             options = 2;
-        fields->addField(QString::fromLatin1(row.key), tr(row.label), EditFieldsModel::EditableOptions(options),
-            true, false);
+        fields->addField(QString::fromLatin1(row.key), tr(row.label),
+            EditFieldsModel::EditableOptions(options), true, false);
     }
     Q_EMIT fieldsModelChanged();
 }
@@ -335,7 +335,8 @@ void OrderModel::onIdChanged()
     // segment would ask the service for "orders//stops").
     const auto point = [&](HttpTableListModel *table, const char *segment, const char *counter) {
         table->setForeignKey(order);
-        table->setPath(id.isValid() ? QStringLiteral("orders/%1/%2").arg(order, QLatin1String(segment)) : QString());
+        table->setPath(
+            id.isValid() ? QStringLiteral("orders/%1/%2").arg(order, QLatin1String(segment)) : QString());
         table->setCounterKey(QString::fromLatin1(counter));
     };
     point(m_bidsModel, "bids", "bids");
@@ -364,10 +365,11 @@ void OrderModel::loadTabsCounters()
             if (!result.isSuccess())
                 return;
             const QVariantMap counts = firstRecord(result);
-            const std::pair<TableModel *, const char *> tables[] = { { m_stopsModel, "stops" },
-                { m_ltlModel, "ltls" }, { m_chargesModel, "charges" }, { m_extraPayModel, "extraPays" },
-                { m_expressCodesModel, "expressCodes" }, { m_bidsModel, "bids" }, { m_filesModel, "files" },
-                { m_photosModel, "photos" }, { m_movementsModel, "movements" }, { m_historyModel, "history" } };
+            const std::pair<TableModel *, const char *> tables[]
+                = { { m_stopsModel, "stops" }, { m_ltlModel, "ltls" }, { m_chargesModel, "charges" },
+                      { m_extraPayModel, "extraPays" }, { m_expressCodesModel, "expressCodes" },
+                      { m_bidsModel, "bids" }, { m_filesModel, "files" }, { m_photosModel, "photos" },
+                      { m_movementsModel, "movements" }, { m_historyModel, "history" } };
             for (const auto &[table, key] : tables)
                 table->setTotalCount(counts.value(QString::fromLatin1(key)).toInt());
         },
@@ -389,8 +391,8 @@ void OrderModel::updateIFTATable()
         int rows = 0;
         if (result.parser) {
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-                m_iftaModel->appendRow({ row.value(QStringLiteral("unitNumber")), row.value(QStringLiteral("state")),
-                    row.value(QStringLiteral("distance")) });
+                m_iftaModel->appendRow({ row.value(QStringLiteral("unitNumber")),
+                    row.value(QStringLiteral("state")), row.value(QStringLiteral("distance")) });
                 ++rows;
             }
         }

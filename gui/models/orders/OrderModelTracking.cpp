@@ -222,8 +222,8 @@ void OrderModel::findSuggestedStartPoint(const QDateTime &date, bool continueOrd
     }
     auto *finder = new TruckStartPointFinder(this);
     connect(finder, &TruckStartPointFinder::startPointFound, this,
-        [this, finder, continueOrderSave](const QString &locationId, const QDateTime &pointDate,
-            const QString &locationName) {
+        [this, finder, continueOrderSave](
+            const QString &locationId, const QDateTime &pointDate, const QString &locationName) {
             finder->deleteLater();
             if (validKey(locationId) && pointDate.isValid()
                 && (locationId != m_startPointLocationId || pointDate != m_startPointDate)) {
@@ -233,12 +233,13 @@ void OrderModel::findSuggestedStartPoint(const QDateTime &date, bool continueOrd
             if (continueOrderSave)
                 saveOrder(true);
         });
-    connect(finder, &TruckStartPointFinder::error, this, [this, finder, continueOrderSave](const QString &message) {
-        finder->deleteLater();
-        Q_EMIT error(message, TextNormal);
-        if (continueOrderSave)
-            saveOrder(false);
-    });
+    connect(finder, &TruckStartPointFinder::error, this,
+        [this, finder, continueOrderSave](const QString &message) {
+            finder->deleteLater();
+            Q_EMIT error(message, TextNormal);
+            if (continueOrderSave)
+                saveOrder(false);
+        });
     finder->findTruckStartPoint(m_truckId, itemId(), date);
 }
 
@@ -263,10 +264,10 @@ void OrderModel::fillSalesModel()
 
 void OrderModel::loadDefaultInvoiceDate()
 {
-    const bool useDelivery = ConfigurationManager::getInstance()
-                                 ->getValue(ConfigurationManager::InvoiceUseDeviveryDate,
-                                     m_invoicingCompanyId.toUInt())
-                                 .toBool();
+    const bool useDelivery
+        = ConfigurationManager::getInstance()
+              ->getValue(ConfigurationManager::InvoiceUseDeviveryDate, m_invoicingCompanyId.toUInt())
+              .toBool();
     QDate date = useDelivery ? m_realDeliveryTo.date() : QDate();
     if (!date.isValid())
         date = DateHelper::currentServerDate();

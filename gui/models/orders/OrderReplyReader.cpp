@@ -121,8 +121,9 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
 
     if (o.m_status == OrderModel::Assigned) {
         if (!o.m_driverId.isEmpty()) {
-            o.m_driversModel->addItem(QStringLiteral("%1 %2").arg(t("driver.firstName"), t("driver.lastName")),
-                o.m_driverId, QString(), v("driver.payToOwnerId").toUInt());
+            o.m_driversModel->addItem(
+                QStringLiteral("%1 %2").arg(t("driver.firstName"), t("driver.lastName")), o.m_driverId,
+                QString(), v("driver.payToOwnerId").toUInt());
         }
         if (!o.m_coDriverId.isEmpty()) {
             o.m_driversModel->addItem(
@@ -189,7 +190,8 @@ QString OrderReplyReader::factoringWarning(const QVariantMap &row)
     const QDateTime scheduled = value(row, QStringLiteral("extraData.scheduledDate")).toDateTime();
     if (!scheduled.isValid())
         return {};
-    const QString format = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat);
+    const QString format
+        = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat);
     return OrderModel::tr("The order is already scheduled for submission to factoring %1 at %2")
         .arg(text(row, QStringLiteral("extraData.billToCustomerName")),
             scheduled.toString(format.isEmpty() ? QStringLiteral("MM/dd/yyyy hh:mm AP") : format));

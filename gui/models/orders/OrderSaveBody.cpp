@@ -8,7 +8,8 @@
 OrderSaveBody::Rights OrderSaveBody::currentRights()
 {
     const RightsChecker *rights = RightsChecker::getInstance();
-    return { rights->hasRight(RightsChecker::OrderEditGrossPay), rights->hasRight(RightsChecker::OrderEditFinalData) };
+    return { rights->hasRight(RightsChecker::OrderEditGrossPay),
+        rights->hasRight(RightsChecker::OrderEditFinalData) };
 }
 
 HttpParams OrderSaveBody::build(const OrderModel &o, const Rights &rights)
@@ -64,8 +65,10 @@ HttpParams OrderSaveBody::build(const OrderModel &o, const Rights &rights)
     if (editable || status == OrderModel::Delivered || status == OrderModel::TONU || rights.editFinalData) {
         p.insert(QStringLiteral("invoicingCompanyId"), o.m_invoicingCompanyId);
         p.insert(QStringLiteral("billCustomerId"), o.m_billToCustomerId);
-        insertEnumParam(p, QStringLiteral("billingMethod"), o.m_billingMethod, record, QStringLiteral("billingMethod"));
-        insertEnumParam(p, QStringLiteral("billingType"), o.m_billingType, record, QStringLiteral("billingType"));
+        insertEnumParam(
+            p, QStringLiteral("billingMethod"), o.m_billingMethod, record, QStringLiteral("billingMethod"));
+        insertEnumParam(
+            p, QStringLiteral("billingType"), o.m_billingType, record, QStringLiteral("billingType"));
         p.insert(QStringLiteral("rate"), o.m_rate);
     }
     if (key(o.m_carrierId).isValid()) {

@@ -13,7 +13,7 @@ class OrderSaveBody
 public:
     struct Rights
     {
-        bool editGrossPay = false; // may change the gross pay of a stored order
+        bool editGrossPay = false;  // may change the gross pay of a stored order
         bool editFinalData = false; // may change rate and billing of a finished order
     };
 

@@ -88,15 +88,18 @@ private Q_SLOTS:
         QCOMPARE(order.property("billingMethod").value<O::BillingMethod>(), O::BillingMethod::Collect);
         QCOMPARE(order.property("billingType").value<O::BillingType>(), O::BillingType::Factoring);
         QCOMPARE(order.type(), O::Type::General);
-        for (const char *flag : { "stopsLoaded", "needRefreshRoute", "dispatchEnabled", "deleteEmptyMoveEnabled",
-                 "holdButtonEnabled", "completeButtonEnabled", "invoiceButtonEnabled", "clearButtonEnabled",
-                 "rollBackButtonEnabled", "voidButtonEnabled", "connectDisconnectButtonEnabled",
-                 "dispatchStopButtonEnabled", "approveBidsEnabled", "rejectBidsEnabled", "generateRCEnabled",
-                 "generateBOLEnabled" })
+        for (const char *flag : { "stopsLoaded", "needRefreshRoute", "dispatchEnabled",
+                 "deleteEmptyMoveEnabled", "holdButtonEnabled", "completeButtonEnabled",
+                 "invoiceButtonEnabled", "clearButtonEnabled", "rollBackButtonEnabled", "voidButtonEnabled",
+                 "connectDisconnectButtonEnabled", "dispatchStopButtonEnabled", "approveBidsEnabled",
+                 "rejectBidsEnabled", "generateRCEnabled", "generateBOLEnabled" })
             QVERIFY2(order.property(flag).toBool(), flag);
         QVERIFY(!order.property("updateFileEnabled").toBool());
         QCOMPARE(values(order.billingMethodModel()), QVariantList({ 0, 1, 2, 3 }));
-        QCOMPARE(order.billingMethodModel()->data(order.billingMethodModel()->index(0, 0), ComboBoxListModel::TextRole).toString(), " ");
+        QCOMPARE(order.billingMethodModel()
+                     ->data(order.billingMethodModel()->index(0, 0), ComboBoxListModel::TextRole)
+                     .toString(),
+            " ");
         QCOMPARE(values(order.tarpModel()), QVariantList({ 0, 1, 4, 6, 8 }));
         QCOMPARE(order.hazMatTypeModel()->rowCount(), 9);
         QCOMPARE(order.temperatureRangeModel()->rowCount(), 3);

@@ -28,15 +28,16 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<QString>("property");
         QTest::addColumn<int>("value");
-        const QVariantMap known { { "status", "Delivered" }, { "tarp", "Tarp8" }, { "temperatureRange", "CycleT" },
-            { "billingMethod", "Prepaid" }, { "billingType", "Direct" }, { "hazMatType", "Tunnel" },
-            { "type", "Suborder" } };
-        const QVariantMap unknown { { "status", "Booked" }, { "tarp", "Tarp10" }, { "temperatureRange", "Frozen" },
-            { "billingMethod", "Barter" }, { "billingType", "direct" }, { "hazMatType", "Glitter" },
-            { "type", "Sub" } };
+        const QVariantMap known { { "status", "Delivered" }, { "tarp", "Tarp8" },
+            { "temperatureRange", "CycleT" }, { "billingMethod", "Prepaid" }, { "billingType", "Direct" },
+            { "hazMatType", "Tunnel" }, { "type", "Suborder" } };
+        const QVariantMap unknown { { "status", "Booked" }, { "tarp", "Tarp10" },
+            { "temperatureRange", "Frozen" }, { "billingMethod", "Barter" }, { "billingType", "direct" },
+            { "hazMatType", "Glitter" }, { "type", "Sub" } };
         const QVariantMap missing { { "loadNumber", "L-1" } };
-        const std::pair<const char *, int> expected[] = { { "status", 3 }, { "tarp", 8 }, { "temperatureRange", 1 },
-            { "billingMethod", 1 }, { "billingType", 2 }, { "hazMatType", 8 }, { "type", 2 } };
+        const std::pair<const char *, int> expected[]
+            = { { "status", 3 }, { "tarp", 8 }, { "temperatureRange", 1 }, { "billingMethod", 1 },
+                  { "billingType", 2 }, { "hazMatType", 8 }, { "type", 2 } };
         for (const auto &[name, value] : expected) {
             QTest::addRow("%s known", name) << known << name << value;
             QTest::addRow("%s unknown", name) << unknown << name << -1;
@@ -62,9 +63,9 @@ private Q_SLOTS:
         QSignalSpy holdReason(&order, &OrderModel::holdReasonChanged);
         QSignalSpy startPoint(&order, &OrderModel::startPointChanged);
         const QVariantMap row { { "status", "InProgress" }, { "emptyMiles", 12.5 }, { "loadedMiles", 300 },
-            { "generalOrderId", 0 }, { "truckId", 17 }, { "invoicingCompanyId", "0" }, { "externalNotes", "Gate 4" },
-            { "extraData", QVariantMap { { "customersFees", 35 } } }, { "hold", false }, { "tenderId", 0 },
-            { "tender.status", 4 } };
+            { "generalOrderId", 0 }, { "truckId", 17 }, { "invoicingCompanyId", "0" },
+            { "externalNotes", "Gate 4" }, { "extraData", QVariantMap { { "customersFees", 35 } } },
+            { "hold", false }, { "tenderId", 0 }, { "tender.status", 4 } };
         OrderReplyReader::apply(order, row);
         QCOMPARE(order.property("totalMiles").toDouble(), 312.5);
         QCOMPARE(order.property("generalOrderId").toString(), QString());
@@ -74,10 +75,10 @@ private Q_SLOTS:
         QCOMPARE(order.accessorial(), 35.0); // nested extra data reads like its dotted path
         QCOMPARE(order.tenderStatus(), 0);   // no tender: its status is not read
         OrderReplyReader::apply(order, row);
-        QCOMPARE(miles.count(), 2);       // on every load
-        QCOMPARE(holdReason.count(), 2);  // on every load
-        QCOMPARE(startPoint.count(), 2);  // on every load
-        QCOMPARE(hold.count(), 0);        // only on a change
+        QCOMPARE(miles.count(), 2);      // on every load
+        QCOMPARE(holdReason.count(), 2); // on every load
+        QCOMPARE(startPoint.count(), 2); // on every load
+        QCOMPARE(hold.count(), 0);       // only on a change
     }
 
     void driversOfAnAssignedOrder_data()
@@ -101,14 +102,18 @@ private Q_SLOTS:
         QCOMPARE(drivers->rowCount(), items);
         if (items == 0)
             return;
-        QCOMPARE(drivers->data(drivers->index(0, 0), ComboBoxListModel::TextRole).toString(), QStringLiteral("Maria Lopez"));
-        QCOMPARE(drivers->data(drivers->index(0, 0), ComboBoxListModel::ValueRole).toString(), QStringLiteral("3"));
-        QCOMPARE(drivers->data(drivers->index(1, 0), ComboBoxListModel::ValueRole).toString(), QStringLiteral("9"));
+        QCOMPARE(drivers->data(drivers->index(0, 0), ComboBoxListModel::TextRole).toString(),
+            QStringLiteral("Maria Lopez"));
+        QCOMPARE(drivers->data(drivers->index(0, 0), ComboBoxListModel::ValueRole).toString(),
+            QStringLiteral("3"));
+        QCOMPARE(drivers->data(drivers->index(1, 0), ComboBoxListModel::ValueRole).toString(),
+            QStringLiteral("9"));
     }
 
     void groupsOnlyWhenTheirListLoaded()
     {
-        const QVariantMap row { { "orderGroups", QVariantList { QVariantMap { { "id", 2 }, { "name", "Copper" } } } },
+        const QVariantMap row { { "orderGroups",
+                                    QVariantList { QVariantMap { { "id", 2 }, { "name", "Copper" } } } },
             { "orderGroupId", 0 }, { "status", "Unassigned" } };
         OrderModel notLoaded;
         notLoaded.setMainGroup("5");
@@ -151,10 +156,12 @@ private Q_SLOTS:
 
     void factoringWarning()
     {
-        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::DateTimeFormat, "yyyy-MM-dd hh:mm");
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::DateTimeFormat, "yyyy-MM-dd hh:mm");
         QCOMPARE(OrderReplyReader::factoringWarning({ { "extraData.billToCustomerName", "O'Brien Hauling" },
                      { "extraData.scheduledDate", QDateTime(QDate(2026, 3, 4), QTime(9, 30)) } }),
-            QStringLiteral("The order is already scheduled for submission to factoring O'Brien Hauling at 2026-03-04 09:30"));
+            QStringLiteral("The order is already scheduled for submission to factoring O'Brien Hauling at "
+                           "2026-03-04 09:30"));
         QCOMPARE(OrderReplyReader::factoringWarning({ { "extraData.billToCustomerName", "X" } }), QString());
     }
 };

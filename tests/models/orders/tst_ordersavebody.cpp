@@ -62,7 +62,8 @@ private Q_SLOTS:
         const auto order = loaded({ { "status", status }, { "rate", 1200 }, { "payUnit", 1000 } }, stored);
         const HttpParams body = OrderSaveBody::build(*order, { grossPay, finalData });
         QCOMPARE(body.contains("payUnit"), hasPayUnit);
-        for (const char *member : { "invoicingCompanyId", "billCustomerId", "billingMethod", "billingType", "rate" })
+        for (const char *member :
+            { "invoicingCompanyId", "billCustomerId", "billingMethod", "billingType", "rate" })
             QCOMPARE(body.contains(member), hasBilling);
         // A stored order carries its blind shipment locations, a new one its author, status and type.
         QCOMPARE(body.contains("billingPickupId"), stored);
@@ -99,20 +100,24 @@ private Q_SLOTS:
         const auto carrier = loaded({ { "status", "Assigned" }, { "carrierId", "8" }, { "truckId", 3 },
             { "startPointLocationId", 0 } });
         body = OrderSaveBody::build(*carrier, {});
-        for (const char *member : { "carrierDriver", "carrierDriverPhone", "carrierTruck", "carrierTrailer", "carrierDispatch" })
+        for (const char *member :
+            { "carrierDriver", "carrierDriverPhone", "carrierTruck", "carrierTrailer", "carrierDispatch" })
             QVERIFY2(body.contains(member), member);
-        QVERIFY(body.value("startPointLocationId").value<DB::ForeignKey>().toString().isEmpty()); // goes as null
+        QVERIFY(
+            body.value("startPointLocationId").value<DB::ForeignKey>().toString().isEmpty()); // goes as null
         QVERIFY(!body.value("startPointDate").toDateTime().isValid());
         QCOMPARE(body.value("loadNumber"), QVariant(QString())); // an empty text stays a text
     }
 
     void unknownKeysAreSavedBackUnchanged()
     {
-        const QVariantMap record { { "status", "Assigned" }, { "tarp", "Tarp10" }, { "hazMatType", "Glitter" },
-            { "temperatureRange", "Frozen" }, { "billingMethod", "Barter" }, { "billingType", "Trade" } };
+        const QVariantMap record { { "status", "Assigned" }, { "tarp", "Tarp10" },
+            { "hazMatType", "Glitter" }, { "temperatureRange", "Frozen" }, { "billingMethod", "Barter" },
+            { "billingType", "Trade" } };
         const auto order = loaded(record);
         const HttpParams body = OrderSaveBody::build(*order, { true, true });
-        for (const char *member : { "tarp", "hazMatType", "temperatureRange", "billingMethod", "billingType" })
+        for (const char *member :
+            { "tarp", "hazMatType", "temperatureRange", "billingMethod", "billingType" })
             QCOMPARE(body.value(member), record.value(member));
         order->setProperty("tarp", QVariant::fromValue(O::Tarp::NoTarp)); // a choice of the user wins
         QCOMPARE(OrderSaveBody::build(*order, {}).value("tarp"), QVariant("NoTarp"));
