@@ -12,8 +12,9 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
-#include "demo/DemoListRecords.h"
 #include "demo/DemoData.h"
+#include "demo/DemoImportSources.h"
+#include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
@@ -29,6 +30,7 @@
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "imports/ImportRoutes.h"
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
@@ -158,6 +160,7 @@ struct Server::Parts
         , planner(StateShapes::builtIn())
         , mapServices(mapAccounts, planner)
         , miles(store, companies)
+        , imports(store, companies, scratch.path())
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -210,6 +213,7 @@ struct Server::Parts
     RoutePlanner planner;
     MapServiceRoutes mapServices;
     MilesRoutes miles;
+    ImportRoutes imports;
     Sinks sinks;
     int port = 0;
 };
@@ -231,6 +235,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo staff seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
+    if (options.demo && DemoImportSources::seed(m->store, m->companies))
+        log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
 
@@ -326,6 +332,7 @@ Server::Server(const ServerOptions &options)
     m->orders.registerOn(m->api);
     m->records.addExtension(m->miles.extension());
     m->mapServices.registerOn(http);
+    m->records.addExtension(m->imports.extension());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;

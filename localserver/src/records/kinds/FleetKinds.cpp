@@ -33,7 +33,10 @@ std::vector<RecordKind> fleetKinds()
         field("hireDate", FieldType::Date, "Hired"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         field("payRate", FieldType::Number, "Pay rate"),
-        withDefault(field("sendPayUnit", FieldType::Bool, "Send pay unit"), false) };
+        withDefault(field("sendPayUnit", FieldType::Bool, "Send pay unit"), false),
+        // The driver groups the driver belongs to (ids) and the one they default to.
+        field("groupIds", FieldType::Json, "Groups"),
+        field("defaultGroupId", FieldType::Integer, "Default group") };
     drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" } };
     drivers.hints = { { HintSpec::Kind::Color, "licenseExpiration",

@@ -13,7 +13,10 @@ RecordKind trucksKind()
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         field("driverId", FieldType::Integer, "Driver"), field("coDriverId", FieldType::Integer, "Co-driver"),
         field("trailerId", FieldType::Integer, "Trailer"), field("locationId", FieldType::Integer, "Location"),
-        field("locationDate", FieldType::DateTime, "At location since"), text("eldId", "ELD id") };
+        field("locationDate", FieldType::DateTime, "At location since"), text("eldId", "ELD id"),
+        // The truck groups the truck belongs to (ids) and the one it defaults to.
+        field("groupIds", FieldType::Json, "Groups"),
+        field("defaultGroupId", FieldType::Integer, "Default group") };
     trucks.counters = { { "orders", "orders", "truckId" }, { "files", "files", "" } };
     trucks.defaultSort = { "unitNumber||ASC" };
     trucks.attachments = true;
