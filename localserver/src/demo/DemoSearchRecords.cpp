@@ -60,7 +60,7 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         const auto jobs = ids(store, "scheduled-jobs");
         for (std::size_t k = 0; k < billed.size(); ++k) {
             nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
-                { "qBInvoiceRefNumber", std::to_string(1001 + k) },
+                { "invoiceNumber", std::to_string(1001 + k) }, // the QuickBooks invoice number
                 { "emailSentDate", sentDaysAgo(sent[k % 4]) },
                 { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
             body["scheduledJobID"] = k == 1 ? nlohmann::json(jobs.empty() ? 1 : jobs[0]) : nlohmann::json();

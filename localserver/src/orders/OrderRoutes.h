@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace localserver {
 
@@ -70,6 +71,27 @@ private:
     nlohmann::json iftaMiles(const std::string &tenantId, std::int64_t id);
     std::string now() const;
     void sendOrder(const ListScope &scope, std::int64_t id, int status, httplib::Response &res);
+
+    // Status operations (OrderStatusRoutes.cpp): POST orders/<id>/invoice
+    // {"date"}, complete, hold {"reason"}, unhold, clear and void (query
+    // flags "clearAssets", "clearAccessorials", "clearExtraPay") and
+    // rollback (one step back); 409 where the order's status or hold
+    // forbids it, 403 without the right.
+    bool statusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+        const std::string &what, const httplib::Request &req, httplib::Response &res);
+    // A PUT that marks the order dispatched or rolls a TONU order back.
+    void checkStatusUpdate(const Session &session, const nlohmann::json &stored, const nlohmann::json &body);
+    void requireRight(const Session &session, int right, const std::string &message);
+    void clearOrder(const RecordTarget &target, std::int64_t id, bool clearAssets, bool clearAccessorials,
+        bool clearExtraPay, nlohmann::json &changes);
+
+    // Sub-records (OrderSubRecordRoutes.cpp): DELETE orders/<id>/stops/<s>,
+    // POST .../stops/<s>/move-up|move-down, orders/<id>/add-ltl|delete-ltl
+    // {"ltlOrderId"}, DELETE .../charges/<c>, POST .../bids/<b>/approve|reject,
+    // POST .../movements/<m>/delete-empty-move.
+    bool subRecordOperation(
+        const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    std::vector<nlohmann::json> stopsOf(const std::string &tenantId, std::int64_t orderId);
 
     RecordStore &m_store;
     CompanyContext &m_companies;
