@@ -50,7 +50,8 @@ class TestOrderOperations : public SessionTestCase
         order->load(QString::number(id));
         if (done.isEmpty())
             done.wait(10000);
-        QTest::qWaitFor([&order] { return !order->loading(); }, 10000);
+        if (!QTest::qWaitFor([&order] { return !order->loading(); }, 10000))
+            qWarning("the order is still loading");
         return order;
     }
 
