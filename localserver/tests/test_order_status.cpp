@@ -146,6 +146,34 @@ TEST_F(OrderStatus, DispatchedAndTheRollBackOfATonuOrderThroughTheRecord)
     EXPECT_EQ(history(tonu), std::vector<std::string> { "OrderRollBack" });
 }
 
+TEST_F(OrderStatus, MarkTonuChargesTheCustomerOnce)
+{
+    const std::int64_t id = order({ { "status", "Assigned" } });
+    ASSERT_EQ(
+        send("POST", path(id) + "/stops", { { "type", "OrderPickup" }, { "status", "CheckedIn" } }).status,
+        201);
+    ASSERT_EQ(
+        send("POST", path(id) + "/mark-tonu", { { "customerRate", 150 }, { "driverRate", 0 } }).status, 200);
+    const nlohmann::json stored = get(path(id)).json;
+    EXPECT_EQ(stored["status"], "TONU");
+    EXPECT_EQ(stored["tonu"], true);
+    const nlohmann::json charges = get(path(id) + "/charges/list").json["items"];
+    ASSERT_EQ(charges.size(), 1u);
+    EXPECT_EQ(charges[0]["rate"], 150);
+    EXPECT_EQ(history(id), std::vector<std::string> { "TONU" });
+    EXPECT_EQ(send("POST", path(id) + "/mark-tonu").status, 409); // already TONU
+
+    const std::int64_t delivered = order({ { "status", "InProgress" } });
+    ASSERT_EQ(
+        send("POST", path(delivered) + "/stops", { { "type", "OrderPickup" }, { "priority", 0 } }).status,
+        201);
+    ASSERT_EQ(send("POST", path(delivered) + "/stops",
+                  { { "type", "Stop" }, { "status", "CheckedIn" }, { "priority", 1 } })
+                  .status,
+        201);
+    EXPECT_EQ(send("POST", path(delivered) + "/mark-tonu").status, 409);
+}
+
 TEST_F(OrderStatus, RightsOfTheOperations)
 {
     const Credentials coordinator = client().signIn("coordinator@northwind.example.com");

@@ -75,7 +75,7 @@ private:
     // Status operations (OrderStatusRoutes.cpp): POST orders/<id>/invoice
     // {"date"}, complete, hold {"reason"}, unhold, clear and void (query
     // flags "clearAssets", "clearAccessorials", "clearExtraPay") and
-    // rollback (one step back); 409 where the order's status or hold
+    // rollback (one step back), mark-tonu {"customerRate"}; 409 where the order's status or hold
     // forbids it, 403 without the right.
     bool statusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
         const std::string &what, const httplib::Request &req, httplib::Response &res);

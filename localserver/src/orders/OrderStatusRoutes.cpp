@@ -109,8 +109,8 @@ void OrderRoutes::checkStatusUpdate(
 bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
     const std::string &what, const httplib::Request &req, httplib::Response &res)
 {
-    static constexpr std::array<std::string_view, 7> operations { "invoice", "complete", "hold", "unhold",
-        "clear", "void", "rollback" };
+    static constexpr std::array<std::string_view, 8> operations { "invoice", "complete", "hold", "unhold",
+        "clear", "void", "rollback", "mark-tonu" };
     if (req.method != "POST" || std::find(operations.begin(), operations.end(), what) == operations.end())
         return false;
     const ListScope &scope = target.scope;
@@ -179,6 +179,39 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 queryFlag(req, "clearExtraPay"), changes);
             m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
             computeMiles(scope, id);
+            writeHistory(scope, id, session.userId, action, comment);
+        });
+        sendOrder(scope, id, 200, res);
+        return true;
+    } else if (what == "mark-tonu") {
+        if (status != "Unassigned" && status != "Assigned" && status != "InProgress")
+            throw conflict("Only an Unassigned, Assigned or In Progress order can be marked TONU.");
+        // The truck was not used: nothing may have been checked in after the first pickup.
+        bool pickedUp = false;
+        for (const auto &stop : stopsOf(scope.tenantId, id)) {
+            const std::string type = textOf(stop, "type");
+            const bool pickup = type == "OrderPickup" || type == "Pickup" || type == "LTLPickup";
+            if (pickedUp && textOf(stop, "status") == "CheckedIn")
+                throw conflict("A stop after the first pickup has been checked in.");
+            pickedUp = pickedUp || pickup;
+        }
+        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
+        const auto rate = body.find("customerRate");
+        const double customerRate = rate != body.end() && rate->is_number() ? rate->get<double>() : 0;
+        changes = { { "status", "TONU" }, { "tonu", true } };
+        action = "TONU";
+        comment = "Marked TONU";
+        m_store.transaction([&] {
+            if (customerRate > 0) {
+                const ListScope charges { m_store.kinds().findOwned(*scope.kind, "charges"), scope.tenantId,
+                    "orders", id };
+                m_store.create(charges,
+                    { { "description", "TONU" }, { "rate", customerRate }, { "quantity", 1 },
+                        { "customerCharge", true }, { "date", m_companies.of(scope.tenantId).today } },
+                    m_companies.of(scope.tenantId).list(), &target.author);
+            }
+            m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
             writeHistory(scope, id, session.userId, action, comment);
         });
         sendOrder(scope, id, 200, res);
