@@ -231,7 +231,9 @@ private Q_SLOTS:
         model->cancelExport();
         QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), 10000);
         QVERIFY(!model->currentExport());
-        QCOMPARE(queries(server(), "jobs/exports/*", "DELETE").size(), 1);
+        // A cancel before the job was announced goes out once it is.
+        QTRY_COMPARE_WITH_TIMEOUT(int(queries(server(), "jobs/exports/*", "DELETE").size()), 1, 10000);
+        settle();
         QCOMPARE(finished.size(), 1);
         QVERIFY(!QFile::exists(dir.filePath("second.xlsx")));
     }
