@@ -3,6 +3,7 @@
 #include "common/SessionFixture.h"
 
 #include "tools/http/lists/HttpListRequest.h"
+#include "tools/timing/Timing.h"
 
 #include <QFile>
 #include <QPointer>
@@ -53,6 +54,9 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         session = std::make_unique<SessionFixture>();
         QVERIFY2(session->start(), qPrintable(session->error()));
+        // Exports wait on the service's delays here: a transfer time-out of
+        // ten seconds keeps a busy machine from cutting them off.
+        Timing::setScale(0.1);
     }
 
     void init()
