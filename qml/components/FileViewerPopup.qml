@@ -276,13 +276,19 @@ Popup {
             id: eraseTool
             Layout.alignment: Qt.AlignTop
             flat: !viewer.eraseTool
-            icon.source: "qrc:/images/erase.png"
             implicitHeight: 20
             implicitWidth: 20
             objectName: "eraseTool"
             padding: 2
             toolTipText: d.canErase ? "" : qsTr("Please save current changes first")
             visible: d.tools && viewer.isEditMode && viewer.imageEraseEnabled
+
+            contentItem: Image {
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/images/erase.png"
+                sourceSize.height: 32
+                sourceSize.width: 32
+            }
 
             onClicked: {
                 if (!d.canErase)
