@@ -1,3 +1,4 @@
+#include "quickitems/image/ImageHelper.h"
 #include "quickitems/image/ImageItem.h"
 
 #include <QBuffer>
@@ -214,6 +215,40 @@ private Q_SLOTS:
         item.restoreImage();
         QCOMPARE(item.brightness(), 0);
         QCOMPARE(item.image().pixelColor(2, 2), QColor(150, 150, 150));
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QSize>("thumb");
+        QTest::newRow("300x150 in 100") << QSize(300, 150) << 100 << QSize(100, 50);
+        QTest::newRow("small grows") << QSize(40, 80) << 100 << QSize(50, 100);
+        QTest::newRow("200 box") << QSize(1000, 500) << 200 << QSize(200, 100);
+    }
+
+    void thumbnails()
+    {
+        QFETCH(QSize, source);
+        QFETCH(int, box);
+        QFETCH(QSize, thumb);
+        const QByteArray bytes
+            = ImageHelper::makeThumb(encode(solid(source.width(), source.height(), Qt::blue), "JPEG"), box);
+        QCOMPARE(readerFormat(bytes), QStringLiteral("png"));
+        QCOMPARE(QImage::fromData(bytes).size(), thumb);
+        QVERIFY(ImageHelper::makeThumb(QByteArray()).isEmpty());
+        QVERIFY(ImageHelper::makeThumb(QByteArray("not a picture")).isEmpty());
+    }
+
+    void rotations()
+    {
+        const QByteArray photo = encode(solid(60, 20, Qt::red), "PNG");
+        QCOMPARE(ImageHelper::rotateImage(photo, QStringLiteral("png"), 0), photo);
+        const QByteArray turned = ImageHelper::rotateImage(photo, QStringLiteral("png"), 90);
+        QCOMPARE(QImage::fromData(turned).size(), QSize(20, 60));
+        const QByteArray junk("not a picture");
+        QCOMPARE(ImageHelper::rotateImage(junk, QStringLiteral("png"), 90), junk);
+        QCOMPARE(ImageHelper::rotateImage(photo, QStringLiteral("nosuchformat"), 90), photo);
     }
 
     void base64Forms()

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import ferrow.components
 import ferrow.testing
+import ferrow.utils
 
 // The file viewer page in a window of its own: the zoom fitted to the
 // window until the user picks one, and the kinds of file.
@@ -61,6 +62,11 @@ TestCase {
                 "scale": 0.9,
                 "box": ""
             }];
+    }
+    function test_imageHelperIsOneObjectPerEngine() {
+        verify(ImageHelper === ImageHelper);
+        const thumb = ImageHelper.makeThumb(DocumentsFixture.pngBytes(300, 150));
+        compare(DocumentsFixture.imageSize(thumb), Qt.size(100, 50));
     }
     function test_kinds(data) {
         const page = makePage(900, 700);
