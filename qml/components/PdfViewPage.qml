@@ -191,10 +191,12 @@ Page {
     }
     PdfDocument {
         id: pdfDocument
-        onPasswordRequired: {
-            passwordField.text = "";
-            passwordDialog.open();
-        }
+        // Asked again after a wrong password, while the dialog is closing:
+        // it opens once it has closed.
+        onPasswordRequired: Qt.callLater(() => {
+                passwordField.text = "";
+                passwordDialog.open();
+            })
     }
     // The matches of the find field, counted.
     Repeater {

@@ -30,6 +30,10 @@
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <memory>
 
 using namespace AttachmentFixtures;
@@ -195,6 +199,21 @@ public:
         return PdfFixtures::makePdf(pages, label);
     }
     Q_INVOKABLE QByteArray gifBytes() { return gif(); }
+    // A PDF of `pages` pages that opens only with the password.
+    Q_INVOKABLE QByteArray lockedPdfBytes(int pages, const QString &password)
+    {
+        const QByteArray plain = PdfFixtures::makePdf(pages, QStringLiteral("Locked"));
+        QPDF pdf;
+        pdf.processMemoryFile("plain.pdf", plain.constData(), size_t(plain.size()));
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        const QByteArray secret = password.toUtf8();
+        writer.setR6EncryptionParameters(
+            secret.constData(), secret.constData(), true, true, true, true, true, true, qpdf_r3p_full, true);
+        writer.write();
+        const std::unique_ptr<Buffer> out(writer.getBuffer());
+        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
+    }
     // The reader's format name of encoded image bytes ("png", "tiff").
     Q_INVOKABLE QString imageFormat(const QByteArray &bytes) const
     {

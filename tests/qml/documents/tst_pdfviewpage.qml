@@ -56,6 +56,20 @@ TestCase {
         tryCompare(notifier, "visible", true);
         compare(notifier.text, "The file is corrupted!");
     }
+    function test_passwordPrompt() {
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.loadData(DocumentsFixture.lockedPdfBytes(2, "Ferrow-2026"));
+        const dialog = findChild(page, "passwordDialog");
+        tryCompare(dialog, "opened", true, 10000);
+        const field = findChild(dialog.contentItem, "passwordField");
+        field.text = "wrong";
+        dialog.accept();
+        tryCompare(dialog, "opened", true, 10000);
+        compare(page.document.pageCount, 0);
+        findChild(dialog.contentItem, "passwordField").text = "Ferrow-2026";
+        dialog.accept();
+        tryCompare(page.document, "pageCount", 2, 10000);
+    }
     function test_sameBytesChangeNothing() {
         const page = createTemporaryObject(pageComponent, testCase);
         changes.target = page;
