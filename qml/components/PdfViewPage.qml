@@ -189,14 +189,20 @@ Page {
                 pdfDocument.source = helper.fileUrl;
         }
     }
+    Timer {
+        id: passwordAsk
+        interval: 0
+
+        onTriggered: {
+            passwordField.text = "";
+            passwordDialog.open();
+        }
+    }
     PdfDocument {
         id: pdfDocument
         // Asked again after a wrong password, while the dialog is closing:
         // it opens once it has closed.
-        onPasswordRequired: Qt.callLater(() => {
-                passwordField.text = "";
-                passwordDialog.open();
-            })
+        onPasswordRequired: passwordAsk.restart()
     }
     // The matches of the find field, counted.
     Repeater {
