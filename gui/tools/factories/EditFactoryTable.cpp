@@ -1,5 +1,6 @@
 #include "EditFactoryTable.h"
 
+#include "models/documents/DocumentFileModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
 
@@ -48,6 +49,7 @@ const Entry entries[] = {
     { "claim_contacts" }, // ClaimContactModel
     { "claims" }, // ClaimModel
     { "companies" }, // CompanyModel
+    { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },
     { "config" }, // PreferencesModel
     { "customer_contacts" }, // CustomerContactModel
     { "customer_files", makeOwned<BaseFileModel>, "customers" },
@@ -55,6 +57,7 @@ const Entry entries[] = {
     { "customers" }, // CustomerModel
     { "dispatch_empty_move" }, // DispatchEmptyMoveModel
     { "driver_charges" }, // DriverChargeModel
+    { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
     { "driver_groups" }, // DriverGroupsEditModel
     { "driver_inventory" }, // DriverInventoryModel
     { "driver_pay_method" }, // DriverPayMethodModel
