@@ -262,7 +262,8 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
         { { "documentTypeId", medicalCard }, { "issued", north.day(-200) },
             { "expiration", north.day(530) } },
         0, north.context());
-    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria);
+    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria,
+        north.find("orders", "orderNumber", "NW-1001"));
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-assets', '1')");
     return true;
 }

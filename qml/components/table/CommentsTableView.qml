@@ -16,6 +16,8 @@ ColumnLayout {
     id: root
 
     property bool actionDateVisible: false
+    // The comment's record page while the comment pop-up is open.
+    readonly property alias commentPage: commentLoader.item
     readonly property alias commentPopup: commentPopup
     readonly property alias d: d
     readonly property alias deleteCommentDialog: deleteCommentDialog

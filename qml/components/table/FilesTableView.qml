@@ -31,6 +31,8 @@ ColumnLayout {
     readonly property alias exportProgressDialog: exportProgressDialog
     property var extraPropertiesForEditPage: ({})
     readonly property alias fileViewerPopup: fileViewerPopup
+    // The file record page while the file record pop-up is open.
+    readonly property alias filePage: filesLoader.item
     readonly property alias filesPopup: filesPopup
     property alias hightEditPage: filesPopup.height
     readonly property alias messageDialog: messageDialog
