@@ -190,7 +190,7 @@ TEST_F(Attachments, OrderAndVehicleInspectionShowTheirTabs)
     const std::string outbound = idOf("vehicle-inspections", R"({"type":{"$eq":"outbound"}})");
     ASSERT_FALSE(order.empty());
     ASSERT_FALSE(outbound.empty());
-    for (const std::string owner : { "orders/" + order, "vehicle-inspections/" + outbound }) {
+    for (const std::string &owner : { "orders/" + order, "vehicle-inspections/" + outbound }) {
         const Reply files
             = get(owner + "/files/list", { { "fields", "id,name,expiration" }, { "limit", "0" } });
         EXPECT_EQ(files.json["items"].size(), 8u) << owner;

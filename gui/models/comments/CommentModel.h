@@ -1,11 +1,10 @@
 #pragma once
 
 #include "models/edit/EditModel.h"
+#include "models/lists/ComboBoxListModel.h"
 
 #include <QDate>
 #include <QString>
-
-class ComboBoxListModel;
 
 // The edit model of one comment on a record of another kind
 // ("<owner path>/<owner id>/comments[/<id>]"). Which of score, action date
