@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.components.dialogs
 import ferrow.enums
-import ferrow.models
 import ferrow.utils
 
 // The comments tab of a record page: the comments users wrote about the
@@ -42,9 +41,9 @@ ColumnLayout {
         id: d
 
         // The signed-in user is read anew with every selection.
-        readonly property bool isAdministrator: table.createdBy >= 0 && Rights.userType === User.Administrator
-        readonly property bool isAuthor: Rights.userId === table.createdBy
-        readonly property bool isCorvaleUser: table.createdBy >= 0 && Rights.userId === 0
+        readonly property bool isAdministrator: table.createdBy >= 0 && member(Rights, "userType") === User.Administrator
+        readonly property bool isAuthor: member(Rights, "userId") === table.createdBy
+        readonly property bool isCorvaleUser: table.createdBy >= 0 && member(Rights, "userId") === 0
         readonly property bool popupAlertEnabled: table.popupAlert
         readonly property string recordPageUrl: "qrc:/qml/EditViewPage.qml"
         readonly property bool rowIsEditable: isAdministrator || isAuthor || isCorvaleUser || !popupAlertEnabled
@@ -54,17 +53,21 @@ ColumnLayout {
             const score = root.tableModel ? Number(root.tableModel.averageScore) : 0;
             return qsTr("Average Score: ") + (score && isFinite(score) ? score + qsTr(" Points") : qsTr("No Points"));
         }
+        // A member of an object whose type is known only when it is running.
+        function member(object, name) {
+            return object ? object[name] : undefined;
+        }
         // Opens the comment pop-up on a new comment, or on `id`.
         function openCommentPage(id, readOnly) {
             commentPopup.open();
             const page = commentLoader.item;
-            const model = page ? page.editModel : null;
+            const model = member(page, "editModel");
             if (!model)
                 return;
             model.foreignKey = String(root.tableModel.foreignKeyId());
             if (id !== undefined)
                 model.setReadOnly(readOnly);
-            page.load(id);
+            member(page, "load")(id);
         }
         function readSelection() {
             const row = table.currentRow;
@@ -152,13 +155,13 @@ ColumnLayout {
         onAboutToHide: root.table.returnFocus()
         onAboutToShow: {
             commentLoader.setSource(d.recordPageUrl, {
-                "analyticsName": qsTr("Comment"),
-                "closeOnSave": true,
-                "height": Qt.binding(() => commentPopup.height),
-                "name": root.tableModel ? root.tableModel.tableName : "",
-                "width": 400
-            });
-            const model = commentLoader.item ? commentLoader.item.editModel : null;
+                    "analyticsName": qsTr("Comment"),
+                    "closeOnSave": true,
+                    "height": Qt.binding(() => commentPopup.height),
+                    "name": root.tableModel ? root.tableModel.tableName : "",
+                    "width": 400
+                });
+            const model = d.member(commentLoader.item, "editModel");
             if (!model)
                 return;
             model.scoreVisible = root.scoreVisible;

@@ -30,9 +30,9 @@ ColumnLayout {
     readonly property alias emailPageItem: emailLoader.item
     readonly property alias exportProgressDialog: exportProgressDialog
     property var extraPropertiesForEditPage: ({})
-    readonly property alias fileViewerPopup: fileViewerPopup
     // The file record page while the file record pop-up is open.
     readonly property alias filePage: filesLoader.item
+    readonly property alias fileViewerPopup: fileViewerPopup
     readonly property alias filesPopup: filesPopup
     property alias hightEditPage: filesPopup.height
     readonly property alias messageDialog: messageDialog
@@ -108,8 +108,11 @@ ColumnLayout {
                 progressDialog.value = progressDialog.value + 1;
         }
         function editModel() {
-            const page = filesLoader.item;
-            return page ? page.editModel : null;
+            return member(filesLoader.item, "editModel") || null;
+        }
+        // A member of an object whose type is known only when it is running.
+        function member(object, name) {
+            return object ? object[name] : undefined;
         }
         // Opens the file record pop-up on a new record, or on `id`.
         function openFilePage(id, saveEnabled) {
@@ -117,16 +120,16 @@ ColumnLayout {
             const page = filesLoader.item;
             if (!page)
                 return null;
-            const model = page.editModel;
+            const model = member(page, "editModel");
             if (model)
                 model.foreignKey = String(root.tableModel.foreignKeyId());
             root.setExtraProperties();
-            page.load(id, saveEnabled);
+            member(page, "load")(id, saveEnabled);
             return page;
         }
         // Whether a page that another part of the program brings is built in.
         function pageExists(url) {
-            return FileHelper.read(url.replace("qrc:", ":")).length > 0;
+            return member(FileHelper.read(url.replace("qrc:", ":")), "byteLength") > 0;
         }
     }
     RowLayout {
@@ -246,7 +249,7 @@ ColumnLayout {
                     progressDialog.close();
                     dropArea.filesCount = 0;
                     const page = d.openFilePage(0, true);
-                    const model = page ? page.editModel : null;
+                    const model = d.member(page, "editModel");
                     if (model) {
                         model.fileName = fileName;
                         model.fileData = fileData;
@@ -264,8 +267,9 @@ ColumnLayout {
     }
     Connections {
         function onAddUrl(name, url, size) {
-            if (emailLoader.item)
-                emailLoader.item.addUrl(name, url, size);
+            const page = emailLoader.item;
+            if (page)
+                d.member(page, "addUrl")(name, url, size);
         }
         function onError(errorText) {
             root.error(errorText);
@@ -302,7 +306,6 @@ ColumnLayout {
         y: parent ? Math.round((parent.height - height) / 2) : 0
 
         onAboutToHide: root.table.returnFocus()
-
         onAboutToShow: filesLoader.setSource(d.recordPageUrl, {
                 "analyticsName": qsTr("File"),
                 "closeOnSave": true,
@@ -353,9 +356,10 @@ ColumnLayout {
             source: d.emailPageUrl
 
             onLoaded: {
-                item.width = 850;
-                item.height = 550;
-                item.waitForFile = Qt.binding(() => root.tableModel ? root.tableModel.waitForFile : false);
+                const page = emailLoader.item;
+                page.width = 850;
+                page.height = 550;
+                page["waitForFile"] = Qt.binding(() => root.tableModel ? root.tableModel.waitForFile : false);
             }
         }
     }
@@ -441,14 +445,13 @@ ColumnLayout {
             alignment: Qt.AlignRight | Qt.AlignBottom
 
             T.Button {
-                T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
                 enabled: !root.canceling
                 objectName: "cancelExportButton"
                 text: qsTr("Cancel")
+
+                onClicked: root.startCanceling()
             }
         }
-
-        onRejected: root.startCanceling()
     }
     UploadFilesProgressDialog {
         id: progressDialog

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
@@ -68,8 +69,8 @@ Item {
         id: d
 
         readonly property bool addAllowed: root.buttonAddVisible && !root.readOnly
+        readonly property bool cameraPageAvailable: member(FileHelper.read(cameraPageUrl.replace("qrc:", ":")), "byteLength") > 0
         readonly property string cameraPageUrl: "qrc:/qml/pages/shop/CameraPage.qml"
-        readonly property bool cameraPageAvailable: FileHelper.read(cameraPageUrl.replace("qrc:", ":")).length > 0
         readonly property bool photoSelected: root.count > 0 && tPhotos.currentIndex >= 0
 
         function cellColor(index) {
@@ -88,10 +89,14 @@ Item {
             savePhotoDialog.nameFilters = ["Image (*.%1)".arg(format)];
             savePhotoDialog.open();
         }
+        // A member of an object whose type is known only when it is running.
+        function member(object, name) {
+            return object ? object[name] : undefined;
+        }
         // The edit model of the record page the view is placed in.
         function recordModel() {
             for (let item = root.parent; item; item = item.parent) {
-                const model = item["editModel"];
+                const model = member(item, "editModel");
                 if (model)
                     return model;
             }
@@ -168,7 +173,6 @@ Item {
     }
     GridView {
         id: tPhotos
-
         function load() {
             if (root.tableModel)
                 root.tableModel.select();
@@ -189,64 +193,69 @@ Item {
         model: root.tableModel
         objectName: "photosGrid"
 
-        delegate: Loader {
+        delegate: Column {
             id: cell
 
             readonly property string comment: model.comment === undefined || model.comment === null ? "" : String(model.comment)
             required property int index
             required property var model
-            readonly property var photo: model.photo
-            readonly property int type: model.type === undefined ? ModelTypes.OnlyPhoto : model.type
 
-            sourceComponent: type === ModelTypes.PhotoWithComment ? photoWithComment : onlyPhoto
+            spacing: 0
 
-            Component {
-                id: onlyPhoto
+            Rectangle {
+                color: d.cellColor(cell.index)
+                height: 105
+                width: 105
 
-                PhotoSquare {
-                    cellIndex: cell.index
-                    photo: cell.photo
+                ImageItem {
+                    anchors.centerIn: parent
+                    height: 95
+                    imageSource: cell.model.photo === undefined || cell.model.photo === null ? "" : cell.model.photo
+                    width: 95
+                }
+                MouseArea {
+                    anchors.fill: parent
+
+                    onClicked: {
+                        tPhotos.currentIndex = cell.index;
+                        tPhotos.forceActiveFocus();
+                        root.photoClicked();
+                    }
+                    onDoubleClicked: {
+                        tPhotos.currentIndex = cell.index;
+                        root.viewFile();
+                        root.photoDoubleClicked();
+                    }
                 }
             }
-            Component {
-                id: photoWithComment
+            Rectangle {
+                border.color: "#F5F5F5"
+                border.width: 0.5
+                height: 40
+                visible: cell.model.type === ModelTypes.PhotoWithComment
+                width: tPhotos.cellWidth
 
-                Column {
-                    spacing: 0
+                Text {
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    color: cell.comment === "" ? "#E8E8E8" : "#434a54"
+                    elide: Text.ElideRight
+                    font.italic: cell.comment === ""
+                    fontSizeMode: Text.HorizontalFit
+                    maximumLineCount: 4
+                    minimumPixelSize: 10
+                    objectName: "commentText"
+                    text: cell.comment === "" ? "      " + qsTr("comment") : cell.comment
+                    wrapMode: Text.Wrap
+                }
+                MouseArea {
+                    anchors.fill: parent
 
-                    PhotoSquare {
-                        cellIndex: cell.index
-                        photo: cell.photo
+                    onClicked: {
+                        tPhotos.currentIndex = cell.index;
+                        root.commentClicked();
                     }
-                    Rectangle {
-                        border.color: "#F5F5F5"
-                        border.width: 0.5
-                        height: 40
-                        width: tPhotos.cellWidth
-
-                        Text {
-                            anchors.fill: parent
-                            anchors.margins: 2
-                            color: cell.comment === "" ? "#E8E8E8" : "#434a54"
-                            elide: Text.ElideRight
-                            font.italic: cell.comment === ""
-                            fontSizeMode: Text.HorizontalFit
-                            maximumLineCount: 4
-                            minimumPixelSize: 10
-                            objectName: "commentText"
-                            text: cell.comment === "" ? "      " + qsTr("comment") : cell.comment
-                            wrapMode: Text.Wrap
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-
-                            onClicked: {
-                                tPhotos.currentIndex = cell.index;
-                                root.commentClicked();
-                            }
-                            onDoubleClicked: root.commentDoubleClicked()
-                        }
-                    }
+                    onDoubleClicked: root.commentDoubleClicked()
                 }
             }
         }
@@ -267,38 +276,6 @@ Item {
             onFileDropped: (fileName, fileData) => root.tableModel.addPhoto(fileName, fileData)
         }
     }
-    component PhotoSquare: Rectangle {
-        id: square
-
-        required property int cellIndex
-        required property var photo
-
-        color: d.cellColor(cellIndex)
-        height: 105
-        width: 105
-
-        ImageItem {
-            anchors.centerIn: parent
-            height: 95
-            imageSource: square.photo === undefined || square.photo === null ? "" : square.photo
-            width: 95
-        }
-        MouseArea {
-            anchors.fill: parent
-
-            onClicked: {
-                tPhotos.currentIndex = square.cellIndex;
-                tPhotos.forceActiveFocus();
-                root.photoClicked();
-            }
-            onDoubleClicked: {
-                tPhotos.currentIndex = square.cellIndex;
-                root.viewFile();
-                root.photoDoubleClicked();
-            }
-        }
-    }
-
     TablePager {
         id: pager
         anchors.bottom: parent.bottom

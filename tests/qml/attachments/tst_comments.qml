@@ -34,20 +34,6 @@ TestCase {
         view.table.load();
         loaded.wait(10000);
     }
-    function test_averageScore_data() {
-        return [
-            {
-                "tag": "two scores",
-                "scores": [7, 8],
-                "text": "Average Score: 7.5 Points"
-            },
-            {
-                "tag": "no comments",
-                "scores": [],
-                "text": "Average Score: No Points"
-            }
-        ];
-    }
     function test_averageScore(data) {
         const driver = AttachmentsFixture.newRecord("drivers", {
                 "firstName": "Score",
@@ -63,6 +49,31 @@ TestCase {
             });
         compare(findChild(view, "averageScoreLabel").text, data.text);
         verify(findChild(view, "averageScoreLabel").visible);
+    }
+    function test_averageScore_data() {
+        return [{
+                "tag": "two scores",
+                "scores": [7, 8],
+                "text": "Average Score: 7.5 Points"
+            }, {
+                "tag": "no comments",
+                "scores": [],
+                "text": "Average Score: No Points"
+            }];
+    }
+    function test_deleteSendsTheRequestAndReloads() {
+        const truck = AttachmentsFixture.newRecord("trucks", {
+                "unitNumber": "C-DEL"
+            });
+        const commentId = AttachmentsFixture.addComment(admin, "trucks", truck, {
+                "comments": "Old note"
+            });
+        open("trucks", truck, admin);
+        view.table.selection.select(0, Qt.NoModifier);
+        button("deleteButton").clicked();
+        view.deleteCommentDialog.accept();
+        tryCompare(model, "count", 0, 10000);
+        compare(TestServer.requestCount("trucks/" + truck + "/comments/" + commentId, "DELETE"), 1);
     }
     function test_newCommentSendsOnlyTheEnabledFields() {
         const truck = AttachmentsFixture.newRecord("trucks", {
@@ -97,58 +108,6 @@ TestCase {
         compare(posts[0].body.alert, true);
         compare(posts[0].body.actionDate, null);
     }
-    function test_whoMayChangeAComment_data() {
-        return [
-            {
-                "tag": "alert of another user, dispatcher",
-                "author": "safety@northwind.example.com",
-                "alert": true,
-                "viewer": "coordinator@northwind.example.com",
-                "readOnly": false,
-                "editable": false
-            },
-            {
-                "tag": "alert of another user, administrator",
-                "author": "safety@northwind.example.com",
-                "alert": true,
-                "viewer": "admin@northwind.example.com",
-                "readOnly": false,
-                "editable": true
-            },
-            {
-                "tag": "alert of the author",
-                "author": "safety@northwind.example.com",
-                "alert": true,
-                "viewer": "safety@northwind.example.com",
-                "readOnly": false,
-                "editable": true
-            },
-            {
-                "tag": "no alert, dispatcher",
-                "author": "safety@northwind.example.com",
-                "alert": false,
-                "viewer": "coordinator@northwind.example.com",
-                "readOnly": false,
-                "editable": true
-            },
-            {
-                "tag": "read-only page, administrator",
-                "author": "admin@northwind.example.com",
-                "alert": false,
-                "viewer": "admin@northwind.example.com",
-                "readOnly": true,
-                "editable": true
-            },
-            {
-                "tag": "read-only page, alert of another user",
-                "author": "safety@northwind.example.com",
-                "alert": true,
-                "viewer": "coordinator@northwind.example.com",
-                "readOnly": true,
-                "editable": false
-            }
-        ];
-    }
     function test_whoMayChangeAComment(data) {
         const truck = AttachmentsFixture.newRecord("trucks", {
                 "unitNumber": "C-" + Math.floor(Math.random() * 100000)
@@ -182,19 +141,50 @@ TestCase {
         compare(page.editModel.readOnly, viewOnly);
         tryCompare(page.item.commentField, "text", "Watch the brakes", 10000);
     }
-    function test_deleteSendsTheRequestAndReloads() {
-        const truck = AttachmentsFixture.newRecord("trucks", {
-                "unitNumber": "C-DEL"
-            });
-        const commentId = AttachmentsFixture.addComment(admin, "trucks", truck, {
-                "comments": "Old note"
-            });
-        open("trucks", truck, admin);
-        view.table.selection.select(0, Qt.NoModifier);
-        button("deleteButton").clicked();
-        view.deleteCommentDialog.accept();
-        tryCompare(model, "count", 0, 10000);
-        compare(TestServer.requestCount("trucks/" + truck + "/comments/" + commentId, "DELETE"), 1);
+    function test_whoMayChangeAComment_data() {
+        return [{
+                "tag": "alert of another user, dispatcher",
+                "author": "safety@northwind.example.com",
+                "alert": true,
+                "viewer": "coordinator@northwind.example.com",
+                "readOnly": false,
+                "editable": false
+            }, {
+                "tag": "alert of another user, administrator",
+                "author": "safety@northwind.example.com",
+                "alert": true,
+                "viewer": "admin@northwind.example.com",
+                "readOnly": false,
+                "editable": true
+            }, {
+                "tag": "alert of the author",
+                "author": "safety@northwind.example.com",
+                "alert": true,
+                "viewer": "safety@northwind.example.com",
+                "readOnly": false,
+                "editable": true
+            }, {
+                "tag": "no alert, dispatcher",
+                "author": "safety@northwind.example.com",
+                "alert": false,
+                "viewer": "coordinator@northwind.example.com",
+                "readOnly": false,
+                "editable": true
+            }, {
+                "tag": "read-only page, administrator",
+                "author": "admin@northwind.example.com",
+                "alert": false,
+                "viewer": "admin@northwind.example.com",
+                "readOnly": true,
+                "editable": true
+            }, {
+                "tag": "read-only page, alert of another user",
+                "author": "safety@northwind.example.com",
+                "alert": true,
+                "viewer": "coordinator@northwind.example.com",
+                "readOnly": true,
+                "editable": false
+            }];
     }
 
     height: 500
@@ -210,7 +200,6 @@ TestCase {
     }
     Component {
         id: viewComponent
-
         CommentsTableView {
             anchors.fill: parent
         }

@@ -142,6 +142,17 @@ TestCase {
         compare(parts["file"].filename, "Dropped bill.txt");
         compare(parts["file"].size, 14);
     }
+    function test_dropThreeUploadsTwoAndListsTheUnreadableOne() {
+        const id = open();
+        const readable = [AttachmentsFixture.writeFile("one.txt", "1"), AttachmentsFixture.writeFile("two.txt", "2")];
+        const missing = AttachmentsFixture.tempPath("vanished.txt");
+        verify(AttachmentsFixture.dragFiles(host.view.dropArea, [readable[0], missing, readable[1]]));
+        tryVerify(() => host.view.messageDialog.visible, 10000);
+        compare(host.view.messageDialog.detailedText, "vanished.txt: Can not open file");
+        tryCompare(model, "count", 2, 10000);
+        compare(TestServer.requestCount("trucks/" + id + "/files", "POST"), 2);
+        verify(!host.view.filesPopup.visible);
+    }
     function test_dropTooLargeFileIsRefusedWithTheSizeMessage() {
         open();
         const path = AttachmentsFixture.sparseFile("huge.bin", 26214401);
@@ -153,16 +164,24 @@ TestCase {
         verify(!host.view.progressDialog.visible);
         compare(TestServer.requestCount("trucks/*/files*", "POST"), 0);
     }
-    function test_dropThreeUploadsTwoAndListsTheUnreadableOne() {
-        const id = open();
-        const readable = [AttachmentsFixture.writeFile("one.txt", "1"), AttachmentsFixture.writeFile("two.txt", "2")];
-        const missing = AttachmentsFixture.tempPath("vanished.txt");
-        verify(AttachmentsFixture.dragFiles(host.view.dropArea, [readable[0], missing, readable[1]]));
-        tryVerify(() => host.view.messageDialog.visible, 10000);
-        compare(host.view.messageDialog.detailedText, "vanished.txt: Can not open file");
-        tryCompare(model, "count", 2, 10000);
-        compare(TestServer.requestCount("trucks/" + id + "/files", "POST"), 2);
-        verify(!host.view.filesPopup.visible);
+    function test_exportCancelClosesAtOnceAndFetchesNoMore() {
+        const id = open({
+                "a.txt": "a",
+                "b.txt": "b",
+                "c.txt": "c"
+            });
+        TestServer.armDelay("trucks/" + id + "/files/*/file", 400, 1);
+        const folder = AttachmentsFixture.folder("cancel-" + id);
+        host.view.table.exportFiles(folder);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/files/*/file", "GET") === 1, 10000);
+        const cancel = findChild(host.view.exportProgressDialog.footer, "cancelExportButton");
+        cancel.clicked();
+        verify(!host.view.exportProgressDialog.visible);
+        // The file under way is still written; no other is asked for.
+        tryCompare(AttachmentsFixture.entries(folder), "length", 1, 10000);
+        wait(300);
+        compare(TestServer.requestCount("trucks/" + id + "/files/*/file", "GET"), 1);
+        verify(!host.view.canceling);
     }
     function test_exportKeepsEveryFileInsideTheFolder() {
         const id = open({
@@ -186,25 +205,6 @@ TestCase {
         finished.wait(10000);
         compare(AttachmentsFixture.readFile(folder + "/report - Copy (2).txt"), "first");
     }
-    function test_exportCancelClosesAtOnceAndFetchesNoMore() {
-        const id = open({
-                "a.txt": "a",
-                "b.txt": "b",
-                "c.txt": "c"
-            });
-        TestServer.armDelay("trucks/" + id + "/files/*/file", 400, 1);
-        const folder = AttachmentsFixture.folder("cancel-" + id);
-        host.view.table.exportFiles(folder);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/files/*/file", "GET") === 1, 10000);
-        const cancel = findChild(host.view.exportProgressDialog.footer, "cancelExportButton");
-        cancel.clicked();
-        verify(!host.view.exportProgressDialog.visible);
-        // The file under way is still written; no other is asked for.
-        tryCompare(AttachmentsFixture.entries(folder), "length", 1, 10000);
-        wait(300);
-        compare(TestServer.requestCount("trucks/" + id + "/files/*/file", "GET"), 1);
-        verify(!host.view.canceling);
-    }
     function test_readOnlyRefusesAddingButKeepsDelete() {
         open({
                 "kept.txt": "kept"
@@ -221,26 +221,23 @@ TestCase {
         verify(button("deleteButton").enabled);
         verify(button("editButton").enabled);
     }
-    function test_sendViaEmailNeedsTheRightAndTheSetting_data() {
-        return [
-            {
-                "tag": "e-mail off",
-                "visible": true,
-                "email": false
-            },
-            {
-                "tag": "not offered by the page",
-                "visible": false,
-                "email": true
-            }
-        ];
-    }
     function test_sendViaEmailNeedsTheRightAndTheSetting(data) {
         AttachmentsFixture.setEmailEnabled(data.email);
         open(null, {
                 "sendButtonVisible": data.visible
             });
         verify(!button("sendButton").visible);
+    }
+    function test_sendViaEmailNeedsTheRightAndTheSetting_data() {
+        return [{
+                "tag": "e-mail off",
+                "visible": true,
+                "email": false
+            }, {
+                "tag": "not offered by the page",
+                "visible": false,
+                "email": true
+            }];
     }
     function test_viewHandsTheViewerTheRowsAndReports() {
         open({
@@ -277,7 +274,6 @@ TestCase {
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }

@@ -56,9 +56,6 @@ TestCase {
                 "signalName": signalName
             });
     }
-    function thumbnail(index) {
-        return model.data(model.index(index, 0), 259);
-    }
     function test_deletingTheLastPhotoClearsTheSelection() {
         const id = open(1);
         host.view.table.currentIndex = 0;
@@ -85,22 +82,6 @@ TestCase {
         host.view.savePhotoDialog.accepted();
         tryVerify(() => AttachmentsFixture.exists(target), 10000);
     }
-    function test_dropTakesPhotosByTheirContents_data() {
-        return [
-            {
-                "tag": "PNG named .dat",
-                "name": "scan.dat",
-                "png": true,
-                "error": ""
-            },
-            {
-                "tag": "PDF",
-                "name": "report.pdf",
-                "png": false,
-                "error": "Not supported photo format"
-            }
-        ];
-    }
     function test_dropTakesPhotosByTheirContents(data) {
         const id = open(0);
         const errors = spy(host.view, "error");
@@ -114,6 +95,19 @@ TestCase {
             compare(errors.signalArguments[0][0], data.error);
             compare(TestServer.requestCount("orders/" + id + "/photos", "POST"), 0);
         }
+    }
+    function test_dropTakesPhotosByTheirContents_data() {
+        return [{
+                "tag": "PNG named .dat",
+                "name": "scan.dat",
+                "png": true,
+                "error": ""
+            }, {
+                "tag": "PDF",
+                "name": "report.pdf",
+                "png": false,
+                "error": "Not supported photo format"
+            }];
     }
     function test_inspectionGridsHideWhatTheyMayNotChange() {
         const inspection = AttachmentsFixture.newRecord("vehicle-inspections", {
@@ -183,6 +177,9 @@ TestCase {
         wait(200);
         compare(TestServer.requestCount("orders/" + id + "/photos/*/photoThumb", "GET"), 1);
     }
+    function thumbnail(index) {
+        return model.data(model.index(index, 0), 259);
+    }
 
     height: 500
     name: "Photos"
@@ -197,7 +194,6 @@ TestCase {
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }

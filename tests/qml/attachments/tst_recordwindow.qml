@@ -8,7 +8,6 @@ import ferrow.utils
 // pop-up's size and 50 pixels more each way, and shrink back on closing.
 TestCase {
     id: testCase
-
     function test_theWindowGrowsForTheViewer() {
         const customer = AttachmentsFixture.newRecord("customers", {
                 "name": "Pictures Window"
@@ -66,7 +65,6 @@ TestCase {
 
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }
