@@ -473,6 +473,110 @@ QHash<QString, Drawing> catalogue()
             p.drawPolyline(QPolygonF({ QPointF(13, 4.5), QPointF(4.5, 4.5), QPointF(4.5, 14) }));
         });
     });
+    // The file viewer's tools.
+    for (const auto &[name, turn] :
+        { std::pair { "images/rotate_right", 1 }, std::pair { "images/rotate_left", -1 } }) {
+        addImage(QLatin1String(name), [turn = turn](int scale) {
+            return sketch(scale, [turn](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.setBrush(Qt::NoBrush);
+                if (turn < 0) {
+                    p.translate(20, 0);
+                    p.scale(-1, 1);
+                }
+                p.drawArc(QRectF(4, 4, 12, 12), 90 * 16, -270 * 16);
+                p.drawPolyline(QPolygonF({ QPointF(7.5, 1.5), QPointF(10, 4), QPointF(7.5, 6.5) }));
+            });
+        });
+    }
+    addImage(QStringLiteral("images/print"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(6, 3, 8, 4));
+            p.drawRoundedRect(QRectF(3, 7, 14, 7), 1.5, 1.5);
+            p.drawRect(QRectF(6, 11, 8, 6));
+        });
+    });
+    addImage(QStringLiteral("images/expand_window"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.6));
+            p.drawPolyline(QPolygonF({ QPointF(4, 8), QPointF(4, 4), QPointF(8, 4) }));
+            p.drawPolyline(QPolygonF({ QPointF(12, 4), QPointF(16, 4), QPointF(16, 8) }));
+            p.drawPolyline(QPolygonF({ QPointF(16, 12), QPointF(16, 16), QPointF(12, 16) }));
+            p.drawPolyline(QPolygonF({ QPointF(8, 16), QPointF(4, 16), QPointF(4, 12) }));
+        });
+    });
+    addImage(QStringLiteral("images/contrast"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Palette::ink);
+            p.drawPie(QRectF(3.5, 3.5, 13, 13), 90 * 16, 180 * 16);
+        });
+    });
+    addImage(QStringLiteral("images/brightness"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(10, 10), 3.5, 3.5);
+            for (int ray = 0; ray < 8; ++ray) {
+                p.save();
+                p.translate(10, 10);
+                p.rotate(ray * 45);
+                p.drawLine(QPointF(0, -6), QPointF(0, -8));
+                p.restore();
+            }
+        });
+    });
+    addImage(QStringLiteral("images/grayscale"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            for (int band = 0; band < 4; ++band) {
+                p.setBrush(QColor::fromHsv(0, 0, 40 + band * 60));
+                p.drawRect(QRectF(3 + band * 3.5, 4, 3.5, 12));
+            }
+        });
+    });
+    addImage(QStringLiteral("images/crop"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.6));
+            p.drawPolyline(QPolygonF({ QPointF(6, 2.5), QPointF(6, 14), QPointF(17.5, 14) }));
+            p.drawPolyline(QPolygonF({ QPointF(2.5, 6), QPointF(14, 6), QPointF(14, 17.5) }));
+        });
+    });
+    addImage(QStringLiteral("images/erase"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(
+                QPolygonF({ QPointF(11, 3.5), QPointF(17, 9.5), QPointF(10, 16.5), QPointF(4, 10.5) }));
+            p.drawLine(QPointF(7.5, 7), QPointF(13.5, 13));
+            p.drawLine(QPointF(10, 16.5), QPointF(17, 16.5));
+        });
+    });
+    addImage(QStringLiteral("images/approve"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(QColor(0x3c, 0xa5, 0x5c), 2.2));
+            p.drawPolyline(QPolygonF({ QPointF(4.5, 10.5), QPointF(8.3, 14.3), QPointF(15.5, 6) }));
+        });
+    });
+    addImage(QStringLiteral("images/disapprove"),
+        [](int scale) { return sketch(scale, [](QPainter &p) { drawCross(p, Palette::alert, 2.2, 5); }); });
+    addImage(QStringLiteral("images/edit"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(QPolygonF({ QPointF(13.5, 3.5), QPointF(16.5, 6.5), QPointF(7, 16),
+                QPointF(3.5, 16.5), QPointF(4, 13) }));
+            p.drawLine(QPointF(11.5, 5.5), QPointF(14.5, 8.5));
+        });
+    });
+    addImage(QStringLiteral("images/close_white"), [](int scale) {
+        return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0xfe, 0xfe, 0xfe), 2.0, 5); });
+    });
     addImage(QStringLiteral("images/ferrowone"), [](int scale) { return sketch(scale, drawMark); });
     addImage(QStringLiteral("images/ferrowone_mark"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

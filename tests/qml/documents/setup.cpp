@@ -1,0 +1,182 @@
+#include "../../models/files/AttachmentFixtures.h"
+#include "application/Application.h"
+#include "application/UiPlugins.h"
+#include "common/PdfFixtures.h"
+#include "common/SessionFixture.h"
+#include "tools/timing/Timing.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLocale>
+#include <QMimeData>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <memory>
+
+using namespace AttachmentFixtures;
+
+// DocumentsFixture (module ferrow.testing): a truck with one file of every
+// kind the viewer tells apart, files on disk to drop, and drags and drops
+// delivered to a window as the desktop delivers them.
+class DocumentsFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentsFixture(SessionFixture &session)
+        : m_session(session)
+    { }
+
+    // A new truck holding the files; {"path": "trucks/<id>/files", "ids":
+    // [...], "names": [...]}, in the order the service lists them (by name).
+    Q_INVOKABLE QVariantMap truckWithFiles()
+    {
+        const QString truck = newRecord(m_session.server(), m_session.tenant(), QStringLiteral("trucks"),
+            { { QStringLiteral("unitNumber"), QStringLiteral("DV-%1").arg(++m_trucks) } });
+        const QVariantList stored = uploadFiles(QStringLiteral("trucks/") + truck,
+            { { QStringLiteral("a Annual inspection.pdf"),
+                  PdfFixtures::makePdf(3, QStringLiteral("Invoice")) },
+                { QStringLiteral("b Registration.png"), png(320, 200) },
+                { QStringLiteral("c Logo.gif"), gif() },
+                { QStringLiteral("d Lease agreement.docx"), QByteArray("PK\x03\x04word/document.xml", 21) },
+                { QStringLiteral("e Scan.pdf"), png(200, 120, 30) },
+                { QStringLiteral("f scan-0001"), png(120, 80, 200) },
+                { QStringLiteral("g Fax.tiff"), tiff(40, 30) } });
+        QVariantList ids;
+        QVariantList names;
+        for (const QVariant &row : stored) {
+            ids.append(row.toMap().value(QStringLiteral("id")).toString());
+            names.append(row.toMap().value(QStringLiteral("name")).toString());
+        }
+        return { { QStringLiteral("path"), QStringLiteral("trucks/%1/files").arg(truck) },
+            { QStringLiteral("ids"), ids }, { QStringLiteral("names"), names } };
+    }
+
+    // The stored bytes of a file, through the media path.
+    Q_INVOKABLE QByteArray fileBytes(const QString &path) { return download(path); }
+    Q_INVOKABLE QByteArray pngBytes(int width, int height, int shade = 128)
+    {
+        return png(width, height, shade);
+    }
+    Q_INVOKABLE QByteArray tiffBytes(int width, int height) { return tiff(width, height); }
+    Q_INVOKABLE QByteArray pdfBytes(int pages, const QString &label)
+    {
+        return PdfFixtures::makePdf(pages, label);
+    }
+    Q_INVOKABLE QByteArray gifBytes() { return gif(); }
+    // The reader's format name of encoded image bytes ("png", "tiff").
+    Q_INVOKABLE QString imageFormat(const QByteArray &bytes) const
+    {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(QImageReader::imageFormat(&buffer));
+    }
+    Q_INVOKABLE QSize imageSize(const QByteArray &bytes) const { return QImage::fromData(bytes).size(); }
+
+    // A file of `size` bytes in a folder of the test; its address.
+    Q_INVOKABLE QString makeFile(const QString &name, qint64 size)
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+            return {};
+        return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+
+    // Drags text or addresses onto the item's middle, as the desktop does:
+    // enter and move, then, when `drop` is set and the drag was taken, the
+    // drop. Whether the window took the drag.
+    Q_INVOKABLE bool drag(QQuickItem *item, const QStringList &urls, const QString &text, bool drop)
+    {
+        if (!item || !item->window())
+            return false;
+        QMimeData data;
+        if (!urls.isEmpty()) {
+            QList<QUrl> list;
+            for (const QString &url : urls)
+                list.append(QUrl(url));
+            data.setUrls(list);
+        }
+        if (!text.isEmpty())
+            data.setText(text);
+        QQuickWindow *window = item->window();
+        const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        const bool taken = enter.isAccepted() && move.isAccepted();
+        if (taken && drop) {
+            QDropEvent dropEvent(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &dropEvent);
+        } else {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(window, &leave);
+        }
+        return taken;
+    }
+
+private:
+    static QByteArray tiff(int width, int height)
+    {
+        return PdfFixtures::encodeImage(PdfFixtures::solidImage(width, height, QColor(90, 140, 200)), "TIFF");
+    }
+
+    SessionFixture &m_session;
+    QTemporaryDir m_folder;
+    int m_trucks = 0;
+};
+
+// Starts the local service and signs the Northwind administrator in.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    Setup() { QtWebEngineQuick::initialize(); }
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        session = std::make_unique<SessionFixture>();
+        if (!session->start())
+            qFatal("The session did not start: %s", qPrintable(session->error()));
+        Timing::setScale(0.1);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        fixture = std::make_unique<DocumentsFixture>(*session);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        Application::registerQmlTypes();
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "DocumentsFixture", fixture.get());
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    void cleanupTestCase()
+    {
+        fixture.reset();
+        session.reset();
+    }
+
+private:
+    std::unique_ptr<SessionFixture> session;
+    std::unique_ptr<DocumentsFixture> fixture;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(documents, Setup)
+#include "setup.moc"
