@@ -129,7 +129,7 @@ ColumnLayout {
         }
         // Whether a page that another part of the program brings is built in.
         function pageExists(url) {
-            return member(FileHelper.read(url.replace("qrc:", ":")), "byteLength") > 0;
+            return FileHelper.exists(url.replace("qrc:", ":"));
         }
     }
     RowLayout {

@@ -42,6 +42,9 @@ Item {
     signal commentClicked
     signal commentDoubleClicked
     signal error(string errorText)
+    // A page of photos is being asked for, and has arrived (the pager's busy state).
+    signal loadingFinished
+    signal loadingStarted
     signal photoClicked
     signal photoDoubleClicked
     signal popupOpened(bool opened, int newWidth, int newHeight)
@@ -69,7 +72,7 @@ Item {
         id: d
 
         readonly property bool addAllowed: root.buttonAddVisible && !root.readOnly
-        readonly property bool cameraPageAvailable: member(FileHelper.read(cameraPageUrl.replace("qrc:", ":")), "byteLength") > 0
+        readonly property bool cameraPageAvailable: FileHelper.exists(cameraPageUrl.replace("qrc:", ":"))
         readonly property string cameraPageUrl: "qrc:/qml/pages/shop/CameraPage.qml"
         readonly property bool photoSelected: root.count > 0 && tPhotos.currentIndex >= 0
 
@@ -174,8 +177,10 @@ Item {
     GridView {
         id: tPhotos
         function load() {
-            if (root.tableModel)
+            if (root.tableModel) {
+                root.loadingStarted();
                 root.tableModel.select();
+            }
             forceActiveFocus();
         }
 
@@ -294,6 +299,9 @@ Item {
         }
         function onFileAdded(id) {
             Tracker.itemCreateTriggered(root, qsTr("Picture"), id);
+        }
+        function onRowsLoaded() {
+            root.loadingFinished();
         }
 
         ignoreUnknownSignals: true

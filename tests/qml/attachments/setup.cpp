@@ -13,6 +13,8 @@
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/factories/EditFactory.h"
+#include "tools/rights/RightsChecker.h"
+#include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
@@ -22,6 +24,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -92,6 +96,7 @@ public:
         request.post(QStringLiteral("%1/%2/comments").arg(owner, id), HttpParams(fields));
         const HttpResult result = HttpTestSupport::waitForResult(request);
         m_session.signIn(DemoAccounts::admin);
+        takeUserId();
         return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
     }
     // The first record of the signed-in company under `path` whose `field` holds `value`; its id.
@@ -103,7 +108,21 @@ public:
         return QString();
     }
     Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
-    Q_INVOKABLE bool signIn(const QString &email) { return m_session.signIn(email.toLatin1().constData()); }
+    Q_INVOKABLE bool signIn(const QString &email)
+    {
+        const bool signedIn = m_session.signIn(email.toLatin1().constData());
+        takeUserId();
+        return signedIn;
+    }
+    // The signed-in user's id, as the sign-in page hands it over: from the access token.
+    static void takeUserId()
+    {
+        const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
+        const QByteArray payload
+            = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
+        RightsChecker::getInstance()->setUserId(
+            uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
+    }
 
     // The files table of a record, as its record model makes it (columns ID, Name, Date).
     Q_INVOKABLE FilesListHttpModel *files(const QString &tableName, const QString &owner, const QString &id)
@@ -246,6 +265,7 @@ public Q_SLOTS:
         QuickTestSetup::useProgramLook(0.1);
         session = SessionFixture::signedIn();
         fixture = std::make_unique<AttachmentsFixture>(*session);
+        AttachmentsFixture::takeUserId();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -95,6 +95,7 @@ TestCase {
         verify(comment.popupAlertVisible);
         verify(page.item.popupAlertBox.visible);
         verify(!page.item.scoreBox.visible);
+        tryVerify(() => !comment.loading);
         page.item.commentField.text = "CHECK THE REEFER";
         page.item.popupAlertBox.checked = true;
         findChild(page, "okButton").clicked();

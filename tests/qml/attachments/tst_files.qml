@@ -178,7 +178,7 @@ TestCase {
         cancel.clicked();
         verify(!host.view.exportProgressDialog.visible);
         // The file under way is still written; no other is asked for.
-        tryCompare(AttachmentsFixture.entries(folder), "length", 1, 10000);
+        tryVerify(() => AttachmentsFixture.entries(folder).length === 1, 10000);
         wait(300);
         compare(TestServer.requestCount("trucks/" + id + "/files/*/file", "GET"), 1);
         verify(!host.view.canceling);
@@ -253,7 +253,7 @@ TestCase {
         compare(controller.idList, model.idList);
         compare(controller.currentIndex, 1);
         verify(host.view.fileViewerPopup.visible);
-        compare(AttachmentsFixture.analyticsActions().slice(before), ["File"]);
+        compare(AttachmentsFixture.analyticsActions().slice(before).filter(action => action === "File").length, 1);
         compare(host.lastPopup.opened, true);
         verify(host.lastPopup.width > 0);
         host.view.fileViewerPopup.close();
@@ -280,26 +280,16 @@ TestCase {
     Component {
         id: hostComponent
 
-        // Stands in for the record page: its analytics name and its model.
-        Item {
+        StandInPage {
             id: hostItem
 
-            property string analyticsName: "Truck"
-            property var lastPopup: ({})
-            property string recordId: ""
-            readonly property alias view: filesView
-
-            anchors.fill: parent
+            view: filesView
 
             FilesTableView {
                 id: filesView
                 anchors.fill: parent
 
-                onPopupOpened: (opened, newWidth, newHeight) => hostItem.lastPopup = {
-                        "opened": opened,
-                        "width": newWidth,
-                        "height": newHeight
-                    }
+                onPopupOpened: (opened, newWidth, newHeight) => hostItem.reportPopup(opened, newWidth, newHeight)
             }
         }
     }

@@ -200,29 +200,16 @@ TestCase {
     Component {
         id: hostComponent
 
-        // Stands in for the record page: the record's edit model with its id.
-        Item {
+        StandInPage {
             id: hostItem
 
-            readonly property QtObject editModel: QtObject {
-                property string itemId: hostItem.recordId
-                property bool viewEnabled: true
-            }
-            property var lastPopup: ({})
-            property string recordId: ""
-            readonly property alias view: photosView
-
-            anchors.fill: parent
+            view: photosView
 
             PhotosTableView {
                 id: photosView
                 anchors.fill: parent
 
-                onPopupOpened: (opened, newWidth, newHeight) => hostItem.lastPopup = {
-                        "opened": opened,
-                        "width": newWidth,
-                        "height": newHeight
-                    }
+                onPopupOpened: (opened, newWidth, newHeight) => hostItem.reportPopup(opened, newWidth, newHeight)
             }
         }
     }

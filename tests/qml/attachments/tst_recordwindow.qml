@@ -52,7 +52,7 @@ TestCase {
         verify(window.height >= popup.height + 50);
         popup.close();
         const closed = opened.signalArguments[opened.count - 1];
-        compare(closed, [false, 0, 0]);
+        compare([closed[0], closed[1], closed[2]], [false, 0, 0]);
         compare(window.minimumWidth, before.minimumWidth);
         compare(window.minimumHeight, before.minimumHeight);
         compare(window.width, before.width);
