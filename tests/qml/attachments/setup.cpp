@@ -114,6 +114,8 @@ public:
         takeUserId();
         return signedIn;
     }
+    // Makes the signed-in user count as the service's own user (id 0).
+    Q_INVOKABLE void actAsServiceUser() const { RightsChecker::getInstance()->setUserId(0); }
     // The signed-in user's id, as the sign-in page hands it over: from the access token.
     static void takeUserId()
     {

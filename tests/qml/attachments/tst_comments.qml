@@ -118,7 +118,11 @@ TestCase {
                 "alert": data.alert
             });
         verify(commentId !== "");
-        open("trucks", truck, data.viewer, {
+        if (data.viewer !== admin)
+            verify(AttachmentsFixture.signIn(data.viewer));
+        if (data.serviceUser)
+            AttachmentsFixture.actAsServiceUser();
+        open("trucks", truck, admin, {
                 "actionDateVisible": true,
                 "popupAlertVisible": true,
                 "readOnly": data.readOnly

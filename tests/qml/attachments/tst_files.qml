@@ -184,9 +184,32 @@ TestCase {
         verify(!host.view.canceling);
     }
     function test_exportKeepsEveryFileInsideTheFolder() {
-        const id = open({
-                "report.txt": "first",
-                "../escape.txt": "outside"
+        const id = open();
+        const report = AttachmentsFixture.uploadFiles("trucks", id, {
+                "report.txt": "first"
+            })[0];
+        const other = AttachmentsFixture.uploadFiles("trucks", id, {
+                "other.txt": "outside"
+            })[0];
+        loaded.clear();
+        host.view.table.load();
+        loaded.wait(10000);
+        compare(model.count, 2);
+        // The first run meets names as a service may send them, one leading out of the folder.
+        TestServer.armFault("trucks/" + id + "/files/list", 200, 1, {
+                "body": {
+                    "items": [
+                        {
+                            "id": Number(report),
+                            "name": "report.txt"
+                        },
+                        {
+                            "id": Number(other),
+                            "name": "../escape.txt"
+                        }
+                    ],
+                    "total": 2
+                }
             });
         const folder = AttachmentsFixture.folder("export-" + id);
         AttachmentsFixture.writeFile("export-" + id + "/report.txt", "already here");
@@ -195,15 +218,16 @@ TestCase {
         verify(host.view.exportProgressDialog.visible);
         finished.wait(10000);
         tryVerify(() => !host.view.exportProgressDialog.visible);
-        const names = AttachmentsFixture.entries(folder);
-        verify(names.indexOf("report - Copy.txt") >= 0, names);
-        verify(names.some(name => name.indexOf("escape") >= 0), names);
+        compare(AttachmentsFixture.entries(folder), ["escape.txt", "report - Copy.txt", "report.txt"]);
+        compare(AttachmentsFixture.readFile(folder + "/escape.txt"), "outside");
         verify(!AttachmentsFixture.exists(folder + "/../escape.txt"));
         compare(AttachmentsFixture.readFile(folder + "/report.txt"), "already here");
+        compare(AttachmentsFixture.readFile(folder + "/report - Copy.txt"), "first");
         // A second run finds "Copy" taken.
         host.view.table.exportFiles(folder);
         finished.wait(10000);
         compare(AttachmentsFixture.readFile(folder + "/report - Copy (2).txt"), "first");
+        compare(host.view.messageDialog.detailedText, "");
     }
     function test_readOnlyRefusesAddingButKeepsDelete() {
         open({
