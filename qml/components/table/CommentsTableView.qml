@@ -128,6 +128,7 @@ ColumnLayout {
         Layout.fillWidth: true
         model: root.tableModel
         objectName: "commentsTable"
+        pagerEnabled: true
 
         onCurrentRowChanged: d.readSelection()
         onError: errorString => root.error(errorString)

@@ -228,6 +228,7 @@ ColumnLayout {
         isFilesTable: true
         model: root.tableModel
         objectName: "filesTable"
+        pagerEnabled: true
 
         onEnterPressed: root.viewFile()
         onError: errorString => root.error(errorString)

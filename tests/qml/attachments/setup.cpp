@@ -268,6 +268,10 @@ public Q_SLOTS:
         session = SessionFixture::signedIn();
         fixture = std::make_unique<AttachmentsFixture>(*session);
         AttachmentsFixture::takeUserId();
+        // The formats the sign-in hands over from the company's settings.
+        ConfigurationManager *config = ConfigurationManager::getInstance();
+        config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
+        config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {

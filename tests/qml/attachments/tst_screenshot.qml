@@ -40,7 +40,7 @@ TestCase {
         verify(AttachmentsFixture.exists(path));
     }
 
-    height: 900
+    height: 940
     name: "Screenshot"
     visible: true
     when: windowShown
@@ -54,12 +54,14 @@ TestCase {
         FilesTableView {
             id: filesView
             Layout.fillWidth: true
-            Layout.preferredHeight: 330
+            Layout.maximumHeight: 340
+            Layout.minimumHeight: 340
         }
         CommentsTableView {
             id: commentsView
             Layout.fillWidth: true
-            Layout.preferredHeight: 250
+            Layout.maximumHeight: 220
+            Layout.minimumHeight: 220
             actionDateVisible: true
             popupAlertVisible: true
         }
