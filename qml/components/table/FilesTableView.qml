@@ -198,8 +198,7 @@ ColumnLayout {
 
             onClicked: {
                 const column = root.table.columnIndex("name");
-                if (column >= 0)
-                    saveFileDialog.fileName = root.table.columnText(column);
+                saveFileDialog.fileName = column >= 0 ? root.table.columnText(column) : "";
                 saveFileDialog.open();
             }
         }
