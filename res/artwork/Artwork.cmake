@@ -35,7 +35,7 @@ endforeach()
 
 # Icons of the "ferrow" theme, one folder per scale (see icons/ferrow/index.theme).
 set(_icons next close search check previous first last refresh columns export clear add delete
-    approve view)
+    approve view upload config scanner camera)
 
 set(FERROW_ARTWORK_PATHS)
 foreach(_scale IN LISTS _scales)

@@ -1,6 +1,7 @@
 #include "EditFactoryTable.h"
 
 #include "models/comments/CommentModel.h"
+#include "models/documents/DocumentFileModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
 
@@ -52,6 +53,7 @@ const Entry entries[] = {
     { "claim_contacts" }, // ClaimContactModel
     { "claims" }, // ClaimModel
     { "companies" }, // CompanyModel
+    { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },
     { "config" }, // PreferencesModel
     { "customer_contacts" }, // CustomerContactModel
     { "customer_files", makeOwned<BaseFileModel>, "customers" },
@@ -60,6 +62,7 @@ const Entry entries[] = {
     { "dispatch_empty_move" }, // DispatchEmptyMoveModel
     { "driver_charges" }, // DriverChargeModel
     { "driver_comments", makeOwned<CommentModel>, "drivers" },
+    { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
     { "driver_groups" }, // DriverGroupsEditModel
     { "driver_inventory" }, // DriverInventoryModel
     { "driver_pay_method" }, // DriverPayMethodModel

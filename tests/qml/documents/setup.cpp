@@ -3,10 +3,17 @@
 #include "application/UiPlugins.h"
 #include "common/PdfFixtures.h"
 #include "common/SessionFixture.h"
+#include "models/documents/DocumentsListModel.h"
+#include "models/documents/ScannerModel.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
+#include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -26,6 +33,28 @@
 #include <memory>
 
 using namespace AttachmentFixtures;
+
+// A scanner of the tests: each pass gives the next of a few coloured
+// pictures (two from the feeder with both sides).
+class FixtureScanSource : public ScanSource
+{
+public:
+    QStringList scanners() const override { return { QStringLiteral("Test scanner") }; }
+    QList<QImage> scan(int, const Settings &settings, QString *) override
+    {
+        QList<QImage> pages;
+        for (int side = 0; side < (settings.bothSides ? 2 : 1); ++side) {
+            QImage page(170, 220, QImage::Format_RGB32);
+            page.fill(QColor::fromHsv((m_passes * 67 + side * 30) % 360, 160, 220));
+            pages.append(page);
+        }
+        ++m_passes;
+        return pages;
+    }
+
+private:
+    int m_passes = 0;
+};
 
 // DocumentsFixture (module ferrow.testing): a truck with one file of every
 // kind the viewer tells apart, files on disk to drop, and drags and drops
@@ -62,6 +91,96 @@ public:
         }
         return { { QStringLiteral("path"), QStringLiteral("trucks/%1/files").arg(truck) },
             { QStringLiteral("ids"), ids }, { QStringLiteral("names"), names } };
+    }
+
+    // Signs a demo user in ("admin@northwind.example.com", ...).
+    Q_INVOKABLE bool signIn(const QString &email) { return m_session.signIn(email.toLatin1().constData()); }
+    // The rights the tab checks, by name.
+    Q_INVOKABLE int right(const QString &name) const
+    {
+        return name == QLatin1String("DriverEdit") ? int(RightsChecker::DriverEdit)
+                                                   : int(RightsChecker::CompanyFilesEdit);
+    }
+
+    // A new driver; its id.
+    Q_INVOKABLE QString newDriver(const QString &name)
+    {
+        return newRecord(m_session.server(), m_session.tenant(), QStringLiteral("drivers"),
+            { { QStringLiteral("firstName"), name },
+                { QStringLiteral("lastName"), QStringLiteral("Test") } });
+    }
+    // The driver document types of the company: [{id, name, hidden}].
+    Q_INVOKABLE QVariantList driverTypes()
+    {
+        HttpRequest request;
+        request.get(QStringLiteral("driver-document-types"));
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        QVariantList types;
+        if (result.parser)
+            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+                types.append(row);
+        return types;
+    }
+    // Files a document of the type under the driver, expiring on the date
+    // ("yyyy-MM-dd", or empty); the stored file's id.
+    Q_INVOKABLE QString fileDocument(
+        const QString &driver, const QString &type, const QString &name, const QString &expiration)
+    {
+        HttpParams params;
+        params.insert(QStringLiteral("documentTypeId"), type.toLongLong());
+        if (!expiration.isEmpty())
+            params.insert(QStringLiteral("expiration"), QDate::fromString(expiration, Qt::ISODate));
+        HttpRequest request;
+        request.multipart(QStringLiteral("drivers/%1/files").arg(driver), { { name, png(30, 20) } }, params);
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
+    }
+    // The documents list of a driver, owned by the engine.
+    Q_INVOKABLE QObject *driverDocuments(const QString &driver)
+    {
+        auto *documents = new DocumentsListModel(QStringLiteral("driver-document-types"));
+        documents->setForeignKeys(QStringLiteral("drivers"), driver);
+        QQmlEngine::setObjectOwnership(documents, QQmlEngine::JavaScriptOwnership);
+        return documents;
+    }
+    Q_INVOKABLE QString isoDate(int daysFromToday) const
+    {
+        return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate);
+    }
+
+    // Whether scanner models made from now on have the test scanner.
+    Q_INVOKABLE void useTestScanner(bool use)
+    {
+        ScannerModel::setSourceMaker(use
+                ? ScannerModel::SourceMaker([] { return std::make_unique<FixtureScanSource>(); })
+                : ScannerModel::SourceMaker());
+    }
+    // A new order of the company; its id.
+    Q_INVOKABLE QString newOrder()
+    {
+        return newRecord(m_session.server(), m_session.tenant(), QStringLiteral("orders"),
+            { { QStringLiteral("orderNumber"), QStringLiteral("SCAN-%1").arg(++m_orders) } });
+    }
+    // The parts of the last upload to the path, by name: {name, filename, size, text?}.
+    Q_INVOKABLE QVariantMap lastUpload(const QString &pattern)
+    {
+        return lastParts(m_session.server(), pattern, QStringLiteral("POST"));
+    }
+    // The records listed at a path ("orders/7/files").
+    Q_INVOKABLE QVariantList list(const QString &path)
+    {
+        HttpRequest request;
+        request.get(path);
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        QVariantList rows;
+        if (result.parser)
+            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+                rows.append(row);
+        return rows;
+    }
+    Q_INVOKABLE int pdfPages(const QByteArray &pdf)
+    {
+        return PdfFixtures::LoadedPdf(pdf).document().pageCount();
     }
 
     // The stored bytes of a file, through the media path.
@@ -137,6 +256,7 @@ private:
     SessionFixture &m_session;
     QTemporaryDir m_folder;
     int m_trucks = 0;
+    int m_orders = 0;
 };
 
 // Starts the local service and signs the Northwind administrator in.

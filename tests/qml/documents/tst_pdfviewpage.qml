@@ -7,12 +7,12 @@ import ferrow.testing
 // PDF, a file that cannot be shown, and find with its count.
 TestCase {
     id: testCase
-    function init() {
-        changes.clear();
-    }
     // The first five bytes, as numbers ("%PDF-" is 37,80,68,70,45).
     function header(bytes) {
         return new Uint8Array(bytes.slice(0, 5)).join();
+    }
+    function init() {
+        changes.clear();
     }
     function test_findCountsTheMatches() {
         const page = createTemporaryObject(pageComponent, testCase);
