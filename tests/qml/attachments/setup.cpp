@@ -13,11 +13,11 @@
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/factories/EditFactory.h"
-#include "tools/rights/RightsChecker.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
+#include "tools/rights/RightsChecker.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -64,6 +64,7 @@ TestCase {
         verify(page !== null);
         compare(page.name, "truck_files");
         compare(page.editModel.foreignKey, id);
+        tryVerify(() => !page.editModel.loading);
         page.editModel.fileName = path;
         page.editModel.comment = "Renewed";
         page.d.saveEnabled = true;
@@ -74,7 +75,7 @@ TestCase {
         const parts = AttachmentsFixture.lastParts("trucks/" + id + "/files*", "POST");
         compare(parts["comments"].value, "Renewed");
         compare(parts["file"].filename, "Cab card.txt");
-        verify("expiration" in parts);
+        compare(parts["file"].size, 12);
     }
     function test_addWithoutTheRecordPopupUploadsTheChosenFile() {
         const id = open(null, {
@@ -130,7 +131,7 @@ TestCase {
         const id = open();
         const path = AttachmentsFixture.writeFile("Dropped bill.txt", "bill of lading");
         verify(AttachmentsFixture.dragFiles(host.view.dropArea, [path]));
-        tryVerify(() => host.view.filePage !== null && host.view.filePage.editModel.fileData.length > 0, 10000);
+        tryVerify(() => host.view.filePage !== null && host.view.filePage.editModel.fileData.byteLength === 14, 10000);
         verify(!host.view.progressDialog.visible);
         const page = host.view.filePage;
         compare(page.editModel.fileName, "Dropped bill.txt");
@@ -170,18 +171,21 @@ TestCase {
                 "b.txt": "b",
                 "c.txt": "c"
             });
-        TestServer.armDelay("trucks/" + id + "/files/*/file", 400, 1);
+        // Every file takes half a second: the second is under way once the first is written.
+        TestServer.armDelay("trucks/" + id + "/files/*/file", 500, 3);
         const folder = AttachmentsFixture.folder("cancel-" + id);
         host.view.table.exportFiles(folder);
-        tryVerify(() => TestServer.requestCount("trucks/" + id + "/files/*/file", "GET") === 1, 10000);
+        tryVerify(() => AttachmentsFixture.entries(folder).length === 1, 10000);
         const cancel = findChild(host.view.exportProgressDialog.footer, "cancelExportButton");
+        verify(cancel.enabled);
         cancel.clicked();
         verify(!host.view.exportProgressDialog.visible);
-        // The file under way is still written; no other is asked for.
-        tryVerify(() => AttachmentsFixture.entries(folder).length === 1, 10000);
-        wait(300);
-        compare(TestServer.requestCount("trucks/" + id + "/files/*/file", "GET"), 1);
         verify(!host.view.canceling);
+        // The file under way is still written; no other is asked for.
+        tryVerify(() => AttachmentsFixture.entries(folder).length === 2, 10000);
+        wait(700);
+        compare(TestServer.requestCount("trucks/" + id + "/files/*/file", "GET"), 2);
+        compare(AttachmentsFixture.entries(folder).length, 2);
     }
     function test_exportKeepsEveryFileInsideTheFolder() {
         const id = open();
@@ -198,16 +202,13 @@ TestCase {
         // The first run meets names as a service may send them, one leading out of the folder.
         TestServer.armFault("trucks/" + id + "/files/list", 200, 1, {
                 "body": {
-                    "items": [
-                        {
+                    "items": [{
                             "id": Number(report),
                             "name": "report.txt"
-                        },
-                        {
+                        }, {
                             "id": Number(other),
                             "name": "../escape.txt"
-                        }
-                    ],
+                        }],
                     "total": 2
                 }
             });
@@ -303,10 +304,8 @@ TestCase {
     }
     Component {
         id: hostComponent
-
         StandInPage {
             id: hostItem
-
             view: filesView
 
             FilesTableView {

@@ -199,10 +199,8 @@ TestCase {
     }
     Component {
         id: hostComponent
-
         StandInPage {
             id: hostItem
-
             view: photosView
 
             PhotosTableView {
