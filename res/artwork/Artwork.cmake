@@ -23,7 +23,8 @@ endforeach()
 # Plain images: <path>[@Nx].png.
 set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
     images/arrow_hover images/external-link images/calendar images/previous images/next images/arrow
-    images/clock images/copy images/filter-white images/filter-blue images/drawer
+    images/clock images/copy images/filter-white images/filter-blue images/drawer images/expand
+    images/expand_hover images/collapse images/collapse_hover
     images/rotate_right images/rotate_left images/print images/expand_window images/contrast
     images/brightness images/grayscale images/crop images/erase images/approve images/disapprove
     images/edit images/close_white)
@@ -35,7 +36,7 @@ endforeach()
 
 # Icons of the "ferrow" theme, one folder per scale (see icons/ferrow/index.theme).
 set(_icons next close search check previous first last refresh columns export clear add delete
-    approve view upload config scanner camera)
+    approve view drawer config upload edit scanner camera)
 
 set(FERROW_ARTWORK_PATHS)
 foreach(_scale IN LISTS _scales)
