@@ -164,6 +164,9 @@ TestCase {
     function test_thumbnailsFillInAfterTheRowsAndFollowAReplacedPhoto() {
         const id = open(2, {}, 300);
         compare(host.view.count, 2);
+        // 25 photos a page, as the pager says.
+        compare(TestServer.requestLog("orders/" + id + "/photos/list")[0].params.limit, "25");
+        compare(findChild(host.view.pager, "sizeBox").currentText, "25");
         compare(thumbnail(0), undefined);
         tryVerify(() => thumbnail(0) !== undefined && thumbnail(1) !== undefined, 10000);
         compare(TestServer.requestCount("orders/" + id + "/photos/*/photoThumb", "GET"), 2);
