@@ -661,27 +661,6 @@ QHash<QString, Drawing> catalogue()
                 p.drawPolyline(
                     QPolygonF({ QPointF(4, 11), QPointF(4, 16), QPointF(16, 16), QPointF(16, 11) }));
             } },
-        { QStringLiteral("upload"),
-            [](QPainter &p) {
-                p.setPen(roundPen(Palette::ink, 1.8));
-                p.drawLine(QPointF(10, 14), QPointF(10, 4));
-                p.drawPolyline(QPolygonF({ QPointF(6.5, 7.5), QPointF(10, 4), QPointF(13.5, 7.5) }));
-                p.drawLine(QPointF(4, 16.5), QPointF(16, 16.5));
-            } },
-        { QStringLiteral("config"),
-            [](QPainter &p) {
-                p.setPen(roundPen(Palette::ink, 1.6));
-                p.setBrush(Qt::NoBrush);
-                p.drawEllipse(QPointF(10, 10), 3, 3);
-                for (int tooth = 0; tooth < 8; ++tooth) {
-                    p.save();
-                    p.translate(10, 10);
-                    p.rotate(tooth * 45);
-                    p.drawLine(QPointF(0, -5), QPointF(0, -7.5));
-                    p.restore();
-                }
-                p.drawEllipse(QPointF(10, 10), 5.5, 5.5);
-            } },
         { QStringLiteral("scanner"),
             [](QPainter &p) {
                 p.setPen(roundPen(Palette::ink, 1.5));

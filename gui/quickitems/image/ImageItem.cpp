@@ -192,35 +192,29 @@ void ImageItem::setGrayscale(bool grayscale)
     Q_EMIT grayscaleChanged();
 }
 
-void ImageItem::applyBrightness(QImage &image, int brightness)
+void ImageItem::applyAdjustments(QImage &image, int brightness, int contrast)
 {
-    if (brightness == 0 || image.isNull())
-        return;
-    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
-        image.convertTo(QImage::Format_ARGB32);
-    uchar table[256];
-    for (int value = 0; value < 256; ++value)
-        table[value] = clampChannel(value + brightness);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            line[x] = qRgb(table[qRed(pixel)], table[qGreen(pixel)], table[qBlue(pixel)]);
-        }
-    }
-}
-
-void ImageItem::applyContrast(QImage &image, int contrast)
-{
-    if (contrast == 0 || image.isNull())
+    if ((brightness == 0 && contrast == 0) || image.isNull())
         return;
     contrast = std::clamp(contrast, -adjustmentLimit, adjustmentLimit);
-    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
-        image.convertTo(QImage::Format_ARGB32);
+    // Brightness first, then contrast, as one table of the 256 levels.
     const double factor = (contrast + 255.0) * 259.0 / (255 * (259 - contrast));
     uchar table[256];
-    for (int value = 0; value < 256; ++value)
-        table[value] = clampChannel(int((value - 128) * factor + 128.0));
+    for (int value = 0; value < 256; ++value) {
+        const int bright = brightness == 0 ? value : clampChannel(value + brightness);
+        table[value] = contrast == 0 ? uchar(bright) : clampChannel(int((bright - 128) * factor + 128.0));
+    }
+    if (image.format() == QImage::Format_Grayscale8) {
+        // Grey levels are opaque already.
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = table[line[x]];
+        }
+        return;
+    }
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
@@ -244,8 +238,7 @@ void ImageItem::refreshImage(Qt::TransformationMode mode)
             shown = rotated(from.scaled(target, Qt::KeepAspectRatio, mode), m_rotation);
         if (m_grayscale && !shown.isNull() && !shown.isGrayscale())
             shown.convertTo(QImage::Format_Grayscale8);
-        applyBrightness(shown, m_brightness);
-        applyContrast(shown, m_contrast);
+        applyAdjustments(shown, m_brightness, m_contrast);
     }
     m_displayed = shown;
     setImplicitSize(shown.width(), shown.height());
@@ -262,8 +255,7 @@ QImage ImageItem::editedImage() const
         return image;
     if (m_grayscale && !image.isGrayscale())
         image.convertTo(QImage::Format_Grayscale8);
-    applyBrightness(image, m_brightness);
-    applyContrast(image, m_contrast);
+    applyAdjustments(image, m_brightness, m_contrast);
     return image;
 }
 

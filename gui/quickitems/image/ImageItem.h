@@ -103,8 +103,8 @@ public:
     static QImage decode(const QByteArray &source);
     static QByteArray fromBase64(const QByteArray &data);
     static QByteArray base64Image(const QByteArray &data);
-    static void applyBrightness(QImage &image, int brightness);
-    static void applyContrast(QImage &image, int contrast);
+    // Brightness, then contrast, on every pixel; the pixels end opaque.
+    static void applyAdjustments(QImage &image, int brightness, int contrast);
 
 Q_SIGNALS:
     void bindintTargetChanged();

@@ -15,14 +15,17 @@
 namespace localserver {
 namespace {
 
-// A PDF of `pages` pages, each saying which it is, with a valid cross-reference table.
+// A PDF of `pages` pages, each saying which it is (an inspection report
+// with its invoice number, for the viewer's find), with an outline of one
+// entry per page and a valid cross-reference table.
 std::string pdf(int pages)
 {
     std::vector<std::string> objects;
     std::string kids;
     for (int p = 0; p < pages; ++p)
         kids += std::to_string(4 + 2 * p) + " 0 R ";
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    const int outlines = 4 + 2 * pages; // the outline root, then one entry a page
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R /Outlines " + std::to_string(outlines) + " 0 R >>");
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     for (int p = 0; p < pages; ++p) {
@@ -31,9 +34,20 @@ std::string pdf(int pages)
             "R >> >> /Contents "
             + std::to_string(5 + 2 * p) + " 0 R >>");
         const std::string text = "BT /F1 24 Tf 72 700 Td (Inspection report, page " + std::to_string(p + 1)
-            + " of " + std::to_string(pages) + ") Tj ET";
+            + " of " + std::to_string(pages) + ") Tj 0 -40 Td (Invoice INV-1001) Tj ET";
         objects.push_back(
             "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream");
+    }
+    objects.push_back("<< /Type /Outlines /First " + std::to_string(outlines + 1) + " 0 R /Last "
+        + std::to_string(outlines + pages) + " 0 R /Count " + std::to_string(pages) + " >>");
+    for (int p = 0; p < pages; ++p) {
+        std::string entry = "<< /Title (Page " + std::to_string(p + 1) + ") /Parent "
+            + std::to_string(outlines) + " 0 R /Dest [" + std::to_string(4 + 2 * p) + " 0 R /Fit]";
+        if (p > 0)
+            entry += " /Prev " + std::to_string(outlines + p) + " 0 R";
+        if (p + 1 < pages)
+            entry += " /Next " + std::to_string(outlines + p + 2) + " 0 R";
+        objects.push_back(entry + " >>");
     }
     std::string out = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
@@ -169,6 +183,10 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
         };
         for (const Demo &d : demo)
             files.add(scope, { d.name, d.type, d.bytes }, d.fields, adam, context);
+        // A picture whose name has no suffix: only its bytes tell it is a PNG.
+        if (owner == &trucks)
+            files.add(scope, { "Scan 0001", "application/octet-stream", image(240, 160, false, 220) },
+                { { "comments", "No suffix" } }, adam, context);
 
         const ListScope photos { store.kinds().findOwned(*owner, "photos"), tenant, owner->path, id };
         files.addPhoto(photos, { "front.jpg", "image/jpeg", image(800, 600, true, 200) },

@@ -166,7 +166,7 @@ public:
     {
         return lastParts(m_session.server(), pattern, QStringLiteral("POST"));
     }
-    // The records listed at a path ("orders/7/files").
+    // The records at a path ("orders/7/files").
     Q_INVOKABLE QVariantList list(const QString &path)
     {
         HttpRequest request;

@@ -14,6 +14,17 @@ TestCase {
     function init() {
         changes.clear();
     }
+    function test_demoTruckReportHasAnOutlineAndItsInvoice() {
+        const files = DocumentsFixture.list("trucks/1/files");
+        const report = files.find(file => file.name === "Annual inspection.pdf");
+        verify(report !== undefined);
+        const page = createTemporaryObject(pageComponent, testCase);
+        page.loadData(DocumentsFixture.fileBytes("trucks/1/files/" + report.id + "/file"));
+        tryCompare(page.document, "pageCount", 3, 10000);
+        findChild(page, "findField").text = "INV-1001";
+        tryCompare(page, "matchCount", 3, 10000);
+        tryCompare(findChild(page, "outline"), "count", 3);
+    }
     function test_findCountsTheMatches() {
         const page = createTemporaryObject(pageComponent, testCase);
         page.loadData(DocumentsFixture.pdfBytes(3, "Invoice"));
