@@ -81,7 +81,9 @@ ColumnLayout {
     QtObject {
         id: d
 
-        readonly property bool addAllowed: !root.readOnly && root.addButtonEnabled
+        readonly property bool addAllowed: addVisible && !root.readOnly && root.addButtonEnabled
+        // Adding through the file record pop-up needs the record's file page.
+        readonly property bool addVisible: !root.editButtonVisible || filePageAvailable
         readonly property bool cameraPageAvailable: pageExists(cameraPageUrl)
         readonly property string cameraPageUrl: "qrc:/qml/pages/shop/CameraPage.qml"
         readonly property bool emailEnabled: {
@@ -90,6 +92,8 @@ ColumnLayout {
         }
         readonly property bool emailPageAvailable: pageExists(emailPageUrl)
         readonly property string emailPageUrl: "qrc:/qml/pages/messengers/sms/SendEmailPage.qml"
+        // Whether the files' table names a file record the program can open.
+        readonly property bool filePageAvailable: root.tableModel !== null && EditFactory.hasModel(root.tableModel.tableName)
         // The record page lives with the record windows, which are built on these controls.
         readonly property string recordPageUrl: "qrc:/qml/EditViewPage.qml"
         readonly property bool rowSelected: root.table.selectedId !== undefined && root.table.selectedId !== null && String(root.table.selectedId) !== ""
@@ -143,6 +147,7 @@ ColumnLayout {
             icon.name: "add"
             objectName: "addButton"
             text: qsTr("Add")
+            visible: d.addVisible
 
             onClicked: {
                 if (root.editButtonVisible)
@@ -165,7 +170,7 @@ ColumnLayout {
             objectName: "editButton"
             rights: root.rights
             text: root.readOnly ? qsTr("View") : qsTr("Edit")
-            visible: root.editButtonVisible
+            visible: root.editButtonVisible && d.filePageAvailable
 
             onClicked: d.openFilePage(root.table.selectedId, false)
         }

@@ -56,6 +56,21 @@ TestCase {
                 "signalName": signalName
             });
     }
+    function test_aFileRecordTheProgramCannotOpenHidesAddAndEdit() {
+        model = AttachmentsFixture.files("claim_files", "claims", "7");
+        host = hostComponent.createObject(testCase, {
+                "recordId": "7"
+            });
+        host.view.tableModel = model;
+        verify(!button("addButton").visible);
+        verify(!button("editButton").visible);
+        verify(button("deleteButton").visible);
+        verify(!AttachmentsFixture.dragFiles(host.view.dropArea, [AttachmentsFixture.writeFile("claim.txt", "c")], false));
+        // A truck's files open their file record.
+        host.view.tableModel = AttachmentsFixture.files("truck_files", "trucks", "7");
+        verify(button("addButton").visible);
+        verify(button("editButton").visible);
+    }
     function test_addSendsOneUploadWithTheFieldsAndReloads() {
         const id = open();
         const path = AttachmentsFixture.writeFile("Cab card.txt", "registration");
