@@ -1,5 +1,6 @@
 #include "EditFactoryTable.h"
 
+#include "models/comments/CommentModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
@@ -35,17 +36,20 @@ template<class Model> EditModel *makeDocument(const Entry &entry, QObject *paren
 // { "name", makeDocument<Model>, "owner-path", "document-types-path" }.
 // clang-format off
 const Entry entries[] = {
+    { "accident_comments", makeOwned<CommentModel>, "accidents" },
     { "accident_files", makeOwned<BaseFileModel>, "accidents" },
     { "accidents" }, // AccidentModel
     { "accounts" }, // AccountModel
     { "api_keys" }, // ApiKeysModel
     { "carrier_charges" }, // CarrierChargeModel
+    { "carrier_comments", makeOwned<CommentModel>, "carriers" },
     { "carrier_contacts" }, // CarrierContactModel
     { "carrier_files", makeOwned<BaseFileModel>, "carriers" },
     { "carrier_insurance" }, // CarrierInsuranceModel
     { "carriers" }, // CarrierModel
     { "changes_log" }, // ChangesLogModel
     { "charges_codes" }, // ChargesCodeModel
+    { "claim_comments", makeOwned<CommentModel>, "claims" },
     { "claim_contacts" }, // ClaimContactModel
     { "claims" }, // ClaimModel
     { "companies" }, // CompanyModel
@@ -57,6 +61,7 @@ const Entry entries[] = {
     { "customers" }, // CustomerModel
     { "dispatch_empty_move" }, // DispatchEmptyMoveModel
     { "driver_charges" }, // DriverChargeModel
+    { "driver_comments", makeOwned<CommentModel>, "drivers" },
     { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
     { "driver_groups" }, // DriverGroupsEditModel
     { "driver_inventory" }, // DriverInventoryModel
@@ -74,6 +79,7 @@ const Entry entries[] = {
     { "fuel_card_providers" }, // FuelCardsProvidersModel
     { "fuel_card_transactions" }, // FuelCardTransactionsModel
     { "fuel_cards" }, // FuelCardModel
+    { "inspection_comments", makeOwned<CommentModel>, "inspections" },
     { "inspection_files", makeOwned<BaseFileModel>, "inspections" },
     { "inspections" }, // InspectionModel
     { "inspections_violations" }, // InspectionViolationModel
@@ -90,6 +96,7 @@ const Entry entries[] = {
     { "order_stop" }, // OrderStopModel
     { "orders" }, // OrderModel
     { "orders_quote" }, // OrderModel
+    { "part_comments", makeOwned<CommentModel>, "parts" },
     { "parts" }, // PartModel
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
@@ -104,11 +111,13 @@ const Entry entries[] = {
     { "stock_order_files", makeOwned<BaseFileModel>, "stock-orders" },
     { "stock_orders" }, // StockOrderModel
     { "tenders" }, // TenderModel
+    { "ticket_comments", makeOwned<CommentModel>, "tickets" },
     { "ticket_files", makeOwned<BaseFileModel>, "tickets" },
     { "tickets" }, // TicketModel
     { "toll_providers" }, // TollProvidersModel
     { "tolls" }, // TollModel
     { "trailer_charges" }, // TrailerChargeModel
+    { "trailer_comments", makeOwned<CommentModel>, "trailers" },
     { "trailer_engine_hours" }, // TrailerEngineHourModel
     { "trailer_files", makeOwned<BaseFileModel>, "trailers" },
     { "trailer_inspections" }, // TrailerInspectionModel
@@ -117,6 +126,7 @@ const Entry entries[] = {
     { "transition_orders" }, // TransitionOrderModel
     { "transponders" }, // TransponderModel
     { "truck_charges" }, // TruckChargeModel
+    { "truck_comments", makeOwned<CommentModel>, "trucks" },
     { "truck_files", makeOwned<BaseFileModel>, "trucks" },
     { "truck_groups" }, // TruckGroupsEditModel
     { "truck_inspections" }, // TruckInspectionModel

@@ -292,7 +292,8 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
         files.add(north.scope("files", "companies", freightLines), { name, "application/pdf", demoPdf() },
             fields, 0, north.context());
     }
-    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria);
+    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria,
+        north.find("orders", "orderNumber", "NW-1001"));
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-assets', '1')");
     return true;
 }

@@ -126,7 +126,7 @@ std::int64_t userId(Database &db, const char *email)
 } // namespace
 
 void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileStore &files,
-    std::int64_t truckId, std::int64_t driverId)
+    std::int64_t truckId, std::int64_t driverId, std::int64_t orderId)
 {
     const std::string tenant = "northwind";
     const auto values = companies.of(tenant);
@@ -136,9 +136,29 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
     const std::int64_t adam = userId(store.database(), "admin@northwind.example.com");
     const std::int64_t sam = userId(store.database(), "safety@northwind.example.com");
 
+    // One outbound inspection of truck 101, with an inbound one after it.
+    const RecordKind &inspections = store.kinds().get("vehicle-inspections");
+    std::int64_t outbound = 0;
+    store.transaction([&] {
+        outbound = store.create({ &inspections, tenant },
+            { { "type", "outbound" }, { "date", day(-3) + "T07:30:00.000Z" }, { "truckId", truckId },
+                { "truckUnitNumber", "101" }, { "miles", "48210" } },
+            context);
+        store.create({ &inspections, tenant },
+            { { "type", "inbound" }, { "date", day(-1) + "T18:10:00.000Z" }, { "truckId", truckId },
+                { "truckUnitNumber", "101" }, { "miles", "49075" },
+                { "outboundInspectionId", std::to_string(outbound) } },
+            context);
+    });
+
     const RecordKind &trucks = store.kinds().get("trucks");
     const RecordKind &drivers = store.kinds().get("drivers");
-    for (const auto &[owner, id] : { std::pair { &trucks, truckId }, std::pair { &drivers, driverId } }) {
+    const RecordKind &orders = store.kinds().get("orders");
+    for (const auto &[owner, id] : { std::pair { &trucks, truckId }, std::pair { &drivers, driverId },
+             std::pair { &orders, orderId }, std::pair { &inspections, outbound } }) {
+        if (id == 0)
+            continue;
+        const bool inspection = owner == &inspections;
         const ListScope scope { store.kinds().findOwned(*owner, "files"), tenant, owner->path, id };
         struct Demo
         {
@@ -175,6 +195,10 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
             { { "comments", "Driver side" } }, context);
         files.addPhoto(photos, { "odometer.jpg", "image/jpeg", image(300, 400, true, 120) },
             nlohmann::json::object(), context);
+        if (inspection)
+            files.addPhoto(photos, { "tires.png", "image/png", image(240, 240, false, 10) },
+                { { "comments", "Front left tire worn near the limit, replace at the next service" } },
+                context);
 
         // Two users' comments with scores; the alert seeded before is Sam's.
         const ListScope comments { store.kinds().findOwned(*owner, "comments"), tenant, owner->path, id };
@@ -188,6 +212,11 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
                     { "actionDate", day(-6) }, { "createdById", sam }, { "date", day(-6) + "T09:15:00.000Z" },
                     { "modifiedById", adam }, { "modifiedDate", day(-5) + "T10:00:00.000Z" } },
                 context);
+            if (owner == &orders || inspection)
+                store.create(comments,
+                    { { "comments", "Call the consignee before arrival" }, { "alert", true },
+                        { "createdById", sam }, { "date", day(-30) + "T08:00:00.000Z" } },
+                    context);
             auto s = store.database().prepare("UPDATE \"" + comments.kind->table()
                 + "\" SET \"createdById\" = ?1, \"date\" = ?2 WHERE tenant_id = ?3 AND \""
                 + KindRegistry::ownerKindField + "\" = ?4 AND \"" + KindRegistry::ownerIdField

@@ -31,6 +31,7 @@ RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind();  // under every kind with attachments
+RecordKind vehicleInspectionsKind();
 RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
