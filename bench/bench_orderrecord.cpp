@@ -140,6 +140,30 @@ void openOrder(benchmark::State &state)
 }
 BENCHMARK(openOrder)->Name("BM_OpenOrder")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The two requests of opening an order apart.
+void requestOf(benchmark::State &state, bool counters)
+{
+    SeededServer &s = seeded(int(state.range(0)));
+    const std::string path
+        = counters ? "/api/app/orders/" + std::to_string(s.order) + "/counters" : recordPath(s.order);
+    for (auto _ : state) {
+        if (!s.get(path)) {
+            state.SkipWithError("the request failed");
+            break;
+        }
+    }
+}
+void BM_OrderRecordOnly(benchmark::State &state)
+{
+    requestOf(state, false);
+}
+BENCHMARK(BM_OrderRecordOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+void BM_OrderCountersOnly(benchmark::State &state)
+{
+    requestOf(state, true);
+}
+BENCHMARK(BM_OrderCountersOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_BareCustomer(benchmark::State &state)
 {
     SeededServer &s = seeded(100000);

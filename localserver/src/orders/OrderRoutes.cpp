@@ -183,6 +183,11 @@ bool OrderRoutes::orders(
     if (rest.size() != 2)
         return false;
     const std::string &what = rest[1];
+    if (what == "counters" && method == "GET") {
+        order(target.scope, id);
+        sendJson(res, 200, counters(target.scope, id, req));
+        return true;
+    }
     const ListScope &scope = target.scope;
     if (what == "macropoint" && (method == "GET" || method == "PUT")) {
         if (!macropointEnabled(scope.tenantId))
@@ -538,6 +543,53 @@ void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int
         { { "date", now() }, { "userId", userId ? nlohmann::json(userId) : nlohmann::json() },
             { "action", action }, { "comment", comment } },
         m_companies.of(scope.tenantId).list());
+}
+
+nlohmann::json OrderRoutes::counters(const ListScope &scope, std::int64_t id, const httplib::Request &req)
+{
+    const RecordKind &kind = *scope.kind;
+    std::vector<std::string> tabs;
+    if (!req.has_param("tabs")) {
+        for (const CounterSpec &counter : kind.counters)
+            tabs.push_back(counter.tab);
+    } else {
+        const std::string named = req.get_param_value("tabs");
+        std::size_t start = 0;
+        while (start <= named.size()) {
+            const std::size_t comma = std::min(named.find(',', start), named.size());
+            if (comma > start)
+                tabs.push_back(named.substr(start, comma - start));
+            start = comma + 1;
+        }
+        if (tabs.empty())
+            throw HttpError::badRequest("The query item \"tabs\" names no tab.");
+    }
+    const auto company = m_companies.of(scope.tenantId);
+    nlohmann::json answer = nlohmann::json::object();
+    for (const std::string &tab : tabs) {
+        const CounterSpec *counter = kind.counter(tab);
+        if (!counter)
+            throw HttpError::badRequest("Unknown tab \"" + tab + "\" for " + kind.path + ".");
+        if (const RecordKind *owned = m_store.kinds().findOwned(kind, counter->kind)) {
+            answer[tab] = m_store.lists().count({ owned, scope.tenantId, kind.path, id }, {}, company.list());
+        } else if (counter->kind == kind.path) {
+            // The order's LTL orders: counted on the index of the key alone.
+            Database &db = m_store.database();
+            auto guard = db.lock();
+            auto statement = db.prepare("SELECT COUNT(*) FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND \""
+                + counter->key + "\" = ?2");
+            statement.bind(1, scope.tenantId);
+            statement.bind(2, id);
+            statement.step();
+            answer[tab] = statement.integer(0);
+        } else {
+            ListRequest request;
+            request.search = { { counter->key, { { "$eq", std::to_string(id) } } } };
+            answer[tab] = m_store.lists().count(
+                { m_store.kinds().find(counter->kind), scope.tenantId, {}, 0 }, request, company.list());
+        }
+    }
+    return answer;
 }
 
 void OrderRoutes::registerOn(Api &api)

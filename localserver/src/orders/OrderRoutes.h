@@ -68,6 +68,8 @@ private:
         const std::string &comment);
     bool macropointEnabled(const std::string &tenantId);
     nlohmann::json iftaMiles(const std::string &tenantId, std::int64_t id);
+    // The tab counters of "orders/<id>/counters" ("tabs" names some; all without it).
+    nlohmann::json counters(const ListScope &scope, std::int64_t id, const httplib::Request &req);
     std::string now() const;
     void sendOrder(const ListScope &scope, std::int64_t id, int status, httplib::Response &res);
 

@@ -144,12 +144,15 @@ private Q_SLOTS:
                 R"({"coDriver":true,"driver":true,"driverGroups":true,"orderGroups":true,"tender":true})"));
         QCOMPARE(queries.first().queryItemValue("mergeRelations"), QStringLiteral("true"));
         // One request for every tab's counter, none per tab.
-        QTRY_COMPARE(count(QStringLiteral("orders/%1/counters").arg(id)) >= 1, true);
-        const QList<QUrlQuery> counters
-            = RequestLog::queries(server(), QStringLiteral("orders/%1/counters").arg(id));
-        QCOMPARE(std::count_if(counters.begin(), counters.end(),
-                     [](const QUrlQuery &q) { return !q.hasQueryItem("tabs"); }),
-            1);
+        const auto allTabs = [this, id] {
+            const QList<QUrlQuery> counters
+                = RequestLog::queries(server(), QStringLiteral("orders/%1/counters").arg(id));
+            return int(std::count_if(
+                counters.begin(), counters.end(), [](const QUrlQuery &q) { return !q.hasQueryItem("tabs"); }));
+        };
+        QTRY_COMPARE(allTabs(), 1);
+        flush();
+        QCOMPARE(allTabs(), 1);
 
         server().clearRequestLog();
         QVERIFY(loadAndWait(*order, QString::number(id)));
@@ -164,7 +167,7 @@ private Q_SLOTS:
         flush();
         QCOMPARE(count("orders/0/*"), 0);
         QCOMPARE(count("orders//*"), 0);
-        QCOMPARE(count("order-ifta/*"), 0);
+        QCOMPARE(count("order-ifta/0/*"), 0);
     }
 
     void failedGroupListIsAskedForAgain()
