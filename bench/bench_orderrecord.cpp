@@ -44,12 +44,14 @@ public:
 
         nlohmann::json places = nlohmann::json::array();
         for (int i = 0; i < 50; ++i)
-            places.push_back({ { "name", "Dock " + std::to_string(i) }, { "city", "City " + std::to_string(i) },
-                { "state", i % 2 ? "IL" : "WI" }, { "latitude", 40.0 + i * 0.05 }, { "longitude", -89.0 - i * 0.05 } });
+            places.push_back({ { "name", "Dock " + std::to_string(i) },
+                { "city", "City " + std::to_string(i) }, { "state", i % 2 ? "IL" : "WI" },
+                { "latitude", 40.0 + i * 0.05 }, { "longitude", -89.0 - i * 0.05 } });
         std::vector<std::int64_t> locations;
         for (const auto &l : post("/api/app/locations/bulk", places))
             locations.push_back(l["id"]);
-        customer = post("/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
+        customer = post(
+            "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
         const auto driver = post("/api/app/drivers/bulk",
             nlohmann::json::array({ { { "firstName", "Bench" }, { "lastName", "Driver" } } }))[0]["id"];
 
@@ -57,9 +59,9 @@ public:
         for (int start = 0; start < orders; start += 5000) {
             nlohmann::json batch = nlohmann::json::array();
             for (int i = start; i < std::min(orders, start + 5000); ++i)
-                batch.push_back({ { "orderNumber", "R-" + std::to_string(1000000 + i) }, { "status", "Assigned" },
-                    { "customerId", customer }, { "driverId", driver }, { "rate", 1000 + i % 500 },
-                    { "pickupId", locations[std::size_t(i) % locations.size()] },
+                batch.push_back({ { "orderNumber", "R-" + std::to_string(1000000 + i) },
+                    { "status", "Assigned" }, { "customerId", customer }, { "driverId", driver },
+                    { "rate", 1000 + i % 500 }, { "pickupId", locations[std::size_t(i) % locations.size()] },
                     { "deliveryLocationId", locations[std::size_t(i + 7) % locations.size()] } });
             for (const auto &o : post("/api/app/orders/bulk", batch))
                 ids.push_back(o["id"]);
@@ -78,7 +80,8 @@ public:
         order = ids[ids.size() / 2];
         nlohmann::json own = nlohmann::json::array();
         for (int i = 0; i < 4; ++i)
-            own.push_back({ { "type", "Stop" }, { "priority", i }, { "locationId", locations[std::size_t(i)] } });
+            own.push_back(
+                { { "type", "Stop" }, { "priority", i }, { "locationId", locations[std::size_t(i)] } });
         post("/api/app/orders/" + std::to_string(order) + "/stops/bulk", own);
     }
 
@@ -121,8 +124,10 @@ SeededServer &seeded(int orders)
 std::string recordPath(std::int64_t order)
 {
     httplib::Params params {
-        { "relations", R"({"coDriver":true,"driver":true,"driverGroups":true,"orderGroups":true,"tender":true})" },
-        { "mergeRelations", "true" }, { "extraData", "true" } };
+        { "relations",
+            R"({"coDriver":true,"driver":true,"driverGroups":true,"orderGroups":true,"tender":true})" },
+        { "mergeRelations", "true" }, { "extraData", "true" }
+    };
     return "/api/app/orders/" + std::to_string(order) + "?" + httplib::detail::params_to_query_str(params);
 }
 

@@ -576,8 +576,8 @@ nlohmann::json OrderRoutes::counters(const ListScope &scope, std::int64_t id, co
             // The order's LTL orders: counted on the index of the key alone.
             Database &db = m_store.database();
             auto guard = db.lock();
-            auto statement = db.prepare("SELECT COUNT(*) FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND \""
-                + counter->key + "\" = ?2");
+            auto statement = db.prepare("SELECT COUNT(*) FROM \"" + kind.table()
+                + "\" WHERE tenant_id = ?1 AND \"" + counter->key + "\" = ?2");
             statement.bind(1, scope.tenantId);
             statement.bind(2, id);
             statement.step();

@@ -147,8 +147,8 @@ private Q_SLOTS:
         const auto allTabs = [this, id] {
             const QList<QUrlQuery> counters
                 = RequestLog::queries(server(), QStringLiteral("orders/%1/counters").arg(id));
-            return int(std::count_if(
-                counters.begin(), counters.end(), [](const QUrlQuery &q) { return !q.hasQueryItem("tabs"); }));
+            return int(std::count_if(counters.begin(), counters.end(),
+                [](const QUrlQuery &q) { return !q.hasQueryItem("tabs"); }));
         };
         QTRY_COMPARE(allTabs(), 1);
         flush();
@@ -322,7 +322,8 @@ private Q_SLOTS:
         const qint64 yard = add("locations", { { "name", "Truck Yard " + answer } });
         const qint64 shipper = add("locations", { { "name", "Shipper " + answer } });
         addOrder({ { "status", "Delivered" }, { "truckId", truck }, { "deliveryLocationId", yard },
-            { "deliveredAt", QDateTime(today.addDays(-1), QTime(16, 0), Qt::UTC).toString(Qt::ISODateWithMs) } });
+            { "deliveredAt",
+                QDateTime(today.addDays(-1), QTime(16, 0), Qt::UTC).toString(Qt::ISODateWithMs) } });
         const qint64 id = addOrder({ { "status", "Assigned" }, { "truckId", truck } });
         auto *stop = new HttpRequest;
         stop->setAutoDelete(true);
@@ -358,7 +359,8 @@ private Q_SLOTS:
         QCOMPARE(confirm.first().at(3).toBool(), true); // the save waits for the answer
         QCOMPARE(count(put, "PUT"), 0);
         if (answer == "take")
-            order->updateStartPointAndSave(confirm.first().at(0).toString(), confirm.first().at(1).toDateTime());
+            order->updateStartPointAndSave(
+                confirm.first().at(0).toString(), confirm.first().at(1).toDateTime());
         else
             order->saveOrder(true);
         QVERIFY(saved.count() > 0 || saved.wait(10000));
