@@ -52,7 +52,7 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         for (std::size_t i = 0; i < orders.size(); ++i) {
             nlohmann::json body = { { "pickupZip", pickups[i % 7] }, { "deliveryZip", deliveries[i % 7] } };
             if (!groups.empty() && i % 3 != 2)
-                body["groupIds"] = nlohmann::json::array({ groups[i % groups.size()] });
+                body["orderGroups"] = nlohmann::json::array({ { { "id", groups[i % groups.size()] } } });
             update("orders", orders[i], body);
         }
         const int sent[] = { 10, 45, 75, 120 };
