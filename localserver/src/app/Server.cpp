@@ -32,11 +32,15 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
 #include "maps/MilesRoutes.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
+#include "orders/MovementRoutes.h"
+#include "orders/OrderLegs.h"
+#include "orders/RateConfRoutes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -156,6 +160,10 @@ struct Server::Parts
         , planner(StateShapes::builtIn())
         , mapServices(mapAccounts, planner)
         , miles(store, companies)
+        , distances(store, companies, planner)
+        , rateConfs(store, companies)
+        , legs(store, companies, events, accounts)
+        , movements(legs)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -207,6 +215,10 @@ struct Server::Parts
     RoutePlanner planner;
     MapServiceRoutes mapServices;
     MilesRoutes miles;
+    DistanceRoutes distances;
+    RateConfRoutes rateConfs;
+    OrderLegs legs;
+    MovementRoutes movements;
     Sinks sinks;
     int port = 0;
 };
@@ -230,6 +242,11 @@ Server::Server(const ServerOptions &options)
         log::info("demo list records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
+    if (options.demo) {
+        const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
+        if (m->rateConfs.writeSamples("northwind", folder))
+            log::info("sample rate confirmations in " + folder.string());
+    }
 
     auto &http = m->http;
     const int threads = options.threads;
@@ -320,7 +337,10 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffPay.extension());
     m->staffPay.registerOn(m->api);
     m->records.addExtension(m->miles.extension());
+    m->records.addExtension(m->movements.extension());
     m->mapServices.registerOn(http);
+    m->distances.registerOn(m->api);
+    m->rateConfs.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;
@@ -336,6 +356,7 @@ Server::Server(const ServerOptions &options)
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
+        m->rateConfs.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }
     m->pickLists.registerOn(m->api);
