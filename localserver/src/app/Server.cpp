@@ -41,6 +41,7 @@
 #include "orders/MovementRoutes.h"
 #include "orders/OrderLegs.h"
 #include "orders/RateConfRoutes.h"
+#include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -164,6 +165,7 @@ struct Server::Parts
         , rateConfs(store, companies)
         , legs(store, companies, events, accounts)
         , movements(legs)
+        , stops(legs)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -219,6 +221,7 @@ struct Server::Parts
     RateConfRoutes rateConfs;
     OrderLegs legs;
     MovementRoutes movements;
+    StopRoutes stops;
     Sinks sinks;
     int port = 0;
 };
@@ -338,6 +341,8 @@ Server::Server(const ServerOptions &options)
     m->staffPay.registerOn(m->api);
     m->records.addExtension(m->miles.extension());
     m->records.addExtension(m->movements.extension());
+    m->records.addExtension(m->stops.extension());
+    m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->distances.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
