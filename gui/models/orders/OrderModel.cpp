@@ -62,7 +62,6 @@ OrderModel::OrderModel(QObject *parent)
     , m_tonuModel(new OrderTonuModel(this))
     , startPointFinder(new TruckStartPointFinder(this))
 {
-    setTableName(QStringLiteral("orders"));
     timeLocationContinuity = ConfigurationManager::getInstance()
                                  ->getValue(ConfigurationManager::OrderTimeLocationContinuity)
                                  .toBool();

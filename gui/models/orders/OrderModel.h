@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class BidsHttpTableModel;
 class ComboBoxListModel;
 class CommentsAllertPopupHelper;
@@ -648,36 +650,44 @@ private:
     void fillSalesModel();
 
     // Loading (OrderModelLoad.cpp).
-    void requestGroups(int loadNumber);
-    void requestMacropoint(int loadNumber);
+    using Countdown = std::function<void()>;
+    void requestGroupList(QPointer<HttpRequest> &request, const QString &path, bool driverGroups,
+        const Countdown &countDown);
+    void requestMacropoint(const Countdown &countDown);
+    void applyGroupList(QPointer<HttpRequest> &request, bool driverGroups, const HttpResult &result);
+    void applyMacropoint(const HttpResult &result);
     void requestOrder(int loadNumber);
-    void finishPreliminary(int loadNumber);
+    void applyNewOrderDefaults(int loadNumber);
     void applyOrderReply(int loadNumber, const HttpResult &result);
-    void applyNewOrderDefaults();
 
     // Saving (OrderModelSave.cpp).
-    bool validateOrder();
-    void sendOrder();
-    void handleSaveReply(bool isNewOrder, const HttpResult &result);
-    void putMacropoint();
-    void finishSave(bool success);
-    void checkStartPointBeforeSave();
+    void handleSaveReply(bool newOrder, const HttpResult &result);
 
     // Shipper and consignee (OrderModelLocations.cpp).
     void requestLocationInfo(bool pickup);
     void applyLocationInfo(bool pickup, const HttpResult &result);
     void clearLocationInfo(bool pickup);
     void createLocation(bool pickup, const QString &zip);
+    void savePhoneInLocation();
+    void findDuplicate(const QString &column, const QString &value, const QStringList &fields,
+        const std::function<void(const QVariantMap &)> &found);
 
-    // Messages (OrderModelTracking.cpp).
+    // Messages and the start point (OrderModelTracking.cpp).
     void requestMessages(int kind);
     void handleShortList(int kind, const HttpResult &result);
+    void composeMessage(bool sendPayUnit, const std::function<void(const QString &)> &deliver);
+
+public:
+    // Asks for the truck's start point at `date`; a different one is put to
+    // the user, and a save waiting on it (continueOrderSave) goes on.
+    void findSuggestedStartPoint(const QDateTime &date, bool continueOrderSave);
+
+private:
 
     // Form settings and tables (OrderModelTables.cpp).
     void addCarrierFields();
     void removeCarrierFields();
     void updateEtaFreeDayColor();
-    void pointTablesAt(const QString &id);
 
     // A request without parent that deletes itself once it has reported.
     static HttpRequest *newRequest();
@@ -848,9 +858,13 @@ private:
     bool needFillMainGroups = false;
     bool groupsLoaded = false;
     bool loadedWithGroups = false;
-    int preliminaryPending = 0;
+    QPointer<HttpRequest> orderGroupsRequest;
+    QPointer<HttpRequest> driverGroupsRequest;
+    QPointer<HttpRequest> macropointRequest;
     int locationInfoRequests[2] = { 0, 0 };
     int distanceRequests = 0;
-    int savedLoadNumber = -1;
-    bool startPointChecked = false;
+    bool orderSaveSent = false;
+    bool fieldsRegistered = false;
+    bool tabsRegistered = false;
+    bool carrierFieldsAdded = false;
 };
