@@ -1,7 +1,10 @@
 #include "EditFactoryTable.h"
 
 #include "models/files/BaseFileModel.h"
+#include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/orders/OrderModel.h"
+#include "models/orders/OrderMovementModel.h"
+#include "models/orders/OrderStopModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -62,7 +65,7 @@ const Entry entries[] = {
     { "customer_files", makeOwned<BaseFileModel>, "customers" },
     { "customer_groups" }, // CustomersGroupModel
     { "customers" }, // CustomerModel
-    { "dispatch_empty_move" }, // DispatchEmptyMoveModel
+    { "dispatch_empty_move", make<DispatchEmptyMoveModel> },
     { "driver_charges" }, // DriverChargeModel
     { "driver_groups" }, // DriverGroupsEditModel
     { "driver_inventory" }, // DriverInventoryModel
@@ -87,13 +90,13 @@ const Entry entries[] = {
     { "locations" }, // LocationModel
     { "maintenance_files", makeOwned<BaseFileModel>, "maintenances" },
     { "maintenances" }, // MaintenanceModel
-    { "movements" }, // OrderMovementModel
+    { "movements", make<OrderMovementModel> },
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
     { "order_bids" }, // OrderBidsModel
     { "order_charges" }, // OrderChargeModel
     { "order_dispatch" }, // OrderDispatchModel
     { "order_groups" }, // OrderGroupsEditModel
-    { "order_stop" }, // OrderStopModel
+    { "order_stop", make<OrderStopModel> },
     { "orders", make<OrderModel> },
     { "orders_quote", makeQuoteOrder },
     { "parts" }, // PartModel
