@@ -5,6 +5,7 @@
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderMovementModel.h"
 #include "models/orders/OrderStopModel.h"
+#include "models/orders/RateConfParsePreviewModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -102,7 +103,7 @@ const Entry entries[] = {
     { "parts" }, // PartModel
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
-    { "rate_conf_parse_preview" }, // RateConfParsePreviewModel
+    { "rate_conf_parse_preview", make<RateConfParsePreviewModel> },
     { "saint_john" }, // SaintJohnParametersModel
     { "scheduled_jobs" }, // ScheduledJobModel
     { "service_providers" }, // ServiceProviderModel

@@ -342,6 +342,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->miles.extension());
     m->records.addExtension(m->movements.extension());
     m->records.addExtension(m->stops.extension());
+    m->records.addExtension(m->stops.orderCreation());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->distances.registerOn(m->api);

@@ -243,3 +243,96 @@ void StopRoutes::registerOn(Api &api)
 }
 
 } // namespace localserver
+
+namespace localserver {
+
+RecordRoutes::Extension StopRoutes::orderCreation()
+{
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res) {
+        if (req.method != "POST" || target.scope.kind->owned || target.scope.kind->path != "orders"
+            || !target.rest.empty())
+            return false;
+        const auto body = JsonBody::parseValue(req.body);
+        if (!body || !body->is_object() || !body->contains("stops"))
+            return false; // an order without stops is the generic create's
+        createOrder(target, req, res);
+        return true;
+    };
+}
+
+std::int64_t StopRoutes::locationOf(const RecordTarget &target, const nlohmann::json &stop)
+{
+    const std::string &tenantId = target.scope.tenantId;
+    const auto id = stop.find("locationId");
+    if (id != stop.end() && id->is_number_integer() && id->get<std::int64_t>() > 0) {
+        const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
+        if (!m_legs.store().exists(locations, id->get<std::int64_t>()))
+            throw HttpError::badRequest("No locations record " + std::to_string(id->get<std::int64_t>()) + ".");
+        return id->get<std::int64_t>();
+    }
+    const auto location = stop.find("location");
+    if (location == stop.end() || !location->is_object())
+        return 0;
+    nlohmann::json fields = nlohmann::json::object();
+    for (const char *key : { "name", "address", "city", "state", "zip", "country" })
+        fields[key] = textOf(*location, key);
+    if (fields["name"].get<std::string>().empty())
+        fields["name"] = fields["address"].get<std::string>().empty() ? std::string("Unnamed location")
+                                                                        : fields["address"].get<std::string>();
+    const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
+    return m_legs.store().create(locations, fields, m_legs.context(tenantId), &target.author);
+}
+
+void StopRoutes::createOrder(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const JsonBody body = JsonBody::parse(req);
+    const nlohmann::json &in = body.json();
+    if (!in["stops"].is_array())
+        throw HttpError::badRequest("\"stops\" must be an array.");
+    const RecordKind &orders = *target.scope.kind;
+    nlohmann::json fields = nlohmann::json::object();
+    for (const auto &[key, value] : in.items())
+        if (const FieldSpec *field = orders.field(key); field && !field->internal)
+            fields[key] = value;
+    if (const FieldSpec *number = orders.field("orderNumber"); number && number->required && !fields.contains("orderNumber"))
+        fields["orderNumber"] = "RC-" + (textOf(in, "loadNumber").empty() ? std::string("order") : textOf(in, "loadNumber"));
+
+    const std::string &tenantId = target.scope.tenantId;
+    const auto context = m_legs.context(tenantId);
+    nlohmann::json created;
+    m_legs.store().transaction([&] {
+        const std::int64_t orderId = m_legs.store().create(target.scope, fields, context, &target.author);
+        RecordTarget stopsTarget = target;
+        stopsTarget.scope = m_legs.owned(tenantId, "stops", orderId);
+        int priority = 0;
+        for (const auto &s : in["stops"]) {
+            if (!s.is_object())
+                throw HttpError::badRequest("Every stop must be an object.");
+            std::string type = "Stop";
+            const auto t = s.find("type");
+            if (t != s.end() && t->is_number_integer()) {
+                const auto value = t->get<std::int64_t>();
+                const std::int64_t values[] = { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 };
+                const auto at = std::find(std::begin(values), std::end(values), value);
+                if (at == std::end(values))
+                    throw HttpError::badRequest("Unknown stop type " + std::to_string(value) + ".");
+                type = typeKeys[std::size_t(at - std::begin(values))];
+            } else if (t != s.end() && t->is_string()) {
+                if (!isTypeKey(*t))
+                    throw HttpError::badRequest("Unknown stop type " + t->get<std::string>() + ".");
+                type = *t;
+            }
+            nlohmann::json stop = { { "type", type }, { "status", "Available" }, { "priority", ++priority },
+                { "scheduledDateFrom", s.value("scheduledDateFrom", nlohmann::json()) },
+                { "scheduledDateTo", s.value("scheduledDateTo", nlohmann::json()) } };
+            if (const std::int64_t location = locationOf(target, s))
+                stop["locationId"] = location;
+            const std::int64_t stopId = m_legs.store().create(stopsTarget.scope, stop, context, &target.author);
+            moveOrder(stopsTarget, *m_legs.store().read(stopsTarget.scope, stopId, context));
+        }
+        created = *m_legs.order(tenantId, orderId);
+    });
+    sendJson(res, 200, created);
+}
+
+} // namespace localserver

@@ -23,6 +23,10 @@ class OrderLegs;
 //        delivery stop moves the order's location and dates with it.
 //        Changed actual dates write history CheckInCheckOutTimeEdit; every
 //        write sends event 1150.
+//   POST orders with "stops" [{"type" (number or key), "scheduledDateFrom",
+//        "scheduledDateTo", "priority", "locationId" or "location" {"name",
+//        "address", "city", "state", "zip", "country", "phoneNumber"}}]
+//        the order with its stops; a "location" becomes a stored location.
 //   PUT edi-tender-stops/<s>/appointment {"dateFrom", "dateTo", "lateReason"}
 //        the stop's new scheduled dates; only for a stop linked to a tender
 //        stop (404). Answers {"warnings": [...]}: a truck that arrived after
@@ -35,6 +39,7 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    RecordRoutes::Extension orderCreation();
     void registerOn(Api &api);
 
     static bool isTypeKey(const std::string &key);
@@ -47,6 +52,8 @@ private:
     double maxPayUnit(const std::string &tenantId, std::int64_t orderId);
     bool stopEditable(const std::string &tenantId, std::int64_t orderId);
     void moveOrder(const RecordTarget &target, const nlohmann::json &stop);
+    void createOrder(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    std::int64_t locationOf(const RecordTarget &target, const nlohmann::json &stop);
 
     OrderLegs &m_legs;
 };

@@ -43,6 +43,18 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
         if (std::find(orders->children.begin(), orders->children.end(), child) == orders->children.end())
             orders->children.push_back(child);
 
+    // What an order made from a rate confirmation carries.
+    addMissing(*orders,
+        { indexed(text("loadNumber", "Load number")), text("pickupNumber", "Pickup numbers"),
+            text("deliveryNumber", "Delivery numbers"), text("commodity", "Commodity"),
+            text("equipmentType", "Equipment"), field("weight", FieldType::Number, "Weight"),
+            field("pallets", FieldType::Integer, "Pallets"), text("pieces", "Pieces"),
+            field("cargoValue", FieldType::Number, "Cargo value"), field("payUnit", FieldType::Number, "Gross pay"),
+            text("temperatureMin", "Temperature from"), text("temperatureMax", "Temperature to"),
+            field("loadedMiles", FieldType::Number, "Loaded miles"), key("billCustomerId", "Bill to"),
+            key("invoicingCompanyId", "Invoicing company"), text("billingMethod", "Billing method"),
+            text("billingType", "Billing type") });
+
     // Trailers may be dropped at drop-and-hook locations (where the company limits drops).
     if (RecordKind *locations = kindAt(kinds, "locations"))
         addMissing(*locations, { withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) });
