@@ -31,8 +31,8 @@ TEST_F(Distance, RoadMilesSplitBetweenStatesTheSameEveryTime)
     const Reply first = distance({ std::to_string(places[0]), std::to_string(places[1]) });
     ASSERT_EQ(first.status, 200) << first.body;
     const nlohmann::json answer = first.json;
-    for (const char *key :
-        { "distance", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy", "milesPerState" })
+    for (const char *key : { "distance", "pointDistance", "tollDistance", "tollCost", "polyline",
+             "calculatedBy", "milesPerState" })
         EXPECT_TRUE(answer.contains(key)) << key;
     const double straight = geo::miles({ 41.58, -87.33 }, { 41.6528, -83.5379 });
     EXPECT_NEAR(answer["distance"].get<double>(), straight * 1.17, 0.001);

@@ -17,7 +17,8 @@ protected:
     {
         RecordTest::SetUp();
         places = seed("locations",
-            { { { "name", "Gary Yard" }, { "latitude", 41.58 }, { "longitude", -87.33 }, { "dropAndHook", true } },
+            { { { "name", "Gary Yard" }, { "latitude", 41.58 }, { "longitude", -87.33 },
+                  { "dropAndHook", true } },
                 { { "name", "Toledo Dock" }, { "latitude", 41.6528 }, { "longitude", -83.5379 } },
                 { { "name", "Akron Lot" }, { "latitude", 41.08 }, { "longitude", -81.52 } } });
         order = seed("orders", { { { "orderNumber", "LEG-1" }, { "rate", 1800 } } })[0];
@@ -57,7 +58,8 @@ TEST_F(OrderLegs, StopWritesFollowTheirRules)
     EXPECT_TRUE(read.json["actualDateFrom"].is_null()); // a new stop has no arrival yet
     EXPECT_EQ(read.json["extraData"]["maxPayUnit"], 1800);
     EXPECT_EQ(read.json["extraData"]["isStopEditable"], true);
-    EXPECT_LT(read.json["priority"].get<int>(), get(stops + "/" + std::to_string(second)).json["priority"].get<int>());
+    EXPECT_LT(read.json["priority"].get<int>(),
+        get(stops + "/" + std::to_string(second)).json["priority"].get<int>());
     EXPECT_EQ(get(stops + "/max-pay-unit").json["maxPayUnit"], 1800);
 
     // A stored stop takes its arrival; a dispatched one keeps type and location.
@@ -89,16 +91,19 @@ TEST_F(OrderLegs, AppointmentsOnlyForTenderStops)
     const std::int64_t plain = addStop({ { "type", "Stop" } });
     const nlohmann::json appointment
         = { { "dateFrom", "2026-03-02T08:00:00Z" }, { "dateTo", "2026-03-02T09:00:00Z" } };
-    EXPECT_EQ(send("PUT", "edi-tender-stops/" + std::to_string(plain) + "/appointment", appointment).status, 404);
+    EXPECT_EQ(
+        send("PUT", "edi-tender-stops/" + std::to_string(plain) + "/appointment", appointment).status, 404);
     EXPECT_EQ(send("PUT", "edi-tender-stops/999999/appointment", appointment).status, 404);
 
-    const std::int64_t tendered = seed(stops, { { { "type", "Delivery" }, { "tenderStopId", 77 },
-                                                    { "actualDateFrom", "2026-03-02T11:00:00Z" } } })[0];
+    const std::int64_t tendered = seed(stops,
+        { { { "type", "Delivery" }, { "tenderStopId", 77 },
+            { "actualDateFrom", "2026-03-02T11:00:00Z" } } })[0];
     const std::string path = "edi-tender-stops/" + std::to_string(tendered) + "/appointment";
     const Reply late = send("PUT", path, appointment);
     ASSERT_EQ(late.status, 200) << late.body;
     ASSERT_EQ(late.json["warnings"].size(), 1u);
-    EXPECT_EQ(get(stops + "/" + std::to_string(tendered)).json["scheduledDateTo"], "2026-03-02T09:00:00.000Z");
+    EXPECT_EQ(
+        get(stops + "/" + std::to_string(tendered)).json["scheduledDateTo"], "2026-03-02T09:00:00.000Z");
     nlohmann::json excused = appointment;
     excused["lateReason"] = "TRAFFIC";
     EXPECT_TRUE(send("PUT", path, excused).json["warnings"].empty());
@@ -107,9 +112,11 @@ TEST_F(OrderLegs, AppointmentsOnlyForTenderStops)
 TEST_F(OrderLegs, MovementsReadWithTheirContext)
 {
     const auto legs = seed(movements,
-        { { { "status", "Empty" }, { "priority", 1 }, { "locationId", places[2] }, { "locationEndId", places[0] } },
-            { { "status", "Loaded" }, { "priority", 2 }, { "locationId", places[0] }, { "locationEndId", places[1] },
-                { "driverSettlementId", 5 }, { "settlementDriverSkipped", "Paid" }, { "driverId", 1 },
+        { { { "status", "Empty" }, { "priority", 1 }, { "locationId", places[2] },
+              { "locationEndId", places[0] } },
+            { { "status", "Loaded" }, { "priority", 2 }, { "locationId", places[0] },
+                { "locationEndId", places[1] }, { "driverSettlementId", 5 },
+                { "settlementDriverSkipped", "Paid" }, { "driverId", 1 },
                 { "driverGroups", { { { "id", 1 } } } } } });
     const Reply empty = get(movements + "/" + std::to_string(legs[0]), { { "extraData", "true" } });
     ASSERT_EQ(empty.status, 200) << empty.body;
@@ -148,7 +155,8 @@ TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
     const std::int64_t truck = seed("trucks", { { { "unitNumber", "E-1" } } })[0];
     const auto legs = seed(movements,
         { { { "status", "Loaded" }, { "priority", 1 }, { "truckId", truck }, { "trailerId", 2 },
-              { "locationId", places[0] }, { "locationEndId", places[1] }, { "dateTo", "2026-03-03T12:00:00Z" } },
+              { "locationId", places[0] }, { "locationEndId", places[1] },
+              { "dateTo", "2026-03-03T12:00:00Z" } },
             { { "status", "Loaded" }, { "priority", 2 }, { "truckId", truck } } });
     const std::string first = movements + "/" + std::to_string(legs[0]);
     const Reply info = get(first + "/new-empty-move-info");
@@ -160,7 +168,8 @@ TEST_F(OrderLegs, EmptyMovesFollowALoadedMovement)
     EXPECT_EQ(info.json["dateTo"], "2026-03-03T12:00:00.000Z");
 
     EXPECT_EQ(send("POST", first + "/add-empty-move", { { "locationId", places[2] } }).status, 400);
-    EXPECT_EQ(send("POST", first + "/add-empty-move", { { "endDate", "2026-03-03T15:00:00Z" }, { "locationId", 999999 } })
+    EXPECT_EQ(send("POST", first + "/add-empty-move",
+                  { { "endDate", "2026-03-03T15:00:00Z" }, { "locationId", 999999 } })
                   .status,
         400);
     const Reply added = send("POST", first + "/add-empty-move",
@@ -196,7 +205,9 @@ TEST_F(OrderLegs, DropsOnlyAtDropAndHookWhereLimited)
     const auto northLegs = seed(movements, { { { "status", "Loaded" }, { "trailerId", 4 } } });
     nlohmann::json anywhere = drop;
     anywhere["locationId"] = places[1];
-    EXPECT_EQ(send("POST", movements + "/" + std::to_string(northLegs[0]) + "/add-empty-move", anywhere).status, 200);
+    EXPECT_EQ(
+        send("POST", movements + "/" + std::to_string(northLegs[0]) + "/add-empty-move", anywhere).status,
+        200);
 }
 
 } // namespace

@@ -83,10 +83,11 @@ TEST_F(RateConfirmations, RefusesWhatIsNoRateConfirmationOfOurs)
 
 TEST_F(RateConfirmations, MatchesStopsByZipAndCity)
 {
-    const nlohmann::json stops = { { { "itemId", 0 }, { "name", "x" }, { "address", "2200 South Halsted Street" },
-                                       { "city", "CHICAGO" }, { "state", "IL" }, { "zip", "60608" },
-                                       { "country", "US" } },
-        { { "itemId", 1 }, { "city", "Chicago" }, { "zip", "99999" } }, { { "itemId", 2 }, { "city", nullptr } } };
+    const nlohmann::json stops
+        = { { { "itemId", 0 }, { "name", "x" }, { "address", "2200 South Halsted Street" },
+                { "city", "CHICAGO" }, { "state", "IL" }, { "zip", "60608" }, { "country", "US" } },
+              { { "itemId", 1 }, { "city", "Chicago" }, { "zip", "99999" } },
+              { { "itemId", 2 }, { "city", nullptr } } };
     const Reply reply = send("POST", "orders/match-stops-locations", { { "stops", stops } });
     ASSERT_EQ(reply.status, 200) << reply.body;
     ASSERT_EQ(reply.json.size(), 3u);
@@ -96,7 +97,8 @@ TEST_F(RateConfirmations, MatchesStopsByZipAndCity)
     EXPECT_EQ(reply.json[0]["locations"][0]["address"], "2200 S Halsted St");
     EXPECT_TRUE(reply.json[1]["locations"].empty());
     EXPECT_TRUE(reply.json[2]["locations"].empty());
-    EXPECT_EQ(send("POST", "orders/match-stops-locations", { { "stops", { { { "city", "x" } } } } }).status, 400);
+    EXPECT_EQ(
+        send("POST", "orders/match-stops-locations", { { "stops", { { { "city", "x" } } } } }).status, 400);
 }
 
 TEST_F(RateConfirmations, TheHookHandsOutTheSamples)
@@ -115,8 +117,9 @@ TEST_F(RateConfirmations, TheHookHandsOutTheSamples)
         ASSERT_TRUE(bytes.has_value());
         EXPECT_TRUE(RateConfirmation::isPdf(*bytes));
     }
-    EXPECT_EQ(names, (std::vector<std::string> { "rc-known-locations.pdf", "rc-near-address.pdf",
-                         "rc-new-customer.pdf", "rc-used-load-number.pdf" }));
+    EXPECT_EQ(names,
+        (std::vector<std::string> { "rc-known-locations.pdf", "rc-near-address.pdf", "rc-new-customer.pdf",
+            "rc-used-load-number.pdf" }));
 }
 
 } // namespace

@@ -122,8 +122,8 @@ bool RateConfParserStopsModel::setData(const QModelIndex &index, const QVariant 
 QHash<int, QByteArray> RateConfParserStopsModel::roleNames() const
 {
     return { { NameRole, "name" }, { AddressRole, "address" }, { CityRole, "city" }, { StateRole, "state" },
-        { ZipRole, "zip" }, { CountryRole, "country" }, { DateFromRole, "dateFrom" }, { DateToRole, "dateTo" },
-        { PhoneRole, "phone" }, { TypeRole, "type" } };
+        { ZipRole, "zip" }, { CountryRole, "country" }, { DateFromRole, "dateFrom" },
+        { DateToRole, "dateTo" }, { PhoneRole, "phone" }, { TypeRole, "type" } };
 }
 
 void RateConfParserStopsModel::fill(const QVariantList &stops)
@@ -150,7 +150,8 @@ void RateConfParserStopsModel::fill(const QVariantList &stops)
         s.stopNumber = map.value(QStringLiteral("stopNumber")).toString();
         m_stops.append(s);
     }
-    const auto firstPickup = std::find_if(m_stops.begin(), m_stops.end(), [](const Stop &s) { return s.type == Type::Pickup; });
+    const auto firstPickup
+        = std::find_if(m_stops.begin(), m_stops.end(), [](const Stop &s) { return s.type == Type::Pickup; });
     qsizetype shipper = -1;
     if (firstPickup != m_stops.end()) {
         firstPickup->type = Type::OrderPickup;
@@ -190,7 +191,8 @@ QVariantList RateConfParserStopsModel::toVariantList() const
     for (qsizetype i = 0; i < m_stops.size(); ++i) {
         const Stop &s = m_stops.at(i);
         QVariantMap map { { QStringLiteral("scheduledDateFrom"), s.dateFrom },
-            { QStringLiteral("scheduledDateTo"), s.dateTo }, { QStringLiteral("type"), static_cast<int>(s.type) },
+            { QStringLiteral("scheduledDateTo"), s.dateTo },
+            { QStringLiteral("type"), static_cast<int>(s.type) },
             { QStringLiteral("priority"), int(i + 1) } };
         if (s.locationId.isValid())
             map.insert(QStringLiteral("locationId"), s.locationId.toUInt());

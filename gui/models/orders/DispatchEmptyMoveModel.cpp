@@ -7,19 +7,6 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
-namespace {
-
-QList<QVariant> groupIds(const QVariant &groups)
-{
-    QList<QVariant> ids;
-    const QVariantList list = groups.toList();
-    for (const QVariant &group : list)
-        ids.append(group.toMap().value(QStringLiteral("id")));
-    return ids;
-}
-
-} // namespace
-
 DispatchEmptyMoveModel::DispatchEmptyMoveModel(QObject *parent)
     : EditModel(QString::fromLatin1(viewSourceUrl), parent)
     , m_driverGroupsModel(new MultiComboBoxModel(this))
@@ -181,11 +168,12 @@ void DispatchEmptyMoveModel::calculateDistance()
     }
     setDistanceCalculating(true);
     const DB::ForeignKey origin = m_originId, destination = m_destinationId, truck = m_truckId;
-    LegRoute::request(
-        origin, destination, this, [this, serial, origin, destination, truck](const LegRoute &route, const QString &text) {
+    LegRoute::request(origin, destination, this,
+        [this, serial, origin, destination, truck](const LegRoute &route, const QString &text) {
             if (serial != distanceRequestCount)
                 return; // a newer request owns the state
-            if (text.isEmpty() && origin == m_originId && destination == m_destinationId && truck == m_truckId) {
+            if (text.isEmpty() && origin == m_originId && destination == m_destinationId
+                && truck == m_truckId) {
                 setDistance(route.distance);
                 m_route = route;
                 m_route.milesPerState = QVariant(); // an empty move keeps no per-state miles
@@ -245,7 +233,8 @@ void DispatchEmptyMoveModel::requestNewMoveInfo()
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("orders/%1/movements/%2/new-empty-move-info").arg(m_orderId).arg(m_movementId));
+    request->get(
+        QStringLiteral("orders/%1/movements/%2/new-empty-move-info").arg(m_orderId).arg(m_movementId));
 }
 
 void DispatchEmptyMoveModel::applyNewMoveInfo(const QVariantMap &row)
@@ -255,8 +244,7 @@ void DispatchEmptyMoveModel::applyNewMoveInfo(const QVariantMap &row)
     m_trailerId = DB::ForeignKey(row.value(QStringLiteral("trailerId")).toString());
     m_startDate = row.value(QStringLiteral("dateTo")).toDateTime();
     m_trucksModel->addItem(row.value(QStringLiteral("unitNumber")).toString(), truck.toString());
-    if (m_driverGroupsModel->rowCount() > 0)
-        m_driverGroupsModel->setCheckedValues(groupIds(row.value(QStringLiteral("driverGroups"))));
+    groupsLoader->checkGroups(row.value(QStringLiteral("driverGroups")));
     if (truck != m_truckId) {
         m_truckId = truck;
         calculateDistance();
@@ -275,7 +263,8 @@ void DispatchEmptyMoveModel::saveModel()
     params.insert(QStringLiteral("locationId"), m_destinationId);
     params.insert(QStringLiteral("dropAndHookTrailer"), m_dropAndHookTrailer);
     params.insert(QStringLiteral("newTrailerId"), m_newTrailerId);
-    params.insert(QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
+    params.insert(
+        QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(

@@ -35,7 +35,8 @@ void DriverGroupsLoader::load(std::function<void()> next)
                         groups->add(row.value(QStringLiteral("name")).toString(), id, false);
                 }
             } else {
-                Q_EMIT failed(result.errorText.isEmpty() ? tr("Unable to load driver groups.") : result.errorText);
+                Q_EMIT failed(
+                    result.errorText.isEmpty() ? tr("Unable to load driver groups.") : result.errorText);
                 request->deleteLater();
                 request = nullptr;
             }
@@ -43,4 +44,15 @@ void DriverGroupsLoader::load(std::function<void()> next)
         },
         Qt::QueuedConnection);
     request->get(QStringLiteral("drivers/groups"));
+}
+
+void DriverGroupsLoader::checkGroups(const QVariant &groups)
+{
+    if (groups->rowCount() == 0)
+        return;
+    QList<QVariant> ids;
+    const QVariantList list = groups.toList();
+    for (const QVariant &group : list)
+        ids.append(group.toMap().value(QStringLiteral("id")));
+    groups->setCheckedValues(ids);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 
 #include <functional>
 
@@ -22,6 +23,9 @@ public:
     // Runs `next` once the groups are there (or failed); a failure reports
     // its text through failed() first.
     void load(std::function<void()> next);
+    // Checks exactly the groups of a reply's "driverGroups" array (objects
+    // with an "id"); nothing while the choices are not loaded.
+    void checkGroups(const QVariant &groups);
 
 Q_SIGNALS:
     void failed(const QString &errorText);

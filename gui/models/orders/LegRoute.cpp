@@ -39,12 +39,14 @@ void LegRoute::request(
         [callback](const HttpResult &result) {
             const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();
             if (!result.isSuccess())
-                callback({}, result.errorText.isEmpty() ? QObject::tr("Unable to calculate the distance.")
-                                                        : result.errorText);
+                callback({},
+                    result.errorText.isEmpty() ? QObject::tr("Unable to calculate the distance.")
+                                               : result.errorText);
             else
                 callback(fromRow(row), QString()); // an empty row: no route, distance 0
         },
         Qt::QueuedConnection);
     request->post(QStringLiteral("maps/distance"),
-        HttpParams { { QStringLiteral("ids"), QVariantList { origin.toString(), destination.toString() } } }, 0);
+        HttpParams { { QStringLiteral("ids"), QVariantList { origin.toString(), destination.toString() } } },
+        0);
 }

@@ -208,8 +208,8 @@ void OrderMovementModel::requestMovement()
             if (result.isSuccess() && !recordValues.isEmpty())
                 applyMovement(recordValues);
             else
-                m_errorText
-                    = result.errorText.isEmpty() && recordValues.isEmpty() ? tr("Not found!") : result.errorText;
+                m_errorText = result.errorText.isEmpty() && recordValues.isEmpty() ? tr("Not found!")
+                                                                                   : result.errorText;
             Q_EMIT loaded(false);
         },
         Qt::QueuedConnection);
@@ -245,13 +245,7 @@ void OrderMovementModel::applyMovement(const QVariantMap &row)
     m_isOldOrder = row.value(QStringLiteral("extraData.newOrder")).toBool();
     m_powerOnly = row.value(QStringLiteral("extraData.powerOnly")).toBool();
     m_isLtlOrder = row.value(QStringLiteral("generalOrderId")).toUInt() != 0;
-    if (m_driverGroupsModel->rowCount() > 0) {
-        QList<QVariant> ids;
-        const QVariantList groups = row.value(QStringLiteral("driverGroups")).toList();
-        for (const QVariant &group : groups)
-            ids.append(group.toMap().value(QStringLiteral("id")));
-        m_driverGroupsModel->setCheckedValues(ids);
-    }
+    groupsLoader->checkGroups(row.value(QStringLiteral("driverGroups")));
     Q_EMIT dataChanged();
     Q_EMIT originIdChanged();
 }
@@ -273,7 +267,8 @@ void OrderMovementModel::saveModel()
     params.insert(QStringLiteral("locationId"), m_originId);
     m_route.insertInto(params, true);
     params.insert(QStringLiteral("payUnit"), m_targetCost);
-    params.insert(QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
+    params.insert(
+        QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
     if (RightsChecker::getInstance()->hasRight(RightsChecker::OrderEditDistance))
         params.insert(QStringLiteral("distance"), m_distance);
     auto *request = new HttpRequest;

@@ -50,8 +50,8 @@ class OrderStopModel : public EditModel
     Q_PROPERTY(bool trailerDropLimitation READ trailerDropLimitation CONSTANT)
     Q_PROPERTY(bool areStopDatesMandatory READ areStopDatesMandatory NOTIFY areStopDatesMandatoryChanged
             BINDABLE bindableAreStopDatesMandatory)
-    Q_PROPERTY(bool startPointCheckRequired READ startPointCheckRequired WRITE setStartPointCheckRequired NOTIFY
-            dataChanged)
+    Q_PROPERTY(bool startPointCheckRequired READ startPointCheckRequired WRITE setStartPointCheckRequired
+            NOTIFY dataChanged)
 
 public:
     enum class Type {

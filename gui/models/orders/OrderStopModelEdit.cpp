@@ -47,7 +47,8 @@ void OrderStopModel::initialise()
     m_trailerDropLimitation
         = ConfigurationManager::getInstance()->getValue(ConfigurationManager::TrailerDropLimitation).toBool();
     fillTypes();
-    for (const Status status : { Status::Available, Status::InProgress, Status::Dispatched, Status::CheckedIn })
+    for (const Status status :
+        { Status::Available, Status::InProgress, Status::Dispatched, Status::CheckedIn })
         m_statusModel->addItem(getStatusName(status), static_cast<int>(status));
 }
 
@@ -72,13 +73,13 @@ bool OrderStopModel::isLateReasonMandatory() const
 }
 
 // Plain fields: a change emits dataChanged().
-#define FERROW_STOP_SETTER(Setter, member, Type)                                                                \
-    void OrderStopModel::Setter(Type value)                                                                 \
-    {                                                                                                       \
-        if (member == value)                                                                                \
-            return;                                                                                         \
-        member = value;                                                                                     \
-        Q_EMIT dataChanged();                                                                               \
+#define FERROW_STOP_SETTER(Setter, member, Type)                                                             \
+    void OrderStopModel::Setter(Type value)                                                                  \
+    {                                                                                                        \
+        if (member == value)                                                                                 \
+            return;                                                                                          \
+        member = value;                                                                                      \
+        Q_EMIT dataChanged();                                                                                \
     }
 FERROW_STOP_SETTER(setDateFrom, m_dateFrom, const QDateTime &)
 FERROW_STOP_SETTER(setRealDateTo, m_realDateTo, const QDateTime &)
@@ -175,8 +176,8 @@ void OrderStopModel::clear()
     m_type = Type::Stop;
     m_startPointCheckRequired = false;
     m_status = Status::InProgress;
-    m_areStopDatesMandatory
-        = EditFieldsHelper::instance()->isRequired(QStringLiteral("orders"), QStringLiteral("StopsFromTo"), false, false);
+    m_areStopDatesMandatory = EditFieldsHelper::instance()->isRequired(
+        QStringLiteral("orders"), QStringLiteral("StopsFromTo"), false, false);
     Q_EMIT typeChanged();
     Q_EMIT datesChanged();
     Q_EMIT dataChanged();
@@ -228,8 +229,8 @@ void OrderStopModel::loadExisting()
             if (result.isSuccess() && !recordValues.isEmpty()) {
                 applyStop(recordValues);
             } else {
-                m_errorText
-                    = result.errorText.isEmpty() && recordValues.isEmpty() ? tr("Not found!") : result.errorText;
+                m_errorText = result.errorText.isEmpty() && recordValues.isEmpty() ? tr("Not found!")
+                                                                                   : result.errorText;
             }
             Q_EMIT loaded(false);
         },
@@ -301,8 +302,8 @@ void OrderStopModel::clone(const QString &id)
         [this](const HttpResult &result) {
             recordValues = result.parser ? result.parser->first() : QVariantMap();
             if (!result.isSuccess()) {
-                m_errorText
-                    = result.errorText.isEmpty() && recordValues.isEmpty() ? tr("Not found!") : result.errorText;
+                m_errorText = result.errorText.isEmpty() && recordValues.isEmpty() ? tr("Not found!")
+                                                                                   : result.errorText;
                 Q_EMIT loaded(false);
                 return;
             }
@@ -338,7 +339,8 @@ HttpParams OrderStopModel::saveBody() const
     if (m_status != Status::Dispatched) {
         // A type the client does not know goes back as the service sent it.
         const QString type = keyName(m_type);
-        params.insert(QStringLiteral("type"), type.isEmpty() ? recordValues.value(QStringLiteral("type")) : type);
+        params.insert(
+            QStringLiteral("type"), type.isEmpty() ? recordValues.value(QStringLiteral("type")) : type);
         params.insert(QStringLiteral("locationId"), m_locationId);
     }
     if (!isNew()) {
@@ -351,8 +353,9 @@ HttpParams OrderStopModel::saveBody() const
 void OrderStopModel::saveModel()
 {
     const QDateTime storedTo = recordValues.value(QStringLiteral("scheduledDateTo")).toDateTime();
-    const QDateTime previousEnd
-        = storedTo.isValid() ? storedTo : recordValues.value(QStringLiteral("scheduledDateFrom")).toDateTime();
+    const QDateTime previousEnd = storedTo.isValid()
+        ? storedTo
+        : recordValues.value(QStringLiteral("scheduledDateFrom")).toDateTime();
     const QDateTime newEnd = m_dateTo.isValid() ? m_dateTo : m_dateFrom;
     const bool creating = isNew();
     m_startPointCheckRequired = !creating && newEnd != previousEnd;
@@ -376,8 +379,8 @@ void OrderStopModel::onSaved(const HttpResult &result, bool creating)
     Q_EMIT saved(result.isSuccess());
 }
 
-void OrderStopModel::updateAddress(
-    const QString &address, const QString &city, const QString &state, const QString &zip, const QString &country)
+void OrderStopModel::updateAddress(const QString &address, const QString &city, const QString &state,
+    const QString &zip, const QString &country)
 {
     m_address = address;
     QStringList parts;
@@ -400,7 +403,9 @@ void OrderStopModel::updateAddress(
 void OrderStopModel::createLocation(const QString &zip)
 {
     if (m_locationId.isValid() || zip.isEmpty()
-        || ConfigurationManager::getInstance()->getValue(ConfigurationManager::OrderLocationAddressRequired).toBool())
+        || ConfigurationManager::getInstance()
+               ->getValue(ConfigurationManager::OrderLocationAddressRequired)
+               .toBool())
         return;
     auto *request = newRequest();
     connect(
@@ -411,18 +416,21 @@ void OrderStopModel::createLocation(const QString &zip)
                 Q_EMIT error(result.errorText, TextNormal);
                 return;
             }
-            const DB::ForeignKey id(
-                (result.parser ? result.parser->first() : QVariantMap()).value(QStringLiteral("id")).toString());
+            const DB::ForeignKey id((result.parser ? result.parser->first() : QVariantMap())
+                                        .value(QStringLiteral("id"))
+                                        .toString());
             if (id.isValid()) {
                 m_locationId = id;
                 Q_EMIT dataChanged();
             }
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("locations/create-by-zip"), HttpParams { { QStringLiteral("zip"), zip } }, 0);
+    request->post(
+        QStringLiteral("locations/create-by-zip"), HttpParams { { QStringLiteral("zip"), zip } }, 0);
 }
 
-void OrderStopModel::updateAppointment(const QDateTime &dateFrom, const QDateTime &dateTo, const QString &lateReason)
+void OrderStopModel::updateAppointment(
+    const QDateTime &dateFrom, const QDateTime &dateTo, const QString &lateReason)
 {
     const DB::ForeignKey stop(itemId());
     if (!stop.isValid() || stop.toUInt() == 0)

@@ -182,7 +182,8 @@ void RateConfParsePreviewModel::loadNew()
     // The window stays loading until the parse answers.
 }
 
-void RateConfParsePreviewModel::loadExisting() { }
+void RateConfParsePreviewModel::loadExisting()
+{ }
 
 void RateConfParsePreviewModel::parseFromFile(const QString &name, const QByteArray &data)
 {
@@ -202,7 +203,8 @@ void RateConfParsePreviewModel::parseFromFile(const QString &name, const QByteAr
             checkLoadNumber();
         },
         Qt::QueuedConnection);
-    request->multipart(QStringLiteral("orders/parse"), { { name, data } }, HttpParams(), true, QStringLiteral("file"));
+    request->multipart(
+        QStringLiteral("orders/parse"), { { name, data } }, HttpParams(), true, QStringLiteral("file"));
 }
 
 void RateConfParsePreviewModel::applyParsed(const QVariantMap &row)
@@ -347,7 +349,8 @@ void RateConfParsePreviewModel::matchStopsLocations()
             applyMatches(result);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("orders/match-stops-locations"), HttpParams { { QStringLiteral("stops"), items } }, 0);
+    request->post(
+        QStringLiteral("orders/match-stops-locations"), HttpParams { { QStringLiteral("stops"), items } }, 0);
 }
 
 void RateConfParsePreviewModel::applyMatches(const HttpResult &result)
@@ -422,8 +425,9 @@ void RateConfParsePreviewModel::saveOrder()
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
-            const DB::ForeignKey id(
-                (result.parser ? result.parser->first() : QVariantMap()).value(QStringLiteral("id")).toString());
+            const DB::ForeignKey id((result.parser ? result.parser->first() : QVariantMap())
+                                        .value(QStringLiteral("id"))
+                                        .toString());
             if (!result.isSuccess() || !id.isValid()) {
                 // Without an id the file would go to "orders//files".
                 m_errorText = result.isSuccess() ? tr("The service created no order.") : result.errorText;
@@ -454,6 +458,6 @@ void RateConfParsePreviewModel::saveRcFile()
             Q_EMIT saved(result.isSuccess());
         },
         Qt::QueuedConnection);
-    request->multipart(QStringLiteral("orders/%1/files").arg(itemId()), { { m_fileName, m_fileData } }, params,
-        true, QStringLiteral("file"));
+    request->multipart(QStringLiteral("orders/%1/files").arg(itemId()), { { m_fileName, m_fileData } },
+        params, true, QStringLiteral("file"));
 }

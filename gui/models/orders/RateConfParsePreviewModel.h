@@ -37,7 +37,8 @@ class RateConfParsePreviewModel : public EditModel
     Q_PROPERTY(QString equipmentType READ equipmentType WRITE setEquipmentType NOTIFY dataChanged)
     Q_PROPERTY(QString temperatureMin READ temperatureMin WRITE setTemperatureMin NOTIFY dataChanged)
     Q_PROPERTY(QString temperatureMax READ temperatureMax WRITE setTemperatureMax NOTIFY dataChanged)
-    Q_PROPERTY(QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
     Q_PROPERTY(OrderModel::BillingMethod billingMethod READ billingMethod WRITE setBillingMethod)
     Q_PROPERTY(OrderModel::BillingType billingType READ billingType WRITE setBillingType)
     Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY rateChanged)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "models/dispatch/RateConfParserStopsModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/orders/OrderMovementModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/orders/RateConfParsePreviewModel.h"
-#include "models/dispatch/RateConfParserStopsModel.h"
 
 #include <QQmlEngine>
 

@@ -21,8 +21,8 @@ std::int64_t idOf(const nlohmann::json &value)
         id = value.get<std::int64_t>();
     else if (value.is_string()) {
         const std::string &text = value.get_ref<const std::string &>();
-        const bool digits = !text.empty() && text.size() < 19
-            && text.find_first_not_of("0123456789") == std::string::npos;
+        const bool digits
+            = !text.empty() && text.size() < 19 && text.find_first_not_of("0123456789") == std::string::npos;
         id = digits ? std::stoll(text) : 0;
     }
     if (id <= 0)
@@ -40,17 +40,18 @@ double rounded(double value, int decimals = 3)
 
 void DistanceRoutes::registerOn(Api &api)
 {
-    api.post("maps/distance", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        const JsonBody body = JsonBody::parse(req);
-        const auto ids = body.json().find("ids");
-        if (ids == body.json().end() || !ids->is_array() || ids->size() != 2)
-            throw HttpError::badRequest("\"ids\" must hold two location ids.");
-        const std::int64_t from = idOf((*ids)[0]);
-        const std::int64_t to = idOf((*ids)[1]);
-        if (from == to)
-            throw HttpError::badRequest("The two locations are the same.");
-        sendJson(res, 200, distance(session.tenantId, from, to));
-    });
+    api.post(
+        "maps/distance", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const JsonBody body = JsonBody::parse(req);
+            const auto ids = body.json().find("ids");
+            if (ids == body.json().end() || !ids->is_array() || ids->size() != 2)
+                throw HttpError::badRequest("\"ids\" must hold two location ids.");
+            const std::int64_t from = idOf((*ids)[0]);
+            const std::int64_t to = idOf((*ids)[1]);
+            if (from == to)
+                throw HttpError::badRequest("The two locations are the same.");
+            sendJson(res, 200, distance(session.tenantId, from, to));
+        });
 }
 
 nlohmann::json DistanceRoutes::distance(const std::string &tenantId, std::int64_t from, std::int64_t to)
@@ -65,7 +66,8 @@ nlohmann::json DistanceRoutes::distance(const std::string &tenantId, std::int64_
         const auto lat = location->find("latitude");
         const auto lon = location->find("longitude");
         if (lat == location->end() || lon == location->end() || !lat->is_number() || !lon->is_number())
-            throw HttpError(422, "The location " + location->value("name", std::string()) + " has no coordinates.");
+            throw HttpError(
+                422, "The location " + location->value("name", std::string()) + " has no coordinates.");
         points.push_back({ lat->get<double>(), lon->get<double>() });
     }
     RoutePlanner::Options options;
@@ -75,8 +77,9 @@ nlohmann::json DistanceRoutes::distance(const std::string &tenantId, std::int64_
     nlohmann::json states = nlohmann::json::array();
     for (const auto &[code, miles] : leg.milesPerState)
         states.push_back({ { "state", code }, { "distance", rounded(miles) } });
-    return { { "distance", rounded(leg.miles) }, { "pointDistance", rounded(geo::miles(points[0], points[1])) },
-        { "tollDistance", 0.0 }, { "tollCost", 0.0 }, { "polyline", geo::encodePolyline(leg.points) },
+    return { { "distance", rounded(leg.miles) },
+        { "pointDistance", rounded(geo::miles(points[0], points[1])) }, { "tollDistance", 0.0 },
+        { "tollCost", 0.0 }, { "polyline", geo::encodePolyline(leg.points) },
         { "calculatedBy", calculatedBy }, { "milesPerState", states } };
 }
 

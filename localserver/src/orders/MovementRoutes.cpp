@@ -44,8 +44,8 @@ nlohmann::json keyValue(std::int64_t id)
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
 }
 
-const char *const routeKeys[] = { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline",
-    "calculatedBy" };
+const char *const routeKeys[]
+    = { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" };
 
 } // namespace
 
@@ -54,7 +54,8 @@ RecordRoutes::Extension MovementRoutes::extension()
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
         const RecordKind &kind = *target.scope.kind;
-        if (!kind.owned || kind.path != "movements" || target.scope.ownerKind != "orders" || target.rest.empty())
+        if (!kind.owned || kind.path != "movements" || target.scope.ownerKind != "orders"
+            || target.rest.empty())
             return false;
         const auto &rest = target.rest;
         const std::int64_t id = RecordRoutes::parseId(rest[0]);
@@ -89,12 +90,15 @@ nlohmann::json MovementRoutes::groupsOf(const std::string &tenantId, const nlohm
         return groups;
     const RecordKind *kind = m_legs.store().kinds().find("driver-groups");
     for (const auto &entry : stored) {
-        const std::int64_t id = entry.is_object() ? keyOf(entry, "id") : entry.is_number_integer() ? entry.get<std::int64_t>() : 0;
+        const std::int64_t id = entry.is_object() ? keyOf(entry, "id")
+            : entry.is_number_integer()           ? entry.get<std::int64_t>()
+                                                  : 0;
         if (id <= 0)
             continue;
         const auto group = kind ? m_legs.store().read({ kind, tenantId, {}, 0 }, id, m_legs.context(tenantId))
                                 : std::nullopt;
-        groups.push_back({ { "id", id }, { "name", group ? group->value("name", nlohmann::json()) : nullptr } });
+        groups.push_back(
+            { { "id", id }, { "name", group ? group->value("name", nlohmann::json()) : nullptr } });
     }
     return groups;
 }
@@ -121,9 +125,10 @@ void MovementRoutes::read(
             if (textOf(m, "status") == "Loaded")
                 lastLoaded = keyOf(m, "id");
         const auto order = m_legs.order(target.scope.tenantId, target.scope.ownerId);
-        answer["extraData"] = { { "firstMovementId", first == id ? 0 : first }, { "lastLoadedId", lastLoaded },
-            { "newOrder", true },
-            { "powerOnly", order && order->value("powerOnly", nlohmann::json(false)).is_boolean()
+        answer["extraData"] = { { "firstMovementId", first == id ? 0 : first },
+            { "lastLoadedId", lastLoaded }, { "newOrder", true },
+            { "powerOnly",
+                order && order->value("powerOnly", nlohmann::json(false)).is_boolean()
                     ? order->value("powerOnly", false)
                     : false } };
     }
@@ -139,7 +144,8 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     if (in.contains("distance") && !m_legs.hasRight(session, editDistanceRight))
         throw HttpError::forbidden("You have no right to edit distances.");
     nlohmann::json fields = nlohmann::json::object();
-    for (const char *key : { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" })
+    for (const char *key :
+        { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" })
         if (in.contains(key)) {
             const std::int64_t value = keyOf(in, key);
             if (value < 0)
@@ -165,9 +171,8 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
         fields["driverGroups"] = ids;
     }
 
-    const auto changes = [&](const char *key) {
-        return fields.contains(key) && keyOf(fields, key) != keyOf(stored, key);
-    };
+    const auto changes
+        = [&](const char *key) { return fields.contains(key) && keyOf(fields, key) != keyOf(stored, key); };
     if (changes("locationId") && !originEditable(target, stored))
         throw HttpError(409, "The origin of this movement cannot be changed.");
     const bool driverSettled = settled(stored, "driverSettlementId", "settlementDriverSkipped");
@@ -182,12 +187,15 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
 
     nlohmann::json updated;
     m_legs.store().transaction([&] {
-        m_legs.store().update(target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
-        m_legs.history(target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
+        m_legs.store().update(
+            target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        m_legs.history(
+            target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
         updated = movement(target, id);
     });
     m_legs.legsChanged(target.scope.tenantId, target.scope.ownerId);
-    updated["driverGroups"] = groupsOf(target.scope.tenantId, updated.value("driverGroups", nlohmann::json()));
+    updated["driverGroups"]
+        = groupsOf(target.scope.tenantId, updated.value("driverGroups", nlohmann::json()));
     sendJson(res, 200, updated);
 }
 
@@ -206,7 +214,8 @@ void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, 
     sendJson(res, 200,
         { { "truckId", keyValue(truck) }, { "unitNumber", unitNumber },
             { "locationEndId", keyValue(keyOf(loaded, "locationEndId")) },
-            { "trailerId", keyValue(keyOf(loaded, "trailerId")) }, { "dateTo", loaded.value("dateTo", nlohmann::json()) },
+            { "trailerId", keyValue(keyOf(loaded, "trailerId")) },
+            { "dateTo", loaded.value("dateTo", nlohmann::json()) },
             { "driverGroups", groupsOf(tenantId, loaded.value("driverGroups", nlohmann::json())) } });
 }
 
@@ -230,7 +239,8 @@ void MovementRoutes::addEmptyMove(
     const bool dropAndHook = in.value("dropAndHookTrailer", nlohmann::json(false)).is_boolean()
         && in.value("dropAndHookTrailer", false);
     std::int64_t trailer = keyOf(loaded, "trailerId");
-    if (dropAndHook && trailer > 0 && companyFlag(m_legs.store().database(), tenantId, "TrailerDropLimitation")
+    if (dropAndHook && trailer > 0
+        && companyFlag(m_legs.store().database(), tenantId, "TrailerDropLimitation")
         && !place->value("dropAndHook", false))
         throw HttpError(409, "Trailers can be dropped only at drop and hook locations.");
     if (dropAndHook && trailer <= 0) {
@@ -264,7 +274,8 @@ void MovementRoutes::addEmptyMove(
             ? loaded.value("priority", std::int64_t(0))
             : 0;
         for (const auto &m : m_legs.children(tenantId, "movements", target.scope.ownerId))
-            if (m.value("priority", nlohmann::json(0)).is_number_integer() && m.value("priority", std::int64_t(0)) > after)
+            if (m.value("priority", nlohmann::json(0)).is_number_integer()
+                && m.value("priority", std::int64_t(0)) > after)
                 m_legs.store().update(target.scope, keyOf(m, "id"),
                     { { "priority", m.value("priority", std::int64_t(0)) + 1 } }, context);
         fields["priority"] = after + 1;

@@ -46,11 +46,13 @@ public:
     RecordRoutes::Extension extension();
 
 private:
-    void read(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    void update(const Session &session, const RecordTarget &target, std::int64_t id, const httplib::Request &req,
-        httplib::Response &res);
+    void read(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void update(const Session &session, const RecordTarget &target, std::int64_t id,
+        const httplib::Request &req, httplib::Response &res);
     void emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res);
-    void addEmptyMove(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void addEmptyMove(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
 
     nlohmann::json movement(const RecordTarget &target, std::int64_t id);
     nlohmann::json groupsOf(const std::string &tenantId, const nlohmann::json &stored);

@@ -43,8 +43,8 @@ bool OrderLegs::hasRight(const Session &session, int right) const
     return member && (member->userType == administrator || StaffAccounts::hasRight(member->rights, right));
 }
 
-void OrderLegs::history(
-    const RecordTarget &target, std::int64_t orderId, const std::string &action, const std::string &description)
+void OrderLegs::history(const RecordTarget &target, std::int64_t orderId, const std::string &action,
+    const std::string &description)
 {
     const RecordKind &orderKind = m_store.kinds().get("orders");
     const RecordKind *kind = m_store.kinds().findOwned(orderKind, "history");

@@ -19,7 +19,8 @@ namespace {
 
 std::string lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(
+        text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
@@ -39,17 +40,18 @@ nlohmann::json numberOf(const nlohmann::json &object, const char *key)
 
 void RateConfRoutes::registerOn(Api &api)
 {
-    api.post("orders/parse", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        if (!req.is_multipart_form_data() || !req.has_file("file"))
-            throw HttpError::badRequest("The rate confirmation is sent as the multipart part \"file\".");
-        const std::string &bytes = req.get_file_value("file").content;
-        if (!RateConfirmation::isPdf(bytes))
-            throw HttpError(415, "Only PDF rate confirmations can be parsed.");
-        const auto block = RateConfirmation::read(bytes);
-        if (!block)
-            throw HttpError(422, "No rate confirmation could be read from this PDF.");
-        sendJson(res, 200, parsed(session.tenantId, *block));
-    });
+    api.post(
+        "orders/parse", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            if (!req.is_multipart_form_data() || !req.has_file("file"))
+                throw HttpError::badRequest("The rate confirmation is sent as the multipart part \"file\".");
+            const std::string &bytes = req.get_file_value("file").content;
+            if (!RateConfirmation::isPdf(bytes))
+                throw HttpError(415, "Only PDF rate confirmations can be parsed.");
+            const auto block = RateConfirmation::read(bytes);
+            if (!block)
+                throw HttpError(422, "No rate confirmation could be read from this PDF.");
+            sendJson(res, 200, parsed(session.tenantId, *block));
+        });
     api.post("orders/match-stops-locations",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const JsonBody body = JsonBody::parse(req);
@@ -100,7 +102,8 @@ std::string RateConfRoutes::usedLoadNumber(const std::string &tenantId)
     request.search = { { field, { { "$ne", "" } } } };
     request.sort = { { "id", false } };
     request.limit = 1;
-    const auto rows = queryRows(m_store, { orders, tenantId, {}, 0 }, request, m_companies.of(tenantId).list());
+    const auto rows
+        = queryRows(m_store, { orders, tenantId, {}, 0 }, request, m_companies.of(tenantId).list());
     return rows.empty() ? std::string("RC-7004") : textOf(rows.front(), field);
 }
 
@@ -135,17 +138,19 @@ nlohmann::json RateConfRoutes::parsed(const std::string &tenantId, const nlohman
         stops.push_back({ { "name", textOf(s, "name") }, { "address1", textOf(s, "address") },
             { "city", textOf(s, "city") }, { "state", textOf(s, "state") }, { "zip", textOf(s, "zip") },
             { "country", textOf(s, "country") }, { "phone", textOf(s, "phone") },
-            { "dateFrom", s.value("dateFrom", nlohmann::json()) }, { "dateTo", s.value("dateTo", nlohmann::json()) },
-            { "type", textOf(s, "type") }, { "stopNumber", textOf(s, "stopNumber") } });
+            { "dateFrom", s.value("dateFrom", nlohmann::json()) },
+            { "dateTo", s.value("dateTo", nlohmann::json()) }, { "type", textOf(s, "type") },
+            { "stopNumber", textOf(s, "stopNumber") } });
     }
     nlohmann::json answer = { { "loadNumber", textOf(block, "loadNumber") },
-        { "puNumber", textOf(block, "puNumber") }, { "invoicingCompanyId", 0 }, { "billToCustomer", customer },
-        { "commodity", textOf(block, "commodity") }, { "equipmentType", textOf(block, "equipmentType") },
-        { "pieces", textOf(block, "pieces") }, { "pallets", numberOf(block, "pallets") },
-        { "weight", numberOf(block, "weight") }, { "rate", numberOf(block, "rate") },
-        { "cargoValue", numberOf(block, "cargoValue") }, { "loadedMiles", numberOf(block, "loadedMiles") },
-        { "temperatureMin", textOf(block, "temperatureMin") }, { "temperatureMax", textOf(block, "temperatureMax") },
-        { "stops", stops } };
+        { "puNumber", textOf(block, "puNumber") }, { "invoicingCompanyId", 0 },
+        { "billToCustomer", customer }, { "commodity", textOf(block, "commodity") },
+        { "equipmentType", textOf(block, "equipmentType") }, { "pieces", textOf(block, "pieces") },
+        { "pallets", numberOf(block, "pallets") }, { "weight", numberOf(block, "weight") },
+        { "rate", numberOf(block, "rate") }, { "cargoValue", numberOf(block, "cargoValue") },
+        { "loadedMiles", numberOf(block, "loadedMiles") },
+        { "temperatureMin", textOf(block, "temperatureMin") },
+        { "temperatureMax", textOf(block, "temperatureMax") }, { "stops", stops } };
     if (block.contains("grossPay") && block["grossPay"].is_number())
         answer["grossPay"] = block["grossPay"];
     return answer;

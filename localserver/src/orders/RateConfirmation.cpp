@@ -18,13 +18,14 @@ nlohmann::json load(const std::string &loadNumber, const nlohmann::json &billTo,
     return { { "loadNumber", loadNumber }, { "puNumber", "PU-" + loadNumber }, { "rate", 2450.0 },
         { "cargoValue", 48000.0 }, { "loadedMiles", 162.0 }, { "commodity", "Steel coils" },
         { "equipmentType", "VZ" }, { "weight", 42000 }, { "pallets", 18 }, { "pieces", "36 coils" },
-        { "temperatureMin", "" }, { "temperatureMax", "" }, { "billTo", billTo }, { "stops", std::move(stops) } };
+        { "temperatureMin", "" }, { "temperatureMax", "" }, { "billTo", billTo },
+        { "stops", std::move(stops) } };
 }
 
 const nlohmann::json obrien = { { "name", "O'Brien Hauling" }, { "mcNumber", "123456" },
-    { "dotNumber", "2233445" }, { "email", "dispatch@obrienhauling.example.com" }, { "phone", "312-555-0101" },
-    { "address", "12 Canal St" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60606" },
-    { "country", "US" } };
+    { "dotNumber", "2233445" }, { "email", "dispatch@obrienhauling.example.com" },
+    { "phone", "312-555-0101" }, { "address", "12 Canal St" }, { "city", "Chicago" }, { "state", "IL" },
+    { "zip", "60606" }, { "country", "US" } };
 
 nlohmann::json knownStops()
 {
@@ -32,8 +33,8 @@ nlohmann::json knownStops()
                                        "60608", "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z", "A1"),
         stop("Pickup", "Peoria Grain Terminal", "1 Riverfront Dr", "Peoria", "IL", "61602",
             "2026-03-02T14:00:00Z", "2026-03-02T15:00:00Z", "B2"),
-        stop("Delivery", "Houston Steel Yard", "9 Foundry Way", "Houston", "TX", "77002", "2026-03-04T09:00:00Z",
-            "2026-03-04T12:00:00Z", "D7") });
+        stop("Delivery", "Houston Steel Yard", "9 Foundry Way", "Houston", "TX", "77002",
+            "2026-03-04T09:00:00Z", "2026-03-04T12:00:00Z", "D7") });
 }
 
 } // namespace
@@ -53,11 +54,12 @@ std::string RateConfirmation::writePdf(const nlohmann::json &content)
             s.value("city", ""), s.value("state", ""), s.value("zip", ""), s.value("dateFrom", ""),
             s.value("dateTo", ""), s.value("stopNumber", "") });
     const nlohmann::json billTo = content.value("billTo", nlohmann::json::object());
-    table.rows.push_back({ "Bill to", billTo.value("name", ""), billTo.value("address", ""),
-        billTo.value("city", ""), billTo.value("state", ""), billTo.value("zip", ""), "MC",
-        billTo.value("mcNumber", ""), "" });
+    table.rows.push_back(
+        { "Bill to", billTo.value("name", ""), billTo.value("address", ""), billTo.value("city", ""),
+            billTo.value("state", ""), billTo.value("zip", ""), "MC", billTo.value("mcNumber", ""), "" });
     table.rows.push_back({ "Rate", content.value("rate", 0.0), "Commodity", content.value("commodity", ""),
-        "Weight", content.value("weight", 0), "Pallets", content.value("pallets", 0), content.value("pieces", "") });
+        "Weight", content.value("weight", 0), "Pallets", content.value("pallets", 0),
+        content.value("pieces", "") });
     // dump() escapes line breaks: the block stays one comment line.
     return PdfExport::write(table, std::string(marker) + content.dump() + "\n");
 }
@@ -85,8 +87,8 @@ std::vector<RateConfirmation::Sample> RateConfirmation::samples(const std::strin
 
     nlohmann::json nearStops = knownStops();
     nearStops[0]["address"] = "2200 South Halsted Street"; // stored as "2200 S Halsted St"
-    list.push_back(
-        { "rc-near-address.pdf", "one address that nearly matches a stored location", load("RC-7002", obrien, nearStops) });
+    list.push_back({ "rc-near-address.pdf", "one address that nearly matches a stored location",
+        load("RC-7002", obrien, nearStops) });
 
     const nlohmann::json newCustomer = { { "name", "Lakeshore Freight Brokers" }, { "mcNumber", "987650" },
         { "dotNumber", "3100200" }, { "email", "loads@lakeshore.example.com" }, { "phone", "414-555-0150" },
@@ -94,7 +96,8 @@ std::vector<RateConfirmation::Sample> RateConfirmation::samples(const std::strin
         { "country", "US" } };
     nlohmann::json newCustomerLoad = load("RC-7003", newCustomer, knownStops());
     newCustomerLoad["grossPay"] = 1900.0;
-    list.push_back({ "rc-new-customer.pdf", "a bill-to customer the company does not have", newCustomerLoad });
+    list.push_back(
+        { "rc-new-customer.pdf", "a bill-to customer the company does not have", newCustomerLoad });
 
     list.push_back({ "rc-used-load-number.pdf", "a load number another order has",
         load(usedLoadNumber, obrien, knownStops()) });

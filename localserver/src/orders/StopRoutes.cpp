@@ -23,9 +23,9 @@ constexpr std::array<const char *, 6> closedStatuses
     = { "Invoiced", "Completed", "ReadyToBill", "PartiallyPaid", "Paid", "Void" };
 
 // What a stop write may carry; the rest is the server's.
-constexpr std::array<const char *, 13> writable = { "lateReason", "additionalDetails", "comments", "status",
-    "scheduledDateFrom", "scheduledDateTo", "trailer", "stopNumber", "dropPayUnit", "type", "locationId",
-    "actualDateFrom", "actualDateTo" };
+constexpr std::array<const char *, 13> writable
+    = { "lateReason", "additionalDetails", "comments", "status", "scheduledDateFrom", "scheduledDateTo",
+          "trailer", "stopNumber", "dropPayUnit", "type", "locationId", "actualDateFrom", "actualDateTo" };
 
 std::string textOf(const nlohmann::json &record, const char *name)
 {
@@ -52,7 +52,8 @@ bool StopRoutes::isStatusKey(const std::string &key)
 
 RecordRoutes::Extension StopRoutes::extension()
 {
-    return [this](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res) {
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
         const RecordKind &kind = *target.scope.kind;
         if (!kind.owned || kind.path != "stops" || target.scope.ownerKind != "orders")
             return false;
@@ -106,7 +107,8 @@ bool StopRoutes::stopEditable(const std::string &tenantId, std::int64_t orderId)
     return std::find(closedStatuses.begin(), closedStatuses.end(), status) == closedStatuses.end();
 }
 
-void StopRoutes::read(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+void StopRoutes::read(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
     nlohmann::json answer = stop(target.scope, id);
     if (req.get_param_value("extraData") == "true")
@@ -115,7 +117,8 @@ void StopRoutes::read(const RecordTarget &target, std::int64_t id, const httplib
     sendJson(res, 200, answer);
 }
 
-void StopRoutes::write(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+void StopRoutes::write(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
     const JsonBody body = JsonBody::parse(req);
     const nlohmann::json &in = body.json();
@@ -140,7 +143,8 @@ void StopRoutes::write(const RecordTarget &target, std::int64_t id, const httpli
             fields.erase("actualDateTo");
             std::int64_t last = 0;
             for (const auto &other : m_legs.children(tenantId, "stops", target.scope.ownerId))
-                last = std::max<std::int64_t>(last, other.value("priority", nlohmann::json(0)).is_number_integer()
+                last = std::max<std::int64_t>(last,
+                    other.value("priority", nlohmann::json(0)).is_number_integer()
                         ? other.value("priority", std::int64_t(0))
                         : 0);
             fields["priority"] = last + 1;
@@ -177,8 +181,9 @@ void StopRoutes::moveOrder(const RecordTarget &target, const nlohmann::json &sto
     const bool pickup = type == "OrderPickup";
     const RecordKind &orders = m_legs.store().kinds().get("orders");
     const std::pair<const char *, std::vector<const char *>> links[] = {
-        { "locationId", pickup ? std::vector<const char *> { "pickupId", "pickupLocationId" }
-                               : std::vector<const char *> { "deliveryId", "deliveryLocationId" } },
+        { "locationId",
+            pickup ? std::vector<const char *> { "pickupId", "pickupLocationId" }
+                   : std::vector<const char *> { "deliveryId", "deliveryLocationId" } },
         { "scheduledDateFrom", { pickup ? "pickupFrom" : "deliveryFrom" } },
         { "scheduledDateTo", { pickup ? "pickupTo" : "deliveryTo" } },
     };
@@ -190,8 +195,8 @@ void StopRoutes::moveOrder(const RecordTarget &target, const nlohmann::json &sto
                 break;
             }
     if (!fields.empty())
-        m_legs.store().update(
-            m_legs.orders(target.scope.tenantId), target.scope.ownerId, fields, m_legs.context(target.scope.tenantId));
+        m_legs.store().update(m_legs.orders(target.scope.tenantId), target.scope.ownerId, fields,
+            m_legs.context(target.scope.tenantId));
 }
 
 void StopRoutes::registerOn(Api &api)
@@ -221,8 +226,9 @@ void StopRoutes::registerOn(Api &api)
             const nlohmann::json stored = stop(scope, stopId);
             if (stored.value("tenderStopId", nlohmann::json()).is_null())
                 throw HttpError::notFound("The stop " + std::to_string(stopId) + " has no tender stop.");
-            nlohmann::json fields = { { "scheduledDateFrom", body.json().value("dateFrom", nlohmann::json()) },
-                { "scheduledDateTo", body.json().value("dateTo", nlohmann::json()) } };
+            nlohmann::json fields
+                = { { "scheduledDateFrom", body.json().value("dateFrom", nlohmann::json()) },
+                      { "scheduledDateTo", body.json().value("dateTo", nlohmann::json()) } };
             const auto lateReason = body.optionalString("lateReason");
             if (lateReason)
                 fields["lateReason"] = *lateReason;
@@ -248,7 +254,8 @@ namespace localserver {
 
 RecordRoutes::Extension StopRoutes::orderCreation()
 {
-    return [this](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res) {
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
         if (req.method != "POST" || target.scope.kind->owned || target.scope.kind->path != "orders"
             || !target.rest.empty())
             return false;
@@ -267,7 +274,8 @@ std::int64_t StopRoutes::locationOf(const RecordTarget &target, const nlohmann::
     if (id != stop.end() && id->is_number_integer() && id->get<std::int64_t>() > 0) {
         const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
         if (!m_legs.store().exists(locations, id->get<std::int64_t>()))
-            throw HttpError::badRequest("No locations record " + std::to_string(id->get<std::int64_t>()) + ".");
+            throw HttpError::badRequest(
+                "No locations record " + std::to_string(id->get<std::int64_t>()) + ".");
         return id->get<std::int64_t>();
     }
     const auto location = stop.find("location");
@@ -278,7 +286,7 @@ std::int64_t StopRoutes::locationOf(const RecordTarget &target, const nlohmann::
         fields[key] = textOf(*location, key);
     if (fields["name"].get<std::string>().empty())
         fields["name"] = fields["address"].get<std::string>().empty() ? std::string("Unnamed location")
-                                                                        : fields["address"].get<std::string>();
+                                                                      : fields["address"].get<std::string>();
     const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
     return m_legs.store().create(locations, fields, m_legs.context(tenantId), &target.author);
 }
@@ -294,8 +302,10 @@ void StopRoutes::createOrder(const RecordTarget &target, const httplib::Request 
     for (const auto &[key, value] : in.items())
         if (const FieldSpec *field = orders.field(key); field && !field->internal)
             fields[key] = value;
-    if (const FieldSpec *number = orders.field("orderNumber"); number && number->required && !fields.contains("orderNumber"))
-        fields["orderNumber"] = "RC-" + (textOf(in, "loadNumber").empty() ? std::string("order") : textOf(in, "loadNumber"));
+    if (const FieldSpec *number = orders.field("orderNumber");
+        number && number->required && !fields.contains("orderNumber"))
+        fields["orderNumber"]
+            = "RC-" + (textOf(in, "loadNumber").empty() ? std::string("order") : textOf(in, "loadNumber"));
 
     const std::string &tenantId = target.scope.tenantId;
     const auto context = m_legs.context(tenantId);
@@ -327,7 +337,8 @@ void StopRoutes::createOrder(const RecordTarget &target, const httplib::Request 
                 { "scheduledDateTo", s.value("scheduledDateTo", nlohmann::json()) } };
             if (const std::int64_t location = locationOf(target, s))
                 stop["locationId"] = location;
-            const std::int64_t stopId = m_legs.store().create(stopsTarget.scope, stop, context, &target.author);
+            const std::int64_t stopId
+                = m_legs.store().create(stopsTarget.scope, stop, context, &target.author);
             moveOrder(stopsTarget, *m_legs.store().read(stopsTarget.scope, stopId, context));
         }
         created = *m_legs.order(tenantId, orderId);

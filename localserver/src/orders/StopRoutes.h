@@ -46,8 +46,10 @@ public:
     static bool isStatusKey(const std::string &key);
 
 private:
-    void read(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    void write(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void read(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void write(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     nlohmann::json stop(const ListScope &scope, std::int64_t id);
     double maxPayUnit(const std::string &tenantId, std::int64_t orderId);
     bool stopEditable(const std::string &tenantId, std::int64_t orderId);

@@ -42,8 +42,3 @@ QVariantMap lastBody(LocalServer &server, const QString &pathPattern)
 
 } // namespace OrderLegsFixture
 
-// The order record declares updateAfterDispatch() before its operations
-// land; until then these programs link against this empty stand-in, which
-// the real definition replaces (a weak symbol yields to it).
-#include "models/orders/OrderModel.h"
-__attribute__((weak)) void OrderModel::updateAfterDispatch() { }

@@ -49,9 +49,12 @@ private Q_SLOTS:
     {
         SessionTestCase::initTestCase();
         yard = create("locations",
-            { { "name", "Empty Yard" }, { "latitude", 41.58 }, { "longitude", -87.33 }, { "dropAndHook", true } });
-        dock = create("locations", { { "name", "Empty Dock" }, { "latitude", 41.6528 }, { "longitude", -83.5379 } });
-        lot = create("locations", { { "name", "Empty Lot" }, { "latitude", 41.08 }, { "longitude", -81.52 } });
+            { { "name", "Empty Yard" }, { "latitude", 41.58 }, { "longitude", -87.33 },
+                { "dropAndHook", true } });
+        dock = create(
+            "locations", { { "name", "Empty Dock" }, { "latitude", 41.6528 }, { "longitude", -83.5379 } });
+        lot = create(
+            "locations", { { "name", "Empty Lot" }, { "latitude", 41.08 }, { "longitude", -81.52 } });
         truck = create("trucks", { { "unitNumber", "EM-7" } });
         group = create("driver-groups", { { "name", "Empty team" } });
         order = create("orders", { { "orderNumber", "EM-1" } });
@@ -105,7 +108,8 @@ private Q_SLOTS:
         QVERIFY(!model->route().milesPerState.isValid()); // an empty move keeps no per-state miles
 
         // A fault shows its reason; the distance is 0.
-        QVERIFY(server().armFault("maps/distance", 500, 1, { { "body", QVariantMap { { "message", "No route" } } } }));
+        QVERIFY(server().armFault(
+            "maps/distance", 500, 1, { { "body", QVariantMap { { "message", "No route" } } } }));
         QSignalSpy errors(model, &EditModel::error);
         model->calculateDistance();
         QVERIFY(errors.wait(10000));
@@ -190,7 +194,8 @@ private Q_SLOTS:
     void groupsFailureStillFillsTheMove()
     {
         DispatchEmptyMoveModel *model = emptyMove();
-        QVERIFY(server().armFault("drivers/groups", 500, 1, { { "body", QVariantMap { { "message", "Groups down" } } } }));
+        QVERIFY(server().armFault(
+            "drivers/groups", 500, 1, { { "body", QVariantMap { { "message", "Groups down" } } } }));
         QSignalSpy errors(model, &EditModel::error);
         QVERIFY(load(*model));
         QCOMPARE(errors.count(), 1);

@@ -104,8 +104,9 @@ private Q_SLOTS:
                                          << false << false << QStringList {};
         QTest::newRow("loaded, settled") << 1 << false << false << false << QList<bool> { true, false, false }
                                          << false << false << QStringList { "Flatbed team" };
-        QTest::newRow("last loaded by carrier") << 2 << false << true << true << QList<bool> { false, false, true }
-                                                << true << true << QStringList {};
+        QTest::newRow("last loaded by carrier")
+            << 2 << false << true << true << QList<bool> { false, false, true } << true << true
+            << QStringList {};
     }
 
     void loadRules()
@@ -140,7 +141,8 @@ private Q_SLOTS:
 
         // A failed groups load is shown and asked again by the next load.
         OrderMovementModel *other = movement();
-        QVERIFY(server().armFault("drivers/groups", 500, 1, { { "body", QVariantMap { { "message", "Groups down" } } } }));
+        QVERIFY(server().armFault(
+            "drivers/groups", 500, 1, { { "body", QVariantMap { { "message", "Groups down" } } } }));
         QSignalSpy errors(other, &EditModel::error);
         QVERIFY(load(*other, legs[0]));
         QCOMPARE(errors.count(), 1);
@@ -189,7 +191,8 @@ private Q_SLOTS:
     {
         OrderMovementModel *model = movement();
         QVERIFY(load(*model, legs[0]));
-        QVERIFY(server().armFault("maps/distance", 500, 1, { { "body", QVariantMap { { "message", "No route" } } } }));
+        QVERIFY(server().armFault(
+            "maps/distance", 500, 1, { { "body", QVariantMap { { "message", "No route" } } } }));
         QSignalSpy errors(model, &EditModel::error);
         model->setOriginId(dock);
         QVERIFY(errors.wait(10000));
@@ -209,7 +212,8 @@ private Q_SLOTS:
         QVERIFY(saved.wait(10000));
         QVERIFY(saved.first().at(0).toBool());
         QVariantMap body = lastBody(server(), movements + "/" + legs[0]);
-        for (const char *key : { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" })
+        for (const char *key :
+            { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" })
             QVERIFY2(!body.contains(key), key);
         QCOMPARE(body.value("distance").toDouble(), 10.5); // an administrator edits distances
         QCOMPARE(body.value("locationId").toString(), lot);
@@ -228,7 +232,8 @@ private Q_SLOTS:
         model->save();
         QVERIFY(saved.wait(10000));
         body = lastBody(server(), movements + "/" + legs[0]);
-        for (const char *key : { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" })
+        for (const char *key :
+            { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" })
             QVERIFY2(body.contains(key), key);
         QCOMPARE(body.value("distance").toDouble(), model->distance());
         QCOMPARE(read(movements + "/" + legs[0]).value("polyline").toString(), model->route().polyline);

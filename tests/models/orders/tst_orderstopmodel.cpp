@@ -11,7 +11,6 @@ using namespace OrderLegsFixture;
 using Type = OrderStopModel::Type;
 using Status = OrderStopModel::Status;
 
-
 // One stop of an order against the local service: the load rules (status,
 // type list, read-only), the save bodies, copies, the address text, a
 // location from a zip code and tender appointments.
@@ -79,7 +78,8 @@ private Q_SLOTS:
         QCOMPARE(OrderStopModel::getTypeName(Type::SplitDrop), QStringLiteral("Split Drop"));
         QCOMPARE(OrderStopModel::getTypeName(static_cast<Type>(5)), QString());
         for (int value : { 0, 3, 5, 6, 7, 10, 11, 12, -1 })
-            QVERIFY2(!OrderStopModel::isCloneableType(static_cast<Type>(value)), qPrintable(QString::number(value)));
+            QVERIFY2(!OrderStopModel::isCloneableType(static_cast<Type>(value)),
+                qPrintable(QString::number(value)));
         for (Type type : { Type::Pickup, Type::Delivery, Type::SplitDrop, Type::Stop })
             QVERIFY(OrderStopModel::isCloneableType(type));
         OrderStopModel model;
@@ -99,36 +99,44 @@ private Q_SLOTS:
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QList<int>>("expectedTypes");
         const QList<int> base { 9, 1, 2, 4 };
-        QTest::newRow("available on a running order") << "Stop" << "Available" << false
-                                                      << int(OrderModel::InProgress) << false
-                                                      << Status::InProgress << false << base;
-        QTest::newRow("in progress on an unassigned order") << "Pickup" << "InProgress" << false
-                                                            << int(OrderModel::Unassigned) << false
-                                                            << Status::Available << false << base;
-        QTest::newRow("checked in stays") << "Stop" << "CheckedIn" << false << int(OrderModel::Unassigned)
-                                          << false << Status::CheckedIn << false << base;
-        QTest::newRow("dispatched stop stays editable") << "Stop" << "Dispatched" << false
-                                                        << int(OrderModel::InProgress) << false
-                                                        << Status::Dispatched << false << base;
-        QTest::newRow("dispatched order pickup") << "OrderPickup" << "Dispatched" << false
-                                                 << int(OrderModel::InProgress) << false << Status::Dispatched
-                                                 << true << (QList<int> { 9, 1, 2, 4, 10 });
-        QTest::newRow("order delivery") << "OrderDelivery" << "InProgress" << false
-                                        << int(OrderModel::Assigned) << false << Status::Available << false
-                                        << (QList<int> { 9, 1, 2, 4, 11 });
-        QTest::newRow("split pickup with its pair") << "SplitPickup" << "InProgress" << true
-                                                    << int(OrderModel::InProgress) << false
-                                                    << Status::InProgress << false << (QList<int> { 9, 1, 2, 3 });
-        QTest::newRow("split drop keeps its type") << "SplitDrop" << "InProgress" << true
-                                                   << int(OrderModel::InProgress) << false
-                                                   << Status::InProgress << false << base;
-        QTest::newRow("ltl stop") << "LTLPickup" << "InProgress" << false << int(OrderModel::InProgress)
-                                  << false << Status::InProgress << true << (QList<int> { 9, 1, 2, 4, 6, 7 });
-        QTest::newRow("void order") << "Stop" << "InProgress" << false << int(OrderModel::Void) << false
+        QTest::newRow("available on a running order") << "Stop"
+                                                      << "Available" << false << int(OrderModel::InProgress)
+                                                      << false << Status::InProgress << false << base;
+        QTest::newRow("in progress on an unassigned order")
+            << "Pickup"
+            << "InProgress" << false << int(OrderModel::Unassigned) << false << Status::Available << false
+            << base;
+        QTest::newRow("checked in stays") << "Stop"
+                                          << "CheckedIn" << false << int(OrderModel::Unassigned) << false
+                                          << Status::CheckedIn << false << base;
+        QTest::newRow("dispatched stop stays editable")
+            << "Stop"
+            << "Dispatched" << false << int(OrderModel::InProgress) << false << Status::Dispatched << false
+            << base;
+        QTest::newRow("dispatched order pickup")
+            << "OrderPickup"
+            << "Dispatched" << false << int(OrderModel::InProgress) << false << Status::Dispatched << true
+            << (QList<int> { 9, 1, 2, 4, 10 });
+        QTest::newRow("order delivery") << "OrderDelivery"
+                                        << "InProgress" << false << int(OrderModel::Assigned) << false
+                                        << Status::Available << false << (QList<int> { 9, 1, 2, 4, 11 });
+        QTest::newRow("split pickup with its pair")
+            << "SplitPickup"
+            << "InProgress" << true << int(OrderModel::InProgress) << false << Status::InProgress << false
+            << (QList<int> { 9, 1, 2, 3 });
+        QTest::newRow("split drop keeps its type") << "SplitDrop"
+                                                   << "InProgress" << true << int(OrderModel::InProgress)
+                                                   << false << Status::InProgress << false << base;
+        QTest::newRow("ltl stop") << "LTLPickup"
+                                  << "InProgress" << false << int(OrderModel::InProgress) << false
+                                  << Status::InProgress << true << (QList<int> { 9, 1, 2, 4, 6, 7 });
+        QTest::newRow("void order") << "Stop"
+                                    << "InProgress" << false << int(OrderModel::Void) << false
                                     << Status::InProgress << true << base;
-        QTest::newRow("stop not editable on the service") << "Stop" << "InProgress" << false
-                                                          << int(OrderModel::Invoiced) << true
-                                                          << Status::InProgress << true << base;
+        QTest::newRow("stop not editable on the service")
+            << "Stop"
+            << "InProgress" << false << int(OrderModel::Invoiced) << true << Status::InProgress << true
+            << base;
     }
 
     void loadRules()
@@ -217,7 +225,8 @@ private Q_SLOTS:
         const QVariantMap body = lastBody(server(), stopsOf(order) + "/" + stop);
         QFETCH(bool, late);
         QCOMPARE(body.value("lateReason").toString(), late ? QStringLiteral("TRAFFIC") : QString());
-        QCOMPARE(body.value("additionalDetails").toString(), late ? QStringLiteral("I-80 closed") : QString());
+        QCOMPARE(
+            body.value("additionalDetails").toString(), late ? QStringLiteral("I-80 closed") : QString());
         QCOMPARE(read(stopsOf(order) + "/" + stop).value("lateReason").toString(),
             late ? QStringLiteral("TRAFFIC") : QString());
     }
@@ -238,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(!body.contains("actualDateFrom"));
         QVERIFY(!body.contains("actualDateTo"));
         QVERIFY(!model->isNew());
-        QCOMPARE(read(stopsOf(order) + "/" + model->itemId()).value("type").toString(), QStringLiteral("Delivery"));
+        QCOMPARE(read(stopsOf(order) + "/" + model->itemId()).value("type").toString(),
+            QStringLiteral("Delivery"));
         QVERIFY(!model->startPointCheckRequired());
     }
 
@@ -246,8 +256,9 @@ private Q_SLOTS:
     {
         const QString source = addStop({ { "type", "Pickup" }, { "status", "InProgress" },
             { "scheduledDateFrom", "2026-03-02T08:00:00Z" }, { "scheduledDateTo", "2026-03-02T09:00:00Z" },
-            { "locationId", yard.toUInt() }, { "dropPayUnit", 55 }, { "trailer", "TR-9" }, { "stopNumber", "A1" },
-            { "comments", "dock 3" }, { "actualDateFrom", "2026-03-02T08:10:00Z" }, { "lateReason", "X" } });
+            { "locationId", yard.toUInt() }, { "dropPayUnit", 55 }, { "trailer", "TR-9" },
+            { "stopNumber", "A1" }, { "comments", "dock 3" }, { "actualDateFrom", "2026-03-02T08:10:00Z" },
+            { "lateReason", "X" } });
         OrderStopModel *model = stopOf(order, OrderModel::Assigned);
         QVERIFY(load(*model, QStringLiteral("0")));
         QSignalSpy loaded(model, &EditModel::loaded);
@@ -274,7 +285,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("nothing") << QStringList { "", "", "", "", "" } << "";
         QTest::newRow("street only") << QStringList { "1 Main St", "", "", "", "" } << "1 Main St";
-        QTest::newRow("street and city") << QStringList { "1 Main St", "Dallas", "", "", "" } << "1 Main St\nDallas";
+        QTest::newRow("street and city")
+            << QStringList { "1 Main St", "Dallas", "", "", "" } << "1 Main St\nDallas";
         QTest::newRow("everything") << QStringList { "1 Main St", "Dallas", "TX", "75201", "US" }
                                     << "1 Main St\nDallas, TX 75201, US";
         QTest::newRow("state without zip") << QStringList { "", "Dallas", "TX", "", "" } << "Dallas, TX";
@@ -301,7 +313,8 @@ private Q_SLOTS:
         model.setLocationId(yard);
         model.createLocation(QStringLiteral("60608")); // the stop has a location
         model.setLocationId(QStringLiteral("0"));
-        QVERIFY(server().armFault("locations/create-by-zip", 200, 1, { { "body", QVariantMap { { "id", 4242 } } } }));
+        QVERIFY(server().armFault(
+            "locations/create-by-zip", 200, 1, { { "body", QVariantMap { { "id", 4242 } } } }));
         QSignalSpy changed(&model, &EditModel::dataChanged);
         model.createLocation(QStringLiteral("60608"));
         QTRY_COMPARE_WITH_TIMEOUT(model.locationId(), QStringLiteral("4242"), 10000);
@@ -320,10 +333,10 @@ private Q_SLOTS:
 
     void appointments()
     {
-        const QString stop = seed(stopsOf(order), { QVariantMap { { "type", "Delivery" }, { "status", "InProgress" },
-                                                      { "tenderStopId", 88 },
-                                                      { "scheduledDateTo", "2026-03-02T12:00:00Z" },
-                                                      { "actualDateFrom", "2026-03-02T11:00:00Z" } } })
+        const QString stop = seed(stopsOf(order),
+            { QVariantMap { { "type", "Delivery" }, { "status", "InProgress" }, { "tenderStopId", 88 },
+                { "scheduledDateTo", "2026-03-02T12:00:00Z" },
+                { "actualDateFrom", "2026-03-02T11:00:00Z" } } })
                                  .value(0);
         OrderStopModel *model = stopOf(order, OrderModel::InProgress);
         QVERIFY(load(*model, stop));
@@ -331,14 +344,16 @@ private Q_SLOTS:
         QSignalSpy warnings(model, &EditModel::warning);
         QSignalSpy saved(model, &EditModel::saved);
         QSignalSpy loaded(model, &EditModel::loaded);
-        const QDateTime from(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC), to(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+        const QDateTime from(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC),
+            to(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
         model->updateAppointment(from.toLocalTime(), to.toLocalTime());
         QVERIFY(loaded.wait(10000)); // saved, then reloaded
         QCOMPARE(saved.count(), 1);
         QVERIFY(saved.first().at(0).toBool());
         QCOMPARE(warnings.count(), 1); // arrived at 11:00, after the new end, without a late reason
         QVERIFY(model->dateTo().toUTC() == to);
-        QCOMPARE(lastBody(server(), "edi-tender-stops/" + stop + "/appointment").value("lateReason"), QVariant());
+        QCOMPARE(
+            lastBody(server(), "edi-tender-stops/" + stop + "/appointment").value("lateReason"), QVariant());
 
         // The reload clears the start point flag; the update itself set it (the end moved).
         QVERIFY(!model->startPointCheckRequired());
@@ -347,7 +362,8 @@ private Q_SLOTS:
         QVERIFY(savedAgain.wait(10000));
         QVERIFY(!model->startPointCheckRequired()); // same end as before
         QCOMPARE(warnings.count(), 1);
-        QCOMPARE(lastBody(server(), "edi-tender-stops/" + stop + "/appointment").value("lateReason").toString(),
+        QCOMPARE(
+            lastBody(server(), "edi-tender-stops/" + stop + "/appointment").value("lateReason").toString(),
             QStringLiteral("TRAFFIC"));
         QVERIFY(loaded.wait(10000));
 
@@ -401,7 +417,8 @@ private Q_SLOTS:
         model->save();
         QVERIFY(saved.wait(10000));
         QVERIFY(!saved.first().at(0).toBool());
-        QCOMPARE(model->errorText(), QStringLiteral("The stop is dispatched: its type and location cannot be changed."));
+        QCOMPARE(model->errorText(),
+            QStringLiteral("The stop is dispatched: its type and location cannot be changed."));
         QCOMPARE(read(stopsOf(order) + "/" + stop).value("type").toString(), QStringLiteral("Stop"));
     }
 

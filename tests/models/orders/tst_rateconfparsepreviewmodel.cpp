@@ -39,8 +39,8 @@ class TestRateConfParsePreviewModel : public SessionTestCase
         samples.clear();
         const QJsonArray files = QJsonDocument::fromJson(reply.body).array();
         for (const QJsonValue &file : files)
-            samples.insert(file["fileName"].toString(),
-                QByteArray::fromBase64(file["base64"].toString().toLatin1()));
+            samples.insert(
+                file["fileName"].toString(), QByteArray::fromBase64(file["base64"].toString().toLatin1()));
     }
 
     RateConfParsePreviewModel *parsed(const QString &fileName)
@@ -138,14 +138,16 @@ private Q_SLOTS:
 
     void rateRule()
     {
-        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::OrderTargetCostPercent, 10);
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::OrderTargetCostPercent, 10);
         RateConfParsePreviewModel model;
         model.setRate(1000);
         QCOMPARE(model.grossPay(), 900.0);
         model.setGrossPay(850);
         model.setRate(2000);
         QCOMPARE(model.grossPay(), 850.0);
-        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::OrderTargetCostPercent, 0);
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::OrderTargetCostPercent, 0);
 
         model.setBillingInfo(0, 3);
         QCOMPARE(model.billingType(), OrderModel::BillingType::Factoring);
@@ -242,7 +244,8 @@ private Q_SLOTS:
         model->save();
         QVERIFY(saved.count() == 1 || saved.wait(10000));
         QVERIFY(!saved.first().at(0).toBool());
-        QCOMPARE(model->errorText(), QStringLiteral("Please add the customer or select an existing one first."));
+        QCOMPARE(
+            model->errorText(), QStringLiteral("Please add the customer or select an existing one first."));
         QCOMPARE(model->saveStage(), 0);
         QCOMPARE(server().requestCount("orders/match-stops-locations"), 0);
 
@@ -252,7 +255,8 @@ private Q_SLOTS:
         QVERIFY(customerSaved.wait(10000));
         QVERIFY(!model->customer()->isNew());
         QVERIFY2(save(*model), qPrintable(model->errorText()));
-        QCOMPARE(read("orders/" + model->itemId()).value("billCustomerId").toString(), model->customer()->itemId());
+        QCOMPARE(read("orders/" + model->itemId()).value("billCustomerId").toString(),
+            model->customer()->itemId());
     }
 
     void failedMatchingMatchesAgain()

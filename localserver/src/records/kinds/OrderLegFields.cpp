@@ -7,7 +7,8 @@ namespace {
 
 RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
 {
-    const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const RecordKind &k) { return k.path == path; });
+    const auto it
+        = std::find_if(kinds.begin(), kinds.end(), [&](const RecordKind &k) { return k.path == path; });
     return it == kinds.end() ? nullptr : &*it;
 }
 
@@ -49,15 +50,16 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             text("deliveryNumber", "Delivery numbers"), text("commodity", "Commodity"),
             text("equipmentType", "Equipment"), field("weight", FieldType::Number, "Weight"),
             field("pallets", FieldType::Integer, "Pallets"), text("pieces", "Pieces"),
-            field("cargoValue", FieldType::Number, "Cargo value"), field("payUnit", FieldType::Number, "Gross pay"),
-            text("temperatureMin", "Temperature from"), text("temperatureMax", "Temperature to"),
-            field("loadedMiles", FieldType::Number, "Loaded miles"), key("billCustomerId", "Bill to"),
-            key("invoicingCompanyId", "Invoicing company"), text("billingMethod", "Billing method"),
-            text("billingType", "Billing type") });
+            field("cargoValue", FieldType::Number, "Cargo value"),
+            field("payUnit", FieldType::Number, "Gross pay"), text("temperatureMin", "Temperature from"),
+            text("temperatureMax", "Temperature to"), field("loadedMiles", FieldType::Number, "Loaded miles"),
+            key("billCustomerId", "Bill to"), key("invoicingCompanyId", "Invoicing company"),
+            text("billingMethod", "Billing method"), text("billingType", "Billing type") });
 
     // Trailers may be dropped at drop-and-hook locations (where the company limits drops).
     if (RecordKind *locations = kindAt(kinds, "locations"))
-        addMissing(*locations, { withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) });
+        addMissing(
+            *locations, { withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) });
 
     // A stop of an order: where and when the truck calls, and what for.
     addMissing(*kindAt(kinds, "stops"),
@@ -66,29 +68,33 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             field("scheduledDateTo", FieldType::DateTime, "To"),
             field("actualDateFrom", FieldType::DateTime, "Arrived"),
             field("actualDateTo", FieldType::DateTime, "Departed"), key("locationId", "Location"),
-            key("pairedStopId", "Paired stop"), key("ltlOrderId", "LTL order"), key("tenderStopId", "Tender stop"),
-            text("trailer", "Trailer"), text("stopNumber", "Stop number"), text("lateReason", "Late reason"),
-            text("additionalDetails", "Late details"), text("comments", "Comments"),
+            key("pairedStopId", "Paired stop"), key("ltlOrderId", "LTL order"),
+            key("tenderStopId", "Tender stop"), text("trailer", "Trailer"), text("stopNumber", "Stop number"),
+            text("lateReason", "Late reason"), text("additionalDetails", "Late details"),
+            text("comments", "Comments"),
             withDefault(field("dropPayUnit", FieldType::Number, "Gross pay"), 0),
             withDefault(field("priority", FieldType::Integer, "Priority"), 0) });
 
     // A movement: one leg, loaded or empty, with who drives it and its pay.
     addMissing(*kindAt(kinds, "movements"),
-        { withDefault(text("status", "Status"), "Loaded"), key("truckId", "Truck"), key("trailerId", "Trailer"),
-            key("driverId", "Driver"), key("coDriverId", "Co-driver"), key("carrierId", "Carrier"),
-            key("coordinatorId", "Coordinator"), key("locationId", "Origin"), key("locationEndId", "Destination"),
-            key("orderStopId", "Start stop"), key("orderStopEndId", "End stop"),
-            field("dateFrom", FieldType::DateTime, "Start"), field("dateTo", FieldType::DateTime, "End"),
+        { withDefault(text("status", "Status"), "Loaded"), key("truckId", "Truck"),
+            key("trailerId", "Trailer"), key("driverId", "Driver"), key("coDriverId", "Co-driver"),
+            key("carrierId", "Carrier"), key("coordinatorId", "Coordinator"), key("locationId", "Origin"),
+            key("locationEndId", "Destination"), key("orderStopId", "Start stop"),
+            key("orderStopEndId", "End stop"), field("dateFrom", FieldType::DateTime, "Start"),
+            field("dateTo", FieldType::DateTime, "End"),
             withDefault(field("distance", FieldType::Number, "Distance"), 0),
             withDefault(field("payUnit", FieldType::Number, "Gross pay"), 0),
             withDefault(field("priority", FieldType::Integer, "Priority"), 0),
             field("driverGroups", FieldType::Json, "Driver groups"), key("generalOrderId", "LTL order"),
             field("milesPerState", FieldType::Json, "Miles per state"),
             field("pointDistance", FieldType::Number, "Point distance"), text("polyline", "Polyline"),
-            key("driverSettlementId", "Driver settlement"), text("settlementDriverSkipped", "Driver skip mark"),
+            key("driverSettlementId", "Driver settlement"),
+            text("settlementDriverSkipped", "Driver skip mark"),
             key("coDriverSettlementId", "Co-driver settlement"),
             text("settlementCoDriverSkipped", "Co-driver skip mark"),
-            key("carrierSettlementId", "Carrier settlement"), text("settlementCarrierSkipped", "Carrier skip mark") });
+            key("carrierSettlementId", "Carrier settlement"),
+            text("settlementCarrierSkipped", "Carrier skip mark") });
 }
 
 } // namespace localserver
