@@ -142,6 +142,11 @@ TEST_F(OrderLegs, MovementsReadWithTheirContext)
     EXPECT_EQ(send("PUT", second, { { "driverId", 2 } }).status, 409);
     EXPECT_EQ(send("PUT", second, { { "payUnit", 99 } }).status, 409);
     EXPECT_EQ(send("PUT", second, { { "driverId", 1 }, { "trailerId", 3 } }).status, 200);
+    const Reply history
+        = get("orders/" + std::to_string(order) + "/history/list", { { "fields", "action" } });
+    ASSERT_EQ(history.status, 200) << history.body;
+    EXPECT_EQ(values(history.json["items"], "action"),
+        (std::vector<std::string> { "MovementEdit", "MovementEdit" }));
 
     // Distances need their right.
     const Credentials coordinator = client().signIn("coordinator@northwind.example.com");

@@ -46,12 +46,12 @@ void DriverGroupsLoader::load(std::function<void()> next)
     request->get(QStringLiteral("drivers/groups"));
 }
 
-void DriverGroupsLoader::checkGroups(const QVariant &groups)
+void DriverGroupsLoader::checkGroups(const QVariant &replyGroups)
 {
     if (groups->rowCount() == 0)
         return;
     QList<QVariant> ids;
-    const QVariantList list = groups.toList();
+    const QVariantList list = replyGroups.toList();
     for (const QVariant &group : list)
         ids.append(group.toMap().value(QStringLiteral("id")));
     groups->setCheckedValues(ids);

@@ -25,7 +25,7 @@ public:
     void load(std::function<void()> next);
     // Checks exactly the groups of a reply's "driverGroups" array (objects
     // with an "id"); nothing while the choices are not loaded.
-    void checkGroups(const QVariant &groups);
+    void checkGroups(const QVariant &replyGroups);
 
 Q_SIGNALS:
     void failed(const QString &errorText);

@@ -56,7 +56,8 @@ void OrderLegs::history(const RecordTarget &target, std::int64_t orderId, const 
     for (const auto &[name, value] : wanted.items())
         if (kind->field(name))
             line[name] = value;
-    m_store.create({ kind, target.scope.tenantId, "orders", orderId }, line, context(target.scope.tenantId));
+    m_store.create({ kind, target.scope.tenantId, "orders", orderId }, line, context(target.scope.tenantId),
+        &target.author);
 }
 
 void OrderLegs::legsChanged(const std::string &tenantId, std::int64_t orderId)

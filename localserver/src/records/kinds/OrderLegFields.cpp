@@ -40,7 +40,21 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
         kinds.push_back(std::move(stops));
         orders = kindAt(kinds, "orders");
     }
-    for (const char *child : { "stops", "movements" })
+    if (!kindAt(kinds, "history")) {
+        // What happened to an order, written by the server alone.
+        RecordKind history;
+        history.path = "history";
+        history.owned = true;
+        history.authorStamps = true;
+        history.fields = { text("action", "Action"), text("description", "Description"),
+            field("userId", FieldType::Integer, "User"), text("userEmail", "User e-mail"),
+            field("date", FieldType::DateTime, "Date"),
+            field("createdById", FieldType::Integer, "Created by") };
+        history.defaultSort = { "id||DESC" };
+        kinds.push_back(std::move(history));
+        orders = kindAt(kinds, "orders");
+    }
+    for (const char *child : { "stops", "movements", "history" })
         if (std::find(orders->children.begin(), orders->children.end(), child) == orders->children.end())
             orders->children.push_back(child);
 
