@@ -404,6 +404,20 @@ private Q_SLOTS:
         model->setLocationId(dock);
         QVERIFY(save(*model));
         QCOMPARE(read("orders/" + order).value("deliveryLocationId").toString(), dock);
+
+        // The order's pickup stop moves the order's pickup place and dates.
+        const QString pickup = addStop({ { "type", "OrderPickup" }, { "status", "InProgress" } });
+        QVERIFY(load(*model, pickup));
+        const QDateTime from(QDate(2026, 4, 1), QTime(8, 0), Qt::UTC),
+            to(QDate(2026, 4, 1), QTime(11, 0), Qt::UTC);
+        model->setLocationId(yard);
+        model->setDateFrom(from.toLocalTime());
+        model->setDateTo(to.toLocalTime());
+        QVERIFY(save(*model));
+        const QVariantMap stored = read("orders/" + order);
+        QCOMPARE(stored.value("pickupId").toString(), yard);
+        QCOMPARE(stored.value("pickupFrom").toDateTime().toUTC(), from);
+        QCOMPARE(stored.value("pickupTo").toDateTime().toUTC(), to);
     }
 
     void dispatchedTypeChangeRefused()

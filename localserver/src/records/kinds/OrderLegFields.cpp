@@ -68,7 +68,11 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             field("payUnit", FieldType::Number, "Gross pay"), text("temperatureMin", "Temperature from"),
             text("temperatureMax", "Temperature to"), field("loadedMiles", FieldType::Number, "Loaded miles"),
             key("billCustomerId", "Bill to"), key("invoicingCompanyId", "Invoicing company"),
-            text("billingMethod", "Billing method"), text("billingType", "Billing type") });
+            text("billingMethod", "Billing method"), text("billingType", "Billing type"),
+            key("pickupId", "Shipper"), field("pickupFrom", FieldType::DateTime, "Pickup from"),
+            field("pickupTo", FieldType::DateTime, "Pickup to"),
+            field("deliveryFrom", FieldType::DateTime, "Delivery from"),
+            field("deliveryTo", FieldType::DateTime, "Delivery to") });
 
     // Trailers may be dropped at drop-and-hook locations (where the company limits drops).
     if (RecordKind *locations = kindAt(kinds, "locations"))
