@@ -265,7 +265,7 @@ QtObject {
             if (analyticsName)
                 page["parentAnalyticName"] = analyticsName;
         }
-        const model = page["model"];
+        const model = page["editModel"];
         if (name === "orders_quote" && model)
             invoke(model, "makeQuote");
         if (parentId !== undefined && parentProperty !== undefined && model)
@@ -347,9 +347,9 @@ QtObject {
         return Number(id) !== 0 || isNaN(Number(id));
     }
     // Calls a function that a page or model may have.
-    function invoke(object, name, args) {
+    function invoke(object, name) {
         if (object && typeof object[name] === "function")
-            return object[name](...args);
+            return object[name].apply(object, Array.prototype.slice.call(arguments, 2));
         return undefined;
     }
     function isVisualObject(object) {

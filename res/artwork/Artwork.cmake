@@ -23,7 +23,8 @@ endforeach()
 # Plain images: <path>[@Nx].png.
 set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
     images/arrow_hover images/external-link images/calendar images/previous images/next images/arrow
-    images/clock images/copy images/filter-white images/filter-blue images/drawer)
+    images/clock images/copy images/filter-white images/filter-blue images/drawer images/expand
+    images/expand_hover images/collapse images/collapse_hover images/search images/search-light-grey)
 foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused
                -checked-pressed -checked-disabled -partially-checked -partially-checked-hovered
                -partially-checked-focused -partially-checked-pressed)
@@ -32,7 +33,7 @@ endforeach()
 
 # Icons of the "ferrow" theme, one folder per scale (see icons/ferrow/index.theme).
 set(_icons next close search check previous first last refresh columns export clear add delete
-    approve view)
+    approve view drawer config upload edit)
 
 set(FERROW_ARTWORK_PATHS)
 foreach(_scale IN LISTS _scales)

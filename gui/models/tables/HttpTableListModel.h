@@ -110,7 +110,7 @@ public Q_SLOTS:
     QAbstractItemModel *columnsSource() const override;
     void handleResult(const HttpResult &result) override;
     // Deletes the record of a row on the service, then reloads.
-    virtual bool removeRow(int row, const QModelIndex &parent = QModelIndex());
+    Q_INVOKABLE virtual bool removeRow(int row, const QModelIndex &parent = QModelIndex());
     virtual QList<QPair<QString, Qt::SortOrder>> extraSortFields() const { return {}; }
     virtual QUrlQuery extraQueryParameters() const { return {}; }
     virtual QStringList extraFields() const { return {}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quickitems/fileopendialog/FileOpenDialog.h"
 #include "quickitems/filesavedialog/FileSaveDialog.h"
 
 #include <QQmlEngine>
@@ -10,4 +11,12 @@ struct FileSaveDialogForeign
     Q_GADGET
     QML_FOREIGN(FileSaveDialog)
     QML_NAMED_ELEMENT(FileSaveDialog)
+};
+
+// FileOpenDialog: the system's open-file dialog.
+struct FileOpenDialogForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FileOpenDialog)
+    QML_NAMED_ELEMENT(FileOpenDialog)
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "tools/factories/EditFactory.h"
+#include "tools/factories/ImportFactory.h"
 #include "tools/factories/TablesFactory.h"
 
 #include <QQmlEngine>
 
-// EditFactory and TablesFactory: stateless, one object for the engine.
+// EditFactory, ImportFactory and TablesFactory: stateless, one object for the engine.
 struct EditFactoryForeign
 {
     Q_GADGET
@@ -26,4 +27,15 @@ struct TablesFactoryForeign
 
 public:
     static TablesFactory *create(QQmlEngine *, QJSEngine *) { return new TablesFactory; }
+};
+
+struct ImportFactoryForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ImportFactory)
+    QML_NAMED_ELEMENT(ImportFactory)
+    QML_SINGLETON
+
+public:
+    static ImportFactory *create(QQmlEngine *, QJSEngine *) { return new ImportFactory; }
 };

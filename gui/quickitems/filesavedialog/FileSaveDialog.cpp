@@ -3,11 +3,14 @@
 #include "tools/files/FileHelper.h"
 #include "tools/logging/Logging.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 FileSaveDialog::FileSaveDialog(QQuickItem *parent)
@@ -139,14 +142,23 @@ void FileSaveDialog::reject()
 
 QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileName)
 {
-    const QDir dir(folder);
+    static const QRegularExpression refused(
+        QStringLiteral("[%1]").arg(QRegularExpression::escape(QStringLiteral("\\/:;*?\"<>|"))));
     // A proposed name (from a record, the service) stays inside the folder.
-    const QString plain = FileHelper::safeFileName(fileName);
-    QString path = dir.absoluteFilePath(plain);
-    const QFileInfo info(plain);
-    const QString base = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
+    const QString name = FileHelper::safeFileName(QString(fileName).remove(refused));
+    const QString start = QDir(folder).absolutePath() + QLatin1Char('/');
+    const QFileInfo info(name);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString base = name.left(name.size() - suffix.size());
+    // The whole path stays within the longest one every file system takes;
+    // only the name's base is shortened, never the folder or the suffix.
+    constexpr qsizetype longest = 259;
+    const auto fitted = [&](const QString &tail) {
+        const qsizetype room = std::max<qsizetype>(longest - start.size() - tail.size(), 1);
+        return start + base.left(room) + tail;
+    };
+    QString path = fitted(suffix);
     for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.absoluteFilePath(QStringLiteral("%1 (%2)%3").arg(base, QString::number(n), suffix));
+        path = fitted(QStringLiteral(" (%1)").arg(n) + suffix);
     return path;
 }

@@ -40,8 +40,10 @@ public:
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
 
-    // A path of the file name in the folder that names no existing file:
-    // "name (2).pdf", "name (3).pdf", ... when it is taken.
+    // The path of a downloaded file's name in the folder: the name without
+    // the characters file systems refuse ("file" when nothing is left), its
+    // base shortened so that the path stays within 259 characters; the
+    // folder and the suffix are kept whole.
     static QString getValidPath(const QString &folder, const QString &fileName);
 
 Q_SIGNALS:

@@ -4,8 +4,20 @@
 #include "models/edit/EditModel.h"
 #include "tools/rights/RightsChecker.h"
 
+#include <QHash>
+
 #include <array>
 #include <utility>
+
+namespace {
+
+QHash<QString, EditFactory::TestMaker> &testModels()
+{
+    static QHash<QString, EditFactory::TestMaker> makers;
+    return makers;
+}
+
+} // namespace
 
 EditFactory::EditFactory(QObject *parent)
     : QObject(parent)
@@ -13,6 +25,11 @@ EditFactory::EditFactory(QObject *parent)
 
 EditModel *EditFactory::model(const QString &name, QObject *parent)
 {
+    if (const auto test = testModels().constFind(name); test != testModels().cend()) {
+        EditModel *model = (*test)(parent);
+        model->setTableName(name);
+        return model;
+    }
     const editfactory::Entry *entry = editfactory::find(name);
     if (!entry || !entry->maker)
         return nullptr;
@@ -75,4 +92,12 @@ QString EditFactory::rightName(const QString &name)
     if (name.startsWith(QLatin1StringView("claim_")))
         return QStringLiteral("claims");
     return name;
+}
+
+void EditFactory::setTestModel(const QString &name, TestMaker maker)
+{
+    if (maker)
+        testModels().insert(name, std::move(maker));
+    else
+        testModels().remove(name);
 }

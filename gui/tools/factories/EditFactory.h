@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class EditModel;
 
 // Turns the name of a record window into the record model behind it, tells
@@ -26,4 +28,9 @@ public:
     // The prefix of the right keys for a window or table name: sub-records
     // answer to the record they belong to.
     Q_INVOKABLE static QString rightName(const QString &name);
+
+    // For tests: a record window whose model the maker makes, asked before
+    // the window table; an empty maker removes it.
+    using TestMaker = std::function<EditModel *(QObject *parent)>;
+    static void setTestModel(const QString &name, TestMaker maker);
 };

@@ -12,8 +12,9 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
-#include "demo/DemoListRecords.h"
 #include "demo/DemoData.h"
+#include "demo/DemoImportSources.h"
+#include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
@@ -29,6 +30,7 @@
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "imports/ImportRoutes.h"
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
@@ -161,6 +163,7 @@ struct Server::Parts
         , planner(StateShapes::builtIn())
         , mapServices(mapAccounts, planner)
         , miles(store, companies)
+        , imports(store, companies, scratch.path())
         , distances(store, companies, planner)
         , rateConfs(store, companies)
         , legs(store, companies, events, accounts)
@@ -217,6 +220,7 @@ struct Server::Parts
     RoutePlanner planner;
     MapServiceRoutes mapServices;
     MilesRoutes miles;
+    ImportRoutes imports;
     DistanceRoutes distances;
     RateConfRoutes rateConfs;
     OrderLegs legs;
@@ -243,6 +247,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo staff seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
+    if (options.demo && DemoImportSources::seed(m->store, m->companies))
+        log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -345,6 +351,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->stops.orderCreation());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
+    m->records.addExtension(m->imports.extension());
     m->distances.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());

@@ -218,9 +218,12 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
             = column.type == FieldType::Text && value.is_string() && (word == "eq" || word == "ne");
         const SqlValue v = m_codec.toComparable(name, column.type,
             quotedText ? nlohmann::json(undoubledQuotes(value.get<std::string>())) : value);
+        // Texts are equal whatever their case, as the service's lists sort
+        // them: a name typed in capitals finds the record.
+        const char *collation = quotedText ? " COLLATE NOCASE" : "";
         if (word == "ne") // null-safe: rows without a value differ from it too
-            return out.append(column.sql + " IS NOT ").value(v);
-        return out.append(column.sql + " " + it->second + " ").value(v);
+            return out.append(column.sql + " IS NOT ").value(v).append(collation);
+        return out.append(column.sql + " " + it->second + " ").value(v).append(collation);
     }
     if (word.size() > 1 && (word.back() == 'D')) {
         const bool companyDate = word.size() > 2 && word[word.size() - 2] == 'S';

@@ -1,4 +1,5 @@
 #include "common/SessionTestCase.h"
+#include "common/TestCustomerModel.h"
 #include "models/edit/EditModel.h"
 #include "models/search/SearchTextFieldHelper.h"
 #include "tools/http/HttpRequest.h"
@@ -13,98 +14,7 @@
 
 namespace {
 
-// A small record model on "customers/%1", as record models are written:
-// its load and save requests, its validation, and counters of the steps
-// the frame calls.
-class CustomerModel : public EditModel
-{
-    Q_OBJECT
-
-public:
-    explicit CustomerModel(QObject *parent = nullptr)
-        : EditModel(QStringLiteral("qrc:///qml/pages/edit/CustomerPage.qml"), parent)
-    { }
-
-    QString name;
-    QVariantMap record;
-    int loadNewCalls = 0;
-    int loadTablesCalls = 0;
-    int validateCalls = 0;
-    int repliesSeen = 0;
-    int fieldsDeclared = 0;
-
-    using EditModel::qbProcessor;
-
-protected:
-    void loadNew() override
-    {
-        ++loadNewCalls;
-        EditModel::loadNew();
-    }
-
-    void loadExisting() override
-    {
-        const int number = loadNumber();
-        auto *request = new HttpRequest;
-        request->setAutoDelete(true);
-        connect(request, &HttpRequest::finished, this, [this, number](const HttpResult &result) {
-            ++repliesSeen;
-            if (!isLatestLoad(number))
-                return;
-            record = result.document.object().toVariantMap();
-            if (!result.isSuccess())
-                m_errorText = result.errorText;
-            else if (record.isEmpty())
-                m_errorText = QStringLiteral("Not found!");
-            name = record.value("name").toString();
-            Q_EMIT loaded(false);
-        });
-        request->get(QStringLiteral("customers/%1").arg(itemId()));
-    }
-
-    void loadTables() override { ++loadTablesCalls; }
-
-public:
-    void validate() override
-    {
-        ++validateCalls;
-        if (name.isEmpty())
-            m_errorText = QStringLiteral("Name is required.");
-        Q_EMIT validated(!name.isEmpty());
-    }
-
-protected:
-    void saveModel() override
-    {
-        auto *request = new HttpRequest;
-        request->setAutoDelete(true);
-        const bool creation = isNew();
-        connect(request, &HttpRequest::finished, this, [this, creation](const HttpResult &result) {
-            if (!result.isSuccess()) {
-                m_errorText = result.errorText;
-                Q_EMIT saved(false);
-                return;
-            }
-            if (creation)
-                setId(result.document.object().value("id").toVariant().toString());
-            Q_EMIT saved(true);
-        });
-        const HttpParams params { { QStringLiteral("name"), name } };
-        if (creation)
-            request->post(QStringLiteral("customers"), params);
-        else
-            request->put(QStringLiteral("customers/%1").arg(itemId()), params);
-    }
-
-    void initFieldsModel() override
-    {
-        ++fieldsDeclared;
-        fieldsModel()->addField(
-            QStringLiteral("Name"), QStringLiteral("Name"), EditFieldsModel::EditableRequired, true, true);
-    }
-
-    void initTabsModel() override { tabsModel()->addField(QStringLiteral("Files"), QStringLiteral("Files")); }
-};
+using CustomerModel = TestCustomerModel;
 
 // A QuickBooks processor whose operation ends on the next turn of the event
 // loop, with the errors it was given.

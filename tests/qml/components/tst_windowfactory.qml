@@ -106,11 +106,9 @@ TestCase {
         ignoreWarning(/Unable to create DynamicWindow.*qrc:\/\/\/qml\/pages\/no\/SuchPage.qml/);
         compare(WindowFactory.createWindow("no/SuchPage"), null);
         compare(WindowFactory.windowsList.length, before);
-        // The record and list pages come with their own windows.
+        // A record name outside the record table has no window.
         compare(WindowFactory.editViewWindow("no_such_record", 5), null);
-        compare(WindowFactory.tableWindow("fuel_cards"), null);
         WindowFactory.openEditView("no_such_record");
-        WindowFactory.openTable("fuel_cards");
         compare(WindowFactory.windowsList.length, before);
     }
     function test_removePlural(data) {

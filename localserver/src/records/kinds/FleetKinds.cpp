@@ -31,7 +31,10 @@ std::vector<RecordKind> fleetKinds()
         indexed(field("licenseExpiration", FieldType::Date, "License expires")),
         field("hireDate", FieldType::Date, "Hired"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
-        field("payRate", FieldType::Number, "Pay rate") };
+        field("payRate", FieldType::Number, "Pay rate"),
+        // The driver groups the driver belongs to (ids) and the one they default to.
+        field("groupIds", FieldType::Json, "Groups"),
+        field("defaultGroupId", FieldType::Integer, "Default group") };
     drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" } };
     drivers.hints = { { HintSpec::Kind::Color, "licenseExpiration",

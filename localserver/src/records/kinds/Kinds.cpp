@@ -11,7 +11,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
              changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
+    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
              driverDocumentTypesKind, companyDocumentTypesKind })
         all.push_back(one());
     if (testKinds)

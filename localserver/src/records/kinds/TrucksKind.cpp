@@ -10,7 +10,10 @@ RecordKind trucksKind()
     trucks.fields = { indexed(required(text("unitNumber", "Unit"))), text("make", "Make"),
         text("model", "Model"), field("year", FieldType::Integer, "Year"), text("vin", "VIN"),
         text("plate", "Plate"), text("plateState", "Plate state"),
-        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        // The truck groups the truck belongs to (ids) and the one it defaults to.
+        field("groupIds", FieldType::Json, "Groups"),
+        field("defaultGroupId", FieldType::Integer, "Default group") };
     trucks.counters = { { "orders", "orders", "truckId" }, { "files", "files", "" } };
     trucks.defaultSort = { "unitNumber||ASC" };
     trucks.attachments = true;

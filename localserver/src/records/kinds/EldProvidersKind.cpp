@@ -1,0 +1,17 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+
+// An account of the company at an ELD provider, from which drivers and
+// trucks can be imported; only active accounts are offered.
+RecordKind eldProvidersKind()
+{
+    RecordKind providers;
+    providers.path = "eld-providers";
+    providers.fields = { required(text("provider", "Provider")), required(text("name", "Name")),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+    providers.defaultSort = { "id||ASC" };
+    return providers;
+}
+
+} // namespace localserver

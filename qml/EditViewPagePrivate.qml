@@ -1,0 +1,329 @@
+import QtQuick
+import QtQuick.Controls as T
+import ferrow.components
+import ferrow.items
+import ferrow.utils
+
+// The state of a record page and its walks over the record view's controls:
+// edit tracking (each bound control's change signal reaches the record
+// model), popup and table-error forwarding, the required-field check and
+// the reset of its marks. Controls are recognised by type, first match wins,
+// so a control derived from another (a money field is a text field) is
+// treated as its base.
+QtObject {
+    id: d
+
+    property bool closeAfterSave: false
+    property bool editable: true
+    // Views and loaders already handled, so that a second walk adds nothing.
+    property var handled: []
+    property string itemId: ""
+    property bool modified: false
+    property int openTabAfterSaveAtRow: -1
+    // The record page, an EditViewPage (untyped: the page's own document
+    // names this one).
+    required property var page
+    property bool processing: false
+    property bool saveEnabled: false
+    property bool signalsConnected: false
+
+    // The record view's tab bar, when it has tabs.
+    property var tabPanel: null
+    property var view: null
+
+    // Forwards a control's popup size.
+    signal popupSize(bool opened, int newWidth, int newHeight)
+
+    // Tells the page about an error of a table in the form.
+    signal tableError(string text)
+
+    // Writes the page's read-only state into the loaded view.
+    function applyReadOnly() {
+        if (view && ("readOnly" in view))
+            view["readOnly"] = page["readOnly"];
+    }
+    function blank(text) {
+        return String(text === undefined || text === null ? "" : text).replace(/[\s$]/g, "") === "";
+    }
+
+    // The required-field check over the view's tabs: a single-page view on
+    // its first tab, a multipage view on every tab from the current one.
+    function checkMandatoryEdits(obj) {
+        const bar = tabPanel;
+        const tabs = bar ? bar.count : 0;
+        const multipage = view !== null && view["multipage"] === true && tabs > 0;
+        let start = bar ? bar.currentIndex : -1;
+        if (tabs > 0 && start !== 0 && !multipage) {
+            bar.currentIndex = 0;
+            start = 0;
+        }
+        let result = checkMandatoryEditsByObject(obj);
+        if (!multipage)
+            return result;
+        while (result) {
+            bar.currentIndex = (bar.currentIndex + 1) % tabs;
+            if (bar.currentIndex === start)
+                break;
+            result = checkMandatoryEditsByObject(obj);
+        }
+        return result;
+    }
+
+    // Marks every visible, enabled and writable control whose value is
+    // missing or not acceptable; true when none is.
+    function checkMandatoryEditsByObject(obj) {
+        let result = true;
+        for (const child of children(obj)) {
+            if (!child)
+                continue;
+            if (child instanceof MoneyField && isNaN(child.money) && child.noEmpty)
+                child.money = 0;
+            if (("mandatory" in child) && child.visible && child.enabled && !child["readOnly"] && failsCheck(child)) {
+                child.highlightMandatory = true;
+                result = false;
+            }
+            if (children(child).length > 0 && !checkMandatoryEditsByObject(child))
+                result = false;
+        }
+        return result;
+    }
+    // The rights of the signed-in user on this record, again whenever the
+    // record gets an id.
+    function checkRights() {
+        const model = page["editModel"];
+        const isNew = model ? model.isNew : parseInt(itemId || "0") === 0;
+        editable = EditFactory.isEditable(page["name"], isNew);
+    }
+    // The visual children of obj as an array.
+    function children(obj) {
+        const found = [];
+        const list = obj ? obj.children : null;
+        if (!list)
+            return found;
+        for (let i = 0; i < list.length; ++i)
+            found.push(list[i]);
+        return found;
+    }
+    function connect(control, signalName) {
+        const model = page["editModel"];
+        if (model)
+            model.connectOnEdit(control, signalName);
+    }
+    function connectControl(child) {
+        const bound = !!child.bindingTarget;
+        if (isTextField(child) || child instanceof T.TextArea) {
+            if (bound)
+                connect(child, "textChanged()");
+        } else if (child instanceof T.SpinBox) {
+            connect(child, "valueModified()");
+        } else if (child instanceof T.CheckBox || child instanceof T.RadioButton) {
+            connect(child, "toggled()");
+        } else if (child.objectName === "MultiComboBox") {
+            connect(child, "displayTextChanged()");
+        } else if (child.objectName === "SearchMultiComboBox") {
+            connect(child, "toggled()");
+        } else if (child instanceof T.ComboBox) {
+            if (bound)
+                connect(child, child.editable ? "editTextChanged()" : "currentIndexChanged()");
+        } else if (child instanceof DateField) {
+            if (bound)
+                connect(child, "textChanged()");
+            connectPopupOpened(child);
+        } else if (child instanceof PasswordField) {
+            if (bound)
+                connect(child, "textChanged()");
+        } else if (child instanceof ImageItem) {
+            if (bound)
+                connect(child, "imageChanged()");
+        } else if (child instanceof SearchTextFieldImpl) {
+            if (bound)
+                connect(child, "itemIdEdited()");
+            connectPopupOpened(child);
+        } else if (child instanceof SuggestionEditField) {
+            if (bound)
+                connect(child, "itemIdChanged()");
+            connectPopupOpened(child);
+        } else if (child instanceof DynamicSuggestionEditField) {
+            if (bound)
+                connect(child, "textChanged()");
+            connectPopupOpened(child);
+        } else if (child instanceof ColorField) {
+            if (bound)
+                connect(child, "colorChanged()");
+        }
+    }
+
+    // Edit tracking over obj's children: editing controls are connected,
+    // tables and popups are forwarded, lists and loaders are followed.
+    // Every editing control kind of the program has its row here.
+    function connectEditSignals(obj) {
+        for (const child of children(obj)) {
+            if (!child || child.ignoreEditTracking === true)
+                continue;
+            if ("bindingTarget" in child) {
+                connectControl(child);
+            } else if (child instanceof TimeField) {
+                connectPopupOpened(child);
+            } else if (child instanceof TableViewControl) {
+                connectTableError(child);
+            } else if (child instanceof ListView) {
+                followList(child);
+            } else if (child instanceof Loader) {
+                followLoader(child);
+            } else if (children(child).length > 0) {
+                connectEditSignals(child);
+            }
+        }
+    }
+    function connectPopupOpened(obj) {
+        if (!obj || !obj.popupOpened)
+            return;
+        obj.popupOpened.disconnect(popupSize);
+        obj.popupOpened.connect(popupSize);
+    }
+
+    // Loaders that later load a file or photo table forward its popups.
+    function connectPopupOpenedForTabs(obj) {
+        for (const child of children(obj)) {
+            if (!child)
+                continue;
+            if (child instanceof Loader) {
+                if (handledOnce(child, "tabs"))
+                    child.loaded.connect(() => {
+                            if (isPopupOwner(child.item))
+                                connectPopupOpened(child.item);
+                        });
+            } else if (children(child).length > 0) {
+                connectPopupOpenedForTabs(child);
+            }
+        }
+    }
+    function connectTableError(table) {
+        if (!table || !table.error)
+            return;
+        table.error.disconnect(tableError);
+        table.error.connect(tableError);
+    }
+    function failsCheck(child) {
+        const mandatory = child.mandatory === true;
+        if (isTextField(child))
+            return (mandatory && (blank(child.text) || !child.acceptableInput)) || (!!child.validator && !blank(child.text) && !child.acceptableInput);
+        if (child instanceof T.TextArea)
+            return mandatory && child.text === "";
+        if (child instanceof SearchTextFieldImpl)
+            return (mandatory && !child.helper.isValidItemId) || (!!child.validator && child.text !== "" && !child.acceptableInput);
+        // A name that no chosen entry stands behind fails even when optional.
+        if (child instanceof SuggestionEditField)
+            return child.itemId === "" && (mandatory || child.text !== "");
+        if (child instanceof DynamicSuggestionEditField)
+            return mandatory && child.text === "";
+        if (child.objectName === "MultiComboBox" || child.objectName === "SearchMultiComboBox")
+            return mandatory && child.model.checkedValues().length === 0;
+        if (child instanceof T.ComboBox) {
+            if (!mandatory)
+                return false;
+            if (child.editable)
+                return String(child.editText).trim() === "";
+            return child.currentIndex === -1 || String(child.currentText).trim() === "";
+        }
+        return false;
+    }
+    function followList(list) {
+        if (!handledOnce(list, "list"))
+            return;
+        const walkItems = () => {
+            for (let i = 0; i < list.count; ++i)
+                connectEditSignals(list.itemAtIndex(i));
+        };
+        list.countChanged.connect(walkItems);
+        if (list.itemReady) {
+            if (list.count > 0)
+                connectEditSignals(list.itemAtIndex(0));
+            list.itemReady.connect(item => connectEditSignals(item));
+        }
+        if (list.dataChanged)
+            connect(list, "dataChanged()");
+    }
+    function followLoader(loader) {
+        if (loader.status === Loader.Ready) {
+            connectEditSignals(loader.item);
+            return;
+        }
+        if (!handledOnce(loader, "loader"))
+            return;
+        loader.loaded.connect(() => {
+                const item = loader.item;
+                if (item instanceof TableViewControl)
+                    connectTableError(item);
+                connectEditSignals(item);
+            });
+    }
+
+    // True the first time an object is seen for a purpose.
+    function handledOnce(obj, purpose) {
+        for (const entry of handled) {
+            if (entry.object === obj && entry.purpose === purpose)
+                return false;
+        }
+        handled.push({
+                "object": obj,
+                "purpose": purpose
+            });
+        return true;
+    }
+    // The fields in which the user chooses a record or a suggestion.
+    function isChoiceField(obj) {
+        return obj instanceof SearchTextFieldImpl || obj instanceof SuggestionEditField || obj instanceof DynamicSuggestionEditField;
+    }
+    // A tab's loaded item that opens popups of its own (the file and photo
+    // tables of records).
+    function isPopupOwner(obj) {
+        return !!obj && !!obj.popupOpened;
+    }
+    function isTextField(obj) {
+        return obj instanceof T.TextField;
+    }
+
+    // Clears the required-field marks under obj.
+    // Loads the record view the model names, once.
+    function loadView() {
+        const model = page["editModel"];
+        const loader = page["viewLoader"];
+        if (!model || loader.status !== Loader.Null)
+            return;
+        loader.setSource(model.viewSource, {
+                "editModel": model,
+                "tabPanel": tabPanel,
+                "title": page["title"]
+            });
+    }
+    function makeModel() {
+        if (page["editModel"] || page["name"] === "")
+            return;
+        page["editModel"] = EditFactory.model(page["name"], page);
+        checkRights();
+    }
+
+    // The page asks its window to close and hides its message strip.
+    function requestClose() {
+        page["messageNotifier"].hideMessage();
+        page["close"]();
+    }
+    function resetHighlightMandatory(obj) {
+        for (const child of children(obj)) {
+            if (!child)
+                continue;
+            if (child.mandatory === true && (isTextField(child) || child instanceof T.TextArea || child instanceof T.ComboBox || isChoiceField(child))) {
+                child.highlightMandatory = false;
+                continue;
+            }
+            resetHighlightMandatory(child);
+        }
+    }
+    // The record view's tabs, when it has any.
+    function tabsModel() {
+        return view && view["tabPanelModel"] ? view["tabPanelModel"] : null;
+    }
+
+    onItemIdChanged: checkRights()
+}

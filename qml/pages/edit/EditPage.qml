@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.utils
+
+// The base of every record page: what the record window hosting the page
+// reads and writes (model, tab bar, title, busy and read-only state, extra
+// menu, whether every tab is checked), the read-only switch of all its
+// controls, its height following the current tab, the saved flag and the
+// page's usage analytics.
+Item {
+    id: page
+
+    property string analyticsName: ""
+    required property var editModel
+    property var extraMenu: undefined
+    property bool multipage: false
+    property string parentAnalyticName: ""
+    property bool processing: false
+    property bool readOnly: false
+    property bool saved: !editModel.isNew
+    property bool skipCreateItemAnalytic: false
+    property string tabAnalyticsName: ""
+    property TabPanel tabPanel: null
+    property var tabPanelModel: null
+    property string title: ""
+
+    // Called by the record window after every successful load.
+    function onLoaded() {
+    }
+
+    // Puts every control under obj into read-only mode or takes it out,
+    // giving each its own binding back.
+    function setReadOnly(obj, readOnly) {
+        const children = obj ? obj.children : [];
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
+            if (!child)
+                continue;
+            const free = child.isReadOnly !== true;
+            if (free && (child instanceof T.TextField || child instanceof T.TextArea)) {
+                d.overrideOnReadOnly(child, "readOnly", true, readOnly);
+            } else if (child instanceof T.SpinBox || (free && (child instanceof T.CheckBox || child instanceof T.ComboBox || child instanceof T.RadioButton || child instanceof T.Switch))) {
+                d.overrideOnReadOnly(child, "enabled", false, readOnly);
+            } else if (child instanceof T.Button) {
+                if (child.rights === undefined || child.rights === null || !Rights.hasRight(child.rights))
+                    d.overrideOnReadOnly(child, "enabled", false, readOnly);
+            } else {
+                setReadOnly(child, readOnly);
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (tabPanel)
+            tabPanel.tabsModel = tabPanelModel;
+        d.followHeight();
+        d.writeAnalyticsEnable = true;
+    }
+    onReadOnlyChanged: setReadOnly(page, readOnly)
+
+    QtObject {
+        id: d
+
+        property var handlers: ({})
+        // The override reaches the page's helper (Qt 6.4 has no bound
+        // component behaviour to say so).
+        // qmllint disable unqualified
+        readonly property Component override: Component {
+            Binding {
+                property bool active: false
+
+                restoreMode: Binding.RestoreBindingOrValue
+                when: active && target !== null && !d.exempt(target)
+            }
+        }
+        property var readOnlyBindings: []
+        // qmllint enable unqualified
+        property bool writeAnalyticsCreateItem: false
+        property bool writeAnalyticsEnable: false
+
+        // Controls that keep their own state on a read-only page.
+        function exempt(control) {
+            return control.alwaysEnabledOnReadOnly === true;
+        }
+        function followHeight() {
+            for (let i = 0; i < page.children.length; ++i) {
+                const child = page.children[i];
+                if (!(child instanceof StackLayout))
+                    continue;
+                const stack = child;
+                const measure = () => {
+                    const current = stack.children[stack.currentIndex];
+                    page.implicitHeight = (current ? current.implicitHeight : 0) + 10;
+                };
+                const follow = () => {
+                    const current = stack.children[stack.currentIndex];
+                    const old = handlers[stack.currentIndex];
+                    if (old && current)
+                        current.implicitHeightChanged.disconnect(old);
+                    measure();
+                    if (current) {
+                        current.implicitHeightChanged.connect(measure);
+                        handlers[stack.currentIndex] = measure;
+                    }
+                };
+                follow();
+                stack.currentIndexChanged.connect(follow);
+            }
+        }
+        function overrideOnReadOnly(target, property, value, readOnly) {
+            let binding = null;
+            for (const entry of readOnlyBindings) {
+                if (entry.target === target && entry.property === property) {
+                    binding = entry;
+                    break;
+                }
+            }
+            if (!binding) {
+                if (!readOnly)
+                    return;
+                binding = override.createObject(page, {
+                        "target": target,
+                        "property": property,
+                        "value": value
+                    });
+                readOnlyBindings.push(binding);
+            }
+            binding.active = readOnly;
+        }
+        function report(kind) {
+            const id = Number(page.editModel.itemId) || 0;
+            if (kind === "create")
+                Tracker.itemCreateTriggered(page, page.title, id);
+            else if (kind === "update")
+                Tracker.itemUpdateTriggered(page, page.title, id);
+            else
+                Tracker.screenTriggered(page, page.title, id);
+            page.parentAnalyticName = page.tabAnalyticsName !== "" ? page.analyticsName + "/" + page.tabAnalyticsName : page.analyticsName;
+            writeAnalyticsEnable = false;
+        }
+        function tabChanged(index) {
+            for (let object = page; object; object = object.parent) {
+                if (("parentAnalyticName" in object) && object.parentAnalyticName !== "") {
+                    const tab = ("tabAnalyticsName" in object) ? object.tabAnalyticsName : "";
+                    object.parentAnalyticName = tab !== "" ? object.analyticsName + "/" + tab : object.analyticsName;
+                    break;
+                }
+            }
+            const elements = page.tabPanelModel ? page.tabPanelModel.data : [];
+            if (index < 0 || index >= elements.length)
+                return;
+            const element = elements[index];
+            page.tabAnalyticsName = element.analyticsName !== "" ? element.analyticsName : element.text;
+            if (element.forceSendAnalitycs)
+                report("screen");
+            if (index === 0 && page.editModel.itemId !== "")
+                report("screen");
+        }
+    }
+    Connections {
+        function onLoaded() {
+            page.saved = true;
+            if (!page.editModel.isNew && d.writeAnalyticsEnable)
+                d.report("screen");
+            d.writeAnalyticsCreateItem = page.editModel.isNew && !page.skipCreateItemAnalytic;
+        }
+        function onModified() {
+            page.saved = false;
+        }
+        function onSaveEnabled(enabled) {
+            page.saved = !enabled;
+        }
+        function onSaved(success) {
+            if (!success)
+                return;
+            page.saved = true;
+            d.report(d.writeAnalyticsCreateItem ? "create" : "update");
+            d.writeAnalyticsCreateItem = false;
+        }
+
+        target: page.editModel
+    }
+    Connections {
+        function onCurrentIndexChanged() {
+            d.tabChanged(page.tabPanel.currentIndex);
+        }
+
+        target: page.tabPanel
+    }
+}

@@ -1,0 +1,91 @@
+#include "common/SessionFixture.h"
+#include "models/imports/EldProvidersComboBox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+// The import sources of the driver and truck lists against the local
+// service: Northwind has one active ELD account ("Demo ELD"), Blue Canyon
+// none, and a failed call still ends with the file entry.
+class TestEldProvidersComboBox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SessionFixture> session;
+
+    static QStringList rows(const EldProvidersComboBox &model)
+    {
+        QStringList out;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            out.append(index.data(ComboBoxListModel::TextRole).toString() + "|"
+                + index.data(ComboBoxListModel::ValueRole).toString());
+        }
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        session = std::make_unique<SessionFixture>();
+        QVERIFY2(session->start(), qPrintable(session->error()));
+    }
+    void cleanup() { session->server().clearFaults(); }
+
+    void providersFollowTheFileEntry_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("drivers") << "drivers";
+        QTest::newRow("trucks") << "trucks";
+    }
+    void providersFollowTheFileEntry()
+    {
+        QFETCH(QString, table);
+        EldProvidersComboBox model;
+        QSignalSpy names(&model, &EldProvidersComboBox::tableNameChanged);
+        model.setProperty("tableName", table);
+        model.setProperty("tableName", table);
+        QCOMPARE(names.count(), 1);
+        QSignalSpy finished(&model, &EldProvidersComboBox::finished);
+        model.fill();
+        // Until the answer the list holds the file entry alone.
+        QCOMPARE(rows(model), QStringList { "From a file|fromFile" });
+        QVERIFY(finished.wait(10000));
+        const QStringList listed = rows(model);
+        QCOMPARE(listed.size(), 2);
+        QVERIFY2(listed.at(1).startsWith("EldProvider1: Demo ELD|"), qPrintable(listed.join(',')));
+        // The id is text.
+        QCOMPARE(model.index(1).data(ComboBoxListModel::ValueRole).typeId(), QMetaType::QString);
+        QCOMPARE(session->server().requestCount(table + "/eld-providers", "GET"), 1);
+        session->server().clearRequestLog();
+    }
+
+    void aFailedCallLeavesTheFileEntry()
+    {
+        EldProvidersComboBox model;
+        model.setProperty("tableName", "drivers");
+        session->server().armFault("drivers/eld-providers", 500);
+        QSignalSpy finished(&model, &EldProvidersComboBox::finished);
+        model.fill();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(rows(model), QStringList { "From a file|fromFile" });
+    }
+
+    void twoFillsListEachProviderOnce()
+    {
+        EldProvidersComboBox model;
+        model.setProperty("tableName", "trucks");
+        QSignalSpy finished(&model, &EldProvidersComboBox::finished);
+        model.fill();
+        model.fill();
+        QVERIFY(QTest::qWaitFor([&finished] { return finished.count() == 2; }, 10000));
+        QCOMPARE(rows(model).size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEldProvidersComboBox)
+#include "tst_eldproviderscombobox.moc"

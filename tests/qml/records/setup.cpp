@@ -1,0 +1,187 @@
+#include "TestImportModel.h"
+
+#include "application/Application.h"
+#include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
+#include "common/SessionFixture.h"
+#include "common/TestCustomerModel.h"
+#include "models/lists/SearchMultiComboBoxModel.h"
+#include "models/tables/ColumnsModel.h"
+#include "models/tables/SqlTableColumn.h"
+#include "models/tables/TableModel.h"
+#include "tools/factories/EditFactory.h"
+#include "tools/factories/ImportFactory.h"
+#include "tools/quickbooks/IQBProcessor.h"
+#include "tools/timing/Timing.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <memory>
+
+namespace {
+
+const QStringList importNames { QStringLiteral("customers"), QStringLiteral("locations"),
+    QStringLiteral("carriers"), QStringLiteral("trailers"), QStringLiteral("vendors"),
+    QStringLiteral("drivers"), QStringLiteral("trucks"), QStringLiteral("drivers_eld"),
+    QStringLiteral("trucks_eld"), QStringLiteral("ktag_tolls"), QStringLiteral("ezpass_tolls"),
+    QStringLiteral("efs_fuel_cards") };
+
+// A QuickBooks operation that ends well on the next turn of the event loop.
+class TestQBProcessor : public IQBProcessor
+{
+    Q_OBJECT
+
+public:
+    using IQBProcessor::IQBProcessor;
+
+    IQBProcessor *create() override { return new TestQBProcessor; }
+    void process(uint, const QString &) override { QTimer::singleShot(0, this, &IQBProcessor::finished); }
+    void unlink(uint, const QString &) override { QTimer::singleShot(0, this, &IQBProcessor::finished); }
+};
+
+} // namespace
+
+// RecordsFixture (module ferrow.testing): the record model and the import
+// models the record, list and import windows get here, sign-ins of other
+// demo users, and tables the list pages are tried on.
+class RecordsFixture : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int importModelsMade MEMBER m_importModelsMade NOTIFY importModelsMadeChanged)
+
+public:
+    RecordsFixture(SessionFixture &session)
+        : m_session(session)
+    {
+        const QString view
+            = QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/CustomerTestView.qml")).toString();
+        EditFactory::setTestModel(QStringLiteral("customers"),
+            [view](QObject *parent) -> EditModel * { return new TestCustomerModel(parent, view); });
+        ImportFactory::setTestMaker([this](const QString &name) -> QObject * {
+            if (!importNames.contains(name))
+                return nullptr;
+            ++m_importModelsMade;
+            Q_EMIT importModelsMadeChanged();
+            auto *model = new TestImportModel(name);
+            m_lastImportModel = model;
+            return model;
+        });
+    }
+    ~RecordsFixture() override
+    {
+        EditFactory::setTestModel(QStringLiteral("customers"), {});
+        ImportFactory::setTestMaker({});
+    }
+
+    Q_INVOKABLE bool signIn(const QString &email) { return m_session.signIn(email.toLatin1().constData()); }
+    Q_INVOKABLE QObject *lastImportModel() const { return m_lastImportModel; }
+    Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
+    Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
+    Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
+    // The folder pictures go to (FERROW_SCREENSHOT_DIR), or empty.
+    Q_INVOKABLE QString screenshotFolder() const { return qEnvironmentVariable("FERROW_SCREENSHOT_DIR"); }
+    // Gives a record page's customer model QuickBooks operations.
+    Q_INVOKABLE void enableQuickBooks(QObject *model) const
+    {
+        auto *customers = qobject_cast<TestCustomerModel *>(model);
+        if (!customers)
+            return;
+        customers->qbProcessor = new TestQBProcessor;
+        customers->qbProcessor->setParent(customers);
+        customers->setQbEnabled(EditModel::QBAll);
+    }
+    // Customers searched by name, as a customer box of a form offers them.
+    Q_INVOKABLE QObject *customerSearch(QObject *parent) const
+    {
+        return new SearchMultiComboBoxModel(QStringLiteral("customers"), QString(), QStringLiteral("id"),
+            QList<QString> { QStringLiteral("name") }, parent);
+    }
+    // A new customer of the signed-in company; its id.
+    Q_INVOKABLE QString addCustomer(const QString &name)
+    {
+        const QVariantList stored = m_session.server().addRecords(m_session.tenant(),
+            QStringLiteral("customers"), QVariantMap { { QStringLiteral("name"), name } });
+        return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
+    }
+
+    // A list whose columns have the ids ID 1, Name 2 and Settlement
+    // `settlementColumnId`; rows 7 (settlement 31), 8 (settlement "0"), 9
+    // (no settlement). The engine owns it.
+    Q_INVOKABLE TableModel *settlementRows(int settlementColumnId, const QString &tableName) const
+    {
+        auto *columns = new ColumnsModel;
+        columns->addColumn(new SqlTableColumn(1, QStringLiteral("ID"), QStringLiteral("id"), 60,
+            SqlTableColumn::VisibleByDefault, Qt::AlignLeft, SqlTableColumn::Integer, 0));
+        columns->addColumn(new SqlTableColumn(2, QStringLiteral("Name"), QStringLiteral("name"), 120,
+            SqlTableColumn::VisibleByDefault, Qt::AlignLeft, SqlTableColumn::None, 0));
+        columns->addColumn(new SqlTableColumn(settlementColumnId, QStringLiteral("Settlement ID"),
+            QStringLiteral("settlementId"), 100, SqlTableColumn::VisibleByDefault, Qt::AlignLeft,
+            SqlTableColumn::None, 0));
+        auto *table = new TableModel;
+        table->setTable(tableName);
+        table->setColumns(columns);
+        table->setDataSet({ { 7, QStringLiteral("Seven"), QStringLiteral("31") },
+            { 8, QStringLiteral("Eight"), QStringLiteral("0") }, { 9, QStringLiteral("Nine"), QString() } });
+        return table;
+    }
+
+Q_SIGNALS:
+    void importModelsMadeChanged();
+
+private:
+    SessionFixture &m_session;
+    QPointer<QObject> m_lastImportModel;
+    QTemporaryDir m_folder;
+    int m_importModelsMade = 0;
+};
+
+// Starts the local service and signs the Northwind administrator in, as
+// after the sign-in page.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    Setup() { QtWebEngineQuick::initialize(); }
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        session = std::make_unique<SessionFixture>();
+        if (!session->start())
+            qFatal("The session did not start: %s", qPrintable(session->error()));
+        QuickTestSetup::useProgramLook(0.1);
+        fixture = std::make_unique<RecordsFixture>(*session);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QuickTestSetup::prepareEngine(engine);
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "RecordsFixture", fixture.get());
+        qmlRegisterUncreatableType<TestImportModel>(
+            "ferrow.testing", 1, 0, "TestImportModel", "Made by the fixture");
+    }
+
+    void cleanupTestCase()
+    {
+        fixture.reset();
+        session.reset();
+    }
+
+private:
+    std::unique_ptr<SessionFixture> session;
+    std::unique_ptr<RecordsFixture> fixture;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(records, Setup)
+#include "setup.moc"

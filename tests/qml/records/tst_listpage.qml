@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// List windows of the window factory: their titles and settings, the
+// buttons by the user's rights, opening records, deleting the record the
+// question was asked about, the group question with the service's counts,
+// and the settlement cells of the fuel-card and toll lists.
+TestCase {
+    id: testCase
+    function cleanup() {
+        for (const window of WindowFactory.windowsList.slice()) {
+            if (window && window.visible !== undefined)
+                window.destroy();
+        }
+        WindowFactory.windowsList = [];
+    }
+    function init() {
+        TestServer.clearRequestLog();
+    }
+    function list(name) {
+        const window = WindowFactory.tableWindow(name);
+        verify(window !== null, name);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.tableModel.rowCount() > 0, 10000);
+        return window;
+    }
+    function select(page, row) {
+        page.tableView.currentRow = row;
+        page.tableView.selectedId = page.tableModel.rowId(row);
+    }
+    function test_buttonsFollowTheRights() {
+        const admin = list("drivers");
+        for (const name of ["addButton", "importButton", "editButton", "deleteButton"])
+            verify(findChild(admin.page, name).visible, name);
+        compare(findChild(admin.page, "editButton").text, "Edit");
+        verify(!findChild(admin.page, "closeButton").visible);
+        admin.destroy();
+        verify(RecordsFixture.signIn("custom@northwind.example.com"));
+        const custom = list("drivers");
+        for (const name of ["addButton", "importButton", "deleteButton"])
+            verify(!findChild(custom.page, name).visible, name);
+        const view = findChild(custom.page, "editButton");
+        verify(view.visible);
+        compare(view.text, "View");
+        custom.destroy();
+        verify(RecordsFixture.signIn("admin@northwind.example.com"));
+    }
+    function test_deleteAsksAndRemovesTheRememberedRecord() {
+        const first = RecordsFixture.addCustomer("Aaa Delete Me");
+        RecordsFixture.addCustomer("Zzz Keep Me");
+        const window = list("customers");
+        const page = window.page;
+        const model = page.tableModel;
+        model.setSort("name", Qt.AscendingOrder);
+        model.select();
+        const rowOf = id => {
+            for (let row = 0; row < model.rowCount(); ++row) {
+                if (model.rowId(row) === String(id))
+                    return row;
+            }
+            return -1;
+        };
+        tryVerify(() => rowOf(first) >= 0, 10000);
+        const row = rowOf(first);
+        select(page, row);
+        findChild(page, "deleteButton").clicked();
+        tryVerify(() => page.deleteDialog.opened);
+        compare(page.deleteDialog.title, "Delete element");
+        // The list reloads before the answer (a save elsewhere), in another
+        // order: the asked row now holds another record.
+        model.setSort("name", Qt.DescendingOrder);
+        model.select();
+        tryVerify(() => model.rowId(row) !== String(first), 10000);
+        const standing = model.rowId(row);
+        page.deleteDialog.accept();
+        tryVerify(() => TestServer.requestCount("customers/" + first, "DELETE") === 1, 10000);
+        compare(TestServer.requestCount("customers/" + standing, "DELETE"), 0);
+    }
+    function test_doubleClickOpensTheRecord() {
+        const window = list("customers");
+        const page = window.page;
+        select(page, 0);
+        const id = String(page.tableView.selectedId);
+        page.tableView.rowDoubleClicked(id);
+        const record = WindowFactory.editViewWindow("customers", id, null);
+        verify(record !== null);
+        compare(record.title, "Customer - " + id);
+        compare(record.page.parentAnalyticName, page.analyticsName);
+    }
+    function test_exportNameIsTheTitleAndToday() {
+        const window = list("customers");
+        compare(window.page.tableView.exportFileName, "Customers List " + Qt.formatDate(new Date(), "yyyy-MM-dd"));
+    }
+    function test_groupDeletionAsksWithTheServiceCounts() {
+        const window = list("driver_groups");
+        const page = window.page;
+        page.tableModel.setSort("id", Qt.AscendingOrder);
+        page.tableModel.select();
+        tryVerify(() => page.tableModel.rowCount() > 0, 10000);
+        let row = 0;
+        for (let r = 0; r < page.tableModel.rowCount(); ++r) {
+            if (Number(page.tableModel.rowId(r)) < Number(page.tableModel.rowId(row)))
+                row = r;
+        }
+        select(page, row);
+        findChild(page, "deleteButton").clicked();
+        tryVerify(() => page.deleteGroupDialog.opened, 10000);
+        verify(!page.deleteDialog.opened);
+        compare(page.deleteGroupDialog.title, "Delete group");
+        compare(page.deleteGroupDialog.message, "3 driver(s) are currently assigned to this group, 1 of which have it as default. Are you sure you want to proceed?");
+        page.deleteGroupDialog.reject();
+        compare(TestServer.requestCount("driver-groups/" + page.tableModel.rowId(row), "DELETE"), 0);
+    }
+    function test_settlementCells(data) {
+        const window = WindowFactory.createWindow(data.page, {
+                "title": data.name,
+                "analyticsName": data.name,
+                "tableModel": RecordsFixture.settlementRows(data.column, data.table)
+            });
+        const page = window.page;
+        compare(page.openOnDoubleClick, false);
+        page.openOnDoubleClick = true;
+        compare(page.openOnDoubleClick, false);
+        const before = WindowFactory.windowsList.filter(entry => entry !== null).length;
+        // Settlement "0" and an empty one open nothing.
+        page.cellDoubleClicked(1, 2);
+        page.cellDoubleClicked(2, 2);
+        compare(WindowFactory.windowsList.filter(entry => entry !== null).length, before);
+        page.cellDoubleClicked(0, 2);
+        verify(WindowFactory.windowsList.some(entry => entry && entry.title === "Settlement - 31"));
+        page.cellDoubleClicked(0, 1);
+        verify(WindowFactory.windowsList.some(entry => entry && entry.title === data.record + " - 7"));
+    }
+    function test_settlementCells_data() {
+        return [{
+                "tag": "fuel card transactions",
+                "page": "fuelCards/FuelCardTransactionsListPage",
+                "name": "Fuel Card Transactions List",
+                "table": "fuel_card_transactions",
+                "column": 19,
+                "record": "Fuel Card Transaction"
+            }, {
+                "tag": "tolls",
+                "page": "tolls/TollsListPage",
+                "name": "Tolls List",
+                "table": "tolls",
+                "column": 10,
+                "record": "Toll"
+            }];
+    }
+    function test_titlesAndSettings() {
+        compare(WindowFactory.tableWindow("fuel_cards").title, "Fuel Cards List");
+        compare(WindowFactory.tableWindow("users").title, "Staff List");
+        verify(!WindowFactory.tableWindow("zips").page.exportEnabled);
+        verify(WindowFactory.tableWindow("customers").page.exportEnabled);
+    }
+
+    when: windowShown
+}

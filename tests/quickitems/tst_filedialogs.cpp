@@ -1,0 +1,128 @@
+#include "quickitems/fileopendialog/FileOpenDialog.h"
+#include "quickitems/filesavedialog/FileSaveDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+// The open and save dialogs of pages over the system's file dialog, and
+// the path a downloaded file's name gets in a folder.
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The system dialog an item opened.
+    static QFileDialog *shown()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QFileDialog *>(widget); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void validPath_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("refused characters") << "/tmp/out"
+                                            << "a:b/c?.txt"
+                                            << "/tmp/out/abc.txt";
+        QTest::newRow("all ten") << "/tmp/out"
+                                 << "\\/:;*?\"<>|x.pdf"
+                                 << "/tmp/out/x.pdf";
+        QTest::newRow("nothing left") << "/tmp/out"
+                                      << "/:*?"
+                                      << "/tmp/out/file";
+        QTest::newRow("leading dots") << "/tmp/out"
+                                      << "..hidden.txt"
+                                      << "/tmp/out/hidden.txt";
+        QTest::newRow("plain") << "/tmp/out"
+                               << "Settlement 12.pdf"
+                               << "/tmp/out/Settlement 12.pdf";
+    }
+    void validPath()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(FileSaveDialog::getValidPath(folder, name), path);
+    }
+
+    void aLongNameIsShortenedInItsBase()
+    {
+        const QString folder = QStringLiteral("/tmp/") + QString(40, u'f');
+        const QString path
+            = FileSaveDialog::getValidPath(folder, QString(300, u'n') + QStringLiteral(".xlsx"));
+        QCOMPARE(path.size(), 259);
+        QVERIFY(path.startsWith(folder + QLatin1Char('/')));
+        QVERIFY(path.endsWith(QStringLiteral("n.xlsx")));
+    }
+
+    void aSuffixNarrowsTheSaveFilters()
+    {
+        FileSaveDialog dialog;
+        dialog.setNameFilters({ QStringLiteral("PDF Files (*.pdf)") });
+        dialog.setFileName(QStringLiteral("Settlement"));
+        QCOMPARE(dialog.nameFilters(), QStringList { "PDF Files (*.pdf)" });
+        QSignalSpy filters(&dialog, &FileSaveDialog::nameFiltersChanged);
+        dialog.setFileName(QStringLiteral("typeImportTemplate.xlsx"));
+        QCOMPARE(dialog.nameFilters(), QStringList { "File (*.xlsx)" });
+        QCOMPARE(filters.count(), 1);
+    }
+
+    void foldersDefaultToDownloads()
+    {
+        FileOpenDialog open;
+        const QUrl downloads
+            = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+        QCOMPARE(open.folder(), downloads);
+        QSignalSpy folder(&open, &FileOpenDialog::folderChanged);
+        open.setFolder(QUrl::fromLocalFile("/tmp"));
+        open.setFolder(QUrl::fromLocalFile("/tmp"));
+        QCOMPARE(folder.count(), 1);
+        QCOMPARE(open.fileMode(), 1u);
+    }
+
+    void theOpenDialogReportsEveryChosenFile()
+    {
+        QQuickWindow window;
+        FileOpenDialog open(window.contentItem());
+        open.setFileMode(3);
+        open.setTitle(QStringLiteral("Open file"));
+        open.setNameFilters({ QStringLiteral("CSV File (*.csv)") });
+        open.setFolder(QUrl::fromLocalFile(QDir::tempPath()));
+        open.open();
+        QFileDialog *dialog = shown();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open file"));
+        QCOMPARE(dialog->nameFilters(), QStringList { "CSV File (*.csv)" });
+        // Opening again while shown changes nothing.
+        open.open();
+        QSignalSpy accepted(&open, &FileOpenDialog::accepted);
+        QSignalSpy rejected(&open, &FileOpenDialog::rejected);
+        dialog->reject();
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(open.fileName(), QString());
+        open.open();
+        QVERIFY(shown());
+        QMetaObject::invokeMethod(&open, "accept");
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(!shown());
+        QCOMPARE(FileOpenDialog::urlsToLocal(
+                     { QUrl::fromLocalFile("/tmp/a.csv"), QUrl::fromLocalFile("/tmp/b.csv") }),
+            (QStringList { "/tmp/a.csv", "/tmp/b.csv" }));
+    }
+};
+
+QTEST_MAIN(TestFileDialogs)
+#include "tst_filedialogs.moc"
