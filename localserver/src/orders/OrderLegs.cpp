@@ -51,8 +51,9 @@ void OrderLegs::history(const RecordTarget &target, std::int64_t orderId, const 
     if (!kind)
         return;
     nlohmann::json line = nlohmann::json::object();
-    const nlohmann::json wanted = { { "action", action }, { "description", description },
-        { "userId", target.author.userId }, { "userEmail", target.author.email } };
+    const nlohmann::json wanted
+        = { { "action", action }, { "description", description }, { "comment", description },
+              { "userId", target.author.userId }, { "userEmail", target.author.email } };
     for (const auto &[name, value] : wanted.items())
         if (kind->field(name))
             line[name] = value;

@@ -188,10 +188,11 @@ void StopRoutes::moveOrder(const RecordTarget &target, const nlohmann::json &sto
         { "scheduledDateTo", { pickup ? "pickupTo" : "deliveryTo" } },
     };
     nlohmann::json fields = nlohmann::json::object();
+    // A stored field of the order, not one its lists only describe.
     for (const auto &[from, targets] : links)
-        for (const char *field : targets)
-            if (orders.field(field)) {
-                fields[field] = stop.value(from, nlohmann::json());
+        for (const char *name : targets)
+            if (const FieldSpec *field = orders.field(name); field && !field->listed) {
+                fields[name] = stop.value(from, nlohmann::json());
                 break;
             }
     if (!fields.empty())

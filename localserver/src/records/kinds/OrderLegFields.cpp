@@ -12,11 +12,12 @@ RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
     return it == kinds.end() ? nullptr : &*it;
 }
 
-// Adds the fields a kind does not describe yet; those it has stay as they are.
+// Adds the fields a kind does not describe yet (as a field or another name of
+// one); those it has stay as they are.
 void addMissing(RecordKind &kind, const std::vector<FieldSpec> &fields)
 {
     for (const FieldSpec &f : fields)
-        if (!kind.field(f.name))
+        if (!kind.field(f.name) && !kind.alias(f.name))
             kind.fields.push_back(f);
 }
 
