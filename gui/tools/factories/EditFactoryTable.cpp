@@ -3,7 +3,11 @@
 #include "models/comments/CommentModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/files/BaseFileModel.h"
+#include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/orders/OrderModel.h"
+#include "models/orders/OrderMovementModel.h"
+#include "models/orders/OrderStopModel.h"
+#include "models/orders/RateConfParsePreviewModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -68,7 +72,7 @@ const Entry entries[] = {
     { "customer_files", makeOwned<BaseFileModel>, "customers" },
     { "customer_groups" }, // CustomersGroupModel
     { "customers" }, // CustomerModel
-    { "dispatch_empty_move" }, // DispatchEmptyMoveModel
+    { "dispatch_empty_move", make<DispatchEmptyMoveModel> },
     { "driver_charges" }, // DriverChargeModel
     { "driver_comments", makeOwned<CommentModel>, "drivers" },
     { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
@@ -96,20 +100,20 @@ const Entry entries[] = {
     { "locations" }, // LocationModel
     { "maintenance_files", makeOwned<BaseFileModel>, "maintenances" },
     { "maintenances" }, // MaintenanceModel
-    { "movements" }, // OrderMovementModel
+    { "movements", make<OrderMovementModel> },
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
     { "order_bids" }, // OrderBidsModel
     { "order_charges" }, // OrderChargeModel
     { "order_dispatch" }, // OrderDispatchModel
     { "order_groups" }, // OrderGroupsEditModel
-    { "order_stop" }, // OrderStopModel
+    { "order_stop", make<OrderStopModel> },
     { "orders", make<OrderModel> },
     { "orders_quote", makeQuoteOrder },
     { "part_comments", makeOwned<CommentModel>, "parts" },
     { "parts" }, // PartModel
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
-    { "rate_conf_parse_preview" }, // RateConfParsePreviewModel
+    { "rate_conf_parse_preview", make<RateConfParsePreviewModel> },
     { "saint_john" }, // SaintJohnParametersModel
     { "scheduled_jobs" }, // ScheduledJobModel
     { "service_providers" }, // ServiceProviderModel

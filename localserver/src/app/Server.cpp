@@ -36,11 +36,16 @@
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
 #include "orders/OrderRoutes.h"
+#include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
 #include "maps/MilesRoutes.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
+#include "orders/MovementRoutes.h"
+#include "orders/OrderLegs.h"
+#include "orders/RateConfRoutes.h"
+#include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -162,6 +167,11 @@ struct Server::Parts
         , mapServices(mapAccounts, planner)
         , miles(store, companies)
         , imports(store, companies, scratch.path())
+        , distances(store, companies, planner)
+        , rateConfs(store, companies)
+        , legs(store, companies, events, accounts)
+        , movements(legs)
+        , stops(legs)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -215,6 +225,11 @@ struct Server::Parts
     MapServiceRoutes mapServices;
     MilesRoutes miles;
     ImportRoutes imports;
+    DistanceRoutes distances;
+    RateConfRoutes rateConfs;
+    OrderLegs legs;
+    MovementRoutes movements;
+    StopRoutes stops;
     Sinks sinks;
     int port = 0;
 };
@@ -242,6 +257,11 @@ Server::Server(const ServerOptions &options)
         log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
+    if (options.demo) {
+        const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
+        if (m->rateConfs.writeSamples("northwind", folder))
+            log::info("sample rate confirmations in " + folder.string());
+    }
 
     auto &http = m->http;
     const int threads = options.threads;
@@ -334,8 +354,14 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     m->records.addExtension(m->miles.extension());
+    m->records.addExtension(m->movements.extension());
+    m->records.addExtension(m->stops.extension());
+    m->records.addExtension(m->stops.orderCreation());
+    m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
+    m->distances.registerOn(m->api);
+    m->rateConfs.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     Sinks &sinks = m->sinks;
@@ -351,6 +377,7 @@ Server::Server(const ServerOptions &options)
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
+        m->rateConfs.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }
     m->pickLists.registerOn(m->api);

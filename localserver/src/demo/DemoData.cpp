@@ -57,7 +57,8 @@ Tenant blueCanyon()
         { "config",
             config({ { "CompanyName", "Blue Canyon Logistics" }, { "HideShop", "1" },
                 { "EdiTendersEnabled", "0" }, { "SmartReportEnabled", "0" }, { "UppercaseFields", "1" },
-                { "OrderPlanningWeekType", "mon-sun" }, { "OrderLocationAddressRequired", "1" } }) },
+                { "OrderPlanningWeekType", "mon-sun" }, { "OrderLocationAddressRequired", "1" },
+                { "TrailerDropLimitation", "1" } }) },
     };
     return t;
 }

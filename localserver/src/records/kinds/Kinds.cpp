@@ -16,6 +16,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());
+    addOrderLegFields(all);
     addListFields(all);
     return all;
 }

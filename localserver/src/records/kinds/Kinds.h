@@ -24,6 +24,8 @@ std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jo
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
 std::vector<RecordKind> describedKinds(bool testKinds = false);
+// The stops and movements of orders, with the fields their forms edit.
+void addOrderLegFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
