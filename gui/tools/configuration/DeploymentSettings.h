@@ -5,7 +5,7 @@
 
 // The values of an installation: the service host, the key material of the
 // service's secret packets, and the hosts of crash reports, analytics, update
-// feed, public web site and map services. Each has a build default (CMake cache variable of
+// feed, public web site, map services and the ELD portal. Each has a build default (CMake cache variable of
 // the same name) and is overridden by the environment variable of that name
 // when it is set. This is the only place that reads them; nothing logs the
 // secret ones.
@@ -25,6 +25,8 @@ public:
     // FERROW_MAP_SERVICES_HOST: routing, geocoding and reports of the map
     // providers; empty (the build default) means the service host.
     static QString mapServicesHost();
+    // FERROW_ELD_PORTAL_HOST: the ELD provider's portal, without a trailing "/".
+    static QString eldPortalHost();
 
 private:
     static QString value(const char *name, const char *buildDefault);

@@ -20,6 +20,7 @@
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
+#include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -159,6 +160,7 @@ struct Server::Parts
         , mapServices(mapAccounts, planner)
         , miles(store, companies)
         , imports(store, companies, scratch.path())
+        , eldPortal(accounts, cipher)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -211,6 +213,7 @@ struct Server::Parts
     MapServiceRoutes mapServices;
     MilesRoutes miles;
     ImportRoutes imports;
+    EldPortalRoutes eldPortal;
     Sinks sinks;
     int port = 0;
 };
@@ -330,6 +333,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->imports.extension());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
+    m->eldPortal.registerOn(m->api, http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->email.registerOn(m->api);
@@ -342,6 +346,7 @@ Server::Server(const ServerOptions &options)
         hooks->setJobs(&m->jobs);
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
+        m->eldPortal.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
         log::info("test hooks are on: /test/ paths are served");
     }
