@@ -141,7 +141,7 @@ Item {
                 id: row
 
                 required property int index
-                required property string text
+                required property var model
 
                 highlighted: ListView.isCurrentItem
                 hoverEnabled: true
@@ -150,7 +150,7 @@ Item {
                 contentItem: Text {
                     font.pixelSize: 12
                     fontSizeMode: Text.VerticalFit
-                    text: row.text
+                    text: row.model.text
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
                 }

@@ -2,6 +2,9 @@
 #include "models/eld/EldMenuModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +36,14 @@ private Q_SLOTS:
     {
         session = std::make_unique<SessionFixture>();
         QVERIFY2(session->start(), qPrintable(session->error()));
+        // The providers the sign-in hands over, as the sign-in page stores them.
+        const LocalServer::Reply login = session->server().exchange("POST", "/api/app/auth/login",
+            QJsonDocument(QJsonObject { { "login", DemoAccounts::admin }, { "password", DemoAccounts::password } })
+                .toJson());
+        const QJsonArray providers = QJsonDocument::fromJson(login.body).object().value("gpsTabView").toArray();
+        QCOMPARE(providers.size(), 1);
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::ActiveEldProviders, providers.toVariantList(), 0);
     }
 
     void startsFromTheSignInList()
