@@ -163,7 +163,10 @@ Item {
             }
 
             Keys.onEnterPressed: root.open(currentIndex)
-            Keys.onEscapePressed: resultPopup.close()
+            Keys.onEscapePressed: {
+                searchField.forceActiveFocus(Qt.PopupFocusReason);
+                resultPopup.close();
+            }
             Keys.onReturnPressed: root.open(currentIndex)
             onActiveFocusChanged: {
                 if (activeFocus)

@@ -123,6 +123,8 @@ Page {
 
     Component.onCompleted: {
         trimMenus();
+        // Once the bar holds its menus.
+        Qt.callLater(placeEldMenu);
         // qmllint disable unqualified
         WindowFactory.mainWindow = page;
         // qmllint enable unqualified
@@ -663,25 +665,27 @@ Page {
                 onTriggered: aboutPopup.open()
             }
         }
-
-        GlobalSearchItem {
-            id: searchItem
-            anchors.right: bell.left
-            anchors.rightMargin: 5
-            height: 30
-            objectName: "globalSearch"
-            width: Math.min(page.width / 3, page.width - mainMenuBar.contentWidth - bell.width - 10)
-            y: 5
-            z: 1
-        }
-        NotificationsItem {
-            id: bell
-            anchors.right: parent.right
-            anchors.rightMargin: 5
-            anchors.verticalCenter: parent.verticalCenter
-            objectName: "notifications"
-            z: 1
-        }
+    }
+    // The search box and the bell sit inside the menu bar, at its right end.
+    GlobalSearchItem {
+        id: searchItem
+        anchors.right: parent.right
+        anchors.rightMargin: bell.width + 10
+        parent: mainMenuBar
+        height: 30
+        objectName: "globalSearch"
+        width: Math.min(page.width / 3, page.width - mainMenuBar.contentWidth - bell.width - 10)
+        y: 5
+        z: 1
+    }
+    NotificationsItem {
+        id: bell
+        anchors.right: parent.right
+        anchors.rightMargin: 5
+        anchors.verticalCenter: parent.verticalCenter
+        objectName: "notifications"
+        parent: mainMenuBar
+        z: 1
     }
     // Holds the ELD menu while it is out of the main bar.
     B.MenuBar {
@@ -723,7 +727,6 @@ Page {
     EldMenuModel {
         id: eldModel
 
-        Component.onCompleted: page.placeEldMenu()
         onFinished: (title, host, login, password) => {
             // qmllint disable unqualified
             const factory = WindowFactory;

@@ -23,7 +23,8 @@ endforeach()
 # Plain images: <path>[@Nx].png.
 set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
     images/arrow_hover images/external-link images/calendar images/previous images/next images/arrow
-    images/clock images/copy images/filter-white images/filter-blue images/drawer)
+    images/clock images/copy images/filter-white images/filter-blue images/drawer images/search
+    images/notifications images/info_hover images/close_white)
 foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused
                -checked-pressed -checked-disabled -partially-checked -partially-checked-hovered
                -partially-checked-focused -partially-checked-pressed)

@@ -376,6 +376,43 @@ QHash<QString, Drawing> catalogue()
         return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0, 0, 0, 128), 2.0, 5); });
     });
     addImage(QStringLiteral("images/view"), [](int scale) { return sketch(scale, drawEye); });
+    addImage(QStringLiteral("images/close_white"), [](int scale) {
+        return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0xfe, 0xfe, 0xfe), 2.0, 5); });
+    });
+    // The search box's magnifier, tinted by the box.
+    addImage(QStringLiteral("images/search"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(QColor(0x79, 0x82, 0xae), 1.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(8.5, 8.5), 5, 5);
+            p.drawLine(QPointF(12.3, 12.3), QPointF(16.2, 16.2));
+        });
+    });
+    // The notification bell of the menu bar.
+    addImage(QStringLiteral("images/notifications"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xfe, 0xfe, 0xfe));
+            QPainterPath bell;
+            bell.moveTo(4, 14.5);
+            bell.cubicTo(6, 12.5, 5, 5, 10, 4.5);
+            bell.cubicTo(15, 5, 14, 12.5, 16, 14.5);
+            bell.closeSubpath();
+            p.drawPath(bell);
+            p.drawEllipse(QPointF(10, 16.3), 1.8, 1.8);
+        });
+    });
+    // The provider error marker of the ELD status: an "i" in a disc.
+    addImage(QStringLiteral("images/info_hover"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xeb, 0x58, 0x58));
+            p.drawEllipse(QPointF(10, 10), 7.5, 7.5);
+            p.setPen(roundPen(Qt::white, 2.0));
+            p.drawLine(QPointF(10, 9), QPointF(10, 14));
+            p.drawPoint(QPointF(10, 6));
+        });
+    });
     // The expander of a tree row: a down-pointing triangle.
     addImage(QStringLiteral("images/arrow_hover"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
