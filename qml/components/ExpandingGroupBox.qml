@@ -13,10 +13,9 @@ T.GroupBox {
     clip: true
     height: implicitHeight
     // The top padding holds the title row.
-    implicitHeight: expanded ? Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding) : titleRow.implicitHeight
+    implicitHeight: expanded ? Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding) : implicitLabelHeight
 
     label: RowLayout {
-        id: titleRow
         width: root.width
 
         Label {

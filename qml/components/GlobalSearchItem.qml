@@ -16,12 +16,15 @@ Item {
             return true;
         return /^[0-9]+$/.test(text) && Number(text) !== 0;
     }
-    function open(row) {
-        if (row < 0 || row >= searchModel.rowCount())
-            return;
-        const index = searchModel.index(row, 0);
-        const itemId = String(searchModel.data(index, GlobalSearchModel.ItemIdRole) || "");
-        const table = String(searchModel.data(index, GlobalSearchModel.TableRole) || "");
+    function activateCurrent() {
+        // qmllint disable
+        const row = resultList.currentItem;
+        if (row)
+            row.activate();
+        // qmllint enable
+    }
+    // Opens the record of a hit; the "no result" row has neither id nor table.
+    function open(itemId, table) {
         if (itemId === "" || itemId === "0" || table === "")
             return;
         resultPopup.close();
@@ -137,11 +140,16 @@ Item {
             model: searchModel
             objectName: "resultList"
 
+            // qmllint disable unqualified
             delegate: T.ItemDelegate {
                 id: row
 
                 required property int index
                 required property var model
+
+                function activate() {
+                    root.open(String(model.itemId || ""), String(model.table || ""));
+                }
 
                 highlighted: ListView.isCurrentItem
                 hoverEnabled: true
@@ -155,19 +163,20 @@ Item {
                     wrapMode: Text.Wrap
                 }
 
-                onClicked: root.open(index)
+                onClicked: activate()
                 onHoveredChanged: {
                     if (hovered && !searchModel.processing)
                         resultList.currentIndex = index;
                 }
             }
+            // qmllint enable unqualified
 
-            Keys.onEnterPressed: root.open(currentIndex)
+            Keys.onEnterPressed: root.activateCurrent()
             Keys.onEscapePressed: {
                 searchField.forceActiveFocus(Qt.PopupFocusReason);
                 resultPopup.close();
             }
-            Keys.onReturnPressed: root.open(currentIndex)
+            Keys.onReturnPressed: root.activateCurrent()
             onActiveFocusChanged: {
                 if (activeFocus)
                     currentIndex = 0;

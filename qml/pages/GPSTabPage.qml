@@ -1,11 +1,8 @@
 import QtQuick
-import QtWebEngine
 import ferrow.components
-import ferrow.models
-import ferrow.utils
 
-// An ELD provider's web portal in a web view: signs in with the company's
-// portal login and goes to the fleet or to one truck.
+// The window page of an ELD provider's web portal, signed in with the
+// company's portal login, at the fleet or at one truck.
 Page {
     id: page
 
@@ -18,7 +15,7 @@ Page {
     // The truck at the provider; empty opens the fleet.
     property string unitId: ""
     // The web view, for tests.
-    readonly property alias webView: webView
+    readonly property var webView: portalView.webView
 
     analyticsName: "ELD"
     minimumHeight: 600
@@ -28,32 +25,15 @@ Page {
     title: "ELD"
     windowName: "GPSTabPage"
 
-    Component.onCompleted: {
-        if (clearCache)
-            webView.profile.clearHttpCache();
-        // A load that starts at once after clearing the cache breaks.
-        loadTimer.start();
-    }
+    Component.onCompleted: portalView.start()
 
-    WebEngineView {
-        id: webView
+    EldPortalView {
+        id: portalView
         anchors.fill: parent
-        objectName: "webView"
-
-        onUrlChanged: portal.login(url)
-    }
-    GPSTabModel {
-        id: portal
-
-        onRunScript: script => webView.runJavaScript(script)
-    }
-    Timer {
-        id: loadTimer
-        interval: Timing.ms(500)
-
-        onTriggered: {
-            portal.setCredentials(page.login, page.password, page.unitId, page.host);
-            webView.url = portal.urlPath;
-        }
+        clearCache: page.clearCache
+        host: page.host
+        login: page.login
+        password: page.password
+        unitId: page.unitId
     }
 }

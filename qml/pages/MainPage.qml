@@ -50,7 +50,9 @@ Page {
         // qmllint disable unqualified
         const factory = WindowFactory;
         // qmllint enable unqualified
+        // qmllint disable
         const window = factory.editViewWindow("config");
+        // qmllint enable
         if (!window)
             return;
         const preferences = window.page;
@@ -124,7 +126,7 @@ Page {
     Component.onCompleted: {
         trimMenus();
         // Once the bar holds its menus.
-        Qt.callLater(placeEldMenu);
+        eldPlacer.start();
         // qmllint disable unqualified
         WindowFactory.mainWindow = page;
         // qmllint enable unqualified
@@ -697,6 +699,7 @@ Page {
             objectName: "eldMenu"
             title: qsTr("ELD")
 
+            // qmllint disable unqualified
             Instantiator {
                 asynchronous: true
                 model: eldModel
@@ -722,7 +725,14 @@ Page {
                 }
                 onObjectRemoved: (index, object) => eldMenu.removeItem(object)
             }
+            // qmllint enable unqualified
         }
+    }
+    Timer {
+        id: eldPlacer
+        interval: 0
+
+        onTriggered: page.placeEldMenu()
     }
     EldMenuModel {
         id: eldModel

@@ -212,6 +212,8 @@ public Q_SLOTS:
         if (!server->isRunning())
             qFatal("The local service did not start: %s", qPrintable(server->lastError()));
         qputenv("FERROW_SERVICE_HOST", server->hostUrl().toUtf8());
+        // Analytics events go to the service's receiver, where tests read them.
+        qputenv("FERROW_ANALYTICS_HOST", server->hostUrl().toUtf8());
         ConfigurationManager::getInstance()->setValue(ConfigurationManager::ServerHost, server->hostUrl(), 0);
         mainTest = std::make_unique<MainTest>();
     }

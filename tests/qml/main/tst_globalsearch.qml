@@ -52,6 +52,24 @@ TestCase {
         tryCompare(timer(), "running", false);
         compare(searches(), ["nw-", "nw-1"]); // Northwind keeps the case typed
     }
+    // One event for leaving the box; moving into the hits counts as leaving.
+    function test_leavingTheBoxReportsOneEvent() {
+        TestServer.clearSinks();
+        const searchEvents = () => TestServer.sinkEntries("collect").filter(entry => JSON.stringify(entry).indexOf("search") >= 0);
+        type("x");
+        other.forceActiveFocus();
+        tryVerify(() => searchEvents().length === 1, 10000);
+        field().forceActiveFocus();
+        type("nw-1017");
+        tryCompare(popup(), "opened", true, 10000);
+        keyClick(Qt.Key_Down);
+        tryVerify(() => searchEvents().length === 2, 10000);
+        keyClick(Qt.Key_Escape);
+        // Back in the box through the list, which is no leaving.
+        verify(field().activeFocus);
+        other.forceActiveFocus();
+        tryVerify(() => searchEvents().length === 3, 10000);
+    }
     function test_blanksAreRefused() {
         type(" a  b");
         compare(field().text, "a b");
@@ -90,7 +108,7 @@ TestCase {
         const factory = WindowFactory;
         // qmllint enable unqualified
         const before = factory.windowsList[factory.windowsList.length - 1];
-        item.open(0);
+        list.itemAtIndex(0).clicked();
         compare(factory.windowsList[factory.windowsList.length - 1], before);
         // Clearing the box closes the list.
         keyClick(Qt.Key_A, Qt.ControlModifier);
@@ -146,6 +164,10 @@ TestCase {
     when: windowShown
     width: 1200
 
+    Item {
+        id: other
+        focus: false
+    }
     SignalSpy {
         id: signedIn
         signalName: "signedIn"

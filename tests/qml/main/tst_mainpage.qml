@@ -214,6 +214,17 @@ TestCase {
             verify(entry(menu(page, "Messaging"), "Text") !== null);
         }
     }
+    function test_termsAndPrivacyOpenInTheBrowser() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const before = MainTest.openedUrls.length;
+        const terms = findChild(page, "termsAndConditions");
+        const privacy = findChild(page, "privacyPolicy");
+        verify(terms.address !== "" && privacy.address !== "");
+        terms.triggered();
+        privacy.triggered();
+        compare(MainTest.openedUrls.slice(before), [terms.address, privacy.address]);
+    }
     function test_onlyGroupRightsLeaveNoAssetsMenu() {
         signIn(demo.admin.email);
         MainTest.useRights([106], 1);
