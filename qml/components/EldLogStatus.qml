@@ -11,23 +11,14 @@ RowLayout {
 
     // The truck's log; without one the row shows nothing.
     property EldLog eldLog: null
-    property bool visibleButtonView: false
-    property bool visibleLocation: false
-
     readonly property real parentWidth: parent ? parent.width : 0
     readonly property bool showHOS: eldLog !== null && eldLog.hasHOS
     readonly property bool showLocation: eldLog !== null && eldLog.hasLocation && (visibleLocation ? locationText.implicitWidth + 350 < parentWidth : parentWidth > 950)
+    property bool visibleButtonView: false
+    property bool visibleLocation: false
 
     spacing: 5
     visible: eldLog !== null
-
-    component Caption: Text {
-        font.bold: true
-        font.pixelSize: 12
-    }
-    component Value: Text {
-        font.pixelSize: 12
-    }
 
     Caption {
         text: qsTr("B:")
@@ -87,13 +78,12 @@ RowLayout {
     Image {
         Layout.preferredHeight: 40
         Layout.preferredWidth: 40
-        objectName: "errorMarker"
-        source: "qrc:/images/info_hover.png"
-        visible: root.eldLog !== null && root.eldLog.error !== ""
-
         T.ToolTip.text: root.eldLog ? root.eldLog.error : ""
         T.ToolTip.timeout: 2000
         T.ToolTip.visible: errorArea.containsMouse || errorArea.pressed
+        objectName: "errorMarker"
+        source: "qrc:/images/info_hover.png"
+        visible: root.eldLog !== null && root.eldLog.error !== ""
 
         MouseArea {
             id: errorArea
@@ -124,5 +114,13 @@ RowLayout {
         }
 
         target: root.eldLog
+    }
+
+    component Caption: Text {
+        font.bold: true
+        font.pixelSize: 12
+    }
+    component Value: Text {
+        font.pixelSize: 12
     }
 }

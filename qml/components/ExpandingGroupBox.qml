@@ -39,7 +39,7 @@ T.GroupBox {
                 source: "qrc:/images/arrow_hover.png"
                 width: 20
 
-                Behavior on rotation {
+                Behavior on rotation  {
                     NumberAnimation {
                     }
                 }

@@ -9,19 +9,12 @@ import ferrow.utils
 // Short texts search only when they are a record id.
 Item {
     id: root
-
-    // Whether a text starts a search: long enough, or a non-zero whole number.
-    function qualifies(text) {
-        if (text.length >= searchModel.minSearchTextLength)
-            return true;
-        return /^[0-9]+$/.test(text) && Number(text) !== 0;
-    }
     function activateCurrent() {
         // qmllint disable
         const row = resultList.currentItem;
         if (row)
             row.activate();
-        // qmllint enable
+    // qmllint enable
     }
     // Opens the record of a hit; the "no result" row has neither id nor table.
     function open(itemId, table) {
@@ -32,6 +25,13 @@ Item {
         const factory = WindowFactory;
         // qmllint enable unqualified
         factory.openEditView(table, itemId);
+    }
+
+    // Whether a text starts a search: long enough, or a non-zero whole number.
+    function qualifies(text) {
+        if (text.length >= searchModel.minSearchTextLength)
+            return true;
+        return /^[0-9]+$/.test(text) && Number(text) !== 0;
     }
 
     TextField {
@@ -131,14 +131,15 @@ Item {
 
         ListView {
             id: resultList
-            T.ScrollBar.vertical: T.ScrollBar {
-            }
             anchors.fill: parent
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             focus: true
             model: searchModel
             objectName: "resultList"
+
+            T.ScrollBar.vertical: T.ScrollBar {
+            }
 
             // qmllint disable unqualified
             delegate: T.ItemDelegate {
@@ -169,8 +170,8 @@ Item {
                         resultList.currentIndex = index;
                 }
             }
-            // qmllint enable unqualified
 
+            // qmllint enable unqualified
             Keys.onEnterPressed: root.activateCurrent()
             Keys.onEscapePressed: {
                 searchField.forceActiveFocus(Qt.PopupFocusReason);

@@ -16,13 +16,14 @@ import ferrow.utils
 Page {
     id: page
 
-    // The bar the application window shows while this page is current.
-    readonly property alias menuBar: mainMenuBar
     // The user may see the entry: rights and company switches, read once.
     readonly property bool administrator: {
         const rights = Rights;
         return rights.userType === User.Administrator;
     }
+
+    // The bar the application window shows while this page is current.
+    readonly property alias menuBar: mainMenuBar
 
     function companyName() {
         const value = Config.getValue(Config.CompanyName);
@@ -46,6 +47,9 @@ Page {
         }
         return -1;
     }
+    function openEldPortal(row) {
+        eldModel.retrieveLoginInfo(row);
+    }
     function openPreferences() {
         // qmllint disable unqualified
         const factory = WindowFactory;
@@ -60,9 +64,6 @@ Page {
             preferences["close"].connect(() => page.title = page.companyName());
         factory.showWindow(window);
     }
-    function openEldPortal(row) {
-        eldModel.retrieveLoginInfo(row);
-    }
 
     // Places the ELD menu in the bar while the user may use it and the
     // company has providers; takes it out again when not.
@@ -71,7 +72,13 @@ Page {
         if (wanted && priv.eldIndex === -1) {
             hiddenMenuBar.takeMenu(0);
             priv.eldIndex = mainMenuBar.count - 2;
-            mainMenuBar.insertMenu(priv.eldIndex, eldMenu);
+            // Before the last two menus. The bar's insertMenu() puts a menu
+            // out of order here, so the two step aside and come back after it.
+            const last = mainMenuBar.takeMenu(mainMenuBar.count - 1);
+            const secondToLast = mainMenuBar.takeMenu(mainMenuBar.count - 1);
+            mainMenuBar.addMenu(eldMenu);
+            mainMenuBar.addMenu(secondToLast);
+            mainMenuBar.addMenu(last);
             const item = mainMenuBar.itemAt(priv.eldIndex);
             if (item)
                 item.enabled = eldMenu.count > 0;
@@ -82,9 +89,8 @@ Page {
         }
     }
 
-    // Removes a menu none of whose own entries the user may use (entries
-    // standing for submenus do not count), with its separator; a parent left
-    // empty goes as well.
+    // Removes (and so destroys) a menu none of whose own entries the user may
+    // use (entries standing for submenus do not count), with its separator.
     function showHideMenu(menu, parentMenu, separator) {
         for (let i = 0; i < menu.count; ++i) {
             const item = menu.itemAt(i);
@@ -96,12 +102,11 @@ Page {
             return;
         }
         parentMenu.removeMenu(menu);
-        if (separator) {
+        // Taking an item out of a menu also destroys it.
+        if (separator)
             parentMenu.removeItem(separator);
-            separator.destroy();
-        }
-        if (parentMenu.count === 0)
-            parentMenu.destroy();
+    // A parent left empty has no entry of its own either: its own trim,
+    // which follows, takes it out of the bar.
     }
     function trimMenus() {
         showHideMenu(groupsMenu, assetsMenu, groupsSeparator);
@@ -124,39 +129,12 @@ Page {
     title: companyName()
 
     Component.onCompleted: {
-        trimMenus();
-        // Once the bar holds its menus.
-        eldPlacer.start();
+        // Once the bar holds all its menus (one with a submenu last joins it
+        // after the page is complete).
+        menuTrimmer.start();
         // qmllint disable unqualified
         WindowFactory.mainWindow = page;
         // qmllint enable unqualified
-    }
-
-    // An entry of the menus: shown to users who may use it (`shown`), and
-    // only once its window exists in this build.
-    component Entry: MenuItem {
-        id: entry
-
-        readonly property bool available: table !== "" ? WindowCatalogue.hasTable(table) : (pagePath !== "" ? WindowCatalogue.hasPage(pagePath) : true)
-        property string iconName: ""
-        property string pagePath: ""
-        property bool shown: true
-        property string table: ""
-
-        enabled: shown
-        height: enabled && available ? implicitHeight : 0
-        icon.name: iconName
-        visible: enabled && available
-
-        onTriggered: {
-            // qmllint disable unqualified
-            const factory = WindowFactory;
-            // qmllint enable unqualified
-            if (table !== "")
-                factory.openTable(table);
-            else if (pagePath !== "")
-                factory.openPage(pagePath);
-        }
     }
 
     QtObject {
@@ -166,13 +144,15 @@ Page {
         property int eldIndex: -1
         // The provider whose portal was opened last.
         property string lastPage: ""
+        // The running update search reported an error, which its "nothing
+        // found" that follows must not hide.
+        property bool searchFailed: false
         // Read each time the About box is about to show.
         property string serverVersion: ""
     }
     B.MenuBar {
         id: mainMenuBar
         objectName: "mainMenuBar"
-
         palette.button: "#374486"
         palette.mid: "#47569F"
 
@@ -634,6 +614,7 @@ Page {
 
                 onTriggered: {
                     Tracker.customScreenTriggered("Check for Updates", "Check for Updates");
+                    priv.searchFailed = false;
                     Updater.checkUpdates();
                 }
             }
@@ -673,9 +654,9 @@ Page {
         id: searchItem
         anchors.right: parent.right
         anchors.rightMargin: bell.width + 10
-        parent: mainMenuBar
         height: 30
         objectName: "globalSearch"
+        parent: mainMenuBar
         width: Math.min(page.width / 3, page.width - mainMenuBar.contentWidth - bell.width - 10)
         y: 5
         z: 1
@@ -729,14 +710,16 @@ Page {
         }
     }
     Timer {
-        id: eldPlacer
+        id: menuTrimmer
         interval: 0
 
-        onTriggered: page.placeEldMenu()
+        onTriggered: {
+            page.trimMenus();
+            page.placeEldMenu();
+        }
     }
     EldMenuModel {
         id: eldModel
-
         onFinished: (title, host, login, password) => {
             // qmllint disable unqualified
             const factory = WindowFactory;
@@ -892,14 +875,16 @@ Page {
     }
     Connections {
         function onError(code, text) {
+            priv.searchFailed = true;
             notifier.showError(text);
             progressDialog.close();
         }
         function onNewUpdateAvailable(available) {
             if (available)
                 updateQuestion.open();
-            else
+            else if (!priv.searchFailed)
                 notifier.showWarning(qsTr("No update available"));
+            priv.searchFailed = false;
         }
         function onUpdateInstalled(success) {
             if (success)
@@ -908,5 +893,32 @@ Page {
         }
 
         target: Updater
+    }
+
+    // An entry of the menus: shown to users who may use it (`shown`), and
+    // only once its window exists in this build.
+    component Entry: MenuItem {
+        id: entry
+
+        readonly property bool available: table !== "" ? WindowCatalogue.hasTable(table) : (pagePath !== "" ? WindowCatalogue.hasPage(pagePath) : true)
+        property string iconName: ""
+        property string pagePath: ""
+        property bool shown: true
+        property string table: ""
+
+        enabled: shown
+        height: enabled && available ? implicitHeight : 0
+        icon.name: iconName
+        visible: enabled && available
+
+        onTriggered: {
+            // qmllint disable unqualified
+            const factory = WindowFactory;
+            // qmllint enable unqualified
+            if (table !== "")
+                factory.openTable(table);
+            else if (pagePath !== "")
+                factory.openPage(pagePath);
+        }
     }
 }

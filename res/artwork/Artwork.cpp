@@ -609,7 +609,14 @@ QHash<QString, Drawing> catalogue()
     }
     // The menus' icons: a brand-coloured badge with the initials of the
     // kind ("fuel_card_transaction" gives "FC", "driver" gives "Dr").
-    const char *badges[] = { "driver", "truck", "trailer", "fuel_card_transaction", "toll", "vendor", "user", "driver_group", "order_group", "customer_group", "order", "planning", "location", "customer", "carrier", "ticket", "accident", "claim", "inspection", "vehicle_inspection", "maintenance", "accounting", "settlement", "deductions", "express_code", "account", "quickbooks", "charges", "trucks_report", "dispatch_report", "released_trailers_report", "ifta", "movement_history", "drop_trailer_report", "mileage-report", "ai", "parts", "services", "warehouse", "stock_order", "work_order", "transition_orders", "multipoint_inspection", "config", "calc", "change_log", "scanner", "send_sms", "send_email", "update", "terms_and_condition", "privacy_policy", "info", "eld" };
+    const char *badges[] = { "driver", "truck", "trailer", "fuel_card_transaction", "toll", "vendor", "user",
+        "driver_group", "order_group", "customer_group", "order", "planning", "location", "customer",
+        "carrier", "ticket", "accident", "claim", "inspection", "vehicle_inspection", "maintenance",
+        "accounting", "settlement", "deductions", "express_code", "account", "quickbooks", "charges",
+        "trucks_report", "dispatch_report", "released_trailers_report", "ifta", "movement_history",
+        "drop_trailer_report", "mileage-report", "ai", "parts", "services", "warehouse", "stock_order",
+        "work_order", "transition_orders", "multipoint_inspection", "config", "calc", "change_log", "scanner",
+        "send_sms", "send_email", "update", "terms_and_condition", "privacy_policy", "info", "eld" };
     for (const char *name : badges) {
         const QStringList words = QString::fromLatin1(name).split(QRegularExpression(QStringLiteral("[_-]")));
         QString initials = words.size() > 1 ? words.at(0).left(1) + words.at(1).left(1)
@@ -625,9 +632,8 @@ QHash<QString, Drawing> catalogue()
                 font.setPixelSize(initials.size() > 1 ? 9 : 11);
                 p.setFont(font);
                 p.setPen(Qt::white);
-                p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter, initials.size() > 1 && initials.at(1).isLower()
-                        ? initials
-                        : initials.toUpper());
+                p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter,
+                    initials.size() > 1 && initials.at(1).isLower() ? initials : initials.toUpper());
             });
         });
     }

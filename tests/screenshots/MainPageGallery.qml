@@ -16,6 +16,23 @@ ApplicationWindow {
     property var shotWindow: null
     readonly property string view: Qt.application.arguments.length > 3 ? Qt.application.arguments[3] : "page"
 
+    function findNamed(item, name) {
+        if (!item)
+            return null;
+        if (item.objectName === name)
+            return item;
+        for (const child of item.children) {
+            const found = findNamed(child, name);
+            if (found)
+                return found;
+        }
+        if (item.contentItem && item.contentItem !== item) {
+            const found = findNamed(item.contentItem, name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
     function show(page) {
         const search = findNamed(page.menuBar, "searchField");
         switch (view) {
@@ -37,23 +54,6 @@ ApplicationWindow {
             return;
         }
         settle.start();
-    }
-    function findNamed(item, name) {
-        if (!item)
-            return null;
-        if (item.objectName === name)
-            return item;
-        for (const child of item.children) {
-            const found = findNamed(child, name);
-            if (found)
-                return found;
-        }
-        if (item.contentItem && item.contentItem !== item) {
-            const found = findNamed(item.contentItem, name);
-            if (found)
-                return found;
-        }
-        return null;
     }
 
     height: 700
@@ -113,7 +113,6 @@ ApplicationWindow {
     }
     Component {
         id: rowsComponent
-
         Rectangle {
             color: "#374486"
 

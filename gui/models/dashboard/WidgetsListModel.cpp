@@ -75,8 +75,9 @@ void WidgetsListModel::load()
             row.widgetModel->deleteLater();
     }
     rows.clear();
-    const QStringList names
-        = ConfigurationManager::getInstance()->getValue(ConfigurationManager::ActiveWidgets, 0).toStringList();
+    const QStringList names = ConfigurationManager::getInstance()
+                                  ->getValue(ConfigurationManager::ActiveWidgets, 0)
+                                  .toStringList();
     for (const QString &name : names) {
         for (const Known &known : knownWidgets) {
             if (name == QLatin1String(known.storedName))

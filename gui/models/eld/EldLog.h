@@ -63,7 +63,8 @@ Q_SIGNALS:
     void statusChanged();
     void locationChanged();
     void providerIdChanged();
-    void loginInfoReceived(const QString &title, const QString &host, const QString &login, const QString &password);
+    void loginInfoReceived(
+        const QString &title, const QString &host, const QString &login, const QString &password);
 
 private:
     QString clock(int seconds) const { return seconds < 0 ? QString() : formTime(seconds); }

@@ -52,13 +52,15 @@ void EldMenuModel::loadConfiguration()
 
 bool EldMenuModel::acceptable(const QVariantMap &entry)
 {
-    return entry.value(QStringLiteral("id")).toUInt() != 0 && !entry.value(QStringLiteral("name")).toString().isEmpty();
+    return entry.value(QStringLiteral("id")).toUInt() != 0
+        && !entry.value(QStringLiteral("name")).toString().isEmpty();
 }
 
 void EldMenuModel::addItem(const QVariantMap &entry)
 {
     if (acceptable(entry))
-        items.append({ entry.value(QStringLiteral("id")).toUInt(), entry.value(QStringLiteral("name")).toString() });
+        items.append(
+            { entry.value(QStringLiteral("id")).toUInt(), entry.value(QStringLiteral("name")).toString() });
 }
 
 // Announces only a row that is really added, so that the views and the list

@@ -43,12 +43,23 @@ std::string escapeHtml(const std::string &text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '&': out += "&amp;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -105,7 +116,8 @@ void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
         [](const httplib::Request &, httplib::Response &res) { res.set_content(loginPage, "text/html"); });
     server.Post(base + "/session",
         [this](const httplib::Request &req, httplib::Response &res) { portalSession(req, res); });
-    server.Get(base, [this](const httplib::Request &req, httplib::Response &res) { portalPage(req, res, {}); });
+    server.Get(
+        base, [this](const httplib::Request &req, httplib::Response &res) { portalPage(req, res, {}); });
     server.Get(base + "/client/trucks",
         [this](const httplib::Request &req, httplib::Response &res) { portalPage(req, res, {}); });
     server.Get(base + "/client/trucks/([^/]+)", [this](const httplib::Request &req, httplib::Response &res) {
@@ -149,7 +161,8 @@ void EldPortalRoutes::portalSession(const httplib::Request &req, httplib::Respon
         session = crypto::randomToken(24);
         m_sessions.insert(session);
     }
-    res.set_header("Set-Cookie", std::string(cookieName) + "=" + session + "; Path=" + portalPath + "; HttpOnly");
+    res.set_header(
+        "Set-Cookie", std::string(cookieName) + "=" + session + "; Path=" + portalPath + "; HttpOnly");
     sendJson(res, 200, { { "signedIn", true } });
 }
 

@@ -32,7 +32,6 @@ Item {
     }
     GPSTabModel {
         id: portal
-
         onRunScript: script => webView.runJavaScript(script)
     }
     Timer {

@@ -24,8 +24,8 @@ private:
             list.append(model.data(model.index(row), EldMenuModel::TitleRole).toString());
         return list;
     }
-    QVariantMap event(const char *action, int id, const QString &name, bool active = true,
-        const char *provider = "ELD")
+    QVariantMap event(
+        const char *action, int id, const QString &name, bool active = true, const char *provider = "ELD")
     {
         return { { "provider", provider }, { "action", action }, { "id", id }, { "name", name },
             { "active", active } };
@@ -38,9 +38,11 @@ private Q_SLOTS:
         QVERIFY2(session->start(), qPrintable(session->error()));
         // The providers the sign-in hands over, as the sign-in page stores them.
         const LocalServer::Reply login = session->server().exchange("POST", "/api/app/auth/login",
-            QJsonDocument(QJsonObject { { "login", DemoAccounts::admin }, { "password", DemoAccounts::password } })
+            QJsonDocument(
+                QJsonObject { { "login", DemoAccounts::admin }, { "password", DemoAccounts::password } })
                 .toJson());
-        const QJsonArray providers = QJsonDocument::fromJson(login.body).object().value("gpsTabView").toArray();
+        const QJsonArray providers
+            = QJsonDocument::fromJson(login.body).object().value("gpsTabView").toArray();
         QCOMPARE(providers.size(), 1);
         ConfigurationManager::getInstance()->setTemporaryValue(
             ConfigurationManager::ActiveEldProviders, providers.toVariantList(), 0);
@@ -56,7 +58,8 @@ private Q_SLOTS:
         auto *config = ConfigurationManager::getInstance();
         const QVariant signIn = config->getValue(ConfigurationManager::ActiveEldProviders, 0);
         config->setTemporaryValue(ConfigurationManager::ActiveEldProviders,
-            QVariantList { QVariantMap { { "id", 0 }, { "name", "Zero" } }, QVariantMap { { "id", 4 }, { "name", "" } },
+            QVariantList { QVariantMap { { "id", 0 }, { "name", "Zero" } },
+                QVariantMap { { "id", 4 }, { "name", "" } },
                 QVariantMap { { "id", 5 }, { "name", "Five" } } },
             0);
         EldMenuModel other;
@@ -111,7 +114,8 @@ private Q_SLOTS:
         session->server().clearRequestLog();
         session->server().armFault(QStringLiteral("main/gpstab-view/*"), 500);
         model.retrieveLoginInfo(0);
-        QTRY_COMPARE_WITH_TIMEOUT(session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 1, 10000);
         model.retrieveLoginInfo(0);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
         QCOMPARE(session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 2);

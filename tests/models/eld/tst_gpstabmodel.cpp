@@ -19,7 +19,8 @@ private:
     {
         QJSEngine engine;
         engine.evaluate(QStringLiteral(
-            "var clicked = false; var inputs = { 'mat-input-0': { value: '' }, 'mat-input-1': { value: '' } };"
+            "var clicked = false; var inputs = { 'mat-input-0': { value: '' }, 'mat-input-1': { value: '' } "
+            "};"
             "function Event() {}"
             "inputs['mat-input-0'].dispatchEvent = function () {};"
             "inputs['mat-input-1'].dispatchEvent = function () {};"
@@ -43,15 +44,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("unitId");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("loginUrl");
-        QTest::newRow("host and unit") << "http://127.0.0.1:9000/eld-portal" << "17"
+        QTest::newRow("host and unit") << "http://127.0.0.1:9000/eld-portal"
+                                       << "17"
                                        << "http://127.0.0.1:9000/eld-portal/client/trucks/17"
                                        << "http://127.0.0.1:9000/eld-portal/login";
-        QTest::newRow("host, fleet") << "http://127.0.0.1:9000/eld-portal" << ""
+        QTest::newRow("host, fleet") << "http://127.0.0.1:9000/eld-portal"
+                                     << ""
                                      << "http://127.0.0.1:9000/eld-portal"
                                      << "http://127.0.0.1:9000/eld-portal/login";
-        QTest::newRow("default portal, unit") << "" << "17" << "https://portal.example.test/client/trucks/17"
+        QTest::newRow("default portal, unit") << ""
+                                              << "17"
+                                              << "https://portal.example.test/client/trucks/17"
                                               << "https://portal.example.test/client/trucks/login";
-        QTest::newRow("default portal, fleet") << "" << "" << "https://portal.example.test/client/trucks"
+        QTest::newRow("default portal, fleet") << ""
+                                               << ""
+                                               << "https://portal.example.test/client/trucks"
                                                << "https://portal.example.test/client/trucks/login";
     }
 
@@ -93,8 +100,8 @@ private Q_SLOTS:
         QFETCH(QString, url);
         GPSTabModel model;
         QSignalSpy scripts(&model, &GPSTabModel::runScript);
-        model.setCredentials(
-            QStringLiteral("demo@eld"), QStringLiteral("pw"), QString(), QStringLiteral("http://127.0.0.1:9000/eld-portal"));
+        model.setCredentials(QStringLiteral("demo@eld"), QStringLiteral("pw"), QString(),
+            QStringLiteral("http://127.0.0.1:9000/eld-portal"));
         model.login(QUrl(url));
         QCOMPARE(scripts.count(), 0);
     }
@@ -103,13 +110,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
-        QTest::newRow("plain") << "demo@eld" << "secret";
-        QTest::newRow("quotes") << "o'neil" << "say \"hi\" 'now'";
-        QTest::newRow("backslash") << "a\\b" << "\\'; alert(1); //";
-        QTest::newRow("script end") << "x" << "</script><script>alert(1)</script>";
-        QTest::newRow("line breaks") << "a\nb" << "c\r\nd\u2028e";
-        QTest::newRow("placeholders") << "%1%2" << "%2%1";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "demo@eld"
+                               << "secret";
+        QTest::newRow("quotes") << "o'neil"
+                                << "say \"hi\" 'now'";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "\\'; alert(1); //";
+        QTest::newRow("script end") << "x"
+                                    << "</script><script>alert(1)</script>";
+        QTest::newRow("line breaks") << "a\nb"
+                                     << "c\r\nd\u2028e";
+        QTest::newRow("placeholders") << "%1%2"
+                                      << "%2%1";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void credentialsReachTheFormExactly()

@@ -123,7 +123,10 @@ public:
         RightsChecker::getInstance()->setUserRights(QString::fromLatin1(bytes.toHex()));
     }
 
-    Q_INVOKABLE void noUpdate() { writeFile(m_feedFolder.filePath(QStringLiteral("Updates.xml")), "<Updates/>"); }
+    Q_INVOKABLE void noUpdate()
+    {
+        writeFile(m_feedFolder.filePath(QStringLiteral("Updates.xml")), "<Updates/>");
+    }
     // A newer program in the feed; a wrong digest makes the installation fail.
     Q_INVOKABLE void offerUpdate(bool intact = true)
     {
@@ -139,7 +142,10 @@ public:
                 + sha + "\"/></PackageUpdate></Updates>");
     }
     // A feed whose list of updates cannot be read.
-    Q_INVOKABLE void breakFeed() { writeFile(m_feedFolder.filePath(QStringLiteral("Updates.xml")), "<Updates><Pack"); }
+    Q_INVOKABLE void breakFeed()
+    {
+        writeFile(m_feedFolder.filePath(QStringLiteral("Updates.xml")), "<Updates><Pack");
+    }
     Q_INVOKABLE void holdFeed(bool hold)
     {
         if (hold)

@@ -12,8 +12,8 @@ TestCase {
     id: testCase
 
     property Item bar: null
-    property var item: null
     readonly property var demo: TestServer.demo
+    property var item: null
 
     function field() {
         return findChild(item, "searchField");
@@ -35,13 +35,6 @@ TestCase {
     function searches() {
         return TestServer.requestLog("main/search").map(entry => entry.params.s);
     }
-    function timer() {
-        return findChild(item, "searchTimer");
-    }
-    function type(text) {
-        for (const c of text)
-            keyClick(c);
-    }
     function test_aKeyDuringASearchGivesOneMore() {
         TestServer.armDelay("main/search", 600);
         type("nw-");
@@ -51,24 +44,6 @@ TestCase {
         tryCompare(findChild(item, "searchModel"), "processing", false, 10000);
         tryCompare(timer(), "running", false);
         compare(searches(), ["nw-", "nw-1"]); // Northwind keeps the case typed
-    }
-    // One event for leaving the box; moving into the hits counts as leaving.
-    function test_leavingTheBoxReportsOneEvent() {
-        TestServer.clearSinks();
-        const searchEvents = () => TestServer.sinkEntries("collect").filter(entry => JSON.stringify(entry).indexOf("search") >= 0);
-        type("x");
-        other.forceActiveFocus();
-        tryVerify(() => searchEvents().length === 1, 10000);
-        field().forceActiveFocus();
-        type("nw-1017");
-        tryCompare(popup(), "opened", true, 10000);
-        keyClick(Qt.Key_Down);
-        tryVerify(() => searchEvents().length === 2, 10000);
-        keyClick(Qt.Key_Escape);
-        // Back in the box through the list, which is no leaving.
-        verify(field().activeFocus);
-        other.forceActiveFocus();
-        tryVerify(() => searchEvents().length === 3, 10000);
     }
     function test_blanksAreRefused() {
         type(" a  b");
@@ -99,6 +74,24 @@ TestCase {
         tryCompare(popup(), "visible", false);
         verify(field().activeFocus);
     }
+    // One event for leaving the box; moving into the hits counts as leaving.
+    function test_leavingTheBoxReportsOneEvent() {
+        TestServer.clearSinks();
+        const searchEvents = () => TestServer.sinkEntries("collect").filter(entry => JSON.stringify(entry).indexOf("search") >= 0);
+        type("x");
+        other.forceActiveFocus();
+        tryVerify(() => searchEvents().length === 1, 10000);
+        field().forceActiveFocus();
+        type("nw-1017");
+        tryCompare(popup(), "opened", true, 10000);
+        keyClick(Qt.Key_Down);
+        tryVerify(() => searchEvents().length === 2, 10000);
+        keyClick(Qt.Key_Escape);
+        // Back in the box through the list, which is no leaving.
+        verify(field().activeFocus);
+        other.forceActiveFocus();
+        tryVerify(() => searchEvents().length === 3, 10000);
+    }
     function test_noHitsGiveOneRowThatOpensNothing() {
         type("zzqqxx");
         tryCompare(popup(), "opened", true, 10000);
@@ -115,35 +108,6 @@ TestCase {
         keyClick(Qt.Key_Backspace);
         tryCompare(popup(), "visible", false);
     }
-    function test_shortTexts_data() {
-        return [
-            {
-                "tag": "number",
-                "text": "12",
-                "sent": ["12"]
-            },
-            {
-                "tag": "zero",
-                "text": "0",
-                "sent": []
-            },
-            {
-                "tag": "zeros",
-                "text": "00",
-                "sent": []
-            },
-            {
-                "tag": "number and letter",
-                "text": "1a",
-                "sent": []
-            },
-            {
-                "tag": "two letters, then a third",
-                "text": "ab",
-                "sent": []
-            }
-        ];
-    }
     function test_shortTexts(data) {
         type(data.text);
         tryCompare(timer(), "running", false);
@@ -157,6 +121,36 @@ TestCase {
             tryVerify(() => searches().length === 1, 10000);
             compare(searches(), ["abc"]);
         }
+    }
+    function test_shortTexts_data() {
+        return [{
+                "tag": "number",
+                "text": "12",
+                "sent": ["12"]
+            }, {
+                "tag": "zero",
+                "text": "0",
+                "sent": []
+            }, {
+                "tag": "zeros",
+                "text": "00",
+                "sent": []
+            }, {
+                "tag": "number and letter",
+                "text": "1a",
+                "sent": []
+            }, {
+                "tag": "two letters, then a third",
+                "text": "ab",
+                "sent": []
+            }];
+    }
+    function timer() {
+        return findChild(item, "searchTimer");
+    }
+    function type(text) {
+        for (const c of text)
+            keyClick(c);
     }
 
     height: 600
@@ -175,7 +169,6 @@ TestCase {
     }
     Component {
         id: barComponent
-
         Rectangle {
             color: "#374486"
             height: 40

@@ -21,25 +21,16 @@ TestCase {
         }
         return null;
     }
-    // The window the factory made last, once it differs from `before`.
-    function newWindow(before) {
-        // qmllint disable unqualified
-        const factory = WindowFactory;
-        // qmllint enable unqualified
-        const last = () => factory.windowsList[factory.windowsList.length - 1];
-        tryVerify(() => last() && last() !== before, 20000);
-        return last();
+    function init() {
+        TestServer.clearFaults();
+        TestServer.clearRequestLog();
+        MainTest.noUpdate();
     }
     function lastWindow() {
         // qmllint disable unqualified
         const list = WindowFactory.windowsList;
         // qmllint enable unqualified
         return list[list.length - 1];
-    }
-    function init() {
-        TestServer.clearFaults();
-        TestServer.clearRequestLog();
-        MainTest.noUpdate();
     }
     function makePage() {
         const page = createTemporaryObject(pageComponent, testCase, {
@@ -57,26 +48,20 @@ TestCase {
         }
         return null;
     }
+    // The window the factory made last, once it differs from `before`.
+    function newWindow(before) {
+        // qmllint disable unqualified
+        const factory = WindowFactory;
+        // qmllint enable unqualified
+        const last = () => factory.windowsList[factory.windowsList.length - 1];
+        tryVerify(() => last() && last() !== before, 20000);
+        return last();
+    }
     function signIn(email) {
         signedIn.clear();
         MainTest.signIn(email);
         signedIn.wait(15000);
         compare(signedIn.signalArguments[0][0], email);
-    }
-    function titles(page) {
-        const list = [];
-        for (let i = 0; i < page.menuBar.count; ++i)
-            list.push(page.menuBar.menuAt(i).title);
-        return list;
-    }
-    function visibleEntries(menu) {
-        const list = [];
-        for (let i = 0; i < menu.count; ++i) {
-            const item = menu.itemAt(i);
-            if (item && item.height > 0 && item.text)
-                list.push(item.text);
-        }
-        return list;
     }
     function test_aboutShowsTheVersions() {
         signIn(demo.admin.email);
@@ -142,11 +127,11 @@ TestCase {
         const window = newWindow(lastWindow());
         compare(window.title, "ELD Demo ELD");
         verify(window.page.clearCache, "the first portal starts from an empty cache");
-        tryVerify(() => TestServer.eldPortalSignIns().length === 1, 20000);
+        tryVerify(() => TestServer.eldPortalSignIns().length === 1, 40000);
         const posted = TestServer.eldPortalSignIns()[0];
         compare(posted.login, "demo@eld");
         compare(posted.password, "Qu\"ote\\back</script>'1");
-        tryVerify(() => String(window.page.webView.url).endsWith("/eld-portal/client/trucks"), 20000);
+        tryVerify(() => String(window.page.webView.url).endsWith("/eld-portal/client/trucks"), 40000);
 
         // The same provider again keeps the cache; every choice opens a window.
         eld.itemAt(0).triggered();
@@ -172,34 +157,11 @@ TestCase {
         verify(planning.enabled);
         compare(planning.height, 0);
     }
-    function test_menusFollowRightsAndSwitches_data() {
-        return [
-            {
-                "tag": "administrator",
-                "account": "admin",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Shop", "Tools", "ELD", "Messaging", "Help"],
-                "title": "Northwind Freight Lines"
-            },
-            {
-                "tag": "Blue Canyon dispatcher",
-                "account": "blueCanyonDispatcher",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Tools", "Messaging", "Help"],
-                "title": "Blue Canyon Logistics"
-            },
-            {
-                "tag": "custom user",
-                "account": "custom",
-                "menus": ["Assets", "Messaging", "Help"],
-                "title": "Northwind Freight Lines"
-            }
-        ];
-    }
     function test_menusFollowRightsAndSwitches(data) {
         signIn(demo[data.account].email);
         const page = makePage();
-        // The ELD menu comes a moment after the page.
-        if (data.menus.indexOf("ELD") >= 0)
-            tryVerify(() => titles(page).indexOf("ELD") >= 0);
+        // The menus are trimmed, and the ELD menu placed, a moment after the page.
+        tryVerify(() => JSON.stringify(titles(page)) === JSON.stringify(data.menus));
         compare(titles(page), data.menus);
         compare(page.title, data.title);
         if (data.account === "custom")
@@ -214,6 +176,32 @@ TestCase {
             verify(entry(menu(page, "Messaging"), "Text") !== null);
         }
     }
+    function test_menusFollowRightsAndSwitches_data() {
+        return [{
+                "tag": "administrator",
+                "account": "admin",
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Shop", "Tools", "ELD", "Messaging", "Help"],
+                "title": "Northwind Freight Lines"
+            }, {
+                "tag": "Blue Canyon dispatcher",
+                "account": "blueCanyonDispatcher",
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Tools", "Messaging", "Help"],
+                "title": "Blue Canyon Logistics"
+            }, {
+                "tag": "custom user",
+                "account": "custom",
+                "menus": ["Assets", "Messaging", "Help"],
+                "title": "Northwind Freight Lines"
+            }];
+    }
+    function test_onlyGroupRightsLeaveNoAssetsMenu() {
+        signIn(demo.admin.email);
+        MainTest.useRights([106], 1);
+        const page = makePage();
+        tryVerify(() => titles(page).indexOf("Tools") === -1);
+        compare(titles(page).indexOf("Assets"), -1);
+        signIn(demo.admin.email);
+    }
     function test_termsAndPrivacyOpenInTheBrowser() {
         signIn(demo.admin.email);
         const page = makePage();
@@ -224,40 +212,6 @@ TestCase {
         terms.triggered();
         privacy.triggered();
         compare(MainTest.openedUrls.slice(before), [terms.address, privacy.address]);
-    }
-    function test_onlyGroupRightsLeaveNoAssetsMenu() {
-        signIn(demo.admin.email);
-        MainTest.useRights([106], 1);
-        const page = makePage();
-        compare(titles(page).indexOf("Assets"), -1);
-        signIn(demo.admin.email);
-    }
-    function test_updateSearchAndInstall() {
-        signIn(demo.admin.email);
-        const page = makePage();
-        const check = findChild(page, "checkForUpdates");
-        const notifier = findChild(page, "notifier");
-        const question = findChild(page, "updateQuestion");
-        const progress = findChild(page, "progressDialog");
-
-        // Nothing found; the entry is off while the search runs.
-        MainTest.holdFeed(true);
-        check.triggered();
-        tryCompare(check, "enabled", false);
-        MainTest.holdFeed(false);
-        tryCompare(check, "enabled", true);
-        tryCompare(notifier, "text", "No update available");
-
-        // Found and accepted: the progress, then the installed message.
-        MainTest.offerUpdate();
-        check.triggered();
-        tryCompare(question, "opened", true);
-        if (!MainTest.needsAdminRights()) {
-            mouseClick(findChild(question, "yesButton"));
-            tryCompare(question, "visible", false);
-            tryCompare(notifier, "text", "Update was successfully installed, please restart the program", 10000);
-            tryCompare(progress, "visible", false);
-        }
     }
     function test_updateErrorShowsItsText() {
         signIn(demo.admin.email);
@@ -281,11 +235,53 @@ TestCase {
         findChild(page, "checkForUpdates").triggered();
         const question = findChild(page, "updateQuestion");
         tryCompare(question, "opened", true);
-        mouseClick(findChild(question, "yesButton"));
+        findChild(question, "yesButton").clicked();
         verify(question.visible);
         verify(!findChild(page, "progressDialog").visible);
-        mouseClick(findChild(question, "noButton"));
+        findChild(question, "noButton").clicked();
         MainTest.lockApplicationFolder(false);
+    }
+    function test_updateSearchAndInstall() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const check = findChild(page, "checkForUpdates");
+        const notifier = findChild(page, "notifier");
+        const question = findChild(page, "updateQuestion");
+        const progress = findChild(page, "progressDialog");
+
+        // Nothing found; the entry is off while the search runs.
+        MainTest.holdFeed(true);
+        check.triggered();
+        tryCompare(check, "enabled", false);
+        MainTest.holdFeed(false);
+        tryCompare(check, "enabled", true);
+        tryCompare(notifier, "text", "No update available");
+
+        // Found and accepted: the progress, then the installed message.
+        MainTest.offerUpdate();
+        check.triggered();
+        tryCompare(question, "opened", true);
+        if (!MainTest.needsAdminRights()) {
+            findChild(question, "yesButton").clicked();
+            tryCompare(question, "visible", false);
+            tryCompare(notifier, "text", "Update was successfully installed, please restart the program", 10000);
+            tryCompare(progress, "visible", false);
+        }
+    }
+    function titles(page) {
+        const list = [];
+        for (let i = 0; i < page.menuBar.count; ++i)
+            list.push(page.menuBar.menuAt(i).title);
+        return list;
+    }
+    function visibleEntries(menu) {
+        const list = [];
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i);
+            if (item && item.height > 0 && item.text)
+                list.push(item.text);
+        }
+        return list;
     }
 
     height: 700

@@ -8,51 +8,6 @@ import ferrow.testing
 // and the folding group box.
 TestCase {
     id: testCase
-
-    function test_eldStatusShowsWhatApplies_data() {
-        return [
-            {
-                "tag": "no hours of service",
-                "hos": false,
-                "location": true,
-                "values": {
-                    "location": "Dallas, TX",
-                    "unitId": "17"
-                },
-                "width": 1200,
-                "shown": ["location", "viewButton"]
-            },
-            {
-                "tag": "unknown clocks show empty",
-                "hos": true,
-                "location": false,
-                "values": {},
-                "width": 1200,
-                "shown": ["breakTime", "driveTime", "shiftTime", "cycleTime", "status"]
-            },
-            {
-                "tag": "narrow: no location, no View",
-                "hos": false,
-                "location": true,
-                "values": {
-                    "location": "Dallas, TX",
-                    "unitId": "17"
-                },
-                "width": 900,
-                "shown": []
-            },
-            {
-                "tag": "no unit id: no View",
-                "hos": false,
-                "location": false,
-                "values": {
-                    "error": "Provider down"
-                },
-                "width": 1200,
-                "shown": ["errorMarker"]
-            }
-        ];
-    }
     function test_eldStatusShowsWhatApplies(data) {
         const log = MainTest.makeEldLog(data.hos, data.location, data.values);
         const holder = createTemporaryObject(holderComponent, testCase, {
@@ -68,6 +23,45 @@ TestCase {
         }
         row.eldLog = null;
         verify(!row.visible);
+    }
+    function test_eldStatusShowsWhatApplies_data() {
+        return [{
+                "tag": "no hours of service",
+                "hos": false,
+                "location": true,
+                "values": {
+                    "location": "Dallas, TX",
+                    "unitId": "17"
+                },
+                "width": 1200,
+                "shown": ["location", "viewButton"]
+            }, {
+                "tag": "unknown clocks show empty",
+                "hos": true,
+                "location": false,
+                "values": {},
+                "width": 1200,
+                "shown": ["breakTime", "driveTime", "shiftTime", "cycleTime", "status"]
+            }, {
+                "tag": "narrow: no location, no View",
+                "hos": false,
+                "location": true,
+                "values": {
+                    "location": "Dallas, TX",
+                    "unitId": "17"
+                },
+                "width": 900,
+                "shown": []
+            }, {
+                "tag": "no unit id: no View",
+                "hos": false,
+                "location": false,
+                "values": {
+                    "error": "Provider down"
+                },
+                "width": 1200,
+                "shown": ["errorMarker"]
+            }];
     }
     function test_eldStatusWithVisibleLocationFitsTheText() {
         const log = MainTest.makeEldLog(false, true, {
@@ -109,64 +103,6 @@ TestCase {
             });
         verify(!findChild(box, "content").visible);
         verify(box.height < 60);
-    }
-    function test_listRow_data() {
-        return [
-            {
-                "tag": "two lines keep the text on one",
-                "props": {
-                    "text": "A long name",
-                    "extraText": "second"
-                },
-                "wrap": Text.NoWrap,
-                "badge": false,
-                "remove": false
-            },
-            {
-                "tag": "one line wraps",
-                "props": {
-                    "text": "A long name"
-                },
-                "wrap": Text.Wrap,
-                "badge": false,
-                "remove": false
-            },
-            {
-                "tag": "counter",
-                "props": {
-                    "text": "x",
-                    "counter": 3
-                },
-                "wrap": Text.Wrap,
-                "badge": true,
-                "remove": false
-            },
-            {
-                "tag": "delete wins over the counter",
-                "props": {
-                    "text": "x",
-                    "counter": 3,
-                    "deleteFeature": true
-                },
-                "wrap": Text.Wrap,
-                "badge": false,
-                "remove": true
-            },
-            {
-                "tag": "compact keeps box, icon and counter",
-                "props": {
-                    "text": "x",
-                    "counter": 3,
-                    "compactMode": true,
-                    "checkable": true,
-                    "iconVisible": true,
-                    "deleteFeature": false
-                },
-                "wrap": Text.Wrap,
-                "badge": true,
-                "remove": false
-            }
-        ];
     }
     function test_listRow(data) {
         const row = createTemporaryObject(rowComponent, testCase, data.props);
@@ -215,6 +151,58 @@ TestCase {
         compare(String(cross.source), "qrc:/images/close.png");
         compare(cross.scale, 0.7);
     }
+    function test_listRow_data() {
+        return [{
+                "tag": "two lines keep the text on one",
+                "props": {
+                    "text": "A long name",
+                    "extraText": "second"
+                },
+                "wrap": Text.NoWrap,
+                "badge": false,
+                "remove": false
+            }, {
+                "tag": "one line wraps",
+                "props": {
+                    "text": "A long name"
+                },
+                "wrap": Text.Wrap,
+                "badge": false,
+                "remove": false
+            }, {
+                "tag": "counter",
+                "props": {
+                    "text": "x",
+                    "counter": 3
+                },
+                "wrap": Text.Wrap,
+                "badge": true,
+                "remove": false
+            }, {
+                "tag": "delete wins over the counter",
+                "props": {
+                    "text": "x",
+                    "counter": 3,
+                    "deleteFeature": true
+                },
+                "wrap": Text.Wrap,
+                "badge": false,
+                "remove": true
+            }, {
+                "tag": "compact keeps box, icon and counter",
+                "props": {
+                    "text": "x",
+                    "counter": 3,
+                    "compactMode": true,
+                    "checkable": true,
+                    "iconVisible": true,
+                    "deleteFeature": false
+                },
+                "wrap": Text.Wrap,
+                "badge": true,
+                "remove": false
+            }];
+    }
 
     height: 600
     visible: true
@@ -223,7 +211,6 @@ TestCase {
 
     Component {
         id: holderComponent
-
         Item {
             height: 50
 
@@ -235,7 +222,6 @@ TestCase {
     }
     Component {
         id: boxComponent
-
         ExpandingGroupBox {
             title: "Stops"
             width: 300
@@ -249,14 +235,12 @@ TestCase {
     }
     Component {
         id: rowComponent
-
         ListMenuItemDelegate {
             width: 300
         }
     }
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }
