@@ -235,6 +235,13 @@ public Q_SLOTS:
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "MainTest", mainTest.get());
     }
 
+    // The service stops with the tests, not at the end of the program: the
+    // web engine's exit does not run the destructors of this object.
+    void cleanupTestCase()
+    {
+        server.reset();
+    }
+
 private:
     std::unique_ptr<TestEnvironment> environment;
     std::unique_ptr<LocalServer> server;
