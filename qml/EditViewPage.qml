@@ -101,6 +101,21 @@ Page {
                 tabs.data[d.openTabAfterSaveAtRow].clicked();
         }
     }
+    // Scrolls the form so that a control of it that takes the focus (Tab
+    // follows reading order) is in sight.
+    function ensureVisible(item) {
+        let inside = item;
+        while (inside && inside !== viewLoader)
+            inside = inside.parent;
+        if (!inside || item === viewLoader)
+            return;
+        const area = item.mapToItem(flickable.contentItem, 0, 0, item.width, item.height);
+        const margin = 10;
+        if (area.y < flickable.contentY)
+            flickable.contentY = Math.max(0, area.y - margin);
+        else if (area.y + area.height > flickable.contentY + flickable.height)
+            flickable.contentY = Math.max(0, Math.min(flickable.contentHeight - flickable.height, area.y + area.height - flickable.height + margin));
+    }
     function highlightMandatoryFields(target) {
         return d.checkMandatoryEdits(target);
     }
@@ -165,6 +180,13 @@ Page {
     onNameChanged: d.makeModel()
     onReadOnlyChanged: d.applyReadOnly()
 
+    Connections {
+        function onActiveFocusItemChanged() {
+            page.ensureVisible(page.Window.activeFocusItem);
+        }
+
+        target: page.Window
+    }
     EditViewPagePrivate {
         id: d
         page: page
@@ -271,6 +293,8 @@ Page {
         id: buttons
         anchors.bottom: parent.bottom
         anchors.left: parent.left
+        // Beside the tab bar, which lies over the page's left edge.
+        anchors.leftMargin: tabPanel.visible ? tabPanel.compactWidth : 0
         anchors.right: parent.right
         page: page
         pageState: d

@@ -135,6 +135,21 @@ QtObject {
         } else if (child instanceof ImageItem) {
             if (bound)
                 connect(child, "imageChanged()");
+        } else if (child instanceof SearchTextFieldImpl) {
+            if (bound)
+                connect(child, "itemIdEdited()");
+            connectPopupOpened(child);
+        } else if (child instanceof SuggestionEditField) {
+            if (bound)
+                connect(child, "itemIdChanged()");
+            connectPopupOpened(child);
+        } else if (child instanceof DynamicSuggestionEditField) {
+            if (bound)
+                connect(child, "textChanged()");
+            connectPopupOpened(child);
+        } else if (child instanceof ColorField) {
+            if (bound)
+                connect(child, "colorChanged()");
         }
     }
 
@@ -195,6 +210,13 @@ QtObject {
             return (mandatory && (blank(child.text) || !child.acceptableInput)) || (!!child.validator && !blank(child.text) && !child.acceptableInput);
         if (child instanceof T.TextArea)
             return mandatory && child.text === "";
+        if (child instanceof SearchTextFieldImpl)
+            return (mandatory && !child.helper.isValidItemId) || (!!child.validator && child.text !== "" && !child.acceptableInput);
+        // A name that no chosen entry stands behind fails even when optional.
+        if (child instanceof SuggestionEditField)
+            return child.itemId === "" && (mandatory || child.text !== "");
+        if (child instanceof DynamicSuggestionEditField)
+            return mandatory && child.text === "";
         if (child.objectName === "MultiComboBox" || child.objectName === "SearchMultiComboBox")
             return mandatory && child.model.checkedValues().length === 0;
         if (child instanceof T.ComboBox) {
@@ -249,6 +271,10 @@ QtObject {
             });
         return true;
     }
+    // The fields in which the user chooses a record or a suggestion.
+    function isChoiceField(obj) {
+        return obj instanceof SearchTextFieldImpl || obj instanceof SuggestionEditField || obj instanceof DynamicSuggestionEditField;
+    }
     // A tab's loaded item that opens popups of its own (the file and photo
     // tables of records).
     function isPopupOwner(obj) {
@@ -287,7 +313,7 @@ QtObject {
         for (const child of children(obj)) {
             if (!child)
                 continue;
-            if (child.mandatory === true && (isTextField(child) || child instanceof T.TextArea || child instanceof T.ComboBox)) {
+            if (child.mandatory === true && (isTextField(child) || child instanceof T.TextArea || child instanceof T.ComboBox || isChoiceField(child))) {
                 child.highlightMandatory = false;
                 continue;
             }

@@ -87,7 +87,8 @@ Page {
     preferredHeight: 600
     preferredWidth: 1100
 
-    onTableModelChanged: searchDialog = null
+    Component.onCompleted: d.makeSearchDialog()
+    onTableModelChanged: d.makeSearchDialog()
 
     QtObject {
         id: d
@@ -106,10 +107,29 @@ Page {
                 return page.childItemName;
             return WindowFactory.removePlural(page.title.replace(" List", ""));
         }
+        // The list's search form, if it has one, in place of the search
+        // bar: centred, and no larger than the page.
+        function makeSearchDialog() {
+            const previous = page.searchDialog;
+            page.searchDialog = null;
+            if (previous)
+                previous.destroy();
+            const dialog = searchDialogs.searchDialog(page.tableModel, page);
+            if (!dialog)
+                return;
+            dialog.width = Qt.binding(() => Math.min(page.width, dialog.implicitWidth));
+            dialog.height = Qt.binding(() => Math.min(page.height, dialog.implicitHeight));
+            dialog.x = Qt.binding(() => dialog.parent ? (dialog.parent.width - dialog.width) / 2 : 0);
+            dialog.y = Qt.binding(() => dialog.parent ? (dialog.parent.height - dialog.height) / 2 : 0);
+            page.searchDialog = dialog;
+        }
         function windowModal() {
             const window = page.Window.window;
             return window !== null && window.modality !== Qt.NonModal;
         }
+    }
+    SearchDialogFactory {
+        id: searchDialogs
     }
     Connections {
         function onConfirmDeleteRequested(message) {

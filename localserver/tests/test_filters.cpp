@@ -70,6 +70,9 @@ TEST_P(Filters, ReturnTheRowsTheyDescribe)
 
 const FilterCase cases[] = {
     { "EqualText", R"x({"status": {"$eq": "Delivered"}})x", { "F-1", "F-4" } },
+    { "EqualTextIgnoresCase", R"x({"status": {"$eq": "DELIVERED"}})x", { "F-1", "F-4" } },
+    { "EqualThroughRelationIgnoresCase", R"x({"customer.name": {"$eq": "o'brien hauling"}})x", { "F-1" } },
+    { "NotEqualIgnoresCase", R"x({"status": {"$ne": "delivered"}})x", { "F-2", "F-3", "F-5" } },
     { "EqualNumber", R"x({"rate": {"$eq": 800}})x", { "F-2" } },
     { "EqualNull", R"x({"notes": {"$eq": null}})x", { "F-3" } },
     { "EqualBool", R"x({"late": {"$eq": true}})x", { "F-2" } },

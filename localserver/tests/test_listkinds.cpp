@@ -67,6 +67,13 @@ TEST_F(ListKinds, FieldNamesMatchInAnyCaseWhenNoExactOneExists)
     const Reply ids
         = get("zips/list", { { "fields", "zip,city" }, { "idName", "ZIP" }, { "distinct", "true" } });
     EXPECT_EQ(ids.status, 200) << ids.body;
+    // The country of a ZIP code is also its "nation", the list's name for it.
+    const Reply nation = get("zips/list/search",
+        { { "fields", "zip,city,state,nation" }, { "search", R"x({"zip": {"$eq": "M5V 2T6"}})x" } });
+    ASSERT_EQ(nation.status, 200) << nation.body;
+    ASSERT_EQ(nation.json.size(), 1u) << nation.body;
+    EXPECT_EQ(nation.json[0]["nation"], "CA");
+    EXPECT_EQ(nation.json[0]["city"], "Toronto");
     EXPECT_EQ(get("changes-logs/list", { { "fields", "nosuchfield" } }).status, 400);
 }
 

@@ -78,14 +78,20 @@ Item {
                 resultPopup.close();
         }
     }
-    Image {
+    // The magnifier at the right end: an icon-only button that takes no clicks.
+    T.ToolButton {
         anchors.right: parent.right
-        anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        height: Math.min(20, parent.height)
+        enabled: false
+        height: parent.height
+        icon.color: "#7982ae"
+        icon.source: "qrc:/images/search.png"
         objectName: "searchIcon"
-        source: "qrc:/images/search.png"
+        padding: 0
         width: height
+
+        background: Item {
+        }
     }
     Timer {
         id: searchTimer

@@ -20,8 +20,9 @@ ComboBox {
     // A row was toggled, or the ticked set changed.
     signal toggled
 
-    // Opens a window for a new record of the listed table, prefilled with
-    // the search text.
+    // Opens a window for a new record of the listed table, its name field
+    // prefilled with the search text; saving it searches again from the
+    // first page.
     function addNew() {
         // qmllint disable unqualified
         const factory = WindowFactory;
@@ -32,11 +33,25 @@ ComboBox {
         const page = window.page;
         if (page["saved"])
             page["saved"].connect(() => root.model.search(true));
-        const recordModel = page["model"];
-        if (foreignKeyNameField !== "" && model.searchText !== "" && recordModel) {
-            recordModel[foreignKeyNameField] = model.searchText;
-            if (typeof recordModel["saveEnabled"] === "function")
-                recordModel["saveEnabled"](true);
+        const recordModel = page["editModel"];
+        const text = model.searchText;
+        if (foreignKeyNameField !== "" && text !== "" && recordModel) {
+            // A new record's load clears its fields: the text goes in after it.
+            const fill = () => {
+                recordModel[foreignKeyNameField] = text;
+                page["d"].saveEnabled = true;
+            };
+            if (recordModel.loading) {
+                const once = () => {
+                    if (recordModel.loading)
+                        return;
+                    recordModel.loadingChanged.disconnect(once);
+                    fill();
+                };
+                recordModel.loadingChanged.connect(once);
+            } else {
+                fill();
+            }
         }
         factory.showWindow(window);
     }

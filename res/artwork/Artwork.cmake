@@ -23,7 +23,8 @@ endforeach()
 # Plain images: <path>[@Nx].png.
 set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
     images/arrow_hover images/external-link images/calendar images/previous images/next images/arrow
-    images/clock images/copy images/filter-white images/filter-blue images/drawer images/search
+    images/clock images/copy images/filter-white images/filter-blue images/drawer images/expand
+    images/expand_hover images/collapse images/collapse_hover images/search images/search-light-grey
     images/notifications images/info_hover images/close_white)
 foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused
                -checked-pressed -checked-disabled -partially-checked -partially-checked-hovered
@@ -33,7 +34,7 @@ endforeach()
 
 # Icons of the "ferrow" theme, one folder per scale (see icons/ferrow/index.theme).
 set(_icons next close search check previous first last refresh columns export clear add delete
-    approve view)
+    approve view drawer config upload edit)
 # The menus' icons: a badge with the initials of the entry's kind.
 set(_badge_icons
     driver truck trailer fuel_card_transaction toll vendor user driver_group
@@ -41,7 +42,7 @@ set(_badge_icons
     accident claim inspection vehicle_inspection maintenance accounting settlement deductions
     express_code account quickbooks charges trucks_report dispatch_report released_trailers_report ifta
     movement_history drop_trailer_report mileage-report ai parts services warehouse stock_order
-    work_order transition_orders multipoint_inspection config calc change_log scanner send_sms
+    work_order transition_orders multipoint_inspection calc change_log scanner send_sms
     send_email update terms_and_condition privacy_policy info eld)
 list(APPEND _icons ${_badge_icons})
 

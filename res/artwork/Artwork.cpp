@@ -2,6 +2,10 @@
 
 #include "NinePatch.h"
 
+#include <cmath>
+#include <numbers>
+#include <tuple>
+
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -379,15 +383,6 @@ QHash<QString, Drawing> catalogue()
     addImage(QStringLiteral("images/close_white"), [](int scale) {
         return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0xfe, 0xfe, 0xfe), 2.0, 5); });
     });
-    // The search box's magnifier, tinted by the box.
-    addImage(QStringLiteral("images/search"), [](int scale) {
-        return sketch(scale, [](QPainter &p) {
-            p.setPen(roundPen(QColor(0x79, 0x82, 0xae), 1.8));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(8.5, 8.5), 5, 5);
-            p.drawLine(QPointF(12.3, 12.3), QPointF(16.2, 16.2));
-        });
-    });
     // The notification bell of the menu bar.
     addImage(QStringLiteral("images/notifications"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
@@ -421,6 +416,19 @@ QHash<QString, Drawing> catalogue()
             p.drawPolygon(QPolygonF({ QPointF(5, 7), QPointF(15, 7), QPointF(10, 13) }));
         });
     });
+    // The search button of a search field: a magnifier, grey while the user
+    // may not open the list behind the field.
+    for (const auto &[name, colour] : { std::pair { "images/search", Palette::ink },
+             std::pair { "images/search-light-grey", QColor(0xbb, 0xbb, 0xbb) } }) {
+        addImage(QLatin1String(name), [colour](int scale) {
+            return sketch(scale, [colour](QPainter &p) {
+                p.setPen(roundPen(colour, 1.8));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(8.5, 8.5), 5, 5);
+                p.drawLine(QPointF(12.3, 12.3), QPointF(16.2, 16.2));
+            });
+        });
+    }
     // Open in a new window: a box with an arrow leaving it at the top right.
     addImage(QStringLiteral("images/external-link"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
@@ -517,6 +525,22 @@ QHash<QString, Drawing> catalogue()
             drawUnreadMark(p);
         });
     });
+    // The tab bar's expander: a double chevron that opens the bar to the
+    // right or folds it back, blue under the mouse.
+    for (const auto &[name, right, colour] : { std::tuple { "images/expand", true, Palette::ink },
+             std::tuple { "images/expand_hover", true, QColor(0x1d, 0x97, 0xd4) },
+             std::tuple { "images/collapse", false, Palette::ink },
+             std::tuple { "images/collapse_hover", false, QColor(0x1d, 0x97, 0xd4) } }) {
+        addImage(QLatin1String(name), [right, colour](int scale) {
+            return sketch(scale, [right, colour](QPainter &p) {
+                p.setPen(roundPen(colour, 1.7));
+                const double tip = right ? 4.5 : -4.5;
+                for (const double x : { 7.5, 12.5 })
+                    p.drawPolyline(QPolygonF(
+                        { QPointF(x - tip / 2, 5), QPointF(x + tip / 2, 10), QPointF(x - tip / 2, 15) }));
+            });
+        });
+    }
     addImage(QStringLiteral("logo"), drawLogo);
 
     // Icons of the "ferrow" theme.
@@ -596,6 +620,42 @@ QHash<QString, Drawing> catalogue()
                 p.drawPolyline(QPolygonF({ QPointF(4.5, 10.5), QPointF(8.3, 14.3), QPointF(15.5, 6) }));
             } },
         { QStringLiteral("view"), drawEye },
+        { QStringLiteral("drawer"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                for (const double y : { 6.0, 10.0, 14.0 })
+                    p.drawLine(QPointF(4, y), QPointF(16, y));
+            } },
+        { QStringLiteral("config"),
+            [](QPainter &p) {
+                // A cog: eight teeth round a ring.
+                p.setPen(roundPen(Palette::ink, 2.2));
+                for (int tooth = 0; tooth < 8; ++tooth) {
+                    const double angle = tooth * std::numbers::pi / 4;
+                    p.drawLine(QPointF(10 + 5.2 * std::cos(angle), 10 + 5.2 * std::sin(angle)),
+                        QPointF(10 + 7 * std::cos(angle), 10 + 7 * std::sin(angle)));
+                }
+                p.setPen(roundPen(Palette::ink, 1.6));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(10, 10), 4.6, 4.6);
+                p.drawEllipse(QPointF(10, 10), 1.6, 1.6);
+            } },
+        { QStringLiteral("upload"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.drawLine(QPointF(10, 14), QPointF(10, 4));
+                p.drawPolyline(QPolygonF({ QPointF(6, 8), QPointF(10, 4), QPointF(14, 8) }));
+                p.drawLine(QPointF(4, 16.5), QPointF(16, 16.5));
+            } },
+        { QStringLiteral("edit"),
+            [](QPainter &p) {
+                // A pencil leaning to the right.
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolygon(QPolygonF({ QPointF(4, 16), QPointF(5, 12.5), QPointF(13, 4.5),
+                    QPointF(15.5, 7), QPointF(7.5, 15) }));
+                p.drawLine(QPointF(11.5, 6), QPointF(14, 8.5));
+            } },
         { QStringLiteral("check"),
             [](QPainter &p) {
                 p.setPen(roundPen(Palette::ink, 1.8));
@@ -615,7 +675,7 @@ QHash<QString, Drawing> catalogue()
         "accounting", "settlement", "deductions", "express_code", "account", "quickbooks", "charges",
         "trucks_report", "dispatch_report", "released_trailers_report", "ifta", "movement_history",
         "drop_trailer_report", "mileage-report", "ai", "parts", "services", "warehouse", "stock_order",
-        "work_order", "transition_orders", "multipoint_inspection", "config", "calc", "change_log", "scanner",
+        "work_order", "transition_orders", "multipoint_inspection", "calc", "change_log", "scanner",
         "send_sms", "send_email", "update", "terms_and_condition", "privacy_policy", "info", "eld" };
     for (const char *name : badges) {
         const QStringList words = QString::fromLatin1(name).split(QRegularExpression(QStringLiteral("[_-]")));

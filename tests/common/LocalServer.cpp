@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -356,7 +357,11 @@ QVariantList LocalServer::addRecords(const QString &tenantId, const QString &pat
 {
     const QByteArray query = "/test/records?tenantId=" + QUrl::toPercentEncoding(tenantId)
         + "&path=" + QUrl::toPercentEncoding(path);
-    return hookValue("POST", query, records, 201).toList();
+    // Records handed over from QML arrive as a script value.
+    const QVariant plain = records.metaType() == QMetaType::fromType<QJSValue>()
+        ? records.value<QJSValue>().toVariant()
+        : records;
+    return hookValue("POST", query, plain, 201).toList();
 }
 
 int LocalServer::requestCount(const QString &pathPattern, const QString &method)

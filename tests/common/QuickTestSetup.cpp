@@ -3,6 +3,7 @@
 #include "application/Application.h"
 #include "tools/timing/Timing.h"
 
+#include <QIcon>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -16,6 +17,7 @@ void useProgramLook(double timingScale, bool hoverEnabled)
     Timing::setScale(timingScale);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(QStringLiteral("Imagine"));
+    QIcon::setThemeName(QStringLiteral("ferrow"));
 }
 
 void prepareEngine(QQmlEngine *engine)

@@ -33,8 +33,11 @@ public:
     LocationSuggestionListModelExtension *locationSuggestions() const { return m_suggestions; }
     bool creating() const { return m_creating; }
 
-public Q_SLOTS:
+    // Not a slot of its own: QML reaches the list as the helper's
+    // suggestionsModel property, which a slot of the same name would hide.
     QAbstractItemModel *suggestionsModel() const override;
+
+public Q_SLOTS:
     void initSuggestions() override;
     void setIdByIndex(int row) override;
 

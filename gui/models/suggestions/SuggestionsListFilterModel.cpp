@@ -22,7 +22,6 @@ void SuggestionsListFilterModel::setSearchText(const QString &text)
     if (m_searchText == text)
         return;
     m_searchText = text;
-    m_upperSearchText = text.toUpper();
     m_showAll = false;
     invalidateFilter();
     Q_EMIT searchTextChanged();
@@ -39,13 +38,14 @@ void SuggestionsListFilterModel::setShowAll(bool showAll)
 
 bool SuggestionsListFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    if (m_showAll || m_upperSearchText.isEmpty())
+    if (m_showAll || m_searchText.isEmpty())
         return true;
     const QString text
         = sourceModel()
               ->data(sourceModel()->index(sourceRow, 0, sourceParent), SuggestionsListModel::TextRole)
               .toString();
-    return text.toUpper().contains(m_upperSearchText);
+    // Compared in place: no upper-case copy of every row on every key.
+    return text.contains(m_searchText, Qt::CaseInsensitive);
 }
 
 int SuggestionsListFilterModel::sourceRowOf(const QString &itemId) const

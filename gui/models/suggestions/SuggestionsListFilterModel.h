@@ -47,6 +47,5 @@ private:
 
     QPointer<QAbstractListModel> m_model;
     QString m_searchText;
-    QString m_upperSearchText;
     bool m_showAll = false;
 };

@@ -6,10 +6,9 @@
 
 // FileMode.AnyFile, .ExistingFile, .Directory, .ExistingFiles: the choices
 // of FileOpenDialog.fileMode.
-struct FileModeForeign
-{
-    Q_GADGET
-    QML_FOREIGN(FileMode)
-    QML_NAMED_ELEMENT(FileMode)
-    QML_UNCREATABLE("Error: only enums")
-};
+namespace FileModeForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(FileMode)
+QML_NAMED_ELEMENT(FileMode)
+QML_UNCREATABLE("Error: only enums")
+} // namespace FileModeForeign

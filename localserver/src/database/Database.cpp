@@ -1,6 +1,7 @@
 #include "database/Database.h"
 
 #include "database/DatabaseError.h"
+#include "maps/GeoMath.h"
 
 #include <sqlite3.h>
 
@@ -8,6 +9,22 @@
 #include <unistd.h>
 
 namespace localserver {
+namespace {
+
+void milesFunction(sqlite3_context *context, int count, sqlite3_value **values)
+{
+    for (int i = 0; i < count; ++i) {
+        if (sqlite3_value_type(values[i]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+    }
+    const geo::LatLon a { sqlite3_value_double(values[0]), sqlite3_value_double(values[1]) };
+    const geo::LatLon b { sqlite3_value_double(values[2]), sqlite3_value_double(values[3]) };
+    sqlite3_result_double(context, geo::miles(a, b));
+}
+
+} // namespace
 
 Database::Database(sqlite3 *db)
     : m_db(db)
@@ -28,6 +45,10 @@ std::unique_ptr<Database> Database::open(const char *name, int flags)
     }
     std::unique_ptr<Database> database(new Database(db));
     database->exec("PRAGMA foreign_keys = ON");
+    // miles(lat1, lon1, lat2, lon2): the great-circle distance; NULL when a
+    // coordinate is missing.
+    sqlite3_create_function_v2(db, "miles", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &milesFunction,
+        nullptr, nullptr, nullptr);
     return database;
 }
 

@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "records/KindRegistry.h"
+#include "records/NamedFilters.h"
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
 
@@ -141,6 +142,12 @@ SqlFragment FilterCompiler::condition(const std::string &name, const nlohmann::j
     }
     if (const auto viaRelation = throughRelation(name, operators))
         return *viaRelation;
+    if (operators.size() == 1 && operators.contains("$sqlreplace")) {
+        const RecordKind &base = m_columns.base();
+        const NamedFilter *named = namedFilter(base.isView() ? base.source : base.path, name);
+        if (named)
+            return namedTerm(*named, operators["$sqlreplace"]);
+    }
     const ResolvedColumn column = m_columns.resolve(field);
     SqlFragment out;
     bool first = true;
@@ -218,9 +225,12 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
             = column.type == FieldType::Text && value.is_string() && (word == "eq" || word == "ne");
         const SqlValue v = m_codec.toComparable(name, column.type,
             quotedText ? nlohmann::json(undoubledQuotes(value.get<std::string>())) : value);
+        // Texts are equal whatever their case, as the service's lists sort
+        // them: a name typed in capitals finds the record.
+        const char *collation = quotedText ? " COLLATE NOCASE" : "";
         if (word == "ne") // null-safe: rows without a value differ from it too
-            return out.append(column.sql + " IS NOT ").value(v);
-        return out.append(column.sql + " " + it->second + " ").value(v);
+            return out.append(column.sql + " IS NOT ").value(v).append(collation);
+        return out.append(column.sql + " " + it->second + " ").value(v).append(collation);
     }
     if (word.size() > 1 && (word.back() == 'D')) {
         const bool companyDate = word.size() > 2 && word[word.size() - 2] == 'S';
@@ -248,6 +258,29 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
     if (word == "in" || word == "notin" || word == "containsfrom")
         return listTerm(name, column, word, value);
     bad("Unknown filter operator \"" + op + "\" on \"" + name + "\".");
+}
+
+// Records one of whose fields holds one of the ids: the filter's fields are
+// the server's own names, the ids bound values.
+SqlFragment FilterCompiler::namedTerm(const NamedFilter &filter, const nlohmann::json &value)
+{
+    const auto items = listItems("sqlreplace", value);
+    count(items.size());
+    SqlFragment out;
+    if (items.empty())
+        return out.append("0");
+    out.append("(");
+    for (std::size_t f = 0; f < filter.fields.size(); ++f) {
+        const ResolvedColumn column = m_columns.resolve(filter.fields[f]);
+        out.append(f ? " OR " + column.sql + " IN (" : column.sql + " IN (");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].is_null())
+                bad("\"" + filter.name + "\" needs ids, not NULL.");
+            out.append(i ? ", " : "").value(m_codec.toComparable(filter.fields[f], column.type, items[i]));
+        }
+        out.append(")");
+    }
+    return out.append(")");
 }
 
 SqlFragment FilterCompiler::likeTerm(const ResolvedColumn &column, const std::string &pattern, bool negate)

@@ -10,6 +10,7 @@
 namespace localserver {
 
 class ValueCodec;
+struct NamedFilter;
 
 // Compiles the list filter language into a parameterised SQL condition:
 //   {C: {"$op": value, ...}, ...}, {"$and": [...]}, {"$or": [...]}
@@ -20,7 +21,8 @@ class ValueCodec;
 // ($eqSD ... $lteSD, where "now()" is today in the company's time zone).
 // Column names resolve against the kind's description; values are always
 // bound. $insql, $notinsql and $sqlreplace carry SQL text: refused with 400,
-// as is any unknown name, operator or malformed value.
+// as is any unknown name, operator or malformed value, except the
+// $sqlreplace of a named filter (NamedFilters.h), which runs a fixed query.
 class FilterCompiler
 {
 public:
@@ -47,6 +49,7 @@ private:
         const nlohmann::json &value);
     SqlFragment dateTerm(const ResolvedColumn &column, const std::string &comparison,
         const nlohmann::json &value, bool companyDate);
+    SqlFragment namedTerm(const NamedFilter &filter, const nlohmann::json &value);
     SqlFragment likeTerm(const ResolvedColumn &column, const std::string &pattern, bool negate);
     std::vector<nlohmann::json> listItems(const std::string &op, const nlohmann::json &value);
     void count(std::size_t values);

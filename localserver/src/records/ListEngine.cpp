@@ -6,6 +6,7 @@
 #include "records/FilterCompiler.h"
 #include "records/JsonText.h"
 #include "records/KindRegistry.h"
+#include "records/PlaceFilters.h"
 #include "records/ValueCodec.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ ListEngine::Prepared ListEngine::prepare(
         const nlohmann::json condition = { { item.field, { { "$eq", it->second } } } };
         where.append(" AND (").append(filters.compile(condition)).append(")");
     }
+    where.append(placeConditions(m_db, m_kinds, kind, request, scope.tenantId));
 
     std::string group;
     std::string distinctSql;

@@ -87,6 +87,29 @@ struct QueryFilterSpec
     std::vector<std::string> all;
 };
 
+// Query items of lists that keep the records within `radiusItem` miles of a
+// place: the saved location whose id `locationItem` holds, else the zip code
+// of `zipItem`. A record's own place is its zip code (`zipField`, looked up
+// in the zip list) or its coordinates (`latField` and `lonField`). A missing
+// or zero radius keeps every record.
+struct NearbyFilterSpec
+{
+    std::string locationItem;
+    std::string zipItem;
+    std::string radiusItem;
+    std::string zipField;
+    std::string latField;
+    std::string lonField;
+};
+
+// A query item of comma-joined ids that keeps the records whose `field` (a
+// JSON list of ids) holds any of them.
+struct IdListFilterSpec
+{
+    std::string item;
+    std::string field;
+};
+
 // One kind of record, described once; every generic path works from this.
 struct RecordKind
 {
@@ -98,6 +121,8 @@ struct RecordKind
     std::vector<HintSpec> hints;
     std::vector<AliasSpec> aliases;
     std::vector<QueryFilterSpec> queryFilters;
+    std::vector<NearbyFilterSpec> nearbyFilters;
+    std::vector<IdListFilterSpec> idListFilters;
     std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
     std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")

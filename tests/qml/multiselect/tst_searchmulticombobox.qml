@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Imagine
 import QtTest
 import ferrow.components
+import ferrow.utils
 import ferrow.testing
 
 TestCase {
@@ -115,10 +116,15 @@ TestCase {
         compare(empty.text, "No matches found");
         compare(addNew.visible, true);
         verify(addNew.text.indexOf("<a href=\"download\">Add New</a>") !== -1);
-        // No record window can be made here: the pop-up stays as it was.
+        // The record window opens over the box; the search stays as it was.
         addNew.linkActivated("download");
-        compare(box.popup.visible, true);
+        const window = WindowFactory.windowsList.find(entry => entry && entry.title === "Fuel Card");
+        verify(window);
+        tryCompare(window, "visible", true);
         compare(box.model.searchText, "ZZZ9");
+        window.close();
+        tryCompare(window, "visible", false);
+        window.destroy();
     }
     function test_readOnlyDisablesOnlyTheBoxes() {
         const box = makeBox({

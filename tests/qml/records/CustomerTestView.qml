@@ -12,6 +12,7 @@ EditPage {
 
     property int loadedCalls: 0
     readonly property alias nameField: nameField
+    readonly property alias lastField: lastField
     readonly property alias noteField: noteField
 
     function onLoaded() {
@@ -46,6 +47,16 @@ EditPage {
                 bindingTarget: page.editModel
                 mandatory: true
                 objectName: "nameField"
+            }
+            // Room enough that the last field lies below a small window.
+            Item {
+                implicitHeight: 600
+            }
+            TextField {
+                id: lastField
+                Layout.fillWidth: true
+                bindingProperty: ""
+                objectName: "lastField"
             }
         }
         ColumnLayout {

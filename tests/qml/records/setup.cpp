@@ -2,8 +2,10 @@
 
 #include "application/Application.h"
 #include "application/UiPlugins.h"
+#include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "common/TestCustomerModel.h"
+#include "models/lists/SearchMultiComboBoxModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
@@ -85,6 +87,8 @@ public:
     Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
     Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
+    // The folder pictures go to (FERROW_SCREENSHOT_DIR), or empty.
+    Q_INVOKABLE QString screenshotFolder() const { return qEnvironmentVariable("FERROW_SCREENSHOT_DIR"); }
     // Gives a record page's customer model QuickBooks operations.
     Q_INVOKABLE void enableQuickBooks(QObject *model) const
     {
@@ -94,6 +98,12 @@ public:
         customers->qbProcessor = new TestQBProcessor;
         customers->qbProcessor->setParent(customers);
         customers->setQbEnabled(EditModel::QBAll);
+    }
+    // Customers searched by name, as a customer box of a form offers them.
+    Q_INVOKABLE QObject *customerSearch(QObject *parent) const
+    {
+        return new SearchMultiComboBoxModel(QStringLiteral("customers"), QString(), QStringLiteral("id"),
+            QList<QString> { QStringLiteral("name") }, parent);
     }
     // A new customer of the signed-in company; its id.
     Q_INVOKABLE QString addCustomer(const QString &name)
@@ -149,20 +159,17 @@ public Q_SLOTS:
         session = std::make_unique<SessionFixture>();
         if (!session->start())
             qFatal("The session did not start: %s", qPrintable(session->error()));
-        Timing::setScale(0.1);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        QuickTestSetup::useProgramLook(0.1);
         fixture = std::make_unique<RecordsFixture>(*session);
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "RecordsFixture", fixture.get());
         qmlRegisterUncreatableType<TestImportModel>(
             "ferrow.testing", 1, 0, "TestImportModel", "Made by the fixture");
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase()

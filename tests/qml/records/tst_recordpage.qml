@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as T
 import QtTest
+import ferrow.components
 import ferrow.testing
 import ferrow.utils
 
@@ -34,6 +35,50 @@ TestCase {
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
         return window;
+    }
+    function test_addNewOfASearchBoxFillsTheNameAndSearchesAgain() {
+        const box = createTemporaryObject(searchBox, testCase, {
+                "model": RecordsFixture.customerSearch(testCase),
+                "foreignKeyNameField": "name"
+            });
+        verify(box);
+        box.model.searchText = "ZZ ADDED FREIGHT";
+        box.addNew();
+        const window = WindowFactory.windowsList.find(entry => entry && entry.title === "Customer");
+        verify(window);
+        tryCompare(window, "visible", true);
+        const page = window.page;
+        tryVerify(() => page.item !== null && !page.editModel.loading, 10000);
+        // The search text survives the new record's load and may be saved as is.
+        compare(page.editModel.name, "ZZ ADDED FREIGHT");
+        compare(page.item.nameField.text, "ZZ ADDED FREIGHT");
+        verify(button(page, "applyButton").enabled);
+        TestServer.clearRequestLog();
+        button(page, "applyButton").clicked();
+        tryVerify(() => page.title.startsWith("Customer - "), 10000);
+        tryVerify(() => TestServer.requestCount("customers/list/search") === 1, 10000);
+        const sent = TestServer.requestLog("customers/list/search")[0];
+        compare(String(sent.params.page), "1");
+        tryCompare(box.model, "isFetching", false, 5000);
+    }
+    function test_tabScrollsTheFormToTheFocusedControl() {
+        const window = open(customer("Scrolling Freight"));
+        window.minimumHeight = 200;
+        window.height = 300;
+        const page = window.page;
+        const flickable = page.viewLoader.parent.parent;
+        tryVerify(() => flickable.interactive && flickable.height < 300);
+        compare(flickable.contentY, 0);
+        page.item.nameField.forceActiveFocus();
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => page.item.lastField.activeFocus);
+        const area = page.item.lastField.mapToItem(flickable, 0, 0, page.item.lastField.width, page.item.lastField.height);
+        verify(area.y >= 0 && area.y + area.height <= flickable.height, JSON.stringify(area));
+        // Back up: the first field is in sight again.
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+        tryVerify(() => page.item.nameField.activeFocus);
+        const top = page.item.nameField.mapToItem(flickable, 0, 0);
+        verify(top.y >= 0, JSON.stringify(top));
     }
     function test_aRecordOpenedTwiceIsOneWindow() {
         const id = customer("Twice Hauling");
@@ -273,6 +318,11 @@ TestCase {
 
     when: windowShown
 
+    Component {
+        id: searchBox
+        SearchMultiComboBox {
+        }
+    }
     Component {
         id: signalSpy
         SignalSpy {

@@ -12,6 +12,10 @@ constexpr ListField changesLogsFields[] {
     { "itemId", FieldType::Text },
     { "userIP", FieldType::Text },
     { "userEmail", FieldType::Text },
+    // What the change-log search filters on.
+    { "userId", FieldType::Integer },
+    { "stateBefore", FieldType::Text },
+    { "stateAfter", FieldType::Text },
 };
 constexpr ListField textMessagesFields[] {
     { "dateUserCreated", FieldType::DateTime },

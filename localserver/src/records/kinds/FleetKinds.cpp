@@ -61,13 +61,20 @@ std::vector<RecordKind> fleetKinds()
         indexed(field("truckId", FieldType::Integer, "Truck")),
         field("deliveryLocationId", FieldType::Integer, "Delivery location"),
         indexed(field("deliveredAt", FieldType::DateTime, "Delivered at")),
-        field("preplanningRoutes", FieldType::Json, "Planned routes") };
+        field("preplanningRoutes", FieldType::Json, "Planned routes"),
+        // The order groups the order belongs to (ids).
+        field("groupIds", FieldType::Json, "Groups") };
     orders.relations = { { "customer", "customers", "customerId" }, { "driver", "drivers", "driverId" },
         { "truck", "trucks", "truckId" }, { "deliveryLocation", "locations", "deliveryLocationId" } };
     orders.computed = { { "billCustomerName", FieldType::Text, "{customer.name}", "Bill customer" },
         { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
         { "orderTrucks", FieldType::Text, "{truck.unitNumber}", "Truck" } };
     orders.defaultRelations = { "customer" };
+    // The orders search: pick-up and delivery within a radius of a saved
+    // location or a zip code, and orders of any of the chosen groups.
+    orders.nearbyFilters = { { "pickupLocationId", "pickupZip", "pickupRadius", "pickupZip", "", "" },
+        { "deliveryLocationId", "deliveryZip", "deliveryRadius", "deliveryZip", "", "" } };
+    orders.idListFilters = { { "groups", "groupIds" } };
     orders.counters = { { "files", "files", "" } };
     orders.hints = { { HintSpec::Kind::Color, {}, { { "late", { { "$eq", true } } } }, "#ff9933" },
         { HintSpec::Kind::ToolTip, {}, { { "late", { { "$eq", true } } } }, "Delivery is late" },

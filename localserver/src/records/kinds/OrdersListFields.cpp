@@ -104,6 +104,20 @@ constexpr ListField ordersFields[] {
     { "deliveryTimeZone", FieldType::Text, "TimeZone1,TimeZone2" },
     { "fileTypes", FieldType::Text, "OrderFileType1,OrderFileType2" },
     { "lastDispatchedStop", FieldType::Text },
+    // What the orders search filters on.
+    { "coDriverId", FieldType::Integer },
+    { "trailerId", FieldType::Integer },
+    { "carrierId", FieldType::Integer },
+    { "createdBy", FieldType::Integer },
+    { "pickupId", FieldType::Integer },
+    { "deliveryId", FieldType::Integer },
+    { "planningUserId", FieldType::Integer },
+    { "billCustomerId", FieldType::Integer },
+    { "invoicingCompanyId", FieldType::Integer },
+    { "pickupFullAddr", FieldType::Text },
+    { "deliveryFullAddr", FieldType::Text },
+    { "comments", FieldType::Text },
+    { "externalComments", FieldType::Text },
 };
 constexpr ListField ordersAccountingFields[] {
     { "statusChangeDate", FieldType::DateTime },
@@ -146,6 +160,14 @@ constexpr ListField ordersAccountingFields[] {
     { "hold", FieldType::Bool },
     { "userName", FieldType::Text },
     { "scheduledDate", FieldType::DateTime },
+    // What the accounting panel filters on.
+    { "invoicingCompanyId", FieldType::Integer },
+    { "billingType", FieldType::Text, "OrderBillingType1,OrderBillingType2" },
+    { "planningUserId", FieldType::Integer },
+    { "billCustomerId", FieldType::Integer },
+    { "realDeliveryDateFrom", FieldType::DateTime },
+    { "qBInvoiceRefNumber", FieldType::Text },
+    { "scheduledJobID", FieldType::Integer },
 };
 constexpr ListField movementsFields[] {
     { "orderId", FieldType::Text },
@@ -196,6 +218,9 @@ constexpr ListField trucksPlanningFields[] {
     { "lastMovement", FieldType::Text },
     { "planningNotes", FieldType::Text },
     { "lastPTI", FieldType::DateTime },
+    // Where the truck was last seen: the nearby search counts from here.
+    { "latitude", FieldType::Number },
+    { "longitude", FieldType::Number },
 };
 constexpr ListField orderGroupsFields[] {
     { "name", FieldType::Text },

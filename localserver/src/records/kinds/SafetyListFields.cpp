@@ -106,6 +106,14 @@ constexpr ListField claimsFields[] {
     { "coordinatorName", FieldType::Text },
     { "invoiceNumber", FieldType::Text },
     { "brokerName", FieldType::Text },
+    // What the claims search filters on.
+    { "truckId", FieldType::Integer },
+    { "trailerId", FieldType::Integer },
+    { "driverId", FieldType::Integer },
+    { "claimantId", FieldType::Integer },
+    { "locationId", FieldType::Integer },
+    { "companyId", FieldType::Integer },
+    { "description", FieldType::Text },
 };
 constexpr ListField ticketsFields[] {
     { "ticketNumber", FieldType::Text },

@@ -49,6 +49,9 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
     // planning screen fills it from the truck's orders).
     RecordKind planning = viewOf(kinds, "trucks", "trucks-planning");
     planning.computed.push_back({ "calendarItems", FieldType::Json, "json('[]')", "Calendar" });
+    // The trucks near a zip code ("nearbyDate" names the day; the last known
+    // place stands for it).
+    planning.nearbyFilters = { { "", "nearbyZip", "nearbyRadius", "", "latitude", "longitude" } };
     views.push_back(std::move(planning));
 
     return views;

@@ -12,6 +12,8 @@ RecordKind zipsKind()
         indexed(text("state", "State")), text("country", "Country"),
         field("latitude", FieldType::Number, "Latitude"),
         field("longitude", FieldType::Number, "Longitude") };
+    // ZIP fields ask for the country under the name their list shows.
+    zips.computed = { { "nation", FieldType::Text, "{country}", "Country" } };
     zips.defaultSort = { "city||ASC", "zip||ASC" };
     return zips;
 }

@@ -1,0 +1,84 @@
+#include "demo/DemoSearchRecords.h"
+
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+#include <ctime>
+
+namespace localserver {
+namespace {
+
+const char *const tenant = "northwind";
+
+std::vector<std::int64_t> ids(RecordStore &store, const std::string &path, const std::string &where = {})
+{
+    const RecordKind *kind = store.kinds().find(path);
+    std::vector<std::int64_t> out;
+    if (!kind)
+        return out;
+    auto statement = store.database().prepare("SELECT id FROM \"" + kind->table() + "\" WHERE tenant_id = ?1"
+        + (where.empty() ? "" : " AND " + where) + " ORDER BY id");
+    statement.bind(1, tenant);
+    while (statement.step())
+        out.push_back(statement.integer(0));
+    return out;
+}
+
+} // namespace
+
+bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-search-records'").step())
+            return;
+        const CompanyContext::Values values = companies.of(tenant);
+        const auto update = [&](const std::string &path, std::int64_t id, const nlohmann::json &body) {
+            store.update({ store.kinds().find(path), tenant, {}, 0 }, id, body, values.list());
+        };
+        const std::int64_t today = std::time(nullptr) / 86400;
+        const auto sentDaysAgo
+            = [&](int days) { return datetime::civilFromDays(today - days) + "T15:00:00Z"; };
+
+        // Two clusters of zip codes a few miles apart: Chicago and Dallas.
+        const char *pickups[] = { "60606", "60608", "60611", "60007", "75201", "75202", "75001" };
+        const char *deliveries[] = { "75201", "75001", "60608", "60606", "60611", "60007", "75202" };
+        const auto groups = ids(store, "order-groups");
+        const auto orders = ids(store, "orders");
+        for (std::size_t i = 0; i < orders.size(); ++i) {
+            nlohmann::json body = { { "pickupZip", pickups[i % 7] }, { "deliveryZip", deliveries[i % 7] } };
+            if (!groups.empty() && i % 3 != 2)
+                body["groupIds"] = nlohmann::json::array({ groups[i % groups.size()] });
+            update("orders", orders[i], body);
+        }
+        const int sent[] = { 10, 45, 75, 120 };
+        const auto billed = ids(store, "orders", "status IN ('Delivered', 'Invoiced')");
+        const auto jobs = ids(store, "scheduled-jobs");
+        for (std::size_t k = 0; k < billed.size(); ++k) {
+            nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
+                { "qBInvoiceRefNumber", std::to_string(1001 + k) },
+                { "emailSentDate", sentDaysAgo(sent[k % 4]) },
+                { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
+            body["scheduledJobID"] = k == 1 ? nlohmann::json(jobs.empty() ? 1 : jobs[0]) : nlohmann::json();
+            update("orders", billed[k], body);
+        }
+        const auto claims = ids(store, "claims");
+        for (std::size_t n = 0; n < claims.size(); ++n)
+            update("claims", claims[n],
+                { { "status", std::to_string(n % 3) }, { "type", std::to_string(n % 5) },
+                    { "amount", 250.0 * double(n) } });
+        const auto trucks = ids(store, "trucks");
+        const double places[][2] = { { 41.8827, -87.6379 }, { 32.7876, -96.7994 }, { 42.0086, -87.9969 } };
+        for (std::size_t t = 0; t < trucks.size() && t < 3; ++t)
+            update("trucks", trucks[t], { { "latitude", places[t][0] }, { "longitude", places[t][1] } });
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-search-records', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

@@ -1,0 +1,29 @@
+#include "records/NamedFilters.h"
+
+namespace localserver {
+namespace {
+
+const std::vector<NamedFilter> &table()
+{
+    static const std::vector<NamedFilter> filters = {
+        // The orders search: orders driven by the driver (or co-driver), of
+        // the truck, the trailer or the carrier.
+        { "orders", "driverSearchFilter", { "driverId", "coDriverId" } },
+        { "orders", "truckSearchFilter", { "truckId" } },
+        { "orders", "trailerSearchFilter", { "trailerId" } },
+        { "orders", "carrierSearchFilter", { "carrierId" } },
+    };
+    return filters;
+}
+
+} // namespace
+
+const NamedFilter *namedFilter(const std::string &kind, const std::string &name)
+{
+    for (const NamedFilter &filter : table())
+        if (filter.kind == kind && filter.name == name)
+            return &filter;
+    return nullptr;
+}
+
+} // namespace localserver

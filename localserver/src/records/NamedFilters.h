@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+// A filter the client names instead of writing it: {"<name>": {"$sqlreplace":
+// [ids]}} keeps the records one of whose `fields` holds one of the ids. The
+// query is fixed here and the ids are bound; no request text becomes SQL.
+struct NamedFilter
+{
+    std::string kind; // path of the kind (or of the kind a view reads)
+    std::string name;
+    std::vector<std::string> fields;
+};
+
+// The named filter of the kind, or null: any other $sqlreplace is refused.
+const NamedFilter *namedFilter(const std::string &kind, const std::string &name);
+
+} // namespace localserver

@@ -1,0 +1,85 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+struct SearchFieldCase
+{
+    const char *name;
+    const char *path;
+    const char *filter;
+};
+
+class SearchFields : public RecordTest, public ::testing::WithParamInterface<SearchFieldCase>
+{
+};
+
+// Every field the search forms filter on is known to its list.
+TEST_P(SearchFields, AreFilteredOn)
+{
+    const SearchFieldCase &c = GetParam();
+    const Reply r = get(std::string(c.path) + "/list", { { "search", c.filter } });
+    EXPECT_EQ(r.status, 200) << c.filter << ": " << r.body;
+}
+
+const SearchFieldCase cases[] = {
+    { "OrdersCreatedBy", "orders", R"x({"createdBy": {"$eq": "1"}})x" },
+    { "OrdersPickupId", "orders", R"x({"pickupId": {"$eq": "1"}})x" },
+    { "OrdersDeliveryId", "orders", R"x({"deliveryId": {"$eq": "1"}})x" },
+    { "OrdersPlanningUser", "orders", R"x({"planningUserId": {"$eq": "1"}})x" },
+    { "OrdersBillCustomer", "orders", R"x({"billCustomerId": {"$eq": "1"}})x" },
+    { "OrdersInvoicingCompany", "orders", R"x({"invoicingCompanyId": {"$eq": "1"}})x" },
+    { "OrdersPickupAddress", "orders", R"x({"pickupFullAddr": {"$cont": "Main"}})x" },
+    { "OrdersDeliveryAddress", "orders", R"x({"deliveryFullAddr": {"$cont": "Main"}})x" },
+    { "OrdersComments", "orders", R"x({"comments": {"$cont": "dock"}})x" },
+    { "OrdersExternalComments", "orders", R"x({"externalComments": {"$cont": "dock"}})x" },
+    { "OrdersPickupStates", "orders", R"x({"pickupState": {"$in": [["'TX'", "'OK'", "'NM'"]]}})x" },
+    { "ClaimsTruck", "claims", R"x({"truckId": {"$eq": "1"}})x" },
+    { "ClaimsTrailer", "claims", R"x({"trailerId": {"$eq": "1"}})x" },
+    { "ClaimsDriver", "claims", R"x({"driverId": {"$eq": "1"}})x" },
+    { "ClaimsClaimant", "claims", R"x({"claimantId": {"$eq": "1"}})x" },
+    { "ClaimsLocation", "claims", R"x({"locationId": {"$eq": "1"}})x" },
+    { "ClaimsCompany", "claims", R"x({"companyId": {"$eq": "1"}})x" },
+    { "ClaimsDescription", "claims", R"x({"description": {"$cont": "dent"}})x" },
+    { "ChangeLogUser", "changes-logs", R"x({"userId": {"$in": ["'1','2'"]}})x" },
+    { "ChangeLogStateBefore", "changes-logs", R"x({"stateBefore": {"$cont": "x"}})x" },
+    { "ChangeLogStateAfter", "changes-logs", R"x({"stateAfter": {"$cont": "x"}})x" },
+    { "AccountingCompany", "orders-accounting", R"x({"invoicingCompanyId": {"$eq": "1"}})x" },
+    { "AccountingBilling", "orders-accounting", R"x({"billingType": {"$eq": 1}})x" },
+    { "AccountingCoordinator", "orders-accounting", R"x({"planningUserId": {"$eq": "1"}})x" },
+    { "AccountingCustomer", "orders-accounting", R"x({"billCustomerId": {"$eq": "1"}})x" },
+    { "AccountingDelivery", "orders-accounting", R"x({"realDeliveryDateFrom": {"$gteD": "2026-01-01"}})x" },
+    { "AccountingInvoices", "orders-accounting", R"x({"qBInvoiceRefNumber": {"$in": ["'1001'"]}})x" },
+    { "AccountingScheduled", "orders-accounting", R"x({"scheduledJobID": {"$isnull": true}})x" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, SearchFields, ::testing::ValuesIn(cases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class AccountingDemo : public RecordTest
+{
+protected:
+    std::int64_t count(const nlohmann::json &filter)
+    {
+        const Reply r = get("orders-accounting/list", { { "search", filter.dump() } });
+        EXPECT_EQ(r.status, 200) << r.body;
+        return r.json.value("total", -1);
+    }
+};
+
+// The billed demo orders answer each switch of the accounting panel.
+TEST_F(AccountingDemo, OrdersAnswerEachSwitch)
+{
+    const std::int64_t all = count(nlohmann::json::object());
+    ASSERT_GE(all, 4);
+    EXPECT_EQ(count({ { "hold", { { "$ne", true } } } }), all - 1);
+    EXPECT_EQ(count({ { "scheduledJobID", { { "$isnull", true } } } }), all - 1);
+    EXPECT_EQ(count({ { "emailSentDate", { { "$isnull", true } } } }), 0);
+    EXPECT_EQ(count({ { "qBInvoiceRefNumber", { { "$in", { "'1001','1002'" } } } } }), 2);
+    const std::int64_t factoring = count({ { "billingType", { { "$eq", 1 } } } });
+    EXPECT_GT(factoring, 0);
+    EXPECT_EQ(factoring + count({ { "billingType", { { "$eq", 2 } } } }), all);
+}
+
+} // namespace
+} // namespace localserver::test

@@ -1,0 +1,56 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.testing
+
+// A search field over a list the signed-in user may not open: the custom
+// user of Northwind on customers.
+TestCase {
+    id: testCase
+    function cleanupTestCase() {
+        verify(SearchFixture.signIn("admin@northwind.example.com"));
+    }
+    function initTestCase() {
+        verify(SearchFixture.signIn("custom@northwind.example.com"));
+    }
+    function test_aGreyButtonAndSuggestionsStill() {
+        const field = createTemporaryObject(customerComponent, testCase);
+        const button = findChild(field, "searchButton");
+        const tip = findChild(field, "searchToolTip");
+        const table = findChild(field, "tablePopup");
+        compare(button.icon.source, Qt.resolvedUrl("qrc:/images/search-light-grey.png"));
+        compare(tip.text, "You don't have permissions to view this list. Please use search suggestions instead");
+        mouseMove(button);
+        tryCompare(tip, "visible", true);
+        // A click opens nothing, and neither does Return on several matches.
+        mouseClick(button);
+        compare(table.visible, false);
+        field.openPopup();
+        field.forceActiveFocus();
+        // O'Brien Hauling and 100% Organic Farms.
+        keyClick("O");
+        const suggestions = findChild(field, "suggestionPopup");
+        tryVerify(() => suggestions.opened, 5000);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => TestServer.requestCount("customers/list/search") >= 2, 5000);
+        wait(100);
+        compare(table.visible, false);
+        compare(field.itemId, "");
+    }
+
+    height: 800
+    visible: true
+    when: windowShown
+    width: 1000
+
+    Component {
+        id: customerComponent
+        SearchTextField {
+            field: "name"
+            table: "customers"
+            width: 250
+            x: 400
+            y: 500
+        }
+    }
+}
