@@ -101,6 +101,8 @@ public:
     {
         delete m_login;
         m_login = new LoginModel(std::make_shared<MemoryCredentialStore>(), m_updater.get(), this);
+        // An update the tests install must not start the program again.
+        m_login->setRestarter([](const QString &, const QStringList &) { });
         connect(m_login, &LoginModel::authorized, this, [this, email] { Q_EMIT signedIn(email); });
         m_login->setEmail(email);
         m_login->setPassword(QString::fromLatin1(DemoAccounts::password));

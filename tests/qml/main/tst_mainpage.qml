@@ -127,10 +127,12 @@ TestCase {
         const window = newWindow(lastWindow());
         compare(window.title, "ELD Demo ELD");
         verify(window.page.clearCache, "the first portal starts from an empty cache");
-        tryVerify(() => TestServer.eldPortalSignIns().length === 1, 40000);
-        const posted = TestServer.eldPortalSignIns()[0];
-        compare(posted.login, "demo@eld");
-        compare(posted.password, "Qu\"ote\\back</script>'1");
+        tryVerify(() => TestServer.eldPortalSignIns().length > 0, 40000);
+        // The form is filled each time the portal shows its login page.
+        for (const posted of TestServer.eldPortalSignIns()) {
+            compare(posted.login, "demo@eld");
+            compare(posted.password, "Qu\"ote\\back</script>'1");
+        }
         tryVerify(() => String(window.page.webView.url).endsWith("/eld-portal/client/trucks"), 40000);
 
         // The same provider again keeps the cache; every choice opens a window.
