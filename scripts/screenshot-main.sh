@@ -9,7 +9,7 @@ mkdir -p "$out"
 runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
 home=$(mktemp -d)
-build/localserver/ferrow-localserver --port 0 --memory --demo > "$home/server.log" 2>&1 &
+build/localserver/ferrow-localserver --port 0 --memory --demo > "$home/server.log" 2> "$home/server.err" &
 server=$!
 trap 'kill $server' EXIT
 for _ in $(seq 50); do
@@ -19,7 +19,7 @@ for _ in $(seq 50); do
 done
 # The web engine's sandbox does not run as root.
 [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
-for view in page assets search about rows portal; do
+for view in ${VIEWS:-page assets search about rows portal}; do
   XDG_RUNTIME_DIR="$runtime_dir" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" QT_QPA_PLATFORM=xcb FERROW_SERVICE_HOST="http://127.0.0.1:$port" \
     xvfb-run -a -s "-screen 0 1280x800x24" \

@@ -608,6 +608,7 @@ Page {
 
             MenuItem {
                 enabled: !Updater.processing
+                icon.color: "transparent"
                 icon.name: "update"
                 objectName: "checkForUpdates"
                 text: qsTr("Check for Updates")
@@ -622,6 +623,7 @@ Page {
                 readonly property string address: Config.getTermsAndConditionsUrl()
 
                 height: visible ? implicitHeight : 0
+                icon.color: "transparent"
                 icon.name: "terms_and_condition"
                 objectName: "termsAndConditions"
                 text: qsTr("Terms and Conditions")
@@ -633,6 +635,7 @@ Page {
                 readonly property string address: Config.getPrivacyPolicyUrl()
 
                 height: visible ? implicitHeight : 0
+                icon.color: "transparent"
                 icon.name: "privacy_policy"
                 objectName: "privacyPolicy"
                 text: qsTr("Privacy Policy")
@@ -641,6 +644,7 @@ Page {
                 onTriggered: Qt.openUrlExternally(address)
             }
             MenuItem {
+                icon.color: "transparent"
                 icon.name: "info"
                 objectName: "about"
                 text: qsTr("About")
@@ -689,6 +693,7 @@ Page {
                     required property int index
                     required property string title
 
+                    icon.color: "transparent"
                     icon.name: "eld"
                     text: title
 
@@ -793,6 +798,7 @@ Page {
         id: aboutPopup
         closeButtonVisible: true
         closePolicy: T.Popup.CloseOnEscape
+        contentHeight: aboutColumn.implicitHeight
         focus: true
         modal: true
         objectName: "aboutPopup"
@@ -806,6 +812,7 @@ Page {
         }
 
         ColumnLayout {
+            id: aboutColumn
             anchors.left: parent.left
             anchors.right: parent.right
             spacing: 20
@@ -908,6 +915,8 @@ Page {
 
         enabled: shown
         height: enabled && available ? implicitHeight : 0
+        // The theme's pictures in their own colours.
+        icon.color: "transparent"
         icon.name: iconName
         visible: enabled && available
 

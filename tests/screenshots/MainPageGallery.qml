@@ -21,8 +21,9 @@ ApplicationWindow {
             return null;
         if (item.objectName === name)
             return item;
-        for (const child of item.children) {
-            const found = findNamed(child, name);
+        const parts = item.data !== undefined ? item.data : item.children;
+        for (let i = 0; parts && i < parts.length; ++i) {
+            const found = findNamed(parts[i], name);
             if (found)
                 return found;
         }
@@ -49,7 +50,10 @@ ApplicationWindow {
             findNamed(page, "aboutPopup").open();
             break;
         case "portal":
-            findNamed(page, "eldMenu").itemAt(0).triggered();
+            for (let i = 0; i < page.menuBar.count; ++i) {
+                if (page.menuBar.menuAt(i).title === "ELD")
+                    page.menuBar.menuAt(i).itemAt(0).triggered();
+            }
             portalTimer.start();
             return;
         }
