@@ -180,9 +180,10 @@ TEST_F(Lists, RecordsReadWithRelationsAndUpdate)
         = get("customers/" + std::to_string(customers[1]), { { "relations", R"({"orders": true})" } });
     EXPECT_EQ(values(many.json["orders"], "orderNumber"), (std::vector<std::string> { "R-1" }));
 
-    const Reply put = send("PUT", path, { { "status", "Delivered" } });
+    // The status of an order moves through its operations; other fields update.
+    const Reply put = send("PUT", path, { { "loadNumber", "LN-1" } });
     EXPECT_EQ(put.status, 200) << put.body;
-    EXPECT_EQ(put.json["status"], "Delivered");
+    EXPECT_EQ(put.json["loadNumber"], "LN-1");
     EXPECT_EQ(put.json["orderNumber"], "R-1");
     EXPECT_EQ(send("PUT", path, { { "rate", "lots" } }).status, 400);
     EXPECT_EQ(send("PUT", path, { { "customerId", 999999 } }).status, 400);

@@ -56,3 +56,33 @@ void LocationModel::createBySuggestion(
         Qt::QueuedConnection);
     request->post(QStringLiteral("locations"), body, 0);
 }
+
+QString LocationModel::getTimeZoneName(uint timeZone)
+{
+    switch (timeZone) {
+    case 4:
+        return QStringLiteral("AT");
+    case 5:
+        return QStringLiteral("ET");
+    case 6:
+        return QStringLiteral("CT");
+    case 7:
+        return QStringLiteral("MT");
+    case 8:
+        return QStringLiteral("PT");
+    case 9:
+        return QStringLiteral("AK");
+    case 10:
+        return QStringLiteral("HST");
+    case 11:
+        return QStringLiteral("SST");
+    case 13:
+        return QStringLiteral("MHT");
+    case 14:
+        return QStringLiteral("ChST");
+    case 15:
+        return QStringLiteral("PWT");
+    default:
+        return {};
+    }
+}

@@ -26,4 +26,8 @@ public:
     // The street text of an address as it was given: empty when the
     // address only composes its text from the other parts.
     static QString streetText(const QGeoAddress &address);
+
+    // The short name of a location's time-zone number ("ET" for 5); empty
+    // for a number that names no zone.
+    static QString getTimeZoneName(uint timeZone);
 };

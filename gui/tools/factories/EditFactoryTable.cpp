@@ -1,6 +1,7 @@
 #include "EditFactoryTable.h"
 
 #include "models/files/BaseFileModel.h"
+#include "models/orders/OrderModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -26,6 +27,14 @@ template<class Model> EditModel *makeOwned(const Entry &entry, QObject *parent)
 template<class Model> EditModel *makeDocument(const Entry &entry, QObject *parent)
 {
     return new Model(QString::fromLatin1(entry.owner), QString::fromLatin1(entry.documentTypes), parent);
+}
+
+// A new order that starts as a quote.
+EditModel *makeQuoteOrder(const Entry &, QObject *parent)
+{
+    auto *order = new OrderModel(parent);
+    order->makeQuote();
+    return order;
 }
 
 // Every record window by name, with the model class it needs (named after
@@ -85,8 +94,8 @@ const Entry entries[] = {
     { "order_dispatch" }, // OrderDispatchModel
     { "order_groups" }, // OrderGroupsEditModel
     { "order_stop" }, // OrderStopModel
-    { "orders" }, // OrderModel
-    { "orders_quote" }, // OrderModel
+    { "orders", make<OrderModel> },
+    { "orders_quote", makeQuoteOrder },
     { "parts" }, // PartModel
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel

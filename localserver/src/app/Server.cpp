@@ -35,6 +35,7 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "orders/OrderRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
 #include "maps/MilesRoutes.h"
@@ -155,6 +156,7 @@ struct Server::Parts
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
+        , orders(store, companies, accounts, records)
         , mapAccounts(store, companies, cipher)
         , planner(StateShapes::builtIn())
         , mapServices(mapAccounts, planner)
@@ -207,6 +209,7 @@ struct Server::Parts
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
+    OrderRoutes orders;
     MapAccounts mapAccounts;
     RoutePlanner planner;
     MapServiceRoutes mapServices;
@@ -328,6 +331,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
     m->staffPay.registerOn(m->api);
+    m->records.addExtension(m->orders.extension());
+    m->orders.registerOn(m->api);
     m->records.addExtension(m->miles.extension());
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());

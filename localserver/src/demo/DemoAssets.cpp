@@ -197,6 +197,13 @@ void northwind(Assets &a)
         a.update("orders", order, fields);
     }
 
+    // NW-1002 came from an EDI load tender and waits for a truck.
+    if (const std::int64_t order = a.find("orders", "orderNumber", "NW-1002")) {
+        const std::int64_t tender
+            = a.add("edi-tenders", nlohmann::json::array({ { { "status", 0 }, { "loadNumber", "EDI-77002" } } }))[0];
+        a.update("orders", order, { { "tenderId", tender }, { "loadNumber", "EDI-77002" } });
+    }
+
     const std::int64_t maria = a.find("drivers", "lastName", "Lopez");
     a.add(a.scope("comments", "drivers", maria),
         nlohmann::json::array({ { { "comments", "Prefers morning pickups" }, { "alert", false } },

@@ -7,6 +7,8 @@
 #include "records/kinds/ListFields.h"
 #include "util/DateTimeText.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <set>
 #include <string_view>
@@ -138,6 +140,8 @@ private:
                 continue;
             if (spec->name == "active" && creating)
                 continue; // the default: active
+            if (!spec->listed && isRelationKey(kind, spec->name))
+                continue; // a reference to another record: made numbers name none
             out[spec->name] = value(spec->name, spec->type, field.codes, n);
         }
         if (creating) {
@@ -146,6 +150,12 @@ private:
                     out[spec.name] = value(spec.name, spec.type, nullptr, n);
         }
         return out;
+    }
+
+    static bool isRelationKey(const RecordKind &kind, const std::string &name)
+    {
+        return std::any_of(kind.relations.begin(), kind.relations.end(),
+            [&](const RelationSpec &r) { return !r.many && r.key == name; });
     }
 
     nlohmann::json value(const std::string &name, FieldType type, const char *codes, int n) const

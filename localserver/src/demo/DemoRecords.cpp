@@ -135,6 +135,7 @@ void northwind(Seeder &s)
                 { { "name", "Northwind Brokerage" }, { "extraData", "MC100102" } },
                 { { "name", "NW Dedicated" }, { "extraData", "MC100103" }, { "iftaReport", true } } }));
     s.addSetting("CompanyID", std::to_string(companies[0]));
+    s.addSetting("MacropointEnabled", "1");
     const auto customers = s.add("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },

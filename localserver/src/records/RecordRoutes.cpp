@@ -207,6 +207,11 @@ void RecordRoutes::bulk(const RecordTarget &target, const httplib::Request &req,
 void RecordRoutes::read(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
+    sendJson(res, 200, readRecord(target, id, req));
+}
+
+nlohmann::json RecordRoutes::readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
     const RecordKind &kind = *target.scope.kind;
     std::vector<std::string> relations = kind.defaultRelations;
     if (req.has_param("relations")) {
@@ -231,7 +236,7 @@ void RecordRoutes::read(
         = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list(), relations);
     if (!record)
         throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
-    sendJson(res, 200, *record);
+    return *record;
 }
 
 void RecordRoutes::update(

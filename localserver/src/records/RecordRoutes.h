@@ -64,6 +64,10 @@ public:
 
     static std::int64_t parseId(const std::string &text); // 0 when not a record id
 
+    // One record as GET "<path>/<id>" answers it, with the relations the
+    // query names; 404 when absent.
+    nlohmann::json readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
+
 private:
     void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);
     RecordTarget resolve(const Session &session, const std::string &path);

@@ -7,7 +7,7 @@ namespace localserver {
 std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
-    for (auto area : { configurationKinds, fleetKinds, companyKinds, groupKinds, fuelCardKinds,
+    for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
              changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));

@@ -10,7 +10,8 @@ namespace localserver {
 // description in one of them (or a new area function listed in describedKinds()).
 std::vector<RecordKind>
 configurationKinds(); // table-fields, table-tabs, highlights, widgets, templates, maps, analytics
-std::vector<RecordKind> fleetKinds();      // customers, drivers, orders
+std::vector<RecordKind> fleetKinds();      // customers, drivers
+std::vector<RecordKind> orderKinds();      // orders with their stops, charges, bids and history
 std::vector<RecordKind> attachmentKinds(); // files and photos of records
 std::vector<RecordKind> companyKinds();    // companies
 std::vector<RecordKind> groupKinds();      // driver, truck and order groups

@@ -10,7 +10,9 @@ RecordKind locationsKind()
     locations.fields = { indexed(required(text("name", "Name"))), text("address", "Address"),
         text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"), text("country", "Country"),
         field("latitude", FieldType::Number, "Latitude"),
-        field("longitude", FieldType::Number, "Longitude") };
+        field("longitude", FieldType::Number, "Longitude"), field("timeZone", FieldType::Integer, "Time zone"),
+        text("phone", "Phone"), text("comments", "Comments"),
+        withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) };
     locations.defaultSort = { "name||ASC" };
     return locations;
 }

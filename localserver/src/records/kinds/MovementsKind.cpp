@@ -16,7 +16,28 @@ RecordKind movementsKind()
         field("waypoints", FieldType::Json, "Waypoints"),
         field("pointsDistance", FieldType::Json, "Stop miles"), field("legs", FieldType::Json, "Legs"),
         field("startWaypointId", FieldType::Integer, "Start waypoint"),
-        text("calculatedBy", "Calculated by") };
+        text("calculatedBy", "Calculated by"),
+        // The leg as the order's movements table shows it.
+        withDefault(text("status", "Loaded"), "Loaded"), field("truckId", FieldType::Integer, "Truck"),
+        field("trailerId", FieldType::Integer, "Trailer"), field("driverId", FieldType::Integer, "Driver"),
+        field("coDriverId", FieldType::Integer, "Co-driver"), field("carrierId", FieldType::Integer, "Carrier"),
+        field("generalOrderID", FieldType::Integer, "General order"), text("origin", "Origin"),
+        text("destination", "Destination"), field("dateFrom", FieldType::DateTime, "Start"),
+        field("dateTo", FieldType::DateTime, "End"),
+        withDefault(field("splitDrop", FieldType::Bool, "Split/Drop"), false),
+        field("distance", FieldType::Number, "Distance"), field("payUnit", FieldType::Number, "Gross pay"),
+        field("locationId", FieldType::Integer, "From location"),
+        field("locationEndId", FieldType::Integer, "To location"), field("priority", FieldType::Integer, "Order"),
+        field("driverPayToOwnerId", FieldType::Integer, "Driver pay to"),
+        field("coDriverPayToOwnerId", FieldType::Integer, "Co-driver pay to") };
+    movements.relations = { { "truck", "trucks", "truckId" }, { "trailer", "trailers", "trailerId" },
+        { "driver", "drivers", "driverId" }, { "coDriver", "drivers", "coDriverId" },
+        { "carrier", "carriers", "carrierId" } };
+    movements.computed = { { "truckUnitNumber", FieldType::Text, "{truck.unitNumber}", "Truck" },
+        { "trailerUnitNumber", FieldType::Text, "{trailer.unitNumber}", "Trailer" },
+        { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
+        { "coDriverName", FieldType::Text, "{coDriver.firstName} || ' ' || {coDriver.lastName}", "Co-driver" },
+        { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" } };
     movements.defaultSort = { "id||ASC" };
     return movements;
 }

@@ -69,7 +69,16 @@ RecordKind chargesKind()
         indexed(required(field("date", FieldType::Date, "Date"))),
         withDefault(field("rate", FieldType::Number, "Rate"), 0),
         text("invoicingCompanyName", "Invoicing company"), text("expenseAccountName", "Expense account"),
-        text("description", "Description") };
+        text("description", "Description"),
+        // An order's accessorial charges share the kind: billed to the
+        // customer, paid to or deducted from its drivers.
+        field("quantity", FieldType::Integer, "Quantity"),
+        field("customerCharge", FieldType::Bool, "Charge to customer"),
+        field("driverEarnings", FieldType::Number, "Pay to driver"),
+        field("driverDeduction", FieldType::Number, "Deduct from driver"),
+        field("coDriverEarnings", FieldType::Number, "Pay to co-driver"),
+        field("coDriverDeduction", FieldType::Number, "Deduct from co-driver"), text("comments", "Notes") };
+    charges.computed = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
     charges.defaultSort = { "date||DESC" };
     return charges;
 }

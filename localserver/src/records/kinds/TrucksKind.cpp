@@ -11,6 +11,9 @@ RecordKind trucksKind()
         text("model", "Model"), field("year", FieldType::Integer, "Year"), text("vin", "VIN"),
         text("plate", "Plate"), text("plateState", "Plate state"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        field("driverId", FieldType::Integer, "Driver"), field("coDriverId", FieldType::Integer, "Co-driver"),
+        field("trailerId", FieldType::Integer, "Trailer"), field("locationId", FieldType::Integer, "Location"),
+        field("locationDate", FieldType::DateTime, "At location since"), text("eldId", "ELD id"),
         // The truck groups the truck belongs to (ids) and the one it defaults to.
         field("groupIds", FieldType::Json, "Groups"),
         field("defaultGroupId", FieldType::Integer, "Default group") };

@@ -1,0 +1,652 @@
+#include "orders/OrderRoutes.h"
+
+#include "auth/Account.h"
+#include "auth/AccountStore.h"
+#include "database/Database.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "maps/GeoMath.h"
+#include "orders/OrderRules.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace localserver {
+namespace {
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The request body must be a JSON object.");
+    return *value;
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    return value.is_number_integer() ? value.get<std::int64_t>() : 0;
+}
+
+std::string textOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The members a client sends that the record keeps under another name or
+// does not keep at all.
+void normalize(nlohmann::json &body)
+{
+    for (const char *own : { "macropoint", "trackingId", "trackingLink", "startTracking", "endTracking",
+             "factoringScheduledDate", "emptyMiles", "loadedMiles" })
+        body.erase(own);
+    if (body.contains("createdBy") && body["createdBy"].is_null())
+        body.erase("createdBy");
+}
+
+} // namespace
+
+RecordRoutes::Extension OrderRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (!kind.owned && kind.path == "orders")
+            return orders(session, target, req, res);
+        if (kind.owned && kind.path == "stops" && target.scope.ownerKind == "orders")
+            return writeStop(target, req, res);
+        if (kind.owned && kind.path == "charges" && target.scope.ownerKind == "orders" && req.method == "POST"
+            && target.rest.empty()) {
+            // An accessorial of the order: dated today, billed to the customer unless it says otherwise.
+            nlohmann::json body = bodyOf(req);
+            if (!body.contains("date"))
+                body["date"] = m_companies.of(target.scope.tenantId).today;
+            if (!body.contains("customerCharge"))
+                body["customerCharge"] = true;
+            if (!body.contains("quantity"))
+                body["quantity"] = 1;
+            const auto company = m_companies.of(target.scope.tenantId);
+            std::int64_t id = 0;
+            m_store.transaction(
+                [&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
+            sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
+            return true;
+        }
+        return others(session, target, req, res);
+    };
+}
+
+std::string OrderRoutes::now() const
+{
+    return datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
+}
+
+nlohmann::json OrderRoutes::order(const ListScope &scope, std::int64_t id)
+{
+    const auto record = m_store.read(scope, id, m_companies.of(scope.tenantId).list());
+    if (!record)
+        throw HttpError::notFound("No orders record " + std::to_string(id) + ".");
+    return *record;
+}
+
+bool OrderRoutes::orders(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    if (rest.empty()) {
+        if (method != "POST")
+            return false;
+        create(session, target, req, res);
+        return true;
+    }
+    if (rest.size() == 2 && (rest[0] == "shipper-info" || rest[0] == "consignee-info") && method == "GET") {
+        const std::int64_t location = RecordRoutes::parseId(rest[1]);
+        const auto record = location
+            ? m_store.read({ m_store.kinds().find("locations"), target.scope.tenantId, {}, 0 }, location,
+                m_companies.of(target.scope.tenantId).list())
+            : std::nullopt;
+        if (!record)
+            throw HttpError::notFound("No locations record " + rest[1] + ".");
+        const nlohmann::json &l = *record;
+        std::string address;
+        for (const char *part : { "address", "city", "state", "zip" }) {
+            const std::string text = textOf(l, part);
+            if (!text.empty())
+                address += ", " + text;
+        }
+        sendJson(res, 200,
+            { { "id", location }, { "name", l.value("name", nlohmann::json()) }, { "address", address },
+                { "phone", l.value("phone", nlohmann::json()) },
+                { "comments", l.value("comments", nlohmann::json()) },
+                { "timeZone", l.value("timeZone", nlohmann::json()) } });
+        return true;
+    }
+    if (rest.size() == 1 && rest[0] == "customer-users" && method == "GET") {
+        const std::int64_t customer = RecordRoutes::parseId(req.get_param_value("customerId"));
+        const auto record = customer
+            ? m_store.read({ m_store.kinds().find("customers"), target.scope.tenantId, {}, 0 }, customer,
+                m_companies.of(target.scope.tenantId).list())
+            : std::nullopt;
+        if (!record)
+            throw HttpError::notFound("No customers record " + req.get_param_value("customerId") + ".");
+        nlohmann::json users = nlohmann::json::array();
+        const nlohmann::json ids = record->value("salesUserIds", nlohmann::json::array());
+        for (const auto &id : ids.is_array() ? ids : nlohmann::json::array()) {
+            const auto user = m_store.read({ m_store.kinds().find("users"), target.scope.tenantId, {}, 0 },
+                idOf(id), m_companies.of(target.scope.tenantId).list());
+            if (user)
+                users.push_back({ { "id", idOf(id) }, { "name", user->value("name", nlohmann::json()) } });
+        }
+        sendJson(res, 200, users);
+        return true;
+    }
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    if (!id)
+        return false;
+    if (rest.size() == 1) {
+        if (method == "PUT" || method == "PATCH") {
+            update(session, target, id, req, res);
+            return true;
+        }
+        if (method == "GET" && req.get_param_value("extraData") == "true") {
+            read(target, id, req, res);
+            return true;
+        }
+        return false;
+    }
+    if (rest.size() == 3 && rest[2] == "list" && method == "GET"
+        && (rest[1] == "driver-charges" || rest[1] == "money-codes")) {
+        order(target.scope, id);
+        ListRequest request = ListRequest::fromQuery(req);
+        const nlohmann::json mine = { { "orderId", { { "$eq", std::to_string(id) } } } };
+        request.search
+            = request.search.is_null() ? mine : nlohmann::json { { "$and", { request.search, mine } } };
+        const char *kind = rest[1] == "driver-charges" ? "driver-charges" : "express-codes";
+        res.body.clear();
+        m_store.lists().writeList({ m_store.kinds().find(kind), target.scope.tenantId, {}, 0 }, request,
+            m_companies.of(target.scope.tenantId).list(), res.body);
+        res.status = 200;
+        res.set_header("Content-Type", "application/json");
+        return true;
+    }
+    if (rest.size() != 2)
+        return false;
+    const std::string &what = rest[1];
+    const ListScope &scope = target.scope;
+    if (what == "macropoint" && (method == "GET" || method == "PUT")) {
+        if (!macropointEnabled(scope.tenantId))
+            throw HttpError::notFound("Tracking through Macropoint is not enabled for this company.");
+        nlohmann::json stored = order(scope, id);
+        nlohmann::json settings = stored.value("macropoint", nlohmann::json());
+        if (method == "PUT") {
+            const nlohmann::json body = bodyOf(req);
+            const nlohmann::json request = body.value("macropointOrder", nlohmann::json());
+            if (request.is_object()) {
+                nlohmann::json emailTo = nlohmann::json::array();
+                for (const auto &customerId : request.value("emailToIds", nlohmann::json::array())) {
+                    const auto customer
+                        = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
+                            idOf(customerId), m_companies.of(scope.tenantId).list());
+                    if (customer)
+                        emailTo.push_back(
+                            { { "id", idOf(customerId) }, { "companyName", customer->value("name", "") } });
+                }
+                settings = { { "startTracking", request.value("startTracking", nlohmann::json()) },
+                    { "trackingDuration", request.value("trackingDuration", 0) },
+                    { "trackingInterval", request.value("trackingInterval", 0) }, { "orderCreated", true },
+                    { "emailTo", emailTo } };
+            } else {
+                settings = nlohmann::json::object();
+            }
+            m_store.transaction([&] {
+                m_store.update(scope, id, { { "macropoint", settings } },
+                    m_companies.of(scope.tenantId).list(), &target.author);
+            });
+        }
+        if (!settings.is_object())
+            settings = nlohmann::json::object();
+        sendJson(res, 200,
+            { { "startTracking", settings.value("startTracking", nlohmann::json()) },
+                { "trackingDuration", settings.value("trackingDuration", 0) },
+                { "trackingInterval", settings.value("trackingInterval", 0) },
+                { "orderCreated", settings.value("orderCreated", false) },
+                { "emailTo", settings.value("emailTo", nlohmann::json::array()) } });
+        return true;
+    }
+    if (what == "tracking-info" && method == "GET") {
+        const nlohmann::json o = order(scope, id);
+        std::string eld;
+        if (idOf(o.value("truckId", nlohmann::json())))
+            if (const auto truck = m_store.read({ m_store.kinds().find("trucks"), scope.tenantId, {}, 0 },
+                    idOf(o["truckId"]), m_companies.of(scope.tenantId).list()))
+                eld = textOf(*truck, "eldId");
+        sendJson(res, 200,
+            { { "startTracking", o.value("startTracking", nlohmann::json()) },
+                { "endTracking", o.value("endTracking", nlohmann::json()) },
+                { "trackingId", o.value("trackingId", nlohmann::json()) },
+                { "trackingLink", o.value("trackingLink", nlohmann::json()) }, { "truckLocationId", eld } });
+        return true;
+    }
+    if (what == "start-tracking" && method == "POST") {
+        order(scope, id);
+        const nlohmann::json body = bodyOf(req);
+        const auto start = body.value("startTracking", nlohmann::json()).is_string()
+            ? datetime::parseDateTime(body["startTracking"].get<std::string>(), 0)
+            : std::nullopt;
+        const auto end = body.value("endTracking", nlohmann::json()).is_string()
+            ? datetime::parseDateTime(body["endTracking"].get<std::string>(), 0)
+            : std::nullopt;
+        if (!start || !end)
+            throw HttpError::badRequest("\"startTracking\" and \"endTracking\" are required.");
+        if (*end <= *start)
+            throw HttpError::badRequest("Start Tracking must be earlier than End Tracking.");
+        const std::string trackingId = "TRK-" + std::to_string(id) + "-" + std::to_string(*start / 1000);
+        const std::string link = "https://track.example.com/" + trackingId;
+        m_store.transaction([&] {
+            m_store.update(scope, id,
+                { { "trackingId", trackingId }, { "trackingLink", link },
+                    { "startTracking", datetime::formatUtc(*start) },
+                    { "endTracking", datetime::formatUtc(*end) } },
+                m_companies.of(scope.tenantId).list(), &target.author);
+        });
+        sendJson(res, 200, { { "trackingId", trackingId }, { "trackingLink", link } });
+        return true;
+    }
+    if ((what == "stop-tracking" && method == "POST")
+        || (what == "tracking-email-preview" && method == "GET")) {
+        const nlohmann::json o = order(scope, id);
+        if (textOf(o, "trackingId").empty())
+            throw HttpError { 409, "The order is not being tracked." };
+        if (what == "stop-tracking") {
+            m_store.transaction([&] {
+                m_store.update(scope, id,
+                    { { "trackingId", nullptr }, { "trackingLink", nullptr }, { "startTracking", nullptr },
+                        { "endTracking", nullptr } },
+                    m_companies.of(scope.tenantId).list(), &target.author);
+            });
+            sendJson(res, 200, { { "id", id } });
+        } else {
+            nlohmann::json recipients = nlohmann::json::array();
+            if (const auto customer
+                = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
+                    idOf(o.value("customerId", nlohmann::json())), m_companies.of(scope.tenantId).list()))
+                recipients.push_back(
+                    { { "email", customer->value("email", "") }, { "name", customer->value("name", "") } });
+            sendJson(res, 200,
+                { { "subject", "Tracking of order " + textOf(o, "orderNumber") },
+                    { "body", "Follow your load: " + textOf(o, "trackingLink") },
+                    { "recipients", recipients } });
+        }
+        return true;
+    }
+    return false;
+}
+
+bool OrderRoutes::others(
+    const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordKind &kind = *target.scope.kind;
+    const auto &rest = target.rest;
+    const std::string &tenantId = target.scope.tenantId;
+    const auto company = m_companies.of(tenantId);
+    if (kind.path == "drivers" && !kind.owned && rest.size() == 1 && rest[0] == "short-list"
+        && req.method == "GET") {
+        nlohmann::json drivers = nlohmann::json::array();
+        const auto count = req.get_param_value_count("ids");
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::int64_t id = RecordRoutes::parseId(req.get_param_value("ids", i));
+            const auto driver = id ? m_store.read(target.scope, id, company.list()) : std::nullopt;
+            if (!driver)
+                throw HttpError::notFound("No drivers record " + req.get_param_value("ids", i) + ".");
+            drivers.push_back(
+                { { "id", id }, { "name", textOf(*driver, "firstName") + " " + textOf(*driver, "lastName") },
+                    { "phoneNumber", driver->value("phone", nlohmann::json()) },
+                    { "email", driver->value("email", nlohmann::json()) },
+                    { "sendPayUnit", driver->value("sendPayUnit", false) } });
+        }
+        sendJson(res, 200, drivers);
+        return true;
+    }
+    if (kind.path == "locations" && !kind.owned && rest.size() == 1 && rest[0] == "create-by-zip"
+        && req.method == "POST") {
+        const nlohmann::json body = bodyOf(req);
+        const std::string zip = textOf(body, "zip");
+        if (zip.empty())
+            throw HttpError::badRequest("\"zip\" is required.");
+        ListRequest request;
+        request.search = { { "zip", { { "$eq", zip } } } };
+        const auto zips
+            = queryRows(m_store, { m_store.kinds().find("zips"), tenantId, {}, 0 }, request, company.list());
+        if (zips.empty())
+            throw HttpError::notFound("Unknown ZIP code " + zip + ".");
+        const nlohmann::json &z = zips.front();
+        nlohmann::json location = { { "name", textOf(z, "city") + ", " + textOf(z, "state") + " " + zip },
+            { "city", z.value("city", nlohmann::json()) }, { "state", z.value("state", nlohmann::json()) },
+            { "zip", zip }, { "country", z.value("country", nlohmann::json()) },
+            { "latitude", z.value("latitude", nlohmann::json()) },
+            { "longitude", z.value("longitude", nlohmann::json()) } };
+        std::int64_t id = 0;
+        m_store.transaction(
+            [&] { id = m_store.create(target.scope, location, company.list(), &target.author); });
+        sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
+        return true;
+    }
+    return false;
+}
+
+void OrderRoutes::nameGroups(const std::string &tenantId, nlohmann::json &body)
+{
+    const auto company = m_companies.of(tenantId);
+    for (const auto &[member, kind] :
+        { std::pair { "orderGroups", "order-groups" }, std::pair { "driverGroups", "driver-groups" } }) {
+        if (!body.contains(member))
+            continue;
+        nlohmann::json named = nlohmann::json::array();
+        for (const auto &group : body[member].is_array() ? body[member] : nlohmann::json::array()) {
+            const std::int64_t id = group.is_object() ? idOf(group.value("id", nlohmann::json())) : 0;
+            const auto record = id
+                ? m_store.read({ m_store.kinds().find(kind), tenantId, {}, 0 }, id, company.list())
+                : std::nullopt;
+            if (!record)
+                throw HttpError::badRequest(std::string("Unknown group in \"") + member + "\".");
+            named.push_back({ { "id", id }, { "name", record->value("name", nlohmann::json()) } });
+        }
+        body[member] = named;
+    }
+}
+
+void OrderRoutes::create(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    nlohmann::json body = bodyOf(req);
+    normalize(body);
+    OrderRules::checkKeys(body);
+    OrderRules::checkNewStatus(body);
+    if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
+        body["statusChangeDate"] = now();
+    nameGroups(target.scope.tenantId, body);
+    body.erase("emptyMiles");
+    body.erase("loadedMiles");
+    if (!body.contains("orderNumber"))
+        body["orderNumber"] = "new";
+    if (!body.contains("createdBy"))
+        body["createdBy"] = session.userId;
+    const auto company = m_companies.of(target.scope.tenantId);
+    std::int64_t id = 0;
+    m_store.transaction([&] {
+        id = m_store.create(target.scope, body, company.list(), &target.author);
+        if (body["orderNumber"] == "new")
+            m_store.update(target.scope, id, { { "orderNumber", std::to_string(id) } }, company.list());
+        const nlohmann::json stored = order(target.scope, id);
+        syncStops(target.scope, id, stored);
+        computeMiles(target.scope, id);
+        for (const auto &entry : OrderRules::historyOf(nullptr, body))
+            writeHistory(target.scope, id, session.userId, entry.action, entry.comment);
+    });
+    sendOrder(target.scope, id, 201, res);
+}
+
+void OrderRoutes::update(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const nlohmann::json stored = order(target.scope, id);
+    nlohmann::json body = bodyOf(req);
+    normalize(body);
+    body.erase("createdBy");
+    body.erase("type");
+    OrderRules::checkUpdate(stored, body, now());
+    OrderRules::checkKeys(body);
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    OrderRules::checkRights(stored, body, member && member->userType == StaffAccounts::administrator,
+        member ? member->rights : std::string());
+    nameGroups(target.scope.tenantId, body);
+    // The miles are the service's to compute.
+    body.erase("emptyMiles");
+    body.erase("loadedMiles");
+    const auto company = m_companies.of(target.scope.tenantId);
+    m_store.transaction([&] {
+        m_store.update(target.scope, id, body, company.list(), &target.author);
+        const nlohmann::json updated = order(target.scope, id);
+        syncStops(target.scope, id, updated);
+        computeMiles(target.scope, id);
+        for (const auto &entry : OrderRules::historyOf(stored, body))
+            writeHistory(target.scope, id, session.userId, entry.action, entry.comment);
+    });
+    sendOrder(target.scope, id, 200, res);
+}
+
+void OrderRoutes::sendOrder(const ListScope &scope, std::int64_t id, int status, httplib::Response &res)
+{
+    const nlohmann::json record = order(scope, id);
+    m_records.changed(scope, record);
+    sendJson(res, status, record);
+}
+
+void OrderRoutes::read(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    // The groups are kept in the record itself: asking for them as
+    // relations is answered by the record.
+    httplib::Request plain = req;
+    if (req.has_param("relations")) {
+        auto named = JsonBody::parseValue(req.get_param_value("relations"));
+        if (named && named->is_object()) {
+            named->erase("orderGroups");
+            named->erase("driverGroups");
+            plain.params.erase("relations");
+            plain.params.emplace("relations", named->dump());
+        }
+    }
+    nlohmann::json record = m_records.readRecord(target, id, plain);
+    double fees = 0;
+    ListRequest charges;
+    for (const auto &charge :
+        queryRows(m_store,
+            { m_store.kinds().findOwned(*target.scope.kind, "charges"), target.scope.tenantId, "orders", id },
+            charges, m_companies.of(target.scope.tenantId).list())) {
+        if (charge.value("customerCharge", false))
+            fees += charge.value("rate", 0.0) * double(charge.value("quantity", 0));
+    }
+    std::string customer;
+    if (record.contains("customer") && record["customer"].is_object())
+        customer = textOf(record["customer"], "name");
+    record["extraData"] = { { "customersFees", fees },
+        { "scheduledDate", record.value("factoringScheduledDate", nlohmann::json()) },
+        { "billToCustomerName", customer } };
+    sendJson(res, 200, record);
+}
+
+void OrderRoutes::syncStops(const ListScope &scope, std::int64_t id, const nlohmann::json &o)
+{
+    const RecordKind *stopsKind = m_store.kinds().findOwned(*scope.kind, "stops");
+    const ListScope stops { stopsKind, scope.tenantId, "orders", id };
+    const auto company = m_companies.of(scope.tenantId);
+    const auto follow = [&](const char *type, const char *location, const char *from, const char *to,
+                            std::int64_t priority) {
+        const nlohmann::json locationId = o.value(location, nlohmann::json());
+        ListRequest request;
+        request.search = { { "type", { { "$eq", type } } } };
+        const auto rows = queryRows(m_store, stops, request, company.list());
+        nlohmann::json values = { { "locationId", idOf(locationId) ? locationId : nlohmann::json() },
+            { "scheduledDateFrom", o.value(from, nlohmann::json()) },
+            { "scheduledDateTo", o.value(to, nlohmann::json()) } };
+        if (rows.empty()) {
+            if (!idOf(locationId))
+                return;
+            values["type"] = type;
+            values["priority"] = priority;
+            m_store.create(stops, values, company.list());
+        } else {
+            m_store.update(stops, idOf(rows.front()["id"]), values, company.list());
+        }
+    };
+    follow("OrderPickup", "pickupId", "shipperDateFrom", "shipperDateTo", 0);
+    follow("OrderDelivery", "deliveryLocationId", "consigneeDateFrom", "consigneeDateTo", 1000000);
+}
+
+void OrderRoutes::computeMiles(const ListScope &scope, std::int64_t id)
+{
+    const auto company = m_companies.of(scope.tenantId);
+    const RecordKind *locations = m_store.kinds().find("locations");
+    const auto pointOf = [&](const nlohmann::json &locationId) -> std::optional<geo::LatLon> {
+        if (!idOf(locationId))
+            return std::nullopt;
+        const auto l = m_store.read({ locations, scope.tenantId, {}, 0 }, idOf(locationId), company.list());
+        if (!l || !(*l)["latitude"].is_number() || !(*l)["longitude"].is_number())
+            return std::nullopt;
+        return geo::LatLon { (*l)["latitude"].get<double>(), (*l)["longitude"].get<double>() };
+    };
+    ListRequest request;
+    request.sort = { { "priority", false }, { "id", false } };
+    const auto stops = queryRows(m_store,
+        { m_store.kinds().findOwned(*scope.kind, "stops"), scope.tenantId, "orders", id }, request,
+        company.list());
+    std::vector<geo::LatLon> points;
+    for (const auto &stop : stops)
+        if (const auto p = pointOf(stop.value("locationId", nlohmann::json())))
+            points.push_back(*p);
+    double loaded = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        loaded += geo::miles(points[i - 1], points[i]);
+    double empty = 0;
+    const nlohmann::json o = order(scope, id);
+    if (const auto start = pointOf(o.value("startPointLocationId", nlohmann::json()));
+        start && !points.empty())
+        empty = geo::miles(*start, points.front());
+    const auto round = [](double miles) { return std::round(miles * 1000) / 1000; };
+    m_store.update(
+        scope, id, { { "emptyMiles", round(empty) }, { "loadedMiles", round(loaded) } }, company.list());
+}
+
+void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int64_t userId,
+    const std::string &action, const std::string &comment)
+{
+    const ListScope history { m_store.kinds().findOwned(*scope.kind, "history"), scope.tenantId, "orders",
+        id };
+    m_store.create(history,
+        { { "date", now() }, { "userId", userId ? nlohmann::json(userId) : nlohmann::json() },
+            { "action", action }, { "comment", comment } },
+        m_companies.of(scope.tenantId).list());
+}
+
+void OrderRoutes::registerOn(Api &api)
+{
+    api.get("order-ifta/([0-9]+)/list",
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200, iftaMiles(s.tenantId, RecordRoutes::parseId(req.matches[1])));
+        });
+    api.get("orders/groups", [this](const Session &s, const httplib::Request &, httplib::Response &res) {
+        ListRequest request;
+        request.fields = { "id", "name" };
+        request.sort = { { "name", false } };
+        res.body.clear();
+        m_store.lists().writeItems({ m_store.kinds().find("order-groups"), s.tenantId, {}, 0 }, request,
+            m_companies.of(s.tenantId).list(), res.body);
+        res.status = 200;
+        res.set_header("Content-Type", "application/json");
+    });
+}
+
+nlohmann::json OrderRoutes::iftaMiles(const std::string &tenantId, std::int64_t id)
+{
+    const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
+    const nlohmann::json o = order(orders, id);
+    const auto company = m_companies.of(tenantId);
+    std::string unit;
+    if (const auto truck = m_store.read({ m_store.kinds().find("trucks"), tenantId, {}, 0 },
+            idOf(o.value("truckId", nlohmann::json())), company.list()))
+        unit = textOf(*truck, "unitNumber");
+    ListRequest request;
+    request.sort = { { "priority", false }, { "id", false } };
+    std::vector<nlohmann::json> places;
+    for (const auto &stop :
+        queryRows(m_store, { m_store.kinds().findOwned(*orders.kind, "stops"), tenantId, "orders", id },
+            request, company.list())) {
+        if (const auto l = m_store.read({ m_store.kinds().find("locations"), tenantId, {}, 0 },
+                idOf(stop.value("locationId", nlohmann::json())), company.list()))
+            if ((*l)["latitude"].is_number() && (*l)["longitude"].is_number())
+                places.push_back(*l);
+    }
+    // The miles of each leg count in the state it starts in.
+    std::map<std::string, double> byState;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const geo::LatLon a { places[i - 1]["latitude"].get<double>(),
+            places[i - 1]["longitude"].get<double>() };
+        const geo::LatLon b { places[i]["latitude"].get<double>(), places[i]["longitude"].get<double>() };
+        byState[textOf(places[i - 1], "state")] += geo::miles(a, b);
+    }
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &[state, miles] : byState)
+        rows.push_back(
+            { { "unitNumber", unit }, { "state", state }, { "distance", std::round(miles * 1000) / 1000 } });
+    return rows;
+}
+
+bool OrderRoutes::macropointEnabled(const std::string &tenantId)
+{
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    auto statement = db.prepare(
+        "SELECT 1 FROM tenants, json_each(tenants.settings, '$.config') AS c WHERE tenants.id = ?1 AND "
+        "json_extract(c.value, '$.name') = 'MacropointEnabled' AND json_extract(c.value, '$.value') IN ('1', "
+        "'true')");
+    statement.bind(1, tenantId);
+    return statement.step();
+}
+
+bool OrderRoutes::writeStop(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    if (req.method != "POST" && req.method != "PUT" && req.method != "PATCH")
+        return false;
+    const auto &rest = target.rest;
+    std::int64_t id = 0;
+    if (req.method == "POST") {
+        if (!rest.empty())
+            return false;
+    } else if (rest.size() != 1 || !(id = RecordRoutes::parseId(rest[0]))) {
+        return false;
+    }
+    const nlohmann::json body = bodyOf(req);
+    const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
+    const nlohmann::json stored = order(orders, target.scope.ownerId);
+    if (OrderRules::isClosed(textOf(stored, "status")))
+        throw HttpError { 409,
+            "The order is " + textOf(stored, "status") + " and can no longer be changed." };
+    const auto company = m_companies.of(target.scope.tenantId);
+    nlohmann::json stop;
+    m_store.transaction([&] {
+        if (id)
+            m_store.update(target.scope, id, body, company.list(), &target.author);
+        else
+            id = m_store.create(target.scope, body, company.list(), &target.author);
+        stop = *m_store.read(target.scope, id, company.list());
+        // The order's own stops carry its shipper and consignee.
+        const std::string type = textOf(stop, "type");
+        nlohmann::json follow;
+        if (type == "OrderPickup")
+            follow = { { "pickupId", stop["locationId"] }, { "shipperDateFrom", stop["scheduledDateFrom"] },
+                { "shipperDateTo", stop["scheduledDateTo"] } };
+        else if (type == "OrderDelivery")
+            follow = { { "deliveryLocationId", stop["locationId"] },
+                { "consigneeDateFrom", stop["scheduledDateFrom"] },
+                { "consigneeDateTo", stop["scheduledDateTo"] } };
+        if (!follow.is_null())
+            m_store.update(orders, target.scope.ownerId, follow, company.list());
+        computeMiles(orders, target.scope.ownerId);
+    });
+    sendJson(res, req.method == "POST" ? 201 : 200, stop);
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,176 @@
+#include "orders/OrderRules.h"
+
+#include "http/HttpError.h"
+#include "users/StaffAccounts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+namespace localserver {
+namespace {
+
+using Keys = std::vector<std::string_view>;
+
+const Keys statusKeys { "Unassigned", "Assigned", "InProgress", "Delivered", "Invoiced", "Completed", "Void",
+    "Quote", "TONU", "ReadyToBill", "PartiallyPaid", "Paid" };
+const Keys typeKeys { "None", "General", "Suborder" };
+const Keys billingMethodKeys { "None", "Prepaid", "Collect", "COD" };
+const Keys billingTypeKeys { "None", "Factoring", "Direct" };
+const Keys tarpKeys { "None", "NoTarp", "Tarp4", "Tarp6", "Tarp8" };
+const Keys temperatureKeys { "None", "CycleT", "ContinuousT" };
+const Keys hazMatKeys { "None", "General", "Caustic", "Explosives", "Flammable", "Inhalants", "Radioactive",
+    "HarmfulToWater", "Tunnel" };
+
+const std::array<std::pair<std::string_view, const Keys *>, 7> keyMembers { {
+    { "status", &statusKeys },
+    { "type", &typeKeys },
+    { "billingMethod", &billingMethodKeys },
+    { "billingType", &billingTypeKeys },
+    { "tarp", &tarpKeys },
+    { "temperatureRange", &temperatureKeys },
+    { "hazMatType", &hazMatKeys },
+} };
+
+std::string textOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// True when the body names the member with another value than the record.
+bool changes(const nlohmann::json &stored, const nlohmann::json &body, const char *member)
+{
+    const auto it = body.find(member);
+    if (it == body.end())
+        return false;
+    const auto old = stored.find(member);
+    const nlohmann::json before = old == stored.end() ? nlohmann::json() : *old;
+    if (it->is_number() && before.is_number())
+        return it->get<double>() != before.get<double>();
+    return *it != before;
+}
+
+} // namespace
+
+const std::vector<std::string_view> *OrderRules::keysOf(std::string_view member)
+{
+    for (const auto &[name, keys] : keyMembers)
+        if (name == member)
+            return keys;
+    return nullptr;
+}
+
+void OrderRules::checkKeys(const nlohmann::json &body)
+{
+    for (const auto &[name, keys] : keyMembers) {
+        const auto it = body.find(std::string(name));
+        if (it == body.end() || it->is_null())
+            continue;
+        if (name == "status" && it->is_number_integer())
+            continue; // a quote made available: checked with the stored status
+        if (!it->is_string() || std::find(keys->begin(), keys->end(), it->get<std::string>()) == keys->end())
+            throw HttpError::badRequest("\"" + it->dump() + "\" is no key of \"" + std::string(name) + "\".");
+    }
+}
+
+bool OrderRules::isClosed(std::string_view status)
+{
+    return status == "Void" || status == "ReadyToBill" || status == "PartiallyPaid" || status == "Paid";
+}
+
+void OrderRules::checkNewStatus(nlohmann::json &body)
+{
+    if (!body.contains("status") || body["status"].is_null())
+        body["status"] = "Unassigned";
+    const nlohmann::json &status = body["status"];
+    if (!status.is_string() || (status != "Unassigned" && status != "Quote"))
+        throw HttpError::badRequest("A new order is \"Unassigned\" or a \"Quote\".");
+}
+
+void OrderRules::checkUpdate(const nlohmann::json &stored, nlohmann::json &body, const std::string &now)
+{
+    const std::string current = textOf(stored, "status");
+    if (isClosed(current))
+        throw HttpError { 409, "The order is " + current + " and can no longer be changed." };
+    if (body.contains("statusChangeDate") && body["statusChangeDate"] == "NOW()")
+        body["statusChangeDate"] = now;
+    if (!body.contains("status") || body["status"].is_null()) {
+        body.erase("status");
+        return;
+    }
+    nlohmann::json &status = body["status"];
+    if (status.is_number_integer()) {
+        if (status.get<std::int64_t>() != 0)
+            throw HttpError::badRequest("The status is sent as its key.");
+        status = "Unassigned";
+    }
+    const std::string wanted = status.get<std::string>();
+    if (wanted == current)
+        return;
+    if (current == "Quote" && wanted == "Unassigned")
+        return;
+    throw HttpError { 409,
+        "The status of an order changes through its operations, not from " + current + " to " + wanted
+            + "." };
+}
+
+void OrderRules::checkRights(
+    const nlohmann::json &stored, const nlohmann::json &body, bool administrator, std::string_view rightsHex)
+{
+    if (administrator)
+        return;
+    if (changes(stored, body, "payUnit") && !StaffAccounts::hasRight(rightsHex, editGrossPayRight))
+        throw HttpError::forbidden("You may not change the gross pay of this order.");
+    const std::string status = textOf(stored, "status");
+    if (status != "Invoiced" && status != "Completed")
+        return;
+    for (const char *member :
+        { "rate", "billingMethod", "billingType", "billCustomerId", "customerId", "invoicingCompanyId" }) {
+        if (changes(stored, body, member) && !StaffAccounts::hasRight(rightsHex, editFinalDataRight))
+            throw HttpError::forbidden("You may not change the rate or billing of a " + status + " order.");
+    }
+}
+
+std::vector<OrderRules::HistoryEntry> OrderRules::historyOf(
+    const nlohmann::json &stored, const nlohmann::json &body)
+{
+    std::vector<HistoryEntry> entries;
+    const auto amount = [](const nlohmann::json &value) -> std::string {
+        if (!value.is_number())
+            return "none";
+        const double number = value.get<double>();
+        if (number == std::floor(number) && std::abs(number) < 1e15)
+            return std::to_string(std::int64_t(number));
+        std::ostringstream text;
+        text << number;
+        return text.str();
+    };
+    if (stored.is_null()) {
+        entries.push_back(
+            { "Rate", "Order created with rate " + amount(body.value("rate", nlohmann::json())) });
+        return entries;
+    }
+    if (changes(stored, body, "status"))
+        entries.push_back({ "OrderRollBack", textOf(stored, "status") + " to " + textOf(body, "status") });
+    if (changes(stored, body, "rate"))
+        entries.push_back({ "Rate",
+            "Rate " + amount(stored.value("rate", nlohmann::json())) + " to "
+                + amount(body.value("rate", nlohmann::json())) });
+    if (changes(stored, body, "payUnit"))
+        entries.push_back({ "GrossPay",
+            "Gross pay " + amount(stored.value("payUnit", nlohmann::json())) + " to "
+                + amount(body.value("payUnit", nlohmann::json())) });
+    if (changes(stored, body, "billingMethod") || changes(stored, body, "billingType")
+        || changes(stored, body, "billCustomerId"))
+        entries.push_back({ "Billing", "Billing changed" });
+    if (changes(stored, body, "orderGroups") || changes(stored, body, "orderGroupId"))
+        entries.push_back({ "OrderGroup", "Groups changed" });
+    if (entries.empty())
+        entries.push_back({ "InfoSent", "Order saved" });
+    return entries;
+}
+
+} // namespace localserver

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace localserver {
+
+// What the service allows when an order is written, apart from storing it:
+// the key names of the client's enumerations, the status changes, the
+// statuses in which an order is closed, and the rights some members need.
+// Each check throws HttpError (400, 403 or 409) with a message.
+class OrderRules
+{
+public:
+    static constexpr int editFinalDataRight = 200; // rate and billing of an invoiced or completed order
+    static constexpr int editGrossPayRight = 215;  // the gross pay of a stored order
+
+    // The key names a member may take; null for members that are no key.
+    static const std::vector<std::string_view> *keysOf(std::string_view member);
+    // 400 for a key member whose value is neither null nor one of its keys.
+    static void checkKeys(const nlohmann::json &body);
+    // A new order starts Unassigned or as a Quote; the status is filled in
+    // when absent. 400 otherwise.
+    static void checkNewStatus(nlohmann::json &body);
+    // 409 for an order that is closed; a PUT changes the status only from
+    // Quote to Unassigned (also written as the number 0); "NOW()" as the
+    // date of the change becomes `now`. Rewrites the body's status as a key.
+    static void checkUpdate(const nlohmann::json &stored, nlohmann::json &body, const std::string &now);
+    // 403 when the body changes what the user may not change.
+    static void checkRights(const nlohmann::json &stored, const nlohmann::json &body, bool administrator,
+        std::string_view rightsHex);
+    static bool isClosed(std::string_view status);
+
+    struct HistoryEntry
+    {
+        std::string action;
+        std::string comment;
+    };
+    // The history entries a change writes (a new order: stored is null).
+    static std::vector<HistoryEntry> historyOf(const nlohmann::json &stored, const nlohmann::json &body);
+};
+
+} // namespace localserver

@@ -1,0 +1,165 @@
+#include "RecordTest.h"
+
+#include "http/HttpError.h"
+#include "orders/OrderRules.h"
+
+namespace localserver::test {
+namespace {
+
+class Orders : public RecordTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        const auto ids = seed("locations",
+            { { { "name", "Chicago Yard" }, { "city", "Chicago" }, { "state", "IL" }, { "latitude", 41.8781 },
+                  { "longitude", -87.6298 }, { "phone", "+13125550100" }, { "timeZone", 6 } },
+                { { "name", "Peoria Dock" }, { "city", "Peoria" }, { "state", "IL" }, { "latitude", 40.6936 },
+                    { "longitude", -89.5890 } },
+                { { "name", "Madison DC" }, { "city", "Madison" }, { "state", "WI" }, { "latitude", 43.0731 },
+                    { "longitude", -89.4012 } } });
+        chicago = ids[0];
+        peoria = ids[1];
+        madison = ids[2];
+    }
+
+    std::int64_t post(const nlohmann::json &body)
+    {
+        const Reply reply = send("POST", "orders", body);
+        EXPECT_EQ(reply.status, 201) << reply.body;
+        return reply.json.value("id", std::int64_t(0));
+    }
+
+    nlohmann::json stops(std::int64_t order)
+    {
+        return get("orders/" + std::to_string(order) + "/stops/list", { { "sort", "priority||ASC" } })
+            .json["items"];
+    }
+
+    std::string path(std::int64_t order) const { return "orders/" + std::to_string(order); }
+
+    std::int64_t chicago = 0, peoria = 0, madison = 0;
+};
+
+TEST_F(Orders, StopsFollowTheShipperAndConsigneeBothWays)
+{
+    const std::int64_t order = post({ { "status", "Unassigned" }, { "pickupId", chicago },
+        { "deliveryId", peoria }, { "shipperDateFrom", "2026-03-02T14:00:00Z" },
+        { "consigneeDateFrom", "2026-03-03T15:00:00Z" }, { "rate", 900 } });
+    nlohmann::json list = stops(order);
+    ASSERT_EQ(list.size(), 2u) << list.dump();
+    EXPECT_EQ(list[0]["type"], "OrderPickup");
+    EXPECT_EQ(list[0]["locationId"], chicago);
+    EXPECT_EQ(list[0]["scheduledDateFrom"], "2026-03-02T14:00:00.000Z");
+    EXPECT_EQ(list[1]["type"], "OrderDelivery");
+    EXPECT_EQ(list[1]["locationId"], peoria);
+    const double loaded = get(path(order)).json["loadedMiles"].get<double>();
+    EXPECT_NEAR(loaded, 130, 10); // Chicago to Peoria, as the crow flies
+
+    // A new consignee moves the delivery stop; moving the pickup stop moves the shipper.
+    ASSERT_EQ(send("PUT", path(order), { { "deliveryId", madison } }).status, 200);
+    list = stops(order);
+    EXPECT_EQ(list[1]["locationId"], madison);
+    const Reply moved
+        = send("PUT", path(order) + "/stops/" + std::to_string(list[0]["id"].get<std::int64_t>()),
+            { { "locationId", peoria }, { "scheduledDateFrom", "2026-03-02T16:00:00Z" } });
+    ASSERT_EQ(moved.status, 200) << moved.body;
+    const Reply read = get(path(order));
+    EXPECT_EQ(read.json["pickupId"], peoria);
+    EXPECT_EQ(read.json["shipperDateFrom"], "2026-03-02T16:00:00.000Z");
+    EXPECT_NEAR(read.json["loadedMiles"].get<double>(), 165, 10); // Peoria to Madison
+}
+
+TEST_F(Orders, StatusChangesAndClosedOrders)
+{
+    EXPECT_EQ(send("POST", "orders", { { "status", "Assigned" } }).status, 400);
+    EXPECT_EQ(send("POST", "orders", { { "status", "Unassigned" }, { "tarp", "Tarp5" } }).status, 400);
+    const std::int64_t quote = post({ { "status", "Quote" }, { "tarp", "Tarp4" } });
+    // A quote becomes an order: the client sends the status as the number 0.
+    const Reply available = send("PUT", path(quote), { { "status", 0 }, { "statusChangeDate", "NOW()" } });
+    ASSERT_EQ(available.status, 200) << available.body;
+    EXPECT_EQ(available.json["status"], "Unassigned");
+    EXPECT_TRUE(available.json["statusChangeDate"].is_string());
+    const Reply assigned = send("PUT", path(quote), { { "status", "Assigned" } });
+    EXPECT_EQ(assigned.status, 409);
+    EXPECT_FALSE(assigned.message().empty());
+    EXPECT_EQ(send("PUT", path(quote), { { "status", "Unassigned" }, { "loadNumber", "L-7" } }).status, 200);
+
+    for (const char *closed : { "Void", "ReadyToBill", "PartiallyPaid", "Paid" }) {
+        const std::int64_t id
+            = seed("orders", { { { "orderNumber", std::string("C-") + closed }, { "status", closed } } })[0];
+        const Reply refused = send("PUT", path(id), { { "loadNumber", "L-8" } });
+        EXPECT_EQ(refused.status, 409) << closed;
+        EXPECT_FALSE(refused.message().empty()) << closed;
+    }
+}
+
+TEST_F(Orders, RightsOfGrossPayAndFinalData)
+{
+    const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
+    const Credentials dataEntry = client().signIn("dataentry@northwind.example.com");
+    ASSERT_FALSE(coordinator.accessToken.empty());
+    ASSERT_FALSE(dataEntry.accessToken.empty());
+    const auto as = [this](const Credentials &who, const std::string &where, const nlohmann::json &body) {
+        return client().send("PUT", where, body.dump(), TestClient::bearer(who)).status;
+    };
+    const std::int64_t open = post({ { "status", "Unassigned" }, { "rate", 1000 }, { "payUnit", 800 } });
+    EXPECT_EQ(as(dataEntry, path(open), { { "payUnit", 850 } }), 403); // data entry lacks the gross-pay right
+    EXPECT_EQ(as(dataEntry, path(open), { { "payUnit", 800 }, { "rate", 1100 } }), 200); // same pay: allowed
+    EXPECT_EQ(as(coordinator, path(open), { { "payUnit", 850 } }), 200);
+
+    const std::int64_t invoiced
+        = seed("orders", { { { "orderNumber", "INV-1" }, { "status", "Invoiced" }, { "rate", 1500 } } })[0];
+    EXPECT_EQ(as(coordinator, path(invoiced), { { "rate", 1600 } }), 403); // no right to final data
+    EXPECT_EQ(as(coordinator, path(invoiced), { { "billingMethod", "COD" } }), 403);
+    EXPECT_EQ(as(coordinator, path(invoiced), { { "loadNumber", "X" } }), 200);
+    EXPECT_EQ(send("PUT", path(invoiced), { { "rate", 1600 } }).status, 200); // an administrator may
+}
+
+TEST_F(Orders, EveryChangeWritesHistory)
+{
+    const std::int64_t order = post({ { "status", "Unassigned" }, { "rate", 700 } });
+    ASSERT_EQ(send("PUT", path(order), { { "rate", 750 }, { "payUnit", 600 } }).status, 200);
+    const Reply history = get(path(order) + "/history/list", { { "sort", "id||ASC" } });
+    ASSERT_EQ(history.status, 200) << history.body;
+    EXPECT_EQ(
+        values(history.json["items"], "action"), (std::vector<std::string> { "Rate", "Rate", "GrossPay" }));
+    EXPECT_EQ(history.json["items"][1]["comment"], "Rate 700 to 750");
+    EXPECT_EQ(get(path(order) + "/counters").json["history"], 3);
+}
+
+TEST_F(Orders, TrackingWindowAndLocationInfo)
+{
+    const std::int64_t order = post({ { "status", "Unassigned" } });
+    EXPECT_EQ(send("POST", path(order) + "/stop-tracking").status, 409);
+    EXPECT_EQ(send("POST", path(order) + "/start-tracking",
+                  { { "startTracking", "2026-03-02T16:00:00Z" }, { "endTracking", "2026-03-02T15:00:00Z" } })
+                  .status,
+        400);
+    const Reply started = send("POST", path(order) + "/start-tracking",
+        { { "startTracking", "2026-03-02T14:00:00Z" }, { "endTracking", "2026-03-03T14:00:00Z" } });
+    ASSERT_EQ(started.status, 200) << started.body;
+    EXPECT_EQ(get(path(order) + "/tracking-info").json["trackingId"], started.json["trackingId"]);
+    EXPECT_EQ(send("POST", path(order) + "/stop-tracking").status, 200);
+    EXPECT_TRUE(get(path(order) + "/tracking-info").json["trackingId"].is_null());
+
+    const Reply shipper = get("orders/shipper-info/" + std::to_string(chicago));
+    ASSERT_EQ(shipper.status, 200) << shipper.body;
+    EXPECT_EQ(shipper.json["phone"], "+13125550100");
+    EXPECT_EQ(shipper.json["timeZone"], 6);
+    EXPECT_EQ(shipper.json["address"], ", Chicago, IL");
+    EXPECT_EQ(send("POST", "locations/create-by-zip", { { "zip", "00000" } }).status, 404);
+}
+
+TEST(OrderRules, KeyNamesOfTheClientsEnumerations)
+{
+    EXPECT_NO_THROW(OrderRules::checkKeys(
+        { { "tarp", "Tarp8" }, { "hazMatType", "HarmfulToWater" }, { "tarp", nullptr } }));
+    EXPECT_THROW(OrderRules::checkKeys({ { "billingType", "factoring" } }), HttpError); // case counts
+    EXPECT_THROW(OrderRules::checkKeys({ { "temperatureRange", 1 } }), HttpError);
+    EXPECT_EQ(OrderRules::keysOf("loadNumber"), nullptr);
+}
+
+} // namespace
+} // namespace localserver::test
