@@ -1,6 +1,8 @@
 #include "EditFactoryTable.h"
 
 #include "models/files/BaseFileModel.h"
+#include "models/orders/OrderBidsModel.h"
+#include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/users/UserModel.h"
 
@@ -89,9 +91,10 @@ const Entry entries[] = {
     { "maintenances" }, // MaintenanceModel
     { "movements" }, // OrderMovementModel
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
-    { "order_bids" }, // OrderBidsModel
+    { "order_bids", make<OrderBidsModel> },
     { "order_charges" }, // OrderChargeModel
     { "order_dispatch" }, // OrderDispatchModel
+    { "order_files", make<OrderFileModel> },
     { "order_groups" }, // OrderGroupsEditModel
     { "order_stop" }, // OrderStopModel
     { "orders", make<OrderModel> },

@@ -35,6 +35,7 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
@@ -144,6 +145,7 @@ struct Server::Parts
         , blobs(o.memory ? std::filesystem::path() : o.dataDir / "files")
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
+        , orderDocuments(store, companies, files, events, jobs, fileRoutes.extension())
         , templates(store, companies)
         , invoicingList(store, companies)
         , actionLog(store, companies)
@@ -197,6 +199,7 @@ struct Server::Parts
     BlobStore blobs;
     FileStore files;
     FileRoutes fileRoutes;
+    OrderDocumentRoutes orderDocuments;
     MessageTemplateRoutes templates;
     InvoicingListRoutes invoicingList;
     ActionLog actionLog;
@@ -321,6 +324,7 @@ Server::Server(const ServerOptions &options)
         });
     m->jobRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
+    m->records.addExtension(m->orderDocuments.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
     m->records.addExtension(m->invoicingList.extension());

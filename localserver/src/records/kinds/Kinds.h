@@ -28,6 +28,7 @@ std::vector<RecordKind> describedKinds(bool testKinds = false);
 // Kinds described one to a file.
 RecordKind trucksKind();
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
+RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city

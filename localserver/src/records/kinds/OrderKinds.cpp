@@ -122,9 +122,11 @@ RecordKind bidsKind()
     bids.owned = true;
     bids.fields = { field("carrierId", FieldType::Integer, "Carrier"),
         field("price", FieldType::Number, "Price"), withDefault(text("status", "Status"), "Unapproved"),
-        text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created") };
+        text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created"),
+        field("createdBy", FieldType::Integer, "Entered by") };
     bids.relations = { { "carrier", "carriers", "carrierId" } };
-    bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" } };
+    bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" },
+        { "userName", FieldType::Text, userNameOf("createdBy"), "User" } };
     bids.defaultSort = { "id||DESC" };
     return bids;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/orders/OrderBidsModel.h"
+#include "models/orders/OrderFileModel.h"
+
+#include <QQmlEngine>
+
+// The edit models of one order document and one carrier bid.
+struct OrderFileModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OrderFileModel)
+    QML_NAMED_ELEMENT(OrderFileModel)
+};
+
+struct OrderBidsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OrderBidsModel)
+    QML_NAMED_ELEMENT(OrderBidsModel)
+};
