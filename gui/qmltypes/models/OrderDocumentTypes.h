@@ -1,11 +1,13 @@
 #pragma once
 
 #include "models/orders/OrderBidsModel.h"
+#include "models/orders/OrderChargeModel.h"
 #include "models/orders/OrderFileModel.h"
 
 #include <QQmlEngine>
 
-// The edit models of one order document and one carrier bid.
+// The edit models of one order document, one carrier bid and one
+// accessorial charge.
 struct OrderFileModelForeign
 {
     Q_GADGET
@@ -18,4 +20,11 @@ struct OrderBidsModelForeign
     Q_GADGET
     QML_FOREIGN(OrderBidsModel)
     QML_NAMED_ELEMENT(OrderBidsModel)
+};
+
+struct OrderChargeModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OrderChargeModel)
+    QML_NAMED_ELEMENT(OrderChargeModel)
 };

@@ -2,6 +2,7 @@
 
 #include "models/files/BaseFileModel.h"
 #include "models/orders/OrderBidsModel.h"
+#include "models/orders/OrderChargeModel.h"
 #include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/users/UserModel.h"
@@ -92,7 +93,7 @@ const Entry entries[] = {
     { "movements" }, // OrderMovementModel
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
     { "order_bids", make<OrderBidsModel> },
-    { "order_charges" }, // OrderChargeModel
+    { "order_charges", make<OrderChargeModel> },
     { "order_dispatch" }, // OrderDispatchModel
     { "order_files", make<OrderFileModel> },
     { "order_groups" }, // OrderGroupsEditModel

@@ -35,6 +35,7 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderRoutes.h"
 #include "maps/MapAccounts.h"
@@ -146,6 +147,7 @@ struct Server::Parts
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
         , orderDocuments(store, companies, files, events, jobs, fileRoutes.extension())
+        , orderCharges(store, companies, accounts)
         , templates(store, companies)
         , invoicingList(store, companies)
         , actionLog(store, companies)
@@ -200,6 +202,7 @@ struct Server::Parts
     FileStore files;
     FileRoutes fileRoutes;
     OrderDocumentRoutes orderDocuments;
+    OrderChargeRoutes orderCharges;
     MessageTemplateRoutes templates;
     InvoicingListRoutes invoicingList;
     ActionLog actionLog;
@@ -325,6 +328,7 @@ Server::Server(const ServerOptions &options)
     m->jobRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
+    m->records.addExtension(m->orderCharges.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
     m->records.addExtension(m->invoicingList.extension());
