@@ -16,6 +16,7 @@
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
@@ -244,6 +245,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo list records seeded");
     if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
         log::info("demo search records seeded");
+    if (options.demo && DemoQuickBooksLinks::seed(m->store, m->companies))
+        log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))

@@ -78,6 +78,7 @@ std::string OrderDocumentRoutes::mergeToPdf(const std::vector<Document> &documen
     for (const Document &document : documents) {
         if (document.bytes.rfind("%PDF", 0) == 0) {
             auto source = std::make_unique<QPDF>();
+            source->setSuppressWarnings(true);
             try {
                 source->processMemoryFile(
                     document.name.c_str(), document.bytes.data(), document.bytes.size());
