@@ -49,10 +49,24 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         const char *deliveries[] = { "75201", "75001", "60608", "60606", "60611", "60007", "75202" };
         const auto groups = ids(store, "order-groups");
         const auto orders = ids(store, "orders");
+        const auto drivers = ids(store, "drivers");
+        const auto trailers = ids(store, "trailers");
+        const auto carriers = ids(store, "carriers");
+        const auto locations = ids(store, "locations");
         for (std::size_t i = 0; i < orders.size(); ++i) {
             nlohmann::json body = { { "pickupZip", pickups[i % 7] }, { "deliveryZip", deliveries[i % 7] } };
             if (!groups.empty() && i % 3 != 2)
                 body["groupIds"] = nlohmann::json::array({ groups[i % groups.size()] });
+            // One order in four with the co-driver, trailer, carrier and
+            // shipper the search forms filter on.
+            const auto take = [&](const std::vector<std::int64_t> &from, const char *field) {
+                if (!from.empty() && i % 4 == 1)
+                    body[field] = from[i % from.size()];
+            };
+            take(drivers, "coDriverId");
+            take(trailers, "trailerId");
+            take(carriers, "carrierId");
+            take(locations, "pickupId");
             update("orders", orders[i], body);
         }
         const int sent[] = { 10, 45, 75, 120 };
@@ -61,7 +75,7 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         for (std::size_t k = 0; k < billed.size(); ++k) {
             nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
                 { "qBInvoiceRefNumber", std::to_string(1001 + k) },
-                { "emailSentDate", sentDaysAgo(sent[k % 4]) },
+                { "invoiceNumber", std::to_string(1001 + k) }, { "emailSentDate", sentDaysAgo(sent[k % 4]) },
                 { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
             body["scheduledJobID"] = k == 1 ? nlohmann::json(jobs.empty() ? 1 : jobs[0]) : nlohmann::json();
             update("orders", billed[k], body);

@@ -1,4 +1,5 @@
 #include "orders/OrderChargeRoutes.h"
+#include "orders/OrderJson.h"
 
 #include "auth/AccountStore.h"
 #include "http/HttpError.h"
@@ -18,6 +19,11 @@
 namespace localserver {
 namespace {
 
+using orderjson::bodyOf;
+using orderjson::idOf;
+using orderjson::keyOrNull;
+using orderjson::textOf;
+
 constexpr std::array<const char *, 31> typeKeys { "Other", "Detention", "Lumper", "ReDelivery", "TONU",
     "AdditionalStops", "AdvanceNotice", "AfterHoursDelivery", "BlindShipment", "Reconsignment",
     "DriverLoadUnload", "FuelSurcharge", "Layover", "Liftgate", "PalletJack", "Tarps", "Hazmat",
@@ -25,38 +31,10 @@ constexpr std::array<const char *, 31> typeKeys { "Other", "Detention", "Lumper"
     "Overlength", "SpecialEquipment", "Storage", "InsideDelivery", "Residential", "MetroPickupDelivery",
     "DiversionMiles", "Deadhead" };
 
-nlohmann::json bodyOf(const httplib::Request &req)
-{
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
-        throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
-}
-
-std::int64_t idOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
 double numberOf(const nlohmann::json &object, const char *member)
 {
     const auto it = object.find(member);
     return it != object.end() && it->is_number() ? it->get<double>() : 0.0;
-}
-
-std::string textOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-nlohmann::json keyOrNull(std::int64_t id)
-{
-    return id ? nlohmann::json(id) : nlohmann::json();
 }
 
 } // namespace
@@ -243,13 +221,8 @@ bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohma
 void OrderChargeRoutes::writeHistory(
     const RecordTarget &target, std::int64_t userId, const std::string &action, const std::string &comment)
 {
-    const RecordKind *orders = m_store.kinds().find("orders");
-    const ListScope history { m_store.kinds().findOwned(*orders, "history"), target.scope.tenantId, "orders",
-        target.scope.ownerId };
-    m_store.create(history,
-        { { "date", datetime::formatUtc(m_companies.clock().nowSeconds() * 1000) },
-            { "userId", keyOrNull(userId) }, { "action", action }, { "comment", comment } },
-        m_companies.of(target.scope.tenantId).list());
+    orderjson::writeHistory(
+        m_store, m_companies, target.scope.tenantId, target.scope.ownerId, userId, action, comment);
 }
 
 } // namespace localserver

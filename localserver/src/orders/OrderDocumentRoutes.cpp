@@ -1,4 +1,5 @@
 #include "orders/OrderDocumentRoutes.h"
+#include "orders/OrderJson.h"
 
 #include "events/EventBus.h"
 #include "exports/ExportTable.h"
@@ -19,30 +20,10 @@
 namespace localserver {
 namespace {
 
-nlohmann::json bodyOf(const httplib::Request &req)
-{
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
-        throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
-}
-
-std::int64_t idOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
-
-std::string textOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    if (it == record.end() || it->is_null())
-        return {};
-    return it->is_string() ? it->get<std::string>() : it->dump();
-}
+using orderjson::bodyOf;
+using orderjson::idOf;
+using orderjson::keyOrNull;
+using orderjson::textOf;
 
 struct Generated
 {
@@ -297,14 +278,7 @@ bool OrderDocumentRoutes::generate(
 void OrderDocumentRoutes::writeHistory(const RecordTarget &target, std::int64_t orderId, std::int64_t userId,
     const std::string &action, const std::string &comment)
 {
-    const RecordKind *orders = m_store.kinds().find("orders");
-    const ListScope history { m_store.kinds().findOwned(*orders, "history"), target.scope.tenantId, "orders",
-        orderId };
-    m_store.create(history,
-        { { "date", datetime::formatUtc(m_companies.clock().nowSeconds() * 1000) },
-            { "userId", userId ? nlohmann::json(userId) : nlohmann::json() }, { "action", action },
-            { "comment", comment } },
-        m_companies.of(target.scope.tenantId).list());
+    orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, orderId, userId, action, comment);
 }
 
 void OrderDocumentRoutes::announce(const std::string &tenantId, std::int64_t orderId, std::int64_t fileId)

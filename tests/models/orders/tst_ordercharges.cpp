@@ -1,3 +1,4 @@
+#include "OrderRecords.h"
 #include "common/SessionTestCase.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/orders/OrderChargeModel.h"
@@ -20,17 +21,8 @@ class TestOrderCharges : public SessionTestCase
 
     QString tenant() const { return session->tenant(); }
 
-    qint64 add(const QString &path, const QVariantMap &fields)
-    {
-        const QVariantList added = server().addRecords(tenant(), path, fields);
-        return added.isEmpty() ? 0 : added.first().toMap().value("id").toLongLong();
-    }
-
-    qint64 addOrder(QVariantMap fields)
-    {
-        fields.insert("orderNumber", QStringLiteral("C-%1").arg(++orders));
-        return add("orders", fields);
-    }
+    qint64 add(const QString &path, const QVariantMap &fields) { return records.add(path, fields); }
+    qint64 addOrder(const QVariantMap &fields) { return records.addOrder(fields); }
 
     qint64 addDriver(const char *name)
     {
@@ -77,9 +69,15 @@ class TestOrderCharges : public SessionTestCase
         return rows;
     }
 
-    int orders = 0;
+    OrderRecords records { QStringLiteral("C") };
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        SessionTestCase::initTestCase();
+        records.attach(server(), tenant());
+    }
+
     void init()
     {
         SessionTestCase::init();

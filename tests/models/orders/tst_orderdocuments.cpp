@@ -1,3 +1,4 @@
+#include "OrderRecords.h"
 #include "common/DemoAccounts.h"
 #include "common/SessionTestCase.h"
 #include "models/orders/OrderBidsModel.h"
@@ -32,17 +33,8 @@ class TestOrderDocuments : public SessionTestCase
 
     QString tenant() const { return session->tenant(); }
 
-    qint64 add(const QString &path, const QVariantMap &fields)
-    {
-        const QVariantList added = server().addRecords(tenant(), path, fields);
-        return added.isEmpty() ? 0 : added.first().toMap().value("id").toLongLong();
-    }
-
-    qint64 addOrder(QVariantMap fields)
-    {
-        fields.insert("orderNumber", QStringLiteral("D-%1").arg(++orders));
-        return add("orders", fields);
-    }
+    qint64 add(const QString &path, const QVariantMap &fields) { return records.add(path, fields); }
+    qint64 addOrder(const QVariantMap &fields) { return records.addOrder(fields); }
 
     static QByteArray pdf(int pages)
     {
@@ -143,10 +135,14 @@ class TestOrderDocuments : public SessionTestCase
         return result.parser ? result.parser->first() : QVariantMap();
     }
 
-    int orders = 0;
+    OrderRecords records { QStringLiteral("D") };
 
 private Q_SLOTS:
-    void initTestCase() { SessionTestCase::initTestCase(); }
+    void initTestCase()
+    {
+        SessionTestCase::initTestCase();
+        records.attach(server(), tenant());
+    }
 
     void typeNamesAndPriorities_data()
     {

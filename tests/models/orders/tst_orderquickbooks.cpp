@@ -1,3 +1,4 @@
+#include "OrderRecords.h"
 #include "common/SessionTestCase.h"
 #include "models/orders/OrderModel.h"
 #include "tools/quickbooks/IQBProcessor.h"
@@ -57,17 +58,8 @@ class TestOrderQuickBooks : public SessionTestCase
 
     QString tenant() const { return session->tenant(); }
 
-    qint64 add(const QString &path, const QVariantMap &fields)
-    {
-        const QVariantList added = server().addRecords(tenant(), path, fields);
-        return added.isEmpty() ? 0 : added.first().toMap().value("id").toLongLong();
-    }
-
-    qint64 addOrder(QVariantMap fields)
-    {
-        fields.insert("orderNumber", QStringLiteral("Q-%1").arg(++orders));
-        return add("orders", fields);
-    }
+    qint64 add(const QString &path, const QVariantMap &fields) { return records.add(path, fields); }
+    qint64 addOrder(const QVariantMap &fields) { return records.addOrder(fields); }
 
     static bool load(OrderModel &order, const QString &id)
     {
@@ -76,10 +68,16 @@ class TestOrderQuickBooks : public SessionTestCase
         return loaded.wait(10000) && QTest::qWaitFor([&order] { return !order.loading(); }, 10000);
     }
 
-    int orders = 0;
+    OrderRecords records { QStringLiteral("Q") };
     Runs runs;
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        SessionTestCase::initTestCase();
+        records.attach(server(), tenant());
+    }
+
     void companyOfTheInvoice_data()
     {
         QTest::addColumn<bool>("linked");

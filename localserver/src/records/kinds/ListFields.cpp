@@ -86,6 +86,11 @@ void addListFields(std::vector<RecordKind> &kinds)
         for (const ListField &field : list.fields) {
             if (described(*view, field.name))
                 continue;
+            // Another name of a source field is the same name in the view.
+            if (const AliasSpec *alias = source.alias(field.name)) {
+                view->aliases.push_back(*alias);
+                continue;
+            }
             if (!described(source, field.name))
                 add(source, field);
             add(*view, field);
