@@ -16,6 +16,7 @@
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
@@ -36,6 +37,8 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "orders/OrderChargeRoutes.h"
+#include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
@@ -150,6 +153,8 @@ struct Server::Parts
         , blobs(o.memory ? std::filesystem::path() : o.dataDir / "files")
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
+        , orderDocuments(store, companies, files, events, jobs, fileRoutes.extension())
+        , orderCharges(store, companies, accounts)
         , templates(store, companies)
         , invoicingList(store, companies)
         , actionLog(store, companies)
@@ -209,6 +214,8 @@ struct Server::Parts
     BlobStore blobs;
     FileStore files;
     FileRoutes fileRoutes;
+    OrderDocumentRoutes orderDocuments;
+    OrderChargeRoutes orderCharges;
     MessageTemplateRoutes templates;
     InvoicingListRoutes invoicingList;
     ActionLog actionLog;
@@ -256,6 +263,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo list records seeded");
     if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
         log::info("demo search records seeded");
+    if (options.demo && DemoQuickBooksLinks::seed(m->store, m->companies))
+        log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
@@ -344,6 +353,8 @@ Server::Server(const ServerOptions &options)
         });
     m->jobRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
+    m->records.addExtension(m->orderDocuments.extension());
+    m->records.addExtension(m->orderCharges.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
     m->records.addExtension(m->invoicingList.extension());
