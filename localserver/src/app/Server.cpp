@@ -367,10 +367,17 @@ Server::Server(const ServerOptions &options)
     m->staffPay.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
+    // One order record: its routes create an order's stops and follow them.
+    m->orders.setNewStops(
+        [parts = m.get()](const RecordTarget &order, std::int64_t id, const nlohmann::json &stops) {
+            parts->stops.addStops(order, id, stops);
+        });
+    m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
+        parts->orders.stopsMoved(orders, id);
+    });
     m->records.addExtension(m->miles.extension());
     m->records.addExtension(m->movements.extension());
     m->records.addExtension(m->stops.extension());
-    m->records.addExtension(m->stops.orderCreation());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
