@@ -179,5 +179,50 @@ TEST_F(Attachments, NorthwindTruckAndDriverHaveEveryKindOfFile)
     EXPECT_EQ(get("drivers/1").json["lastName"], "Lopez");
 }
 
+TEST_F(Attachments, OrderAndVehicleInspectionShowTheirTabs)
+{
+    const auto idOf = [&](const std::string &list, const std::string &search) {
+        const Reply found = get(list + "/list", { { "fields", "id" }, { "search", search } });
+        return found.json["items"].empty() ? std::string()
+                                           : std::to_string(found.json["items"][0]["id"].get<std::int64_t>());
+    };
+    const std::string order = idOf("orders", R"({"orderNumber":{"$eq":"NW-1001"}})");
+    const std::string outbound = idOf("vehicle-inspections", R"({"type":{"$eq":"outbound"}})");
+    ASSERT_FALSE(order.empty());
+    ASSERT_FALSE(outbound.empty());
+    for (const std::string &owner : { "orders/" + order, "vehicle-inspections/" + outbound }) {
+        const Reply files
+            = get(owner + "/files/list", { { "fields", "id,name,expiration" }, { "limit", "0" } });
+        EXPECT_EQ(files.json["items"].size(), 8u) << owner;
+        bool expired = false;
+        for (const auto &f : files.json["items"])
+            expired = expired || (f["name"] == "Insurance card.pdf" && f["expiration"].is_string());
+        EXPECT_TRUE(expired) << files.body;
+        const Reply photos = get(owner + "/photos/list", { { "fields", "id,format,comments" } });
+        ASSERT_GE(photos.json["items"].size(), 3u) << owner;
+        for (const auto &p : photos.json["items"])
+            EXPECT_EQ(
+                get(owner + "/photos/" + std::to_string(p["id"].get<std::int64_t>()) + "/photoThumb").status,
+                200);
+        const Reply comments = get(owner + "/comments/list",
+            { { "fields", "id,createdByName,score,alert,alertPopup,averageScore" } });
+        std::set<std::string> authors;
+        int alerts = 0;
+        for (const auto &c : comments.json["items"]) {
+            if (c["createdByName"].is_string())
+                authors.insert(c["createdByName"].get<std::string>());
+            EXPECT_EQ(c["alert"], c["alertPopup"]);
+            alerts += c["alert"] == true ? 1 : 0;
+        }
+        EXPECT_EQ(authors.size(), 2u) << comments.body;
+        EXPECT_EQ(alerts, 1) << comments.body;
+        EXPECT_DOUBLE_EQ(comments.json["items"][0]["averageScore"].get<double>(), 4.5);
+    }
+    // The inbound inspection names its outbound one.
+    const std::string inbound = idOf("vehicle-inspections", R"({"type":{"$eq":"inbound"}})");
+    ASSERT_FALSE(inbound.empty());
+    EXPECT_EQ(get("vehicle-inspections/" + inbound).json["outboundInspectionId"], std::stoll(outbound));
+}
+
 } // namespace
 } // namespace localserver::test

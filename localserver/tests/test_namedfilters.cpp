@@ -16,8 +16,8 @@ protected:
                 { { "firstName", "Bo" }, { "lastName", "Two" } },
                 { { "firstName", "Cy" }, { "lastName", "Three" } } });
         trucks = seed("trucks", { { { "unitNumber", "T-1" } }, { { "unitNumber", "T-2" } } });
-        trailers = seed("trailers", { { { "unitNumber", "TR-1" } }, { { "unitNumber", "TR-2" } } });
-        carriers = seed("carriers", { { { "name", "Haul One" } }, { { "name", "Haul Two" } } });
+        trailers = seed("trailers", { { { "unitNumber", "R-1" } }, { { "unitNumber", "R-2" } } });
+        carriers = seed("carriers", { { { "name", "Carrier One" } }, { { "name", "Carrier Two" } } });
         seed("orders",
             { { { "orderNumber", "N-1" }, { "driverId", drivers[0] }, { "truckId", trucks[0] },
                   { "trailerId", trailers[0] } },
@@ -58,9 +58,8 @@ TEST_F(NamedFilters, KeepTheOrdersOfTheGivenIds)
     EXPECT_EQ(
         matching("driverSearchFilter", quoted(drivers[0])), (std::vector<std::string> { "N-1", "N-2" }));
     EXPECT_EQ(matching("truckSearchFilter", quoted(trucks[1])), (std::vector<std::string> { "N-2" }));
-    EXPECT_EQ(matching("trailerSearchFilter",
-                  nlohmann::json::array({ { "'" + std::to_string(trailers[0]) + "'",
-                      "'" + std::to_string(trailers[1]) + "'" } })),
+    const auto text = [](std::int64_t id) { return "'" + std::to_string(id) + "'"; };
+    EXPECT_EQ(matching("trailerSearchFilter", nlohmann::json::array({ { text(trailers[0]), text(trailers[1]) } })),
         (std::vector<std::string> { "N-1", "N-3" }));
     EXPECT_EQ(matching("carrierSearchFilter", nlohmann::json::array({ carriers[1] })),
         (std::vector<std::string> { "N-3" }));

@@ -15,9 +15,9 @@ protected:
         // Downtown Chicago, Elk Grove Village (about 20 miles away) and Dallas.
         seed("orders",
             { { { "orderNumber", "P-1" }, { "pickupZip", "60606" }, { "deliveryZip", "75201" },
-                  { "groupIds", { 1, 2 } } },
+                  { "orderGroups", nlohmann::json::array({ { { "id", 1 } }, { { "id", 2 } } }) } },
                 { { "orderNumber", "P-2" }, { "pickupZip", "60007" }, { "deliveryZip", "60606" },
-                    { "groupIds", { 2 } } },
+                    { "orderGroups", nlohmann::json::array({ { { "id", 2 } } }) } },
                 { { "orderNumber", "P-3" }, { "pickupZip", "75201" }, { "deliveryZip", "60007" } } });
         location = seed("locations",
             { { { "name", "Loop Dock" }, { "zip", "60606" } },

@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick as Q
 
 // The drop target between two entries of a draggable list, with the red
-// line that marks where a dropped entry goes.
-DropArea {
+// line that marks where a dropped entry goes. Qt Quick's own drop area: the
+// module's DropArea takes files from the desktop.
+Q.DropArea {
     id: root
 
     // The index before which a dropped entry goes.

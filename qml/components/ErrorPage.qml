@@ -20,6 +20,7 @@ T.Page {
         elide: Text.ElideRight
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter
+        objectName: "errorText"
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
     }

@@ -38,9 +38,10 @@ Rectangle {
         anchors.centerIn: parent
         clip: true
         imageSource: root.source === undefined || root.source === null ? "" : root.source
-        maxHeight: root.height
-        maxWidth: root.width
-        usePredefinedSize: false
+        // The thumbnail box (100 x 100) scaled to the circle: the picture
+        // fills it whatever its own size.
+        scale: Math.min(root.width, root.height) / 100
+        usePredefinedSize: true
 
         onPainted: mask.requestPaint()
     }

@@ -380,6 +380,34 @@ QHash<QString, Drawing> catalogue()
         return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0, 0, 0, 128), 2.0, 5); });
     });
     addImage(QStringLiteral("images/view"), [](int scale) { return sketch(scale, drawEye); });
+    addImage(QStringLiteral("images/close_white"), [](int scale) {
+        return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0xfe, 0xfe, 0xfe), 2.0, 5); });
+    });
+    // The notification bell of the menu bar.
+    addImage(QStringLiteral("images/notifications"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xfe, 0xfe, 0xfe));
+            QPainterPath bell;
+            bell.moveTo(4, 14.5);
+            bell.cubicTo(6, 12.5, 5, 5, 10, 4.5);
+            bell.cubicTo(15, 5, 14, 12.5, 16, 14.5);
+            bell.closeSubpath();
+            p.drawPath(bell);
+            p.drawEllipse(QPointF(10, 16.3), 1.8, 1.8);
+        });
+    });
+    // The provider error marker of the ELD status: an "i" in a disc.
+    addImage(QStringLiteral("images/info_hover"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xeb, 0x58, 0x58));
+            p.drawEllipse(QPointF(10, 10), 7.5, 7.5);
+            p.setPen(roundPen(Qt::white, 2.0));
+            p.drawLine(QPointF(10, 9), QPointF(10, 14));
+            p.drawPoint(QPointF(10, 6));
+        });
+    });
     // The expander of a tree row: a down-pointing triangle.
     addImage(QStringLiteral("images/arrow_hover"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
@@ -490,6 +518,107 @@ QHash<QString, Drawing> catalogue()
             p.drawPolyline(QPolygonF({ QPointF(13, 4.5), QPointF(4.5, 4.5), QPointF(4.5, 14) }));
         });
     });
+    // The file viewer's tools.
+    for (const auto &[name, turn] :
+        { std::pair { "images/rotate_right", 1 }, std::pair { "images/rotate_left", -1 } }) {
+        addImage(QLatin1String(name), [turn = turn](int scale) {
+            return sketch(scale, [turn](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.8));
+                p.setBrush(Qt::NoBrush);
+                if (turn < 0) {
+                    p.translate(20, 0);
+                    p.scale(-1, 1);
+                }
+                p.drawArc(QRectF(4, 4, 12, 12), 90 * 16, -270 * 16);
+                p.drawPolyline(QPolygonF({ QPointF(7.5, 1.5), QPointF(10, 4), QPointF(7.5, 6.5) }));
+            });
+        });
+    }
+    addImage(QStringLiteral("images/print"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(6, 3, 8, 4));
+            p.drawRoundedRect(QRectF(3, 7, 14, 7), 1.5, 1.5);
+            p.drawRect(QRectF(6, 11, 8, 6));
+        });
+    });
+    addImage(QStringLiteral("images/expand_window"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.6));
+            p.drawPolyline(QPolygonF({ QPointF(4, 8), QPointF(4, 4), QPointF(8, 4) }));
+            p.drawPolyline(QPolygonF({ QPointF(12, 4), QPointF(16, 4), QPointF(16, 8) }));
+            p.drawPolyline(QPolygonF({ QPointF(16, 12), QPointF(16, 16), QPointF(12, 16) }));
+            p.drawPolyline(QPolygonF({ QPointF(8, 16), QPointF(4, 16), QPointF(4, 12) }));
+        });
+    });
+    addImage(QStringLiteral("images/contrast"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Palette::ink);
+            p.drawPie(QRectF(3.5, 3.5, 13, 13), 90 * 16, 180 * 16);
+        });
+    });
+    addImage(QStringLiteral("images/brightness"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(10, 10), 3.5, 3.5);
+            for (int ray = 0; ray < 8; ++ray) {
+                p.save();
+                p.translate(10, 10);
+                p.rotate(ray * 45);
+                p.drawLine(QPointF(0, -6), QPointF(0, -8));
+                p.restore();
+            }
+        });
+    });
+    addImage(QStringLiteral("images/grayscale"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            for (int band = 0; band < 4; ++band) {
+                p.setBrush(QColor::fromHsv(0, 0, 40 + band * 60));
+                p.drawRect(QRectF(3 + band * 3.5, 4, 3.5, 12));
+            }
+        });
+    });
+    addImage(QStringLiteral("images/crop"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.6));
+            p.drawPolyline(QPolygonF({ QPointF(6, 2.5), QPointF(6, 14), QPointF(17.5, 14) }));
+            p.drawPolyline(QPolygonF({ QPointF(2.5, 6), QPointF(14, 6), QPointF(14, 17.5) }));
+        });
+    });
+    addImage(QStringLiteral("images/erase"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(
+                QPolygonF({ QPointF(11, 3.5), QPointF(17, 9.5), QPointF(10, 16.5), QPointF(4, 10.5) }));
+            p.drawLine(QPointF(7.5, 7), QPointF(13.5, 13));
+            p.drawLine(QPointF(10, 16.5), QPointF(17, 16.5));
+        });
+    });
+    addImage(QStringLiteral("images/approve"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(QColor(0x3c, 0xa5, 0x5c), 2.2));
+            p.drawPolyline(QPolygonF({ QPointF(4.5, 10.5), QPointF(8.3, 14.3), QPointF(15.5, 6) }));
+        });
+    });
+    addImage(QStringLiteral("images/disapprove"),
+        [](int scale) { return sketch(scale, [](QPainter &p) { drawCross(p, Palette::alert, 2.2, 5); }); });
+    addImage(QStringLiteral("images/edit"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(QPolygonF({ QPointF(13.5, 3.5), QPointF(16.5, 6.5), QPointF(7, 16),
+                QPointF(3.5, 16.5), QPointF(4, 13) }));
+            p.drawLine(QPointF(11.5, 5.5), QPointF(14.5, 8.5));
+        });
+    });
     addImage(QStringLiteral("images/ferrowone"), [](int scale) { return sketch(scale, drawMark); });
     addImage(QStringLiteral("images/ferrowone_mark"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
@@ -570,6 +699,24 @@ QHash<QString, Drawing> catalogue()
                 p.drawPolyline(
                     QPolygonF({ QPointF(4, 11), QPointF(4, 16), QPointF(16, 16), QPointF(16, 11) }));
             } },
+        { QStringLiteral("scanner"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(3, 9, 14, 7), 1.5, 1.5);
+                p.drawLine(QPointF(5, 12.5), QPointF(15, 12.5));
+                p.drawLine(QPointF(6, 9), QPointF(12, 4));
+            } },
+        { QStringLiteral("camera"),
+            [](QPainter &p) {
+                p.setPen(roundPen(Palette::ink, 1.5));
+                p.setBrush(Qt::NoBrush);
+                p.drawRoundedRect(QRectF(3, 6, 14, 10), 1.5, 1.5);
+                p.drawEllipse(QPointF(10, 11), 3, 3);
+                p.drawLine(QPointF(7, 6), QPointF(8.5, 4));
+                p.drawLine(QPointF(8.5, 4), QPointF(11.5, 4));
+                p.drawLine(QPointF(11.5, 4), QPointF(13, 6));
+            } },
         { QStringLiteral("clear"), [](QPainter &p) { drawCross(p, Palette::ink, 1.6, 6); } },
         { QStringLiteral("add"),
             [](QPainter &p) {
@@ -638,6 +785,36 @@ QHash<QString, Drawing> catalogue()
         const Sketch draw = it.value();
         addImage(
             QStringLiteral("icons/ferrow/") + it.key(), [draw](int scale) { return sketch(scale, draw); });
+    }
+    // The menus' icons: a brand-coloured badge with the initials of the
+    // kind ("fuel_card_transaction" gives "FC", "driver" gives "Dr").
+    const char *badges[] = { "driver", "truck", "trailer", "fuel_card_transaction", "toll", "vendor", "user",
+        "driver_group", "order_group", "customer_group", "order", "planning", "location", "customer",
+        "carrier", "ticket", "accident", "claim", "inspection", "vehicle_inspection", "maintenance",
+        "accounting", "settlement", "deductions", "express_code", "account", "quickbooks", "charges",
+        "trucks_report", "dispatch_report", "released_trailers_report", "ifta", "movement_history",
+        "drop_trailer_report", "mileage-report", "ai", "parts", "services", "warehouse", "stock_order",
+        "work_order", "transition_orders", "multipoint_inspection", "calc", "change_log",
+        "send_sms", "send_email", "update", "terms_and_condition", "privacy_policy", "info", "eld" };
+    for (const char *name : badges) {
+        const QStringList words = QString::fromLatin1(name).split(QRegularExpression(QStringLiteral("[_-]")));
+        QString initials = words.size() > 1 ? words.at(0).left(1) + words.at(1).left(1)
+                                            : words.at(0).left(1).toUpper() + words.at(0).mid(1, 1);
+        initials[0] = initials.at(0).toUpper();
+        addImage(QStringLiteral("icons/ferrow/") + QLatin1String(name), [initials](int scale) {
+            return sketch(scale, [initials](QPainter &p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Palette::navy);
+                p.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 4, 4);
+                QFont font(fontFamily);
+                font.setWeight(QFont::Medium);
+                font.setPixelSize(initials.size() > 1 ? 9 : 11);
+                p.setFont(font);
+                p.setPen(Qt::white);
+                p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter,
+                    initials.size() > 1 && initials.at(1).isLower() ? initials : initials.toUpper());
+            });
+        });
     }
     return drawings;
 }

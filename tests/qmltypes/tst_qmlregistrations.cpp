@@ -233,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(object->property("photoRole").toInt(), 259);
 
         for (const char *made : { "FilesListHttpModel", "OrderFilesListHttpModel", "PhotosHttpModel",
-                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel",
+                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel", "CommentModel",
                  "BaseFileModel" }) {
             auto refused = createQmlObject(engine,
                 QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n")

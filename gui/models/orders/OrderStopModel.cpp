@@ -2,7 +2,9 @@
 
 OrderStopModel::OrderStopModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/OrderStopPage.qml"), parent)
-{ }
+{
+    initialise();
+}
 
 QString OrderStopModel::getTypeName(const Type &type)
 {

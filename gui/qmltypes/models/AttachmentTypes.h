@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/comments/CarrierCommentsListModel.h"
+#include "models/comments/CommentModel.h"
 #include "models/comments/CommentsListHttpModel.h"
 #include "models/comments/DriverCommentsListModel.h"
 #include "models/comments/TrailerCommentsListModel.h"
@@ -93,4 +94,12 @@ struct BaseFileModelForeign
     QML_FOREIGN(BaseFileModel)
     QML_NAMED_ELEMENT(BaseFileModel)
     QML_UNCREATABLE("File records are made by the edit factory.")
+};
+
+struct CommentModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CommentModel)
+    QML_NAMED_ELEMENT(CommentModel)
+    QML_UNCREATABLE("Comments are made by the edit factory.")
 };

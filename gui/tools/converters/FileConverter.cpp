@@ -125,8 +125,11 @@ bool FileConverter::isPdf(const QByteArray &file)
     if (!buffer.open(QIODevice::ReadOnly))
         return false;
     QPdfDocument document;
+    // A document locked by a password is a PDF all the same: the viewer asks
+    // for the password.
     document.load(&buffer);
-    return document.status() == QPdfDocument::Status::Ready;
+    return document.status() == QPdfDocument::Status::Ready
+        || document.error() == QPdfDocument::Error::IncorrectPassword;
 }
 
 QByteArray FileConverter::jpegToPdf(const QByteArray &jpeg)

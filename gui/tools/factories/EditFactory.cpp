@@ -40,6 +40,14 @@ EditModel *EditFactory::model(const QString &name, QObject *parent)
     return model;
 }
 
+bool EditFactory::hasModel(const QString &name)
+{
+    if (testModels().contains(name))
+        return true;
+    const editfactory::Entry *entry = editfactory::find(name);
+    return entry && entry->maker;
+}
+
 bool EditFactory::isEditable(const QString &name, bool isNew)
 {
     using R = RightsChecker;

@@ -20,6 +20,8 @@ public:
     // A new record model for the window name, owned by parent, with the name
     // as its table name; null for a name without a model.
     Q_INVOKABLE static EditModel *model(const QString &name, QObject *parent = nullptr);
+    // Whether model() makes a record model for the window name.
+    Q_INVOKABLE static bool hasModel(const QString &name);
 
     // May the signed-in user change a record of this window (isNew: one not
     // yet saved)?

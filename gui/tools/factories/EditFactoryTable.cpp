@@ -1,7 +1,16 @@
 #include "EditFactoryTable.h"
 
+#include "models/comments/CommentModel.h"
+#include "models/documents/DocumentFileModel.h"
 #include "models/files/BaseFileModel.h"
+#include "models/orders/DispatchEmptyMoveModel.h"
+#include "models/orders/OrderBidsModel.h"
+#include "models/orders/OrderChargeModel.h"
+#include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
+#include "models/orders/OrderMovementModel.h"
+#include "models/orders/OrderStopModel.h"
+#include "models/orders/RateConfParsePreviewModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -43,27 +52,33 @@ EditModel *makeQuoteOrder(const Entry &, QObject *parent)
 // { "name", makeDocument<Model>, "owner-path", "document-types-path" }.
 // clang-format off
 const Entry entries[] = {
+    { "accident_comments", makeOwned<CommentModel>, "accidents" },
     { "accident_files", makeOwned<BaseFileModel>, "accidents" },
     { "accidents" }, // AccidentModel
     { "accounts" }, // AccountModel
     { "api_keys" }, // ApiKeysModel
     { "carrier_charges" }, // CarrierChargeModel
+    { "carrier_comments", makeOwned<CommentModel>, "carriers" },
     { "carrier_contacts" }, // CarrierContactModel
     { "carrier_files", makeOwned<BaseFileModel>, "carriers" },
     { "carrier_insurance" }, // CarrierInsuranceModel
     { "carriers" }, // CarrierModel
     { "changes_log" }, // ChangesLogModel
     { "charges_codes" }, // ChargesCodeModel
+    { "claim_comments", makeOwned<CommentModel>, "claims" },
     { "claim_contacts" }, // ClaimContactModel
     { "claims" }, // ClaimModel
     { "companies" }, // CompanyModel
+    { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },
     { "config" }, // PreferencesModel
     { "customer_contacts" }, // CustomerContactModel
     { "customer_files", makeOwned<BaseFileModel>, "customers" },
     { "customer_groups" }, // CustomersGroupModel
     { "customers" }, // CustomerModel
-    { "dispatch_empty_move" }, // DispatchEmptyMoveModel
+    { "dispatch_empty_move", make<DispatchEmptyMoveModel> },
     { "driver_charges" }, // DriverChargeModel
+    { "driver_comments", makeOwned<CommentModel>, "drivers" },
+    { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
     { "driver_groups" }, // DriverGroupsEditModel
     { "driver_inventory" }, // DriverInventoryModel
     { "driver_pay_method" }, // DriverPayMethodModel
@@ -80,6 +95,7 @@ const Entry entries[] = {
     { "fuel_card_providers" }, // FuelCardsProvidersModel
     { "fuel_card_transactions" }, // FuelCardTransactionsModel
     { "fuel_cards" }, // FuelCardModel
+    { "inspection_comments", makeOwned<CommentModel>, "inspections" },
     { "inspection_files", makeOwned<BaseFileModel>, "inspections" },
     { "inspections" }, // InspectionModel
     { "inspections_violations" }, // InspectionViolationModel
@@ -87,19 +103,21 @@ const Entry entries[] = {
     { "locations" }, // LocationModel
     { "maintenance_files", makeOwned<BaseFileModel>, "maintenances" },
     { "maintenances" }, // MaintenanceModel
-    { "movements" }, // OrderMovementModel
+    { "movements", make<OrderMovementModel> },
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
-    { "order_bids" }, // OrderBidsModel
-    { "order_charges" }, // OrderChargeModel
+    { "order_bids", make<OrderBidsModel> },
+    { "order_charges", make<OrderChargeModel> },
     { "order_dispatch" }, // OrderDispatchModel
+    { "order_files", make<OrderFileModel> },
     { "order_groups" }, // OrderGroupsEditModel
-    { "order_stop" }, // OrderStopModel
+    { "order_stop", make<OrderStopModel> },
     { "orders", make<OrderModel> },
     { "orders_quote", makeQuoteOrder },
+    { "part_comments", makeOwned<CommentModel>, "parts" },
     { "parts" }, // PartModel
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
-    { "rate_conf_parse_preview" }, // RateConfParsePreviewModel
+    { "rate_conf_parse_preview", make<RateConfParsePreviewModel> },
     { "saint_john" }, // SaintJohnParametersModel
     { "scheduled_jobs" }, // ScheduledJobModel
     { "service_providers" }, // ServiceProviderModel
@@ -110,11 +128,13 @@ const Entry entries[] = {
     { "stock_order_files", makeOwned<BaseFileModel>, "stock-orders" },
     { "stock_orders" }, // StockOrderModel
     { "tenders" }, // TenderModel
+    { "ticket_comments", makeOwned<CommentModel>, "tickets" },
     { "ticket_files", makeOwned<BaseFileModel>, "tickets" },
     { "tickets" }, // TicketModel
     { "toll_providers" }, // TollProvidersModel
     { "tolls" }, // TollModel
     { "trailer_charges" }, // TrailerChargeModel
+    { "trailer_comments", makeOwned<CommentModel>, "trailers" },
     { "trailer_engine_hours" }, // TrailerEngineHourModel
     { "trailer_files", makeOwned<BaseFileModel>, "trailers" },
     { "trailer_inspections" }, // TrailerInspectionModel
@@ -123,6 +143,7 @@ const Entry entries[] = {
     { "transition_orders" }, // TransitionOrderModel
     { "transponders" }, // TransponderModel
     { "truck_charges" }, // TruckChargeModel
+    { "truck_comments", makeOwned<CommentModel>, "trucks" },
     { "truck_files", makeOwned<BaseFileModel>, "trucks" },
     { "truck_groups" }, // TruckGroupsEditModel
     { "truck_inspections" }, // TruckInspectionModel

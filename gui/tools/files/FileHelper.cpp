@@ -35,6 +35,11 @@ QByteArray FileHelper::read(const QString &filePath)
     return file.readAll();
 }
 
+bool FileHelper::exists(const QString &filePath)
+{
+    return QFileInfo::exists(filePath);
+}
+
 bool FileHelper::write(const QString &filePath, const QByteArray &data)
 {
     return FileWriter::writeAll(filePath, data) && !data.isEmpty();

@@ -28,6 +28,8 @@ public:
     // every byte was written (empty data still empties the file).
     Q_INVOKABLE static bool write(const QString &filePath, const QByteArray &data);
     Q_INVOKABLE static bool remove(const QString &filePath);
+    // Whether a file (or a resource, ":/...") of that path exists.
+    Q_INVOKABLE static bool exists(const QString &filePath);
     // The text after the last slash: empty for a path ending in one.
     Q_INVOKABLE static QString fileName(const QString &filePath);
     // Whether the type the content of data shows is one of mimeTypes (exact names).

@@ -16,11 +16,13 @@
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
+#include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -35,12 +37,19 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "orders/OrderChargeRoutes.h"
+#include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderRoutes.h"
+#include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
 #include "maps/MilesRoutes.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
+#include "orders/MovementRoutes.h"
+#include "orders/OrderLegs.h"
+#include "orders/RateConfRoutes.h"
+#include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
@@ -144,6 +153,8 @@ struct Server::Parts
         , blobs(o.memory ? std::filesystem::path() : o.dataDir / "files")
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
+        , orderDocuments(store, companies, files, events, jobs, fileRoutes.extension())
+        , orderCharges(store, companies, accounts)
         , templates(store, companies)
         , invoicingList(store, companies)
         , actionLog(store, companies)
@@ -162,6 +173,12 @@ struct Server::Parts
         , mapServices(mapAccounts, planner)
         , miles(store, companies)
         , imports(store, companies, scratch.path())
+        , distances(store, companies, planner)
+        , rateConfs(store, companies)
+        , legs(store, companies, events, accounts)
+        , movements(legs)
+        , stops(legs)
+        , eldPortal(accounts, cipher)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -197,6 +214,8 @@ struct Server::Parts
     BlobStore blobs;
     FileStore files;
     FileRoutes fileRoutes;
+    OrderDocumentRoutes orderDocuments;
+    OrderChargeRoutes orderCharges;
     MessageTemplateRoutes templates;
     InvoicingListRoutes invoicingList;
     ActionLog actionLog;
@@ -215,6 +234,12 @@ struct Server::Parts
     MapServiceRoutes mapServices;
     MilesRoutes miles;
     ImportRoutes imports;
+    DistanceRoutes distances;
+    RateConfRoutes rateConfs;
+    OrderLegs legs;
+    MovementRoutes movements;
+    StopRoutes stops;
+    EldPortalRoutes eldPortal;
     Sinks sinks;
     int port = 0;
 };
@@ -238,10 +263,17 @@ Server::Server(const ServerOptions &options)
         log::info("demo list records seeded");
     if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
         log::info("demo search records seeded");
+    if (options.demo && DemoQuickBooksLinks::seed(m->store, m->companies))
+        log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
+    if (options.demo) {
+        const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
+        if (m->rateConfs.writeSamples("northwind", folder))
+            log::info("sample rate confirmations in " + folder.string());
+    }
 
     auto &http = m->http;
     const int threads = options.threads;
@@ -321,6 +353,8 @@ Server::Server(const ServerOptions &options)
         });
     m->jobRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
+    m->records.addExtension(m->orderDocuments.extension());
+    m->records.addExtension(m->orderCharges.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
     m->records.addExtension(m->invoicingList.extension());
@@ -333,11 +367,25 @@ Server::Server(const ServerOptions &options)
     m->staffPay.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
+    // One order record: its routes create an order's stops and follow them.
+    m->orders.setNewStops(
+        [parts = m.get()](const RecordTarget &order, std::int64_t id, const nlohmann::json &stops) {
+            parts->stops.addStops(order, id, stops);
+        });
+    m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
+        parts->orders.stopsMoved(orders, id);
+    });
     m->records.addExtension(m->miles.extension());
+    m->records.addExtension(m->movements.extension());
+    m->records.addExtension(m->stops.extension());
+    m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
+    m->distances.registerOn(m->api);
+    m->rateConfs.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
+    m->eldPortal.registerOn(m->api, http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->email.registerOn(m->api);
@@ -350,7 +398,9 @@ Server::Server(const ServerOptions &options)
         hooks->setJobs(&m->jobs);
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
+        m->eldPortal.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
+        m->rateConfs.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }
     m->pickLists.registerOn(m->api);

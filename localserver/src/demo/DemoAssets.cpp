@@ -11,9 +11,17 @@
 #include "util/DateTimeText.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace localserver {
 namespace {
+
+// A small PDF of no pages: what the demo files under document types hold.
+std::string demoPdf()
+{
+    return "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+           "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
+}
 
 class Assets
 {
@@ -232,9 +240,9 @@ void blueCanyon(Assets &a)
     // through the toll states IL, IN, OH and PA.
     a.add("locations",
         nlohmann::json::array({
-            { { "name", "Chicago South Terminal" }, { "address", "16000 S Halsted St" }, { "city", "Chicago" },
-                { "state", "IL" }, { "zip", "60426" }, { "country", "US" }, { "latitude", 41.58 },
-                { "longitude", -87.70 } },
+            { { "name", "Chicago South Terminal" }, { "address", "16000 S Halsted St" },
+                { "city", "Chicago" }, { "state", "IL" }, { "zip", "60426" }, { "country", "US" },
+                { "latitude", 41.58 }, { "longitude", -87.70 } },
             { { "name", "Toledo Port Warehouse" }, { "address", "1 Maritime Plz" }, { "city", "Toledo" },
                 { "state", "OH" }, { "zip", "43604" }, { "country", "US" }, { "latitude", 41.6528 },
                 { "longitude", -83.5379 } },
@@ -269,7 +277,30 @@ bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &
         { { "documentTypeId", medicalCard }, { "issued", north.day(-200) },
             { "expiration", north.day(530) } },
         0, north.context());
-    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria);
+    // Maria's other documents: her CDL runs out today, her MVR in a year,
+    // and an old W-4 is filed under the hidden type.
+    for (const auto &[type, name, expiration] : { std::tuple { "CDL", "cdl.pdf", 0 },
+             std::tuple { "MVR", "mvr.pdf", 365 }, std::tuple { "Old W-4", "w4-2019.pdf", -1 } }) {
+        nlohmann::json fields = { { "documentTypeId", north.find("driver-document-types", "name", type) },
+            { "issued", north.day(-300) } };
+        if (expiration >= 0)
+            fields["expiration"] = north.day(expiration);
+        files.add(north.scope("files", "drivers", maria), { name, "application/pdf", demoPdf() }, fields, 0,
+            north.context());
+    }
+    // Northwind Freight Lines' own documents.
+    const std::int64_t freightLines = north.find("companies", "name", "Northwind Freight Lines");
+    for (const auto &[type, name, expiration] : { std::tuple { "W-9", "w9-2026.pdf", 0 },
+             std::tuple { "Insurance certificate", "insurance-certificate.pdf", 200 } }) {
+        nlohmann::json fields = { { "documentTypeId", north.find("company-document-types", "name", type) },
+            { "issued", north.day(-30) } };
+        if (expiration > 0)
+            fields["expiration"] = north.day(expiration);
+        files.add(north.scope("files", "companies", freightLines), { name, "application/pdf", demoPdf() },
+            fields, 0, north.context());
+    }
+    DemoAttachments::seed(store, companies, files, north.find("trucks", "unitNumber", "101"), maria,
+        north.find("orders", "orderNumber", "NW-1001"));
     db.exec("INSERT INTO meta (key, value) VALUES ('demo-assets', '1')");
     return true;
 }

@@ -15,14 +15,17 @@
 namespace localserver {
 namespace {
 
-// A PDF of `pages` pages, each saying which it is, with a valid cross-reference table.
+// A PDF of `pages` pages, each saying which it is (an inspection report
+// with its invoice number, for the viewer's find), with an outline of one
+// entry per page and a valid cross-reference table.
 std::string pdf(int pages)
 {
     std::vector<std::string> objects;
     std::string kids;
     for (int p = 0; p < pages; ++p)
         kids += std::to_string(4 + 2 * p) + " 0 R ";
-    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    const int outlines = 4 + 2 * pages; // the outline root, then one entry a page
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R /Outlines " + std::to_string(outlines) + " 0 R >>");
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>");
     objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
     for (int p = 0; p < pages; ++p) {
@@ -31,9 +34,20 @@ std::string pdf(int pages)
             "R >> >> /Contents "
             + std::to_string(5 + 2 * p) + " 0 R >>");
         const std::string text = "BT /F1 24 Tf 72 700 Td (Inspection report, page " + std::to_string(p + 1)
-            + " of " + std::to_string(pages) + ") Tj ET";
+            + " of " + std::to_string(pages) + ") Tj 0 -40 Td (Invoice INV-1001) Tj ET";
         objects.push_back(
             "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream");
+    }
+    objects.push_back("<< /Type /Outlines /First " + std::to_string(outlines + 1) + " 0 R /Last "
+        + std::to_string(outlines + pages) + " 0 R /Count " + std::to_string(pages) + " >>");
+    for (int p = 0; p < pages; ++p) {
+        std::string entry = "<< /Title (Page " + std::to_string(p + 1) + ") /Parent "
+            + std::to_string(outlines) + " 0 R /Dest [" + std::to_string(4 + 2 * p) + " 0 R /Fit]";
+        if (p > 0)
+            entry += " /Prev " + std::to_string(outlines + p) + " 0 R";
+        if (p + 1 < pages)
+            entry += " /Next " + std::to_string(outlines + p + 2) + " 0 R";
+        objects.push_back(entry + " >>");
     }
     std::string out = "%PDF-1.4\n";
     std::vector<std::size_t> offsets;
@@ -112,7 +126,7 @@ std::int64_t userId(Database &db, const char *email)
 } // namespace
 
 void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileStore &files,
-    std::int64_t truckId, std::int64_t driverId)
+    std::int64_t truckId, std::int64_t driverId, std::int64_t orderId)
 {
     const std::string tenant = "northwind";
     const auto values = companies.of(tenant);
@@ -122,9 +136,29 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
     const std::int64_t adam = userId(store.database(), "admin@northwind.example.com");
     const std::int64_t sam = userId(store.database(), "safety@northwind.example.com");
 
+    // One outbound inspection of truck 101, with an inbound one after it.
+    const RecordKind &inspections = store.kinds().get("vehicle-inspections");
+    std::int64_t outbound = 0;
+    store.transaction([&] {
+        outbound = store.create({ &inspections, tenant },
+            { { "type", "outbound" }, { "date", day(-3) + "T07:30:00.000Z" }, { "truckId", truckId },
+                { "truckUnitNumber", "101" }, { "miles", "48210" } },
+            context);
+        store.create({ &inspections, tenant },
+            { { "type", "inbound" }, { "date", day(-1) + "T18:10:00.000Z" }, { "truckId", truckId },
+                { "truckUnitNumber", "101" }, { "miles", "49075" },
+                { "outboundInspectionId", std::to_string(outbound) } },
+            context);
+    });
+
     const RecordKind &trucks = store.kinds().get("trucks");
     const RecordKind &drivers = store.kinds().get("drivers");
-    for (const auto &[owner, id] : { std::pair { &trucks, truckId }, std::pair { &drivers, driverId } }) {
+    const RecordKind &orders = store.kinds().get("orders");
+    for (const auto &[owner, id] : { std::pair { &trucks, truckId }, std::pair { &drivers, driverId },
+             std::pair { &orders, orderId }, std::pair { &inspections, outbound } }) {
+        if (id == 0)
+            continue;
+        const bool inspection = owner == &inspections;
         const ListScope scope { store.kinds().findOwned(*owner, "files"), tenant, owner->path, id };
         struct Demo
         {
@@ -149,6 +183,10 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
         };
         for (const Demo &d : demo)
             files.add(scope, { d.name, d.type, d.bytes }, d.fields, adam, context);
+        // A picture whose name has no suffix: only its bytes tell it is a PNG.
+        if (owner == &trucks)
+            files.add(scope, { "Scan 0001", "application/octet-stream", image(240, 160, false, 220) },
+                { { "comments", "No suffix" } }, adam, context);
 
         const ListScope photos { store.kinds().findOwned(*owner, "photos"), tenant, owner->path, id };
         files.addPhoto(photos, { "front.jpg", "image/jpeg", image(800, 600, true, 200) },
@@ -157,6 +195,10 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
             { { "comments", "Driver side" } }, context);
         files.addPhoto(photos, { "odometer.jpg", "image/jpeg", image(300, 400, true, 120) },
             nlohmann::json::object(), context);
+        if (inspection)
+            files.addPhoto(photos, { "tires.png", "image/png", image(240, 240, false, 10) },
+                { { "comments", "Front left tire worn near the limit, replace at the next service" } },
+                context);
 
         // Two users' comments with scores; the alert seeded before is Sam's.
         const ListScope comments { store.kinds().findOwned(*owner, "comments"), tenant, owner->path, id };
@@ -170,6 +212,11 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
                     { "actionDate", day(-6) }, { "createdById", sam }, { "date", day(-6) + "T09:15:00.000Z" },
                     { "modifiedById", adam }, { "modifiedDate", day(-5) + "T10:00:00.000Z" } },
                 context);
+            if (owner == &orders || inspection)
+                store.create(comments,
+                    { { "comments", "Call the consignee before arrival" }, { "alert", true },
+                        { "createdById", sam }, { "date", day(-30) + "T08:00:00.000Z" } },
+                    context);
             auto s = store.database().prepare("UPDATE \"" + comments.kind->table()
                 + "\" SET \"createdById\" = ?1, \"date\" = ?2 WHERE tenant_id = ?3 AND \""
                 + KindRegistry::ownerKindField + "\" = ?4 AND \"" + KindRegistry::ownerIdField

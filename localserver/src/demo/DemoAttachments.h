@@ -9,16 +9,19 @@ class FileStore;
 class RecordStore;
 
 // What a record's files, photos and comments tabs and the file viewer meet,
-// on Northwind's truck 101 and its driver Maria Lopez: files of every kind
+// on Northwind's truck 101, its driver Maria Lopez, order NW-1001 and the
+// truck's outbound vehicle inspection (an inbound one follows it, without
+// attachments): files of every kind
 // (a three-page PDF, PNG, JPEG, GIF, TIFF, a Word document, a ".pdf" that
 // holds PNG bytes, an expired insurance card), photos with thumbnails and
-// comments of two users, with and without score (the alert seeded before
-// them is Sam Safety's). Written once, by DemoAssets.
+// comments of two users, with and without score, and an alert of Sam
+// Safety's (on the truck and driver, the alert seeded before them).
+// Written once, by DemoAssets.
 class DemoAttachments
 {
 public:
     static void seed(RecordStore &store, CompanyContext &companies, FileStore &files, std::int64_t truckId,
-        std::int64_t driverId);
+        std::int64_t driverId, std::int64_t orderId);
 };
 
 } // namespace localserver

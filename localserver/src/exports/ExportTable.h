@@ -35,7 +35,9 @@ public:
 class PdfExport
 {
 public:
-    static std::string write(const ExportTable &table); // landscape Letter pages of a Helvetica table
+    // Landscape Letter pages of a Helvetica table; `comment` (lines that each
+    // start with '%') goes right after the file's header.
+    static std::string write(const ExportTable &table, const std::string &comment = {});
 };
 
 } // namespace localserver

@@ -35,7 +35,7 @@ std::string pdfText(const std::string &utf8, std::size_t maxChars)
 
 } // namespace
 
-std::string PdfExport::write(const ExportTable &table)
+std::string PdfExport::write(const ExportTable &table, const std::string &comment)
 {
     const std::size_t columns = std::max<std::size_t>(1, table.headers.size());
     const double columnWidth = (pageWidth - 2 * margin) / double(columns);
@@ -87,7 +87,7 @@ std::string PdfExport::write(const ExportTable &table)
         objects.push_back(
             "<< /Length " + std::to_string(pages[i].size()) + " >>\nstream\n" + pages[i] + "endstream");
     }
-    std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n";
+    std::string pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n" + comment;
     std::vector<std::size_t> offsets;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         offsets.push_back(pdf.size());

@@ -65,8 +65,6 @@ RecordRoutes::Extension OrderRoutes::extension()
             return true;
         if (!kind.owned && kind.path == "orders")
             return orders(session, target, req, res);
-        if (kind.owned && kind.path == "stops" && target.scope.ownerKind == "orders")
-            return writeStop(target, req, res);
         if (kind.owned && kind.path == "charges" && target.scope.ownerKind == "orders" && req.method == "POST"
             && target.rest.empty()) {
             // An accessorial of the order: dated today, billed to the customer unless it says otherwise.
@@ -185,6 +183,11 @@ bool OrderRoutes::orders(
     if (rest.size() != 2)
         return false;
     const std::string &what = rest[1];
+    if (what == "counters" && method == "GET") {
+        order(target.scope, id);
+        sendJson(res, 200, counters(target.scope, id, req));
+        return true;
+    }
     const ListScope &scope = target.scope;
     if (statusOperation(session, target, id, what, req, res))
         return true;
@@ -374,6 +377,14 @@ void OrderRoutes::create(
     const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     nlohmann::json body = bodyOf(req);
+    // The stops the order comes with are records of their own, made after it.
+    nlohmann::json stops;
+    if (const auto it = body.find("stops"); it != body.end()) {
+        if (!it->is_array())
+            throw HttpError::badRequest("\"stops\" must be an array.");
+        stops = std::move(*it);
+        body.erase(it);
+    }
     normalize(body);
     OrderRules::checkKeys(body);
     OrderRules::checkNewStatus(body);
@@ -392,8 +403,13 @@ void OrderRoutes::create(
         id = m_store.create(target.scope, body, company.list(), &target.author);
         if (body["orderNumber"] == "new")
             m_store.update(target.scope, id, { { "orderNumber", std::to_string(id) } }, company.list());
-        const nlohmann::json stored = order(target.scope, id);
-        syncStops(target.scope, id, stored);
+        if (stops.is_array() && m_newStops) {
+            // The stops say where the order goes: its own stops move it.
+            m_newStops(target, id, stops);
+        } else {
+            const nlohmann::json stored = order(target.scope, id);
+            syncStops(target.scope, id, stored);
+        }
         computeMiles(target.scope, id);
         for (const auto &entry : OrderRules::historyOf(nullptr, body))
             writeHistory(target.scope, id, session.userId, entry.action, entry.comment);
@@ -545,6 +561,53 @@ void OrderRoutes::writeHistory(const ListScope &scope, std::int64_t id, std::int
         m_companies.of(scope.tenantId).list());
 }
 
+nlohmann::json OrderRoutes::counters(const ListScope &scope, std::int64_t id, const httplib::Request &req)
+{
+    const RecordKind &kind = *scope.kind;
+    std::vector<std::string> tabs;
+    if (!req.has_param("tabs")) {
+        for (const CounterSpec &counter : kind.counters)
+            tabs.push_back(counter.tab);
+    } else {
+        const std::string named = req.get_param_value("tabs");
+        std::size_t start = 0;
+        while (start <= named.size()) {
+            const std::size_t comma = std::min(named.find(',', start), named.size());
+            if (comma > start)
+                tabs.push_back(named.substr(start, comma - start));
+            start = comma + 1;
+        }
+        if (tabs.empty())
+            throw HttpError::badRequest("The query item \"tabs\" names no tab.");
+    }
+    const auto company = m_companies.of(scope.tenantId);
+    nlohmann::json answer = nlohmann::json::object();
+    for (const std::string &tab : tabs) {
+        const CounterSpec *counter = kind.counter(tab);
+        if (!counter)
+            throw HttpError::badRequest("Unknown tab \"" + tab + "\" for " + kind.path + ".");
+        if (const RecordKind *owned = m_store.kinds().findOwned(kind, counter->kind)) {
+            answer[tab] = m_store.lists().count({ owned, scope.tenantId, kind.path, id }, {}, company.list());
+        } else if (counter->kind == kind.path) {
+            // The order's LTL orders: counted on the index of the key alone.
+            Database &db = m_store.database();
+            auto guard = db.lock();
+            auto statement = db.prepare("SELECT COUNT(*) FROM \"" + kind.table()
+                + "\" WHERE tenant_id = ?1 AND \"" + counter->key + "\" = ?2");
+            statement.bind(1, scope.tenantId);
+            statement.bind(2, id);
+            statement.step();
+            answer[tab] = statement.integer(0);
+        } else {
+            ListRequest request;
+            request.search = { { counter->key, { { "$eq", std::to_string(id) } } } };
+            answer[tab] = m_store.lists().count(
+                { m_store.kinds().find(counter->kind), scope.tenantId, {}, 0 }, request, company.list());
+        }
+    }
+    return answer;
+}
+
 void OrderRoutes::registerOn(Api &api)
 {
     api.get("order-ifta/([0-9]+)/list",
@@ -608,50 +671,6 @@ bool OrderRoutes::macropointEnabled(const std::string &tenantId)
         "'true')");
     statement.bind(1, tenantId);
     return statement.step();
-}
-
-bool OrderRoutes::writeStop(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
-{
-    if (req.method != "POST" && req.method != "PUT" && req.method != "PATCH")
-        return false;
-    const auto &rest = target.rest;
-    std::int64_t id = 0;
-    if (req.method == "POST") {
-        if (!rest.empty())
-            return false;
-    } else if (rest.size() != 1 || !(id = RecordRoutes::parseId(rest[0]))) {
-        return false;
-    }
-    const nlohmann::json body = bodyOf(req);
-    const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
-    const nlohmann::json stored = order(orders, target.scope.ownerId);
-    if (OrderRules::isClosed(textOf(stored, "status")))
-        throw HttpError { 409,
-            "The order is " + textOf(stored, "status") + " and can no longer be changed." };
-    const auto company = m_companies.of(target.scope.tenantId);
-    nlohmann::json stop;
-    m_store.transaction([&] {
-        if (id)
-            m_store.update(target.scope, id, body, company.list(), &target.author);
-        else
-            id = m_store.create(target.scope, body, company.list(), &target.author);
-        stop = *m_store.read(target.scope, id, company.list());
-        // The order's own stops carry its shipper and consignee.
-        const std::string type = textOf(stop, "type");
-        nlohmann::json follow;
-        if (type == "OrderPickup")
-            follow = { { "pickupId", stop["locationId"] }, { "shipperDateFrom", stop["scheduledDateFrom"] },
-                { "shipperDateTo", stop["scheduledDateTo"] } };
-        else if (type == "OrderDelivery")
-            follow = { { "deliveryLocationId", stop["locationId"] },
-                { "consigneeDateFrom", stop["scheduledDateFrom"] },
-                { "consigneeDateTo", stop["scheduledDateTo"] } };
-        if (!follow.is_null())
-            m_store.update(orders, target.scope.ownerId, follow, company.list());
-        computeMiles(orders, target.scope.ownerId);
-    });
-    sendJson(res, req.method == "POST" ? 201 : 200, stop);
-    return true;
 }
 
 } // namespace localserver

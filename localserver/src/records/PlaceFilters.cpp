@@ -129,7 +129,7 @@ SqlFragment idList(const IdListFilterSpec &spec, const ListRequest &request)
         return out;
     return out
         .append(" AND (EXISTS (SELECT 1 FROM json_each(" + ColumnResolver::column("t0", spec.field)
-            + ") WHERE value IN (")
+            + ") WHERE (CASE WHEN type = 'object' THEN json_extract(value, '$.id') ELSE value END) IN (")
         .append(ids)
         .append(")))");
 }

@@ -103,7 +103,7 @@ struct NearbyFilterSpec
 };
 
 // A query item of comma-joined ids that keeps the records whose `field` (a
-// JSON list of ids) holds any of them.
+// JSON list of ids, or of objects with an "id") holds any of them.
 struct IdListFilterSpec
 {
     std::string item;

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "suggestions/PlaceTable.h"
@@ -110,22 +111,7 @@ RecordRoutes::Extension SuggestionRoutes::extension()
 
 bool SuggestionRoutes::companyFlag(const std::string &tenantId, const std::string &name)
 {
-    Database &db = m_store.database();
-    auto guard = db.lock();
-    auto statement = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
-    statement.bind(1, tenantId);
-    if (!statement.step())
-        return false;
-    const auto settings = nlohmann::json::parse(statement.text(0), nullptr, false);
-    if (!settings.is_object() || !settings.contains("config") || !settings["config"].is_array())
-        return false;
-    for (const auto &entry : settings["config"])
-        if (entry.is_object() && entry.value("name", "") == name
-            && entry.value("companyId", nlohmann::json()).is_null()) {
-            const std::string value = textOf(entry.value("value", nlohmann::json()));
-            return value == "1" || value == "true";
-        }
-    return false;
+    return localserver::companyFlag(m_store.database(), tenantId, name);
 }
 
 std::string SuggestionRoutes::mapProvider(const std::string &tenantId)

@@ -145,7 +145,11 @@ Item {
         if (model && useHttpExport && model.cancelExport !== undefined)
             model.cancelExport();
     }
-    onModelChanged: currentPage = model && model.limitCount > 0 ? Math.floor(model.limitOffset / pageLimit) + 1 : 1
+    onModelChanged: {
+        currentPage = model && model.limitCount > 0 ? Math.floor(model.limitOffset / pageLimit) + 1 : 1;
+        if (sizeBox.ready)
+            sizeBox.selectLimit();
+    }
 
     Connections {
         function onExportError(error) {
@@ -204,6 +208,14 @@ Item {
 
                 property bool ready: false
 
+                // Shows the page size of a model given after the pager was made.
+                function selectLimit() {
+                    const limit = root.model && root.model.limitCount > 0 ? root.model.limitCount : 50;
+                    for (let row = 0; row < sizes.count; ++row) {
+                        if (sizes.get(row).cost === limit)
+                            currentIndex = row;
+                    }
+                }
                 // Shows the model's page size; another size sets the first.
                 function showLimit() {
                     const limit = root.model ? root.model.limitCount : -1;
@@ -220,6 +232,7 @@ Item {
 
                 Layout.preferredWidth: 90
                 model: sizes
+                objectName: "sizeBox"
                 textRole: "text"
 
                 Component.onCompleted: {

@@ -96,10 +96,14 @@ private Q_SLOTS:
         QVERIFY(model.data(card, DocumentsListModel::FileIdRole).toUInt() > 0);
         QVERIFY(model.data(card, DocumentsListModel::ExpirationDateRole).toDate().isValid());
         QVERIFY(model.data(card, DocumentsListModel::IssuedDateRole).toDate().isValid());
-        QCOMPARE(model.data(model.index(0), DocumentsListModel::FileIdRole).toUInt(), 0u);
-        QVERIFY(!model.data(model.index(0), DocumentsListModel::ExpirationDateRole).toDate().isValid());
-        QCOMPARE(
-            model.filesIdList(), QStringList { model.data(card, DocumentsListModel::FileIdRole).toString() });
+        // Maria's CDL runs out today; every listed type has a file.
+        const QModelIndex cdl = model.index(0);
+        QCOMPARE(model.data(cdl, DocumentsListModel::FileNameRole).toString(), QStringLiteral("cdl.pdf"));
+        QVERIFY(model.data(cdl, DocumentsListModel::ExpirationDateRole).toDate().isValid());
+        QCOMPARE(model.filesIdList(),
+            QStringList({ model.data(cdl, DocumentsListModel::FileIdRole).toString(),
+                model.data(card, DocumentsListModel::FileIdRole).toString(),
+                model.data(model.index(2), DocumentsListModel::FileIdRole).toString() }));
 
         QSignalSpy showChanged(&model, &DocumentsListModel::showHiddenChanged);
         QSignalSpy finished(&model, &DocumentsListModel::finished);

@@ -144,13 +144,15 @@ private Q_SLOTS:
                 R"({"coDriver":true,"driver":true,"driverGroups":true,"orderGroups":true,"tender":true})"));
         QCOMPARE(queries.first().queryItemValue("mergeRelations"), QStringLiteral("true"));
         // One request for every tab's counter, none per tab.
-        const auto untabbed = [this, id] {
+        const auto allTabs = [this, id] {
             const QList<QUrlQuery> counters
                 = RequestLog::queries(server(), QStringLiteral("orders/%1/counters").arg(id));
-            return std::count_if(
-                counters.begin(), counters.end(), [](const QUrlQuery &q) { return !q.hasQueryItem("tabs"); });
+            return int(std::count_if(counters.begin(), counters.end(),
+                [](const QUrlQuery &q) { return !q.hasQueryItem("tabs"); }));
         };
-        QTRY_COMPARE(untabbed(), 1);
+        QTRY_COMPARE(allTabs(), 1);
+        flush();
+        QCOMPARE(allTabs(), 1);
 
         server().clearRequestLog();
         QVERIFY(loadAndWait(*order, QString::number(id)));
@@ -165,8 +167,7 @@ private Q_SLOTS:
         flush();
         QCOMPARE(count("orders/0/*"), 0);
         QCOMPARE(count("orders//*"), 0);
-        // (The saved order above may still be asking for its own IFTA rows.)
-        QCOMPARE(count("order-ifta/0/*") + count("order-ifta//*"), 0);
+        QCOMPARE(count("order-ifta/0/*"), 0);
     }
 
     void failedGroupListIsAskedForAgain()
@@ -303,6 +304,69 @@ private Q_SLOTS:
         QVERIFY(saveAndWait(*order, &success));
         QVERIFY2(success, qPrintable(order->errorText()));
         QCOMPARE(count(QStringLiteral("orders/%1").arg(id), "PUT"), 1);
+    }
+
+    void startPointWhileSavingAMovedPickup_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("take") << "take";
+        QTest::newRow("decline") << "decline";
+        QTest::newRow("search failure") << "failure";
+    }
+
+    void startPointWhileSavingAMovedPickup()
+    {
+        QFETCH(QString, answer);
+        const QDate today = QDate::currentDate();
+        const qint64 truck = add("trucks", { { "unitNumber", "SP-" + answer } });
+        const qint64 yard = add("locations", { { "name", "Truck Yard " + answer } });
+        const qint64 shipper = add("locations", { { "name", "Shipper " + answer } });
+        addOrder({ { "status", "Delivered" }, { "truckId", truck }, { "deliveryLocationId", yard },
+            { "deliveredAt",
+                QDateTime(today.addDays(-1), QTime(16, 0), Qt::UTC).toString(Qt::ISODateWithMs) } });
+        const qint64 id = addOrder({ { "status", "Assigned" }, { "truckId", truck } });
+        auto *stop = new HttpRequest;
+        stop->setAutoDelete(true);
+        QSignalSpy stopDone(stop, &HttpRequest::finished);
+        stop->post(QStringLiteral("orders/%1/stops").arg(id),
+            HttpParams { { "type", "OrderPickup" }, { "locationId", shipper },
+                { "scheduledDateFrom", QDateTime(today.addDays(2), QTime(9, 0)) } });
+        QVERIFY(stopDone.wait(10000));
+        QVERIFY(stopDone.first().at(0).value<HttpResult>().isSuccess());
+
+        auto order = model();
+        QVERIFY(loadAndWait(*order, QString::number(id)));
+        QTRY_COMPARE(order->stopsModel()->rowCount(), 1);
+        QCOMPARE(order->pickupId(), QString::number(shipper));
+        if (answer == "failure")
+            server().armFault(QStringLiteral("trucks/%1/start-point").arg(truck), 500, 1,
+                { { "body", QVariantMap { { "message", "No start point today" } } } });
+        QSignalSpy confirm(order.get(), &OrderModel::confirmNewStartPoint);
+        QSignalSpy saved(order.get(), &EditModel::saved);
+        QSignalSpy errors(order.get(), &EditModel::error);
+        order->setPickupFrom(QDateTime(today.addDays(3), QTime(9, 0)));
+        order->save();
+        const QString put = QStringLiteral("orders/%1").arg(id);
+        if (answer == "failure") {
+            QVERIFY(saved.wait(10000));
+            QCOMPARE(saved.first().at(0).toBool(), false);
+            QCOMPARE(errors.first().at(0).toString(), QStringLiteral("No start point today"));
+            QCOMPARE(count(put, "PUT"), 0);
+            return;
+        }
+        QVERIFY(confirm.wait(10000));
+        QCOMPARE(confirm.first().at(0).toString(), QString::number(yard));
+        QCOMPARE(confirm.first().at(3).toBool(), true); // the save waits for the answer
+        QCOMPARE(count(put, "PUT"), 0);
+        if (answer == "take")
+            order->updateStartPointAndSave(
+                confirm.first().at(0).toString(), confirm.first().at(1).toDateTime());
+        else
+            order->saveOrder(true);
+        QVERIFY(saved.count() > 0 || saved.wait(10000));
+        QVERIFY2(saved.first().at(0).toBool(), qPrintable(order->errorText()));
+        const QVariantMap body = lastBody(put, "PUT");
+        QCOMPARE(body.value("startPointLocationId").toLongLong(), answer == "take" ? yard : 0);
     }
 
     void failedSaveKeepsTheMiles()

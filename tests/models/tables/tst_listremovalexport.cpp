@@ -3,6 +3,7 @@
 #include "common/SessionFixture.h"
 
 #include "tools/http/lists/HttpListRequest.h"
+#include "tools/timing/Timing.h"
 
 #include <QFile>
 #include <QPointer>
@@ -53,6 +54,9 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         session = std::make_unique<SessionFixture>();
         QVERIFY2(session->start(), qPrintable(session->error()));
+        // Exports wait on the service's delays here: a transfer time-out of
+        // ten seconds keeps a busy machine from cutting them off.
+        Timing::setScale(0.1);
     }
 
     void init()
@@ -220,18 +224,24 @@ private Q_SLOTS:
         QSignalSpy finished(model.get(), &HttpTableListModel::exportFinished);
         model->httpExport(QUrl::fromLocalFile(dir.filePath("first.csv")), 0, 1, "csv", "first");
         const QPointer<HttpListRequest> first = model->currentExport();
-        server().armDelay("orders/list/export/xlsx", 300);
+        // The second job is made only after the first export has ended, and
+        // is then held, so that it is still running when it is cancelled.
+        server().armDelay("orders/list/export/xlsx", 3000);
         model->httpExport(QUrl::fromLocalFile(dir.filePath("second.xlsx")), 0, 1, "xlsx", "second");
         HttpListRequest *second = model->currentExport();
         QVERIFY(first && second && first != second);
         QVERIFY(finished.wait(20000));
+        QVERIFY(server().holdJobs(true));
         QTRY_VERIFY(first.isNull());
         QCOMPARE(model->currentExport(), second);
         const QPointer<HttpListRequest> running(second);
         model->cancelExport();
         QTRY_VERIFY_WITH_TIMEOUT(running.isNull(), 10000);
         QVERIFY(!model->currentExport());
-        QCOMPARE(queries(server(), "jobs/exports/*", "DELETE").size(), 1);
+        // A cancel before the job was announced goes out once it is.
+        QTRY_COMPARE_WITH_TIMEOUT(int(queries(server(), "jobs/exports/*", "DELETE").size()), 1, 10000);
+        server().holdJobs(false);
+        settle();
         QCOMPARE(finished.size(), 1);
         QVERIFY(!QFile::exists(dir.filePath("second.xlsx")));
     }

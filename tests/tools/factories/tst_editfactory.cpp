@@ -1,6 +1,7 @@
 #include "application/Application.h"
 #include "common/QmlObject.h"
 #include "common/TestEnvironment.h"
+#include "models/comments/CommentModel.h"
 #include "models/edit/EditModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/users/UserModel.h"
@@ -159,6 +160,7 @@ private Q_SLOTS:
         QVERIFY(EditFactory::model("users", &page) != users);
         QVERIFY(!EditFactory::model("Orders", &page));
         QVERIFY(!EditFactory::model("unknown", &page));
+        QVERIFY(!EditFactory::hasModel("unknown"));
         QVERIFY(!EditFactory::model("", &page));
 
         // Every window with a model class gives it with its name as table
@@ -169,6 +171,7 @@ private Q_SLOTS:
             QVERIFY(entry);
             EditModel *model = EditFactory::model(name, &page);
             QCOMPARE(bool(model), bool(entry->maker));
+            QCOMPARE(EditFactory::hasModel(name), bool(entry->maker));
             if (!model)
                 continue;
             ++made;
@@ -181,6 +184,12 @@ private Q_SLOTS:
         auto *files = qobject_cast<BaseFileModel *>(EditFactory::model("vehicle_inspections_files", &page));
         QVERIFY(files);
         QCOMPARE(files->ownerPath(), "vehicle-inspections");
+
+        // A record's comment window: the comment under the owner's path.
+        auto *comment = qobject_cast<CommentModel *>(EditFactory::model("trailer_comments", &page));
+        QVERIFY(comment);
+        comment->setForeignKey("12");
+        QCOMPARE(comment->requestString(), "trailers/12/comments");
     }
 
     void throughQml()

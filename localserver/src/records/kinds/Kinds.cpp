@@ -12,10 +12,11 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
-             driverDocumentTypesKind, companyDocumentTypesKind })
+             vehicleInspectionsKind, driverDocumentTypesKind, companyDocumentTypesKind, quickBooksKind })
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());
+    addOrderLegFields(all);
     addListFields(all);
     return all;
 }

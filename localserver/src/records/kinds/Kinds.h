@@ -24,14 +24,18 @@ std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jo
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
 std::vector<RecordKind> describedKinds(bool testKinds = false);
+// The stops and movements of orders, with the fields their forms edit.
+void addOrderLegFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
+RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind();  // under every kind with attachments
+RecordKind vehicleInspectionsKind();
 RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();

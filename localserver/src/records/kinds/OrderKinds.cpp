@@ -83,6 +83,11 @@ RecordKind ordersKind()
         { HintSpec::Kind::ToolTip, {}, { { "late", { { "$eq", true } } } }, "Delivery is late" },
         { HintSpec::Kind::Color, "rate", { { "rate", { { "$gte", 5000 } } } }, "#4caf50" } };
     orders.defaultSort = { "pickupDate||DESC" };
+    // The orders search: pick-up and delivery within a radius of a saved
+    // location or a zip code, and orders of any of the chosen groups.
+    orders.nearbyFilters = { { "pickupLocationId", "pickupZip", "pickupRadius", "pickupZip", "", "" },
+        { "deliveryLocationId", "deliveryZip", "deliveryRadius", "deliveryZip", "", "" } };
+    orders.idListFilters = { { "groups", "orderGroups" } };
     orders.attachments = true;
     orders.children = { "movements", "stops", "charges", "bids", "history" };
     return orders;
@@ -122,9 +127,11 @@ RecordKind bidsKind()
     bids.owned = true;
     bids.fields = { field("carrierId", FieldType::Integer, "Carrier"),
         field("price", FieldType::Number, "Price"), withDefault(text("status", "Status"), "Unapproved"),
-        text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created") };
+        text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created"),
+        field("createdBy", FieldType::Integer, "Entered by") };
     bids.relations = { { "carrier", "carriers", "carrierId" } };
-    bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" } };
+    bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" },
+        { "userName", FieldType::Text, userNameOf("createdBy"), "User" } };
     bids.defaultSort = { "id||DESC" };
     return bids;
 }

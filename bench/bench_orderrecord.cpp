@@ -1,0 +1,187 @@
+// The order record of ferrow-localserver: what the order page asks for when
+// it opens an order (the record with its relations and extra data, and the
+// counters of every tab) with 100,000 orders and 400,000 stops stored,
+// against a bare read of one customer, and against the same record with
+// 100 orders stored.
+#include "app/Server.h"
+#include "demo/DemoData.h"
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <thread>
+
+using namespace localserver;
+
+namespace {
+
+class SeededServer
+{
+public:
+    explicit SeededServer(int orders)
+    {
+        ServerOptions o;
+        o.port = 0;
+        o.memory = true;
+        o.demo = true;
+        o.maxBodyBytes = 64u * 1024 * 1024;
+        server = std::make_unique<Server>(o);
+        const int port = server->bind();
+        runner = std::thread([this] { server->run(); });
+        client = std::make_unique<httplib::Client>("127.0.0.1", port);
+        client->set_keep_alive(true);
+        client->set_tcp_nodelay(true);
+        client->set_read_timeout(300);
+        const auto login = client->Post("/api/app/auth/login",
+            nlohmann::json { { "login", "admin@northwind.example.com" }, { "password", DemoData::password } }
+                .dump(),
+            "application/json");
+        const auto token = nlohmann::json::parse(login->body)["token"]["accessToken"].get<std::string>();
+        headers = { { "Authorization", "Bearer " + token }, { "X-Tenant-ID", "northwind" } };
+
+        nlohmann::json places = nlohmann::json::array();
+        for (int i = 0; i < 50; ++i)
+            places.push_back({ { "name", "Dock " + std::to_string(i) },
+                { "city", "City " + std::to_string(i) }, { "state", i % 2 ? "IL" : "WI" },
+                { "latitude", 40.0 + i * 0.05 }, { "longitude", -89.0 - i * 0.05 } });
+        std::vector<std::int64_t> locations;
+        for (const auto &l : post("/api/app/locations/bulk", places))
+            locations.push_back(l["id"]);
+        customer = post(
+            "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
+        const auto driver = post("/api/app/drivers/bulk",
+            nlohmann::json::array({ { { "firstName", "Bench" }, { "lastName", "Driver" } } }))[0]["id"];
+
+        std::vector<std::int64_t> ids;
+        for (int start = 0; start < orders; start += 5000) {
+            nlohmann::json batch = nlohmann::json::array();
+            for (int i = start; i < std::min(orders, start + 5000); ++i)
+                batch.push_back({ { "orderNumber", "R-" + std::to_string(1000000 + i) },
+                    { "status", "Assigned" }, { "customerId", customer }, { "driverId", driver },
+                    { "rate", 1000 + i % 500 }, { "pickupId", locations[std::size_t(i) % locations.size()] },
+                    { "deliveryLocationId", locations[std::size_t(i + 7) % locations.size()] } });
+            for (const auto &o : post("/api/app/orders/bulk", batch))
+                ids.push_back(o["id"]);
+        }
+        // Four stops an order: spread over at most 100 orders, 4,000 stops each.
+        const std::size_t owners = std::min<std::size_t>(ids.size(), 100);
+        const int perOwner = orders * 4 / int(owners);
+        for (std::size_t k = 0; k < owners; ++k) {
+            nlohmann::json stops = nlohmann::json::array();
+            for (int i = 0; i < perOwner; ++i)
+                stops.push_back({ { "type", i == 0 ? "OrderPickup" : "Stop" }, { "priority", i },
+                    { "locationId", locations[std::size_t(i) % locations.size()] } });
+            post("/api/app/orders/" + std::to_string(ids[ids.size() - 1 - k]) + "/stops/bulk", stops);
+        }
+        // The order that is opened has its own four stops.
+        order = ids[ids.size() / 2];
+        nlohmann::json own = nlohmann::json::array();
+        for (int i = 0; i < 4; ++i)
+            own.push_back(
+                { { "type", "Stop" }, { "priority", i }, { "locationId", locations[std::size_t(i)] } });
+        post("/api/app/orders/" + std::to_string(order) + "/stops/bulk", own);
+    }
+
+    ~SeededServer()
+    {
+        client->stop();
+        server->stop();
+        runner.join();
+    }
+
+    nlohmann::json post(const std::string &path, const nlohmann::json &body)
+    {
+        const auto reply = client->Post(path, headers, body.dump(), "application/json");
+        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
+    }
+
+    bool get(const std::string &path)
+    {
+        const auto reply = client->Get(path.c_str(), headers);
+        return reply && reply->status == 200;
+    }
+
+    std::unique_ptr<Server> server;
+    std::thread runner;
+    std::unique_ptr<httplib::Client> client;
+    httplib::Headers headers;
+    std::int64_t order = 0;
+    std::int64_t customer = 0;
+};
+
+SeededServer &seeded(int orders)
+{
+    static std::map<int, std::unique_ptr<SeededServer>> servers;
+    auto &slot = servers[orders];
+    if (!slot)
+        slot = std::make_unique<SeededServer>(orders);
+    return *slot;
+}
+
+std::string recordPath(std::int64_t order)
+{
+    httplib::Params params {
+        { "relations",
+            R"({"coDriver":true,"driver":true,"driverGroups":true,"orderGroups":true,"tender":true})" },
+        { "mergeRelations", "true" }, { "extraData", "true" }
+    };
+    return "/api/app/orders/" + std::to_string(order) + "?" + httplib::detail::params_to_query_str(params);
+}
+
+void openOrder(benchmark::State &state)
+{
+    SeededServer &s = seeded(int(state.range(0)));
+    const std::string record = recordPath(s.order);
+    const std::string counters = "/api/app/orders/" + std::to_string(s.order) + "/counters";
+    for (auto _ : state) {
+        if (!s.get(record) || !s.get(counters)) {
+            state.SkipWithError("the order did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(openOrder)->Name("BM_OpenOrder")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The two requests of opening an order apart.
+void requestOf(benchmark::State &state, bool counters)
+{
+    SeededServer &s = seeded(int(state.range(0)));
+    const std::string path
+        = counters ? "/api/app/orders/" + std::to_string(s.order) + "/counters" : recordPath(s.order);
+    for (auto _ : state) {
+        if (!s.get(path)) {
+            state.SkipWithError("the request failed");
+            break;
+        }
+    }
+}
+void BM_OrderRecordOnly(benchmark::State &state)
+{
+    requestOf(state, false);
+}
+BENCHMARK(BM_OrderRecordOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+void BM_OrderCountersOnly(benchmark::State &state)
+{
+    requestOf(state, true);
+}
+BENCHMARK(BM_OrderCountersOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_BareCustomer(benchmark::State &state)
+{
+    SeededServer &s = seeded(100000);
+    const std::string path = "/api/app/customers/" + std::to_string(s.customer);
+    for (auto _ : state) {
+        if (!s.get(path)) {
+            state.SkipWithError("the customer did not load");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_BareCustomer)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

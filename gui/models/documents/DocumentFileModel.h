@@ -1,0 +1,47 @@
+#pragma once
+
+#include "models/files/BaseFileModel.h"
+
+#include <QDate>
+#include <QString>
+
+#include "models/lists/ComboBoxListModel.h"
+
+// The file of a driver's or a company's document: a record file with its
+// document type ("documentTypeId") and issue date ("issued"). The document
+// tab fixes the type of a file it uploads (documentTypeEnabled false); the
+// types to choose from are fetched when the model is made.
+class DocumentFileModel : public BaseFileModel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString documentType READ documentType WRITE setDocumentType NOTIFY dataChanged)
+    Q_PROPERTY(QDate issuedDate READ issuedDate WRITE setIssuedDate NOTIFY dataChanged)
+    Q_PROPERTY(bool documentTypeEnabled READ documentTypeEnabled WRITE setDocumentTypeEnabled NOTIFY
+            documentTypeEnabledChanged)
+    Q_PROPERTY(ComboBoxListModel *documentTypeModel READ documentTypeModel CONSTANT)
+
+public:
+    DocumentFileModel(const QString &ownerPath, const QString &documentTypesPath, QObject *parent = nullptr);
+
+    QString documentType() const { return m_documentType; }
+    void setDocumentType(const QString &type);
+    QDate issuedDate() const { return m_issuedDate; }
+    void setIssuedDate(const QDate &date);
+    bool documentTypeEnabled() const { return m_documentTypeEnabled; }
+    void setDocumentTypeEnabled(bool enabled);
+    ComboBoxListModel *documentTypeModel() const { return m_documentTypes; }
+
+Q_SIGNALS:
+    void documentTypeEnabledChanged();
+
+protected Q_SLOTS:
+    void clearExtraParams() override;
+    HttpParams fillExtraParams() override;
+    void loadExtraParams(const QVariantMap &record) override;
+
+private:
+    QString m_documentType;
+    QDate m_issuedDate;
+    bool m_documentTypeEnabled = true;
+    ComboBoxListModel *m_documentTypes;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class HttpRequest;
+class MultiComboBoxModel;
+
+// Fills a record model's driver-group choices from "drivers/groups" once per
+// model: a load that finds the request running waits for it, one that comes
+// after a success goes on at once, and a failure drops the request so that
+// the next load asks again.
+class DriverGroupsLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    DriverGroupsLoader(MultiComboBoxModel *groups, QObject *parent);
+
+    // Runs `next` once the groups are there (or failed); a failure reports
+    // its text through failed() first.
+    void load(std::function<void()> next);
+    // Checks exactly the groups of a reply's "driverGroups" array (objects
+    // with an "id"); nothing while the choices are not loaded.
+    void checkGroups(const QVariant &replyGroups);
+
+Q_SIGNALS:
+    void failed(const QString &errorText);
+
+private:
+    MultiComboBoxModel *groups;
+    QPointer<HttpRequest> request;
+    bool finished = false;
+};

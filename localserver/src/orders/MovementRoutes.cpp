@@ -1,0 +1,294 @@
+#include "orders/MovementRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/OrderLegs.h"
+#include "records/CompanyFlags.h"
+#include "records/KindRegistry.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+std::int64_t keyOf(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    if (it == record.end() || it->is_null())
+        return 0;
+    if (it->is_number_integer())
+        return it->get<std::int64_t>();
+    if (it->is_string()) {
+        const std::string &text = it->get_ref<const std::string &>();
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text.size() < 19
+            ? std::stoll(text)
+            : -1;
+    }
+    return -1;
+}
+
+std::string textOf(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool settled(const nlohmann::json &movement, const char *settlement, const char *mark)
+{
+    return keyOf(movement, settlement) != 0 && textOf(movement, mark) != "NoSkip";
+}
+
+nlohmann::json keyValue(std::int64_t id)
+{
+    return id > 0 ? nlohmann::json(id) : nlohmann::json();
+}
+
+const char *const routeKeys[]
+    = { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" };
+
+} // namespace
+
+RecordRoutes::Extension MovementRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (!kind.owned || kind.path != "movements" || target.scope.ownerKind != "orders"
+            || target.rest.empty())
+            return false;
+        const auto &rest = target.rest;
+        const std::int64_t id = RecordRoutes::parseId(rest[0]);
+        if (!id)
+            return false;
+        if (rest.size() == 1 && req.method == "GET")
+            read(target, id, req, res);
+        else if (rest.size() == 1 && (req.method == "PUT" || req.method == "PATCH"))
+            update(session, target, id, req, res);
+        else if (rest.size() == 2 && rest[1] == "new-empty-move-info" && req.method == "GET")
+            emptyMoveInfo(target, id, res);
+        else if (rest.size() == 2 && rest[1] == "add-empty-move" && req.method == "POST")
+            addEmptyMove(target, id, req, res);
+        else
+            return false;
+        return true;
+    };
+}
+
+nlohmann::json MovementRoutes::movement(const RecordTarget &target, std::int64_t id)
+{
+    const auto found = m_legs.store().read(target.scope, id, m_legs.context(target.scope.tenantId));
+    if (!found)
+        throw HttpError::notFound("No movements record " + std::to_string(id) + ".");
+    return *found;
+}
+
+nlohmann::json MovementRoutes::groupsOf(const std::string &tenantId, const nlohmann::json &stored)
+{
+    nlohmann::json groups = nlohmann::json::array();
+    if (!stored.is_array())
+        return groups;
+    const RecordKind *kind = m_legs.store().kinds().find("driver-groups");
+    for (const auto &entry : stored) {
+        const std::int64_t id = entry.is_object() ? keyOf(entry, "id")
+            : entry.is_number_integer()           ? entry.get<std::int64_t>()
+                                                  : 0;
+        if (id <= 0)
+            continue;
+        const auto group = kind ? m_legs.store().read({ kind, tenantId, {}, 0 }, id, m_legs.context(tenantId))
+                                : std::nullopt;
+        groups.push_back(
+            { { "id", id }, { "name", group ? group->value("name", nlohmann::json()) : nullptr } });
+    }
+    return groups;
+}
+
+bool MovementRoutes::originEditable(const RecordTarget &target, const nlohmann::json &movement)
+{
+    if (textOf(movement, "status") == "Loaded")
+        return false;
+    const auto all = m_legs.children(target.scope.tenantId, "movements", target.scope.ownerId);
+    return !all.empty() && keyOf(all.front(), "id") == keyOf(movement, "id");
+}
+
+void MovementRoutes::read(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    nlohmann::json answer = movement(target, id);
+    answer["loaded"] = textOf(answer, "status") == "Loaded";
+    answer["driverGroups"] = groupsOf(target.scope.tenantId, answer.value("driverGroups", nlohmann::json()));
+    if (req.get_param_value("extraData") == "true") {
+        const auto all = m_legs.children(target.scope.tenantId, "movements", target.scope.ownerId);
+        std::int64_t first = all.empty() ? 0 : keyOf(all.front(), "id");
+        std::int64_t lastLoaded = 0;
+        for (const auto &m : all)
+            if (textOf(m, "status") == "Loaded")
+                lastLoaded = keyOf(m, "id");
+        const auto order = m_legs.order(target.scope.tenantId, target.scope.ownerId);
+        answer["extraData"] = { { "firstMovementId", first == id ? 0 : first },
+            { "lastLoadedId", lastLoaded }, { "newOrder", true },
+            { "powerOnly",
+                order && order->value("powerOnly", nlohmann::json(false)).is_boolean()
+                    ? order->value("powerOnly", false)
+                    : false } };
+    }
+    sendJson(res, 200, answer);
+}
+
+void MovementRoutes::update(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const JsonBody body = JsonBody::parse(req);
+    const nlohmann::json &in = body.json();
+    const nlohmann::json stored = movement(target, id);
+    if (in.contains("distance") && !m_legs.hasRight(session, editDistanceRight))
+        throw HttpError::forbidden("You have no right to edit distances.");
+    nlohmann::json fields = nlohmann::json::object();
+    for (const char *key :
+        { "driverId", "coDriverId", "carrierId", "trailerId", "coordinatorId", "locationId" })
+        if (in.contains(key)) {
+            const std::int64_t value = keyOf(in, key);
+            if (value < 0)
+                throw HttpError::badRequest(std::string("\"") + key + "\" must be a record id.");
+            fields[key] = keyValue(value);
+        }
+    for (const char *key : { "payUnit", "distance" })
+        if (in.contains(key)) {
+            if (!in[key].is_number())
+                throw HttpError::badRequest(std::string("\"") + key + "\" must be a number.");
+            fields[key] = in[key];
+        }
+    for (const char *key : routeKeys)
+        if (in.contains(key))
+            fields[key] = in[key];
+    if (in.contains("driverGroups")) {
+        if (!in["driverGroups"].is_array())
+            throw HttpError::badRequest("\"driverGroups\" must be an array.");
+        nlohmann::json ids = nlohmann::json::array();
+        for (const auto &group : in["driverGroups"])
+            if (const std::int64_t groupId = group.is_object() ? keyOf(group, "id") : 0; groupId > 0)
+                ids.push_back({ { "id", groupId } });
+        fields["driverGroups"] = ids;
+    }
+
+    const auto changes
+        = [&](const char *key) { return fields.contains(key) && keyOf(fields, key) != keyOf(stored, key); };
+    if (changes("locationId") && !originEditable(target, stored))
+        throw HttpError(409, "The origin of this movement cannot be changed.");
+    const bool driverSettled = settled(stored, "driverSettlementId", "settlementDriverSkipped");
+    const bool coDriverSettled = settled(stored, "coDriverSettlementId", "settlementCoDriverSkipped");
+    const bool carrierSettled = settled(stored, "carrierSettlementId", "settlementCarrierSkipped");
+    if ((changes("driverId") && driverSettled) || (changes("coDriverId") && coDriverSettled)
+        || (changes("carrierId") && carrierSettled))
+        throw HttpError(409, "A settlement already covers this movement: its drivers and carrier stay.");
+    // A movement stored without gross pay has none (null), which is 0 here.
+    const nlohmann::json storedPay = stored.value("payUnit", nlohmann::json());
+    if (fields.contains("payUnit")
+        && fields["payUnit"].get<double>() != (storedPay.is_number() ? storedPay.get<double>() : 0.0)
+        && (driverSettled || coDriverSettled || carrierSettled))
+        throw HttpError(409, "A settlement already covers this movement: its gross pay stays.");
+
+    nlohmann::json updated;
+    m_legs.store().transaction([&] {
+        m_legs.store().update(
+            target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        m_legs.history(
+            target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
+        updated = movement(target, id);
+    });
+    m_legs.legsChanged(target.scope.tenantId, target.scope.ownerId);
+    updated["driverGroups"]
+        = groupsOf(target.scope.tenantId, updated.value("driverGroups", nlohmann::json()));
+    sendJson(res, 200, updated);
+}
+
+void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res)
+{
+    const nlohmann::json loaded = movement(target, id);
+    if (textOf(loaded, "status") != "Loaded")
+        throw HttpError(409, "An empty move follows a loaded movement only.");
+    const std::string &tenantId = target.scope.tenantId;
+    const std::int64_t truck = keyOf(loaded, "truckId");
+    std::string unitNumber;
+    if (truck > 0)
+        if (const auto record = m_legs.store().read(
+                { &m_legs.store().kinds().get("trucks"), tenantId, {}, 0 }, truck, m_legs.context(tenantId)))
+            unitNumber = textOf(*record, "unitNumber");
+    sendJson(res, 200,
+        { { "truckId", keyValue(truck) }, { "unitNumber", unitNumber },
+            { "locationEndId", keyValue(keyOf(loaded, "locationEndId")) },
+            { "trailerId", keyValue(keyOf(loaded, "trailerId")) },
+            { "dateTo", loaded.value("dateTo", nlohmann::json()) },
+            { "driverGroups", groupsOf(tenantId, loaded.value("driverGroups", nlohmann::json())) } });
+}
+
+void MovementRoutes::addEmptyMove(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const JsonBody body = JsonBody::parse(req);
+    const nlohmann::json &in = body.json();
+    const nlohmann::json loaded = movement(target, id);
+    const std::string &tenantId = target.scope.tenantId;
+    if (textOf(loaded, "status") != "Loaded")
+        throw HttpError(409, "An empty move follows a loaded movement only.");
+    if (!in.contains("endDate") || !in["endDate"].is_string() || in["endDate"].get<std::string>().empty())
+        throw HttpError::badRequest("The empty move needs its \"endDate\".");
+    const std::int64_t destination = keyOf(in, "locationId");
+    const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
+    const auto place = destination > 0 ? m_legs.store().read(locations, destination, m_legs.context(tenantId))
+                                       : std::nullopt;
+    if (!place)
+        throw HttpError::badRequest("The empty move needs a stored destination (\"locationId\").");
+    const bool dropAndHook = in.value("dropAndHookTrailer", nlohmann::json(false)).is_boolean()
+        && in.value("dropAndHookTrailer", false);
+    std::int64_t trailer = keyOf(loaded, "trailerId");
+    if (dropAndHook && trailer > 0
+        && companyFlag(m_legs.store().database(), tenantId, "TrailerDropLimitation")
+        && !place->value("dropAndHook", false))
+        throw HttpError(409, "Trailers can be dropped only at drop and hook locations.");
+    if (dropAndHook && trailer <= 0) {
+        trailer = keyOf(in, "newTrailerId");
+        if (trailer <= 0)
+            throw HttpError::badRequest("A trailer pickup needs the trailer (\"newTrailerId\").");
+    }
+    if (in.contains("emptyDistance") && !in["emptyDistance"].is_number())
+        throw HttpError::badRequest("\"emptyDistance\" must be a number.");
+
+    nlohmann::json fields = { { "status", "Empty" }, { "truckId", keyValue(keyOf(loaded, "truckId")) },
+        { "trailerId", keyValue(trailer) }, { "driverId", keyValue(keyOf(loaded, "driverId")) },
+        { "coDriverId", keyValue(keyOf(loaded, "coDriverId")) },
+        { "locationId", keyValue(keyOf(loaded, "locationEndId")) }, { "locationEndId", destination },
+        { "dateFrom", loaded.value("dateTo", nlohmann::json()) }, { "dateTo", in["endDate"] },
+        { "distance", in.value("emptyDistance", nlohmann::json(0)) } };
+    for (const char *key : routeKeys)
+        if (in.contains(key) && std::string(key) != "milesPerState")
+            fields[key] = in[key];
+    nlohmann::json groups = nlohmann::json::array();
+    for (const auto &group : in.value("driverGroups", nlohmann::json::array()))
+        if (const std::int64_t groupId = group.is_object() ? keyOf(group, "id") : 0; groupId > 0)
+            groups.push_back({ { "id", groupId } });
+    fields["driverGroups"] = groups;
+
+    nlohmann::json created;
+    const auto context = m_legs.context(tenantId);
+    m_legs.store().transaction([&] {
+        // The new leg comes right after the loaded one: later legs move down one place.
+        const std::int64_t after = loaded.value("priority", nlohmann::json(0)).is_number_integer()
+            ? loaded.value("priority", std::int64_t(0))
+            : 0;
+        for (const auto &m : m_legs.children(tenantId, "movements", target.scope.ownerId))
+            if (m.value("priority", nlohmann::json(0)).is_number_integer()
+                && m.value("priority", std::int64_t(0)) > after)
+                m_legs.store().update(target.scope, keyOf(m, "id"),
+                    { { "priority", m.value("priority", std::int64_t(0)) + 1 } }, context);
+        fields["priority"] = after + 1;
+        const std::int64_t newId = m_legs.store().create(target.scope, fields, context, &target.author);
+        m_legs.history(target, target.scope.ownerId, "EmptyMove",
+            "Empty move " + std::to_string(newId) + " added after movement " + std::to_string(id));
+        created = movement(target, newId);
+    });
+    m_legs.legsChanged(tenantId, target.scope.ownerId);
+    sendJson(res, 200, created);
+}
+
+} // namespace localserver

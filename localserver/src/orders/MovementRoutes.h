@@ -1,0 +1,64 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace localserver {
+
+class DistanceRoutes;
+class OrderLegs;
+
+// One movement of an order as its form reads and writes it, and the empty
+// move added after a loaded one:
+//   GET orders/<id>/movements/<m>[?extraData=true]
+//     the movement with "loaded" (its status is "Loaded"), "driverGroups"
+//     [{"id", "name"}] and, asked for, "extraData" {"firstMovementId" (the
+//     order's first movement when it is not this one, else 0),
+//     "lastLoadedId", "newOrder", "powerOnly"}.
+//   PUT orders/<id>/movements/<m>
+//     drivers, carrier, trailer, coordinator, origin ("locationId"), pay
+//     ("payUnit"), groups, distance and route details. Refused: an origin
+//     change when the origin is not editable (a loaded movement, or not the
+//     order's first) and a driver, co-driver, carrier or pay change that a
+//     generated settlement covers (409); "distance" without the right to
+//     edit distances (403). History MovementEdit, event 1150.
+//   GET orders/<id>/movements/<m>/new-empty-move-info
+//     {"truckId", "unitNumber", "locationEndId", "trailerId", "dateTo",
+//      "driverGroups"} of a loaded movement (409 for an empty one).
+//   POST orders/<id>/movements/<m>/add-empty-move {"endDate", "locationId",
+//      "emptyDistance", "dropAndHookTrailer", "newTrailerId", "driverGroups",
+//      route details}
+//     an Empty movement right after that one, from its end to "locationId".
+//     Needs "endDate" and a stored destination (400); a trailer dropped away
+//     from a drop-and-hook location while TrailerDropLimitation is on: 409.
+//     A truck without trailer takes "newTrailerId" for the empty leg when
+//     "dropAndHookTrailer" is set. History EmptyMove, event 1150.
+class MovementRoutes
+{
+public:
+    static constexpr int editDistanceRight = 194;
+
+    explicit MovementRoutes(OrderLegs &legs)
+        : m_legs(legs)
+    { }
+
+    RecordRoutes::Extension extension();
+
+private:
+    void read(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void update(const Session &session, const RecordTarget &target, std::int64_t id,
+        const httplib::Request &req, httplib::Response &res);
+    void emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res);
+    void addEmptyMove(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+
+    nlohmann::json movement(const RecordTarget &target, std::int64_t id);
+    nlohmann::json groupsOf(const std::string &tenantId, const nlohmann::json &stored);
+    bool originEditable(const RecordTarget &target, const nlohmann::json &movement);
+
+    OrderLegs &m_legs;
+};
+
+} // namespace localserver

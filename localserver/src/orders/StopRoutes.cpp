@@ -1,0 +1,329 @@
+#include "orders/StopRoutes.h"
+
+#include "database/Database.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/OrderLegs.h"
+#include "orders/OrderRules.h"
+#include "records/KindRegistry.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+
+namespace localserver {
+namespace {
+
+constexpr std::array<const char *, 11> typeKeys = { "None", "Pickup", "Delivery", "SplitPickup", "SplitDrop",
+    "LTLPickup", "LTLDelivery", "Stop", "OrderPickup", "OrderDelivery", "EmptyMove" };
+constexpr std::array<const char *, 4> statusKeys = { "InProgress", "Dispatched", "Available", "CheckedIn" };
+constexpr std::array<const char *, 6> closedStatuses
+    = { "Invoiced", "Completed", "ReadyToBill", "PartiallyPaid", "Paid", "Void" };
+
+// What a stop write may carry; the rest is the server's.
+constexpr std::array<const char *, 13> writable
+    = { "lateReason", "additionalDetails", "comments", "status", "scheduledDateFrom", "scheduledDateTo",
+          "trailer", "stopNumber", "dropPayUnit", "type", "locationId", "actualDateFrom", "actualDateTo" };
+
+std::string textOf(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool isLtl(const std::string &type)
+{
+    return type == "LTLPickup" || type == "LTLDelivery";
+}
+
+} // namespace
+
+bool StopRoutes::isTypeKey(const std::string &key)
+{
+    return std::find(typeKeys.begin(), typeKeys.end(), key) != typeKeys.end();
+}
+
+bool StopRoutes::isStatusKey(const std::string &key)
+{
+    return std::find(statusKeys.begin(), statusKeys.end(), key) != statusKeys.end();
+}
+
+RecordRoutes::Extension StopRoutes::extension()
+{
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (!kind.owned || kind.path != "stops" || target.scope.ownerKind != "orders")
+            return false;
+        const auto &rest = target.rest;
+        if (rest.empty() && req.method == "POST") {
+            write(target, 0, req, res);
+            return true;
+        }
+        if (rest.size() != 1)
+            return false;
+        if (rest[0] == "max-pay-unit" && req.method == "GET") {
+            sendJson(res, 200, { { "maxPayUnit", maxPayUnit(target.scope.tenantId, target.scope.ownerId) } });
+            return true;
+        }
+        const std::int64_t id = RecordRoutes::parseId(rest[0]);
+        if (!id)
+            return false;
+        if (req.method == "GET")
+            read(target, id, req, res);
+        else if (req.method == "PUT" || req.method == "PATCH")
+            write(target, id, req, res);
+        else
+            return false;
+        return true;
+    };
+}
+
+nlohmann::json StopRoutes::stop(const ListScope &scope, std::int64_t id)
+{
+    const auto found = m_legs.store().read(scope, id, m_legs.context(scope.tenantId));
+    if (!found)
+        throw HttpError::notFound("No stops record " + std::to_string(id) + ".");
+    return *found;
+}
+
+double StopRoutes::maxPayUnit(const std::string &tenantId, std::int64_t orderId)
+{
+    const auto order = m_legs.order(tenantId, orderId);
+    if (!order)
+        return 0;
+    for (const char *key : { "payUnit", "rate" })
+        if (order->contains(key) && (*order)[key].is_number())
+            return (*order)[key].get<double>();
+    return 0;
+}
+
+bool StopRoutes::stopEditable(const std::string &tenantId, std::int64_t orderId)
+{
+    const auto order = m_legs.order(tenantId, orderId);
+    const std::string status = order ? textOf(*order, "status") : std::string();
+    return std::find(closedStatuses.begin(), closedStatuses.end(), status) == closedStatuses.end();
+}
+
+void StopRoutes::read(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    nlohmann::json answer = stop(target.scope, id);
+    if (req.get_param_value("extraData") == "true")
+        answer["extraData"] = { { "maxPayUnit", maxPayUnit(target.scope.tenantId, target.scope.ownerId) },
+            { "isStopEditable", stopEditable(target.scope.tenantId, target.scope.ownerId) } };
+    sendJson(res, 200, answer);
+}
+
+void StopRoutes::write(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const JsonBody body = JsonBody::parse(req);
+    const nlohmann::json &in = body.json();
+    nlohmann::json fields = nlohmann::json::object();
+    for (const char *key : writable)
+        if (in.contains(key))
+            fields[key] = in[key];
+    if (fields.contains("type") && !(fields["type"].is_string() && isTypeKey(fields["type"])))
+        throw HttpError::badRequest("\"type\" must be a stop type key such as \"Pickup\".");
+    if (fields.contains("status") && !(fields["status"].is_string() && isStatusKey(fields["status"])))
+        throw HttpError::badRequest("\"status\" must be a stop status key such as \"InProgress\".");
+
+    const std::string &tenantId = target.scope.tenantId;
+    const auto order = m_legs.order(tenantId, target.scope.ownerId);
+    if (!order)
+        throw HttpError::notFound("No orders record " + std::to_string(target.scope.ownerId) + ".");
+    if (const std::string status = textOf(*order, "status"); OrderRules::isClosed(status))
+        throw HttpError(409, "The order is " + status + " and can no longer be changed.");
+    const auto context = m_legs.context(tenantId);
+    nlohmann::json saved;
+    bool actualDatesChanged = false;
+    m_legs.store().transaction([&] {
+        std::int64_t stopId = id;
+        if (id == 0) {
+            // Arrival and departure come with check-in, never with a new stop.
+            fields.erase("actualDateFrom");
+            fields.erase("actualDateTo");
+            std::int64_t last = 0;
+            for (const auto &other : m_legs.children(tenantId, "stops", target.scope.ownerId))
+                last = std::max<std::int64_t>(last,
+                    other.value("priority", nlohmann::json(0)).is_number_integer()
+                        ? other.value("priority", std::int64_t(0))
+                        : 0);
+            fields["priority"] = last + 1;
+            stopId = m_legs.store().create(target.scope, fields, context, &target.author);
+        } else {
+            const nlohmann::json stored = stop(target.scope, id);
+            const std::string type = textOf(stored, "type");
+            if (isLtl(type))
+                throw HttpError(409, "This stop belongs to an LTL order: change it there.");
+            const auto changes = [&](const char *key) {
+                return fields.contains(key) && fields[key] != stored.value(key, nlohmann::json());
+            };
+            if (textOf(stored, "status") == "Dispatched" && (changes("type") || changes("locationId")))
+                throw HttpError(409, "The stop is dispatched: its type and location cannot be changed.");
+            actualDatesChanged = changes("actualDateFrom") || changes("actualDateTo");
+            m_legs.store().update(target.scope, id, fields, context, &target.author);
+        }
+        saved = stop(target.scope, stopId);
+        // Stored date-times come back in UTC: compare what was stored.
+        if (id != 0 && actualDatesChanged)
+            m_legs.history(target, target.scope.ownerId, "CheckInCheckOutTimeEdit",
+                "Stop " + std::to_string(id) + " arrival or departure changed");
+        moveOrder(target, saved);
+        m_legs.stopsMoved(tenantId, target.scope.ownerId);
+    });
+    m_legs.legsChanged(tenantId, target.scope.ownerId);
+    sendJson(res, 200, saved);
+}
+
+void StopRoutes::moveOrder(const RecordTarget &target, const nlohmann::json &stop)
+{
+    const std::string type = textOf(stop, "type");
+    if (type != "OrderPickup" && type != "OrderDelivery")
+        return;
+    const bool pickup = type == "OrderPickup";
+    const RecordKind &orders = m_legs.store().kinds().get("orders");
+    const std::pair<const char *, std::vector<const char *>> links[] = {
+        { "locationId",
+            pickup ? std::vector<const char *> { "pickupId", "pickupLocationId" }
+                   : std::vector<const char *> { "deliveryId", "deliveryLocationId" } },
+        { "scheduledDateFrom", { pickup ? "pickupFrom" : "deliveryFrom" } },
+        { "scheduledDateTo", { pickup ? "pickupTo" : "deliveryTo" } },
+    };
+    nlohmann::json fields = nlohmann::json::object();
+    // A stored field of the order, not one its lists only describe.
+    for (const auto &[from, targets] : links)
+        for (const char *name : targets)
+            if (const FieldSpec *field = orders.field(name); field && !field->listed) {
+                fields[name] = stop.value(from, nlohmann::json());
+                break;
+            }
+    // The shipper and consignee dates the order page edits.
+    const std::pair<const char *, const char *> dates[] = {
+        { "scheduledDateFrom", pickup ? "shipperDateFrom" : "consigneeDateFrom" },
+        { "scheduledDateTo", pickup ? "shipperDateTo" : "consigneeDateTo" },
+    };
+    for (const auto &[from, name] : dates)
+        if (orders.field(name))
+            fields[name] = stop.value(from, nlohmann::json());
+    if (!fields.empty())
+        m_legs.store().update(m_legs.orders(target.scope.tenantId), target.scope.ownerId, fields,
+            m_legs.context(target.scope.tenantId));
+}
+
+void StopRoutes::registerOn(Api &api)
+{
+    api.put("edi-tender-stops/(\\d+)/appointment",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t stopId = RecordRoutes::parseId(req.matches[1]);
+            const JsonBody body = JsonBody::parse(req);
+            // Stops live under their orders: find the order of this one.
+            std::int64_t orderId = 0;
+            {
+                Database &db = m_legs.store().database();
+                auto guard = db.lock();
+                const RecordKind &orders = m_legs.store().kinds().get("orders");
+                const RecordKind *stops = m_legs.store().kinds().findOwned(orders, "stops");
+                auto statement = db.prepare("SELECT \"" + std::string(KindRegistry::ownerIdField) + "\" FROM "
+                    + stops->table() + " WHERE tenant_id = ?1 AND id = ?2 AND \""
+                    + KindRegistry::ownerKindField + "\" = 'orders'");
+                statement.bind(1, session.tenantId);
+                statement.bind(2, stopId);
+                if (statement.step())
+                    orderId = statement.integer(0);
+            }
+            if (!orderId)
+                throw HttpError::notFound("No stops record " + std::to_string(stopId) + ".");
+            const ListScope scope = m_legs.owned(session.tenantId, "stops", orderId);
+            const nlohmann::json stored = stop(scope, stopId);
+            if (stored.value("tenderStopId", nlohmann::json()).is_null())
+                throw HttpError::notFound("The stop " + std::to_string(stopId) + " has no tender stop.");
+            nlohmann::json fields
+                = { { "scheduledDateFrom", body.json().value("dateFrom", nlohmann::json()) },
+                      { "scheduledDateTo", body.json().value("dateTo", nlohmann::json()) } };
+            const auto lateReason = body.optionalString("lateReason");
+            if (lateReason)
+                fields["lateReason"] = *lateReason;
+            nlohmann::json saved;
+            m_legs.store().transaction([&] {
+                m_legs.store().update(scope, stopId, fields, m_legs.context(session.tenantId));
+                saved = stop(scope, stopId);
+            });
+            nlohmann::json warnings = nlohmann::json::array();
+            const std::string arrived = textOf(saved, "actualDateFrom");
+            const std::string until = textOf(saved, "scheduledDateTo");
+            // Stored date-times share one UTC form, so their texts compare in time order.
+            if (!arrived.empty() && !until.empty() && arrived > until && textOf(saved, "lateReason").empty())
+                warnings.push_back("The truck arrived after the appointment: the stop needs a late reason.");
+            m_legs.legsChanged(session.tenantId, orderId);
+            sendJson(res, 200, { { "id", stopId }, { "warnings", warnings } });
+        });
+}
+
+} // namespace localserver
+
+namespace localserver {
+
+std::int64_t StopRoutes::locationOf(const RecordTarget &target, const nlohmann::json &stop)
+{
+    const std::string &tenantId = target.scope.tenantId;
+    const auto id = stop.find("locationId");
+    if (id != stop.end() && id->is_number_integer() && id->get<std::int64_t>() > 0) {
+        const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
+        if (!m_legs.store().exists(locations, id->get<std::int64_t>()))
+            throw HttpError::badRequest(
+                "No locations record " + std::to_string(id->get<std::int64_t>()) + ".");
+        return id->get<std::int64_t>();
+    }
+    const auto location = stop.find("location");
+    if (location == stop.end() || !location->is_object())
+        return 0;
+    nlohmann::json fields = nlohmann::json::object();
+    for (const char *key : { "name", "address", "city", "state", "zip", "country" })
+        fields[key] = textOf(*location, key);
+    if (fields["name"].get<std::string>().empty())
+        fields["name"] = fields["address"].get<std::string>().empty() ? std::string("Unnamed location")
+                                                                      : fields["address"].get<std::string>();
+    const ListScope locations { &m_legs.store().kinds().get("locations"), tenantId, {}, 0 };
+    return m_legs.store().create(locations, fields, m_legs.context(tenantId), &target.author);
+}
+
+void StopRoutes::addStops(const RecordTarget &order, std::int64_t orderId, const nlohmann::json &stops)
+{
+    const std::string &tenantId = order.scope.tenantId;
+    const auto context = m_legs.context(tenantId);
+    RecordTarget stopsTarget = order;
+    stopsTarget.scope = m_legs.owned(tenantId, "stops", orderId);
+    int priority = 0;
+    for (const auto &s : stops) {
+        if (!s.is_object())
+            throw HttpError::badRequest("Every stop must be an object.");
+        std::string type = "Stop";
+        const auto t = s.find("type");
+        if (t != s.end() && t->is_number_integer()) {
+            const auto value = t->get<std::int64_t>();
+            const std::int64_t values[] = { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 };
+            const auto at = std::find(std::begin(values), std::end(values), value);
+            if (at == std::end(values))
+                throw HttpError::badRequest("Unknown stop type " + std::to_string(value) + ".");
+            type = typeKeys[std::size_t(at - std::begin(values))];
+        } else if (t != s.end() && t->is_string()) {
+            if (!isTypeKey(*t))
+                throw HttpError::badRequest("Unknown stop type " + t->get<std::string>() + ".");
+            type = *t;
+        }
+        nlohmann::json stop = { { "type", type }, { "status", "Available" }, { "priority", ++priority },
+            { "scheduledDateFrom", s.value("scheduledDateFrom", nlohmann::json()) },
+            { "scheduledDateTo", s.value("scheduledDateTo", nlohmann::json()) } };
+        if (const std::int64_t location = locationOf(order, s))
+            stop["locationId"] = location;
+        const std::int64_t stopId = m_legs.store().create(stopsTarget.scope, stop, context, &order.author);
+        moveOrder(stopsTarget, *m_legs.store().read(stopsTarget.scope, stopId, context));
+    }
+}
+
+} // namespace localserver

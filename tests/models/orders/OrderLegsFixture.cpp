@@ -1,0 +1,44 @@
+#include "OrderLegsFixture.h"
+
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
+
+namespace OrderLegsFixture {
+
+QString create(const QString &path, const QVariantMap &fields)
+{
+    HttpRequest request;
+    request.post(path, HttpParams(fields));
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    return result.isSuccess() && result.parser ? result.parser->first().value("id").toString() : QString();
+}
+
+QStringList seed(const QString &path, const QVariantList &records)
+{
+    HttpRequest request;
+    request.postBulk(path, records);
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    QStringList ids;
+    if (result.isSuccess() && result.parser)
+        for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+            ids.append(row.value("id").toString());
+    return ids;
+}
+
+QVariantMap read(const QString &path)
+{
+    HttpRequest request;
+    request.get(path);
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    return result.parser ? result.parser->first() : QVariantMap();
+}
+
+QVariantMap lastBody(LocalServer &server, const QString &pathPattern)
+{
+    const QVariantList log = server.requestLog(pathPattern);
+    return log.isEmpty() ? QVariantMap() : log.last().toMap().value("body").toMap();
+}
+
+} // namespace OrderLegsFixture
+

@@ -1,0 +1,321 @@
+#include "../../models/files/AttachmentFixtures.h"
+#include "application/Application.h"
+#include "application/UiPlugins.h"
+#include "common/PdfFixtures.h"
+#include "common/SessionFixture.h"
+#include "models/documents/DocumentsListModel.h"
+#include "models/documents/ScannerModel.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
+#include "tools/rights/RightsChecker.h"
+#include "tools/timing/Timing.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QLocale>
+#include <QMimeData>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtQuickTest>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <memory>
+
+using namespace AttachmentFixtures;
+
+// A scanner of the tests: each pass gives the next of a few coloured
+// pictures (two from the feeder with both sides).
+class FixtureScanSource : public ScanSource
+{
+public:
+    QStringList scanners() const override { return { QStringLiteral("Test scanner") }; }
+    QList<QImage> scan(int, const Settings &settings, QString *) override
+    {
+        QList<QImage> pages;
+        for (int side = 0; side < (settings.bothSides ? 2 : 1); ++side) {
+            QImage page(170, 220, QImage::Format_RGB32);
+            page.fill(QColor::fromHsv((m_passes * 67 + side * 30) % 360, 160, 220));
+            pages.append(page);
+        }
+        ++m_passes;
+        return pages;
+    }
+
+private:
+    int m_passes = 0;
+};
+
+// DocumentsFixture (module ferrow.testing): a truck with one file of every
+// kind the viewer tells apart, files on disk to drop, and drags and drops
+// delivered to a window as the desktop delivers them.
+class DocumentsFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentsFixture(SessionFixture &session)
+        : m_session(session)
+    { }
+
+    // A new truck holding the files; {"path": "trucks/<id>/files", "ids":
+    // [...], "names": [...]}, in the order the service lists them (by name).
+    Q_INVOKABLE QVariantMap truckWithFiles()
+    {
+        const QString truck = newRecord(m_session.server(), m_session.tenant(), QStringLiteral("trucks"),
+            { { QStringLiteral("unitNumber"), QStringLiteral("DV-%1").arg(++m_trucks) } });
+        const QVariantList stored = uploadFiles(QStringLiteral("trucks/") + truck,
+            { { QStringLiteral("a Annual inspection.pdf"),
+                  PdfFixtures::makePdf(3, QStringLiteral("Invoice")) },
+                { QStringLiteral("b Registration.png"), png(320, 200) },
+                { QStringLiteral("c Logo.gif"), gif() },
+                { QStringLiteral("d Lease agreement.docx"), QByteArray("PK\x03\x04word/document.xml", 21) },
+                { QStringLiteral("e Scan.pdf"), png(200, 120, 30) },
+                { QStringLiteral("f scan-0001"), png(120, 80, 200) },
+                { QStringLiteral("g Fax.tiff"), tiff(40, 30) } });
+        QVariantList ids;
+        QVariantList names;
+        for (const QVariant &row : stored) {
+            ids.append(row.toMap().value(QStringLiteral("id")).toString());
+            names.append(row.toMap().value(QStringLiteral("name")).toString());
+        }
+        return { { QStringLiteral("path"), QStringLiteral("trucks/%1/files").arg(truck) },
+            { QStringLiteral("ids"), ids }, { QStringLiteral("names"), names } };
+    }
+
+    // Signs a demo user in ("admin@northwind.example.com", ...).
+    Q_INVOKABLE bool signIn(const QString &email) { return m_session.signIn(email.toLatin1().constData()); }
+    // The rights the tab checks, by name.
+    Q_INVOKABLE int right(const QString &name) const
+    {
+        return name == QLatin1String("DriverEdit") ? int(RightsChecker::DriverEdit)
+                                                   : int(RightsChecker::CompanyFilesEdit);
+    }
+
+    // A new driver; its id.
+    Q_INVOKABLE QString newDriver(const QString &name)
+    {
+        return newRecord(m_session.server(), m_session.tenant(), QStringLiteral("drivers"),
+            { { QStringLiteral("firstName"), name },
+                { QStringLiteral("lastName"), QStringLiteral("Test") } });
+    }
+    // The driver document types of the company: [{id, name, hidden}].
+    Q_INVOKABLE QVariantList driverTypes()
+    {
+        HttpRequest request;
+        request.get(QStringLiteral("driver-document-types"));
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        QVariantList types;
+        if (result.parser)
+            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+                types.append(row);
+        return types;
+    }
+    // Files a document of the type under the driver, expiring on the date
+    // ("yyyy-MM-dd", or empty); the stored file's id.
+    Q_INVOKABLE QString fileDocument(
+        const QString &driver, const QString &type, const QString &name, const QString &expiration)
+    {
+        HttpParams params;
+        params.insert(QStringLiteral("documentTypeId"), type.toLongLong());
+        if (!expiration.isEmpty())
+            params.insert(QStringLiteral("expiration"), QDate::fromString(expiration, Qt::ISODate));
+        HttpRequest request;
+        request.multipart(QStringLiteral("drivers/%1/files").arg(driver), { { name, png(30, 20) } }, params);
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
+    }
+    // The documents list of a driver, owned by the engine.
+    Q_INVOKABLE QObject *driverDocuments(const QString &driver)
+    {
+        auto *documents = new DocumentsListModel(QStringLiteral("driver-document-types"));
+        documents->setForeignKeys(QStringLiteral("drivers"), driver);
+        QQmlEngine::setObjectOwnership(documents, QQmlEngine::JavaScriptOwnership);
+        return documents;
+    }
+    Q_INVOKABLE QString isoDate(int daysFromToday) const
+    {
+        return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate);
+    }
+
+    // Whether scanner models made from now on have the test scanner.
+    Q_INVOKABLE void useTestScanner(bool use)
+    {
+        ScannerModel::setSourceMaker(use
+                ? ScannerModel::SourceMaker([] { return std::make_unique<FixtureScanSource>(); })
+                : ScannerModel::SourceMaker());
+    }
+    // A new order of the company; its id.
+    Q_INVOKABLE QString newOrder()
+    {
+        return newRecord(m_session.server(), m_session.tenant(), QStringLiteral("orders"),
+            { { QStringLiteral("orderNumber"), QStringLiteral("SCAN-%1").arg(++m_orders) } });
+    }
+    // The parts of the last upload to the path, by name: {name, filename, size, text?}.
+    Q_INVOKABLE QVariantMap lastUpload(const QString &pattern)
+    {
+        return lastParts(m_session.server(), pattern, QStringLiteral("POST"));
+    }
+    // The records at a path ("orders/7/files").
+    Q_INVOKABLE QVariantList list(const QString &path)
+    {
+        HttpRequest request;
+        request.get(path);
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        QVariantList rows;
+        if (result.parser)
+            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+                rows.append(row);
+        return rows;
+    }
+    Q_INVOKABLE int pdfPages(const QByteArray &pdf)
+    {
+        return PdfFixtures::LoadedPdf(pdf).document().pageCount();
+    }
+
+    // The stored bytes of a file, through the media path.
+    Q_INVOKABLE QByteArray fileBytes(const QString &path) { return download(path); }
+    Q_INVOKABLE QByteArray pngBytes(int width, int height, int shade = 128)
+    {
+        return png(width, height, shade);
+    }
+    Q_INVOKABLE QByteArray tiffBytes(int width, int height) { return tiff(width, height); }
+    Q_INVOKABLE QByteArray pdfBytes(int pages, const QString &label)
+    {
+        return PdfFixtures::makePdf(pages, label);
+    }
+    Q_INVOKABLE QByteArray gifBytes() { return gif(); }
+    // A PDF of `pages` pages that opens only with the password.
+    Q_INVOKABLE QByteArray lockedPdfBytes(int pages, const QString &password)
+    {
+        const QByteArray plain = PdfFixtures::makePdf(pages, QStringLiteral("Locked"));
+        QPDF pdf;
+        pdf.processMemoryFile("plain.pdf", plain.constData(), size_t(plain.size()));
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        const QByteArray secret = password.toUtf8();
+        writer.setR6EncryptionParameters(
+            secret.constData(), secret.constData(), true, true, true, true, true, true, qpdf_r3p_full, true);
+        writer.write();
+        const std::unique_ptr<Buffer> out(writer.getBuffer());
+        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()), qsizetype(out->getSize()));
+    }
+    // The reader's format name of encoded image bytes ("png", "tiff").
+    Q_INVOKABLE QString imageFormat(const QByteArray &bytes) const
+    {
+        QByteArray copy = bytes;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        return QString::fromLatin1(QImageReader::imageFormat(&buffer));
+    }
+    Q_INVOKABLE QSize imageSize(const QByteArray &bytes) const { return QImage::fromData(bytes).size(); }
+
+    // A file of `size` bytes in a folder of the test; its address.
+    Q_INVOKABLE QString makeFile(const QString &name, qint64 size)
+    {
+        QFile file(m_folder.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+            return {};
+        return QUrl::fromLocalFile(file.fileName()).toString();
+    }
+
+    // Drags text or addresses onto the item's middle, as the desktop does:
+    // enter and move, then, when `drop` is set and the drag was taken, the
+    // drop. Whether the window took the drag.
+    Q_INVOKABLE bool drag(QQuickItem *item, const QStringList &urls, const QString &text, bool drop)
+    {
+        if (!item || !item->window())
+            return false;
+        QMimeData data;
+        if (!urls.isEmpty()) {
+            QList<QUrl> list;
+            for (const QString &url : urls)
+                list.append(QUrl(url));
+            data.setUrls(list);
+        }
+        if (!text.isEmpty())
+            data.setText(text);
+        QQuickWindow *window = item->window();
+        const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &move);
+        const bool taken = enter.isAccepted() && move.isAccepted();
+        if (taken && drop) {
+            QDropEvent dropEvent(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(window, &dropEvent);
+        } else {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(window, &leave);
+        }
+        return taken;
+    }
+
+private:
+    static QByteArray tiff(int width, int height)
+    {
+        return PdfFixtures::encodeImage(PdfFixtures::solidImage(width, height, QColor(90, 140, 200)), "TIFF");
+    }
+
+    SessionFixture &m_session;
+    QTemporaryDir m_folder;
+    int m_trucks = 0;
+    int m_orders = 0;
+};
+
+// Starts the local service and signs the Northwind administrator in.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public:
+    Setup() { QtWebEngineQuick::initialize(); }
+
+public Q_SLOTS:
+    void applicationAvailable()
+    {
+        session = std::make_unique<SessionFixture>();
+        if (!session->start())
+            qFatal("The session did not start: %s", qPrintable(session->error()));
+        Timing::setScale(0.1);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QQuickStyle::setStyle(QStringLiteral("Imagine"));
+        fixture = std::make_unique<DocumentsFixture>(*session);
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        Application::registerQmlTypes();
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "DocumentsFixture", fixture.get());
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    void cleanupTestCase()
+    {
+        fixture.reset();
+        session.reset();
+    }
+
+private:
+    std::unique_ptr<SessionFixture> session;
+    std::unique_ptr<DocumentsFixture> fixture;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(documents, Setup)
+#include "setup.moc"

@@ -1,0 +1,126 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.testing
+import ferrow.utils
+
+// The file viewer page in a window of its own: the zoom fitted to the
+// window until the user picks one, and the kinds of file.
+TestCase {
+    id: testCase
+    function makePage(width, height) {
+        const loader = createTemporaryObject(loaderComponent, testCase);
+        loader.width = width;
+        loader.height = height;
+        loader.source = "qrc:/qml/pages/FileViewerPage.qml";
+        compare(loader.status, Loader.Ready);
+        return loader.item;
+    }
+    function test_calculateImageScale() {
+        const page = makePage(600, 600);
+        page.calculateImageScale(800, 533);
+        compare(page.imageScale, 0.75);
+        page.width = 900;
+        page.calculateImageScale(800, 533);
+        compare(page.imageScale, 1);
+    }
+    function test_fit(data) {
+        const page = makePage(data.width, data.height);
+        page.viewFile(DocumentsFixture.pngBytes(3000, 2000), "big.png");
+        compare(page.fileType, 2);
+        tryCompare(page, "imageScale", data.scale);
+        compare(page.imageScaleEnabled, true);
+    }
+    function test_fitIgnoresOnePixel() {
+        // The fit comes from the unzoomed size: a pixel less does not flip
+        // between the fit and 100 %.
+        const page = makePage(800, 600);
+        page.viewFile(DocumentsFixture.pngBytes(3000, 2000), "big.png");
+        tryCompare(page, "imageScale", 1);
+        page.width = 799;
+        compare(page.imageScale, 799 / 800);
+        page.width = 800;
+        compare(page.imageScale, 1);
+    }
+    function test_fit_data() {
+        return [{
+                "tag": "600x600 fits at 75%",
+                "width": 600,
+                "height": 600,
+                "scale": 0.75,
+                "box": "75%"
+            }, {
+                "tag": "900x600 stays at 100%",
+                "width": 900,
+                "height": 600,
+                "scale": 1,
+                "box": "100%"
+            }, {
+                "tag": "720x600 fits at 0.9, no entry",
+                "width": 720,
+                "height": 600,
+                "scale": 0.9,
+                "box": ""
+            }];
+    }
+    function test_imageHelperIsOneObjectPerEngine() {
+        verify(ImageHelper === ImageHelper);
+        const thumb = ImageHelper.makeThumb(DocumentsFixture.pngBytes(300, 150));
+        compare(DocumentsFixture.imageSize(thumb), Qt.size(100, 50));
+    }
+    function test_kinds(data) {
+        const page = makePage(900, 700);
+        page.viewFile(data.bytes, data.name);
+        compare(page.fileType, data.type);
+        compare(page.initialWidth, data.width);
+        compare(page.imageScaleEnabled, false);
+    }
+    function test_kinds_data() {
+        return [{
+                "tag": "pdf",
+                "name": "a.pdf",
+                "bytes": DocumentsFixture.pdfBytes(1, "a"),
+                "type": 1,
+                "width": 800
+            }, {
+                "tag": "gif",
+                "name": "a.gif",
+                "bytes": DocumentsFixture.gifBytes(),
+                "type": 3,
+                "width": -1
+            }];
+    }
+    function test_resizeKeepsTheUsersZoom() {
+        const page = makePage(900, 600);
+        page.viewFile(DocumentsFixture.pngBytes(3000, 2000), "big.png");
+        tryCompare(page, "imageScale", 1);
+        page.userZoom = true;
+        page.imageScale = 2;
+        page.width = 500;
+        page.height = 400;
+        compare(page.imageScale, 2);
+    }
+    function test_unsupportedIsAnError() {
+        const page = makePage(900, 700);
+        errors.target = page;
+        page.viewFile(DocumentsFixture.gifBytes(), "notes.docx");
+        compare(errors.count, 1);
+        compare(errors.signalArguments[0][0], "Unsupported type of file!");
+    }
+
+    height: 900
+    name: "FileViewerPage"
+    visible: true
+    when: windowShown
+    width: 1200
+
+    Component {
+        id: loaderComponent
+        Loader {
+        }
+    }
+    SignalSpy {
+        id: errors
+        signalName: "error"
+    }
+}

@@ -1,0 +1,270 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.testing
+
+// A truck's files in the file viewer pop-up: the view and the tools each
+// kind of file gets, stepping with the keys, a failed download, and editing
+// an image and saving it back.
+TestCase {
+    id: testCase
+
+    property var truck: null
+
+    function cleanup() {
+        popup.viewer.isEditMode = false;
+        popup.close();
+        tryCompare(popup, "visible", false);
+        errors.clear();
+        sizes.clear();
+    }
+    // Clicks a tool once the tool row has laid out its shown tools.
+    function clickTool(name) {
+        const tool = find(name);
+        verify(tool.visible, name);
+        tryVerify(() => !isPolishScheduled(tool.parent));
+        mouseClick(tool);
+    }
+    function find(name) {
+        return findChild(popup.contentItem, name);
+    }
+    function initTestCase() {
+        testCase.truck = DocumentsFixture.truckWithFiles();
+        compare(testCase.truck.ids.length, 7);
+    }
+    function nameOf(index) {
+        return testCase.truck.names[index];
+    }
+    function openAt(index) {
+        popup.viewerController.isPhoto = false;
+        popup.viewerController.path = testCase.truck.path;
+        popup.viewerController.idList = testCase.truck.ids;
+        popup.viewerController.currentIndex = index;
+        popup.viewFile(nameOf(index));
+        tryCompare(popup.viewer, "loading", false, 10000);
+        compare(popup.viewer.fileName, nameOf(index));
+    }
+    function shownTools() {
+        const names = ["zoomList", "rotateRightTool", "rotateLeftTool", "expandTool", "editTool", "approveTool", "contrastTool"];
+        return names.filter(name => find(name).visible);
+    }
+    function test_cropAndApproveUploadsTheImage(data) {
+        const own = DocumentsFixture.truckWithFiles();
+        popup.enableEditing = true;
+        popup.viewerController.path = own.path;
+        popup.viewerController.idList = own.ids;
+        popup.viewerController.currentIndex = data.index;
+        popup.viewFile(own.names[data.index]);
+        tryCompare(popup.viewer, "loading", false, 10000);
+        clickTool("editTool");
+        const area = popup.viewer.imageView.cropArea;
+        verify(area !== null);
+        verify(area.visible);
+        area.width = Math.round(area.width / 2);
+        area.height = Math.round(area.height / 2);
+        const before = DocumentsFixture.imageSize(popup.viewer.imageView.item.toByteArray());
+        clickTool("cropTool");
+        updated.clear();
+        TestServer.clearRequestLog();
+        clickTool("approveTool");
+        updated.wait(10000);
+        compare(popup.viewer.isEditMode, false);
+        const log = TestServer.requestLog(own.path + "/" + own.ids[data.index]);
+        const puts = log.filter(entry => entry.method === "PUT");
+        compare(puts.length, 1);
+        const stored = DocumentsFixture.fileBytes(own.path + "/" + own.ids[data.index] + "/file");
+        compare(DocumentsFixture.imageFormat(stored), data.format);
+        const size = DocumentsFixture.imageSize(stored);
+        verify(size.width < before.width && size.height < before.height, size + " " + before);
+    }
+    function test_cropAndApproveUploadsTheImage_data() {
+        return [{
+                "tag": "png",
+                "index": 1,
+                "format": "png"
+            }, {
+                "tag": "tiff stays tiff",
+                "index": 6,
+                "format": "tiff"
+            }];
+    }
+    function test_editingNotOfferedWhenTheOpenerForbidsIt() {
+        popup.enableEditing = false;
+        openAt(1);
+        compare(find("editTool").visible, false);
+    }
+    function test_eraseRefusedAfterAnAdjustment() {
+        popup.enableEditing = true;
+        openAt(1);
+        clickTool("editTool");
+        verify(popup.viewer.isEditMode);
+        const erase = find("eraseTool");
+        compare(erase.toolTipText, "");
+        popup.viewer.imageBrightness = 30;
+        compare(erase.toolTipText, "Please save current changes first");
+        clickTool("eraseTool");
+        compare(popup.viewer.eraseTool, false);
+        clickTool("denyTool");
+        compare(popup.viewer.imageBrightness, 0);
+        clickTool("editTool");
+        clickTool("eraseTool");
+        compare(popup.viewer.eraseTool, true);
+        compare(popup.viewer.headerMargin, 50);
+    }
+    function test_errorPageSaysUnsupported() {
+        openAt(3);
+        const label = findChild(popup.viewer.errorView, "errorText");
+        compare(label.text, nameOf(3) + "\nUnsupported type of file!");
+    }
+    function test_failedDownloadShowsTheErrorPage() {
+        const other = DocumentsFixture.truckWithFiles();
+        TestServer.armFault(other.path + "/*", 500, 1);
+        popup.viewerController.path = other.path;
+        popup.viewerController.idList = other.ids;
+        popup.viewerController.currentIndex = 1;
+        popup.viewFile(other.names[1]);
+        errors.wait(10000);
+        verify(errors.signalArguments[0][0] !== "");
+        compare(popup.viewer.loading, false);
+        verify(popup.viewer.errorView !== null);
+        compare(popup.visible, true);
+        compare(shownTools(), []);
+        TestServer.clearFaults();
+    }
+    function test_keysStepAndStopAtTheEnds() {
+        openAt(5);
+        keyClick(Qt.Key_Right);
+        tryCompare(popup.viewer, "fileName", nameOf(6), 10000);
+        compare(popup.viewerController.currentIndex, 6);
+        keyClick(Qt.Key_Right);
+        compare(popup.viewerController.currentIndex, 6);
+        openAt(0);
+        keyClick(Qt.Key_Left);
+        compare(popup.viewerController.currentIndex, 0);
+        keyClick(Qt.Key_Right);
+        tryCompare(popup.viewer, "fileName", nameOf(1), 10000);
+    }
+    function test_kinds(data) {
+        popup.enableEditing = true;
+        openAt(data.index);
+        compare(shownTools(), data.tools);
+        const viewer = popup.viewer;
+        compare(viewer.imageView !== null, data.kind === "image");
+        compare(viewer.pdfView !== null, data.kind === "pdf");
+        compare(viewer.errorView !== null, data.kind === "error");
+        if (data.kind === "pdf") {
+            tryVerify(() => viewer.pdfView.document.pageCount > 0, 10000);
+            if (data.index === 0)
+                compare(viewer.pdfView.document.pageCount, 3);
+            else
+                compare(new Uint8Array(viewer.pdfView.rawData.slice(0, 5)).join(), "37,80,68,70,45"); // %PDF-
+        }
+        compare(errors.count, 0);
+        verify(sizes.count > 0);
+        compare(sizes.signalArguments[0][0], true);
+    }
+    function test_kinds_data() {
+        return [{
+                "tag": "pdf with pages",
+                "index": 0,
+                "kind": "pdf",
+                "tools": ["expandTool"]
+            }, {
+                "tag": "png with tools",
+                "index": 1,
+                "kind": "image",
+                "tools": ["zoomList", "rotateRightTool", "rotateLeftTool", "expandTool", "editTool"]
+            }, {
+                "tag": "gif expands only",
+                "index": 2,
+                "kind": "gif",
+                "tools": ["expandTool"]
+            }, {
+                "tag": "docx unsupported",
+                "index": 3,
+                "kind": "error",
+                "tools": []
+            }, {
+                "tag": "pdf name holding png converted",
+                "index": 4,
+                "kind": "pdf",
+                "tools": ["expandTool"]
+            }, {
+                "tag": "png without suffix",
+                "index": 5,
+                "kind": "image",
+                "tools": ["zoomList", "rotateRightTool", "rotateLeftTool", "expandTool", "editTool"]
+            }];
+    }
+    function test_noUploadWithoutBytes() {
+        popup.enableEditing = true;
+        popup.viewerController.path = testCase.truck.path;
+        popup.viewerController.idList = testCase.truck.ids;
+        popup.viewerController.currentIndex = 1;
+        popup.showFile(DocumentsFixture.pngBytes(40, 40), "");
+        tryCompare(popup.viewer, "loading", false);
+        clickTool("editTool");
+        // Bytes of no format Qt writes: nothing to upload.
+        popup.viewer.imageView.item.imageSource = DocumentsFixture.pdfBytes(1, "x");
+        TestServer.clearRequestLog();
+        clickTool("approveTool");
+        compare(errors.count, 1);
+        compare(errors.signalArguments[0][0], "The image could not be saved.");
+        compare(popup.viewer.isEditMode, true);
+        compare(TestServer.requestCount(testCase.truck.path + "/*", "PUT"), 0);
+    }
+    function test_rotationGoesBackToZeroOnClose() {
+        openAt(1);
+        const right = find("rotateRightTool");
+        for (let i = 0; i < 4; ++i)
+            clickTool("rotateRightTool");
+        compare(popup.viewer.imageRotation, 360);
+        popup.close();
+        tryCompare(popup, "visible", false);
+        compare(popup.viewer.imageRotation, 0);
+    }
+    function test_wheelAndZoomListAgree() {
+        openAt(1);
+        const zoomList = find("zoomList");
+        compare(zoomList.currentText, "100%");
+        const image = popup.viewer.imageView.item;
+        const expectedUp = ["150%", "200%", "300%", "400%", "400%"];
+        for (const text of expectedUp) {
+            mouseWheel(image, image.width / 2, image.height / 2, 0, 120, Qt.NoButton, Qt.ControlModifier);
+            compare(zoomList.currentText, text);
+        }
+        zoomList.currentIndex = 2;
+        compare(popup.viewer.imageScale, 1);
+        for (const text of ["75%", "50%", "50%"]) {
+            mouseWheel(image, image.width / 2, image.height / 2, 0, -120, Qt.NoButton, Qt.ControlModifier);
+            compare(zoomList.currentText, text);
+        }
+        zoomList.currentIndex = 2;
+    }
+
+    height: 900
+    name: "FileViewerPopup"
+    visible: true
+    when: windowShown
+    width: 1200
+
+    FileViewerPopup {
+        id: popup
+        parent: testCase
+    }
+    SignalSpy {
+        id: errors
+        signalName: "error"
+        target: popup
+    }
+    SignalSpy {
+        id: sizes
+        signalName: "popupOpened"
+        target: popup
+    }
+    SignalSpy {
+        id: updated
+        signalName: "updated"
+        target: popup.viewerController
+    }
+}
