@@ -106,10 +106,10 @@ TEST_F(OrderStatus, ClearTakesOffWhatTheFlagsName)
     const std::int64_t id
         = order({ { "status", "InProgress" }, { "driverId", driver }, { "dispatched", true } });
     const std::string stops = path(id) + "/stops";
-    ASSERT_EQ(send("POST", stops, { { "type", "Stop" }, { "status", "Dispatched" } }).status, 201);
+    ASSERT_EQ(send("POST", stops, { { "type", "Stop" }, { "status", "Dispatched" } }).status, 200);
     ASSERT_EQ(send("POST", path(id) + "/movements", { { "miles", 20 } }).status, 201);
     ASSERT_EQ(
-        send("POST", path(id) + "/charges", { { "rate", 50 }, { "description", "Detention" } }).status, 201);
+        send("POST", path(id) + "/charges", { { "type", "Detention" }, { "rate", 50 } }).status, 201);
     ASSERT_EQ(
         send("POST", path(id) + "/clear?clearAssets=false&clearAccessorials=true&clearExtraPay=false").status,
         200);
@@ -151,7 +151,7 @@ TEST_F(OrderStatus, MarkTonuChargesTheCustomerOnce)
     const std::int64_t id = order({ { "status", "Assigned" } });
     ASSERT_EQ(
         send("POST", path(id) + "/stops", { { "type", "OrderPickup" }, { "status", "CheckedIn" } }).status,
-        201);
+        200);
     ASSERT_EQ(
         send("POST", path(id) + "/mark-tonu", { { "customerRate", 150 }, { "driverRate", 0 } }).status, 200);
     const nlohmann::json stored = get(path(id)).json;
@@ -166,11 +166,11 @@ TEST_F(OrderStatus, MarkTonuChargesTheCustomerOnce)
     const std::int64_t delivered = order({ { "status", "InProgress" } });
     ASSERT_EQ(
         send("POST", path(delivered) + "/stops", { { "type", "OrderPickup" }, { "priority", 0 } }).status,
-        201);
+        200);
     ASSERT_EQ(send("POST", path(delivered) + "/stops",
                   { { "type", "Stop" }, { "status", "CheckedIn" }, { "priority", 1 } })
                   .status,
-        201);
+        200);
     EXPECT_EQ(send("POST", path(delivered) + "/mark-tonu").status, 409);
 }
 

@@ -20,7 +20,7 @@ protected:
     std::int64_t addStop(std::int64_t id, const nlohmann::json &stop)
     {
         const Reply reply = send("POST", path(id) + "/stops", stop);
-        EXPECT_EQ(reply.status, 201) << reply.body;
+        EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.json.value("id", std::int64_t(0));
     }
 
@@ -116,13 +116,14 @@ TEST_F(OrderSubRecords, BidsSetAndTakeTheCarrier)
 TEST_F(OrderSubRecords, ChargesAndEmptyMoves)
 {
     const std::int64_t id = order({ { "status", "Assigned" } });
-    const Reply charge = send("POST", path(id) + "/charges", { { "rate", 75 }, { "description", "Lumper" } });
+    const Reply charge = send("POST", path(id) + "/charges", { { "type", "Lumper" }, { "rate", 75 } });
     ASSERT_EQ(charge.status, 201) << charge.body;
     ASSERT_EQ(
         send("DELETE", path(id) + "/charges/" + std::to_string(charge.json["id"].get<std::int64_t>())).status,
         200);
+    // One entry for the charge added, one for it deleted.
     EXPECT_EQ(values(get(path(id) + "/history/list").json["items"], "action"),
-        std::vector<std::string> { "Accessorial" });
+        (std::vector<std::string> { "Accessorial", "Accessorial" }));
 
     const auto movement = [&](const nlohmann::json &fields) {
         const Reply reply = send("POST", path(id) + "/movements", fields);

@@ -51,6 +51,10 @@ public:
     void stopsMoved(const ListScope &orders, std::int64_t id) { computeMiles(orders, id); }
     // The paths outside the described kinds (IFTA miles, the order groups).
     void registerOn(Api &api);
+    // Told after a write changed an order's stops, movements or miles (the
+    // clients' event that the order's legs changed).
+    using LegsChanged = std::function<void(const std::string &tenantId, std::int64_t orderId)>;
+    void setLegsChanged(LegsChanged legsChanged) { m_legsChanged = std::move(legsChanged); }
 
 private:
     bool orders(const Session &session, const RecordTarget &target, const httplib::Request &req,
@@ -101,12 +105,26 @@ private:
     bool subRecordOperation(
         const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     std::vector<nlohmann::json> stopsOf(const std::string &tenantId, std::int64_t orderId);
+    void legsChanged(const std::string &tenantId, std::int64_t orderId)
+    {
+        if (m_legsChanged)
+            m_legsChanged(tenantId, orderId);
+    }
+
+    // Dispatch (OrderDispatchRoutes.cpp): GET orders/<id>/stops/dispatch-info,
+    // the order's assets and hazardous class with the truck's previous order;
+    // POST orders/<id>/rollback {"stopId"}, the latest dispatched stop back
+    // to Available with its leg.
+    bool dispatchInfo(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void rollBackStop(const Session &session, const RecordTarget &target, std::int64_t id,
+        std::int64_t stopId, httplib::Response &res);
 
     RecordStore &m_store;
     CompanyContext &m_companies;
     AccountStore &m_accounts;
     RecordRoutes &m_records;
     NewStops m_newStops;
+    LegsChanged m_legsChanged;
 };
 
 } // namespace localserver

@@ -182,6 +182,7 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             writeHistory(scope, id, session.userId, action, comment);
         });
         sendOrder(scope, id, 200, res);
+        legsChanged(scope.tenantId, id);
         return true;
     } else if (what == "mark-tonu") {
         if (status != "Unassigned" && status != "Assigned" && status != "InProgress")
@@ -197,8 +198,12 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
         }
         const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
         const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
-        const auto rate = body.find("customerRate");
-        const double customerRate = rate != body.end() && rate->is_number() ? rate->get<double>() : 0;
+        const auto number = [&body](const char *name) {
+            const auto it = body.find(name);
+            return it != body.end() && it->is_number() ? it->get<double>() : 0.0;
+        };
+        const double customerRate = number("customerRate");
+        const auto company = m_companies.of(scope.tenantId);
         changes = { { "status", "TONU" }, { "tonu", true } };
         action = "TONU";
         comment = "Marked TONU";
@@ -207,16 +212,56 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 const ListScope charges { m_store.kinds().findOwned(*scope.kind, "charges"), scope.tenantId,
                     "orders", id };
                 m_store.create(charges,
-                    { { "description", "TONU" }, { "rate", customerRate }, { "quantity", 1 },
-                        { "customerCharge", true }, { "date", m_companies.of(scope.tenantId).today } },
-                    m_companies.of(scope.tenantId).list(), &target.author);
+                    { { "type", "TONU" }, { "description", "TONU" }, { "rate", customerRate }, { "quantity", 1 },
+                        { "customerCharge", true }, { "date", company.today } },
+                    company.list(), &target.author);
             }
-            m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
+            // The drivers are paid for the trip they could not make.
+            for (const auto &[who, driverKey] : { std::pair { "driver", "driverId" }, { "coDriver", "coDriverId" } }) {
+                const double rate = number((std::string(who) + "Rate").c_str());
+                const std::int64_t driver = idOf(stored, driverKey);
+                if (rate <= 0 || !driver)
+                    continue;
+                const auto date = body.value(std::string(who) + "ChargeDate", nlohmann::json());
+                const std::int64_t account = idOf(body, (std::string(who) + "AccountId").c_str());
+                m_store.create({ m_store.kinds().find("driver-charges"), scope.tenantId, {}, 0 },
+                    { { "type", "Earnings" }, { "rate", rate }, { "driverId", driver },
+                        { "orderId", std::to_string(id) },
+                        { "accountId", account ? nlohmann::json(account) : nlohmann::json() },
+                        { "date", date.is_string() ? date.get<std::string>().substr(0, 10) : company.today },
+                        { "description", "TONU" } },
+                    company.list(), &target.author);
+            }
+            // The truck goes on, empty, to where it was sent.
+            if (const std::int64_t destination = idOf(body, "movementDestinationId")) {
+                const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"), scope.tenantId,
+                    "orders", id };
+                nlohmann::json movement = { { "status", "Empty" }, { "locationEndId", destination },
+                    { "locationId", stored.value("startPointLocationId", nlohmann::json()) },
+                    { "priority", 1000 } };
+                for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
+                    movement[asset] = stored.value(asset, nlohmann::json());
+                if (body.contains("movementEndDate") && body["movementEndDate"].is_string())
+                    movement["dateTo"] = body["movementEndDate"];
+                m_store.create(movements, movement, company.list(), &target.author);
+                computeMiles(scope, id);
+            }
+            m_store.update(scope, id, changes, company.list(), &target.author);
             writeHistory(scope, id, session.userId, action, comment);
         });
         sendOrder(scope, id, 200, res);
+        if (idOf(body, "movementDestinationId"))
+            legsChanged(scope.tenantId, id);
         return true;
     } else { // rollback
+        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        if (value && value->is_object() && value->contains("stopId")) {
+            const std::int64_t stopId = idOf(*value, "stopId");
+            if (!stopId)
+                throw HttpError::badRequest("\"stopId\" must name a stop.");
+            rollBackStop(session, target, id, stopId, res);
+            return true;
+        }
         requireRight(session, isFinal(status) ? rollBackFinalRight : rollBackRight,
             isFinal(status) ? "You may not roll back an " + status + " order."
                             : std::string("You may not roll back orders."));

@@ -61,6 +61,8 @@ bool OrderRoutes::subRecordOperation(
     const std::string &tenantId = target.scope.tenantId;
     const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
     const auto company = m_companies.of(tenantId);
+    if (dispatchInfo(target, req, res))
+        return true;
 
     // orders/<id>/add-ltl, orders/<id>/delete-ltl {"ltlOrderId"}
     if (!kind.owned && kind.path == "orders" && rest.size() == 2 && method == "POST"
@@ -120,6 +122,7 @@ bool OrderRoutes::subRecordOperation(
                 (add ? "Added LTL order " : "Removed LTL order ") + textOf(ltl, "orderNumber"));
         });
         sendOrder(orders, id, 200, res);
+        legsChanged(tenantId, id);
         (void)general;
         return true;
     }
@@ -155,6 +158,7 @@ bool OrderRoutes::subRecordOperation(
                 writeHistory(orders, orderId, session.userId, "MovementEdit", "Stop deleted");
             });
             sendJson(res, 200, { { "id", id } });
+            legsChanged(tenantId, orderId);
             return true;
         }
         const bool up = rest[1] == "move-up";
@@ -181,6 +185,7 @@ bool OrderRoutes::subRecordOperation(
                 orders, orderId, session.userId, "MovementEdit", up ? "Stop moved up" : "Stop moved down");
         });
         sendJson(res, 200, { { "id", id } });
+        legsChanged(tenantId, orderId);
         return true;
     }
 
@@ -245,6 +250,7 @@ bool OrderRoutes::subRecordOperation(
             writeHistory(orders, orderId, session.userId, "EmptyMove", "Empty move deleted");
         });
         sendJson(res, 200, { { "id", id } });
+        legsChanged(tenantId, orderId);
         return true;
     }
     return false;
