@@ -212,12 +212,13 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
                 const ListScope charges { m_store.kinds().findOwned(*scope.kind, "charges"), scope.tenantId,
                     "orders", id };
                 m_store.create(charges,
-                    { { "type", "TONU" }, { "description", "TONU" }, { "rate", customerRate }, { "quantity", 1 },
-                        { "customerCharge", true }, { "date", company.today } },
+                    { { "type", "TONU" }, { "description", "TONU" }, { "rate", customerRate },
+                        { "quantity", 1 }, { "customerCharge", true }, { "date", company.today } },
                     company.list(), &target.author);
             }
             // The drivers are paid for the trip they could not make.
-            for (const auto &[who, driverKey] : { std::pair { "driver", "driverId" }, { "coDriver", "coDriverId" } }) {
+            for (const auto &[who, driverKey] :
+                { std::pair { "driver", "driverId" }, { "coDriver", "coDriverId" } }) {
                 const double rate = number((std::string(who) + "Rate").c_str());
                 const std::int64_t driver = idOf(stored, driverKey);
                 if (rate <= 0 || !driver)
@@ -234,8 +235,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
             }
             // The truck goes on, empty, to where it was sent.
             if (const std::int64_t destination = idOf(body, "movementDestinationId")) {
-                const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"), scope.tenantId,
-                    "orders", id };
+                const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"),
+                    scope.tenantId, "orders", id };
                 nlohmann::json movement = { { "status", "Empty" }, { "locationEndId", destination },
                     { "locationId", stored.value("startPointLocationId", nlohmann::json()) },
                     { "priority", 1000 } };

@@ -374,6 +374,76 @@ private Q_SLOTS:
         QCOMPARE(server().requestCount(QStringLiteral("orders/%1/mark-tonu").arg(id), "POST"), 1);
     }
 
+    void markTonuSendsByRates_data()
+    {
+        QTest::addColumn<QVariantMap>("set");
+        QTest::addColumn<QStringList>("sent");
+        const QVariantMap accounts { { "driverChargeAccountId", "7" },
+            { "driverChargeDate", QDate(2026, 3, 5) }, { "coDriverChargeAccountId", "8" },
+            { "coDriverChargeDate", QDate(2026, 3, 6) } };
+        QTest::newRow("defaults") << QVariantMap() << QStringList();
+        QVariantMap zero = accounts;
+        zero.insert("customerRate", 120.0);
+        QTest::newRow("no pay, accounts set") << zero << QStringList { "customerRate" };
+        QVariantMap driver = accounts;
+        driver.insert("driverRate", 80.0);
+        QTest::newRow("driver") << driver
+                                << QStringList { "driverAccountId", "driverChargeDate", "driverRate" };
+        QVariantMap both = driver;
+        both.insert("coDriverRate", 40.0);
+        QTest::newRow("both drivers")
+            << both
+            << QStringList { "coDriverAccountId", "coDriverChargeDate", "coDriverRate", "driverAccountId",
+                   "driverChargeDate", "driverRate" };
+        QTest::newRow("destination 0, no date")
+            << QVariantMap { { "movementDestinationId", "0" } } << QStringList();
+        QTest::newRow("destination, invalid date") << QVariantMap { { "movementDestinationId", "LOC" },
+            { "movementEndDate", QDateTime() } } << QStringList { "movementDestinationId" };
+        QTest::newRow("destination and date") << QVariantMap { { "movementDestinationId", "DEST" },
+            { "movementEndDate", QDateTime(QDate(2026, 3, 5), QTime(18, 0), Qt::UTC) } }
+                                              << QStringList { "movementDestinationId", "movementEndDate" };
+    }
+
+    void markTonuSendsByRates()
+    {
+        QFETCH(QVariantMap, set);
+        QFETCH(QStringList, sent);
+        const qint64 driver = addDriver();
+        const qint64 yard = server()
+                                .addRecords(tenant(), "locations", QVariantMap { { "name", "Gary Yard" } })
+                                .first()
+                                .toMap()
+                                .value("id")
+                                .toLongLong();
+        const qint64 id
+            = addOrder({ { "status", "Assigned" }, { "driverId", driver }, { "coDriverId", driver } });
+        auto order = loaded(id);
+        auto *tonu = qobject_cast<OrderTonuModel *>(order->tonuModel());
+        for (auto it = set.begin(); it != set.end(); ++it) {
+            QVariant value = it.value();
+            if (value.toString() == "DEST" || value.toString() == "LOC")
+                value = QString::number(yard);
+            QVERIFY(tonu->setProperty(it.key().toUtf8().constData(), value));
+        }
+        server().clearRequestLog();
+        order->markTonu();
+        QTRY_VERIFY(!tonu->processing());
+        QTRY_VERIFY(!order->loading());
+        const QVariantList log = server().requestLog(QStringLiteral("orders/%1/mark-tonu").arg(id));
+        QCOMPARE(log.size(), 1);
+        const QVariantMap body = log.first().toMap().value("body").toMap();
+        QCOMPARE(body.keys(), sent);
+        if (sent.contains("movementDestinationId"))
+            QCOMPARE(body.value("movementDestinationId").toLongLong(), yard);
+        if (sent.contains("driverAccountId"))
+            QCOMPARE(body.value("driverAccountId").toInt(), 7);
+        QCOMPARE(storedStatus(id), QStringLiteral("TONU"));
+        // The values stay for the next marking.
+        for (auto it = set.begin(); it != set.end(); ++it)
+            if (it.value().typeId() == QMetaType::Double)
+                QCOMPARE(tonu->property(it.key().toUtf8().constData()), it.value());
+    }
+
     // Kept last: it signs in as other users.
     void rightsOfTheOperations()
     {
