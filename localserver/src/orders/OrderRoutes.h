@@ -111,6 +111,14 @@ private:
             m_legsChanged(tenantId, orderId);
     }
 
+    // Connecting (OrderConnectRoutes.cpp): POST orders/<id>/connect
+    // {"truckId" | "carrierId", "dispatched", "startPointLocationId",
+    // "startPointDate", "macropointOrder"}, orders/<id>/disconnect (right 54);
+    // POST edi-tenders/<t>/accept, reject {"reason", "description"}, retrieve.
+    bool connectOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+        const std::string &what, const httplib::Request &req, httplib::Response &res);
+    bool tenderOperation(const Session &session, const RecordTarget &target, const httplib::Request &req,
+        httplib::Response &res);
     // Dispatch (OrderDispatchRoutes.cpp): GET orders/<id>/stops/dispatch-info,
     // the order's assets and hazardous class with the truck's previous order;
     // POST orders/<id>/rollback {"stopId"}, the latest dispatched stop back

@@ -111,6 +111,8 @@ bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &ta
 {
     static constexpr std::array<std::string_view, 8> operations { "invoice", "complete", "hold", "unhold",
         "clear", "void", "rollback", "mark-tonu" };
+    if (connectOperation(session, target, id, what, req, res))
+        return true;
     if (req.method != "POST" || std::find(operations.begin(), operations.end(), what) == operations.end())
         return false;
     const ListScope &scope = target.scope;

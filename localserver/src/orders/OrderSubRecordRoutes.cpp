@@ -61,7 +61,7 @@ bool OrderRoutes::subRecordOperation(
     const std::string &tenantId = target.scope.tenantId;
     const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
     const auto company = m_companies.of(tenantId);
-    if (dispatchInfo(target, req, res))
+    if (dispatchInfo(target, req, res) || tenderOperation(session, target, req, res))
         return true;
 
     // orders/<id>/add-ltl, orders/<id>/delete-ltl {"ltlOrderId"}
