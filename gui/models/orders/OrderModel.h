@@ -703,6 +703,18 @@ private:
     void sendClear(bool voiding, bool clearAssets, bool clearAccessorials, bool clearExtraPay);
     QString rolledBackStatusText(Status rollBackToStatus) const;
 
+    // Connect, distance and tender operations (OrderModelOperations.cpp).
+    void connectRequest(const HttpParams &params);
+    void handleConnectReply(const HttpResult &result);
+    void handleAcceptOrReject(const HttpResult &result, bool accepted);
+    // The number of the latest distance request; older answers are dropped.
+    quint64 distanceRequestSerial = 0;
+
+public:
+    // Reads the state of the order's tender again (the order reply asks for it).
+    void checkUpdateFromEdi();
+
+private:
     // Sub-record operations (OrderModelSubRecords.cpp).
     void setRouteChanged();
     void reloadStops();
