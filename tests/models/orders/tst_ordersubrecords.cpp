@@ -132,12 +132,23 @@ private Q_SLOTS:
         QStringList ids;
         const qint64 id = orderWithStops(ids);
         auto order = loaded(id, 4);
+        const QVariantList earlier = server().events(session->tenant());
+        const qint64 after = earlier.isEmpty() ? 0 : earlier.last().toMap().value("id").toLongLong();
         QSignalSpy selected(order.get(), &OrderModel::selectStopRow);
         order->moveStopUp(3);
         QVERIFY(!order->property("stopsLoaded").toBool());
         QVERIFY(selected.wait(10000));
         QCOMPARE(selected.first().at(0).toInt(), 2);
         QCOMPARE(order->stopsModel()->rowId(2), ids[3]);
+        // The order's legs changed: its clients are told.
+        const auto legsChanged = [&] {
+            for (const QVariant &event : server().events(session->tenant(), after))
+                if (event.toMap().value("action").toInt() == 1150
+                    && event.toMap().value("data").toMap().value("orderId").toLongLong() == id)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(legsChanged());
 
         // Past the dispatched stop: refused, and the stop buttons come back.
         QSignalSpy errors(order.get(), &EditModel::error);
