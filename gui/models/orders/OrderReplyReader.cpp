@@ -165,6 +165,7 @@ void OrderReplyReader::apply(OrderModel &o, const QVariantMap &row)
         o.setTenderStatus(v("tender.status").toInt());
         if (store(o.m_tenderRejected, v("tender.rejected").toBool()))
             Q_EMIT o.tenderRejectedChanged();
+        o.checkUpdateFromEdi();
     }
     if (store(o.m_hold, v("hold").toBool()))
         Q_EMIT o.holdChanged();

@@ -10,6 +10,13 @@ class HttpEdiTenderRequest : public HttpRequest
 public:
     explicit HttpEdiTenderRequest(QObject *parent = nullptr);
 
+    // The answers to a tender (HttpEdiTenderRequestActions.cpp): POST
+    // "edi-tenders/<id>/accept", ".../reject" with the reason code and its
+    // text, ".../retrieve" for its state; the reply arrives through finished().
+    void accept(uint id);
+    void reject(uint id, const QString &reason);
+    void retrieve(uint id);
+
 protected:
     QSharedPointer<HttpResult> createResult(QObject *parent) const override;
 };

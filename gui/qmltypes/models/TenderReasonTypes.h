@@ -1,0 +1,13 @@
+#pragma once
+
+#include "models/tenders/RejectReasonsModel.h"
+
+#include <QQmlEngine>
+
+// The reason codes a reject dialog's field suggests; each field makes its own.
+struct RejectReasonsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(RejectReasonsModel)
+    QML_NAMED_ELEMENT(RejectReasonsModel)
+};
