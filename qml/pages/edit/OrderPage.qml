@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtQuick.Layouts
-import ferrow.components
+import qml
+import ferrow.enums
 import ferrow.models
 import ferrow.utils
-import qml
 
 // The record page of one order or quote: thirteen tabs beside the form,
 // each tab's table made on its first click, the pop-ups in which the
@@ -42,7 +41,7 @@ EditPage {
         }
         OrderTabElement {
             counter: page.editModel.ltlModel.totalCount
-            enabled: page.editModel.type === Order.General && !general.isTender
+            enabled: page.editModel.type === Order.Type.General && !general.isTender
             iconName: "tab_ltl"
             text: qsTr("LTL")
             tip: qsTr("Assign LTL Orders to this General Order")
@@ -89,7 +88,7 @@ EditPage {
         }
         OrderTabElement {
             counter: page.editModel.unapprovedBidsCount
-            enabled: page.editModel.type === Order.General
+            enabled: page.editModel.type === Order.Type.General
             iconName: "tab_bids"
             text: qsTr("Bids")
             tip: qsTr("Add Bids to the Order. Brokerage operation where you are getting bids from different carriers")
@@ -115,7 +114,7 @@ EditPage {
         }
         OrderTabElement {
             counter: page.editModel.iftaModel.totalCount
-            enabled: page.editModel.type === Order.General || (page.editModel.type === Order.Suborder && page.editModel.iftaModel.totalCount > 0)
+            enabled: page.editModel.type === Order.Type.General || (page.editModel.type === Order.Type.Suborder && page.editModel.iftaModel.totalCount > 0)
             iconName: "ifta"
             text: qsTr("IFTA")
             tip: qsTr("Check the Order miles driven in each State used for the IFTA  Report")

@@ -3,6 +3,9 @@
 #include "common/SessionFixture.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonDocument>
@@ -39,6 +42,16 @@ public:
     {
         const QVariantList stored = m_session.server().addRecords(m_session.tenant(), path, fields);
         return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
+    }
+    // A record posted to the service as the signed-in user; its id, or "".
+    Q_INVOKABLE QString post(const QString &path, const QVariantMap &fields)
+    {
+        HttpRequest request;
+        request.post(path, HttpParams(fields));
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        return result.isSuccess() && result.parser
+            ? result.parser->first().value(QStringLiteral("id")).toString()
+            : QString();
     }
     // A stored record as the service holds it.
     Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const

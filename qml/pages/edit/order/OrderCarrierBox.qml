@@ -1,11 +1,11 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import qml
 
 // The carrier the order is brokered to, with its dispatch, phone, driver
 // and equipment; takes no room while no carrier is set.
-GroupBox {
+T.GroupBox {
     id: root
 
     required property var editModel
@@ -40,7 +40,10 @@ GroupBox {
             onFieldValuesChanged: root.editModel.carrierPhone = String(helper.fieldValue("phoneNumber") ?? "")
 
             TapHandler {
+                // The window factory is the program's singleton.
+                // qmllint disable
                 onDoubleTapped: WindowFactory.openEditView("carriers", root.editModel.carrierId)
+                // qmllint enable
             }
         }
         Label {

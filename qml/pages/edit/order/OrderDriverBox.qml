@@ -1,13 +1,13 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.enums
 import ferrow.validators
-import qml
 
 // The assets dispatch gave the order (driver, co-driver, truck, trailer)
 // and where and when the truck starts; takes no room while none is set.
-GroupBox {
+T.GroupBox {
     id: root
 
     required property var editModel
@@ -45,7 +45,10 @@ GroupBox {
             visible: root.general.isSet(root.editModel.driverId)
 
             TapHandler {
+                // The window factory is the program's singleton.
+                // qmllint disable
                 onDoubleTapped: WindowFactory.openEditView("drivers", root.editModel.driverId)
+                // qmllint enable
             }
         }
         Label {
@@ -65,7 +68,10 @@ GroupBox {
             visible: root.general.isSet(root.editModel.coDriverId)
 
             TapHandler {
+                // The window factory is the program's singleton.
+                // qmllint disable
                 onDoubleTapped: WindowFactory.openEditView("drivers", root.editModel.coDriverId)
+                // qmllint enable
             }
         }
         Label {
@@ -86,7 +92,10 @@ GroupBox {
             visible: root.general.isSet(root.editModel.truckId)
 
             TapHandler {
+                // The window factory is the program's singleton.
+                // qmllint disable
                 onDoubleTapped: WindowFactory.openEditView("trucks", root.editModel.truckId)
+                // qmllint enable
             }
         }
         Label {
@@ -107,7 +116,10 @@ GroupBox {
             visible: root.general.isSet(root.editModel.trailerId)
 
             TapHandler {
+                // The window factory is the program's singleton.
+                // qmllint disable
                 onDoubleTapped: WindowFactory.openEditView("trailers", root.editModel.trailerId)
+                // qmllint enable
             }
         }
         Label {

@@ -1,7 +1,7 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.enums
 import ferrow.models
 import ferrow.utils
 import ferrow.validators
@@ -9,7 +9,7 @@ import ferrow.validators
 // What the customer pays and the driver earns, the margin, the accessorial
 // fees and the invoice total, the cargo value, the miles and the rates per
 // mile.
-GroupBox {
+T.GroupBox {
     id: root
 
     required property var editModel

@@ -1,9 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import ferrow.components
 import ferrow.enums
 import ferrow.utils
-import qml
 
 // The order's form: the status row, shipper and consignee, then three
 // columns (load and tracking; groups, billing, assets and carrier; money

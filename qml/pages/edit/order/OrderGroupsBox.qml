@@ -5,12 +5,11 @@ import ferrow.components
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
-import qml
 
 // Who plans and entered the order, its groups, the invoicing company, the
 // bill-to customer with its rating, comments, billing method and type, the
 // invoice number and the customer's sales people.
-GroupBox {
+T.GroupBox {
     id: root
 
     required property bool billingInfoLoaded
@@ -136,7 +135,10 @@ GroupBox {
             visible: root.general.isSet(root.editModel.generalOrderId)
 
             TapHandler {
+                // The window factory is the program's singleton.
+                // qmllint disable
                 onDoubleTapped: WindowFactory.openEditView("orders", root.editModel.generalOrderId)
+                // qmllint enable
             }
         }
         Label {
@@ -177,9 +179,18 @@ GroupBox {
                 objectName: "billToField"
                 table: "customers"
 
+                // The service names the method and type by their keys.
+                function code(value, keys) {
+                    const key = keys.indexOf(String(value));
+                    return key > 0 ? key : Number(value) || 0;
+                }
+                function plain(value) {
+                    return value === undefined || value === null ? "" : String(value);
+                }
+
                 onFieldValuesChanged: {
                     if (root.general.isSet(itemId))
-                        root.editModel.setBillingInfo(String(helper.fieldValue("creditRating") ?? ""), String(helper.fieldValue("comments") ?? ""), Number(helper.fieldValue("billingType")) || 0, Number(helper.fieldValue("billingMethod")) || 0);
+                        root.editModel.setBillingInfo(plain(helper.fieldValue("creditRating")), plain(helper.fieldValue("comments")), code(helper.fieldValue("billingType"), ["", "Factoring", "Direct"]), code(helper.fieldValue("billingMethod"), ["", "Prepaid", "Collect", "COD"]));
                 }
             }
             TextField {

@@ -5,12 +5,11 @@ import ferrow.components
 import ferrow.models
 import ferrow.utils
 import ferrow.validators
-import qml
 
 // What is carried and with what: load numbers, commodity, weight, equipment
 // with its hazardous class and temperature, the ETA or last free day, the
 // released trailers and the tarp.
-GroupBox {
+T.GroupBox {
     id: root
 
     required property var editModel
@@ -43,7 +42,10 @@ GroupBox {
             visible: root.general.isTender
 
             TapHandler {
+                // The window factory is the program's singleton.
+                // qmllint disable
                 onDoubleTapped: WindowFactory.openEditView("tenders", root.editModel.tenderId)
+                // qmllint enable
             }
         }
         Label {

@@ -3,12 +3,11 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.validators
-import qml
 
 // The shipper (first pick-up) or the consignee (final delivery) of the
 // order: the place, its address and comments, the scheduled and actual
 // time windows, the time zone and the phone, and the Blind Shipments lock.
-Frame {
+T.Frame {
     id: root
 
     // "Pickup" or "Delivery": the model's properties of this box.
@@ -98,12 +97,17 @@ Frame {
 
                 TapHandler {
                     onDoubleTapped: {
+                        // The window factory is the program's singleton.
+                        // qmllint disable
                         if (root.general.isSet(root.locationId))
                             WindowFactory.openEditView("locations", root.locationId);
+                        // qmllint enable
                     }
                 }
             }
             Image {
+                id: commentsIcon
+
                 readonly property string comments: root.editModel[root.lower + "Comments"]
 
                 Layout.preferredHeight: 40
@@ -116,7 +120,7 @@ Frame {
                     id: commentsHover
                 }
                 T.ToolTip {
-                    text: parent.comments
+                    text: commentsIcon.comments
                     visible: commentsHover.hovered
                 }
             }

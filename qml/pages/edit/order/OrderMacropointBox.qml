@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.enums
@@ -7,7 +8,7 @@ import ferrow.validators
 // Tracking of the load by Macropoint: whether a tracking order is made with
 // the save, when tracking starts, how long it runs, how often the place is
 // asked for and who gets the e-mails.
-GroupBox {
+T.GroupBox {
     id: root
 
     required property var editModel

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Layouts
 import ferrow.components
 import ferrow.components.dialogs
 
@@ -11,6 +10,8 @@ Item {
     id: root
 
     readonly property alias confirmChangeStartPointDialog: startPointLoader
+    // The dialogs' fields are no edits of the order.
+    readonly property bool ignoreEditTracking: true
     required property var editModel
     readonly property alias holdReasonPopup: holdReasonLoader
     readonly property alias invoiceDateDialog: invoiceDateLoader
@@ -33,6 +34,8 @@ Item {
         id: messageLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: MessageDialog {
             id: alertDialog
 
@@ -50,11 +53,14 @@ Item {
             onAboutToHide: alertDialog.popupOpened(false, 0, 0)
             onAboutToShow: alertDialog.popupOpened(true, 500, 500)
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: holdReasonLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: TextAreaDialog {
             anchors.centerIn: T.Overlay.overlay
             maximumLength: 200
@@ -64,11 +70,14 @@ Item {
 
             onAccepted: root.editModel.orderHold(text)
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: saveWithoutRateLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: T.Dialog {
             anchors.centerIn: T.Overlay.overlay
             modal: true
@@ -87,11 +96,14 @@ Item {
                 wrapMode: Text.WordWrap
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: startPointLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: T.Dialog {
             id: startPointDialog
 
@@ -120,11 +132,14 @@ Item {
                 wrapMode: Text.WordWrap
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: invoiceDateLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: DateDialog {
             anchors.centerIn: T.Overlay.overlay
             modal: true
@@ -136,5 +151,6 @@ Item {
 
             onValueAccepted: value => root.editModel.orderInvoice(value)
         }
+        // qmllint enable unqualified
     }
 }

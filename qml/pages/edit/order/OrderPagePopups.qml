@@ -9,6 +9,9 @@ Item {
     id: root
 
     readonly property alias addExtraPayPopup: extraPayLoader
+    // The records edited in here have models of their own: their fields
+    // are no edits of the order.
+    readonly property bool ignoreEditTracking: true
     readonly property alias bidsPopup: bidsLoader
     readonly property alias chargesPopup: chargesLoader
     readonly property alias dispatchEmptyMovePopup: emptyMoveLoader
@@ -77,6 +80,8 @@ Item {
         id: stopsLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             editName: "order_stop"
             height: 690
@@ -100,11 +105,14 @@ Item {
                 root.editModel.updateStopsTable(true);
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: extraPayLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             closeOnSave: false
             editName: "driver_charges"
@@ -131,11 +139,14 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: expressCodesLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             closeOnSave: false
             editName: "express_codes"
@@ -149,11 +160,14 @@ Item {
                 root.tabs.expressCodes.open();
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: chargesLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             editName: "order_charges"
             height: 450
@@ -177,11 +191,14 @@ Item {
                 root.editModel.historyModel.select();
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: bidsLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             editName: "order_bids"
             height: 180
@@ -194,11 +211,14 @@ Item {
             }
             onSaved: root.tabs.bids.open()
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: filesLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             editName: "order_files"
             height: 230
@@ -212,11 +232,14 @@ Item {
                 root.tabs.files.open();
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: movementLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             editName: "movements"
             height: 400
@@ -240,11 +263,14 @@ Item {
                 order.updateIFTATable();
             }
         }
+        // qmllint enable unqualified
     }
     Loader {
         id: emptyMoveLoader
         active: false
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: OrderRecordPopup {
             editName: "dispatch_empty_move"
             height: 350
@@ -259,5 +285,6 @@ Item {
                 root.editModel.historyModel.select();
             }
         }
+        // qmllint enable unqualified
     }
 }

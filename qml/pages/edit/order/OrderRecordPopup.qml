@@ -52,6 +52,8 @@ T.Popup {
         height: root.pageHeight
         width: root.pageWidth
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: EditViewPage {
             closeOnSave: root.closeOnSave
             name: root.editName
@@ -59,6 +61,7 @@ T.Popup {
             onClose: root.close()
             onSaved: root.saved(this)
         }
+        // qmllint enable unqualified
 
         onLoaded: root.pageMade(item)
     }

@@ -59,7 +59,7 @@ GridLayout {
             objectName: "dispatchedBox"
             text: qsTr("Dispatched")
             toolTipText: qsTr("Dispatched orders are sent to driver app")
-            visible: root.editModel.type === Order.General
+            visible: root.editModel.type === Order.Type.General
         }
         CheckBox {
             id: powerOnlyBox
@@ -73,7 +73,7 @@ GridLayout {
         CheckBox {
             bindingProperty: "ltl"
             bindingTarget: root.editModel
-            enabled: root.editModel.type === Order.General && !root.general.isSet(root.editModel.carrierId)
+            enabled: root.editModel.type === Order.Type.General && !root.general.isSet(root.editModel.carrierId)
             objectName: "ltlBox"
             text: qsTr("LTL")
             toolTipText: enabled ? qsTr("Make the current Order an LTL Order (Less than Truckload) (allows connecting this Order to a different Order)") : qsTr("LTL functions are forbidden for brokerage functionality")

@@ -34,11 +34,14 @@ Item {
         active: false
         anchors.fill: parent
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: ColumnLayout {
             Label {
                 Layout.alignment: Qt.AlignTop
                 text: root.table ? qsTr("%1: %2").arg(root.text).arg(root.table.totalCount) : root.text
             }
         }
+        // qmllint enable unqualified
     }
 }
