@@ -150,6 +150,9 @@ TEST_F(Orders, TrackingWindowAndLocationInfo)
     EXPECT_EQ(shipper.json["timeZone"], 6);
     EXPECT_EQ(shipper.json["address"], ", Chicago, IL");
     EXPECT_EQ(send("POST", "locations/create-by-zip", { { "zip", "00000" } }).status, 404);
+    // Text that merely holds a ZIP code names no place.
+    for (const char *text : { "Dock 12345", "123456", "1234", "K1A0B1" })
+        EXPECT_EQ(send("POST", "locations/create-by-zip", { { "zip", text } }).status, 400) << text;
 }
 
 TEST(OrderRules, KeyNamesOfTheClientsEnumerations)

@@ -501,6 +501,19 @@ QHash<QString, Drawing> catalogue()
             },
             10, 10);
     });
+    // The Blind Shipments lock of an order's shipper or consignee: a padlock.
+    addImage(QStringLiteral("images/lock"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(6.5, 3.5, 7, 8), 0, 180 * 16);
+            p.drawLine(QPointF(6.5, 7.5), QPointF(6.5, 9));
+            p.drawLine(QPointF(13.5, 7.5), QPointF(13.5, 9));
+            p.setPen(Qt::NoPen);
+            p.setBrush(Palette::ink);
+            p.drawRoundedRect(QRectF(4.5, 9, 11, 8), 1.5, 1.5);
+        });
+    });
     // The time field's clock and the opening-hours card's copy mark.
     addImage(QStringLiteral("images/clock"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

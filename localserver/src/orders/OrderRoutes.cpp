@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <regex>
 
 namespace localserver {
 namespace {
@@ -331,6 +332,10 @@ bool OrderRoutes::others(
         const std::string zip = textOf(body, "zip");
         if (zip.empty())
             throw HttpError::badRequest("\"zip\" is required.");
+        // Only a whole ZIP or Canadian postal code names a place.
+        static const std::regex zipCode("[0-9]{5}|[A-Za-z][0-9][A-Za-z] [0-9][A-Za-z][0-9]");
+        if (!std::regex_match(zip, zipCode))
+            throw HttpError::badRequest("\"" + zip + "\" is no ZIP or postal code.");
         ListRequest request;
         request.search = { { "zip", { { "$eq", zip } } } };
         const auto zips

@@ -29,6 +29,7 @@ constexpr ListField customersFields[] {
     { "creditRating", FieldType::Text, "CustomerRating1,CustomerRating2" },
     { "billingMethod", FieldType::Text, "Prepaid,Collect" },
     { "billingType", FieldType::Text, "Factoring,Direct" },
+    { "comments", FieldType::Text },
     { "paymentTerms", FieldType::Text, "CustomerPaymentTerms1,CustomerPaymentTerms2" },
     { "mailOnly", FieldType::Bool },
     { "blacklisted", FieldType::Bool },

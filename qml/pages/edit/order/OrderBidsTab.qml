@@ -1,0 +1,7 @@
+import QtQuick
+
+// The carriers' bids on the order.
+OrderTabPlaceholder {
+    table: editModel.bidsModel
+    text: qsTr("Bids")
+}
