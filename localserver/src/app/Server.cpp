@@ -20,6 +20,7 @@
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
+#include "dispatch/TruckMapRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
@@ -158,6 +159,7 @@ struct Server::Parts
         , commentAlerts(store, companies)
         , documentTypes(store, companies)
         , startPoints(store, companies)
+        , truckMap(store, companies)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
@@ -216,6 +218,7 @@ struct Server::Parts
     CommentAlertRoutes commentAlerts;
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
+    TruckMapRoutes truckMap;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
@@ -347,6 +350,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->commentAlerts.extension());
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
+    m->records.addExtension(m->truckMap.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
