@@ -29,8 +29,8 @@ TEST_F(TruckMap, EveryTruckWithItsLastPosition)
     ASSERT_EQ(trucks.size(), 10u);
     int withPosition = 0;
     for (const auto &row : trucks) {
-        for (const char *key : { "truckId", "unitNumber", "address", "lastDateUpdated", "driverName", "coDriverName",
-                 "trailerUnitNumber", "trailerType", "provider", "latitude", "longitude" })
+        for (const char *key : { "truckId", "unitNumber", "address", "lastDateUpdated", "driverName",
+                 "coDriverName", "trailerUnitNumber", "trailerType", "provider", "latitude", "longitude" })
             EXPECT_TRUE(row.contains(key)) << key << " in " << row.dump();
         EXPECT_TRUE(row["truckId"].is_number());
         if (row["latitude"].is_number() && row["longitude"].is_number())

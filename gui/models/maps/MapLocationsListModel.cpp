@@ -20,7 +20,8 @@ void MapLocationsListModel::addAddress(const QString &address)
     Q_EMIT locationsChanged();
 }
 
-void MapLocationsListModel::addLocation(const QString &name, const QString &address, const QGeoLocation &location)
+void MapLocationsListModel::addLocation(
+    const QString &name, const QString &address, const QGeoLocation &location)
 {
     if (!address.isEmpty())
         append(name, address, location);

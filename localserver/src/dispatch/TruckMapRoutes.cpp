@@ -38,16 +38,19 @@ RecordRoutes::Extension TruckMapRoutes::extension()
         request.sort = { { "unitNumber", false }, { "id", false } };
         const auto company = m_companies.of(tenantId);
         nlohmann::json rows = nlohmann::json::array();
-        for (const auto &truck :
-            queryRows(m_store, { m_store.kinds().find("trucks"), tenantId, {}, 0 }, request, company.list())) {
+        for (const auto &truck : queryRows(
+                 m_store, { m_store.kinds().find("trucks"), tenantId, {}, 0 }, request, company.list())) {
             if (truck.contains("active") && truck["active"].is_boolean() && !truck["active"].get<bool>())
                 continue;
             rows.push_back({ { "truckId", truck["id"] }, { "unitNumber", textOr(truck, "unitNumber") },
                 { "address", textOr(truck, "locationFullAddress") },
-                { "lastDateUpdated", truck.contains("locationDate") ? truck["locationDate"] : nlohmann::json() },
-                { "driverName", textOr(truck, "driverName") }, { "coDriverName", textOr(truck, "coDriverName") },
+                { "lastDateUpdated",
+                    truck.contains("locationDate") ? truck["locationDate"] : nlohmann::json() },
+                { "driverName", textOr(truck, "driverName") },
+                { "coDriverName", textOr(truck, "coDriverName") },
                 { "trailerUnitNumber", textOr(truck, "trailerUnitNumber") },
-                { "trailerType", textOr(truck, "trailerType") }, { "provider", textOr(truck, "eldProviderName") },
+                { "trailerType", textOr(truck, "trailerType") },
+                { "provider", textOr(truck, "eldProviderName") },
                 { "latitude", numberOrNull(truck, "latitude") },
                 { "longitude", numberOrNull(truck, "longitude") } });
         }
