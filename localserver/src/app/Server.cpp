@@ -47,6 +47,7 @@
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
 #include "orders/MovementRoutes.h"
+#include "orders/MovementWaypointRoutes.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
@@ -179,6 +180,7 @@ struct Server::Parts
         , rateConfs(store, companies)
         , legs(store, companies, events, accounts)
         , movements(legs)
+        , movementWaypoints(legs)
         , stops(legs)
         , eldPortal(accounts, cipher)
     { }
@@ -241,6 +243,7 @@ struct Server::Parts
     RateConfRoutes rateConfs;
     OrderLegs legs;
     MovementRoutes movements;
+    MovementWaypointRoutes movementWaypoints;
     StopRoutes stops;
     EldPortalRoutes eldPortal;
     Sinks sinks;
@@ -380,6 +383,7 @@ Server::Server(const ServerOptions &options)
         parts->orders.stopsMoved(orders, id);
     });
     m->records.addExtension(m->miles.extension());
+    m->records.addExtension(m->movementWaypoints.extension());
     m->records.addExtension(m->movements.extension());
     m->records.addExtension(m->stops.extension());
     m->stops.registerOn(m->api);
