@@ -40,8 +40,8 @@ TEST_F(MovementWaypoints, TheMovementWithItsOrderAndTruckMerged)
     const Reply merged
         = get(path, { { "relations", R"({"order":true,"truck":true})" }, { "mergeRelations", "true" } });
     ASSERT_EQ(merged.status, 200) << merged.body;
-    EXPECT_EQ(merged.json["order.status"], "Completed");
-    EXPECT_EQ(merged.json["truck.mpG"], 6.5);
+    EXPECT_EQ(merged.json["order"]["status"], "Completed");
+    EXPECT_EQ(merged.json["truck"]["mpG"], 6.5);
     EXPECT_EQ(merged.json["orderId"], order);
     EXPECT_EQ(merged.json["distance"], 12.5);
     EXPECT_TRUE(merged.json.contains("locked"));
@@ -49,7 +49,7 @@ TEST_F(MovementWaypoints, TheMovementWithItsOrderAndTruckMerged)
     EXPECT_EQ(
         get(path, { { "relations", R"({"nothing":true})" }, { "mergeRelations", "true" } }).status, 400);
     // Without merging the movement's own read answers.
-    EXPECT_FALSE(get(path).json.contains("order.status"));
+    EXPECT_FALSE(get(path).json.contains("order"));
 }
 
 TEST_F(MovementWaypoints, StructuredRoutesWithTheSavedOneComingBack)

@@ -37,13 +37,6 @@ nlohmann::json arrayOf(const nlohmann::json &record, const char *name)
     return it != record.end() && it->is_array() ? *it : nlohmann::json::array();
 }
 
-// Adds the record's fields as "<prefix>.<field>".
-void merge(nlohmann::json &answer, const std::string &prefix, const nlohmann::json &record)
-{
-    for (const auto &[key, value] : record.items())
-        answer[prefix + "." + key] = value;
-}
-
 // A stored point with the leg that ends at it: its own figures when it has
 // them, else those of the stored leg.
 nlohmann::json point(const nlohmann::json &stored, const nlohmann::json &leg, std::int64_t id)
@@ -129,8 +122,8 @@ nlohmann::json MovementWaypointRoutes::withRelations(
         if (wanted.is_boolean() && !wanted.get<bool>())
             continue;
         if (name == "order") {
-            if (const auto order = m_legs.order(tenantId, target.scope.ownerId))
-                merge(answer, "order", *order);
+            const auto order = m_legs.order(tenantId, target.scope.ownerId);
+            answer["order"] = order ? *order : nlohmann::json();
             continue;
         }
         const RelationSpec *relation = target.scope.kind->relation(name);
@@ -141,8 +134,7 @@ nlohmann::json MovementWaypointRoutes::withRelations(
         const auto record = related && kind
             ? m_legs.store().read({ kind, tenantId, {}, 0 }, related, m_legs.context(tenantId))
             : std::nullopt;
-        if (record)
-            merge(answer, name, *record);
+        answer[name] = record ? *record : nlohmann::json();
     }
     return answer;
 }

@@ -11,7 +11,8 @@ class OrderLegs;
 // The stored route of one movement, as the order page's map reads it:
 //   GET orders/<id>/movements/<m>?relations={"order":true,"truck":true}&mergeRelations=true
 //     the movement with "orderId", "generalOrderId" and the named related
-//     records' fields as flat keys ("order.status", "truck.mpG").
+//     records ("order", "truck": objects or null) beside its own fields,
+//     which the client reads as "order.status" and "truck.mpG".
 //   GET orders/<id>/movements/<m>/waypoints
 //     {"lockedWaypoints", "editableWaypoints", "lockedTollDistance",
 //      "lockedTollCost", "editableTollDistance", "editableTollCost"}: the
