@@ -48,6 +48,9 @@ Q_SIGNALS:
     void processingChanged();
 
 private:
+    // The benchmark times the handling of a whole reply.
+    friend struct TruckMapReplyBench;
+
     void loadTrucks();
     void handleReply(const HttpResult &result);
     void handleCheck(const QModelIndex &first, const QList<int> &roles);
