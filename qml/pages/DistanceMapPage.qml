@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.components.dialogs
 import ferrow.models
 import ferrow.utils
 
@@ -18,8 +19,8 @@ Page {
     readonly property alias locationsList: locationsList
     readonly property alias locationsModel: locationsModel
     readonly property alias mpgSlider: mpgSlider
-    readonly property alias tollCostRow: tollCostLabel.visible
-    readonly property alias tollDistanceRow: tollDistanceLabel.visible
+    // The toll rows: only a provider that reports tolls (Trimble) has them.
+    readonly property bool tollRowsShown: webMap.showTollInfo
     readonly property alias totalMilesText: totalMilesValue.text
     readonly property alias webMap: webMap
 
@@ -152,16 +153,15 @@ Page {
                     delegate: MapListMenuItemDelegate {
                         id: placeRow
 
-                        required property string extraText
                         required property int index
-                        required property string text
+                        required property var model
 
                         backgroundColor: "#374486"
                         deleteFeature: true
                         distanceText: page.distanceText(placeRow.index)
-                        extraText: placeRow.extraText
+                        extraText: model.extraText
                         lastItem: placeRow.index === locationsList.count - 1
-                        text: placeRow.text
+                        text: model.text
 
                         onClicked: locationsList.currentIndex = placeRow.index
                         onDeleteClicked: {
@@ -188,32 +188,30 @@ Page {
                         text: webMap.processing ? qsTr("Calculating...") : webMap.totalDistance.toLocaleString(Qt.locale(), "f", 3)
                     }
                     Label {
-                        id: tollDistanceLabel
                         color: "#FEFEFE"
                         font.pixelSize: 14
                         text: qsTr("Toll Distance:")
-                        visible: webMap.showTollInfo
+                        visible: page.tollRowsShown
                     }
                     Label {
                         color: "#FEFEFE"
                         font.bold: true
                         font.pixelSize: 14
                         text: webMap.processing ? qsTr("Calculating...") : webMap.tollDistance.toLocaleString(Qt.locale(), "f", 3)
-                        visible: webMap.showTollInfo
+                        visible: page.tollRowsShown
                     }
                     Label {
-                        id: tollCostLabel
                         color: "#FEFEFE"
                         font.pixelSize: 14
                         text: qsTr("Toll Cost:")
-                        visible: webMap.showTollInfo
+                        visible: page.tollRowsShown
                     }
                     Label {
                         color: "#FEFEFE"
                         font.bold: true
                         font.pixelSize: 14
                         text: webMap.processing ? qsTr("Calculating...") : MoneyConverter.money2String(webMap.tollCost, "", 2)
-                        visible: webMap.showTollInfo
+                        visible: page.tollRowsShown
                     }
                     Label {
                         color: "#FEFEFE"

@@ -130,18 +130,16 @@ Page {
                         delegate: ListMenuItemDelegate {
                             id: truckRow
 
-                            required property bool checked
-                            required property string extraText
                             required property int index
-                            required property string itemId
-                            required property string text
+                            readonly property string itemId: model.itemId
+                            required property var model
 
                             backgroundColor: "#374486"
                             checkable: true
-                            checked: truckRow.checked
-                            extraText: truckRow.extraText
+                            checked: model.checked
+                            extraText: model.extraText
                             height: 50
-                            text: truckRow.text
+                            text: model.text
                             width: ListView.view ? ListView.view.width : 0
                             wordWrapExtraText: Text.NoWrap
                             wordWrapText: Text.NoWrap

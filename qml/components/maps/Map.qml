@@ -9,12 +9,12 @@ import ferrow.components
 Item {
     id: root
 
-    property geoCoordinate center: QtPositioning.coordinate(41.829511, -87.7805177)
+    property var center: QtPositioning.coordinate(41.829511, -87.7805177)
     property string errorString: ""
     readonly property bool loaded: priv.ready
     readonly property alias notifier: mapNotifier
     property point pinAnchor: Qt.point(0.5, 1)
-    property geoCoordinate pinCoordinate: QtPositioning.coordinate()
+    property var pinCoordinate: QtPositioning.coordinate()
     property url pinSource: "qrc:/images/location.png"
     property MapPlugin plugin: MapPlugin {
     }
@@ -25,13 +25,13 @@ Item {
     function placePin() {
         if (!priv.ready)
             return;
-        if (pinCoordinate.isValid)
+        if (pinCoordinate && pinCoordinate.isValid)
             webView.runJavaScript("setPin(" + pinCoordinate.latitude + "," + pinCoordinate.longitude + "," + JSON.stringify(String(pinSource)) + "," + pinAnchor.x + "," + pinAnchor.y + ")");
         else
             webView.runJavaScript("clearPin()");
     }
     function showView() {
-        if (priv.ready && center.isValid)
+        if (priv.ready && center && center.isValid)
             webView.runJavaScript("setView(" + center.latitude + "," + center.longitude + "," + zoomLevel + ")");
     }
 

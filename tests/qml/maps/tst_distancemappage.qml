@@ -63,14 +63,12 @@ TestCase {
         compare(page.fuel(110, 5.5).toLocaleString(Qt.locale(), "f", 3), "20.000");
         page.mpgSlider.value = 0;
         compare(page.fuelText, "0.000");
-        verify(!page.tollCostRow, "no tolls from this provider");
-        verify(!page.tollDistanceRow);
+        verify(!page.tollRowsShown, "no tolls from this provider");
     }
     function test_c_tollRowsWithTolls() {
         signIn("dispatch@bluecanyon.example.com");
         openPage();
-        verify(page.tollDistanceRow);
-        verify(page.tollCostRow);
+        verify(page.tollRowsShown);
     }
 
     height: 500

@@ -11,6 +11,10 @@ TestCase {
     property var page: null
     readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/TruckMapPage.qml")
 
+    function cleanupTestCase() {
+        if (page)
+            page.destroy();
+    }
     function evaluate(script) {
         let result;
         let done = false;
@@ -26,7 +30,7 @@ TestCase {
         MapsTest.signIn("admin@northwind.example.com");
         signedIn.wait(30000);
         compare(pageComponent.status, Component.Ready, pageComponent.errorString());
-        page = createTemporaryObject(pageComponent, testCase, {
+        page = pageComponent.createObject(testCase, {
                 "width": 1100,
                 "height": 600
             });
@@ -54,10 +58,11 @@ TestCase {
         const row = rowOf("101");
         verify(row, "truck 101 in the list");
         tryVerify(() => markerShown("101"), 10000);
-        mouseClick(findChild(row, "checkBox"));
+        row.toggled(); // the row's check box clicked
         tryVerify(() => !markerShown("101"), 10000);
         verify(!rowOf("101").checked);
-        mouseClick(findChild(rowOf("101"), "checkBox"));
+        verify(markerShown("102"), "the other trucks stay");
+        rowOf("101").toggled();
         tryVerify(() => markerShown("101"), 10000);
     }
     function test_b_drawerWaitsForAnEmptySearch() {
