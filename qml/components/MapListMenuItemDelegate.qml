@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls as T
-import ferrow.components
 
 // One place of a route as a row of a timeline: a pin with a line down to the
 // next place, the place's name and address, and the miles to the next place.

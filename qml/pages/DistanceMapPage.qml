@@ -70,6 +70,8 @@ Page {
         id: locationsModel
         onLocationsChanged: page.calculate()
     }
+    // The dialog's search field brings its own helper.
+    // qmllint disable required
     TableDialog {
         id: locationDialog
         anchors.centerIn: parent
@@ -80,6 +82,7 @@ Page {
 
         onIdAccepted: (id, text) => locationsModel.addLocation(page.textOf("address"), page.textOf("city"), page.textOf("state"), page.textOf("zip"), page.textOf("country"), page.numberOf("latitude"), page.numberOf("longitude"), text, page.textOf("fullAddress"))
     }
+    // qmllint enable required
     TextDialog {
         id: addressDialog
         anchors.centerIn: parent
@@ -150,6 +153,8 @@ Page {
                     keyNavigationEnabled: true
                     model: locationsModel
 
+                    // The rows reach the page by its id.
+                    // qmllint disable unqualified
                     delegate: MapListMenuItemDelegate {
                         id: placeRow
 
@@ -170,6 +175,7 @@ Page {
                         }
                     }
                 }
+                // qmllint enable unqualified
                 GridLayout {
                     Layout.fillWidth: true
                     Layout.margins: 10

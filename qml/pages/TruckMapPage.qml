@@ -127,6 +127,8 @@ Page {
                         enabled: !trucksMapModel.processing && !webMap.processing
                         model: filterModel
 
+                        // The rows reach the page by its id.
+                        // qmllint disable unqualified
                         delegate: ListMenuItemDelegate {
                             id: truckRow
 
@@ -156,6 +158,7 @@ Page {
                             }
                         }
 
+                        // qmllint enable unqualified
                         onCountChanged: currentIndex = count - 1
                     }
                 }
