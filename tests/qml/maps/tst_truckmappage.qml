@@ -86,7 +86,7 @@ TestCase {
         waitIdle();
         tryVerify(() => {
                 const at = markerAt("102");
-                return at !== null && Math.abs(at[0] - 44.9778) < 1e-6 && Math.abs(at[1] + 93.265) < 1e-6;
+                return !!at && Math.abs(at[0] - 44.9778) < 1e-6 && Math.abs(at[1] + 93.265) < 1e-6;
             }, 15000);
         compare(rowOf("102").extraText, "Minneapolis, MN");
         verify(page.refreshTimer.running, "the next reload is planned");
