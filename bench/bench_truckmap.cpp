@@ -1,7 +1,8 @@
 // The truck map's list takes the fleet's last positions in one reply: for a
 // fleet of 2,000 trucks, from the reply's bytes to the last marker announced
 // (addTruck) at most 1.5 times what the generic parser needs for the same
-// reply alone, in the same run.
+// reply, in the same run: its parse alone, and its parse with every row read
+// once, as any list of the reply reads it.
 #include "models/planning/TruckMapListModel.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -69,6 +70,26 @@ void genericParser(benchmark::State &state)
     }
 }
 BENCHMARK(genericParser)->Unit(benchmark::kMillisecond);
+
+// The generic parser as a list reads it: the parse, then every row once.
+void genericParserEveryRow(benchmark::State &state)
+{
+    const QByteArray reply = fleetReply();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto result = resultWithBody(reply);
+        state.ResumeTiming();
+        result->parseResult();
+        int rows = 0;
+        for (auto row = result->parser->first(); !row.isEmpty(); row = result->parser->next())
+            ++rows;
+        benchmark::DoNotOptimize(rows);
+        state.PauseTiming();
+        result.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(genericParserEveryRow)->Unit(benchmark::kMillisecond);
 
 // The same parse, then the list filled and every marker announced.
 void replyToLastMarker(benchmark::State &state)
