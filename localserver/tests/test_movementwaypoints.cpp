@@ -46,8 +46,12 @@ TEST_F(MovementWaypoints, TheMovementWithItsOrderAndTruckMerged)
     EXPECT_EQ(merged.json["distance"], 12.5);
     EXPECT_TRUE(merged.json.contains("locked"));
     EXPECT_TRUE(merged.json.contains("generalOrderId"));
-    EXPECT_EQ(
-        get(path, { { "relations", R"({"nothing":true})" }, { "mergeRelations", "true" } }).status, 400);
+    // Without the order, the movement's form reads it as before.
+    const Reply form
+        = get(path, { { "relations", R"({"driverGroups":true})" }, { "mergeRelations", "true" } });
+    EXPECT_EQ(form.status, 200) << form.body;
+    EXPECT_TRUE(form.json.contains("driverGroups"));
+    EXPECT_FALSE(form.json.contains("order"));
     // Without merging the movement's own read answers.
     EXPECT_FALSE(get(path).json.contains("order"));
 }

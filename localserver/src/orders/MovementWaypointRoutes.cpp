@@ -73,6 +73,17 @@ double sum(const nlohmann::json &points, const char *name)
     return total;
 }
 
+bool wantsOrder(const httplib::Request &req)
+{
+    if (!req.has_param("relations"))
+        return false;
+    const auto named = JsonBody::parseValue(req.get_param_value("relations"));
+    if (!named || !named->is_object())
+        return false;
+    const auto it = named->find("order");
+    return it != named->end() && !(it->is_boolean() && !it->get<bool>());
+}
+
 } // namespace
 
 RecordRoutes::Extension MovementWaypointRoutes::extension()
@@ -87,7 +98,9 @@ RecordRoutes::Extension MovementWaypointRoutes::extension()
         if (!id)
             return false;
         if (target.rest.size() == 1) {
-            if (req.get_param_value("mergeRelations") != "true" || !req.has_param("relations"))
+            // Only the route map asks for the order; the movement's form
+            // reads its own relations through the movement's read.
+            if (req.get_param_value("mergeRelations") != "true" || !wantsOrder(req))
                 return false;
             sendJson(res, 200, withRelations(target, id, req));
         } else if (target.rest[1] == "waypoints") {
@@ -128,7 +141,7 @@ nlohmann::json MovementWaypointRoutes::withRelations(
         }
         const RelationSpec *relation = target.scope.kind->relation(name);
         if (!relation)
-            throw HttpError::badRequest("Unknown relation \"" + name + "\" for movements.");
+            continue; // read by the movement's own form, not here
         const std::int64_t related = keyOf(answer, relation->key.c_str());
         const RecordKind *kind = m_legs.store().kinds().find(relation->kind);
         const auto record = related && kind
