@@ -383,6 +383,22 @@ QHash<QString, Drawing> catalogue()
     addImage(QStringLiteral("images/close_white"), [](int scale) {
         return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0xfe, 0xfe, 0xfe), 2.0, 5); });
     });
+    // The pin of a place on a route's timeline.
+    addImage(QStringLiteral("images/location"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x0d, 0x98, 0xda));
+            QPainterPath pin;
+            pin.moveTo(10, 18.5);
+            pin.cubicTo(6, 13, 4, 10.5, 4, 7.5);
+            pin.cubicTo(4, 4, 7, 1.5, 10, 1.5);
+            pin.cubicTo(13, 1.5, 16, 4, 16, 7.5);
+            pin.cubicTo(16, 10.5, 14, 13, 10, 18.5);
+            p.drawPath(pin);
+            p.setBrush(QColor(0xfe, 0xfe, 0xfe));
+            p.drawEllipse(QPointF(10, 7.5), 2.5, 2.5);
+        });
+    });
     // The notification bell of the menu bar.
     addImage(QStringLiteral("images/notifications"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

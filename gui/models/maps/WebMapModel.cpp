@@ -152,6 +152,9 @@ void WebMapModel::addMarker(const QString &name, const QString &info, const QGeo
 void WebMapModel::drawMarkers()
 {
     for (auto it = markers.cbegin(); it != markers.cend(); ++it) {
+        // A truck that never reported a position has no place on the map.
+        if (!it->coordinate.isValid())
+            continue;
         Q_EMIT runJavaScript(
             QStringLiteral("addMarker(%1,%2,%3,%4);")
                 .arg(MapScript::text(it.key()), MapScript::text(MapScript::htmlText(it->info)),

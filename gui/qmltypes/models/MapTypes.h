@@ -1,9 +1,11 @@
 #pragma once
 
 #include "models/maps/GoogleWebMapModel.h"
+#include "models/maps/MapLocationsListModel.h"
 #include "models/maps/RoutesInterface.h"
 #include "models/maps/TrimbleWebMapModel.h"
 #include "models/maps/WebMapModel.h"
+#include "models/planning/TruckMapListModel.h"
 
 #include <QQmlEngine>
 
@@ -38,4 +40,20 @@ struct TrimbleWebMapModelForeign
     QML_FOREIGN(TrimbleWebMapModel)
     QML_NAMED_ELEMENT(TrimbleWebMapModel)
     QML_UNCREATABLE("Map models come from WebMapModelFactory.")
+};
+
+// The places of the distance calculator.
+struct MapLocationsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MapLocationsListModel)
+    QML_NAMED_ELEMENT(MapLocationsListModel)
+};
+
+// The trucks of the truck map.
+struct TruckMapListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TruckMapListModel)
+    QML_NAMED_ELEMENT(TruckMapListModel)
 };

@@ -27,6 +27,12 @@ public:
     static QString mapServicesHost();
     // FERROW_ELD_PORTAL_HOST: the ELD provider's portal, without a trailing "/".
     static QString eldPortalHost();
+    // The services behind the map of a single place (DeploymentSettingsMaps.cpp):
+    // FERROW_MAP_TILE_HOST, FERROW_MAP_ROUTING_HOST and FERROW_MAP_GEOCODING_HOST.
+    // The map draws outlines offline, so none of them is reached.
+    static QString mapTileHost();
+    static QString mapRoutingHost();
+    static QString mapGeocodingHost();
 
 private:
     static QString value(const char *name, const char *buildDefault);

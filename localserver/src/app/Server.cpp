@@ -21,6 +21,7 @@
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
+#include "dispatch/TruckMapRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
@@ -39,7 +40,6 @@
 #include "mail/EmailRoutes.h"
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
-#include "orders/OrderRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
@@ -47,7 +47,9 @@
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
 #include "orders/MovementRoutes.h"
+#include "orders/MovementWaypointRoutes.h"
 #include "orders/OrderLegs.h"
+#include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
 #include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
@@ -164,6 +166,7 @@ struct Server::Parts
         , commentAlerts(store, companies)
         , documentTypes(store, companies)
         , startPoints(store, companies)
+        , truckMap(store, companies)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
@@ -177,6 +180,7 @@ struct Server::Parts
         , rateConfs(store, companies)
         , legs(store, companies, events, accounts)
         , movements(legs)
+        , movementWaypoints(legs)
         , stops(legs)
         , eldPortal(accounts, cipher)
     { }
@@ -225,6 +229,7 @@ struct Server::Parts
     CommentAlertRoutes commentAlerts;
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
+    TruckMapRoutes truckMap;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
@@ -238,6 +243,7 @@ struct Server::Parts
     RateConfRoutes rateConfs;
     OrderLegs legs;
     MovementRoutes movements;
+    MovementWaypointRoutes movementWaypoints;
     StopRoutes stops;
     EldPortalRoutes eldPortal;
     Sinks sinks;
@@ -361,6 +367,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->commentAlerts.extension());
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
+    m->records.addExtension(m->truckMap.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
@@ -379,6 +386,7 @@ Server::Server(const ServerOptions &options)
         parts->orders.stopsMoved(orders, id);
     });
     m->records.addExtension(m->miles.extension());
+    m->records.addExtension(m->movementWaypoints.extension());
     m->records.addExtension(m->movements.extension());
     m->records.addExtension(m->stops.extension());
     m->stops.registerOn(m->api);

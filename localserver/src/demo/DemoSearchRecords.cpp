@@ -93,6 +93,26 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         const double places[][2] = { { 41.8827, -87.6379 }, { 32.7876, -96.7994 }, { 42.0086, -87.9969 } };
         for (std::size_t t = 0; t < trucks.size() && t < 3; ++t)
             update("trucks", trucks[t], { { "latitude", places[t][0] }, { "longitude", places[t][1] } });
+        // The rest of the fleet on the road, far from both clusters; the last
+        // truck has never reported a position.
+        const struct
+        {
+            double latitude, longitude;
+            const char *address;
+        } road[] = { { 39.7392, -104.9903, "Denver, CO 80202, US" },
+            { 33.7490, -84.3880, "Atlanta, GA 30303, US" }, { 35.1495, -90.0490, "Memphis, TN 38103, US" },
+            { 39.0997, -94.5786, "Kansas City, MO 64105, US" },
+            { 36.1627, -86.7816, "Nashville, TN 37201, US" },
+            { 35.4676, -97.5164, "Oklahoma City, OK 73102, US" } };
+        for (std::size_t t = 3; t + 1 < trucks.size() && t - 3 < std::size(road); ++t)
+            update("trucks", trucks[t],
+                { { "latitude", road[t - 3].latitude }, { "longitude", road[t - 3].longitude },
+                    { "locationFullAddress", road[t - 3].address },
+                    { "eldProviderName", t % 2 ? "Samsara" : "" },
+                    { "locationDate", datetime::civilFromDays(today) + "T12:00:00Z" } });
+        if (trucks.size() > 3)
+            update("trucks", trucks.back(),
+                { { "latitude", nullptr }, { "longitude", nullptr }, { "locationFullAddress", nullptr } });
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-search-records', '1')");
         seeded = true;
     });

@@ -1,0 +1,18 @@
+#include "MapPluginSettings.h"
+
+#include "tools/configuration/DeploymentSettings.h"
+
+QString MapPluginSettings::tileHost()
+{
+    return DeploymentSettings::mapTileHost();
+}
+
+QString MapPluginSettings::routingHost()
+{
+    return DeploymentSettings::mapRoutingHost();
+}
+
+QString MapPluginSettings::geocodingHost()
+{
+    return DeploymentSettings::mapGeocodingHost();
+}
