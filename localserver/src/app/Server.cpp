@@ -20,6 +20,7 @@
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
+#include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "eld/EldPortalRoutes.h"
@@ -178,6 +179,7 @@ struct Server::Parts
         , legs(store, companies, events, accounts)
         , movements(legs)
         , stops(legs)
+        , dispatch(legs)
         , eldPortal(accounts, cipher)
     { }
 
@@ -239,6 +241,7 @@ struct Server::Parts
     OrderLegs legs;
     MovementRoutes movements;
     StopRoutes stops;
+    DispatchRoutes dispatch;
     EldPortalRoutes eldPortal;
     Sinks sinks;
     int port = 0;
@@ -377,6 +380,7 @@ Server::Server(const ServerOptions &options)
     });
     m->records.addExtension(m->miles.extension());
     m->records.addExtension(m->movements.extension());
+    m->records.addExtension(m->dispatch.extension());
     m->records.addExtension(m->stops.extension());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);

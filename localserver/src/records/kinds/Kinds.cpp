@@ -17,6 +17,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     if (testKinds)
         all.push_back(testGridKind());
     addOrderLegFields(all);
+    addDispatchFields(all);
     addListFields(all);
     return all;
 }

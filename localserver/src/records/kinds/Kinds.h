@@ -26,6 +26,8 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 std::vector<RecordKind> describedKinds(bool testKinds = false);
 // The stops and movements of orders, with the fields their forms edit.
 void addOrderLegFields(std::vector<RecordKind> &kinds);
+// What dispatching an order records on its stops and trucks.
+void addDispatchFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
