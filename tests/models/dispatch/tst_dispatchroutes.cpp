@@ -248,18 +248,31 @@ private Q_SLOTS:
 
     void planningModeMessagesAndMiles()
     {
-        const QString id = fixture.order({ { "orderNumber", "DR-5" } }, { stop("Pickup", 1), stop("Delivery", 2) });
+        // Stops at places the map cannot find give no route.
+        const QString nowhere = fixture.create(QStringLiteral("locations"), { { "name", "Nowhere" } });
+        const QString lost = fixture.create(QStringLiteral("orders"), { { "orderNumber", "DR-5A" } });
+        HttpRequest stops;
+        stops.postBulk(QStringLiteral("orders/%1/stops").arg(lost),
+            { QVariantMap { { "type", "Pickup" }, { "locationId", nowhere.toUInt() } },
+                QVariantMap { { "type", "Delivery" }, { "locationId", nowhere.toUInt() } } });
+        QVERIFY(HttpTestSupport::waitForResult(stops).isSuccess());
         Model model;
-        QVERIFY(load(model, id));
+        QVERIFY(load(model, lost));
         QVERIFY(model.planningMode());
         QCOMPARE(savedText(model), QStringLiteral("Map is not available."));
         ComputedMap map;
         model.setWebMap(&map);
-        map.setComputed(Model::Editable, computed({ dock }, {}));
         QCOMPARE(savedText(model), QStringLiteral("Can't receive route distance, please check your location address"));
+
+        const QString id = fixture.order({ { "orderNumber", "DR-5" } }, { stop("Pickup", 1), stop("Delivery", 2) });
+        QVERIFY(load(model, id));
         map.setComputed(Model::Editable, computed({ dock, lot }, { 130 }));
         QCOMPARE(savedText(model), QString());
         QCOMPARE(fixture.server().requestCount(QStringLiteral("orders/*/preplanning-miles"), QStringLiteral("POST")), 1);
+        const QVariantList log = fixture.server().requestLog(QStringLiteral("orders/*/preplanning-miles"));
+        const QVariantList routes = log.last().toMap().value("body").toMap().value("routes").toList();
+        QCOMPARE(routes.size(), 1);
+        QCOMPARE(routes.first().toMap().value("distance").toDouble(), 130.0);
     }
 
     void dispatchBodyMessagesAndTheDelayedSaved()
