@@ -520,7 +520,9 @@ public:
     Q_INVOKABLE void deleteLTL(const QString &id);
     Q_INVOKABLE void deleteCharge(const QString &id);
     Q_INVOKABLE void deleteExpressCodes(const QString &id);
-    Q_INVOKABLE void deleteExtraPay(const QString &id);
+    // The driver of the extra-pay row (the co-driver's pay is his).
+    Q_INVOKABLE void deleteExtraPay(const QString &id, const QString &driverId);
+    Q_INVOKABLE bool isLastStopAfterDispatchedStop(const QString &id) const;
     Q_INVOKABLE void approveBids(const QString &id);
     Q_INVOKABLE void rejectBids(const QString &id);
     Q_INVOKABLE void deleteEmptyMove(uint id);
@@ -691,6 +693,22 @@ private:
     void addCarrierFields();
     void removeCarrierFields();
     void updateEtaFreeDayColor();
+
+    // Status operations (OrderModelStatus.cpp).
+    void setOperationFlag(bool &flag, void (OrderModel::*changed)(), bool value);
+    // A request whose reply reaches `handler` in a later turn of the event
+    // loop, and never once the model is gone.
+    HttpRequest *operationRequest(std::function<void(const HttpResult &)> handler);
+    bool hasOrderKey() const;
+    void sendClear(bool voiding, bool clearAssets, bool clearAccessorials, bool clearExtraPay);
+    QString rolledBackStatusText(Status rollBackToStatus) const;
+
+    // Sub-record operations (OrderModelSubRecords.cpp).
+    void setRouteChanged();
+    void reloadStops();
+    void moveStop(int selectedRow, int targetRow);
+    void handleStopMoveResult(const HttpResult &result, int row);
+    void changeLTL(const QString &id, bool add);
 
     // A request without parent that deletes itself once it has reported.
     static HttpRequest *newRequest();

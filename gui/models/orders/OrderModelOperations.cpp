@@ -1,31 +1,9 @@
 #include "OrderModel.h"
 
-// Status, connect and tender operations of the order. They are offered by
-// the page once their service calls come into the program; until then
+// Connect, distance and tender operations of the order. They are offered
+// by the page once their service calls come into the program; until then
 // each does nothing.
 
-void OrderModel::markDispatched()
-{ }
-void OrderModel::orderInvoice(const QDate &)
-{ }
-void OrderModel::orderComplete()
-{ }
-void OrderModel::orderAvailable()
-{ }
-void OrderModel::orderHold(const QString &)
-{ }
-void OrderModel::orderHold()
-{ }
-void OrderModel::orderClear(bool, bool, bool)
-{ }
-void OrderModel::orderVoid(bool, bool, bool)
-{ }
-void OrderModel::orderRollBack(OrderModel::Status)
-{ }
-void OrderModel::orderRollBack()
-{ }
-void OrderModel::markTonu()
-{ }
 void OrderModel::connectTruck(const QString &, const QString &, const QDateTime &, bool)
 { }
 void OrderModel::connectCarrier(const QString &)
@@ -54,6 +32,3 @@ QString OrderModel::getTenderStatusName() const
         return {};
     }
 }
-
-void OrderModel::updateAfterDispatch()
-{ }

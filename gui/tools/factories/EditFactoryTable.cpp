@@ -6,6 +6,7 @@
 #include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/orders/OrderBidsModel.h"
 #include "models/orders/OrderChargeModel.h"
+#include "models/orders/OrderDispatchModel.h"
 #include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderMovementModel.h"
@@ -107,7 +108,7 @@ const Entry entries[] = {
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
     { "order_bids", make<OrderBidsModel> },
     { "order_charges", make<OrderChargeModel> },
-    { "order_dispatch" }, // OrderDispatchModel
+    { "order_dispatch", make<OrderDispatchModel> },
     { "order_files", make<OrderFileModel> },
     { "order_groups" }, // OrderGroupsEditModel
     { "order_stop", make<OrderStopModel> },

@@ -375,6 +375,9 @@ Server::Server(const ServerOptions &options)
         [parts = m.get()](const RecordTarget &order, std::int64_t id, const nlohmann::json &stops) {
             parts->stops.addStops(order, id, stops);
         });
+    m->orders.setLegsChanged([parts = m.get()](const std::string &tenantId, std::int64_t id) {
+        parts->legs.legsChanged(tenantId, id);
+    });
     m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
         parts->orders.stopsMoved(orders, id);
     });

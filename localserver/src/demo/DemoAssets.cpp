@@ -207,8 +207,11 @@ void northwind(Assets &a)
 
     // NW-1002 came from an EDI load tender and waits for a truck.
     if (const std::int64_t order = a.find("orders", "orderNumber", "NW-1002")) {
-        const std::int64_t tender
-            = a.add("edi-tenders", nlohmann::json::array({ { { "status", 0 }, { "loadNumber", "EDI-77002" } } }))[0];
+        const std::int64_t tender = a.add("edi-tenders",
+            nlohmann::json::array({ { { "status", 0 }, { "loadNumber", "EDI-77002" },
+                { "warnings",
+                    { "Appointment not confirmed by the consignee",
+                        "Rate differs from the contract" } } } }))[0];
         a.update("orders", order, { { "tenderId", tender }, { "loadNumber", "EDI-77002" } });
     }
 

@@ -140,8 +140,13 @@ private:
                 continue;
             if (spec->name == "active" && creating)
                 continue; // the default: active
-            if (!spec->listed && isRelationKey(kind, spec->name))
-                continue; // a reference to another record: made numbers name none
+            if (!spec->listed && isRelationKey(kind, spec->name)) {
+                // A reference to another record: made numbers name none, so
+                // an empty one names the company's first record of that kind.
+                if (const std::int64_t id = creating ? 0 : firstRelated(kind, spec->name))
+                    out[spec->name] = id;
+                continue;
+            }
             out[spec->name] = value(spec->name, spec->type, field.codes, n);
         }
         if (creating) {
@@ -150,6 +155,22 @@ private:
                     out[spec.name] = value(spec.name, spec.type, nullptr, n);
         }
         return out;
+    }
+
+    std::int64_t firstRelated(const RecordKind &kind, const std::string &key) const
+    {
+        for (const RelationSpec &relation : kind.relations) {
+            if (relation.many || relation.key != key)
+                continue;
+            const RecordKind *other = m_store.kinds().find(relation.kind);
+            if (!other || other->owned)
+                return 0;
+            auto statement = m_store.database().prepare(
+                "SELECT id FROM \"" + other->table() + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+            statement.bind(1, m_tenantId);
+            return statement.step() ? statement.integer(0) : 0;
+        }
+        return 0;
     }
 
     static bool isRelationKey(const RecordKind &kind, const std::string &name)
@@ -226,6 +247,9 @@ bool DemoListRecords::seed(RecordStore &store, CompanyContext &companies)
             if (std::string_view(list.path) != "fuel-cards")
                 blue.fill(list, blueCanyonRows);
         }
+        // References to kinds filled after the one that holds them.
+        for (const ListKind &list : listKinds())
+            north.fill(list, northwindRows);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-list-records', '1')");
         seeded = true;
     });

@@ -61,6 +61,8 @@ RecordRoutes::Extension OrderRoutes::extension()
     return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
         const RecordKind &kind = *target.scope.kind;
+        if (subRecordOperation(session, target, req, res))
+            return true;
         if (!kind.owned && kind.path == "orders")
             return orders(session, target, req, res);
         if (kind.owned && kind.path == "charges" && target.scope.ownerKind == "orders" && req.method == "POST"
@@ -187,6 +189,8 @@ bool OrderRoutes::orders(
         return true;
     }
     const ListScope &scope = target.scope;
+    if (statusOperation(session, target, id, what, req, res))
+        return true;
     if (what == "macropoint" && (method == "GET" || method == "PUT")) {
         if (!macropointEnabled(scope.tenantId))
             throw HttpError::notFound("Tracking through Macropoint is not enabled for this company.");
@@ -421,6 +425,7 @@ void OrderRoutes::update(const Session &session, const RecordTarget &target, std
     normalize(body);
     body.erase("createdBy");
     body.erase("type");
+    checkStatusUpdate(session, stored, body);
     OrderRules::checkUpdate(stored, body, now());
     OrderRules::checkKeys(body);
     const auto member = m_accounts.membership(session.userId, session.tenantId);

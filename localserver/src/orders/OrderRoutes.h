@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace localserver {
@@ -50,6 +51,10 @@ public:
     void stopsMoved(const ListScope &orders, std::int64_t id) { computeMiles(orders, id); }
     // The paths outside the described kinds (IFTA miles, the order groups).
     void registerOn(Api &api);
+    // Told after a write changed an order's stops, movements or miles (the
+    // clients' event that the order's legs changed).
+    using LegsChanged = std::function<void(const std::string &tenantId, std::int64_t orderId)>;
+    void setLegsChanged(LegsChanged legsChanged) { m_legsChanged = std::move(legsChanged); }
 
 private:
     bool orders(const Session &session, const RecordTarget &target, const httplib::Request &req,
@@ -80,11 +85,54 @@ private:
     std::string now() const;
     void sendOrder(const ListScope &scope, std::int64_t id, int status, httplib::Response &res);
 
+    // Status operations (OrderStatusRoutes.cpp): POST orders/<id>/invoice
+    // {"date"}, complete, hold {"reason"}, unhold, clear and void (query
+    // flags "clearAssets", "clearAccessorials", "clearExtraPay") and
+    // rollback (one step back), mark-tonu {"customerRate"}; 409 where the order's status or hold
+    // forbids it, 403 without the right.
+    bool statusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+        const std::string &what, const httplib::Request &req, httplib::Response &res);
+    // A PUT that marks the order dispatched or rolls a TONU order back.
+    void checkStatusUpdate(const Session &session, const nlohmann::json &stored, const nlohmann::json &body);
+    void requireRight(const Session &session, int right, const std::string &message);
+    void clearOrder(const RecordTarget &target, std::int64_t id, bool clearAssets, bool clearAccessorials,
+        bool clearExtraPay, nlohmann::json &changes);
+
+    // Sub-records (OrderSubRecordRoutes.cpp): DELETE orders/<id>/stops/<s>,
+    // POST .../stops/<s>/move-up|move-down, orders/<id>/add-ltl|delete-ltl
+    // {"ltlOrderId"}, DELETE .../charges/<c>, POST .../bids/<b>/approve|reject,
+    // POST .../movements/<m>/delete-empty-move.
+    bool subRecordOperation(
+        const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    std::vector<nlohmann::json> stopsOf(const std::string &tenantId, std::int64_t orderId);
+    void legsChanged(const std::string &tenantId, std::int64_t orderId)
+    {
+        if (m_legsChanged)
+            m_legsChanged(tenantId, orderId);
+    }
+
+    // Connecting (OrderConnectRoutes.cpp): POST orders/<id>/connect
+    // {"truckId" | "carrierId", "dispatched", "startPointLocationId",
+    // "startPointDate", "macropointOrder"}, orders/<id>/disconnect (right 54);
+    // POST edi-tenders/<t>/accept, reject {"reason", "description"}, retrieve.
+    bool connectOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+        const std::string &what, const httplib::Request &req, httplib::Response &res);
+    bool tenderOperation(const Session &session, const RecordTarget &target, const httplib::Request &req,
+        httplib::Response &res);
+    // Dispatch (OrderDispatchRoutes.cpp): GET orders/<id>/stops/dispatch-info,
+    // the order's assets and hazardous class with the truck's previous order;
+    // POST orders/<id>/rollback {"stopId"}, the latest dispatched stop back
+    // to Available with its leg.
+    bool dispatchInfo(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void rollBackStop(const Session &session, const RecordTarget &target, std::int64_t id,
+        std::int64_t stopId, httplib::Response &res);
+
     RecordStore &m_store;
     CompanyContext &m_companies;
     AccountStore &m_accounts;
     RecordRoutes &m_records;
     NewStops m_newStops;
+    LegsChanged m_legsChanged;
 };
 
 } // namespace localserver

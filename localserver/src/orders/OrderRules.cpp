@@ -112,6 +112,9 @@ void OrderRules::checkUpdate(const nlohmann::json &stored, nlohmann::json &body,
         return;
     if (current == "Quote" && wanted == "Unassigned")
         return;
+    // A TONU order is rolled back by naming the status it returns to.
+    if (current == "TONU" && (wanted == "Unassigned" || wanted == "Assigned" || wanted == "InProgress"))
+        return;
     throw HttpError { 409,
         "The status of an order changes through its operations, not from " + current + " to " + wanted
             + "." };

@@ -9,8 +9,9 @@ std::vector<RecordKind> tenderKinds()
     tenders.path = "edi-tenders";
     tenders.fields = { indexed(withDefault(field("status", FieldType::Integer, "Status"), 0)),
         withDefault(field("accepted", FieldType::Bool, "Accepted"), false),
-        withDefault(field("rejected", FieldType::Bool, "Rejected"), false),
-        text("loadNumber", "Load number") };
+        withDefault(field("rejected", FieldType::Bool, "Rejected"), false), text("loadNumber", "Load number"),
+        // What the trading partner notes on the tender; its answers carry them.
+        field("warnings", FieldType::Json, "Partner warnings") };
     tenders.queryFilters = { { "status", "status", { "-1" } } };
     tenders.defaultSort = { "id||ASC" };
 

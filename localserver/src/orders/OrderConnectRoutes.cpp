@@ -1,0 +1,248 @@
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/OrderRoutes.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+
+// Giving an order its truck or carrier and taking them off again, and the
+// answers to the order's EDI load tender.
+
+namespace localserver {
+namespace {
+
+constexpr int connectRight = 54;
+
+std::string textOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t idOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+nlohmann::json keyOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+bool flagOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_boolean() && it->get<bool>();
+}
+
+nlohmann::json bodyObject(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *value;
+}
+
+} // namespace
+
+bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+    const std::string &what, const httplib::Request &req, httplib::Response &res)
+{
+    if (req.method != "POST" || (what != "connect" && what != "disconnect"))
+        return false;
+    requireRight(session, connectRight, "You may not connect or disconnect orders.");
+    const ListScope &scope = target.scope;
+    const auto company = m_companies.of(scope.tenantId);
+    const nlohmann::json stored = order(scope, id);
+    const std::string status = textOf(stored, "status");
+    const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"), scope.tenantId, "orders",
+        id };
+    const auto removeMovements = [&] {
+        for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list()))
+            m_store.remove(movements, idOf(row, "id"), &target.author);
+    };
+    nlohmann::json changes;
+    std::string warning;
+
+    if (what == "disconnect") {
+        if (status != "Assigned")
+            throw HttpError(409, "Only an Assigned order can be disconnected; this one is " + status + ".");
+        const auto stops = stopsOf(scope.tenantId, id);
+        if (flagOf(stored, "dispatched")
+            || std::any_of(stops.begin(), stops.end(),
+                [](const nlohmann::json &stop) { return textOf(stop, "status") != "Available"; }))
+            throw HttpError(409, "The order has been dispatched; roll it back first.");
+        changes = { { "status", "Unassigned" }, { "dispatched", false } };
+        for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
+            changes[asset] = nullptr;
+        m_store.transaction([&] {
+            removeMovements();
+            m_store.update(scope, id, changes, company.list(), &target.author);
+            computeMiles(scope, id);
+            writeHistory(scope, id, session.userId, "Unassign", "Disconnected");
+        });
+        sendOrder(scope, id, 200, res);
+        legsChanged(scope.tenantId, id);
+        return true;
+    }
+
+    if (status != "Unassigned")
+        throw HttpError(409, "Only an Unassigned order can be connected; this one is " + status + ".");
+    if (textOf(stored, "type") != "General" && !textOf(stored, "type").empty())
+        throw HttpError(409, "Only a general order can be connected.");
+    if (flagOf(stored, "hold"))
+        throw HttpError(409, "The order is on hold.");
+    const nlohmann::json body = bodyObject(req);
+    const std::int64_t truckId = idOf(body, "truckId");
+    const std::int64_t carrierId = idOf(body, "carrierId");
+    if (!truckId && !carrierId)
+        throw HttpError::badRequest("\"truckId\" or \"carrierId\" must name a truck or a carrier.");
+    std::string description;
+    if (truckId) {
+        const auto truck = m_store.read(
+            { m_store.kinds().find("trucks"), scope.tenantId, {}, 0 }, truckId, company.list());
+        if (!truck)
+            throw HttpError::notFound("No trucks record " + std::to_string(truckId) + ".");
+        const std::int64_t driver = idOf(*truck, "driverId");
+        const std::int64_t trailer
+            = flagOf(stored, "powerOnly") ? idOf(stored, "trailerId") : idOf(*truck, "trailerId");
+        std::int64_t start = idOf(body, "startPointLocationId");
+        if (!start)
+            start = idOf(*truck, "locationId");
+        changes = { { "truckId", truckId }, { "driverId", keyOrNull(driver) },
+            { "coDriverId", keyOrNull(idOf(*truck, "coDriverId")) }, { "trailerId", keyOrNull(trailer) },
+            { "carrierId", nullptr }, { "dispatched", flagOf(body, "dispatched") },
+            { "startPointLocationId", keyOrNull(start) },
+            { "startPointDate", body.value("startPointDate", nlohmann::json()) } };
+        if (trailer)
+            changes["powerOnly"] = false;
+        if (!driver)
+            warning = "The truck has no driver.";
+        description = "Truck " + textOf(*truck, "unitNumber") + " connected";
+    } else {
+        const auto carrier = m_store.read(
+            { m_store.kinds().find("carriers"), scope.tenantId, {}, 0 }, carrierId, company.list());
+        if (!carrier)
+            throw HttpError::notFound("No carriers record " + std::to_string(carrierId) + ".");
+        changes = { { "carrierId", carrierId }, { "truckId", nullptr }, { "driverId", nullptr },
+            { "coDriverId", nullptr }, { "trailerId", nullptr } };
+        description = "Carrier " + textOf(*carrier, "name") + " connected";
+    }
+    changes["status"] = "Assigned";
+    const auto tracking = body.find("macropointOrder");
+    if (tracking != body.end() && tracking->is_object()) {
+        nlohmann::json emailTo = nlohmann::json::array();
+        for (const auto &customer : tracking->value("emailToIds", nlohmann::json::array()))
+            emailTo.push_back({ { "id", customer } });
+        changes["macropoint"] = { { "startTracking", tracking->value("startTracking", nlohmann::json()) },
+            { "trackingDuration", tracking->value("trackingDuration", 0) },
+            { "trackingInterval", tracking->value("trackingInterval", 0) }, { "orderCreated", true },
+            { "emailTo", emailTo } };
+    }
+    m_store.transaction([&] {
+        removeMovements();
+        m_store.update(scope, id, changes, company.list(), &target.author);
+        // The truck runs empty from its start point to the first stop, then loaded over the stops.
+        const auto stops = stopsOf(scope.tenantId, id);
+        if (truckId && !stops.empty()) {
+            nlohmann::json leg = { { "truckId", truckId } };
+            for (const char *asset : { "trailerId", "driverId", "coDriverId" })
+                leg[asset] = changes[asset];
+            nlohmann::json empty = leg;
+            empty.update({ { "status", "Empty" }, { "locationId", changes["startPointLocationId"] },
+                { "locationEndId", stops.front().value("locationId", nlohmann::json()) },
+                { "orderStopEndId", idOf(stops.front(), "id") }, { "priority", 0 } });
+            m_store.create(movements, empty, company.list(), &target.author);
+            if (stops.size() > 1) {
+                nlohmann::json loaded = leg;
+                loaded.update({ { "status", "Loaded" },
+                    { "locationId", stops.front().value("locationId", nlohmann::json()) },
+                    { "locationEndId", stops.back().value("locationId", nlohmann::json()) },
+                    { "orderStopId", idOf(stops.front(), "id") },
+                    { "orderStopEndId", idOf(stops.back(), "id") }, { "priority", 1 } });
+                m_store.create(movements, loaded, company.list(), &target.author);
+            }
+        }
+        computeMiles(scope, id);
+        writeHistory(scope, id, session.userId, "PreAssign", description);
+    });
+    const auto connected = m_store.read(scope, id, company.list(), { "driver", "coDriver" });
+    m_records.changed(scope, *connected);
+    nlohmann::json item = *connected;
+    if (!item.contains("driverGroups") || item["driverGroups"].is_null())
+        item["driverGroups"] = nlohmann::json::array();
+    sendJson(res, 200, { { "items", nlohmann::json::array({ item }) }, { "warning", warning } });
+    legsChanged(scope.tenantId, id);
+    return true;
+}
+
+bool OrderRoutes::tenderOperation(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    if (target.scope.kind->owned || target.scope.kind->path != "edi-tenders" || req.method != "POST"
+        || rest.size() != 2 || (rest[1] != "accept" && rest[1] != "reject" && rest[1] != "retrieve"))
+        return false;
+    const std::int64_t tenderId = RecordRoutes::parseId(rest[0]);
+    const std::string &tenantId = target.scope.tenantId;
+    const auto company = m_companies.of(tenantId);
+    const auto tender = tenderId ? m_store.read(target.scope, tenderId, company.list()) : std::nullopt;
+    if (!tender)
+        throw HttpError::notFound("No edi-tenders record " + rest[0] + ".");
+    const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
+    ListRequest request;
+    request.search = { { "tenderId", { { "$eq", std::to_string(tenderId) } } } };
+    const auto rows = queryRows(m_store, orders, request, company.list());
+    if (rows.empty())
+        throw HttpError(409, "The tender belongs to no order.");
+    const std::int64_t orderId = idOf(rows.front(), "id");
+    static constexpr const char *statusKeys[] = { "Available", "Canceled", "", "", "Updated" };
+    const auto statusKey = [](const nlohmann::json &t) {
+        const auto it = t.find("status");
+        const std::int64_t value = it != t.end() && it->is_number_integer() ? it->get<std::int64_t>() : -1;
+        return value >= 0 && value < 5 ? std::string(statusKeys[value]) : std::string();
+    };
+    if (rest[1] == "retrieve") {
+        sendJson(res, 200,
+            { { "id", tenderId }, { "status", statusKey(*tender) },
+                { "rejected", flagOf(*tender, "rejected") }, { "accepted", flagOf(*tender, "accepted") } });
+        return true;
+    }
+    if (flagOf(*tender, "accepted") || flagOf(*tender, "rejected"))
+        throw HttpError(409, "The tender has been answered.");
+    if (statusKey(*tender) == "Canceled")
+        throw HttpError(409, "The tender was canceled.");
+    // The partner answers with what it noted on the tender.
+    nlohmann::json warnings = nlohmann::json::array();
+    if (const auto notes = tender->find("warnings"); notes != tender->end() && notes->is_array())
+        warnings = *notes;
+    const bool accept = rest[1] == "accept";
+    std::string reason;
+    if (!accept) {
+        const nlohmann::json body = bodyObject(req);
+        reason = textOf(body, "reason");
+        if (reason.empty())
+            throw HttpError::badRequest("\"reason\" must name a reject reason.");
+        if (textOf(body, "description").size())
+            reason += " " + textOf(body, "description");
+    }
+    m_store.transaction([&] {
+        m_store.update(target.scope, tenderId, { { accept ? "accepted" : "rejected", true } }, company.list(),
+            &target.author);
+        if (!accept)
+            m_store.update(
+                orders, orderId, { { "status", "Void" }, { "hold", false } }, company.list(), &target.author);
+        // Rejecting the tender voids its order; accepting changes nothing of the order.
+        if (!accept)
+            writeHistory(orders, orderId, session.userId, "OrderVoid", "Tender rejected: " + reason);
+    });
+    sendJson(res, 200, { { "id", tenderId }, { "warnings", warnings } });
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,324 @@
+#include "auth/Account.h"
+#include "auth/AccountStore.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/OrderRoutes.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+// The operations that move an order through its statuses, each checked
+// against the order's status, hold and the user's rights; each writes one
+// history entry.
+
+namespace localserver {
+namespace {
+
+constexpr int invoiceRight = 34;
+constexpr int completeRight = 35;
+constexpr int clearRight = 37;
+constexpr int voidRight = 38;
+constexpr int rollBackRight = 171;
+constexpr int rollBackFinalRight = 210; // roll back an invoiced or completed order
+constexpr int clearFinalRight = 212;    // clear an invoiced or completed order
+
+std::string textOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t idOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+bool flagOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_boolean() && it->get<bool>();
+}
+
+HttpError conflict(std::string message)
+{
+    return { 409, std::move(message) };
+}
+
+bool isFinal(std::string_view status)
+{
+    return status == "Invoiced" || status == "Completed";
+}
+
+// The status one step back, empty where an order cannot be rolled back.
+std::string rolledBack(std::string_view status, bool tonu)
+{
+    if (status == "InProgress" || status == "Void")
+        return "Unassigned";
+    if (status == "Delivered")
+        return "InProgress";
+    if (status == "Invoiced")
+        return tonu ? "TONU" : "Delivered";
+    if (status == "Completed")
+        return "Invoiced";
+    return {};
+}
+
+bool queryFlag(const httplib::Request &req, const char *name)
+{
+    return req.get_param_value(name) == "true";
+}
+
+} // namespace
+
+void OrderRoutes::requireRight(const Session &session, int right, const std::string &message)
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (member && member->userType == StaffAccounts::administrator)
+        return;
+    if (!member || !StaffAccounts::hasRight(member->rights, right))
+        throw HttpError::forbidden(message);
+}
+
+void OrderRoutes::checkStatusUpdate(
+    const Session &session, const nlohmann::json &stored, const nlohmann::json &body)
+{
+    const std::string status = textOf(stored, "status");
+    if (flagOf(body, "dispatched") && !flagOf(stored, "dispatched")) {
+        if (status == "Unassigned")
+            throw conflict("An Unassigned order cannot be dispatched.");
+        if (!idOf(stored, "driverId") && !idOf(stored, "coDriverId"))
+            throw conflict("The order has no driver to dispatch.");
+    }
+    const auto wanted = body.find("status");
+    if (status == "TONU" && wanted != body.end() && wanted->is_string() && *wanted != status) {
+        if (*wanted != "Unassigned" && *wanted != "Assigned" && *wanted != "InProgress")
+            throw conflict("A TONU order is rolled back to Unassigned, Assigned or In Progress only.");
+        requireRight(session, rollBackRight, "You may not roll back orders.");
+    }
+}
+
+bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+    const std::string &what, const httplib::Request &req, httplib::Response &res)
+{
+    static constexpr std::array<std::string_view, 8> operations { "invoice", "complete", "hold", "unhold",
+        "clear", "void", "rollback", "mark-tonu" };
+    if (connectOperation(session, target, id, what, req, res))
+        return true;
+    if (req.method != "POST" || std::find(operations.begin(), operations.end(), what) == operations.end())
+        return false;
+    const ListScope &scope = target.scope;
+    const nlohmann::json stored = order(scope, id);
+    const std::string status = textOf(stored, "status");
+    const bool onHold = flagOf(stored, "hold");
+    nlohmann::json changes = nlohmann::json::object();
+    std::string action;
+    std::string comment;
+
+    if (what == "invoice") {
+        requireRight(session, invoiceRight, "You may not invoice orders.");
+        if (status != "Delivered" && status != "TONU")
+            throw conflict("Only a Delivered or TONU order can be invoiced; this one is " + status + ".");
+        if (onHold)
+            throw conflict("The order is on hold.");
+        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
+        const std::optional<std::string> date = body.value("date", nlohmann::json()).is_string()
+            ? datetime::parseDate(body["date"].get<std::string>().substr(0, 10))
+            : std::nullopt;
+        if (!date)
+            throw HttpError::badRequest("\"date\" must be a valid date.");
+        changes = { { "status", "Invoiced" } };
+        if (textOf(stored, "invoiceNumber").empty())
+            changes["invoiceNumber"] = textOf(stored, "orderNumber");
+        action = "OrderInvoiced";
+        comment = "Invoiced on " + *date;
+    } else if (what == "complete") {
+        requireRight(session, completeRight, "You may not complete orders.");
+        if (status != "Invoiced")
+            throw conflict("Only an Invoiced order can be completed; this one is " + status + ".");
+        if (onHold)
+            throw conflict("The order is on hold.");
+        changes = { { "status", "Completed" } };
+        action = "OrderCompleted";
+        comment = "Completed";
+    } else if (what == "hold") {
+        if (isFinal(status) || status == "Void")
+            throw conflict("An order that is " + status + " cannot be put on hold.");
+        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        const std::string reason = value && value->is_object() ? textOf(*value, "reason") : std::string();
+        changes = { { "hold", true }, { "holdReason", reason } };
+        action = "OrderHold";
+        comment = reason.empty() ? "On hold" : "On hold: " + reason;
+    } else if (what == "unhold") {
+        if (!onHold)
+            throw conflict("The order is not on hold.");
+        changes = { { "hold", false }, { "holdReason", nullptr } };
+        action = "OrderHold";
+        comment = "Hold released";
+    } else if (what == "clear" || what == "void") {
+        const bool voiding = what == "void";
+        if (voiding)
+            requireRight(session, voidRight, "You may not void orders.");
+        else
+            requireRight(
+                session, isFinal(status) ? clearFinalRight : clearRight, "You may not clear this order.");
+        if (status == "Void" || status == "Quote")
+            throw conflict("An order that is " + status + " cannot be " + (voiding ? "voided." : "cleared."));
+        changes = { { "status", voiding ? "Void" : "Unassigned" }, { "dispatched", false } };
+        action = voiding ? "OrderVoid" : "OrderClear";
+        comment = voiding ? "Order voided" : "Order cleared";
+        m_store.transaction([&] {
+            clearOrder(target, id, queryFlag(req, "clearAssets"), queryFlag(req, "clearAccessorials"),
+                queryFlag(req, "clearExtraPay"), changes);
+            m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
+            computeMiles(scope, id);
+            writeHistory(scope, id, session.userId, action, comment);
+        });
+        sendOrder(scope, id, 200, res);
+        legsChanged(scope.tenantId, id);
+        return true;
+    } else if (what == "mark-tonu") {
+        if (status != "Unassigned" && status != "Assigned" && status != "InProgress")
+            throw conflict("Only an Unassigned, Assigned or In Progress order can be marked TONU.");
+        // The truck was not used: nothing may have been checked in after the first pickup.
+        bool pickedUp = false;
+        for (const auto &stop : stopsOf(scope.tenantId, id)) {
+            const std::string type = textOf(stop, "type");
+            const bool pickup = type == "OrderPickup" || type == "Pickup" || type == "LTLPickup";
+            if (pickedUp && textOf(stop, "status") == "CheckedIn")
+                throw conflict("A stop after the first pickup has been checked in.");
+            pickedUp = pickedUp || pickup;
+        }
+        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        const nlohmann::json body = value && value->is_object() ? *value : nlohmann::json::object();
+        const auto number = [&body](const char *name) {
+            const auto it = body.find(name);
+            return it != body.end() && it->is_number() ? it->get<double>() : 0.0;
+        };
+        const double customerRate = number("customerRate");
+        const auto company = m_companies.of(scope.tenantId);
+        changes = { { "status", "TONU" }, { "tonu", true } };
+        action = "TONU";
+        comment = "Marked TONU";
+        m_store.transaction([&] {
+            if (customerRate > 0) {
+                const ListScope charges { m_store.kinds().findOwned(*scope.kind, "charges"), scope.tenantId,
+                    "orders", id };
+                m_store.create(charges,
+                    { { "type", "TONU" }, { "description", "TONU" }, { "rate", customerRate },
+                        { "quantity", 1 }, { "customerCharge", true }, { "date", company.today } },
+                    company.list(), &target.author);
+            }
+            // The drivers are paid for the trip they could not make.
+            for (const auto &[who, driverKey] :
+                { std::pair { "driver", "driverId" }, { "coDriver", "coDriverId" } }) {
+                const double rate = number((std::string(who) + "Rate").c_str());
+                const std::int64_t driver = idOf(stored, driverKey);
+                if (rate <= 0 || !driver)
+                    continue;
+                const auto date = body.value(std::string(who) + "ChargeDate", nlohmann::json());
+                const std::int64_t account = idOf(body, (std::string(who) + "AccountId").c_str());
+                m_store.create({ m_store.kinds().find("driver-charges"), scope.tenantId, {}, 0 },
+                    { { "type", "Earnings" }, { "rate", rate }, { "driverId", driver },
+                        { "orderId", std::to_string(id) },
+                        { "accountId", account ? nlohmann::json(account) : nlohmann::json() },
+                        { "date", date.is_string() ? date.get<std::string>().substr(0, 10) : company.today },
+                        { "description", "TONU" } },
+                    company.list(), &target.author);
+            }
+            // The truck goes on, empty, to where it was sent.
+            if (const std::int64_t destination = idOf(body, "movementDestinationId")) {
+                const ListScope movements { m_store.kinds().findOwned(*scope.kind, "movements"),
+                    scope.tenantId, "orders", id };
+                nlohmann::json movement = { { "status", "Empty" }, { "locationEndId", destination },
+                    { "locationId", stored.value("startPointLocationId", nlohmann::json()) },
+                    { "priority", 1000 } };
+                for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
+                    movement[asset] = stored.value(asset, nlohmann::json());
+                if (body.contains("movementEndDate") && body["movementEndDate"].is_string())
+                    movement["dateTo"] = body["movementEndDate"];
+                m_store.create(movements, movement, company.list(), &target.author);
+                computeMiles(scope, id);
+            }
+            m_store.update(scope, id, changes, company.list(), &target.author);
+            writeHistory(scope, id, session.userId, action, comment);
+        });
+        sendOrder(scope, id, 200, res);
+        if (idOf(body, "movementDestinationId"))
+            legsChanged(scope.tenantId, id);
+        return true;
+    } else { // rollback
+        const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        if (value && value->is_object() && value->contains("stopId")) {
+            const std::int64_t stopId = idOf(*value, "stopId");
+            if (!stopId)
+                throw HttpError::badRequest("\"stopId\" must name a stop.");
+            rollBackStop(session, target, id, stopId, res);
+            return true;
+        }
+        requireRight(session, isFinal(status) ? rollBackFinalRight : rollBackRight,
+            isFinal(status) ? "You may not roll back an " + status + " order."
+                            : std::string("You may not roll back orders."));
+        const std::string previous = rolledBack(status, flagOf(stored, "tonu"));
+        if (previous.empty())
+            throw conflict("An order that is " + status + " cannot be rolled back.");
+        changes = { { "status", previous } };
+        action = "OrderRollBack";
+        comment = status + " to " + previous;
+    }
+    m_store.transaction([&] {
+        m_store.update(scope, id, changes, m_companies.of(scope.tenantId).list(), &target.author);
+        writeHistory(scope, id, session.userId, action, comment);
+    });
+    sendOrder(scope, id, 200, res);
+    return true;
+}
+
+void OrderRoutes::clearOrder(const RecordTarget &target, std::int64_t id, bool clearAssets,
+    bool clearAccessorials, bool clearExtraPay, nlohmann::json &changes)
+{
+    const ListScope &scope = target.scope;
+    const auto company = m_companies.of(scope.tenantId);
+    const auto owned = [&](const char *kind) {
+        return ListScope { m_store.kinds().findOwned(*scope.kind, kind), scope.tenantId, "orders", id };
+    };
+    // The trip is planned again: its movements go, its stops wait again.
+    const ListScope movements = owned("movements");
+    for (const auto &row : queryRows(m_store, movements, ListRequest {}, company.list()))
+        m_store.remove(movements, idOf(row, "id"), &target.author);
+    const ListScope stops = owned("stops");
+    for (const auto &row : queryRows(m_store, stops, ListRequest {}, company.list()))
+        m_store.update(stops, idOf(row, "id"),
+            { { "status", "Available" }, { "actualDateFrom", nullptr }, { "actualDateTo", nullptr } },
+            company.list(), &target.author);
+    if (clearAssets) {
+        for (const char *asset : { "driverId", "coDriverId", "truckId", "trailerId", "carrierId" })
+            changes[asset] = nullptr;
+    }
+    if (clearAccessorials) {
+        const ListScope charges = owned("charges");
+        for (const auto &row : queryRows(m_store, charges, ListRequest {}, company.list()))
+            if (flagOf(row, "customerCharge"))
+                m_store.remove(charges, idOf(row, "id"), &target.author);
+    }
+    if (clearExtraPay) {
+        if (const RecordKind *kind = m_store.kinds().find("driver-charges")) {
+            const ListScope extraPay { kind, scope.tenantId, {}, 0 };
+            ListRequest request;
+            request.search = { { "orderId", { { "$eq", std::to_string(id) } } } };
+            for (const auto &row : queryRows(m_store, extraPay, request, company.list()))
+                m_store.remove(extraPay, idOf(row, "id"), &target.author);
+        }
+    }
+}
+
+} // namespace localserver

@@ -1,0 +1,141 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+// Giving an order its truck or carrier, taking them off, and answering the
+// order's EDI load tender.
+class OrderConnect : public RecordTest
+{
+protected:
+    std::int64_t order(nlohmann::json fields)
+    {
+        fields["orderNumber"] = "C-" + std::to_string(++orders);
+        const std::vector<std::int64_t> ids = seed("orders", nlohmann::json::array({ fields }));
+        return ids.empty() ? 0 : ids[0];
+    }
+
+    std::string path(std::int64_t id) const { return "orders/" + std::to_string(id); }
+
+    int orders = 0;
+};
+
+TEST_F(OrderConnect, ATruckBringsItsDriversAndTrailerAndItsLegs)
+{
+    const std::int64_t ann = seed("drivers", { { { "firstName", "Ann" }, { "lastName", "Lee" } } })[0];
+    const std::int64_t trailer = seed("trailers", { { { "unitNumber", "TR-9" } } })[0];
+    const std::int64_t truck
+        = seed("trucks", { { { "unitNumber", "T-9" }, { "driverId", ann }, { "trailerId", trailer } } })[0];
+    const std::int64_t lonely = seed("trucks", { { { "unitNumber", "T-10" } } })[0];
+    const std::vector<std::int64_t> places
+        = seed("locations", { { { "name", "Yard" } }, { { "name", "Dock" } }, { { "name", "Lot" } } });
+    const std::int64_t id = order({ { "status", "Unassigned" } });
+    for (std::size_t i = 1; i < places.size(); ++i)
+        ASSERT_LT(send("POST", path(id) + "/stops",
+                      { { "type", i == 1 ? "Pickup" : "Delivery" }, { "locationId", places[i] },
+                          { "priority", int(i) } })
+                      .status,
+            300);
+
+    EXPECT_EQ(send("POST", path(id) + "/connect", { { "truckId", 0 } }).status, 400);
+    EXPECT_EQ(send("POST", path(id) + "/connect", { { "truckId", 999999 } }).status, 404);
+    const Reply reply = send("POST", path(id) + "/connect",
+        { { "truckId", truck }, { "dispatched", false }, { "startPointLocationId", places[0] },
+            { "startPointDate", "2026-03-02T08:00:00Z" },
+            { "macropointOrder", { { "trackingDuration", 12 }, { "trackingInterval", 30 } } } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    ASSERT_EQ(reply.json["items"].size(), 1u);
+    const nlohmann::json &item = reply.json["items"][0];
+    EXPECT_EQ(item["status"], "Assigned");
+    EXPECT_EQ(item["driverId"], ann);
+    EXPECT_EQ(item["trailerId"], trailer);
+    EXPECT_EQ(item["powerOnly"], false);
+    EXPECT_EQ(item["driver"]["firstName"], "Ann");
+    EXPECT_TRUE(item["driverGroups"].is_array());
+    EXPECT_EQ(reply.json["warning"], "");
+    const nlohmann::json moves
+        = get(path(id) + "/movements/list", { { "sort", "priority||ASC" } }).json["items"];
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0]["status"], "Empty");
+    EXPECT_EQ(moves[0]["locationId"], places[0]);
+    EXPECT_EQ(moves[1]["status"], "Loaded");
+    EXPECT_EQ(get(path(id)).json["macropoint"]["trackingDuration"], 12);
+    EXPECT_EQ(send("POST", path(id) + "/connect", { { "truckId", truck } }).status, 409); // Assigned now
+
+    ASSERT_EQ(send("POST", path(id) + "/disconnect").status, 200);
+    const nlohmann::json off = get(path(id)).json;
+    EXPECT_EQ(off["status"], "Unassigned");
+    EXPECT_TRUE(off["truckId"].is_null());
+    EXPECT_TRUE(off["driverId"].is_null());
+    EXPECT_TRUE(get(path(id) + "/movements/list").json["items"].empty());
+    EXPECT_EQ(send("POST", path(id) + "/disconnect").status, 409);
+
+    // A power-only order pulls a trailer of its own, not the truck's.
+    const std::int64_t powerOnly = order({ { "status", "Unassigned" }, { "powerOnly", true } });
+    const Reply pulled = send("POST", path(powerOnly) + "/connect", { { "truckId", truck } });
+    ASSERT_EQ(pulled.status, 200) << pulled.body;
+    EXPECT_TRUE(pulled.json["items"][0]["trailerId"].is_null());
+    EXPECT_EQ(pulled.json["items"][0]["powerOnly"], true);
+
+    const Reply noDriver = send("POST", path(id) + "/connect", { { "truckId", lonely } });
+    ASSERT_EQ(noDriver.status, 200) << noDriver.body;
+    EXPECT_EQ(noDriver.json["warning"], "The truck has no driver.");
+    EXPECT_EQ(values(get(path(id) + "/history/list", { { "sort", "id||ASC" } }).json["items"], "action"),
+        (std::vector<std::string> { "PreAssign", "Unassign", "PreAssign" }));
+}
+
+TEST_F(OrderConnect, ACarrierAndTheRules)
+{
+    const std::int64_t carrier = seed("carriers", { { { "name", "Swift Haul" } } })[0];
+    const std::int64_t held = order({ { "status", "Unassigned" }, { "hold", true } });
+    EXPECT_EQ(send("POST", path(held) + "/connect", { { "carrierId", carrier } }).status, 409);
+    const std::int64_t ltl = order({ { "status", "Unassigned" }, { "type", "LTL" } });
+    EXPECT_EQ(send("POST", path(ltl) + "/connect", { { "carrierId", carrier } }).status, 409);
+    const std::int64_t id = order({ { "status", "Unassigned" } });
+    EXPECT_EQ(send("POST", path(id) + "/connect", { { "truckId", "T-1" } }).status, 400);
+    const Reply reply = send("POST", path(id) + "/connect", { { "carrierId", carrier } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(reply.json["items"][0]["carrierId"], carrier);
+    EXPECT_TRUE(get(path(id) + "/movements/list").json["items"].empty());
+
+    const std::int64_t dispatched = order({ { "status", "Assigned" }, { "dispatched", true } });
+    EXPECT_EQ(send("POST", path(dispatched) + "/disconnect").status, 409);
+}
+
+TEST_F(OrderConnect, TheTenderIsAcceptedOrRejectedOnce)
+{
+    const std::int64_t tender = seed("edi-tenders",
+        { { { "status", 0 }, { "loadNumber", "EDI-1" },
+              { "warnings", { "Late appointment", "Rate differs" } } },
+            { { "status", 4 }, { "loadNumber", "EDI-2" } },
+            { { "status", 0 }, { "loadNumber", "EDI-3" } } })[0];
+    const std::int64_t other = tender + 1;
+    const std::int64_t lost = tender + 2;
+    const std::int64_t id = order({ { "status", "Unassigned" }, { "tenderId", tender }, { "hold", true } });
+    const std::int64_t second = order({ { "status", "Unassigned" }, { "tenderId", other } });
+    const std::string tenders = "edi-tenders/";
+
+    EXPECT_EQ(send("POST", tenders + std::to_string(lost) + "/accept").status, 409); // on no order
+    EXPECT_EQ(send("POST", tenders + "999999/accept").status, 404);
+    EXPECT_EQ(
+        send("POST", tenders + std::to_string(tender) + "/reject", nlohmann::json::object()).status, 400);
+    const Reply rejected = send("POST", tenders + std::to_string(tender) + "/reject",
+        { { "id", tender }, { "reason", "A13" }, { "description", "Other" } });
+    ASSERT_EQ(rejected.status, 200) << rejected.body;
+    EXPECT_EQ(rejected.json["warnings"], nlohmann::json({ "Late appointment", "Rate differs" }));
+    const nlohmann::json voided = get(path(id)).json;
+    EXPECT_EQ(voided["status"], "Void");
+    EXPECT_EQ(voided["hold"], false);
+    EXPECT_EQ(send("POST", tenders + std::to_string(tender) + "/accept").status, 409);
+    const Reply retrieved = send("POST", tenders + std::to_string(tender) + "/retrieve");
+    ASSERT_EQ(retrieved.status, 200) << retrieved.body;
+    EXPECT_EQ(retrieved.json["status"], "Available");
+    EXPECT_EQ(retrieved.json["rejected"], true);
+
+    ASSERT_EQ(send("POST", tenders + std::to_string(other) + "/accept").status, 200);
+    EXPECT_EQ(get(path(second)).json["status"], "Unassigned");
+    EXPECT_EQ(send("POST", tenders + std::to_string(other) + "/retrieve").json["status"], "Updated");
+}
+
+} // namespace
+} // namespace localserver::test

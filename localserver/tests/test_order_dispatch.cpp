@@ -1,0 +1,158 @@
+#include "RecordTest.h"
+
+#include <algorithm>
+
+namespace localserver::test {
+namespace {
+
+// What the dispatch window reads of an order, rolling back its dispatched
+// stops one at a time, and the event that tells clients its legs changed.
+class OrderDispatch : public RecordTest
+{
+protected:
+    std::int64_t order(nlohmann::json fields)
+    {
+        fields["orderNumber"] = "D-" + std::to_string(++orders);
+        const std::vector<std::int64_t> ids = seed("orders", nlohmann::json::array({ fields }));
+        return ids.empty() ? 0 : ids[0];
+    }
+
+    std::string path(std::int64_t id) const { return "orders/" + std::to_string(id); }
+
+    std::int64_t addStop(std::int64_t id, const nlohmann::json &stop)
+    {
+        const Reply reply = send("POST", path(id) + "/stops", stop);
+        EXPECT_LT(reply.status, 300) << reply.body;
+        return reply.json.value("id", std::int64_t(0));
+    }
+
+    std::string stopStatus(std::int64_t id, std::int64_t stop)
+    {
+        return get(path(id) + "/stops/" + std::to_string(stop)).json.value("status", std::string());
+    }
+
+    bool eventFor(std::int64_t after, std::int64_t id)
+    {
+        const auto events = eventsUntil("northwind", after, [id](const nlohmann::json &e) {
+            return std::any_of(e.begin(), e.end(),
+                [id](const auto &x) { return x["action"] == 1150 && x["data"]["orderId"] == id; });
+        });
+        return std::any_of(events.begin(), events.end(),
+            [id](const auto &x) { return x["action"] == 1150 && x["data"]["orderId"] == id; });
+    }
+
+    int orders = 0;
+};
+
+TEST_F(OrderDispatch, DispatchInfoNamesTheTrucksPreviousOrder)
+{
+    const std::int64_t truck = seed("trucks", { { { "unitNumber", "T-77" } } })[0];
+    const std::int64_t carrier = seed("carriers", { { { "name", "Swift Haul" } } })[0];
+    const std::int64_t older = order({ { "truckId", truck }, { "pickupFrom", "2026-03-01T08:00:00Z" },
+        { "hazMatType", "Flammable" }, { "status", "Delivered" } });
+    const std::int64_t before = order({ { "truckId", truck }, { "pickupFrom", "2026-03-02T08:00:00Z" },
+        { "hazMatType", "Caustic" }, { "carrierId", carrier }, { "status", "Assigned" } });
+    order({ { "truckId", truck }, { "pickupFrom", "2026-03-02T09:00:00Z" }, { "status", "Void" } });
+    const std::int64_t current = order({ { "truckId", truck }, { "pickupFrom", "2026-03-03T08:00:00Z" },
+        { "hazMatType", "Explosives" }, { "status", "Assigned" } });
+    const std::int64_t alone = order({ { "status", "Unassigned" } });
+
+    const Reply info = get(path(current) + "/stops/dispatch-info");
+    ASSERT_EQ(info.status, 200) << info.body;
+    EXPECT_EQ(info.json["hazMatType"], "Explosives");
+    EXPECT_EQ(info.json["previousOrderId"], before);
+    EXPECT_EQ(info.json["previousOrderCarrierId"], carrier);
+    EXPECT_EQ(info.json["previousHazMatType"], "Caustic");
+    EXPECT_TRUE(info.json["carrierId"].is_null());
+
+    const Reply first = get(path(older) + "/stops/dispatch-info");
+    EXPECT_EQ(first.json["previousOrderId"], 0);
+    EXPECT_EQ(get(path(alone) + "/stops/dispatch-info").json["previousOrderId"], 0);
+    EXPECT_EQ(get("orders/999999/stops/dispatch-info").status, 404);
+}
+
+TEST_F(OrderDispatch, OnlyTheLatestDispatchedStopRollsBack)
+{
+    const std::int64_t id = order({ { "status", "InProgress" }, { "dispatched", true } });
+    const std::int64_t pickup
+        = addStop(id, { { "type", "Pickup" }, { "status", "CheckedIn" }, { "priority", 1 } });
+    const std::int64_t drop
+        = addStop(id, { { "type", "Delivery" }, { "status", "Dispatched" }, { "priority", 2 } });
+    const std::int64_t spare = addStop(id, { { "type", "Stop" }, { "priority", 3 } });
+    const Reply leg = send("POST", path(id) + "/movements",
+        { { "status", "Loaded" }, { "orderStopId", pickup }, { "orderStopEndId", drop } });
+    ASSERT_LT(leg.status, 300) << leg.body;
+    const auto rollBack
+        = [&](const nlohmann::json &body) { return send("POST", path(id) + "/rollback", body); };
+
+    EXPECT_EQ(rollBack({ { "stopId", pickup } }).status, 409);
+    EXPECT_EQ(rollBack({ { "stopId", pickup } }).json["message"], "Roll back the later stops first");
+    EXPECT_EQ(rollBack({ { "stopId", spare } }).status, 409);  // never dispatched
+    EXPECT_EQ(rollBack({ { "stopId", 999999 } }).status, 404); // not the order's
+    EXPECT_EQ(rollBack({ { "stopId", "x" } }).status, 400);
+
+    std::int64_t after = lastEventId("northwind");
+    Reply reply = rollBack({ { "stopId", drop } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(reply.json["status"], "InProgress"); // the pickup stays dispatched
+    EXPECT_EQ(stopStatus(id, drop), "Available");
+    EXPECT_TRUE(get(path(id) + "/movements/list").json["items"].empty());
+    EXPECT_TRUE(eventFor(after, id));
+
+    after = lastEventId("northwind");
+    reply = rollBack({ { "stopId", pickup } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(reply.json["status"], "Assigned");
+    EXPECT_EQ(get(path(id)).json["dispatched"], false);
+    EXPECT_TRUE(eventFor(after, id));
+    EXPECT_EQ(values(get(path(id) + "/history/list").json["items"], "action"),
+        (std::vector<std::string> { "OrderRollBack", "OrderRollBack" }));
+
+    const std::int64_t invoiced = order({ { "status", "Invoiced" } });
+    const std::int64_t stop = addStop(invoiced, { { "type", "Stop" }, { "status", "Dispatched" } });
+    EXPECT_EQ(send("POST", path(invoiced) + "/rollback", { { "stopId", stop } }).status, 409);
+}
+
+TEST_F(OrderDispatch, StopAndMovementChangesAreAnnounced)
+{
+    const std::int64_t id = order({ { "status", "Assigned" } });
+    addStop(id, { { "type", "OrderPickup" }, { "priority", 0 } });
+    const std::int64_t a = addStop(id, { { "type", "Stop" }, { "priority", 1 } });
+    addStop(id, { { "type", "Delivery" }, { "priority", 2 } });
+    std::int64_t after = lastEventId("northwind");
+    ASSERT_EQ(send("POST", path(id) + "/stops/" + std::to_string(a) + "/move-down").status, 200);
+    EXPECT_TRUE(eventFor(after, id));
+    after = lastEventId("northwind");
+    ASSERT_EQ(send("DELETE", path(id) + "/stops/" + std::to_string(a)).status, 200);
+    EXPECT_TRUE(eventFor(after, id));
+    after = lastEventId("northwind");
+    ASSERT_EQ(send("POST", path(id) + "/clear").status, 200);
+    EXPECT_TRUE(eventFor(after, id));
+}
+
+TEST_F(OrderDispatch, MarkTonuPaysTheDriversAndSendsTheTruckOn)
+{
+    const std::int64_t ann = seed("drivers", { { { "firstName", "Ann" }, { "lastName", "Lee" } } })[0];
+    const std::int64_t bo = seed("drivers", { { { "firstName", "Bo" }, { "lastName", "Ray" } } })[0];
+    const std::int64_t yard = seed("locations", { { { "name", "Gary Yard" } } })[0];
+    const std::int64_t id = order({ { "status", "Assigned" }, { "driverId", ann }, { "coDriverId", bo } });
+    const std::int64_t after = lastEventId("northwind");
+    const Reply reply = send("POST", path(id) + "/mark-tonu",
+        { { "customerRate", 200 }, { "driverRate", 80 }, { "driverChargeDate", "2026-03-05" },
+            { "coDriverRate", 0 }, { "movementDestinationId", yard },
+            { "movementEndDate", "2026-03-05T18:00:00Z" } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const Reply extraPay = get(path(id) + "/driver-charges/list");
+    ASSERT_EQ(extraPay.status, 200) << extraPay.body;
+    ASSERT_EQ(extraPay.json["items"].size(), 1u); // the co-driver's rate was 0
+    EXPECT_EQ(extraPay.json["items"][0]["rate"], 80);
+    EXPECT_EQ(extraPay.json["items"][0]["date"], "2026-03-05");
+    const nlohmann::json moves = get(path(id) + "/movements/list").json["items"];
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0]["status"], "Empty");
+    EXPECT_EQ(moves[0]["locationEndId"], yard);
+    EXPECT_TRUE(eventFor(after, id));
+}
+
+} // namespace
+} // namespace localserver::test
