@@ -476,7 +476,7 @@ void DispatchRoutes::prepareRollback(const RecordTarget &target, httplib::Respon
     nlohmann::json answer = nlohmann::json::array();
     for (const auto &stop : stops) {
         const std::string status = textOf(stop, "status");
-        if (status == "Available" || (status == "InProgress" && valueOf(stop, "actualDateFrom").is_null()))
+        if (status == "Available")
             continue;
         const auto location = record(tenantId, "locations", keyOf(stop, "locationId"));
         nlohmann::json place = nlohmann::json::object();

@@ -30,8 +30,8 @@ class OrderLegs;
 //     Answers {"stops": [{"id"}]}, with "error": {"message"} when the EDI
 //     update of a tendered stop cannot go out.
 //   GET orders/<id>/stops/prepare-rollback
-//     the stops that were dispatched or checked in, the latest first, with
-//     their "location".
+//     the stops that are no longer Available (dispatched, in progress,
+//     checked in), the latest first, with their "location".
 class DispatchRoutes
 {
 public:
