@@ -198,3 +198,52 @@ TEST_F(Dispatch, UnassignedTrailersAreTheActiveOnesOnNoTruck)
 
 } // namespace
 } // namespace localserver::test
+
+namespace localserver::test {
+namespace {
+
+class DispatchDemo : public RecordTest
+{
+protected:
+    std::int64_t orderId(const std::string &number, bool other = false)
+    {
+        const nlohmann::json filter = { { "orderNumber", { { "$eq", number } } } };
+        const Reply r = get("orders/list", { { "fields", "id" }, { "search", filter.dump() } }, other);
+        return r.status == 200 && !r.json["items"].empty() ? r.json["items"][0]["id"].get<std::int64_t>() : 0;
+    }
+};
+
+TEST_F(DispatchDemo, TheDemoOrdersOfTheDispatchWindow)
+{
+    const Reply assigned = get("orders/" + std::to_string(orderId("DW-2001")) + "/prepare-dispatch");
+    ASSERT_EQ(assigned.status, 200) << assigned.body;
+    EXPECT_EQ(assigned.json["status"], "Assigned");
+    ASSERT_EQ(assigned.json["stops"].size(), 3u);
+    EXPECT_EQ(assigned.json["editableWaypoints"][0]["locationPointType"], "start");
+    EXPECT_EQ(assigned.json["editableWaypoints"][0]["name"], "Gary Yard");
+    EXPECT_EQ(assigned.json["mpG"], 6.4);
+
+    EXPECT_NE(get("orders/" + std::to_string(orderId("DW-2002")) + "/prepare-dispatch").json["carrierId"], 0);
+    const Reply planned = get("orders/" + std::to_string(orderId("DW-2003")) + "/prepare-dispatch");
+    EXPECT_EQ(planned.json["truck"], "");
+    EXPECT_EQ(planned.json["carrier"], "");
+
+    const Reply split = get("orders/" + std::to_string(orderId("DW-2005")) + "/prepare-dispatch");
+    EXPECT_NE(split.json["generalOrderId"], 0);
+    EXPECT_EQ(split.json["stops"][0]["type"], "SplitPickup");
+    EXPECT_EQ(split.json["ltlPayUnits"].size(), 2u);
+
+    const Reply late = get("orders/" + std::to_string(orderId("DW-2006")) + "/prepare-dispatch");
+    EXPECT_EQ(late.json["stops"][0]["status"], "CheckedIn");
+    EXPECT_EQ(late.json["stops"][1]["locked"], true);
+    EXPECT_EQ(get("orders/" + std::to_string(orderId("DW-2007")) + "/stops/prepare-rollback").json.size(), 2u);
+
+    const Reply bc = get("orders/" + std::to_string(orderId("BC-501", true)) + "/prepare-dispatch", {}, true);
+    ASSERT_EQ(bc.status, 200) << bc.body;
+    EXPECT_EQ(bc.json["status"], "Assigned");
+    EXPECT_EQ(bc.json["truck"], "BC-12");
+    EXPECT_EQ(bc.json["stops"].size(), 2u);
+}
+
+} // namespace
+} // namespace localserver::test

@@ -377,6 +377,54 @@ private Q_SLOTS:
         QCOMPARE(savedText(model), QString());
         QCOMPARE(fixture.server().requestCount(QStringLiteral("orders/*/stops/dispatch")), 0);
     }
+    void aSplitDropSendsItsLtlPayUnits()
+    {
+        const QString id = fixture.order(
+            { { "orderNumber", "DR-9" }, { "status", "Assigned" }, { "truckId", fixture.truck.toUInt() } },
+            { stop("Pickup", 1), stop("SplitDrop", 2) });
+        QStringList ltl;
+        for (int pay : { 100, 200, 300 })
+            ltl.append(fixture.order({ { "orderNumber", QStringLiteral("DR-9-%1").arg(pay) },
+                                         { "generalOrderId", id.toUInt() }, { "payUnit", pay } },
+                {}));
+        const QStringList ids = fixture.stopIds(id);
+        QCOMPARE(ids.size(), 2);
+        Model model;
+        QVERIFY(load(model, id));
+        QCOMPARE(model.data(model.index(1), Model::PointTypeRole).toInt(), int(Model::SplitDrop));
+        QVERIFY(model.data(model.index(0), Model::OrderLTLPayUnitModelRole).value<QObject *>() == nullptr);
+        auto *units = qobject_cast<QAbstractListModel *>(
+            model.data(model.index(1), Model::OrderLTLPayUnitModelRole).value<QObject *>());
+        QVERIFY(units);
+        QCOMPARE(units->rowCount(), 3);
+        QCOMPARE(units->data(units->index(0), Qt::UserRole + 1).toString(), ltl.at(0));
+        QCOMPARE(units->data(units->index(2), Qt::UserRole + 2).toDouble(), 300.0);
+        QVERIFY(units->setData(units->index(1), 150.0, Qt::UserRole + 2));
+
+        ComputedMap map;
+        model.setWebMap(&map);
+        map.setComputed(Model::Editable, computed({ yard, dock, lot }, { 240, 130 }));
+        map.announce();
+        QVERIFY(model.setData(model.index(1), true, Model::CheckedRole));
+        QCOMPARE(savedText(model), QString());
+        const QVariantList body = lastDispatchBody();
+        QCOMPARE(body.size(), 2);
+        const QVariantList entries = body.at(1).toMap().value("ltlStopSplitDropData").toList();
+        QCOMPARE(entries.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QVariantMap entry = entries.at(i).toMap();
+            QCOMPARE(entry.value("ltlOrderId").toString(), ltl.at(i));
+            QCOMPARE(entry.value("dropRate").toDouble(), 0.0);
+            QCOMPARE(entry.value("generalStopId").toString(), ids.at(1));
+            QCOMPARE(entry.value("orderId").toString(), id);
+        }
+        QCOMPARE(entries.at(1).toMap().value("dropPayUnit").toDouble(), 150.0);
+        // The split drop's pay reaches the LTL order.
+        QCOMPARE(fixture.server().record(fixture.session().tenant(), QStringLiteral("orders"), ltl.at(1).toLongLong())
+                     .value("payUnit")
+                     .toDouble(),
+            150.0);
+    }
 };
 
 QTEST_MAIN(TestDispatchRoutes)
