@@ -8,6 +8,7 @@
 #include "models/dispatch/DispatchFixture.h"
 #include "models/dispatch/OrderDispatchListModel.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

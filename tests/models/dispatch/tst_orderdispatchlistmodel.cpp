@@ -166,6 +166,26 @@ private Q_SLOTS:
         QCOMPARE(fixture.server().requestCount(QStringLiteral("trucks*")), 0);
     }
 
+    void aLockedStopKeepsItsPointAndTheTruckReloadItsDate()
+    {
+        const QString id = fixture.order(
+            { { "orderNumber", "DL-10" }, { "status", "Assigned" }, { "truckId", fixture.truck.toUInt() },
+                { "startPointLocationId", fixture.places[3].toUInt() }, { "startPointDate", "2026-02-27T10:00:00Z" } },
+            { stop("Pickup", 1, "Available", { { "locked", true } }), stop("Delivery", 2) });
+        Model model;
+        QVERIFY(load(model, id));
+        QVERIFY(!model.setData(model.index(0), fixture.places[3].toUInt(), Model::LocationPointRole));
+        const QDateTime planned = role(model, 0, Model::LocationPointDate).toDateTime();
+        QVERIFY(planned.isValid());
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.reloadTrucksInfo(false);
+        QVERIFY(changed.wait(10000));
+        // The truck's date (1 March 08:00), a day and 22 hours after the order's.
+        QCOMPARE(planned.secsTo(role(model, 0, Model::LocationPointDate).toDateTime()), qint64(46 * 3600));
+        // The locked stop keeps its start point.
+        QCOMPARE(role(model, 0, Model::LocationPointRole).toString(), fixture.places[3]);
+    }
+
     void anOlderReplyIsDropped()
     {
         const QString older = fixture.order({ { "orderNumber", "DL-5" } }, { stop("Pickup", 1), stop("Stop", 2) });

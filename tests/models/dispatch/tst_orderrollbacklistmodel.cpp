@@ -62,7 +62,12 @@ private Q_SLOTS:
         const QString id = dispatchedOrder("RB-1");
         Model model;
         QSignalSpy processing(&model, &Model::processingChanged);
+        // The list is whole, its reset ended, when the dialog hears of it.
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        int resetsAtLoaded = -1;
+        connect(&model, &Model::loaded, this, [&] { resetsAtLoaded = int(resets.size()); });
         QVERIFY(load(model, id));
+        QCOMPARE(resetsAtLoaded, 1);
         QCOMPARE(processing.size(), 2);
         QCOMPARE(model.getProcessing(), false);
         QCOMPARE(model.rowCount(), 3);
