@@ -32,7 +32,10 @@ void setUp()
         return;
     QVariantList stops;
     for (int i = 0; i < 60; ++i)
-        stops.append(QVariantMap { { "type", i == 0 ? "Pickup" : i == 59 ? "Delivery" : "Stop" },
+        stops.append(QVariantMap { { "type",
+                                       i == 0        ? "Pickup"
+                                           : i == 59 ? "Delivery"
+                                                     : "Stop" },
             { "place", i % 3 + 1 }, { "status", "Available" } });
     orderId = fixture->order({ { "orderNumber", "BENCH-60" } }, stops);
     // The stops' places in turn, with the via points of a dragged route between them.
@@ -55,7 +58,8 @@ void setUp()
             legs.append(QVariantMap { { "distance", 1.5 }, { "polyline", "_p~iF~ps|U_ulLnnqC" } });
         }
     }
-    if (!fixture->plan(orderId, { QVariantMap { { "routeId", 1 }, { "coordinates", coordinates }, { "legs", legs } } }))
+    if (!fixture->plan(
+            orderId, { QVariantMap { { "routeId", 1 }, { "coordinates", coordinates }, { "legs", legs } } }))
         orderId.clear();
 }
 

@@ -236,7 +236,8 @@ TEST_F(DispatchDemo, TheDemoOrdersOfTheDispatchWindow)
     const Reply late = get("orders/" + std::to_string(orderId("DW-2006")) + "/prepare-dispatch");
     EXPECT_EQ(late.json["stops"][0]["status"], "CheckedIn");
     EXPECT_EQ(late.json["stops"][1]["locked"], true);
-    EXPECT_EQ(get("orders/" + std::to_string(orderId("DW-2007")) + "/stops/prepare-rollback").json.size(), 2u);
+    EXPECT_EQ(
+        get("orders/" + std::to_string(orderId("DW-2007")) + "/stops/prepare-rollback").json.size(), 2u);
 
     const Reply bc = get("orders/" + std::to_string(orderId("BC-501", true)) + "/prepare-dispatch", {}, true);
     ASSERT_EQ(bc.status, 200) << bc.body;

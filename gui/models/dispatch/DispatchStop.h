@@ -22,8 +22,8 @@ struct DispatchStop
     QDateTime actualDateFrom;
     QDateTime actualDateTo;
     QDateTime locationPointDate;
-    int type = 0;      // OrderStopModel::Type
-    int pointType = 0; // OrderDispatchListModel::DispatchPointType
+    int type = 0;                                 // OrderStopModel::Type
+    int pointType = 0;                            // OrderDispatchListModel::DispatchPointType
     QPointer<QAbstractListModel> ltlPayUnitModel; // the split drop's LTL pay units, last row only
     DB::ForeignKey stopId;
     DB::ForeignKey locationPoint;

@@ -26,7 +26,8 @@ bool isDelivery(const DispatchStop &stop)
 
 QString dateText(const QDateTime &date)
 {
-    return date.toString(ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat));
+    return date.toString(
+        ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat));
 }
 
 } // namespace
@@ -119,40 +120,72 @@ QVariant OrderDispatchListModel::data(const QModelIndex &index, int role) const
         return {};
     const DispatchStop &s = stops.at(index.row());
     switch (role) {
-    case NameRole: return s.name;
-    case AddressRole: return geoAddressText(s.location.address());
-    case AdditionalDetailsRole: return s.additionalDetails;
-    case PlannedDateFromRole: return s.plannedDateFrom;
-    case PlannedDateToRole: return s.plannedDateTo;
-    case ActualDateFromRole: return s.actualDateFrom;
-    case ActualDateToRole: return s.actualDateTo;
-    case LocationPointRole: return s.locationPoint.toString();
-    case PointTypeRole: return s.pointType;
-    case StopTypeRole: return s.type;
-    case CheckedRole: return s.checked;
-    case AutoCheckedRole: return s.autoChecked;
-    case CheckableRole: return s.checkable;
+    case NameRole:
+        return s.name;
+    case AddressRole:
+        return geoAddressText(s.location.address());
+    case AdditionalDetailsRole:
+        return s.additionalDetails;
+    case PlannedDateFromRole:
+        return s.plannedDateFrom;
+    case PlannedDateToRole:
+        return s.plannedDateTo;
+    case ActualDateFromRole:
+        return s.actualDateFrom;
+    case ActualDateToRole:
+        return s.actualDateTo;
+    case LocationPointRole:
+        return s.locationPoint.toString();
+    case PointTypeRole:
+        return s.pointType;
+    case StopTypeRole:
+        return s.type;
+    case CheckedRole:
+        return s.checked;
+    case AutoCheckedRole:
+        return s.autoChecked;
+    case CheckableRole:
+        return s.checkable;
     case OrderLTLPayUnitModelRole:
         return QVariant::fromValue<QObject *>(static_cast<QObject *>(s.ltlPayUnitModel.data()));
-    case LTLOrderIDRole: return s.ltlOrderId.toString();
-    case DropAndHookTrailerRole: return s.dropAndHookTrailer;
-    case NewTrailerRole: return s.newTrailer.toString();
-    case LocationIDRole: return s.locationId.toString();
-    case LocationPointDate: return s.locationPointDate;
-    case DropAndHookTrailerEnabledRole: return s.dropAndHookTrailerEnabled;
-    case GrossPayRole: return s.grossPay;
-    case MaxGrossPayRole: return s.maxGrossPay;
-    case DateToMandatoryRole: return uint(s.dateToMandatory ? 1 : 0);
-    case LateReasonRole: return s.lateReason;
-    case TenderStopIDRole: return s.tenderStopId.toString();
-    case SendLocationUpdateRole: return s.sendLocationUpdate;
-    case EnableLocationUpdateRole: return s.enableLocationUpdate;
-    case EdiUpdatedRole: return s.ediUpdated;
-    case InProgressRole: return s.inProgress;
-    case PickupTrailerRole: return s.pickupTrailerId.toString();
-    case DropTrailerRole: return s.dropTrailerId.toString();
-    case MilesToNextStopRole: return s.milesToNextStop;
-    default: return {};
+    case LTLOrderIDRole:
+        return s.ltlOrderId.toString();
+    case DropAndHookTrailerRole:
+        return s.dropAndHookTrailer;
+    case NewTrailerRole:
+        return s.newTrailer.toString();
+    case LocationIDRole:
+        return s.locationId.toString();
+    case LocationPointDate:
+        return s.locationPointDate;
+    case DropAndHookTrailerEnabledRole:
+        return s.dropAndHookTrailerEnabled;
+    case GrossPayRole:
+        return s.grossPay;
+    case MaxGrossPayRole:
+        return s.maxGrossPay;
+    case DateToMandatoryRole:
+        return uint(s.dateToMandatory ? 1 : 0);
+    case LateReasonRole:
+        return s.lateReason;
+    case TenderStopIDRole:
+        return s.tenderStopId.toString();
+    case SendLocationUpdateRole:
+        return s.sendLocationUpdate;
+    case EnableLocationUpdateRole:
+        return s.enableLocationUpdate;
+    case EdiUpdatedRole:
+        return s.ediUpdated;
+    case InProgressRole:
+        return s.inProgress;
+    case PickupTrailerRole:
+        return s.pickupTrailerId.toString();
+    case DropTrailerRole:
+        return s.dropTrailerId.toString();
+    case MilesToNextStopRole:
+        return s.milesToNextStop;
+    default:
+        return {};
     }
 }
 
@@ -163,19 +196,45 @@ bool OrderDispatchListModel::setData(const QModelIndex &index, const QVariant &v
     const int row = index.row();
     DispatchStop &s = stops[row];
     switch (role) {
-    case AdditionalDetailsRole: s.additionalDetails = value.toString(); break;
-    case LateReasonRole: s.lateReason = value.toString(); break;
-    case ActualDateFromRole: s.actualDateFrom = value.toDateTime(); break;
-    case ActualDateToRole: s.actualDateTo = value.toDateTime(); break;
-    case LocationPointDate: s.locationPointDate = value.toDateTime(); break;
-    case NewTrailerRole: s.newTrailer = DB::ForeignKey(value.toUInt()); break;
-    case GrossPayRole: s.grossPay = value.toDouble(); break;
-    case MilesToNextStopRole: s.milesToNextStop = value.toDouble(); break;
-    case CheckableRole: s.checkable = value.toBool(); break;
-    case DropAndHookTrailerRole: s.dropAndHookTrailer = value.toBool(); break;
-    case DropAndHookTrailerEnabledRole: s.dropAndHookTrailerEnabled = value.toBool(); break;
-    case DateToMandatoryRole: s.dateToMandatory = value.toBool(); break;
-    case SendLocationUpdateRole: s.sendLocationUpdate = value.toBool(); break;
+    case AdditionalDetailsRole:
+        s.additionalDetails = value.toString();
+        break;
+    case LateReasonRole:
+        s.lateReason = value.toString();
+        break;
+    case ActualDateFromRole:
+        s.actualDateFrom = value.toDateTime();
+        break;
+    case ActualDateToRole:
+        s.actualDateTo = value.toDateTime();
+        break;
+    case LocationPointDate:
+        s.locationPointDate = value.toDateTime();
+        break;
+    case NewTrailerRole:
+        s.newTrailer = DB::ForeignKey(value.toUInt());
+        break;
+    case GrossPayRole:
+        s.grossPay = value.toDouble();
+        break;
+    case MilesToNextStopRole:
+        s.milesToNextStop = value.toDouble();
+        break;
+    case CheckableRole:
+        s.checkable = value.toBool();
+        break;
+    case DropAndHookTrailerRole:
+        s.dropAndHookTrailer = value.toBool();
+        break;
+    case DropAndHookTrailerEnabledRole:
+        s.dropAndHookTrailerEnabled = value.toBool();
+        break;
+    case DateToMandatoryRole:
+        s.dateToMandatory = value.toBool();
+        break;
+    case SendLocationUpdateRole:
+        s.sendLocationUpdate = value.toBool();
+        break;
     case LocationPointRole:
         if (s.locked)
             return false;
@@ -183,8 +242,11 @@ bool OrderDispatchListModel::setData(const QModelIndex &index, const QVariant &v
         Q_EMIT dataChanged(index, index, { role });
         updateLocationPoint(row);
         return true;
-    case CheckedRole: runCheckCascade(row, value.toBool()); return true;
-    default: return false;
+    case CheckedRole:
+        runCheckCascade(row, value.toBool());
+        return true;
+    default:
+        return false;
     }
     Q_EMIT dataChanged(index, index, { role });
     return true;
@@ -233,8 +295,8 @@ QHash<int, QByteArray> OrderDispatchListModel::roleNames() const
         { DropAndHookTrailerEnabledRole, "dropAndHookTrailerEnabled" }, { GrossPayRole, "grossPay" },
         { MaxGrossPayRole, "maxGrossPay" }, { DateToMandatoryRole, "dateToMandatory" },
         { LateReasonRole, "lateReason" }, { TenderStopIDRole, "tenderStopId" },
-        { SendLocationUpdateRole, "sendLocationUpdate" }, { EnableLocationUpdateRole, "enableLocationUpdate" },
-        { EdiUpdatedRole, "ediUpdated" }, { InProgressRole, "inProgress" },
-        { PickupTrailerRole, "pickupTrailerId" }, { DropTrailerRole, "dropTrailerId" },
-        { MilesToNextStopRole, "milesToNextStop" } };
+        { SendLocationUpdateRole, "sendLocationUpdate" },
+        { EnableLocationUpdateRole, "enableLocationUpdate" }, { EdiUpdatedRole, "ediUpdated" },
+        { InProgressRole, "inProgress" }, { PickupTrailerRole, "pickupTrailerId" },
+        { DropTrailerRole, "dropTrailerId" }, { MilesToNextStopRole, "milesToNextStop" } };
 }

@@ -30,7 +30,8 @@ class OrderDispatchListModel : public QAbstractListModel
     Q_PROPERTY(bool powerOnly MEMBER powerOnly NOTIFY loaded)
     Q_PROPERTY(bool planningMode READ planningMode NOTIFY loaded)
     Q_PROPERTY(double emptyDistance READ emptyDistance NOTIFY emptyDistanceChanged)
-    Q_PROPERTY(double loadedDistance READ getLoadedDistance WRITE setLoadedDistance NOTIFY loadedDistanceChanged)
+    Q_PROPERTY(
+        double loadedDistance READ getLoadedDistance WRITE setLoadedDistance NOTIFY loadedDistanceChanged)
     Q_PROPERTY(double mpg MEMBER mpg NOTIFY loaded)
     Q_PROPERTY(QString orderId READ getOrderId WRITE setOrderId NOTIFY orderIdChanged)
     Q_PROPERTY(QString driver READ getDriver NOTIFY loaded)
@@ -144,8 +145,8 @@ Q_SIGNALS:
     void loaded(QString errorText = QString());
     void saved(QString errorText = QString());
     void orderIdChanged();
-    void addRoute(OrderDispatchListModel::DispatchRoute route, QVariantList locations, QVariantList routePolylines,
-        bool editable);
+    void addRoute(OrderDispatchListModel::DispatchRoute route, QVariantList locations,
+        QVariantList routePolylines, bool editable);
     void startRoutesChanging();
     void routesChanged();
     void loadedDistanceChanged();

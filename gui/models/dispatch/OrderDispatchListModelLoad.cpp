@@ -66,10 +66,18 @@ void OrderDispatchListModel::processLoad(LoadingStatus step)
         }
         processLoad(orderId.isValid() ? OrderInfo : Finished);
         break;
-    case OrderInfo: loadOrderInfo(); break;
-    case Waypoints: loadWaypoints(); break;
-    case StopList: loadStopList(); break;
-    case Finished: finishLoad(); break;
+    case OrderInfo:
+        loadOrderInfo();
+        break;
+    case Waypoints:
+        loadWaypoints();
+        break;
+    case StopList:
+        loadStopList();
+        break;
+    case Finished:
+        finishLoad();
+        break;
     }
 }
 
@@ -202,8 +210,8 @@ void OrderDispatchListModel::loadStopList()
             ? SplitPickup
             : Stop;
         DispatchStop &last = stops.last();
-        last.pointType = OrderStopModel::Type(last.type) == OrderStopModel::Type::SplitDrop
-                && !last.ltlOrderId.isValid()
+        last.pointType
+            = OrderStopModel::Type(last.type) == OrderStopModel::Type::SplitDrop && !last.ltlOrderId.isValid()
             ? SplitDrop
             : Stop;
         if (autoCheckFirstStop) {

@@ -106,7 +106,8 @@ void OrderDispatchListModel::refillRouteWaypoints(DispatchRoute route)
         }
         const bool hasLeg = i > 0;
         w.polyline = hasLeg && i - 1 < record.polylines.size() ? record.polylines.at(i - 1) : QString();
-        w.distance = hasLeg && i - 1 < record.polylineDistances.size() ? record.polylineDistances.at(i - 1) : 0;
+        w.distance
+            = hasLeg && i - 1 < record.polylineDistances.size() ? record.polylineDistances.at(i - 1) : 0;
         if (route == Editable) {
             w.metadata = hasLeg && i - 1 < record.legs.size() ? record.legs.at(i - 1).toMap() : QVariantMap();
             w.tollDistance = w.metadata.value(QStringLiteral("tollDistance")).toDouble();
@@ -143,7 +144,8 @@ QList<DispatchWaypoint> OrderDispatchListModel::combinedRouteWaypoints()
     return result;
 }
 
-int OrderDispatchListModel::findStopPoint(const QList<DispatchWaypoint> &points, int row, int from, bool last) const
+int OrderDispatchListModel::findStopPoint(
+    const QList<DispatchWaypoint> &points, int row, int from, bool last) const
 {
     const DispatchStop &stop = stops.at(row);
     int byId = -1;
@@ -165,7 +167,8 @@ int OrderDispatchListModel::findStopPoint(const QList<DispatchWaypoint> &points,
     return byId >= 0 ? byId : byPlace;
 }
 
-std::pair<int, int> OrderDispatchListModel::loadedMovementBoundaryIndexes(const QList<DispatchWaypoint> &points) const
+std::pair<int, int> OrderDispatchListModel::loadedMovementBoundaryIndexes(
+    const QList<DispatchWaypoint> &points) const
 {
     if (stops.isEmpty())
         return { -1, -1 };
@@ -249,10 +252,10 @@ QVariantList OrderDispatchListModel::getDispatchRoutes()
             }
             legs.append(legOf(p));
         }
-        QVariantMap movement { { QStringLiteral("routeId"), uint(phase) }, { QStringLiteral("distance"), distance },
-            { QStringLiteral("tollDistance"), tollDistance }, { QStringLiteral("tollCost"), tollCost },
-            { QStringLiteral("coordinates"), coordinates }, { QStringLiteral("pointsDistance"), pointsDistance },
-            { QStringLiteral("legs"), legs } };
+        QVariantMap movement { { QStringLiteral("routeId"), uint(phase) },
+            { QStringLiteral("distance"), distance }, { QStringLiteral("tollDistance"), tollDistance },
+            { QStringLiteral("tollCost"), tollCost }, { QStringLiteral("coordinates"), coordinates },
+            { QStringLiteral("pointsDistance"), pointsDistance }, { QStringLiteral("legs"), legs } };
         if (!legs.isEmpty() && legs.last().toMap().contains(QStringLiteral("milesPerState")))
             movement.insert(QStringLiteral("calculatedBy"), QStringLiteral("trimble"));
         routes.append(movement);
@@ -271,11 +274,13 @@ void OrderDispatchListModel::clearWaypoints()
     calcRoutes();
 }
 
-void OrderDispatchListModel::distributeRouteTolls(QList<DispatchWaypoint> &points, double tollDistance, double tollCost)
+void OrderDispatchListModel::distributeRouteTolls(
+    QList<DispatchWaypoint> &points, double tollDistance, double tollCost)
 {
     if (points.isEmpty())
         return;
-    auto legMiles = [](const DispatchWaypoint &p) { return std::isnan(p.distance) ? 0.0 : std::max(p.distance, 0.0); };
+    auto legMiles
+        = [](const DispatchWaypoint &p) { return std::isnan(p.distance) ? 0.0 : std::max(p.distance, 0.0); };
     double total = 0;
     for (int i = 1; i < points.size(); ++i)
         total += legMiles(points.at(i));

@@ -85,7 +85,8 @@ void OrderDispatchListModel::saveModel()
         return;
     }
     const DispatchStop &last = stops.last();
-    if (endPointDiffers(last) && !isSameLocation(last.location, endLocationPoint) && emptyLastDistance < 0.001) {
+    if (endPointDiffers(last) && !isSameLocation(last.location, endLocationPoint)
+        && emptyLastDistance < 0.001) {
         Q_EMIT saved(distanceError);
         return;
     }
@@ -101,9 +102,11 @@ void OrderDispatchListModel::dispatch()
     }
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, &OrderDispatchListModel::afterDispatch, Qt::QueuedConnection);
+    connect(
+        request, &HttpRequest::finished, this, &OrderDispatchListModel::afterDispatch, Qt::QueuedConnection);
     request->post(QStringLiteral("orders/%1/stops/dispatch").arg(orderId.toString()),
-        HttpParams { { QStringLiteral("stops"), stopList }, { QStringLiteral("routes"), getDispatchRoutes() } });
+        HttpParams {
+            { QStringLiteral("stops"), stopList }, { QStringLiteral("routes"), getDispatchRoutes() } });
 }
 
 QVariantList OrderDispatchListModel::getStopsDtoList() const
@@ -122,9 +125,11 @@ QVariantList OrderDispatchListModel::getStopsDtoList() const
             { QStringLiteral("dateTo"), serverDate(s.actualDateTo) },
             { QStringLiteral("locationStartId"),
                 isFirst && s.locationPoint.isValid() ? QVariant(s.locationPoint.toUInt()) : QVariant() },
-            { QStringLiteral("locationEndId"), isLastWithEnd ? QVariant(s.locationPoint.toUInt()) : QVariant() },
+            { QStringLiteral("locationEndId"),
+                isLastWithEnd ? QVariant(s.locationPoint.toUInt()) : QVariant() },
             { QStringLiteral("startPointDate"), isFirst ? serverDate(s.locationPointDate) : QVariant() },
-            { QStringLiteral("emptyMoveToDate"), isLastWithEnd ? serverDate(s.locationPointDate) : QVariant() },
+            { QStringLiteral("emptyMoveToDate"),
+                isLastWithEnd ? serverDate(s.locationPointDate) : QVariant() },
             { QStringLiteral("loadedDistance"), loadedDistance }, { QStringLiteral("grossPay"), s.grossPay },
             { QStringLiteral("emptyFirstDistance"), emptyFirstDistance },
             { QStringLiteral("emptyLastDistance"), emptyLastDistance },

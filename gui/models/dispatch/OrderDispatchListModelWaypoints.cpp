@@ -31,8 +31,8 @@ QGeoLocation locationOf(const QVariantMap &m)
 {
     QGeoLocation location;
     location.setAddress(addressOf(m));
-    location.setCoordinate(QGeoCoordinate(
-        coordinatePart(m.value(QStringLiteral("latitude"))), coordinatePart(m.value(QStringLiteral("longitude")))));
+    location.setCoordinate(QGeoCoordinate(coordinatePart(m.value(QStringLiteral("latitude"))),
+        coordinatePart(m.value(QStringLiteral("longitude")))));
     return location;
 }
 
@@ -73,8 +73,8 @@ void OrderDispatchListModel::loadStoredRoute(DispatchRoute route, const QString 
     QList<DispatchWaypoint> &points = waypoints[route];
     for (const QVariant &item : list) {
         const QVariantMap m = item.toMap();
-        QGeoCoordinate coordinate(
-            coordinatePart(m.value(QStringLiteral("latitude"))), coordinatePart(m.value(QStringLiteral("longitude"))));
+        QGeoCoordinate coordinate(coordinatePart(m.value(QStringLiteral("latitude"))),
+            coordinatePart(m.value(QStringLiteral("longitude"))));
         if (!coordinate.isValid())
             continue;
         DispatchWaypoint point;
@@ -181,7 +181,8 @@ void OrderDispatchListModel::loadLocationPointTitles(std::function<void()> done)
                 if (result.isSuccess() && order == orderId.toString()) {
                     const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();
                     QGeoLocation location = locationOf(row);
-                    const QString title = pointTitle(start, row.value(QStringLiteral("name")).toString().trimmed());
+                    const QString title
+                        = pointTitle(start, row.value(QStringLiteral("name")).toString().trimmed());
                     setLocationTitle(location, title);
                     for (auto it = waypoints.begin(); it != waypoints.end(); ++it) {
                         if (it.value().isEmpty())
@@ -265,7 +266,8 @@ void OrderDispatchListModel::setLocationPointRoute(bool first, const QGeoLocatio
         const DispatchWaypoint &p = points.at(i);
         if (!p.waypoint)
             continue;
-        const bool match = (p.orderStopId.isValid() && p.orderStopId.toString() == reference.stopId.toString())
+        const bool match
+            = (p.orderStopId.isValid() && p.orderStopId.toString() == reference.stopId.toString())
             || isSameLocation(p.location, reference.location);
         if (match) {
             found = i;

@@ -70,7 +70,8 @@ void OrderRollBackListModel::handleLoad(const HttpResult &result)
         stop.name = OrderStopModel::getTypeName(
                         enumFromKey<OrderStopModel::Type>(row.value(QStringLiteral("type")).toString()))
             + QStringLiteral(": ") + row.value(QStringLiteral("location.name")).toString();
-        stop.dispatched = int(enumFromKey<OrderStopModel::Status>(row.value(QStringLiteral("status")).toString()))
+        stop.dispatched
+            = int(enumFromKey<OrderStopModel::Status>(row.value(QStringLiteral("status")).toString()))
             != int(OrderStopModel::Status::InProgress);
         stop.realDateFrom = from;
         stop.checkable = stop.dispatched || from.isValid();
@@ -100,12 +101,18 @@ QVariant OrderRollBackListModel::data(const QModelIndex &index, int role) const
         return {};
     const RollBackStop &stop = rows.at(index.row());
     switch (role) {
-    case NameRole: return stop.name;
-    case InfoRole: return stop.info;
-    case DispatchedRole: return stop.dispatched;
-    case CheckedRole: return stop.checked;
-    case CheckableRole: return stop.checkable;
-    default: return {};
+    case NameRole:
+        return stop.name;
+    case InfoRole:
+        return stop.info;
+    case DispatchedRole:
+        return stop.dispatched;
+    case CheckedRole:
+        return stop.checked;
+    case CheckableRole:
+        return stop.checkable;
+    default:
+        return {};
     }
 }
 

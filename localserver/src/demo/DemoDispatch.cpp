@@ -22,7 +22,10 @@ public:
         , m_tenantId(std::move(tenantId))
     { }
 
-    ListScope scope(const std::string &path) const { return { &m_store.kinds().get(path), m_tenantId, {}, 0 }; }
+    ListScope scope(const std::string &path) const
+    {
+        return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
+    }
 
     std::int64_t add(const std::string &path, const nlohmann::json &record)
     {
@@ -70,8 +73,8 @@ private:
     std::string m_tenantId;
 };
 
-nlohmann::json place(const char *name, const char *address, const char *city, const char *state, const char *zip,
-    double lat, double lng, bool dropAndHook = false)
+nlohmann::json place(const char *name, const char *address, const char *city, const char *state,
+    const char *zip, double lat, double lng, bool dropAndHook = false)
 {
     return { { "name", name }, { "address", address }, { "city", city }, { "state", state }, { "zip", zip },
         { "country", "US" }, { "latitude", lat }, { "longitude", lng }, { "dropAndHook", dropAndHook } };
@@ -80,16 +83,16 @@ nlohmann::json place(const char *name, const char *address, const char *city, co
 nlohmann::json stop(const char *type, std::int64_t location, const std::string &from, const std::string &to,
     const char *status = "Available")
 {
-    return { { "type", type }, { "status", status }, { "locationId", location }, { "scheduledDateFrom", from },
-        { "scheduledDateTo", to } };
+    return { { "type", type }, { "status", status }, { "locationId", location },
+        { "scheduledDateFrom", from }, { "scheduledDateTo", to } };
 }
 
 void northwind(Seeder &s)
 {
-    const std::int64_t yard = s.add("locations",
-        place("Gary Yard", "1 Industrial Hwy", "Gary", "IN", "46402", 41.5934, -87.3464, true));
-    const std::int64_t dock
-        = s.add("locations", place("Toledo Dock", "220 Water St", "Toledo", "OH", "43604", 41.6528, -83.5379));
+    const std::int64_t yard = s.add(
+        "locations", place("Gary Yard", "1 Industrial Hwy", "Gary", "IN", "46402", 41.5934, -87.3464, true));
+    const std::int64_t dock = s.add(
+        "locations", place("Toledo Dock", "220 Water St", "Toledo", "OH", "43604", 41.6528, -83.5379));
     const std::int64_t lot
         = s.add("locations", place("Akron Lot", "75 Canal St", "Akron", "OH", "44308", 41.0814, -81.519));
     const std::int64_t depot = s.add("locations",
@@ -106,8 +109,8 @@ void northwind(Seeder &s)
         fields["rate"] = fields.value("rate", 2200);
         return s.add("orders", fields);
     };
-    const nlohmann::json assigned
-        = { { "status", "Assigned" }, { "truckId", truck }, { "driverId", driver ? nlohmann::json(driver) : nlohmann::json() } };
+    const nlohmann::json assigned = { { "status", "Assigned" }, { "truckId", truck },
+        { "driverId", driver ? nlohmann::json(driver) : nlohmann::json() } };
 
     // The truck stands at the yard, away from the pickup.
     s.addStops(order("DW-2001", assigned),
@@ -131,9 +134,9 @@ void northwind(Seeder &s)
             stop("Delivery", yard, s.at(1, "17:00:00"), s.at(1, "18:00:00")) });
     // A suborder from a split pickup to a split drop, carrying two LTL orders.
     const std::int64_t general = order("DW-2005G", { { "status", "Assigned" } });
-    const std::int64_t suborder
-        = order("DW-2005", { { "status", "Assigned" }, { "truckId", truck }, { "type", "Suborder" },
-                                { "generalOrderId", general } });
+    const std::int64_t suborder = order("DW-2005",
+        { { "status", "Assigned" }, { "truckId", truck }, { "type", "Suborder" },
+            { "generalOrderId", general } });
     s.addStops(suborder,
         { stop("SplitPickup", dock, s.at(1, "08:00:00"), s.at(1, "09:00:00")),
             stop("SplitDrop", depot, s.at(2, "08:00:00"), s.at(2, "09:00:00")) });
@@ -161,14 +164,14 @@ void blueCanyon(Seeder &s)
     const std::int64_t bc501 = s.find("orders", "orderNumber", "BC-501");
     if (!bc501)
         return;
-    const std::int64_t mine = s.add("locations",
-        place("Mesa Copper Mine", "1 Copper Rd", "Mesa", "AZ", "85201", 33.4152, -111.8315));
+    const std::int64_t mine = s.add(
+        "locations", place("Mesa Copper Mine", "1 Copper Rd", "Mesa", "AZ", "85201", 33.4152, -111.8315));
     const std::int64_t works = s.add("locations",
         place("Mesa Copper Works", "50 Smelter Way", "Phoenix", "AZ", "85004", 33.4484, -112.074));
     const std::int64_t yard
         = s.add("locations", place("Tucson Yard", "9 Rail Ave", "Tucson", "AZ", "85701", 32.2226, -110.9747));
-    const std::int64_t truck
-        = s.add("trucks", { { "unitNumber", "BC-12" }, { "locationId", yard }, { "locationDate", s.at(0, "05:00:00") } });
+    const std::int64_t truck = s.add("trucks",
+        { { "unitNumber", "BC-12" }, { "locationId", yard }, { "locationDate", s.at(0, "05:00:00") } });
     s.update("orders", bc501, { { "status", "Assigned" }, { "truckId", truck } });
     s.addStops(bc501,
         { stop("Pickup", mine, s.at(0, "09:00:00"), s.at(0, "11:00:00")),

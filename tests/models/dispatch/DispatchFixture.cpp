@@ -78,6 +78,7 @@ QStringList DispatchFixture::stopIds(const QString &orderId)
 bool DispatchFixture::plan(const QString &orderId, const QVariantList &routes)
 {
     HttpRequest request;
-    request.post(QStringLiteral("orders/%1/preplanning-miles").arg(orderId), HttpParams { { "routes", routes } });
+    request.post(
+        QStringLiteral("orders/%1/preplanning-miles").arg(orderId), HttpParams { { "routes", routes } });
     return HttpTestSupport::waitForResult(request).isSuccess();
 }

@@ -27,14 +27,16 @@ QGeoLocation at(double lat, double lng, bool via = false)
 }
 
 // The map's answer: the points in driving order and the miles of each leg.
-RouteRecord computed(const QList<QGeoLocation> &points, const QList<double> &miles, const QVariantList &legs = {})
+RouteRecord computed(
+    const QList<QGeoLocation> &points, const QList<double> &miles, const QVariantList &legs = {})
 {
     RouteRecord record;
     record.locations = points;
     for (int i = 0; i < miles.size(); ++i) {
         record.polylineDistances.append(miles.at(i));
         record.polylines.append(QStringLiteral("leg%1").arg(i + 1));
-        record.legs.append(i < legs.size() ? legs.at(i) : QVariant(QVariantMap { { "distance", miles.at(i) } }));
+        record.legs.append(
+            i < legs.size() ? legs.at(i) : QVariant(QVariantMap { { "distance", miles.at(i) } }));
     }
     return record;
 }
@@ -83,7 +85,8 @@ private:
     QVariantList lastDispatchBody()
     {
         const QVariantList log = fixture.server().requestLog(QStringLiteral("orders/*/stops/dispatch"));
-        return log.isEmpty() ? QVariantList() : log.last().toMap().value("body").toMap().value("stops").toList();
+        return log.isEmpty() ? QVariantList()
+                             : log.last().toMap().value("body").toMap().value("stops").toList();
     }
 
 private Q_SLOTS:
@@ -123,8 +126,8 @@ private Q_SLOTS:
 
     void computedViaPointsTakeTheirPlaceAndAMismatchChangesNothing()
     {
-        const QString id = fixture.order({ { "orderNumber", "DR-1" } },
-            { stop("Pickup", 0), stop("Stop", 1), stop("Delivery", 2) });
+        const QString id = fixture.order(
+            { { "orderNumber", "DR-1" } }, { stop("Pickup", 0), stop("Stop", 1), stop("Delivery", 2) });
         const QStringList ids = fixture.stopIds(id);
         Model model;
         QVERIFY(load(model, id));
@@ -133,7 +136,8 @@ private Q_SLOTS:
         model.setWebMap(&map);
 
         // A, V, B, C: V is where the user dragged the route.
-        map.setComputed(Model::Editable, computed({ yard, at(41.7, -85.0, true), dock, lot }, { 100, 120, 150 }));
+        map.setComputed(
+            Model::Editable, computed({ yard, at(41.7, -85.0, true), dock, lot }, { 100, 120, 150 }));
         map.announce();
         QList<DispatchWaypoint> points = model.routeWaypoints(Model::Editable);
         QCOMPARE(points.size(), 4);
@@ -166,7 +170,8 @@ private Q_SLOTS:
 
     void milesPerStateLegsKeepTheirOwnTolls()
     {
-        const QString id = fixture.order({ { "orderNumber", "DR-2" } }, { stop("Pickup", 0), stop("Delivery", 1) });
+        const QString id
+            = fixture.order({ { "orderNumber", "DR-2" } }, { stop("Pickup", 0), stop("Delivery", 1) });
         Model model;
         QVERIFY(load(model, id));
         ComputedMap map;
@@ -235,7 +240,8 @@ private Q_SLOTS:
 
     void noEmptyFirstWhenTheRouteStartsAtThePickup()
     {
-        const QString id = fixture.order({ { "orderNumber", "DR-4" } }, { stop("Pickup", 1), stop("Delivery", 2) });
+        const QString id
+            = fixture.order({ { "orderNumber", "DR-4" } }, { stop("Pickup", 1), stop("Delivery", 2) });
         Model model;
         QVERIFY(load(model, id));
         ComputedMap map;
@@ -262,13 +268,17 @@ private Q_SLOTS:
         QCOMPARE(savedText(model), QStringLiteral("Map is not available."));
         ComputedMap map;
         model.setWebMap(&map);
-        QCOMPARE(savedText(model), QStringLiteral("Can't receive route distance, please check your location address"));
+        QCOMPARE(savedText(model),
+            QStringLiteral("Can't receive route distance, please check your location address"));
 
-        const QString id = fixture.order({ { "orderNumber", "DR-5" } }, { stop("Pickup", 1), stop("Delivery", 2) });
+        const QString id
+            = fixture.order({ { "orderNumber", "DR-5" } }, { stop("Pickup", 1), stop("Delivery", 2) });
         QVERIFY(load(model, id));
         map.setComputed(Model::Editable, computed({ dock, lot }, { 130 }));
         QCOMPARE(savedText(model), QString());
-        QCOMPARE(fixture.server().requestCount(QStringLiteral("orders/*/preplanning-miles"), QStringLiteral("POST")), 1);
+        QCOMPARE(fixture.server().requestCount(
+                     QStringLiteral("orders/*/preplanning-miles"), QStringLiteral("POST")),
+            1);
         const QVariantList log = fixture.server().requestLog(QStringLiteral("orders/*/preplanning-miles"));
         const QVariantList routes = log.last().toMap().value("body").toMap().value("routes").toList();
         QCOMPARE(routes.size(), 1);
@@ -286,25 +296,31 @@ private Q_SLOTS:
         ComputedMap map;
         model.setWebMap(&map);
         // No miles yet: the movements cannot be told.
-        QCOMPARE(savedText(model), QStringLiteral("Can't receive movement distance, please check your location address"));
+        QCOMPARE(savedText(model),
+            QStringLiteral("Can't receive movement distance, please check your location address"));
         QCOMPARE(fixture.server().requestCount(QStringLiteral("orders/*/stops/dispatch")), 0);
 
         map.setComputed(Model::Editable, computed({ yard, dock, lot, depot }, { 240, 130, 400 }));
         map.announce();
         QVERIFY(model.setData(model.index(1), true, Model::CheckedRole));
-        QVERIFY(model.setData(model.index(0), QDateTime(QDate(2026, 3, 2), QTime(10, 0)), Model::ActualDateFromRole));
-        QVERIFY(model.setData(model.index(0), QDateTime(QDate(2026, 3, 2), QTime(9, 0)), Model::ActualDateToRole));
+        QVERIFY(model.setData(
+            model.index(0), QDateTime(QDate(2026, 3, 2), QTime(10, 0)), Model::ActualDateFromRole));
+        QVERIFY(model.setData(
+            model.index(0), QDateTime(QDate(2026, 3, 2), QTime(9, 0)), Model::ActualDateToRole));
         QCOMPARE(savedText(model), QStringLiteral("Departure can't be earlier than arrival"));
         QCOMPARE(model.property("wasStopDispatched").toBool(), false);
 
-        QVERIFY(model.setData(model.index(0), QDateTime(QDate(2026, 3, 2), QTime(11, 0)), Model::ActualDateToRole));
+        QVERIFY(model.setData(
+            model.index(0), QDateTime(QDate(2026, 3, 2), QTime(11, 0)), Model::ActualDateToRole));
         QVERIFY(model.setData(model.index(0), true, Model::DropAndHookTrailerRole));
         QVERIFY(model.setData(model.index(1), QStringLiteral("Traffic"), Model::LateReasonRole));
         QVERIFY(model.setData(model.index(0), 250.0, Model::GrossPayRole));
         Timing::setScale(1.0);
         QSignalSpy saved(&model, &Model::saved);
         model.saveModel();
-        QVERIFY(QTest::qWaitFor([&] { return fixture.server().requestCount(QStringLiteral("orders/*/stops/dispatch")) == 2; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return fixture.server().requestCount(QStringLiteral("orders/*/stops/dispatch")) == 2; },
+            10000));
         QElapsedTimer sinceReply;
         sinceReply.start();
         QVERIFY(saved.wait(10000));
@@ -370,7 +386,8 @@ private Q_SLOTS:
     void anEmptyListSavesNothing()
     {
         const QString id = fixture.order(
-            { { "orderNumber", "DR-8" }, { "status", "Assigned" }, { "truckId", fixture.truck.toUInt() } }, {});
+            { { "orderNumber", "DR-8" }, { "status", "Assigned" }, { "truckId", fixture.truck.toUInt() } },
+            {});
         Model model;
         QVERIFY(load(model, id));
         QCOMPARE(model.rowCount(), 0);
@@ -420,7 +437,8 @@ private Q_SLOTS:
         }
         QCOMPARE(entries.at(1).toMap().value("dropPayUnit").toDouble(), 150.0);
         // The split drop's pay reaches the LTL order.
-        QCOMPARE(fixture.server().record(fixture.session().tenant(), QStringLiteral("orders"), ltl.at(1).toLongLong())
+        QCOMPARE(fixture.server()
+                     .record(fixture.session().tenant(), QStringLiteral("orders"), ltl.at(1).toLongLong())
                      .value("payUnit")
                      .toDouble(),
             150.0);

@@ -133,16 +133,19 @@ private Q_SLOTS:
         QCOMPARE(column(model, Model::DateToMandatoryRole), (QList<bool> { true, true, true, false, false }));
         QVERIFY(model.setData(model.index(1), false, Model::CheckedRole));
         QCOMPARE(column(model, Model::CheckedRole), (QList<bool> { true, false, false, false, false }));
-        QCOMPARE(column(model, Model::DateToMandatoryRole), (QList<bool> { false, false, false, false, false }));
+        QCOMPARE(
+            column(model, Model::DateToMandatoryRole), (QList<bool> { false, false, false, false, false }));
     }
 
     void powerOnlyCarrierOrderWithoutFuelEconomy()
     {
-        const QString carrier = fixture.create(QStringLiteral("carriers"), { { "name", "Lakeside Freight" } });
+        const QString carrier
+            = fixture.create(QStringLiteral("carriers"), { { "name", "Lakeside Freight" } });
         const QString trailer = fixture.create(QStringLiteral("trailers"), { { "unitNumber", "DW-T9" } });
-        const QString id = fixture.order({ { "orderNumber", "DL-3" }, { "powerOnly", true },
-                                             { "carrierId", carrier.toUInt() }, { "trailerId", trailer.toUInt() } },
-            { stop("Pickup", 1), stop("Delivery", 2) });
+        const QString id
+            = fixture.order({ { "orderNumber", "DL-3" }, { "powerOnly", true },
+                                { "carrierId", carrier.toUInt() }, { "trailerId", trailer.toUInt() } },
+                { stop("Pickup", 1), stop("Delivery", 2) });
         Model model;
         QSignalSpy trailerChanged(&model, &Model::trailerChanged);
         QVERIFY(load(model, id));
@@ -170,7 +173,8 @@ private Q_SLOTS:
     {
         const QString id = fixture.order(
             { { "orderNumber", "DL-10" }, { "status", "Assigned" }, { "truckId", fixture.truck.toUInt() },
-                { "startPointLocationId", fixture.places[3].toUInt() }, { "startPointDate", "2026-02-27T10:00:00Z" } },
+                { "startPointLocationId", fixture.places[3].toUInt() },
+                { "startPointDate", "2026-02-27T10:00:00Z" } },
             { stop("Pickup", 1, "Available", { { "locked", true } }), stop("Delivery", 2) });
         Model model;
         QVERIFY(load(model, id));
@@ -188,7 +192,8 @@ private Q_SLOTS:
 
     void anOlderReplyIsDropped()
     {
-        const QString older = fixture.order({ { "orderNumber", "DL-5" } }, { stop("Pickup", 1), stop("Stop", 2) });
+        const QString older
+            = fixture.order({ { "orderNumber", "DL-5" } }, { stop("Pickup", 1), stop("Stop", 2) });
         const QString newer = fixture.order({ { "orderNumber", "DL-6" } }, { stop("Delivery", 3) });
         fixture.server().armDelay(QStringLiteral("orders/%1/prepare-dispatch").arg(newer), 300);
         Model model;
@@ -212,7 +217,8 @@ private Q_SLOTS:
 
     void storedPointsMergeBelowOneMetre()
     {
-        const QString id = fixture.order({ { "orderNumber", "DL-7" } }, { stop("Pickup", 1), stop("Delivery", 2) });
+        const QString id
+            = fixture.order({ { "orderNumber", "DL-7" } }, { stop("Pickup", 1), stop("Delivery", 2) });
         const QGeoCoordinate dock(41.6528, -83.5379);
         const QGeoCoordinate half = dock.atDistanceAndAzimuth(0.5, 0);
         QGeoCoordinate metre = dock.atDistanceAndAzimuth(1.0, 90);
@@ -247,8 +253,8 @@ private Q_SLOTS:
             { stop("Pickup", 1), stop("Delivery", 2) });
         // Depot, a via point, the dock and the lot: [S, v, A, B].
         QVERIFY(fixture.plan(id,
-            { plannedRoute({ coordinate(40.0, -75.0), coordinate(40.5, -78.0, false), coordinate(41.6528, -83.5379),
-                               coordinate(41.08, -81.52) },
+            { plannedRoute({ coordinate(40.0, -75.0), coordinate(40.5, -78.0, false),
+                               coordinate(41.6528, -83.5379), coordinate(41.08, -81.52) },
                 { 200, 210, 150 }) }));
         Model model;
         QVERIFY(load(model, id));
@@ -273,7 +279,8 @@ private Q_SLOTS:
         QCOMPARE(stopIdsOf(model.routeWaypoints(Model::Editable)), (QStringList { ids.at(0), ids.at(1) }));
         QVERIFY(model.getStartLocationPoint().isEmpty());
         model.setLocationPointRoute(false, yard);
-        QCOMPARE(stopIdsOf(model.routeWaypoints(Model::Editable)), (QStringList { ids.at(0), ids.at(1), QString() }));
+        QCOMPARE(stopIdsOf(model.routeWaypoints(Model::Editable)),
+            (QStringList { ids.at(0), ids.at(1), QString() }));
 
         // The first stop's own location as its point takes the start away, with no request.
         fixture.server().clearRequestLog();
@@ -300,15 +307,20 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), 3);
         HttpRequest request;
         request.post(QStringLiteral("orders/%1/stops/dispatch").arg(id),
-            HttpParams { { "stops", QVariantList { QVariantMap { { "id", ids.at(0) } }, QVariantMap { { "id", ids.at(1) } } } },
+            HttpParams { { "stops",
+                             QVariantList {
+                                 QVariantMap { { "id", ids.at(0) } }, QVariantMap { { "id", ids.at(1) } } } },
                 { "routes",
                     QVariantList { QVariantMap { { "routeId", 1 },
                         { "coordinates",
                             QVariantList { coordinate(41.6528, -83.5379), coordinate(41.08, -81.52) } },
-                        { "legs", QVariantList { QVariantMap { { "distance", 120 }, { "polyline", "x" } } } } } } } });
+                        { "legs",
+                            QVariantList {
+                                QVariantMap { { "distance", 120 }, { "polyline", "x" } } } } } } } });
         QVERIFY(HttpTestSupport::waitForResult(request).isSuccess());
         Model model;
-        QSignalSpy routes(&model, SIGNAL(addRoute(OrderDispatchListModel::DispatchRoute, QVariantList, QVariantList, bool)));
+        QSignalSpy routes(&model,
+            SIGNAL(addRoute(OrderDispatchListModel::DispatchRoute, QVariantList, QVariantList, bool)));
         QVERIFY(load(model, id));
         const QList<DispatchWaypoint> locked = model.routeWaypoints(Model::Locked);
         const QList<DispatchWaypoint> editable = model.routeWaypoints(Model::Editable);

@@ -71,8 +71,10 @@ private Q_SLOTS:
         QCOMPARE(processing.size(), 2);
         QCOMPARE(model.getProcessing(), false);
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(model.data(model.index(0), Model::NameRole).toString(), QStringLiteral("Delivery: Akron Lot"));
-        QCOMPARE(model.data(model.index(2), Model::NameRole).toString(), QStringLiteral("Pickup: Toledo Dock"));
+        QCOMPARE(
+            model.data(model.index(0), Model::NameRole).toString(), QStringLiteral("Delivery: Akron Lot"));
+        QCOMPARE(
+            model.data(model.index(2), Model::NameRole).toString(), QStringLiteral("Pickup: Toledo Dock"));
         QCOMPARE(checks(model), (QList<bool> { true, false, false }));
         QVERIFY(model.setData(model.index(2), true, Model::CheckedRole));
         QCOMPARE(checks(model), (QList<bool> { true, true, true }));
@@ -97,7 +99,8 @@ private Q_SLOTS:
         QCOMPARE(checks(model), (QList<bool> { false, true, false }));
         QCOMPARE(model.data(model.index(0), Model::InfoRole).toString(),
             QStringLiteral("44308\r\nLTL Order ID: %1").arg(ltl));
-        const QStringList pickup = model.data(model.index(2), Model::InfoRole).toString().split(QStringLiteral("\r\n"));
+        const QStringList pickup
+            = model.data(model.index(2), Model::InfoRole).toString().split(QStringLiteral("\r\n"));
         QCOMPARE(pickup.size(), 2);
         QCOMPARE(pickup.at(0), QStringLiteral("43604"));
         QVERIFY(pickup.at(1).startsWith(QStringLiteral("From: ")));
@@ -132,7 +135,8 @@ private Q_SLOTS:
         fixture.server().clearRequestLog();
         const QString path = QStringLiteral("orders/%1/rollback").arg(id);
         fixture.server().armFault(path, 0, 1, { { "delayMs", 1 } });
-        fixture.server().armFault(path, 409, 1, { { "body", QVariantMap { { "message", "Not the latest stop." } } } });
+        fixture.server().armFault(
+            path, 409, 1, { { "body", QVariantMap { { "message", "Not the latest stop." } } } });
         QSignalSpy saved(&model, &Model::saved);
         model.save();
         QVERIFY(saved.wait(10000));
