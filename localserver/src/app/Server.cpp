@@ -20,7 +20,6 @@
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
-#include "demo/DemoDispatch.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
@@ -269,8 +268,6 @@ Server::Server(const ServerOptions &options)
         log::info("demo search records seeded");
     if (options.demo && DemoQuickBooksLinks::seed(m->store, m->companies))
         log::info("demo QuickBooks links seeded");
-    if (options.demo && DemoDispatch::seed(m->store, m->companies))
-        log::info("demo dispatch orders seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
