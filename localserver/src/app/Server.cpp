@@ -20,6 +20,7 @@
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
+#include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
@@ -182,6 +183,7 @@ struct Server::Parts
         , movements(legs)
         , movementWaypoints(legs)
         , stops(legs)
+        , dispatch(legs)
         , eldPortal(accounts, cipher)
     { }
 
@@ -245,6 +247,7 @@ struct Server::Parts
     MovementRoutes movements;
     MovementWaypointRoutes movementWaypoints;
     StopRoutes stops;
+    DispatchRoutes dispatch;
     EldPortalRoutes eldPortal;
     Sinks sinks;
     int port = 0;
@@ -388,6 +391,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->miles.extension());
     m->records.addExtension(m->movementWaypoints.extension());
     m->records.addExtension(m->movements.extension());
+    m->records.addExtension(m->dispatch.extension());
     m->records.addExtension(m->stops.extension());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);

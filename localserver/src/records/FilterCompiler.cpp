@@ -148,6 +148,8 @@ SqlFragment FilterCompiler::condition(const std::string &name, const nlohmann::j
         if (named)
             return namedTerm(*named, operators["$sqlreplace"]);
     }
+    if (const auto set = namedSetTerm(name, operators))
+        return *set;
     const ResolvedColumn column = m_columns.resolve(field);
     SqlFragment out;
     bool first = true;
@@ -281,6 +283,32 @@ SqlFragment FilterCompiler::namedTerm(const NamedFilter &filter, const nlohmann:
         out.append(")");
     }
     return out.append(")");
+}
+
+// {"id": {"$notinsql": "unassignedTrailers"}}: the fixed query of the
+// named set; the name picks it, nothing of the request becomes SQL.
+std::optional<SqlFragment> FilterCompiler::namedSetTerm(
+    const std::string &name, const nlohmann::json &operators)
+{
+    if (name != "id" || operators.size() != 1 || !operators.contains("$notinsql"))
+        return std::nullopt;
+    const nlohmann::json &value = operators["$notinsql"];
+    const nlohmann::json &setName = value.is_array() && value.size() == 1 ? value[0] : value;
+    const RecordKind &base = m_columns.base();
+    const std::string kind = base.isView() ? base.source : base.path;
+    if (!setName.is_string() || !isNamedSet(kind, setName.get<std::string>()))
+        return std::nullopt;
+    const RecordKind *trucks = m_columns.kinds().find("trucks");
+    if (!trucks)
+        return std::nullopt;
+    count(1);
+    const std::string trailer = ColumnResolver::column("ut", "trailerId");
+    SqlFragment out;
+    out.append("(" + m_columns.resolve("active").sql + " = 1 AND " + m_columns.resolve("id").sql
+           + " NOT IN (SELECT " + trailer + " FROM \"" + trucks->table() + "\" AS ut WHERE ut.tenant_id = ")
+        .value(m_tenantId)
+        .append(" AND " + trailer + " IS NOT NULL))");
+    return out;
 }
 
 SqlFragment FilterCompiler::likeTerm(const ResolvedColumn &column, const std::string &pattern, bool negate)

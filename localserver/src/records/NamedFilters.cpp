@@ -26,4 +26,9 @@ const NamedFilter *namedFilter(const std::string &kind, const std::string &name)
     return nullptr;
 }
 
+bool isNamedSet(const std::string &kind, const std::string &name)
+{
+    return kind == "trailers" && name == "unassignedTrailers";
+}
+
 } // namespace localserver

@@ -18,6 +18,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         all.push_back(testGridKind());
     addOrderLegFields(all);
     addMovementRouteFields(all);
+    addDispatchFields(all);
     addListFields(all);
     return all;
 }

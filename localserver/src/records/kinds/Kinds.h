@@ -28,6 +28,8 @@ std::vector<RecordKind> describedKinds(bool testKinds = false);
 void addOrderLegFields(std::vector<RecordKind> &kinds);
 // The stored routes of movements and the trucks' fuel economy.
 void addMovementRouteFields(std::vector<RecordKind> &kinds);
+// What dispatching an order records on its stops and trucks.
+void addDispatchFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "EldLog.h"
+
+#include <QObject>
+#include <QPointer>
+
+class HttpResult;
+
+// The hours-of-service status of one truck as its ELD provider reports it
+// through the service: one EldLog, or none until a status came back. The
+// screens that show a truck own one and call initEldLog when the truck
+// changes.
+class EldLogModel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(EldLog *eldLog READ eldLog WRITE setEldLog NOTIFY eldLogChanged)
+
+public:
+    explicit EldLogModel(QObject *parent = nullptr);
+    ~EldLogModel() override;
+
+    EldLog *eldLog() const { return m_eldLog; }
+    void setEldLog(EldLog *eldLog);
+
+    // Truck id 0 sends nothing and keeps the current record.
+    void initEldLog(uint truckId);
+
+Q_SIGNALS:
+    void eldLogChanged();
+
+private:
+    void handleReply(const HttpResult &result);
+    void release();
+
+    QPointer<EldLog> m_eldLog;
+};

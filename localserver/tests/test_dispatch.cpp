@@ -1,0 +1,201 @@
+#include "RecordTest.h"
+
+#include <algorithm>
+
+namespace localserver::test {
+namespace {
+
+// An order's stops dispatched from the dispatch window: what the window
+// loads, what a dispatch stores and which stops can be rolled back.
+class Dispatch : public RecordTest
+{
+protected:
+    std::int64_t order = 0, truck = 0, trailer = 0, otherTrailer = 0;
+    std::vector<std::int64_t> places; // yard, dock, lot
+    std::vector<std::int64_t> stops;
+    std::string base;
+
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        places = seed("locations",
+            { { { "name", "Gary Yard" }, { "city", "Gary" }, { "state", "IN" }, { "zip", "46402" },
+                  { "latitude", 41.58 }, { "longitude", -87.33 }, { "dropAndHook", true } },
+                { { "name", "Toledo Dock" }, { "city", "Toledo" }, { "state", "OH" }, { "zip", "43604" },
+                    { "latitude", 41.6528 }, { "longitude", -83.5379 } },
+                { { "name", "Akron Lot" }, { "city", "Akron" }, { "state", "OH" }, { "zip", "44308" },
+                    { "latitude", 41.08 }, { "longitude", -81.52 } } });
+        const auto trailers = seed("trailers",
+            { { { "unitNumber", "DT-1" } }, { { "unitNumber", "DT-2" } }, { { "unitNumber", "DT-3" } } });
+        trailer = trailers[0];
+        otherTrailer = trailers[1];
+        truck = seed("trucks",
+            { { { "unitNumber", "DW-7" }, { "trailerId", trailer }, { "locationId", places[0] },
+                { "locationDate", "2026-03-01T08:00:00Z" } } })[0];
+        const auto driver = seed("drivers", { { { "firstName", "Dana" }, { "lastName", "Wells" } } })[0];
+        order = seed("orders",
+            { { { "orderNumber", "DW-100" }, { "status", "Assigned" }, { "truckId", truck },
+                { "driverId", driver }, { "rate", 2400 } } })[0];
+        base = "orders/" + std::to_string(order);
+        for (const auto &[type, place] : { std::pair { "Pickup", 1 }, { "Stop", 2 }, { "Delivery", 1 } }) {
+            const Reply r
+                = send("POST", base + "/stops", { { "type", type }, { "locationId", places[place] } });
+            EXPECT_EQ(r.status, 200) << r.body;
+            stops.push_back(r.json.value("id", std::int64_t(0)));
+        }
+    }
+
+    nlohmann::json stopBody(std::int64_t id, const nlohmann::json &from, const nlohmann::json &to)
+    {
+        return { { "id", std::to_string(id) }, { "dateFrom", from }, { "dateTo", to }, { "grossPay", 100 },
+            { "dropTrailer", false }, { "newTrailerId", 0 },
+            { "ltlStopSplitDropData", nlohmann::json::array() } };
+    }
+
+    static nlohmann::json route(int phase, double miles, const nlohmann::json &points)
+    {
+        nlohmann::json coordinates = nlohmann::json::array(), legs = nlohmann::json::array();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            coordinates.push_back({ { "lat", points[i][0] }, { "lng", points[i][1] }, { "waypoint", true } });
+            if (i)
+                legs.push_back({ { "distance", miles / double(points.size() - 1) }, { "polyline", "abc" } });
+        }
+        return { { "routeId", phase }, { "distance", miles }, { "tollDistance", 0 }, { "tollCost", 0 },
+            { "coordinates", coordinates }, { "legs", legs }, { "pointsDistance", nlohmann::json::array() } };
+    }
+};
+
+TEST_F(Dispatch, PrepareGivesTheOrderItsStopsAndTheTrucksStart)
+{
+    const Reply r = get(base + "/prepare-dispatch");
+    ASSERT_EQ(r.status, 200) << r.body;
+    EXPECT_EQ(r.json["truck"], "DW-7");
+    EXPECT_EQ(r.json["trailer"], "DT-1");
+    EXPECT_EQ(r.json["truckTrailer"], trailer);
+    EXPECT_EQ(r.json["driver"], "Dana Wells");
+    EXPECT_EQ(r.json["status"], "Assigned");
+    EXPECT_EQ(r.json["mpG"], 5.5);
+    EXPECT_EQ(r.json["carrierId"], 0);
+    ASSERT_EQ(r.json["stops"].size(), 3u);
+    const auto &first = r.json["stops"][0];
+    EXPECT_EQ(first["stopId"], stops[0]);
+    EXPECT_EQ(first["type"], "Pickup");
+    EXPECT_EQ(first["status"], "Available");
+    EXPECT_EQ(first["name"], "Toledo Dock");
+    EXPECT_EQ(first["zip"], "43604");
+    EXPECT_EQ(first["maxGrossPay"], 2400);
+    EXPECT_EQ(first["locationPointId"], places[0]); // the truck stands at the yard
+    EXPECT_EQ(r.json["stops"][2]["locationPointId"], nullptr);
+    EXPECT_TRUE(r.json["lockedWaypoints"].empty());
+    // Nothing planned yet: the start point and the three stops.
+    const auto &editable = r.json["editableWaypoints"];
+    ASSERT_EQ(editable.size(), 4u);
+    EXPECT_EQ(editable[0]["locationPointType"], "start");
+    EXPECT_EQ(editable[0]["name"], "Gary Yard");
+    EXPECT_EQ(editable[1]["orderStopId"], stops[0]);
+    EXPECT_EQ(editable[3]["orderStopId"], stops[2]);
+    EXPECT_EQ(get("orders/999999/prepare-dispatch").status, 404);
+}
+
+TEST_F(Dispatch, DispatchStoresStopsAndRoutesAndRefusesWhatItMust)
+{
+    const std::string path = base + "/stops/dispatch";
+    const Reply backwards = send("POST", path,
+        { { "stops", { stopBody(stops[0], "2026-03-02T12:00:00Z", "2026-03-02T11:00:00Z") } },
+            { "routes", nlohmann::json::array() } });
+    EXPECT_EQ(backwards.status, 400);
+    EXPECT_EQ(backwards.message(), "Departure can't be earlier than arrival");
+    EXPECT_EQ(send("POST", path, { { "stops", { stopBody(424242, nullptr, nullptr) } } }).status, 400);
+
+    nlohmann::json first = stopBody(stops[0], "2026-03-02T10:00:00Z", "2026-03-02T11:00:00Z");
+    first["locationStartId"] = places[0];
+    first["startPointDate"] = "2026-03-02T06:00:00Z";
+    const nlohmann::json routes = { route(0, 240, { { 41.58, -87.33 }, { 41.6528, -83.5379 } }),
+        route(1, 120, { { 41.6528, -83.5379 }, { 41.08, -81.52 } }) };
+    const Reply done = send("POST", path,
+        { { "stops", { first, stopBody(stops[1], "2026-03-02T14:00:00Z", nullptr) } },
+            { "routes", routes } });
+    ASSERT_EQ(done.status, 200) << done.body;
+    EXPECT_EQ(done.json["stops"], (nlohmann::json { { { "id", stops[0] } }, { { "id", stops[1] } } }));
+    EXPECT_FALSE(done.json.contains("error"));
+    EXPECT_EQ(get(base).json["status"], "InProgress");
+    const Reply again = send("POST", path, { { "stops", { stopBody(stops[1], nullptr, nullptr) } } });
+    EXPECT_EQ(again.status, 409);
+
+    // The window now draws the dispatched part locked, the rest editable.
+    const Reply prepared = get(base + "/prepare-dispatch");
+    ASSERT_EQ(prepared.status, 200);
+    EXPECT_EQ(prepared.json["stops"][0]["status"], "Dispatched");
+    EXPECT_EQ(prepared.json["stops"][0]["grossPay"], 100);
+    EXPECT_EQ(prepared.json["stops"][0]["locationPointId"], places[0]);
+    const auto &locked = prepared.json["lockedWaypoints"];
+    ASSERT_EQ(locked.size(), 3u);
+    EXPECT_EQ(locked[0]["locationPointType"], "start");
+    EXPECT_EQ(locked[0]["name"], "Gary Yard");
+    EXPECT_EQ(locked[1]["orderStopId"], stops[0]);
+    EXPECT_EQ(locked[1]["distance"], 240);
+    EXPECT_EQ(locked[2]["polyline"], "abc");
+    const auto &editable = prepared.json["editableWaypoints"];
+    ASSERT_EQ(editable.size(), 1u);
+    EXPECT_EQ(editable[0]["orderStopId"], stops[2]);
+    const Reply movements = get(base + "/movements/list", { { "fields", "status,locked,miles" } });
+    ASSERT_EQ(movements.status, 200) << movements.body;
+    EXPECT_EQ(values(movements.json["items"], "status"), (std::vector<std::string> { "Empty", "Loaded" }));
+}
+
+TEST_F(Dispatch, ATenderedStopWithoutTenderReportsItsEdiUpdate)
+{
+    const auto tendered = seed(
+        base + "/stops", { { { "type", "Stop" }, { "locationId", places[2] }, { "tenderStopId", 77 } } });
+    ASSERT_EQ(tendered.size(), 1u);
+    const Reply r = send("POST", base + "/stops/dispatch",
+        { { "stops", { stopBody(tendered[0], "2026-03-02T10:00:00Z", nullptr) } },
+            { "routes", nlohmann::json::array() } });
+    ASSERT_EQ(r.status, 200) << r.body;
+    EXPECT_EQ(r.json["stops"].size(), 1u);
+    ASSERT_TRUE(r.json.contains("error")) << r.body;
+    EXPECT_FALSE(r.json["error"]["message"].get<std::string>().empty());
+}
+
+TEST_F(Dispatch, PrepareRollbackListsTheLatestStopFirst)
+{
+    ASSERT_EQ(send("POST", base + "/stops/dispatch",
+                  { { "stops",
+                        { stopBody(stops[0], "2026-03-02T10:00:00Z", "2026-03-02T11:00:00Z"),
+                            stopBody(stops[1], "2026-03-02T14:00:00Z", nullptr) } },
+                      { "routes", nlohmann::json::array() } })
+                  .status,
+        200);
+    const Reply r = get(base + "/stops/prepare-rollback");
+    ASSERT_EQ(r.status, 200) << r.body;
+    ASSERT_EQ(r.json.size(), 2u);
+    EXPECT_EQ(r.json[0]["id"], stops[1]);
+    EXPECT_EQ(r.json[1]["id"], stops[0]);
+    EXPECT_EQ(r.json[1]["location"]["name"], "Toledo Dock");
+    EXPECT_EQ(r.json[1]["realDateTo"], "2026-03-02T11:00:00.000Z");
+}
+
+TEST_F(Dispatch, UnassignedTrailersAreTheActiveOnesOnNoTruck)
+{
+    seed("trailers", { { { "unitNumber", "DT-9" }, { "active", false } } });
+    const auto search = [&](const nlohmann::json &filter) {
+        const nlohmann::json both
+            = { { "$and", { filter, { { "unitNumber", { { "$starts", "DT-" } } } } } } };
+        const Reply r = get("trailers/list",
+            { { "fields", "unitNumber" }, { "sort", "unitNumber||ASC" }, { "search", both.dump() } });
+        return r.status == 200 ? values(r.json["items"], "unitNumber")
+                               : std::vector<std::string> { "status " + std::to_string(r.status) };
+    };
+    EXPECT_EQ(search({ { "id", { { "$notinsql", "unassignedTrailers" } } } }),
+        (std::vector<std::string> { "DT-2", "DT-3" }));
+    EXPECT_EQ(search({ { "id", { { "$notinsql", { "unassignedTrailers" } } } } }),
+        (std::vector<std::string> { "DT-2", "DT-3" }));
+    EXPECT_EQ(search({ { "id", { { "$notinsql", "SELECT id FROM trailers" } } } }),
+        (std::vector<std::string> { "status 400" }));
+    EXPECT_EQ(search({ { "unitNumber", { { "$notinsql", "unassignedTrailers" } } } }),
+        (std::vector<std::string> { "status 400" }));
+}
+
+} // namespace
+} // namespace localserver::test
+
