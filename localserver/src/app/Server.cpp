@@ -21,6 +21,7 @@
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
+#include "dispatch/TruckAssignmentRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
@@ -164,6 +165,7 @@ struct Server::Parts
         , commentAlerts(store, companies)
         , documentTypes(store, companies)
         , startPoints(store, companies)
+        , truckAssignments(store, companies, records)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
@@ -225,6 +227,7 @@ struct Server::Parts
     CommentAlertRoutes commentAlerts;
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
+    TruckAssignmentRoutes truckAssignments;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
@@ -361,6 +364,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->commentAlerts.extension());
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
+    m->records.addExtension(m->truckAssignments.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
