@@ -108,6 +108,39 @@ TEST_F(TruckAssignments, SavesNeedTheReassignmentKind)
     EXPECT_EQ(send("PUT", "trucks/999999", { { "driverId", driver } }).status, 404);
 }
 
+TEST_F(TruckAssignments, TheTruckDocument)
+{
+    const Reply saved = send("PUT", truckPath(holder),
+        { { "vinNumber", "1XKAD49X" }, { "tag", "P-77" }, { "state", "IL" }, { "fuelType", "lng" },
+            { "mpG", 6.5 }, { "expirationDate", "2027-01-31" },
+            { "postingData", { { { "provider", "dat" }, { "postingId", "D-1" } } } } });
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    const nlohmann::json read
+        = get(truckPath(holder), { { "relations", R"({"fuelCards":true,"transponders":true})" } }).json;
+    EXPECT_EQ(read["vinNumber"], "1XKAD49X");
+    EXPECT_EQ(read["tag"], "P-77");
+    EXPECT_EQ(read["state"], "IL");
+    EXPECT_EQ(read["fuelType"], "lng");
+    EXPECT_EQ(read["mpG"], 6.5);
+    EXPECT_EQ(read["expirationDate"], "2027-01-31");
+    EXPECT_EQ(read["postingData"][0]["postingId"], "D-1");
+    send("PUT", "fuel-cards/" + std::to_string(card), { { "truckId", holder } });
+    const nlohmann::json cards
+        = get(truckPath(holder), { { "relations", R"({"fuelCards":true})" } }).json["fuelCards"];
+    ASSERT_EQ(cards.size(), 1u) << cards;
+    EXPECT_EQ(cards[0]["cardNumber"], "FC-TA");
+
+    for (const nlohmann::json &fuel :
+        { nlohmann::json("Diesel"), nlohmann::json(3), nlohmann::json("coal") }) {
+        const Reply refused = send("PUT", truckPath(holder), { { "fuelType", fuel } });
+        EXPECT_EQ(refused.status, 400) << fuel;
+        EXPECT_FALSE(refused.message().empty());
+    }
+    EXPECT_EQ(send("POST", "trucks", { { "unitNumber", "T-4" }, { "fuelType", "x" } }).status, 400);
+    EXPECT_EQ(send("PUT", truckPath(holder), { { "fuelType", "" } }).status, 200);
+    EXPECT_EQ(get(truckPath(holder)).json["fuelType"], "");
+}
+
 TEST_F(TruckAssignments, OtherCompaniesAreApart)
 {
     const auto blueTruck = seed("trucks", { { { "unitNumber", "B-1" } } }, true)[0];

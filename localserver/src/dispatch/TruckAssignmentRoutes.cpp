@@ -41,6 +41,18 @@ std::int64_t bodyId(const nlohmann::json &body, const char *field)
     return std::max<std::int64_t>(0, it->get<std::int64_t>());
 }
 
+// The fuel types a truck record may name ("" for none).
+void checkFuelType(const nlohmann::json &body)
+{
+    static const std::set<std::string> known = { "", "diesel", "gasoline", "propane", "lng", "cng", "ethanol",
+        "methanol", "e85", "m85", "a55", "biodiesel", "gasohol", "other" };
+    const auto it = body.find("fuelType");
+    if (it == body.end() || it->is_null())
+        return;
+    if (!it->is_string() || !known.count(it->get<std::string>()))
+        throw HttpError::badRequest("\"fuelType\" is not a known fuel type.");
+}
+
 std::string text(const nlohmann::json &row, const char *key)
 {
     const auto it = row.find(key);
@@ -181,6 +193,7 @@ bool TruckAssignmentRoutes::save(
     if (!value || !value->is_object())
         return false; // the generic path refuses it
     const nlohmann::json &body = *value;
+    checkFuelType(body);
     const std::string &tenantId = target.scope.tenantId;
     std::set<int> accepted;
     const std::size_t count = req.get_param_value_count("reassignments[]");

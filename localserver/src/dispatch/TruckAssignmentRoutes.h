@@ -17,7 +17,8 @@ namespace localserver {
 // sent, named in "additional"), a trailer on another truck (2). A truck save
 // (POST trucks, PUT trucks/<id>) that takes an asset from another truck
 // needs the matching "reassignments[]" kind, which moves it there and then;
-// without it 409 {"message"}.
+// without it 409 {"message"}. A save naming a fuel type the record does not
+// know is refused with 400.
 class TruckAssignmentRoutes
 {
 public:
