@@ -138,6 +138,13 @@ TEST_F(TruckAssignments, TheTruckDocument)
     }
     EXPECT_EQ(send("POST", "trucks", { { "unitNumber", "T-4" }, { "fuelType", "x" } }).status, 400);
     EXPECT_EQ(send("PUT", truckPath(holder), { { "fuelType", "" } }).status, 200);
+    // The demo fleet's trucks save back as they read.
+    const Reply demo = get("trucks/list", { { "fields", "id,fuelType" }, { "limit", "0" } });
+    for (const auto &item : demo.json["items"])
+        EXPECT_EQ(send("PUT", truckPath(item["id"].get<std::int64_t>()), { { "fuelType", item["fuelType"] } })
+                      .status,
+            200)
+            << item;
     EXPECT_EQ(get(truckPath(holder)).json["fuelType"], "");
 }
 

@@ -32,9 +32,8 @@ RecordKind trucksKind()
         field("tax2290DueDate", FieldType::Date, "2290 due"),
         // The truck's load-board postings: [{"provider", "postingId"}].
         field("postingData", FieldType::Json, "Postings") };
-    // The names the truck record reads and writes.
-    trucks.aliases = { { "vinNumber", "vin" }, { "tag", "plate" }, { "state", "plateState" },
-        { "truckGroupId", "defaultGroupId" } };
+    // The truck record names its main group so.
+    trucks.aliases = { { "truckGroupId", "defaultGroupId" } };
     trucks.relations = { { "fuelCards", "fuel-cards", "truckId", true },
         { "transponders", "transponders", "truckId", true } };
     trucks.counters = { { "orders", "orders", "truckId" }, { "files", "files", "" } };
