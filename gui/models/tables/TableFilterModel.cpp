@@ -10,11 +10,20 @@ TableFilterModel::TableFilterModel(QObject *parent)
 TableFilterModel::TableFilterModel(const QList<QPair<QString, QVariant>> &conditions, QObject *parent)
     : QObject(parent)
 {
-    for (const auto &[name, value] : conditions) {
-        auto *column = new TableFilterColumn(name, value, QStringLiteral("="), QStringLiteral("AND"), false);
-        column->setParent(this);
-        m_columns.append(column);
-    }
+    for (const auto &[name, value] : conditions)
+        addEquals(name, value);
+}
+
+TableFilterModel::TableFilterModel(std::initializer_list<std::pair<QString, QVariant>> conditions)
+    : QObject(nullptr)
+{
+    for (const auto &[name, value] : conditions)
+        addEquals(name, value);
+}
+
+void TableFilterModel::addEquals(const QString &name, const QVariant &value)
+{
+    add(new TableFilterColumn(name, value, QStringLiteral("="), QStringLiteral("AND"), false));
 }
 
 QQmlListProperty<TableFilterColumn> TableFilterModel::data()

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+#include <utility>
+
 class TableFilterColumn;
 
 // The fixed filter conditions of one list table or search field, in order.
@@ -24,6 +27,9 @@ public:
     explicit TableFilterModel(QObject *parent = nullptr);
     // One condition per (column, value) pair, each "=" and "AND".
     explicit TableFilterModel(const QList<QPair<QString, QVariant>> &conditions, QObject *parent = nullptr);
+    // The same from a braced list, in order: a model without parent that
+    // the caller (or the table it is handed to) takes over.
+    TableFilterModel(std::initializer_list<std::pair<QString, QVariant>> conditions);
 
     // The list as QML sees it: append, count, at, replace and remove-last
     // keep the objects; clear only empties the list.
@@ -44,6 +50,8 @@ Q_SIGNALS:
     void dataChanged();
 
 private:
+    void addEquals(const QString &name, const QVariant &value);
+
     static void append(QQmlListProperty<TableFilterColumn> *list, TableFilterColumn *column);
     static qsizetype count(QQmlListProperty<TableFilterColumn> *list);
     static TableFilterColumn *at(QQmlListProperty<TableFilterColumn> *list, qsizetype index);

@@ -1,6 +1,7 @@
 #include "TableValueFormatter.h"
 
 #include "EnumColumnNames.h"
+#include "models/fleet/TruckModel.h"
 #include "models/suggestions/EquipmentTypeListModel.h"
 #include "models/suggestions/LateReasonListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
@@ -43,6 +44,10 @@ QVariant TableValueFormatter::format(SqlTableColumn::Type type, int precision, c
         return QString::number(value.toDouble(), 'f', precision);
     case SqlTableColumn::TrailerType:
         return EquipmentTypeListModel::getTypeName(value.toString());
+    case SqlTableColumn::TruckStatus:
+        return TruckModel::getStatusName(TruckModel::Status(int(value.toUInt())));
+    case SqlTableColumn::TruckFuelType:
+        return TruckModel::getFuelTypeName(value.toString());
     case SqlTableColumn::OrderStopLateReason:
         return LateReasonListModel::getReasonName(value.toString());
     default:

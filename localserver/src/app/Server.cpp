@@ -23,6 +23,7 @@
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
+#include "dispatch/TruckAssignmentRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
@@ -168,6 +169,7 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , truckMap(store, companies)
+        , truckAssignments(store, companies, records)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
@@ -232,6 +234,7 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
+    TruckAssignmentRoutes truckAssignments;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
@@ -371,6 +374,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
+    m->records.addExtension(m->truckAssignments.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());

@@ -77,6 +77,39 @@ private Q_SLOTS:
         QVERIFY(!model.containsActiveFilter("id"));
     }
 
+    // A braced list of pairs: conditions in order, each "=" and "AND" and
+    // not grouped, owned by a model that has no parent itself.
+    void bracedPairs()
+    {
+        TableFilterModel model { { "DriverID", "7" }, { "CoDriverID", 7 } };
+        QCOMPARE(model.parent(), nullptr);
+        QCOMPARE(model.count(), 2);
+        for (int i = 0; i < model.count(); ++i) {
+            QCOMPARE(model.data(i)->operation(), "=");
+            QCOMPARE(model.data(i)->condition(), "AND");
+            QCOMPARE(model.data(i)->groupOr(), false);
+            QCOMPARE(model.data(i)->parent(), &model);
+        }
+        QCOMPARE(model.data(0)->name(), "DriverID");
+        QCOMPARE(model.data(1)->value(), QVariant(7));
+        QCOMPARE(
+            model.toHttpFilter(), compact(R"({"$and":[{"DriverID":{"$eq":"7"}},{"CoDriverID":{"$eq":7}}]})"));
+
+        QPointer<TableFilterColumn> column = model.data(0);
+        delete new TableFilterModel { { "TruckID", 5 } };
+        QVERIFY(!column.isNull());
+        {
+            TableFilterModel scoped { { "TruckID", 5 } };
+            column = scoped.data(0);
+        }
+        QVERIFY(column.isNull());
+
+        const std::initializer_list<std::pair<QString, QVariant>> none;
+        TableFilterModel empty(none);
+        QCOMPARE(empty.count(), 0);
+        QCOMPARE(empty.toHttpFilter(), QString());
+    }
+
     // add() adopts and chains; clear() deletes only what the model owns.
     void ownership()
     {

@@ -93,6 +93,11 @@ private Q_SLOTS:
         row("tax form", SqlTableColumn::TaxForm, 0, "F1099", "1099");
         row("trailer type", SqlTableColumn::TrailerType, 0, "CN", "Conestoga");
         row("late reason", SqlTableColumn::OrderStopLateReason, 0, "AF", "Accident");
+        row("truck status", SqlTableColumn::TruckStatus, 0, 2, "In Progress");
+        row("truck status as text", SqlTableColumn::TruckStatus, 0, "1", "Available");
+        row("truck status, unknown", SqlTableColumn::TruckStatus, 0, 3, "");
+        row("fuel type", SqlTableColumn::TruckFuelType, 0, "e85", "E-85");
+        row("fuel type, other case", SqlTableColumn::TruckFuelType, 0, "Diesel", "");
         // Unformatted types keep the value with its type.
         row("integer", SqlTableColumn::Integer, 2, 7, 7);
         row("none", SqlTableColumn::None, 2, "as sent", "as sent");

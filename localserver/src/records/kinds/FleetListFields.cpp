@@ -89,7 +89,7 @@ constexpr ListField trucksFields[] {
     { "lastInspectionOdometer", FieldType::Text },
     { "liabilityOnDate", FieldType::Date },
     { "liabilityOffDate", FieldType::Date },
-    { "fuelType", FieldType::Text, "TruckFuelType1,TruckFuelType2" },
+    { "fuelType", FieldType::Text, "diesel,gasoline" },
     { "fuelCardNumbers", FieldType::Text },
     { "transponderNumbers", FieldType::Text },
     { "lastOdometer", FieldType::Text },

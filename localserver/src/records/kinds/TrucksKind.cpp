@@ -12,11 +12,30 @@ RecordKind trucksKind()
         text("plate", "Plate"), text("plateState", "Plate state"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         field("driverId", FieldType::Integer, "Driver"), field("coDriverId", FieldType::Integer, "Co-driver"),
-        field("trailerId", FieldType::Integer, "Trailer"), field("locationId", FieldType::Integer, "Location"),
+        field("trailerId", FieldType::Integer, "Trailer"),
+        field("locationId", FieldType::Integer, "Location"),
         field("locationDate", FieldType::DateTime, "At location since"), text("eldId", "ELD id"),
         // The truck groups the truck belongs to (ids) and the one it defaults to.
         field("groupIds", FieldType::Json, "Groups"),
-        field("defaultGroupId", FieldType::Integer, "Default group") };
+        field("defaultGroupId", FieldType::Integer, "Default group"),
+        // The truck record's own details.
+        text("fuelType", "Fuel type"), field("mpG", FieldType::Number, "MPG"),
+        field("dispatcherId", FieldType::Integer, "Coordinator"),
+        field("companyId", FieldType::Integer, "Company"),
+        field("customerId", FieldType::Integer, "Customer"), field("ownerId", FieldType::Integer, "Owner"),
+        field("lessorId", FieldType::Integer, "Lessor"), field("lesseeId", FieldType::Integer, "Lessee"),
+        text("comments", "Comments"), field("assignedDate", FieldType::Date, "Driver assigned"),
+        field("expirationDate", FieldType::Date, "Plate expires"),
+        field("purchaseDate", FieldType::Date, "Purchased"),
+        field("liabilityOnDate", FieldType::Date, "Liability from"),
+        field("liabilityOffDate", FieldType::Date, "Liability until"),
+        field("tax2290DueDate", FieldType::Date, "2290 due"),
+        // The truck's load-board postings: [{"provider", "postingId"}].
+        field("postingData", FieldType::Json, "Postings") };
+    // The truck record names its main group so.
+    trucks.aliases = { { "truckGroupId", "defaultGroupId" } };
+    trucks.relations = { { "fuelCards", "fuel-cards", "truckId", true },
+        { "transponders", "transponders", "truckId", true } };
     trucks.counters = { { "orders", "orders", "truckId" }, { "files", "files", "" } };
     trucks.defaultSort = { "unitNumber||ASC" };
     trucks.attachments = true;
