@@ -208,6 +208,25 @@ private Q_SLOTS:
         QVERIFY2(error.contains("come with its record"), qPrintable(error));
     }
 
+    void recordTables()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\n"
+            "QtObject {\n"
+            "  property int work: LogOrderType.WorkOrder\n"
+            "  property int stock: LogOrderType.StockOrder\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("work").toInt(), 1);
+        QCOMPARE(object->property("stock").toInt(), 2);
+        auto refused = createQmlObject(engine, "import QtQml\nimport ferrow.models\nLogTableModel {}\n", &error);
+        QVERIFY(!refused);
+        QVERIFY2(error.contains("comes with its part"), qPrintable(error));
+    }
+
     void attachmentTypes()
     {
         QQmlEngine engine;

@@ -17,6 +17,7 @@
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoSearchRecords.h"
+#include "demo/DemoRecordTables.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
@@ -64,6 +65,7 @@
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
 #include "tokens/TokenService.h"
+#include "tables/RecordTableRoutes.h"
 #include "users/StaffPayRoutes.h"
 #include "users/StaffUserRoutes.h"
 #include "util/Clock.h"
@@ -161,6 +163,7 @@ struct Server::Parts
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
+        , recordTables(store, companies)
         , orders(store, companies, accounts, records)
         , mapAccounts(store, companies, cipher)
         , planner(StateShapes::builtIn())
@@ -219,6 +222,7 @@ struct Server::Parts
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
+    RecordTableRoutes recordTables;
     OrderRoutes orders;
     MapAccounts mapAccounts;
     RoutePlanner planner;
@@ -251,6 +255,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo staff seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
+    if (options.demo && DemoRecordTables::seed(m->store, m->companies))
+        log::info("demo record tables seeded");
     if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
         log::info("demo search records seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
@@ -351,6 +357,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
     m->staffPay.registerOn(m->api);
+    m->recordTables.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     m->records.addExtension(m->miles.extension());

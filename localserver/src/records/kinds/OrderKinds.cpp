@@ -120,7 +120,8 @@ RecordKind bidsKind()
     bids.owned = true;
     bids.fields = { field("carrierId", FieldType::Integer, "Carrier"),
         field("price", FieldType::Number, "Price"), withDefault(text("status", "Status"), "Unapproved"),
-        text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created") };
+        text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created"),
+        field("date", FieldType::DateTime, "Date"), text("userName", "Name") };
     bids.relations = { { "carrier", "carriers", "carrierId" } };
     bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" } };
     bids.defaultSort = { "id||DESC" };

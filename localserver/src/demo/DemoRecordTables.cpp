@@ -1,0 +1,73 @@
+#include "demo/DemoRecordTables.h"
+
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+
+namespace localserver {
+namespace {
+
+std::int64_t firstId(RecordStore &store, const std::string &path, const std::string &tenantId,
+    const std::string &where = "1 = 1")
+{
+    auto s = store.database().prepare("SELECT id FROM \"" + store.kinds().get(path).table()
+        + "\" WHERE tenant_id = ?1 AND " + where + " ORDER BY id LIMIT 1");
+    s.bind(1, tenantId);
+    return s.step() ? s.integer(0) : 0;
+}
+
+void northwind(RecordStore &store, CompanyContext &companies)
+{
+    const std::string tenant = "northwind";
+    const auto context = companies.of(tenant).list();
+    const ListScope log { &store.kinds().get("part-log"), tenant, {}, 0 };
+    if (const std::int64_t part = firstId(store, "parts", tenant)) {
+        const nlohmann::json rows = nlohmann::json::array({
+            { { "date", "2026-03-02T08:15:00Z" }, { "orderName", "WO-1001" }, { "quantity", 2 },
+                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1001 }, { "type", "WorkOrder" } },
+            { { "date", "2026-03-05T10:00:00Z" }, { "orderName", "SO-2001" }, { "quantity", 24 },
+                { "price", 16.75 }, { "activity", "Received" }, { "orderId", 2001 }, { "type", "StockOrder" } },
+            { { "date", "2026-03-09T13:40:00Z" }, { "orderName", "WO-1002" }, { "quantity", 1 },
+                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1002 }, { "type", "WorkOrder" } },
+            { { "date", "2026-03-12T09:20:00Z" }, { "orderName", "WO-1003" }, { "quantity", 4 },
+                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1003 }, { "type", "WorkOrder" } },
+            { { "date", "2026-03-18T15:05:00Z" }, { "orderName", "SO-2002" }, { "quantity", 12 },
+                { "price", 17.1 }, { "activity", "Received" }, { "orderId", 2002 }, { "type", "StockOrder" } },
+            { { "date", "2026-03-21T11:30:00Z" }, { "orderName", "SO-2003" }, { "quantity", -3 },
+                { "price", 17.1 }, { "activity", "Returned" }, { "orderId", 2003 }, { "type", "StockOrder" } },
+        });
+        for (nlohmann::json row : rows) {
+            row["partId"] = part;
+            store.create(log, row, context);
+        }
+    }
+    const std::int64_t aisha = firstId(store, "drivers", tenant, "\"firstName\" = 'Aisha'");
+    if (aisha) {
+        const ListScope charges { &store.kinds().get("driver-recurring-charges"), tenant, {}, 0 };
+        store.create(charges,
+            { { "active", true }, { "driverId", aisha }, { "driverName", "Aisha Khan" },
+                { "dateFrom", "2026-01-05" }, { "type", "Deduction" } },
+            context);
+        store.create(charges,
+            { { "active", true }, { "driverId", aisha }, { "driverName", "Aisha Khan" },
+                { "dateFrom", "2026-02-02" }, { "type", "Reimbursement" } },
+            context);
+    }
+}
+
+} // namespace
+
+bool DemoRecordTables::seed(RecordStore &store, CompanyContext &companies)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-record-tables'").step())
+        return false;
+    store.transaction([&] {
+        northwind(store, companies);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-record-tables', '1')");
+    });
+    return true;
+}
+
+} // namespace localserver
