@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/settlements/DriverSettlementsListModel.h"
+#include "models/settlements/OrdersTableModel.h"
 #include "models/shop/LogTableModel.h"
 
 #include <QQmlEngine>
@@ -20,4 +22,20 @@ struct LogOrderTypeForeign
     QML_FOREIGN(LogTableModel)
     QML_NAMED_ELEMENT(LogOrderType)
     QML_UNCREATABLE("Error: only enums")
+};
+
+struct DriverSettlementsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DriverSettlementsListModel)
+    QML_NAMED_ELEMENT(DriverSettlementsListModel)
+    QML_UNCREATABLE("The settlements table comes with its driver.")
+};
+
+struct OrdersTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(OrdersTableModel)
+    QML_NAMED_ELEMENT(OrdersTableModel)
+    QML_UNCREATABLE("The movements table comes with its settlement.")
 };

@@ -17,6 +17,44 @@ std::int64_t firstId(RecordStore &store, const std::string &path, const std::str
     return s.step() ? s.integer(0) : 0;
 }
 
+// Aisha Khan's four settlements, the last one an owner settlement paired
+// with her third, each paying two movements.
+void settlements(RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t aisha)
+{
+    const ListScope settlements { &store.kinds().get("settlements"), tenant, {}, 0 };
+    const ListScope movements { &store.kinds().get("settlement-movements"), tenant, {}, 0 };
+    const std::int64_t company = firstId(store, "companies", tenant, "\"name\" = 'Northwind Freight Lines'");
+    const std::int64_t vendor = firstId(store, "vendors", tenant);
+    std::int64_t paired = 0;
+    const char *dates[] = { "2026-02-06", "2026-02-20", "2026-03-06", "2026-03-06" };
+    for (int i = 0; i < 4; ++i) {
+        const bool owner = i == 3;
+        nlohmann::json settlement = { { "driverId", std::to_string(aisha) }, { "name", "Aisha Khan" },
+            { "type", owner ? "Owner" : "Driver" }, { "companyName", "Northwind Freight Lines" },
+            { "date", dates[i] }, { "cutoffDate", dates[i] }, { "total", 1800 + 125 * i },
+            { "invoicingCompanyId", company ? nlohmann::json(company) : nlohmann::json() },
+            { "vendorId", owner && vendor ? nlohmann::json(std::to_string(vendor)) : nlohmann::json() },
+            { "pairedSettlementId", owner ? nlohmann::json(paired) : nlohmann::json() },
+            { "payValueOwner", owner ? 12.5 : 0 } };
+        const std::int64_t id = store.create(settlements, settlement, context);
+        if (i == 2)
+            paired = id;
+        if (owner)
+            continue; // an owner settlement pays its pair's movements
+        for (int leg = 0; leg < 2; ++leg) {
+            store.create(movements,
+                { { "settlementId", id }, { "driverId", aisha }, { "orderId", 100 + 10 * i + leg },
+                    { "loadNumber", "LD-" + std::to_string(100 + 10 * i + leg) }, { "status", "Loaded" },
+                    { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "T-101" },
+                    { "type", "Loaded" }, { "location", "Chicago, IL" }, { "locationEnd", "Columbus, OH" },
+                    { "startDate", dates[i] }, { "endDate", dates[i] }, { "rate", 2400 + 100 * leg },
+                    { "distance", 355.5 + leg }, { "payUnit", 900 + 50 * leg }, { "payMethodName", "Per mile" },
+                    { "paycheck", 900 + 50 * leg }, { "secondDriver", leg == 1 } },
+                context);
+        }
+    }
+}
+
 void northwind(RecordStore &store, CompanyContext &companies)
 {
     const std::string tenant = "northwind";
@@ -53,6 +91,7 @@ void northwind(RecordStore &store, CompanyContext &companies)
             { { "active", true }, { "driverId", aisha }, { "driverName", "Aisha Khan" },
                 { "dateFrom", "2026-02-02" }, { "type", "Reimbursement" } },
             context);
+        settlements(store, context, tenant, aisha);
     }
 }
 

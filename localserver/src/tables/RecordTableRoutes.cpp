@@ -8,6 +8,9 @@
 
 #include <httplib.h>
 
+#include <charconv>
+#include <cmath>
+
 namespace localserver {
 
 void RecordTableRoutes::registerOn(Api &api)
@@ -20,6 +23,73 @@ void RecordTableRoutes::registerOn(Api &api)
             removeRecurringCharge(session, RecordRoutes::parseId(req.matches[1]),
                 RecordRoutes::parseId(req.matches[2]), res);
         });
+    api.get("drivers/(\\d+)/settlements/list",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendDriverSettlements(session, RecordRoutes::parseId(req.matches[1]), req, res);
+        });
+    api.get("settlements/(\\d+)/orders",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendSettlementOrders(session, RecordRoutes::parseId(req.matches[1]), req, res);
+        });
+}
+
+void RecordTableRoutes::sendDriverSettlements(
+    const Session &session, std::int64_t driverId, const httplib::Request &req, httplib::Response &res)
+{
+    const ListScope drivers { &m_store.kinds().get("drivers"), session.tenantId, {}, 0 };
+    if (!driverId || !m_store.exists(drivers, driverId))
+        throw HttpError::notFound("No drivers record " + std::to_string(driverId) + ".");
+    ListRequest request = ListRequest::fromQuery(req);
+    // Whatever the filter asks, only this driver's settlements.
+    const nlohmann::json owner = { { "driverId", { { "$eq", std::to_string(driverId) } } } };
+    request.search = request.search.is_null()
+        ? owner
+        : nlohmann::json { { "$and", nlohmann::json::array({ owner, request.search }) } };
+    const ListScope scope { &m_store.kinds().get("settlements"), session.tenantId, {}, 0 };
+    res.body.clear();
+    m_store.lists().writeList(scope, request, m_companies.of(session.tenantId).list(), res.body);
+    res.status = 200;
+    res.set_header("Content-Type", "application/json");
+}
+
+void RecordTableRoutes::sendSettlementOrders(
+    const Session &session, std::int64_t settlementId, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string payText = req.get_param_value("payToOwnerValue");
+    double payToOwner = 0;
+    const auto [end, failure] = std::from_chars(payText.data(), payText.data() + payText.size(), payToOwner);
+    if (payText.empty() || failure != std::errc() || end != payText.data() + payText.size()
+        || !std::isfinite(payToOwner))
+        throw HttpError::badRequest("payToOwnerValue must be a number.");
+    const ListScope settlements { &m_store.kinds().get("settlements"), session.tenantId, {}, 0 };
+    if (!settlementId || !m_store.exists(settlements, settlementId))
+        throw HttpError::notFound("No settlements record " + std::to_string(settlementId) + ".");
+    const bool owner = req.get_param_value("isOwnerSettlement") == "true";
+
+    const ListScope movements { &m_store.kinds().get("settlement-movements"), session.tenantId, {}, 0 };
+    ListRequest request;
+    request.fields = { "id", "orderId", "loadNumber", "status", "invoicingCompany", "truck", "type", "location",
+        "locationEnd", "startDate", "endDate", "rate", "distance", "payUnit", "payMethodName", "paycheck",
+        "secondDriver" };
+    request.sort = { { "endDate", true }, { "id", true } };
+    nlohmann::json search = { { "settlementId", { { "$eq", settlementId } } } };
+    if (req.has_param("driverId")) {
+        const std::int64_t driver = RecordRoutes::parseId(req.get_param_value("driverId"));
+        search = { { "$and",
+            nlohmann::json::array({ search, { { "driverId", { { "$eq", driver } } } } }) } };
+    }
+    request.search = search;
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto &row : queryRows(m_store, movements, request, m_companies.of(session.tenantId).list())) {
+        if (owner) {
+            const double gross = row.value("payUnit", nlohmann::json()).is_number()
+                ? row["payUnit"].get<double>()
+                : 0.0;
+            row["paycheck"] = std::round(gross * payToOwner) / 100.0;
+        }
+        rows.push_back(std::move(row));
+    }
+    sendJson(res, 200, rows);
 }
 
 void RecordTableRoutes::sendPartLog(const Session &session, std::int64_t partId, httplib::Response &res)

@@ -9,6 +9,12 @@ namespace localserver {
 //          first: [{date, orderName, quantity, price, activity, orderId, type}]
 //   DELETE drivers/<d>/recurring-charges/<c>       a driver's recurring charge
 //          (404 when the charge is not that driver's)
+//   GET    drivers/<id>/settlements/list           the driver's settlements, as
+//          any list ("settlements" whose driverId is the driver)
+//   GET    settlements/<id>/orders?isOwnerSettlement&payToOwnerValue[&driverId]
+//          the movements the settlement pays, with their 17 keys; an owner's
+//          paycheck is payToOwnerValue percent of the gross pay; a
+//          payToOwnerValue that is no number gives 400
 class RecordTableRoutes
 {
 public:
@@ -20,6 +26,10 @@ public:
     void registerOn(Api &api); // before the record paths
 
 private:
+    void sendDriverSettlements(
+        const Session &session, std::int64_t driverId, const httplib::Request &req, httplib::Response &res);
+    void sendSettlementOrders(
+        const Session &session, std::int64_t settlementId, const httplib::Request &req, httplib::Response &res);
     void sendPartLog(const Session &session, std::int64_t partId, httplib::Response &res);
     void removeRecurringCharge(
         const Session &session, std::int64_t driverId, std::int64_t chargeId, httplib::Response &res);
