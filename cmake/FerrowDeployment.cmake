@@ -19,6 +19,8 @@ set(FERROW_WEBSITE_HOST "www.ferrowone.com" CACHE STRING
     "Host of the product's public web site (terms, privacy policy)")
 set(FERROW_MAP_SERVICES_HOST "" CACHE STRING
     "Host of the map services (routing, geocoding, reports) of both map providers; empty: the service host")
+set(FERROW_ELD_PORTAL_HOST "https://eld.ferrowone.com" CACHE STRING
+    "Web origin of the ELD provider's portal, used when a provider account names no host")
 
 # Settings of the build itself.
 set(FERROW_BUILD_NUMBER 1840 CACHE STRING "Build number shown after the version")

@@ -15,7 +15,7 @@ ApplicationWindow {
     // Name under which usage analytics reports this window.
     property string analyticsName: "Main Window"
     // The page pushed after sign-in.
-    readonly property url mainPageUrl: "qrc:///qml/pages/SignedInPage.qml"
+    readonly property url mainPageUrl: "qrc:///qml/pages/MainPage.qml"
 
     // The one way out: saves the window state of a signed-in user, signs
     // out, and quits once the sign-out is done. Runs once; later calls (the

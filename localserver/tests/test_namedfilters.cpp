@@ -16,13 +16,15 @@ protected:
                 { { "firstName", "Bo" }, { "lastName", "Two" } },
                 { { "firstName", "Cy" }, { "lastName", "Three" } } });
         trucks = seed("trucks", { { { "unitNumber", "T-1" } }, { { "unitNumber", "T-2" } } });
+        trailers = seed("trailers", { { { "unitNumber", "R-1" } }, { { "unitNumber", "R-2" } } });
+        carriers = seed("carriers", { { { "name", "Carrier One" } }, { { "name", "Carrier Two" } } });
         seed("orders",
             { { { "orderNumber", "N-1" }, { "driverId", drivers[0] }, { "truckId", trucks[0] },
-                  { "trailerId", 31 } },
+                  { "trailerId", trailers[0] } },
                 { { "orderNumber", "N-2" }, { "driverId", drivers[1] }, { "coDriverId", drivers[0] },
-                    { "truckId", trucks[1] }, { "carrierId", 41 } },
-                { { "orderNumber", "N-3" }, { "driverId", drivers[2] }, { "trailerId", 32 },
-                    { "carrierId", 42 } } });
+                    { "truckId", trucks[1] }, { "carrierId", carriers[0] } },
+                { { "orderNumber", "N-3" }, { "driverId", drivers[2] }, { "trailerId", trailers[1] },
+                    { "carrierId", carriers[1] } } });
     }
 
     static nlohmann::json quoted(std::int64_t id)
@@ -32,6 +34,8 @@ protected:
 
     std::vector<std::int64_t> drivers;
     std::vector<std::int64_t> trucks;
+    std::vector<std::int64_t> trailers;
+    std::vector<std::int64_t> carriers;
 
     Reply search(const nlohmann::json &filter)
     {
@@ -54,10 +58,11 @@ TEST_F(NamedFilters, KeepTheOrdersOfTheGivenIds)
     EXPECT_EQ(
         matching("driverSearchFilter", quoted(drivers[0])), (std::vector<std::string> { "N-1", "N-2" }));
     EXPECT_EQ(matching("truckSearchFilter", quoted(trucks[1])), (std::vector<std::string> { "N-2" }));
-    EXPECT_EQ(matching("trailerSearchFilter", nlohmann::json::array({ { "'31'", "'32'" } })),
+    const auto text = [](std::int64_t id) { return "'" + std::to_string(id) + "'"; };
+    EXPECT_EQ(matching("trailerSearchFilter", nlohmann::json::array({ { text(trailers[0]), text(trailers[1]) } })),
         (std::vector<std::string> { "N-1", "N-3" }));
-    EXPECT_EQ(
-        matching("carrierSearchFilter", nlohmann::json::array({ 42 })), (std::vector<std::string> { "N-3" }));
+    EXPECT_EQ(matching("carrierSearchFilter", nlohmann::json::array({ carriers[1] })),
+        (std::vector<std::string> { "N-3" }));
     EXPECT_EQ(matching("driverSearchFilter", quoted(drivers[2] + 1000)), std::vector<std::string> {});
 }
 

@@ -27,7 +27,8 @@ set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
     images/expand_hover images/collapse images/collapse_hover images/search images/search-light-grey
     images/rotate_right images/rotate_left images/print images/expand_window images/contrast
     images/brightness images/grayscale images/crop images/erase images/approve images/disapprove
-    images/edit images/close_white)
+    images/edit images/close_white
+    images/notifications images/info_hover)
 foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused
                -checked-pressed -checked-disabled -partially-checked -partially-checked-hovered
                -partially-checked-focused -partially-checked-pressed)
@@ -37,6 +38,16 @@ endforeach()
 # Icons of the "ferrow" theme, one folder per scale (see icons/ferrow/index.theme).
 set(_icons next close search check previous first last refresh columns export clear add delete
     approve view drawer config upload edit scanner camera)
+# The menus' icons: a badge with the initials of the entry's kind.
+set(_badge_icons
+    driver truck trailer fuel_card_transaction toll vendor user driver_group
+    order_group customer_group order planning location customer carrier ticket
+    accident claim inspection vehicle_inspection maintenance accounting settlement deductions
+    express_code account quickbooks charges trucks_report dispatch_report released_trailers_report ifta
+    movement_history drop_trailer_report mileage-report ai parts services warehouse stock_order
+    work_order transition_orders multipoint_inspection calc change_log send_sms
+    send_email update terms_and_condition privacy_policy info eld)
+list(APPEND _icons ${_badge_icons})
 
 set(FERROW_ARTWORK_PATHS)
 foreach(_scale IN LISTS _scales)

@@ -380,6 +380,34 @@ QHash<QString, Drawing> catalogue()
         return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0, 0, 0, 128), 2.0, 5); });
     });
     addImage(QStringLiteral("images/view"), [](int scale) { return sketch(scale, drawEye); });
+    addImage(QStringLiteral("images/close_white"), [](int scale) {
+        return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0xfe, 0xfe, 0xfe), 2.0, 5); });
+    });
+    // The notification bell of the menu bar.
+    addImage(QStringLiteral("images/notifications"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xfe, 0xfe, 0xfe));
+            QPainterPath bell;
+            bell.moveTo(4, 14.5);
+            bell.cubicTo(6, 12.5, 5, 5, 10, 4.5);
+            bell.cubicTo(15, 5, 14, 12.5, 16, 14.5);
+            bell.closeSubpath();
+            p.drawPath(bell);
+            p.drawEllipse(QPointF(10, 16.3), 1.8, 1.8);
+        });
+    });
+    // The provider error marker of the ELD status: an "i" in a disc.
+    addImage(QStringLiteral("images/info_hover"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xeb, 0x58, 0x58));
+            p.drawEllipse(QPointF(10, 10), 7.5, 7.5);
+            p.setPen(roundPen(Qt::white, 2.0));
+            p.drawLine(QPointF(10, 9), QPointF(10, 14));
+            p.drawPoint(QPointF(10, 6));
+        });
+    });
     // The expander of a tree row: a down-pointing triangle.
     addImage(QStringLiteral("images/arrow_hover"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
@@ -591,9 +619,6 @@ QHash<QString, Drawing> catalogue()
             p.drawLine(QPointF(11.5, 5.5), QPointF(14.5, 8.5));
         });
     });
-    addImage(QStringLiteral("images/close_white"), [](int scale) {
-        return sketch(scale, [](QPainter &p) { drawCross(p, QColor(0xfe, 0xfe, 0xfe), 2.0, 5); });
-    });
     addImage(QStringLiteral("images/ferrowone"), [](int scale) { return sketch(scale, drawMark); });
     addImage(QStringLiteral("images/ferrowone_mark"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
@@ -760,6 +785,36 @@ QHash<QString, Drawing> catalogue()
         const Sketch draw = it.value();
         addImage(
             QStringLiteral("icons/ferrow/") + it.key(), [draw](int scale) { return sketch(scale, draw); });
+    }
+    // The menus' icons: a brand-coloured badge with the initials of the
+    // kind ("fuel_card_transaction" gives "FC", "driver" gives "Dr").
+    const char *badges[] = { "driver", "truck", "trailer", "fuel_card_transaction", "toll", "vendor", "user",
+        "driver_group", "order_group", "customer_group", "order", "planning", "location", "customer",
+        "carrier", "ticket", "accident", "claim", "inspection", "vehicle_inspection", "maintenance",
+        "accounting", "settlement", "deductions", "express_code", "account", "quickbooks", "charges",
+        "trucks_report", "dispatch_report", "released_trailers_report", "ifta", "movement_history",
+        "drop_trailer_report", "mileage-report", "ai", "parts", "services", "warehouse", "stock_order",
+        "work_order", "transition_orders", "multipoint_inspection", "calc", "change_log",
+        "send_sms", "send_email", "update", "terms_and_condition", "privacy_policy", "info", "eld" };
+    for (const char *name : badges) {
+        const QStringList words = QString::fromLatin1(name).split(QRegularExpression(QStringLiteral("[_-]")));
+        QString initials = words.size() > 1 ? words.at(0).left(1) + words.at(1).left(1)
+                                            : words.at(0).left(1).toUpper() + words.at(0).mid(1, 1);
+        initials[0] = initials.at(0).toUpper();
+        addImage(QStringLiteral("icons/ferrow/") + QLatin1String(name), [initials](int scale) {
+            return sketch(scale, [initials](QPainter &p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Palette::navy);
+                p.drawRoundedRect(QRectF(1.5, 1.5, 17, 17), 4, 4);
+                QFont font(fontFamily);
+                font.setWeight(QFont::Medium);
+                font.setPixelSize(initials.size() > 1 ? 9 : 11);
+                p.setFont(font);
+                p.setPen(Qt::white);
+                p.drawText(QRectF(1.5, 1.5, 17, 17), Qt::AlignCenter,
+                    initials.size() > 1 && initials.at(1).isLower() ? initials : initials.toUpper());
+            });
+        });
     }
     return drawings;
 }

@@ -86,7 +86,7 @@ private:
         model->setProperty("email", QString::fromLatin1(email));
         model->setProperty("password", QString::fromLatin1(DemoAccounts::password));
         QMetaObject::invokeMethod(page, "login");
-        return QTest::qWaitFor([this] { return part("signedInText") != nullptr; }, 10000);
+        return QTest::qWaitFor([this] { return part("mainMenuBar") != nullptr; }, 10000);
     }
 
 private Q_SLOTS:
@@ -333,13 +333,9 @@ private Q_SLOTS:
         QVERIFY(!part("loginPage")->property("enabled").toBool());
         QCOMPARE(window->width(), 1111);
         QCOMPARE(window->height(), 777);
-        QCOMPARE(window->title(), QStringLiteral("Ferrow One"));
-        QVERIFY(part("signedInText")
-                    ->property("text")
-                    .toString()
-                    .contains(QString::fromLatin1(DemoAccounts::admin)));
-        QCOMPARE(part("companyText")->property("text").toString(),
-            QStringLiteral("Company: Northwind Freight Lines"));
+        // The main page names the window after the company and lends it its menu bar.
+        QCOMPARE(window->title(), QStringLiteral("Northwind Freight Lines"));
+        QCOMPARE(window->property("menuBar").value<QObject *>(), part("mainMenuBar"));
     }
 
     // A sign-out pushed by the service shows its message; OK ends the

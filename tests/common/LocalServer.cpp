@@ -294,6 +294,16 @@ bool LocalServer::clearSinks()
     return hookJson("DELETE", "/test/sinks").isValid();
 }
 
+QVariantList LocalServer::eldPortalSignIns()
+{
+    return hookJson("GET", "/test/eld-portal").toMap().value(QStringLiteral("signIns")).toList();
+}
+
+bool LocalServer::clearEldPortal()
+{
+    return hookJson("DELETE", "/test/eld-portal").isValid();
+}
+
 QString LocalServer::lastCode(const QString &email, const QString &kind)
 {
     const QByteArray path

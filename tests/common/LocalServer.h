@@ -108,6 +108,11 @@ public:
     // maps with "id", "action", "data", "userId".
     Q_INVOKABLE QVariantList events(const QString &tenantId, qint64 afterId = 0, int waitMs = 0);
 
+    // What the stand-in ELD portal received at its sign-in, oldest first:
+    // maps with "login" and "password", as posted.
+    Q_INVOKABLE QVariantList eldPortalSignIns();
+    Q_INVOKABLE bool clearEldPortal();
+
     // The demo sign-ins for QML tests: name -> {"email", "password", "tenantId"}.
     QVariantMap demo() const;
 

@@ -13,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
     const QString document = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QString picture = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
 
+    // Pages with web views (the ELD portal) share the graphics contexts.
+    QtWebEngineQuick::initialize();
     QApplication app(argc, argv);
     ApplicationMain::setUpApplication(app);
     QQmlApplicationEngine engine;
@@ -40,11 +43,20 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // Pop-ups and delayed items settle within a few frames.
+    // Pop-ups and delayed items settle within a few frames. A document with
+    // a "ready" property (one that signs in first) is shot once it is true.
     int frames = 0;
+    const bool waits = window->property("ready").isValid();
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        if (waits && !window->property("ready").toBool()) {
+            frames = 0;
+            QTimer::singleShot(50, window, [window] { window->update(); });
+            return;
+        }
         if (++frames == 6) {
-            const bool saved = window->grabWindow().save(picture);
+            // A document may name another of its windows to shoot.
+            auto *shot = qobject_cast<QQuickWindow *>(window->property("shotWindow").value<QObject *>());
+            const bool saved = (shot ? shot : window)->grabWindow().save(picture);
             std::fprintf(
                 saved ? stdout : stderr, "%s %s\n", saved ? "saved" : "cannot save", qPrintable(picture));
             app.exit(saved ? 0 : 1);

@@ -63,6 +63,14 @@ QString DeploymentSettings::applicationId()
     return value("FERROW_APPLICATION_ID", BuildConfig::defaultApplicationId);
 }
 
+QString DeploymentSettings::eldPortalHost()
+{
+    QString host = value("FERROW_ELD_PORTAL_HOST", BuildConfig::defaultEldPortalHost).trimmed();
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    return host;
+}
+
 QString DeploymentSettings::mapServicesHost()
 {
     return value("FERROW_MAP_SERVICES_HOST", BuildConfig::defaultMapServicesHost).trimmed();

@@ -5,7 +5,7 @@
 
 // The values of an installation: the service host, the key material of the
 // service's secret packets, and the hosts of crash reports, analytics, update
-// feed, public web site and map services. Each has a build default (CMake cache variable of
+// feed, public web site, map services and the ELD portal. Each has a build default (CMake cache variable of
 // the same name) and is overridden by the environment variable of that name
 // when it is set. This is the only place that reads them; nothing logs the
 // secret ones.
@@ -14,17 +14,19 @@ class DeploymentSettings
 public:
     DeploymentSettings() = delete;
 
-    static QString serviceHost();      // FERROW_SERVICE_HOST
-    static QByteArray packetKeySeed(); // FERROW_PACKET_KEY_SEED, 32 bytes (64 hex digits)
+    static QString serviceHost();        // FERROW_SERVICE_HOST
+    static QByteArray packetKeySeed();   // FERROW_PACKET_KEY_SEED, 32 bytes (64 hex digits)
     static QByteArray packetKeySuffix(); // FERROW_PACKET_KEY_SUFFIX, 5 bytes (10 hex digits)
-    static QString crashReportHost();  // FERROW_CRASH_REPORT_HOST, empty: no upload
-    static QString analyticsHost();    // FERROW_ANALYTICS_HOST, empty: nothing sent
-    static QString updateFeed();       // FERROW_UPDATE_FEED, folder or URL; empty: no update
-    static QString websiteHost();      // FERROW_WEBSITE_HOST
-    static QString applicationId();    // FERROW_APPLICATION_ID, the package name of updates
+    static QString crashReportHost();    // FERROW_CRASH_REPORT_HOST, empty: no upload
+    static QString analyticsHost();      // FERROW_ANALYTICS_HOST, empty: nothing sent
+    static QString updateFeed();         // FERROW_UPDATE_FEED, folder or URL; empty: no update
+    static QString websiteHost();        // FERROW_WEBSITE_HOST
+    static QString applicationId();      // FERROW_APPLICATION_ID, the package name of updates
     // FERROW_MAP_SERVICES_HOST: routing, geocoding and reports of the map
     // providers; empty (the build default) means the service host.
     static QString mapServicesHost();
+    // FERROW_ELD_PORTAL_HOST: the ELD provider's portal, without a trailing "/".
+    static QString eldPortalHost();
 
 private:
     static QString value(const char *name, const char *buildDefault);

@@ -12,10 +12,25 @@
 #include <QFile>
 #include <QQmlEngine>
 
+namespace {
+Updater *&processUpdater()
+{
+    static Updater *instance = nullptr;
+    return instance;
+}
+} // namespace
+
 Updater *Updater::getInstance()
 {
-    static Updater *instance = new Updater;
+    Updater *&instance = processUpdater();
+    if (!instance)
+        instance = new Updater;
     return instance;
+}
+
+void Updater::useInstance(Updater *updater)
+{
+    processUpdater() = updater;
 }
 
 Updater *Updater::qmlInstance(QQmlEngine *, QJSEngine *)

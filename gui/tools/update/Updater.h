@@ -27,6 +27,10 @@ class Updater : public QObject
 
 public:
     static Updater *getInstance();
+    // Makes `updater` the process's one (before anybody asked for it): a
+    // program with an installation of its own, such as a test. The caller
+    // keeps it alive.
+    static void useInstance(Updater *updater);
     // The same object for QML; the process keeps it.
     static Updater *qmlInstance(QQmlEngine *, QJSEngine *);
 

@@ -22,6 +22,7 @@
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
+#include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -175,6 +176,7 @@ struct Server::Parts
         , legs(store, companies, events, accounts)
         , movements(legs)
         , stops(legs)
+        , eldPortal(accounts, cipher)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -234,6 +236,7 @@ struct Server::Parts
     OrderLegs legs;
     MovementRoutes movements;
     StopRoutes stops;
+    EldPortalRoutes eldPortal;
     Sinks sinks;
     int port = 0;
 };
@@ -371,6 +374,7 @@ Server::Server(const ServerOptions &options)
     m->rateConfs.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
+    m->eldPortal.registerOn(m->api, http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->email.registerOn(m->api);
@@ -383,6 +387,7 @@ Server::Server(const ServerOptions &options)
         hooks->setJobs(&m->jobs);
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
+        m->eldPortal.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
         m->rateConfs.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");

@@ -27,6 +27,11 @@ Tenant northwind()
         { "servicesEnabled",
             { { "fourkites", false }, { "macropoint", true }, { "wexCapital", false }, { "eld", true } } },
         { "gpsTabView", nlohmann::json::array({ { { "id", 1 }, { "name", "Demo ELD" } } }) },
+        // The portal logins behind gpsTabView, served by "main/gpstab-view/<id>"
+        // only. The password holds what a script literal must escape.
+        { "eldPortals",
+            nlohmann::json::array({ { { "id", 1 }, { "name", "Demo ELD" }, { "login", "demo@eld" },
+                { "password", "Qu\"ote\\back</script>'1" } } }) },
         { "googleAnalytics",
             { { "measurementId", "G-DEMO000001" }, { "apiSecret", "demo-analytics-secret" } } },
         { "customerParseEnable", true },

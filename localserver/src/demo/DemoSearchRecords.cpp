@@ -60,11 +60,29 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         const auto jobs = ids(store, "scheduled-jobs");
         for (std::size_t k = 0; k < billed.size(); ++k) {
             nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
-                { "qBInvoiceRefNumber", std::to_string(1001 + k) },
+                { "invoiceNumber", std::to_string(1001 + k) }, { "loadNumber", "LD-" + std::to_string(7001 + k) },
                 { "emailSentDate", sentDaysAgo(sent[k % 4]) },
                 { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
             body["scheduledJobID"] = k == 1 ? nlohmann::json(jobs.empty() ? 1 : jobs[0]) : nlohmann::json();
             update("orders", billed[k], body);
+        }
+        // Who and what else runs some of the orders: the orders search
+        // filters on them.
+        const auto drivers = ids(store, "drivers");
+        const auto trailers = ids(store, "trailers");
+        const auto carriers = ids(store, "carriers");
+        const auto locations = ids(store, "locations");
+        for (std::size_t i = 0; i < orders.size(); i += 2) {
+            nlohmann::json body = nlohmann::json::object();
+            if (drivers.size() > 1)
+                body["coDriverId"] = drivers[(i / 2 + 1) % drivers.size()];
+            if (!trailers.empty())
+                body["trailerId"] = trailers[(i / 2) % trailers.size()];
+            if (!carriers.empty())
+                body["carrierId"] = carriers[(i / 2) % carriers.size()];
+            if (!locations.empty())
+                body["pickupId"] = locations[(i / 2) % locations.size()];
+            update("orders", orders[i], body);
         }
         const auto claims = ids(store, "claims");
         for (std::size_t n = 0; n < claims.size(); ++n)

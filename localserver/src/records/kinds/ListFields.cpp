@@ -21,7 +21,8 @@ bool described(const RecordKind &kind, const std::string &name)
     const auto matches = [&](const auto &item) { return sameIgnoringCase(item.name, name); };
     return std::any_of(kind.fields.begin(), kind.fields.end(), matches)
         || std::any_of(kind.computed.begin(), kind.computed.end(), matches)
-        || std::any_of(kind.relations.begin(), kind.relations.end(), matches);
+        || std::any_of(kind.relations.begin(), kind.relations.end(), matches)
+        || std::any_of(kind.aliases.begin(), kind.aliases.end(), matches);
 }
 
 RecordKind &kindOf(std::vector<RecordKind> &kinds, const std::string &path)

@@ -1,6 +1,7 @@
 #include "records/kinds/Kinds.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace localserver {
 namespace {
@@ -12,13 +13,29 @@ RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
     return it == kinds.end() ? nullptr : &*it;
 }
 
+bool sameIgnoringCase(const std::string &a, const std::string &b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
 // Adds the fields a kind does not describe yet (as a field or another name of
-// one); those it has stay as they are.
+// one); those it has stay as they are. Column names ignore case, so a field
+// the kind spells otherwise ("generalOrderID") is answered under this
+// spelling too, as another name of it.
 void addMissing(RecordKind &kind, const std::vector<FieldSpec> &fields)
 {
-    for (const FieldSpec &f : fields)
-        if (!kind.field(f.name) && !kind.alias(f.name))
+    for (const FieldSpec &f : fields) {
+        if (kind.field(f.name) || kind.alias(f.name))
+            continue;
+        const auto spelled = std::find_if(kind.fields.begin(), kind.fields.end(),
+            [&](const FieldSpec &known) { return sameIgnoringCase(known.name, f.name); });
+        if (spelled != kind.fields.end())
+            kind.aliases.push_back({ f.name, spelled->name });
+        else
             kind.fields.push_back(f);
+    }
 }
 
 FieldSpec key(const char *name, const char *label)

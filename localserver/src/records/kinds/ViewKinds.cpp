@@ -17,6 +17,7 @@ RecordKind viewOf(const std::vector<RecordKind> &kinds, const std::string &sourc
         view.fields = it->fields;
         view.relations = it->relations;
         view.computed = it->computed;
+        view.aliases = it->aliases;
         view.hints = it->hints;
         view.defaultSort = it->defaultSort;
     }

@@ -1,0 +1,65 @@
+#include "GPSTabModel.h"
+
+#include "tools/configuration/DeploymentSettings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+GPSTabModel::GPSTabModel(QObject *parent)
+    : QObject(parent)
+{ }
+
+QString GPSTabModel::defaultPortalHost()
+{
+    return DeploymentSettings::eldPortalHost();
+}
+
+QString GPSTabModel::portalBase() const
+{
+    return m_host.isEmpty() ? defaultPortalHost() + QStringLiteral("/client/trucks") : m_host;
+}
+
+void GPSTabModel::setCredentials(
+    const QString &login, const QString &password, const QString &unitId, const QString &host)
+{
+    m_login = login;
+    m_password = password;
+    m_host = host;
+    const QString address = unitId.isEmpty()
+        ? portalBase()
+        : (host.isEmpty() ? defaultPortalHost() : host) + QStringLiteral("/client/trucks/%1").arg(unitId);
+    m_urlPath = QUrl(address, QUrl::TolerantMode);
+}
+
+QString GPSTabModel::scriptLiteral(const QString &text)
+{
+    // A JSON string is a JavaScript string literal; "</" is broken up as
+    // well, so the text cannot close a script element it might land in.
+    QString literal = QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact));
+    literal = literal.mid(1, literal.size() - 2);
+    literal.replace(QStringLiteral("</"), QStringLiteral("<\\/"));
+    literal.replace(QChar(0x2028), QStringLiteral("\\u2028"));
+    literal.replace(QChar(0x2029), QStringLiteral("\\u2029"));
+    return literal;
+}
+
+void GPSTabModel::login(const QUrl &url)
+{
+    const QUrl loginPage(portalBase() + QStringLiteral("/login"), QUrl::TolerantMode);
+    // Scheme, host, port and path must all match: the credentials go to the
+    // provider's own login page only.
+    if (!url.isValid() || url.toDisplayString() != loginPage.toDisplayString())
+        return;
+    Q_EMIT runScript(QStringLiteral("(function () {"
+                                    " var login = document.getElementById('mat-input-0');"
+                                    " var password = document.getElementById('mat-input-1');"
+                                    " var button = document.getElementsByClassName('login-btn')[0];"
+                                    " if (!login || !password || !button) return;"
+                                    " login.value = %1;"
+                                    " password.value = %2;"
+                                    " login.dispatchEvent(new Event('input', { bubbles: true }));"
+                                    " password.dispatchEvent(new Event('input', { bubbles: true }));"
+                                    " button.click();"
+                                    " })();")
+                         .arg(scriptLiteral(m_login), scriptLiteral(m_password)));
+}

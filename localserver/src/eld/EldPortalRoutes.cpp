@@ -1,0 +1,181 @@
+#include "eld/EldPortalRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "http/Api.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "packet/PacketCipher.h"
+#include "tokens/TokenPair.h"
+#include "util/Crypto.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+constexpr const char *loginPage = R"(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>ELD Portal - Sign in</title></head>
+<body>
+<h1>ELD Portal</h1>
+<form id="login-form" onsubmit="return false;">
+<input id="mat-input-0" type="email" placeholder="Login">
+<input id="mat-input-1" type="password" placeholder="Password">
+<button class="login-btn" type="button">Sign in</button>
+<p id="message"></p>
+</form>
+<script>
+document.querySelector('.login-btn').addEventListener('click', function () {
+  var body = JSON.stringify({ login: document.getElementById('mat-input-0').value,
+                              password: document.getElementById('mat-input-1').value });
+  fetch('session', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: body,
+                     credentials: 'same-origin' })
+    .then(function (reply) {
+      if (reply.ok) window.location.replace('client/trucks');
+      else document.getElementById('message').textContent = 'Wrong login or password.';
+    });
+});
+</script>
+</body></html>
+)";
+
+std::string escapeHtml(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string cookieValue(const httplib::Request &req, const std::string &name)
+{
+    const std::string header = req.get_header_value("Cookie");
+    std::size_t start = 0;
+    while (start < header.size()) {
+        std::size_t end = header.find(';', start);
+        if (end == std::string::npos)
+            end = header.size();
+        std::string part = header.substr(start, end - start);
+        const auto first = part.find_first_not_of(' ');
+        part = first == std::string::npos ? std::string() : part.substr(first);
+        if (part.rfind(name + "=", 0) == 0)
+            return part.substr(name.size() + 1);
+        start = end + 1;
+    }
+    return {};
+}
+
+} // namespace
+
+void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
+{
+    api.get("main/gpstab-view/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::string id = req.matches[1];
+            nlohmann::json rows = nlohmann::json::array();
+            const auto tenant = m_accounts.tenant(session.tenantId);
+            const nlohmann::json portals = tenant && tenant->settings.contains("eldPortals")
+                ? tenant->settings["eldPortals"]
+                : nlohmann::json::array();
+            for (const auto &portal : portals) {
+                if (!portal.contains("id") || std::to_string(portal["id"].get<std::int64_t>()) != id)
+                    continue;
+                const std::string login = portal.value("login", "");
+                const std::string password = portal.value("password", "");
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_issued.insert({ login, password });
+                }
+                rows.push_back({ { "id", portal["id"] }, { "name", portal.value("name", "") },
+                    { "host", "http://" + req.get_header_value("Host") + portalPath }, { "login", login },
+                    { "password", m_cipher.encryptToBase64(password) } });
+            }
+            sendJson(res, 200, rows);
+        });
+
+    const std::string base = portalPath;
+    server.Get(base + "/login",
+        [](const httplib::Request &, httplib::Response &res) { res.set_content(loginPage, "text/html"); });
+    server.Post(base + "/session",
+        [this](const httplib::Request &req, httplib::Response &res) { portalSession(req, res); });
+    server.Get(
+        base, [this](const httplib::Request &req, httplib::Response &res) { portalPage(req, res, {}); });
+    server.Get(base + "/client/trucks",
+        [this](const httplib::Request &req, httplib::Response &res) { portalPage(req, res, {}); });
+    server.Get(base + "/client/trucks/([^/]+)", [this](const httplib::Request &req, httplib::Response &res) {
+        portalPage(req, res, req.matches[1]);
+    });
+}
+
+void EldPortalRoutes::registerHooksOn(httplib::Server &server)
+{
+    server.Get("/test/eld-portal", [this](const httplib::Request &, httplib::Response &res) {
+        std::lock_guard lock(m_mutex);
+        sendJson(res, 200, { { "signIns", m_signIns } });
+    });
+    server.Delete("/test/eld-portal", [this](const httplib::Request &, httplib::Response &res) {
+        std::lock_guard lock(m_mutex);
+        m_signIns = nlohmann::json::array();
+        sendJson(res, 200, { { "cleared", true } });
+    });
+}
+
+bool EldPortalRoutes::signedIn(const httplib::Request &req) const
+{
+    const std::string session = cookieValue(req, cookieName);
+    std::lock_guard lock(m_mutex);
+    return !session.empty() && m_sessions.count(session) > 0;
+}
+
+void EldPortalRoutes::portalSession(const httplib::Request &req, httplib::Response &res)
+{
+    const auto body = JsonBody::parseValue(req.body);
+    if (!body || !body->is_object())
+        return sendMessage(res, 400, "The sign-in needs a login and a password.");
+    const std::string login = body->value("login", "");
+    const std::string password = body->value("password", "");
+    std::string session;
+    {
+        std::lock_guard lock(m_mutex);
+        m_signIns.push_back({ { "login", login }, { "password", password } });
+        if (login.empty() || !m_issued.count({ login, password }))
+            return sendMessage(res, 401, "Wrong login or password.");
+        session = crypto::randomToken(24);
+        m_sessions.insert(session);
+    }
+    res.set_header(
+        "Set-Cookie", std::string(cookieName) + "=" + session + "; Path=" + portalPath + "; HttpOnly");
+    sendJson(res, 200, { { "signedIn", true } });
+}
+
+void EldPortalRoutes::portalPage(const httplib::Request &req, httplib::Response &res, const std::string &unit)
+{
+    if (!signedIn(req)) {
+        res.set_redirect(std::string(portalPath) + "/login");
+        return;
+    }
+    const std::string title = unit.empty() ? "Trucks" : "Truck " + escapeHtml(unit);
+    res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title
+            + "</title></head><body><h1 id=\"title\">" + title + "</h1></body></html>",
+        "text/html");
+}
+
+} // namespace localserver

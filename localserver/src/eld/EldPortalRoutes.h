@@ -1,0 +1,66 @@
+#pragma once
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace localserver {
+
+class AccountStore;
+class Api;
+class PacketCipher;
+
+// The tenants' ELD provider portals and a stand-in for the provider's web
+// portal itself.
+//   GET main/gpstab-view/<id>   [{id, name, host, login, password}] of the
+//       tenant's provider account <id> (tenant setting "eldPortals"), the
+//       password as a Base64 secret packet; [] for an unknown id. The host
+//       is this server's portal.
+//   /eld-portal/login           the sign-in form: inputs "mat-input-0" and
+//       "mat-input-1", a ".login-btn" button that posts {login, password}
+//       as JSON to "session"
+//   POST /eld-portal/session    signs in with a login this server has handed
+//       out; sets the session cookie
+//   /eld-portal, /eld-portal/client/trucks[/<unit>]   the fleet and one truck;
+//       without the session cookie they redirect to "login"
+// The values posted to "session" are kept for the test hooks
+// (GET /test/eld-portal, DELETE clears) and never logged.
+class EldPortalRoutes
+{
+public:
+    static constexpr const char *portalPath = "/eld-portal";
+    static constexpr const char *cookieName = "eld_portal_session";
+
+    EldPortalRoutes(const AccountStore &accounts, const PacketCipher &cipher)
+        : m_accounts(accounts)
+        , m_cipher(cipher)
+    { }
+
+    void registerOn(Api &api, httplib::Server &server);
+    void registerHooksOn(httplib::Server &server);
+
+private:
+    void portalLogin(const httplib::Request &req, httplib::Response &res);
+    void portalSession(const httplib::Request &req, httplib::Response &res);
+    void portalPage(const httplib::Request &req, httplib::Response &res, const std::string &unit);
+    bool signedIn(const httplib::Request &req) const;
+
+    const AccountStore &m_accounts;
+    const PacketCipher &m_cipher;
+    mutable std::mutex m_mutex;
+    std::set<std::pair<std::string, std::string>> m_issued; // login, password handed out
+    std::set<std::string> m_sessions;
+    nlohmann::json m_signIns = nlohmann::json::array(); // what "session" received
+};
+
+} // namespace localserver

@@ -1,0 +1,46 @@
+import QtQuick
+import QtWebEngine
+import ferrow.models
+import ferrow.utils
+
+// An ELD provider's web portal: once loaded, signs in on the portal's login
+// page with the login it is given and goes to the fleet or to one truck.
+Item {
+    id: root
+
+    property bool clearCache: false
+    property string host: ""
+    property string login: ""
+    property string password: ""
+    property string unitId: ""
+    readonly property alias webView: webView
+
+    // Clears the web cache first when asked, then loads the portal a moment
+    // later: a load that starts at once after clearing the cache breaks.
+    function start() {
+        if (clearCache)
+            webView.profile.clearHttpCache();
+        loadTimer.start();
+    }
+
+    WebEngineView {
+        id: webView
+        anchors.fill: parent
+        objectName: "webView"
+
+        onUrlChanged: portal.login(url)
+    }
+    GPSTabModel {
+        id: portal
+        onRunScript: script => webView.runJavaScript(script)
+    }
+    Timer {
+        id: loadTimer
+        interval: Timing.ms(500)
+
+        onTriggered: {
+            portal.setCredentials(root.login, root.password, root.unitId, root.host);
+            webView.url = portal.urlPath;
+        }
+    }
+}

@@ -1,0 +1,126 @@
+#include "common/SessionFixture.h"
+#include "models/eld/EldMenuModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+// The ELD menu's providers: the sign-in's list, the service's provider
+// events, and the portal login of a row with its password opened.
+class TestEldMenuModel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SessionFixture> session;
+
+    static QStringList titles(const EldMenuModel &model)
+    {
+        QStringList list;
+        for (int row = 0; row < model.rowCount(); ++row)
+            list.append(model.data(model.index(row), EldMenuModel::TitleRole).toString());
+        return list;
+    }
+    QVariantMap event(
+        const char *action, int id, const QString &name, bool active = true, const char *provider = "ELD")
+    {
+        return { { "provider", provider }, { "action", action }, { "id", id }, { "name", name },
+            { "active", active } };
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        session = std::make_unique<SessionFixture>();
+        QVERIFY2(session->start(), qPrintable(session->error()));
+        // The providers the sign-in hands over, as the sign-in page stores them.
+        const LocalServer::Reply login = session->server().exchange("POST", "/api/app/auth/login",
+            QJsonDocument(
+                QJsonObject { { "login", DemoAccounts::admin }, { "password", DemoAccounts::password } })
+                .toJson());
+        const QJsonArray providers
+            = QJsonDocument::fromJson(login.body).object().value("gpsTabView").toArray();
+        QCOMPARE(providers.size(), 1);
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::ActiveEldProviders, providers.toVariantList(), 0);
+    }
+
+    void startsFromTheSignInList()
+    {
+        EldMenuModel model;
+        QCOMPARE(titles(model), QStringList { "Demo ELD" });
+        QCOMPARE(model.roleNames().value(EldMenuModel::TitleRole), QByteArray("title"));
+
+        // Entries without an id or a name are left out.
+        auto *config = ConfigurationManager::getInstance();
+        const QVariant signIn = config->getValue(ConfigurationManager::ActiveEldProviders, 0);
+        config->setTemporaryValue(ConfigurationManager::ActiveEldProviders,
+            QVariantList { QVariantMap { { "id", 0 }, { "name", "Zero" } },
+                QVariantMap { { "id", 4 }, { "name", "" } },
+                QVariantMap { { "id", 5 }, { "name", "Five" } } },
+            0);
+        EldMenuModel other;
+        config->setTemporaryValue(ConfigurationManager::ActiveEldProviders, signIn, 0);
+        QCOMPARE(titles(other), QStringList { "Five" });
+    }
+
+    void followsTheProviderEvents()
+    {
+        EldMenuModel model;
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(session->deliver(1006, event("create", 7, "North", false)));
+        QCOMPARE(titles(model), QStringList { "Demo ELD" });
+        QVERIFY(session->deliver(1006, event("create", 7, "North")));
+        QCOMPARE(titles(model), (QStringList { "Demo ELD", "North" }));
+        QVERIFY(session->deliver(1006, event("update", 7, "North")));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(session->deliver(1006, event("update", 7, "North Star")));
+        QCOMPARE(titles(model), (QStringList { "Demo ELD", "North Star" }));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(session->deliver(1006, event("update", 8, "Eight")));
+        QCOMPARE(titles(model), (QStringList { "Demo ELD", "North Star", "Eight" }));
+        // Other providers, other case, and events without an id or name change nothing.
+        QVERIFY(session->deliver(1006, event("create", 9, "Motive", true, "Motive")));
+        QVERIFY(session->deliver(1006, event("create", 9, "Lower", true, "eld")));
+        QVERIFY(session->deliver(1006, event("create", 0, "No id")));
+        QVERIFY(session->deliver(1006, event("create", 10, "")));
+        QCOMPARE(model.rowCount(), 3);
+        QVERIFY(session->deliver(1006, event("update", 7, "", false)));
+        QVERIFY(session->deliver(1006, event("delete", 8, "", true)));
+        QVERIFY(session->deliver(1006, event("delete", 99, "")));
+        QCOMPARE(titles(model), QStringList { "Demo ELD" });
+    }
+
+    void portalLoginOfARow()
+    {
+        EldMenuModel model;
+        QSignalSpy finished(&model, &EldMenuModel::finished);
+        session->server().clearRequestLog();
+        model.retrieveLoginInfo(-1);
+        model.retrieveLoginInfo(model.rowCount());
+        model.retrieveLoginInfo(0);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 1);
+        const QList<QVariant> login = finished.at(0);
+        QCOMPARE(login.at(0).toString(), "Demo ELD");
+        QCOMPARE(login.at(1).toString(), session->server().hostUrl() + "/eld-portal");
+        QCOMPARE(login.at(2).toString(), "demo@eld");
+        QCOMPARE(login.at(3).toString(), "Qu\"ote\\back</script>'1");
+
+        // A failed answer emits nothing; the next request answers as before.
+        session->server().clearRequestLog();
+        session->server().armFault(QStringLiteral("main/gpstab-view/*"), 500);
+        model.retrieveLoginInfo(0);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 1, 10000);
+        model.retrieveLoginInfo(0);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, 10000);
+        QCOMPARE(session->server().requestCount(QStringLiteral("main/gpstab-view/*")), 2);
+    }
+};
+
+QTEST_MAIN(TestEldMenuModel)
+#include "tst_eldmenumodel.moc"

@@ -1,0 +1,299 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The main page after a real sign-in: its menus by rights and company
+// switches, the entries that open windows, the ELD menu, the About box and
+// the update check.
+TestCase {
+    id: testCase
+
+    readonly property var demo: TestServer.demo
+    readonly property Component pageComponent: Qt.createComponent("qrc:/qml/pages/MainPage.qml")
+
+    function entry(menu, name) {
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i);
+            if (item && item.text === name)
+                return item;
+        }
+        return null;
+    }
+    function init() {
+        TestServer.clearFaults();
+        TestServer.clearRequestLog();
+        MainTest.noUpdate();
+    }
+    function lastWindow() {
+        // qmllint disable unqualified
+        const list = WindowFactory.windowsList;
+        // qmllint enable unqualified
+        return list[list.length - 1];
+    }
+    function makePage() {
+        const page = createTemporaryObject(pageComponent, testCase, {
+                "width": 1200,
+                "height": 700
+            });
+        verify(page, pageComponent.errorString());
+        return page;
+    }
+    function menu(page, title) {
+        const bar = page.menuBar;
+        for (let i = 0; i < bar.count; ++i) {
+            if (bar.menuAt(i).title === title)
+                return bar.menuAt(i);
+        }
+        return null;
+    }
+    // The window the factory made last, once it differs from `before`.
+    function newWindow(before) {
+        // qmllint disable unqualified
+        const factory = WindowFactory;
+        // qmllint enable unqualified
+        const last = () => factory.windowsList[factory.windowsList.length - 1];
+        tryVerify(() => last() && last() !== before, 20000);
+        return last();
+    }
+    function signIn(email) {
+        signedIn.clear();
+        MainTest.signIn(email);
+        signedIn.wait(15000);
+        compare(signedIn.signalArguments[0][0], email);
+    }
+    function test_aboutShowsTheVersions() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const about = findChild(page, "aboutPopup");
+        Config.setValue(Config.ServerVersion, "7.1.0");
+        about.open();
+        tryCompare(about, "opened", true);
+        const lines = findChild(page, "aboutText").text.split("\n");
+        compare(lines.length, 7);
+        compare(lines[0], "FERROW ONE");
+        compare(lines[1], "");
+        compare(lines[2], "Client version: 10.26.4 (1840)");
+        compare(lines[3], "Server version: 7.1.0");
+        verify(lines[4].startsWith("Built on Qt 6."), lines[4]);
+        compare(lines[5], "");
+        compare(lines[6], "Copyright line");
+        keyClick(Qt.Key_Escape);
+        tryCompare(about, "visible", false);
+        // Read again at each showing.
+        Config.setValue(Config.ServerVersion, "7.2.0");
+        about.open();
+        tryVerify(() => findChild(page, "aboutText").text.indexOf("Server version: 7.2.0") >= 0);
+        about.close();
+    }
+    function test_eldMenuFollowsTheProviders() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        tryCompare(findChild(page, "eldMenu"), "count", 1);
+        TestServer.pushEvent("northwind", 1006, {
+                "provider": "ELD",
+                "action": "create",
+                "id": 7,
+                "name": "North",
+                "active": true
+            });
+        const eld = findChild(page, "eldMenu");
+        tryCompare(eld, "count", 2);
+        TestServer.pushEvent("northwind", 1006, {
+                "provider": "ELD",
+                "action": "update",
+                "id": 7,
+                "name": "North Star",
+                "active": true
+            });
+        tryVerify(() => eld.itemAt(1) && eld.itemAt(1).text === "North Star");
+        TestServer.pushEvent("northwind", 1006, {
+                "provider": "ELD",
+                "action": "delete",
+                "id": 7,
+                "active": true
+            });
+        tryCompare(eld, "count", 1);
+        compare(eld.itemAt(0).text, "Demo ELD");
+    }
+    function test_eldPortalSignsIn() {
+        signIn(demo.admin.email);
+        TestServer.clearEldPortal();
+        const page = makePage();
+        const eld = findChild(page, "eldMenu");
+        tryCompare(eld, "count", 1);
+        eld.itemAt(0).triggered();
+        const window = newWindow(lastWindow());
+        compare(window.title, "ELD Demo ELD");
+        verify(window.page.clearCache, "the first portal starts from an empty cache");
+        tryVerify(() => TestServer.eldPortalSignIns().length > 0, 40000);
+        // The form is filled each time the portal shows its login page.
+        for (const posted of TestServer.eldPortalSignIns()) {
+            compare(posted.login, "demo@eld");
+            compare(posted.password, "Qu\"ote\\back</script>'1");
+        }
+        tryVerify(() => String(window.page.webView.url).endsWith("/eld-portal/client/trucks"), 40000);
+
+        // The same provider again keeps the cache; every choice opens a window.
+        eld.itemAt(0).triggered();
+        const second = newWindow(window);
+        verify(!second.page.clearCache);
+        window.close();
+        second.close();
+    }
+    function test_entriesOpenTheirWindows() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const assets = menu(page, "Assets");
+        const drivers = entry(assets, "Drivers");
+        verify(drivers.height > 0);
+        const before = lastWindow();
+        drivers.triggered();
+        const window = newWindow(before);
+        compare(window.title, "Drivers List");
+        window.close();
+        // A page that this build does not have yet stays out of sight, but
+        // its menu follows the rights.
+        const planning = entry(menu(page, "Operation"), "Order Planning");
+        verify(planning.enabled);
+        compare(planning.height, 0);
+    }
+    function test_menusFollowRightsAndSwitches(data) {
+        signIn(demo[data.account].email);
+        const page = makePage();
+        // The menus are trimmed, and the ELD menu placed, a moment after the page.
+        tryVerify(() => JSON.stringify(titles(page)) === JSON.stringify(data.menus));
+        compare(titles(page), data.menus);
+        compare(page.title, data.title);
+        if (data.account === "custom")
+            compare(visibleEntries(menu(page, "Assets")), ["Drivers"]);
+        if (data.account === "blueCanyonDispatcher") {
+            verify(!entry(menu(page, "Operation"), "EDI Tenders").enabled, "EDI tenders are off for the company");
+            compare(entry(menu(page, "Messaging"), "Text"), null, "no text messages without SMS");
+            verify(!findChild(page, "preferences").enabled);
+        }
+        if (data.account === "admin") {
+            verify(findChild(page, "preferences").enabled);
+            verify(entry(menu(page, "Messaging"), "Text") !== null);
+        }
+    }
+    function test_menusFollowRightsAndSwitches_data() {
+        return [{
+                "tag": "administrator",
+                "account": "admin",
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Shop", "Tools", "ELD", "Messaging", "Help"],
+                "title": "Northwind Freight Lines"
+            }, {
+                "tag": "Blue Canyon dispatcher",
+                "account": "blueCanyonDispatcher",
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Tools", "Messaging", "Help"],
+                "title": "Blue Canyon Logistics"
+            }, {
+                "tag": "custom user",
+                "account": "custom",
+                "menus": ["Assets", "Messaging", "Help"],
+                "title": "Northwind Freight Lines"
+            }];
+    }
+    function test_onlyGroupRightsLeaveNoAssetsMenu() {
+        signIn(demo.admin.email);
+        MainTest.useRights([106], 1);
+        const page = makePage();
+        tryVerify(() => titles(page).indexOf("Tools") === -1);
+        compare(titles(page).indexOf("Assets"), -1);
+        signIn(demo.admin.email);
+    }
+    function test_termsAndPrivacyOpenInTheBrowser() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const before = MainTest.openedUrls.length;
+        const terms = findChild(page, "termsAndConditions");
+        const privacy = findChild(page, "privacyPolicy");
+        verify(terms.address !== "" && privacy.address !== "");
+        terms.triggered();
+        privacy.triggered();
+        compare(MainTest.openedUrls.slice(before), [terms.address, privacy.address]);
+    }
+    function test_updateErrorShowsItsText() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        MainTest.breakFeed();
+        findChild(page, "checkForUpdates").triggered();
+        const notifier = findChild(page, "notifier");
+        tryVerify(() => notifier.visible && notifier.text !== "" && notifier.text !== "No update available", 10000);
+        verify(!findChild(page, "progressDialog").visible);
+    }
+    function test_updateNeedingRaisedRightsChangesNothing() {
+        MainTest.lockApplicationFolder(true);
+        const locked = MainTest.needsAdminRights();
+        if (!locked)
+            MainTest.lockApplicationFolder(false);
+        if (!locked)
+            skip("the application folder stays writable for this user");
+        signIn(demo.admin.email);
+        const page = makePage();
+        MainTest.offerUpdate();
+        findChild(page, "checkForUpdates").triggered();
+        const question = findChild(page, "updateQuestion");
+        tryCompare(question, "opened", true);
+        findChild(question, "yesButton").clicked();
+        verify(question.visible);
+        verify(!findChild(page, "progressDialog").visible);
+        findChild(question, "noButton").clicked();
+        MainTest.lockApplicationFolder(false);
+    }
+    function test_updateSearchAndInstall() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const check = findChild(page, "checkForUpdates");
+        const notifier = findChild(page, "notifier");
+        const question = findChild(page, "updateQuestion");
+        const progress = findChild(page, "progressDialog");
+
+        // Nothing found; the entry is off while the search runs.
+        MainTest.holdFeed(true);
+        check.triggered();
+        tryCompare(check, "enabled", false);
+        MainTest.holdFeed(false);
+        tryCompare(check, "enabled", true);
+        tryCompare(notifier, "text", "No update available");
+
+        // Found and accepted: the progress, then the installed message.
+        MainTest.offerUpdate();
+        check.triggered();
+        tryCompare(question, "opened", true);
+        if (!MainTest.needsAdminRights()) {
+            findChild(question, "yesButton").clicked();
+            tryCompare(question, "visible", false);
+            tryCompare(notifier, "text", "Update was successfully installed, please restart the program", 10000);
+            tryCompare(progress, "visible", false);
+        }
+    }
+    function titles(page) {
+        const list = [];
+        for (let i = 0; i < page.menuBar.count; ++i)
+            list.push(page.menuBar.menuAt(i).title);
+        return list;
+    }
+    function visibleEntries(menu) {
+        const list = [];
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i);
+            if (item && item.height > 0 && item.text)
+                list.push(item.text);
+        }
+        return list;
+    }
+
+    height: 700
+    visible: true
+    when: windowShown
+    width: 1200
+
+    SignalSpy {
+        id: signedIn
+        signalName: "signedIn"
+        target: MainTest
+    }
+}
