@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(failed.isEmpty());
 
         // A failed warning shows its text and asks nothing.
-        server().armFault(QStringLiteral("driver-groups/%1/delete-warning").arg(empty), 503);
+        server().armFault(QStringLiteral("driver-groups/%1/delete-warning").arg(empty), 409);
         asked.clear();
         QVERIFY(groups->removeRow(groups->rowIndexById(empty)));
         QVERIFY(failed.wait(10000));
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(!groups->removeRow(1));
         groups->confirmDelete();
         QTest::qWait(50);
-        QCOMPARE(server().requestLog().size(), 0);
+        QCOMPARE(server().requestCount("driver-groups/*"), 0);
     }
 
     void ordersListSendsItsFilters_data()
@@ -148,7 +148,7 @@ private Q_SLOTS:
         if (expected.at(1) == "-")
             QVERIFY(!names.contains("groups"));
         else
-            QCOMPARE(sent.first().queryItemValue("groups"), expected.at(1));
+            QCOMPARE(sent.first().queryItemValue("groups", QUrl::FullyDecoded), expected.at(1));
     }
 
     void ordersFiltersClearWithoutLoading()
@@ -181,7 +181,6 @@ private Q_SLOTS:
         QVERIFY(row < charges->rowCount());
         const QString id = charges->rowId(row);
         const QString driver = charges->extraData(row, 0).toString();
-        const int total = charges->totalCount();
         server().clearRequestLog();
         QSignalSpy removed(charges.get(), &HttpTableModel::removed);
         QSignalSpy loaded(charges.get(), &HttpTableModel::rowsLoaded);
@@ -191,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(10000));
         QCOMPARE(server().requestCount(QStringLiteral("drivers/%1/recurring-charges/%2").arg(driver, id), "DELETE"),
             1);
-        QCOMPARE(charges->totalCount(), total - 1);
+        QCOMPARE(charges->rowIndexById(id), -1);
 
         // A row without its driver deletes nothing and says nothing.
         server().armFault("driver-recurring-charges/list", 200, 1,

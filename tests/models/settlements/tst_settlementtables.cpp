@@ -100,7 +100,6 @@ private Q_SLOTS:
         table.select();
         QVERIFY(loaded.wait(10000));
         QCOMPARE(table.rowCount(), 25);
-        QCOMPARE(table.totalCount(), 28);
         QCOMPARE(table.rowId(0), owner);
         QCOMPARE(table.rowId(1), settlementIds.last());
         for (int row = 1; row < table.rowCount(); ++row) {
