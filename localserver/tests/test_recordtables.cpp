@@ -52,13 +52,17 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
 {
     const std::int64_t driver = aisha();
     const Reply charges = get("driver-recurring-charges/list",
-        { { "fields", "id,driverId" }, { "search", "{\"driverId\":{\"$eq\":" + std::to_string(driver) + "}}" } });
+        { { "fields", "id,driverId" },
+            { "search", "{\"driverId\":{\"$eq\":" + std::to_string(driver) + "}}" } });
     ASSERT_EQ(charges.status, 200) << charges.body;
     ASSERT_GE(charges.json["items"].size(), 2u);
     const std::string charge = std::to_string(charges.json["items"][0]["id"].get<std::int64_t>());
-    EXPECT_EQ(send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
-    EXPECT_EQ(send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
-    EXPECT_EQ(send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 404);
+    EXPECT_EQ(
+        send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
+    EXPECT_EQ(
+        send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
+    EXPECT_EQ(
+        send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 404);
 }
 
 TEST_F(RecordTables, DriverSettlementsAndTheMovementsTheyPay)
@@ -78,18 +82,21 @@ TEST_F(RecordTables, DriverSettlementsAndTheMovementsTheyPay)
 
     const std::string paired = std::to_string(items[1]["id"].get<std::int64_t>());
     const Reply own = get("settlements/" + paired + "/orders",
-        { { "isOwnerSettlement", "false" }, { "payToOwnerValue", "0" }, { "driverId", std::to_string(driver) } });
+        { { "isOwnerSettlement", "false" }, { "payToOwnerValue", "0" },
+            { "driverId", std::to_string(driver) } });
     ASSERT_EQ(own.status, 200) << own.body;
     ASSERT_EQ(own.json.size(), 2u);
     EXPECT_EQ(own.json[0].size(), 17u);
-    const Reply owner
-        = get("settlements/" + paired + "/orders", { { "isOwnerSettlement", "true" }, { "payToOwnerValue", "12.5" } });
+    const Reply owner = get("settlements/" + paired + "/orders",
+        { { "isOwnerSettlement", "true" }, { "payToOwnerValue", "12.5" } });
     ASSERT_EQ(owner.status, 200) << owner.body;
     ASSERT_EQ(owner.json.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i)
-        EXPECT_DOUBLE_EQ(owner.json[i]["paycheck"].get<double>(), own.json[i]["payUnit"].get<double>() * 0.125);
+        EXPECT_DOUBLE_EQ(
+            owner.json[i]["paycheck"].get<double>(), own.json[i]["payUnit"].get<double>() * 0.125);
     for (const char *bad : { "", "1.23457e+06x", "abc" })
-        EXPECT_EQ(get("settlements/" + paired + "/orders", { { "isOwnerSettlement", "true" }, { "payToOwnerValue", bad } })
+        EXPECT_EQ(get("settlements/" + paired + "/orders",
+                      { { "isOwnerSettlement", "true" }, { "payToOwnerValue", bad } })
                       .status,
             400)
             << bad;

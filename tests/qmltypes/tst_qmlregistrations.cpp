@@ -222,7 +222,8 @@ private Q_SLOTS:
         QVERIFY2(object, qPrintable(error));
         QCOMPARE(object->property("work").toInt(), 1);
         QCOMPARE(object->property("stock").toInt(), 2);
-        auto refused = createQmlObject(engine, "import QtQml\nimport ferrow.models\nLogTableModel {}\n", &error);
+        auto refused
+            = createQmlObject(engine, "import QtQml\nimport ferrow.models\nLogTableModel {}\n", &error);
         QVERIFY(!refused);
         QVERIFY2(error.contains("comes with its part"), qPrintable(error));
     }
@@ -252,8 +253,8 @@ private Q_SLOTS:
         QCOMPARE(object->property("photoRole").toInt(), 259);
 
         for (const char *made : { "FilesListHttpModel", "OrderFilesListHttpModel", "PhotosHttpModel",
-                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel", "CommentModel",
-                 "BaseFileModel" }) {
+                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel",
+                 "CommentModel", "BaseFileModel" }) {
             auto refused = createQmlObject(engine,
                 QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n")
                     .arg(QLatin1String(made))

@@ -22,7 +22,8 @@ OrderStopHttpTableModel::OrderStopHttpTableModel(QObject *parent)
     int index = 0;
     const auto add = [columns, &index](const QString &title, const char *key, int width,
                          QFlags<C::Attribute> attributes, QFlags<Qt::AlignmentFlag> align, C::Type type) {
-        columns->addColumn(new C(index++, title, QString::fromLatin1(key), width, attributes, align, type, 2));
+        columns->addColumn(
+            new C(index++, title, QString::fromLatin1(key), width, attributes, align, type, 2));
     };
     add(tr("ID"), "id", 50, shown | C::Required, left, C::None);
     add(tr("Type"), "type", 130, shown, centre, C::OrderStopType);

@@ -24,7 +24,7 @@ const QStringList &rowKeys()
     return keys;
 }
 
-constexpr int FirstNumber = 11;  // rate, distance, gross pay
+constexpr int FirstNumber = 11; // rate, distance, gross pay
 constexpr int Paycheck = 15;
 constexpr int SecondDriver = 16;
 
@@ -50,10 +50,11 @@ ColumnsModel *OrdersTableModel::columnSet(QObject *parent)
     const QFlags<Qt::AlignmentFlag> right = Qt::AlignRight;
     const QFlags<Qt::AlignmentFlag> centre = Qt::AlignHCenter | Qt::AlignVCenter;
     auto *columns = new ColumnsModel(parent);
-    const auto add = [columns](const QString &title, const QString &name, int width, QFlags<C::Attribute> attributes,
-                         QFlags<Qt::AlignmentFlag> align, C::Type type, int precision = 2) {
-        columns->addColumn(new C(C::AUTO_ID, title, name, width, attributes, align, type, precision));
-    };
+    const auto add
+        = [columns](const QString &title, const QString &name, int width, QFlags<C::Attribute> attributes,
+              QFlags<Qt::AlignmentFlag> align, C::Type type, int precision = 2) {
+              columns->addColumn(new C(C::AUTO_ID, title, name, width, attributes, align, type, precision));
+          };
     add(tr("Movement ID"), QStringLiteral("id"), 100, key, left, C::None);
     add(tr("Order ID"), QStringLiteral("orderId"), 100, key, left, C::None);
     add(tr("Load Number"), {}, 150, shown, left, C::None);
@@ -87,7 +88,8 @@ void OrdersTableModel::select()
     if (!settlement.isValid())
         return;
     QList<std::pair<QString, QString>> query {
-        { QStringLiteral("isOwnerSettlement"), m_ownerSettlement ? QStringLiteral("true") : QStringLiteral("false") },
+        { QStringLiteral("isOwnerSettlement"),
+            m_ownerSettlement ? QStringLiteral("true") : QStringLiteral("false") },
         { QStringLiteral("payToOwnerValue"), payValueText(m_payValueOwner) },
     };
     if (m_driverId.isValid())

@@ -23,11 +23,14 @@ LogTableModel::LogTableModel(QObject *parent)
     const QFlags<Qt::AlignmentFlag> left = Qt::AlignLeft;
     const QFlags<Qt::AlignmentFlag> centre = Qt::AlignHCenter | Qt::AlignVCenter;
     auto *columns = new ColumnsModel(this);
-    columns->addColumn(new C(C::AUTO_ID, tr("Date"), QStringLiteral("date"), 130, shown, centre, C::DateTime, 2));
-    columns->addColumn(new C(C::AUTO_ID, tr("Order"), QStringLiteral("orderName"), 150, shown, left, C::None, 2));
+    columns->addColumn(
+        new C(C::AUTO_ID, tr("Date"), QStringLiteral("date"), 130, shown, centre, C::DateTime, 2));
+    columns->addColumn(
+        new C(C::AUTO_ID, tr("Order"), QStringLiteral("orderName"), 150, shown, left, C::None, 2));
     columns->addColumn(
         new C(C::AUTO_ID, tr("Quantity"), QStringLiteral("quantity"), 100, shown, centre, C::Double, 3));
-    columns->addColumn(new C(C::AUTO_ID, tr("Price"), QStringLiteral("price"), 100, shown, centre, C::Money, 2));
+    columns->addColumn(
+        new C(C::AUTO_ID, tr("Price"), QStringLiteral("price"), 100, shown, centre, C::Money, 2));
     columns->addColumn(
         new C(C::AUTO_ID, tr("Activity"), QStringLiteral("activity"), 100, shown, left, C::None, 2));
     setTable(QStringLiteral("part_log"));

@@ -19,7 +19,8 @@ std::int64_t firstId(RecordStore &store, const std::string &path, const std::str
 
 // Aisha Khan's four settlements, the last one an owner settlement paired
 // with her third, each paying two movements.
-void settlements(RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t aisha)
+void settlements(
+    RecordStore &store, const ListContext &context, const std::string &tenant, std::int64_t aisha)
 {
     const ListScope settlements { &store.kinds().get("settlements"), tenant, {}, 0 };
     const ListScope movements { &store.kinds().get("settlement-movements"), tenant, {}, 0 };
@@ -48,8 +49,9 @@ void settlements(RecordStore &store, const ListContext &context, const std::stri
                     { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "T-101" },
                     { "type", "Loaded" }, { "location", "Chicago, IL" }, { "locationEnd", "Columbus, OH" },
                     { "startDate", dates[i] }, { "endDate", dates[i] }, { "rate", 2400 + 100 * leg },
-                    { "distance", 355.5 + leg }, { "payUnit", 900 + 50 * leg }, { "payMethodName", "Per mile" },
-                    { "paycheck", 900 + 50 * leg }, { "secondDriver", leg == 1 } },
+                    { "distance", 355.5 + leg }, { "payUnit", 900 + 50 * leg },
+                    { "payMethodName", "Per mile" }, { "paycheck", 900 + 50 * leg },
+                    { "secondDriver", leg == 1 } },
                 context);
         }
     }
@@ -63,17 +65,23 @@ void northwind(RecordStore &store, CompanyContext &companies)
     if (const std::int64_t part = firstId(store, "parts", tenant)) {
         const nlohmann::json rows = nlohmann::json::array({
             { { "date", "2026-03-02T08:15:00Z" }, { "orderName", "WO-1001" }, { "quantity", 2 },
-                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1001 }, { "type", "WorkOrder" } },
+                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1001 },
+                { "type", "WorkOrder" } },
             { { "date", "2026-03-05T10:00:00Z" }, { "orderName", "SO-2001" }, { "quantity", 24 },
-                { "price", 16.75 }, { "activity", "Received" }, { "orderId", 2001 }, { "type", "StockOrder" } },
+                { "price", 16.75 }, { "activity", "Received" }, { "orderId", 2001 },
+                { "type", "StockOrder" } },
             { { "date", "2026-03-09T13:40:00Z" }, { "orderName", "WO-1002" }, { "quantity", 1 },
-                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1002 }, { "type", "WorkOrder" } },
+                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1002 },
+                { "type", "WorkOrder" } },
             { { "date", "2026-03-12T09:20:00Z" }, { "orderName", "WO-1003" }, { "quantity", 4 },
-                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1003 }, { "type", "WorkOrder" } },
+                { "price", 18.5 }, { "activity", "Installed" }, { "orderId", 1003 },
+                { "type", "WorkOrder" } },
             { { "date", "2026-03-18T15:05:00Z" }, { "orderName", "SO-2002" }, { "quantity", 12 },
-                { "price", 17.1 }, { "activity", "Received" }, { "orderId", 2002 }, { "type", "StockOrder" } },
+                { "price", 17.1 }, { "activity", "Received" }, { "orderId", 2002 },
+                { "type", "StockOrder" } },
             { { "date", "2026-03-21T11:30:00Z" }, { "orderName", "SO-2003" }, { "quantity", -3 },
-                { "price", 17.1 }, { "activity", "Returned" }, { "orderId", 2003 }, { "type", "StockOrder" } },
+                { "price", 17.1 }, { "activity", "Returned" }, { "orderId", 2003 },
+                { "type", "StockOrder" } },
         });
         for (nlohmann::json row : rows) {
             row["partId"] = part;

@@ -15,13 +15,14 @@ namespace localserver {
 
 void RecordTableRoutes::registerOn(Api &api)
 {
-    api.get("parts/(\\d+)/log", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        sendPartLog(session, RecordRoutes::parseId(req.matches[1]), res);
-    });
+    api.get("parts/(\\d+)/log",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendPartLog(session, RecordRoutes::parseId(req.matches[1]), res);
+        });
     api.del("drivers/(\\d+)/recurring-charges/(\\d+)",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            removeRecurringCharge(session, RecordRoutes::parseId(req.matches[1]),
-                RecordRoutes::parseId(req.matches[2]), res);
+            removeRecurringCharge(
+                session, RecordRoutes::parseId(req.matches[1]), RecordRoutes::parseId(req.matches[2]), res);
         });
     api.get("drivers/(\\d+)/settlements/list",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
@@ -68,23 +69,21 @@ void RecordTableRoutes::sendSettlementOrders(
 
     const ListScope movements { &m_store.kinds().get("settlement-movements"), session.tenantId, {}, 0 };
     ListRequest request;
-    request.fields = { "id", "orderId", "loadNumber", "status", "invoicingCompany", "truck", "type", "location",
-        "locationEnd", "startDate", "endDate", "rate", "distance", "payUnit", "payMethodName", "paycheck",
-        "secondDriver" };
+    request.fields = { "id", "orderId", "loadNumber", "status", "invoicingCompany", "truck", "type",
+        "location", "locationEnd", "startDate", "endDate", "rate", "distance", "payUnit", "payMethodName",
+        "paycheck", "secondDriver" };
     request.sort = { { "endDate", true }, { "id", true } };
     nlohmann::json search = { { "settlementId", { { "$eq", settlementId } } } };
     if (req.has_param("driverId")) {
         const std::int64_t driver = RecordRoutes::parseId(req.get_param_value("driverId"));
-        search = { { "$and",
-            nlohmann::json::array({ search, { { "driverId", { { "$eq", driver } } } } }) } };
+        search = { { "$and", nlohmann::json::array({ search, { { "driverId", { { "$eq", driver } } } } }) } };
     }
     request.search = search;
     nlohmann::json rows = nlohmann::json::array();
     for (auto &row : queryRows(m_store, movements, request, m_companies.of(session.tenantId).list())) {
         if (owner) {
-            const double gross = row.value("payUnit", nlohmann::json()).is_number()
-                ? row["payUnit"].get<double>()
-                : 0.0;
+            const double gross
+                = row.value("payUnit", nlohmann::json()).is_number() ? row["payUnit"].get<double>() : 0.0;
             row["paycheck"] = std::round(gross * payToOwner) / 100.0;
         }
         rows.push_back(std::move(row));

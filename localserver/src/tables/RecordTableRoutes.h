@@ -28,8 +28,8 @@ public:
 private:
     void sendDriverSettlements(
         const Session &session, std::int64_t driverId, const httplib::Request &req, httplib::Response &res);
-    void sendSettlementOrders(
-        const Session &session, std::int64_t settlementId, const httplib::Request &req, httplib::Response &res);
+    void sendSettlementOrders(const Session &session, std::int64_t settlementId, const httplib::Request &req,
+        httplib::Response &res);
     void sendPartLog(const Session &session, std::int64_t partId, httplib::Response &res);
     void removeRecurringCharge(
         const Session &session, std::int64_t driverId, std::int64_t chargeId, httplib::Response &res);

@@ -54,7 +54,8 @@ private Q_SLOTS:
         const QString other = create("driver-groups", { { "name", "Weekend team" } });
         for (const QString &name : { "Ann", "Ben", "Cal" })
             QVERIFY(!create("drivers",
-                { { "firstName", name }, { "lastName", "Group" }, { "groupIds", QVariantList { busy.toInt() } },
+                { { "firstName", name }, { "lastName", "Group" },
+                    { "groupIds", QVariantList { busy.toInt() } },
                     { "defaultGroupId", name == QStringLiteral("Ann") ? busy.toInt() : other.toInt() } })
                          .isEmpty());
         auto groups = make<GroupsTableListModel>("driver_groups");
@@ -71,7 +72,8 @@ private Q_SLOTS:
         QVERIFY(groups->removeRow(groups->rowIndexById(busy)));
         QVERIFY(asked.wait(10000));
         QCOMPARE(asked.last().first().toString(),
-            "3 driver(s) are currently assigned to this group, 1 of which have it as default. Are you sure you "
+            "3 driver(s) are currently assigned to this group, 1 of which have it as default. Are you sure "
+            "you "
             "want to proceed?");
         QCOMPARE(deletes(), 0);
 
@@ -101,8 +103,9 @@ private Q_SLOTS:
         auto groups = make<GroupsTableListModel>("driver_groups");
         server().armFault("driver-groups/list", 200, 1,
             { { "body",
-                QVariantMap { { "items", QVariantList { QVariantMap { { "id", "0" }, { "name", "Zero" } },
-                                             QVariantMap { { "id", "" }, { "name", "Blank" } } } },
+                QVariantMap { { "items",
+                                  QVariantList { QVariantMap { { "id", "0" }, { "name", "Zero" } },
+                                      QVariantMap { { "id", "" }, { "name", "Blank" } } } },
                     { "total", 2 } } } });
         QVERIFY(selectAndWait(*groups));
         QCOMPARE(groups->rowCount(), 2);
@@ -188,13 +191,16 @@ private Q_SLOTS:
         QVERIFY(removed.wait(10000));
         QCOMPARE(removed.last().first().toString(), id);
         QVERIFY(loaded.wait(10000));
-        QCOMPARE(server().requestCount(QStringLiteral("drivers/%1/recurring-charges/%2").arg(driver, id), "DELETE"),
+        QCOMPARE(server().requestCount(
+                     QStringLiteral("drivers/%1/recurring-charges/%2").arg(driver, id), "DELETE"),
             1);
         QCOMPARE(charges->rowIndexById(id), -1);
 
         // A row without its driver deletes nothing and says nothing.
         server().armFault("driver-recurring-charges/list", 200, 1,
-            { { "body", QVariantMap { { "items", QVariantList { QVariantMap { { "id", id } } } }, { "total", 1 } } } });
+            { { "body",
+                QVariantMap {
+                    { "items", QVariantList { QVariantMap { { "id", id } } } }, { "total", 1 } } } });
         QVERIFY(selectAndWait(*charges));
         QSignalSpy failed(charges.get(), &TableModel::error);
         server().clearRequestLog();

@@ -39,8 +39,8 @@ private Q_SLOTS:
         QCOMPARE(table.rowCount(), statuses.size());
 
         // Newest first: the rows come in the reverse order of the statuses.
-        const QList<QPair<bool, bool>> rules { { true, true }, { true, true }, { true, false }, { false, true },
-            { true, true } };
+        const QList<QPair<bool, bool>> rules { { true, true }, { true, true }, { true, false },
+            { false, true }, { true, true } };
         for (int row = 0; row < table.rowCount(); ++row) {
             const int bid = int(statuses.size()) - 1 - row;
             QCOMPARE(table.extraData(row, 0).toString(), statuses.at(bid));

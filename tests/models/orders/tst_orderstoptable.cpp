@@ -98,16 +98,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("firstPickup");
         QTest::addColumn<bool>("firstCheckedIn");
         QTest::addColumn<bool>("checkedInElsewhere");
-        QTest::newRow("pickup second") << QList<Stop> { { "Delivery" }, { "Pickup" }, { "Delivery" } } << 1
-                                       << false << false;
+        QTest::newRow("pickup second")
+            << QList<Stop> { { "Delivery" }, { "Pickup" }, { "Delivery" } } << 1 << false << false;
         QTest::newRow("no pickup") << QList<Stop> { { "Delivery" }, { "Delivery" } } << 0 << false << false;
         QTest::newRow("empty") << QList<Stop> {} << -1 << false << false;
         QTest::newRow("checked in above the pickup")
             << QList<Stop> { { "Delivery", "CheckedIn", true }, { "Pickup" } } << 1 << false << true;
         QTest::newRow("only a checked-in delivery")
             << QList<Stop> { { "Delivery", "CheckedIn", true } } << 0 << true << false;
-        QTest::newRow("LTL pickup counts") << QList<Stop> { { "SplitPickup" }, { "LTLPickup", "CheckedIn", true } }
-                                           << 1 << true << false;
+        QTest::newRow("LTL pickup counts")
+            << QList<Stop> { { "SplitPickup" }, { "LTLPickup", "CheckedIn", true } } << 1 << true << false;
     }
 
     void rowQuestions()
@@ -124,16 +124,18 @@ private Q_SLOTS:
 
     void typesStatusesAndCloning()
     {
-        const QStringList types { "Pickup", "Delivery", "SplitPickup", "SplitDrop", "LTLPickup", "LTLDelivery",
-            "Stop", "OrderPickup", "OrderDelivery", "EmptyMove", "Teleport" };
+        const QStringList types { "Pickup", "Delivery", "SplitPickup", "SplitDrop", "LTLPickup",
+            "LTLDelivery", "Stop", "OrderPickup", "OrderDelivery", "EmptyMove", "Teleport" };
         QList<Stop> stops;
         for (const QString &type : types)
-            stops.append({ type, type == "Teleport" ? QStringLiteral("Lost") : QStringLiteral("Dispatched") });
+            stops.append(
+                { type, type == "Teleport" ? QStringLiteral("Lost") : QStringLiteral("Dispatched") });
         OrderStopHttpTableModel table;
         pointAt(table, orderWith(stops));
         load(table);
         QCOMPARE(table.rowCount(), types.size());
-        const QList<bool> cloneable { true, true, false, true, false, false, true, false, false, false, false };
+        const QList<bool> cloneable { true, true, false, true, false, false, true, false, false, false,
+            false };
         for (int row = 0; row < types.size(); ++row) {
             QCOMPARE(table.isStopCloneable(row), cloneable.at(row));
             QCOMPARE(table.stopStatus(row), row == types.size() - 1 ? -1 : int(Status::Dispatched));
@@ -151,9 +153,8 @@ private Q_SLOTS:
 
     void waitingStopsShowTheOrdersState()
     {
-        const QString order = orderWith(
-            { { "Pickup", "InProgress" }, { "Delivery", "Available" }, { "Delivery", "Dispatched" },
-                { "Delivery", "CheckedIn", true }, { "Stop", "Lost" } });
+        const QString order = orderWith({ { "Pickup", "InProgress" }, { "Delivery", "Available" },
+            { "Delivery", "Dispatched" }, { "Delivery", "CheckedIn", true }, { "Stop", "Lost" } });
         OrderStopHttpTableModel table;
         pointAt(table, order);
 

@@ -27,8 +27,8 @@ class TestSettlementTables : public SessionTestCase
         return server().addRecords(session->tenant(), path, records);
     }
 
-    std::unique_ptr<OrdersTableModel> movements(const QString &id, const QString &paired, const QString &driverId,
-        bool ownerSettlement, double payValue)
+    std::unique_ptr<OrdersTableModel> movements(const QString &id, const QString &paired,
+        const QString &driverId, bool ownerSettlement, double payValue)
     {
         auto table = std::make_unique<OrdersTableModel>(id, paired, driverId, ownerSettlement, payValue);
         table->setColumns(OrdersTableModel::columnSet(table.get()), "settlement_orders", true);
@@ -47,7 +47,8 @@ class TestSettlementTables : public SessionTestCase
 
     QUrlQuery lastQuery(const QString &id)
     {
-        const QList<QUrlQuery> sent = RequestLog::queries(server(), QStringLiteral("settlements/%1/orders").arg(id));
+        const QList<QUrlQuery> sent
+            = RequestLog::queries(server(), QStringLiteral("settlements/%1/orders").arg(id));
         return sent.isEmpty() ? QUrlQuery() : sent.last();
     }
 
@@ -62,8 +63,8 @@ private Q_SLOTS:
                      .toString();
         QVariantList records;
         for (int i = 0; i < 27; ++i)
-            records.append(QVariantMap { { "driverId", driver }, { "date", "2026-02-01" }, { "type", "Driver" },
-                { "companyName", "Northwind Freight Lines" }, { "total", 100 + i },
+            records.append(QVariantMap { { "driverId", driver }, { "date", "2026-02-01" },
+                { "type", "Driver" }, { "companyName", "Northwind Freight Lines" }, { "total", 100 + i },
                 { "vendorId", i % 2 ? QVariant("12") : QVariant() },
                 { "invoicingCompanyId", i % 2 ? QVariant(3) : QVariant() } });
         for (const QVariant &stored : add("settlements", records))
@@ -77,15 +78,15 @@ private Q_SLOTS:
                     .value("id")
                     .toString();
         const QVariantList legs = add("settlement-movements",
-            QVariantList { QVariantMap { { "settlementId", settlement }, { "driverId", driver }, { "orderId", 41 },
-                               { "loadNumber", "LD-41" }, { "startDate", "2026-01-20" },
+            QVariantList { QVariantMap { { "settlementId", settlement }, { "driverId", driver },
+                               { "orderId", 41 }, { "loadNumber", "LD-41" }, { "startDate", "2026-01-20" },
                                { "endDate", "2026-01-21" }, { "payUnit", 800 } },
                 QVariantMap { { "settlementId", settlement }, { "driverId", driver }, { "orderId", 42 },
                     { "loadNumber", "LD-42" }, { "status", "Loaded" }, { "invoicingCompany", "Northwind" },
                     { "truck", "T-7" }, { "type", "Loaded" }, { "location", "Chicago, IL" },
                     { "locationEnd", "Gary, IN" }, { "startDate", "2026-01-24" }, { "endDate", "2026-01-25" },
-                    { "rate", 1500.5 }, { "distance", 31.25 }, { "payUnit", 400 }, { "payMethodName", "Per mile" },
-                    { "paycheck", 390 }, { "secondDriver", true } } });
+                    { "rate", 1500.5 }, { "distance", 31.25 }, { "payUnit", 400 },
+                    { "payMethodName", "Per mile" }, { "paycheck", 390 }, { "secondDriver", true } } });
         QCOMPARE(legs.size(), 2);
         movement = legs.last().toMap();
     }
@@ -123,7 +124,8 @@ private Q_SLOTS:
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->totalCount(), 2);
         const QUrlQuery sent = lastQuery(settlement);
-        QCOMPARE(RequestLog::names(sent), QStringList({ "isOwnerSettlement", "payToOwnerValue", "driverId" }));
+        QCOMPARE(
+            RequestLog::names(sent), QStringList({ "isOwnerSettlement", "payToOwnerValue", "driverId" }));
         QCOMPARE(sent.queryItemValue("isOwnerSettlement"), "false");
         QCOMPARE(sent.queryItemValue("payToOwnerValue"), "0");
         QCOMPARE(sent.queryItemValue("driverId"), driver);

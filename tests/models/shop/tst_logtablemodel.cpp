@@ -137,8 +137,9 @@ private Q_SLOTS:
         // The first answer is older and comes last, with one row only.
         server().armFault(logPath(), 200, 1,
             { { "delayMs", 400 },
-                { "body", QVariantList { QVariantMap { { "date", "2026-01-01T00:00:00Z" }, { "orderName", "OLD" },
-                              { "orderId", 1 }, { "type", "WorkOrder" } } } } });
+                { "body",
+                    QVariantList { QVariantMap { { "date", "2026-01-01T00:00:00Z" }, { "orderName", "OLD" },
+                        { "orderId", 1 }, { "type", "WorkOrder" } } } } });
         QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
         table.select();
         table.select();

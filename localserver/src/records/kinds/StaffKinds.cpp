@@ -78,7 +78,8 @@ RecordKind chargesKind()
         field("driverDeduction", FieldType::Number, "Deduct from driver"),
         field("coDriverEarnings", FieldType::Number, "Pay to co-driver"),
         field("coDriverDeduction", FieldType::Number, "Deduct from co-driver"), text("comments", "Notes") };
-    charges.computed = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
+    charges.computed
+        = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
     charges.defaultSort = { "date||DESC" };
     return charges;
 }
