@@ -198,7 +198,8 @@ TEST_F(OrderLegs, DropsOnlyAtDropAndHookWhereLimited)
         { { { "name", "BC Yard" }, { "dropAndHook", true } }, { { "name", "BC Street" } } }, true);
     const std::int64_t blueOrder = seed("orders", { { { "orderNumber", "BC-LEG" } } }, true)[0];
     const std::string blueMovements = "orders/" + std::to_string(blueOrder) + "/movements";
-    const auto legs = seed(blueMovements, { { { "status", "Loaded" }, { "trailerId", 4 } } }, true);
+    const std::int64_t blueTrailer = seed("trailers", { { { "unitNumber", "BC-T1" } } }, true)[0];
+    const auto legs = seed(blueMovements, { { { "status", "Loaded" }, { "trailerId", blueTrailer } } }, true);
     const std::string path = blueMovements + "/" + std::to_string(legs[0]) + "/add-empty-move";
     const nlohmann::json drop = { { "endDate", "2026-03-03T15:00:00Z" }, { "dropAndHookTrailer", true } };
     nlohmann::json street = drop, yard = drop;
@@ -207,7 +208,8 @@ TEST_F(OrderLegs, DropsOnlyAtDropAndHookWhereLimited)
     EXPECT_EQ(send("POST", path, street, true).status, 409);
     EXPECT_EQ(send("POST", path, yard, true).status, 200);
     // Northwind does not limit drops.
-    const auto northLegs = seed(movements, { { { "status", "Loaded" }, { "trailerId", 4 } } });
+    const std::int64_t northTrailer = seed("trailers", { { { "unitNumber", "NW-T1" } } })[0];
+    const auto northLegs = seed(movements, { { { "status", "Loaded" }, { "trailerId", northTrailer } } });
     nlohmann::json anywhere = drop;
     anywhere["locationId"] = places[1];
     EXPECT_EQ(

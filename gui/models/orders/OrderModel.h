@@ -870,4 +870,31 @@ private:
     bool fieldsRegistered = false;
     bool tabsRegistered = false;
     bool carrierFieldsAdded = false;
+
+    // Documents, QuickBooks and copying (OrderModelDocuments.cpp,
+    // OrderModelQuickBooks.cpp).
+public:
+    // One file to attach to an e-mail: its service path, name and size.
+    struct FileAttachment
+    {
+        QVariant link;
+        QString fileName;
+        quint32 size = 0;
+    };
+
+private:
+    void mergeFiles(const QString &fileName);
+    void downloadFile(const QString &fileName, const QString &id);
+    void getHeadFiles(const QStringList &ids);
+    void saveOrderFile(const QString &path, const QByteArray &data);
+    void setProgressValue(int value);
+    QStringList chosenFileIds(const QString &id) const;
+    void setFlag(bool &flag, bool value, void (OrderModel::*changed)());
+    void withQuickBooksCompany(const std::function<void(uint companyId, bool lookupFailed)> &next);
+    void applyClone(const HttpResult &result);
+
+    QList<FileAttachment> fileAttachments;
+    QPointer<HttpRequest> mergeRequest;
+    // The one-shot handlers of sendFile calls still waiting for their files.
+    QList<QMetaObject::Connection> pendingSends;
 };

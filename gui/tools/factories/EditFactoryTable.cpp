@@ -4,6 +4,9 @@
 #include "models/documents/DocumentFileModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
+#include "models/orders/OrderBidsModel.h"
+#include "models/orders/OrderChargeModel.h"
+#include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderMovementModel.h"
 #include "models/orders/OrderStopModel.h"
@@ -102,9 +105,10 @@ const Entry entries[] = {
     { "maintenances" }, // MaintenanceModel
     { "movements", make<OrderMovementModel> },
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
-    { "order_bids" }, // OrderBidsModel
-    { "order_charges" }, // OrderChargeModel
+    { "order_bids", make<OrderBidsModel> },
+    { "order_charges", make<OrderChargeModel> },
     { "order_dispatch" }, // OrderDispatchModel
+    { "order_files", make<OrderFileModel> },
     { "order_groups" }, // OrderGroupsEditModel
     { "order_stop", make<OrderStopModel> },
     { "orders", make<OrderModel> },

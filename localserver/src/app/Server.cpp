@@ -17,6 +17,7 @@
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
@@ -37,6 +38,8 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "orders/OrderChargeRoutes.h"
+#include "orders/OrderDocumentRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
@@ -152,6 +155,8 @@ struct Server::Parts
         , blobs(o.memory ? std::filesystem::path() : o.dataDir / "files")
         , files(store, blobs)
         , fileRoutes(files, store, companies, events)
+        , orderDocuments(store, companies, files, events, jobs, fileRoutes.extension())
+        , orderCharges(store, companies, accounts)
         , templates(store, companies)
         , invoicingList(store, companies)
         , actionLog(store, companies)
@@ -212,6 +217,8 @@ struct Server::Parts
     BlobStore blobs;
     FileStore files;
     FileRoutes fileRoutes;
+    OrderDocumentRoutes orderDocuments;
+    OrderChargeRoutes orderCharges;
     MessageTemplateRoutes templates;
     InvoicingListRoutes invoicingList;
     ActionLog actionLog;
@@ -262,6 +269,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo record tables seeded");
     if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
         log::info("demo search records seeded");
+    if (options.demo && DemoQuickBooksLinks::seed(m->store, m->companies))
+        log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
@@ -350,6 +359,8 @@ Server::Server(const ServerOptions &options)
         });
     m->jobRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
+    m->records.addExtension(m->orderDocuments.extension());
+    m->records.addExtension(m->orderCharges.extension());
     m->records.addExtension(m->fileRoutes.extension());
     m->records.addExtension(m->templates.extension());
     m->records.addExtension(m->invoicingList.extension());
@@ -363,10 +374,17 @@ Server::Server(const ServerOptions &options)
     m->recordTables.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
+    // One order record: its routes create an order's stops and follow them.
+    m->orders.setNewStops(
+        [parts = m.get()](const RecordTarget &order, std::int64_t id, const nlohmann::json &stops) {
+            parts->stops.addStops(order, id, stops);
+        });
+    m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
+        parts->orders.stopsMoved(orders, id);
+    });
     m->records.addExtension(m->miles.extension());
     m->records.addExtension(m->movements.extension());
     m->records.addExtension(m->stops.extension());
-    m->records.addExtension(m->stops.orderCreation());
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());

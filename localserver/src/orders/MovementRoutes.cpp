@@ -181,7 +181,10 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     if ((changes("driverId") && driverSettled) || (changes("coDriverId") && coDriverSettled)
         || (changes("carrierId") && carrierSettled))
         throw HttpError(409, "A settlement already covers this movement: its drivers and carrier stay.");
-    if (fields.contains("payUnit") && fields["payUnit"].get<double>() != stored.value("payUnit", 0.0)
+    // A movement stored without gross pay has none (null), which is 0 here.
+    const nlohmann::json storedPay = stored.value("payUnit", nlohmann::json());
+    if (fields.contains("payUnit")
+        && fields["payUnit"].get<double>() != (storedPay.is_number() ? storedPay.get<double>() : 0.0)
         && (driverSettled || coDriverSettled || carrierSettled))
         throw HttpError(409, "A settlement already covers this movement: its gross pay stays.");
 

@@ -5,6 +5,8 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
 
 namespace localserver {
 
@@ -53,7 +55,8 @@ void OrderLegs::history(const RecordTarget &target, std::int64_t orderId, const 
     nlohmann::json line = nlohmann::json::object();
     const nlohmann::json wanted
         = { { "action", action }, { "description", description }, { "comment", description },
-              { "userId", target.author.userId }, { "userEmail", target.author.email } };
+              { "userId", target.author.userId }, { "userEmail", target.author.email },
+              { "date", datetime::formatUtc(m_companies.clock().nowSeconds() * 1000) } };
     for (const auto &[name, value] : wanted.items())
         if (kind->field(name))
             line[name] = value;

@@ -6,8 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace localserver {
@@ -47,12 +49,22 @@ public:
     void history(const RecordTarget &target, std::int64_t orderId, const std::string &action,
         const std::string &description);
     void legsChanged(const std::string &tenantId, std::int64_t orderId);
+    // Called inside the transaction of a stop write: what follows the stops
+    // of an order (its miles).
+    using StopsMoved = std::function<void(const ListScope &orders, std::int64_t orderId)>;
+    void setStopsMoved(StopsMoved stopsMoved) { m_stopsMoved = std::move(stopsMoved); }
+    void stopsMoved(const std::string &tenantId, std::int64_t orderId)
+    {
+        if (m_stopsMoved)
+            m_stopsMoved(orders(tenantId), orderId);
+    }
 
 private:
     RecordStore &m_store;
     CompanyContext &m_companies;
     EventBus &m_events;
     const AccountStore &m_accounts;
+    StopsMoved m_stopsMoved;
 };
 
 } // namespace localserver

@@ -63,8 +63,6 @@ RecordRoutes::Extension OrderRoutes::extension()
         const RecordKind &kind = *target.scope.kind;
         if (!kind.owned && kind.path == "orders")
             return orders(session, target, req, res);
-        if (kind.owned && kind.path == "stops" && target.scope.ownerKind == "orders")
-            return writeStop(target, req, res);
         if (kind.owned && kind.path == "charges" && target.scope.ownerKind == "orders" && req.method == "POST"
             && target.rest.empty()) {
             // An accessorial of the order: dated today, billed to the customer unless it says otherwise.
@@ -375,6 +373,14 @@ void OrderRoutes::create(
     const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     nlohmann::json body = bodyOf(req);
+    // The stops the order comes with are records of their own, made after it.
+    nlohmann::json stops;
+    if (const auto it = body.find("stops"); it != body.end()) {
+        if (!it->is_array())
+            throw HttpError::badRequest("\"stops\" must be an array.");
+        stops = std::move(*it);
+        body.erase(it);
+    }
     normalize(body);
     OrderRules::checkKeys(body);
     OrderRules::checkNewStatus(body);
@@ -393,8 +399,13 @@ void OrderRoutes::create(
         id = m_store.create(target.scope, body, company.list(), &target.author);
         if (body["orderNumber"] == "new")
             m_store.update(target.scope, id, { { "orderNumber", std::to_string(id) } }, company.list());
-        const nlohmann::json stored = order(target.scope, id);
-        syncStops(target.scope, id, stored);
+        if (stops.is_array() && m_newStops) {
+            // The stops say where the order goes: its own stops move it.
+            m_newStops(target, id, stops);
+        } else {
+            const nlohmann::json stored = order(target.scope, id);
+            syncStops(target.scope, id, stored);
+        }
         computeMiles(target.scope, id);
         for (const auto &entry : OrderRules::historyOf(nullptr, body))
             writeHistory(target.scope, id, session.userId, entry.action, entry.comment);
@@ -655,50 +666,6 @@ bool OrderRoutes::macropointEnabled(const std::string &tenantId)
         "'true')");
     statement.bind(1, tenantId);
     return statement.step();
-}
-
-bool OrderRoutes::writeStop(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
-{
-    if (req.method != "POST" && req.method != "PUT" && req.method != "PATCH")
-        return false;
-    const auto &rest = target.rest;
-    std::int64_t id = 0;
-    if (req.method == "POST") {
-        if (!rest.empty())
-            return false;
-    } else if (rest.size() != 1 || !(id = RecordRoutes::parseId(rest[0]))) {
-        return false;
-    }
-    const nlohmann::json body = bodyOf(req);
-    const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
-    const nlohmann::json stored = order(orders, target.scope.ownerId);
-    if (OrderRules::isClosed(textOf(stored, "status")))
-        throw HttpError { 409,
-            "The order is " + textOf(stored, "status") + " and can no longer be changed." };
-    const auto company = m_companies.of(target.scope.tenantId);
-    nlohmann::json stop;
-    m_store.transaction([&] {
-        if (id)
-            m_store.update(target.scope, id, body, company.list(), &target.author);
-        else
-            id = m_store.create(target.scope, body, company.list(), &target.author);
-        stop = *m_store.read(target.scope, id, company.list());
-        // The order's own stops carry its shipper and consignee.
-        const std::string type = textOf(stop, "type");
-        nlohmann::json follow;
-        if (type == "OrderPickup")
-            follow = { { "pickupId", stop["locationId"] }, { "shipperDateFrom", stop["scheduledDateFrom"] },
-                { "shipperDateTo", stop["scheduledDateTo"] } };
-        else if (type == "OrderDelivery")
-            follow = { { "deliveryLocationId", stop["locationId"] },
-                { "consigneeDateFrom", stop["scheduledDateFrom"] },
-                { "consigneeDateTo", stop["scheduledDateTo"] } };
-        if (!follow.is_null())
-            m_store.update(orders, target.scope.ownerId, follow, company.list());
-        computeMiles(orders, target.scope.ownerId);
-    });
-    sendJson(res, req.method == "POST" ? 201 : 200, stop);
-    return true;
 }
 
 } // namespace localserver

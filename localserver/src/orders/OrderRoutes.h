@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace localserver {
 
@@ -23,9 +25,7 @@ class AccountStore;
 //   GET  orders/<id>/tracking-info, tracking-email-preview
 //   POST orders/<id>/start-tracking (400 when the end is not after the start),
 //        orders/<id>/stop-tracking (409 without tracking)
-//   POST|PUT orders/<id>/stops[/<stop>]   a stop of the order's pickup or
-//                                         delivery type moves the order's
-//                                         shipper or consignee with it
+//   POST orders with "stops"               the order, then its stops (NewStops)
 //   GET  orders/<id>/driver-charges/list, orders/<id>/money-codes/list
 //   GET  order-ifta/<id>/list, drivers/short-list?ids=..., locations/create-by-zip (POST)
 // Registered before the generic record paths.
@@ -39,7 +39,15 @@ public:
         , m_records(records)
     { }
 
+    // Adds the stops a new order came with ("stops" of POST orders), inside
+    // the order's transaction.
+    using NewStops = std::function<void(const RecordTarget &order, std::int64_t orderId,
+        const nlohmann::json &stops)>;
+    void setNewStops(NewStops newStops) { m_newStops = std::move(newStops); }
+
     RecordRoutes::Extension extension();
+    // After a stop of the order was written: the miles follow its stops.
+    void stopsMoved(const ListScope &orders, std::int64_t id) { computeMiles(orders, id); }
     // The paths outside the described kinds (IFTA miles, the order groups).
     void registerOn(Api &api);
 
@@ -54,7 +62,6 @@ private:
         const httplib::Request &req, httplib::Response &res);
     void read(
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    bool writeStop(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
 
     // The stored order (404 when absent).
     nlohmann::json order(const ListScope &scope, std::int64_t id);
@@ -77,6 +84,7 @@ private:
     CompanyContext &m_companies;
     AccountStore &m_accounts;
     RecordRoutes &m_records;
+    NewStops m_newStops;
 };
 
 } // namespace localserver

@@ -100,7 +100,8 @@ std::string RateConfRoutes::usedLoadNumber(const std::string &tenantId)
     ListRequest request;
     request.fields = { field };
     request.search = { { field, { { "$ne", "" } } } };
-    request.sort = { { "id", false } };
+    // The newest order's: one the company's order list shows.
+    request.sort = { { "id", true } };
     request.limit = 1;
     const auto rows
         = queryRows(m_store, { orders, tenantId, {}, 0 }, request, m_companies.of(tenantId).list());

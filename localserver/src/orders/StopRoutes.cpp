@@ -6,6 +6,7 @@
 #include "http/JsonBody.h"
 #include "http/Responses.h"
 #include "orders/OrderLegs.h"
+#include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 
 #include <httplib.h>
@@ -132,6 +133,11 @@ void StopRoutes::write(
         throw HttpError::badRequest("\"status\" must be a stop status key such as \"InProgress\".");
 
     const std::string &tenantId = target.scope.tenantId;
+    const auto order = m_legs.order(tenantId, target.scope.ownerId);
+    if (!order)
+        throw HttpError::notFound("No orders record " + std::to_string(target.scope.ownerId) + ".");
+    if (const std::string status = textOf(*order, "status"); OrderRules::isClosed(status))
+        throw HttpError(409, "The order is " + status + " and can no longer be changed.");
     const auto context = m_legs.context(tenantId);
     nlohmann::json saved;
     bool actualDatesChanged = false;
@@ -168,6 +174,7 @@ void StopRoutes::write(
             m_legs.history(target, target.scope.ownerId, "CheckInCheckOutTimeEdit",
                 "Stop " + std::to_string(id) + " arrival or departure changed");
         moveOrder(target, saved);
+        m_legs.stopsMoved(tenantId, target.scope.ownerId);
     });
     m_legs.legsChanged(tenantId, target.scope.ownerId);
     sendJson(res, 200, saved);
@@ -195,6 +202,14 @@ void StopRoutes::moveOrder(const RecordTarget &target, const nlohmann::json &sto
                 fields[name] = stop.value(from, nlohmann::json());
                 break;
             }
+    // The shipper and consignee dates the order page edits.
+    const std::pair<const char *, const char *> dates[] = {
+        { "scheduledDateFrom", pickup ? "shipperDateFrom" : "consigneeDateFrom" },
+        { "scheduledDateTo", pickup ? "shipperDateTo" : "consigneeDateTo" },
+    };
+    for (const auto &[from, name] : dates)
+        if (orders.field(name))
+            fields[name] = stop.value(from, nlohmann::json());
     if (!fields.empty())
         m_legs.store().update(m_legs.orders(target.scope.tenantId), target.scope.ownerId, fields,
             m_legs.context(target.scope.tenantId));
@@ -253,21 +268,6 @@ void StopRoutes::registerOn(Api &api)
 
 namespace localserver {
 
-RecordRoutes::Extension StopRoutes::orderCreation()
-{
-    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
-               httplib::Response &res) {
-        if (req.method != "POST" || target.scope.kind->owned || target.scope.kind->path != "orders"
-            || !target.rest.empty())
-            return false;
-        const auto body = JsonBody::parseValue(req.body);
-        if (!body || !body->is_object() || !body->contains("stops"))
-            return false; // an order without stops is the generic create's
-        createOrder(target, req, res);
-        return true;
-    };
-}
-
 std::int64_t StopRoutes::locationOf(const RecordTarget &target, const nlohmann::json &stop)
 {
     const std::string &tenantId = target.scope.tenantId;
@@ -292,59 +292,38 @@ std::int64_t StopRoutes::locationOf(const RecordTarget &target, const nlohmann::
     return m_legs.store().create(locations, fields, m_legs.context(tenantId), &target.author);
 }
 
-void StopRoutes::createOrder(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void StopRoutes::addStops(const RecordTarget &order, std::int64_t orderId, const nlohmann::json &stops)
 {
-    const JsonBody body = JsonBody::parse(req);
-    const nlohmann::json &in = body.json();
-    if (!in["stops"].is_array())
-        throw HttpError::badRequest("\"stops\" must be an array.");
-    const RecordKind &orders = *target.scope.kind;
-    nlohmann::json fields = nlohmann::json::object();
-    for (const auto &[key, value] : in.items())
-        if (const FieldSpec *field = orders.field(key); field && !field->internal)
-            fields[key] = value;
-    if (const FieldSpec *number = orders.field("orderNumber");
-        number && number->required && !fields.contains("orderNumber"))
-        fields["orderNumber"]
-            = "RC-" + (textOf(in, "loadNumber").empty() ? std::string("order") : textOf(in, "loadNumber"));
-
-    const std::string &tenantId = target.scope.tenantId;
+    const std::string &tenantId = order.scope.tenantId;
     const auto context = m_legs.context(tenantId);
-    nlohmann::json created;
-    m_legs.store().transaction([&] {
-        const std::int64_t orderId = m_legs.store().create(target.scope, fields, context, &target.author);
-        RecordTarget stopsTarget = target;
-        stopsTarget.scope = m_legs.owned(tenantId, "stops", orderId);
-        int priority = 0;
-        for (const auto &s : in["stops"]) {
-            if (!s.is_object())
-                throw HttpError::badRequest("Every stop must be an object.");
-            std::string type = "Stop";
-            const auto t = s.find("type");
-            if (t != s.end() && t->is_number_integer()) {
-                const auto value = t->get<std::int64_t>();
-                const std::int64_t values[] = { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 };
-                const auto at = std::find(std::begin(values), std::end(values), value);
-                if (at == std::end(values))
-                    throw HttpError::badRequest("Unknown stop type " + std::to_string(value) + ".");
-                type = typeKeys[std::size_t(at - std::begin(values))];
-            } else if (t != s.end() && t->is_string()) {
-                if (!isTypeKey(*t))
-                    throw HttpError::badRequest("Unknown stop type " + t->get<std::string>() + ".");
-                type = *t;
-            }
-            nlohmann::json stop = { { "type", type }, { "status", "Available" }, { "priority", ++priority },
-                { "scheduledDateFrom", s.value("scheduledDateFrom", nlohmann::json()) },
-                { "scheduledDateTo", s.value("scheduledDateTo", nlohmann::json()) } };
-            if (const std::int64_t location = locationOf(target, s))
-                stop["locationId"] = location;
-            const std::int64_t stopId
-                = m_legs.store().create(stopsTarget.scope, stop, context, &target.author);
-            moveOrder(stopsTarget, *m_legs.store().read(stopsTarget.scope, stopId, context));
+    RecordTarget stopsTarget = order;
+    stopsTarget.scope = m_legs.owned(tenantId, "stops", orderId);
+    int priority = 0;
+    for (const auto &s : stops) {
+        if (!s.is_object())
+            throw HttpError::badRequest("Every stop must be an object.");
+        std::string type = "Stop";
+        const auto t = s.find("type");
+        if (t != s.end() && t->is_number_integer()) {
+            const auto value = t->get<std::int64_t>();
+            const std::int64_t values[] = { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 };
+            const auto at = std::find(std::begin(values), std::end(values), value);
+            if (at == std::end(values))
+                throw HttpError::badRequest("Unknown stop type " + std::to_string(value) + ".");
+            type = typeKeys[std::size_t(at - std::begin(values))];
+        } else if (t != s.end() && t->is_string()) {
+            if (!isTypeKey(*t))
+                throw HttpError::badRequest("Unknown stop type " + t->get<std::string>() + ".");
+            type = *t;
         }
-        created = *m_legs.order(tenantId, orderId);
-    });
-    sendJson(res, 200, created);
+        nlohmann::json stop = { { "type", type }, { "status", "Available" }, { "priority", ++priority },
+            { "scheduledDateFrom", s.value("scheduledDateFrom", nlohmann::json()) },
+            { "scheduledDateTo", s.value("scheduledDateTo", nlohmann::json()) } };
+        if (const std::int64_t location = locationOf(order, s))
+            stop["locationId"] = location;
+        const std::int64_t stopId = m_legs.store().create(stopsTarget.scope, stop, context, &order.author);
+        moveOrder(stopsTarget, *m_legs.store().read(stopsTarget.scope, stopId, context));
+    }
 }
 
 } // namespace localserver

@@ -16,17 +16,19 @@ class OrderLegs;
 //        {"maxPayUnit", "isStopEditable" (false once the order is invoiced,
 //        completed, paid or void)} when asked
 //   POST orders/<id>/stops | PUT orders/<id>/stops/<s>
-//        "type" and "status" must be their key names (400). A Dispatched stop
+//        "type" and "status" must be their key names (400); a closed order
+//        takes no stop write (409). A Dispatched stop
 //        keeps its type and location, an LTL stop takes no change (409).
 //        Actual dates are taken only on stored stops, the split pairing is
 //        the server's, a new stop comes last. The order's own pickup or
-//        delivery stop moves the order's location and dates with it.
+//        delivery stop moves the order's location and dates with it, and
+//        the order's miles are computed again.
 //        Changed actual dates write history CheckInCheckOutTimeEdit; every
 //        write sends event 1150.
-//   POST orders with "stops" [{"type" (number or key), "scheduledDateFrom",
-//        "scheduledDateTo", "priority", "locationId" or "location" {"name",
-//        "address", "city", "state", "zip", "country", "phoneNumber"}}]
-//        the order with its stops; a "location" becomes a stored location.
+//   addStops: the "stops" of POST orders [{"type" (number or key),
+//        "scheduledDateFrom", "scheduledDateTo", "locationId" or "location"
+//        {"name", "address", "city", "state", "zip", "country"}}] in their
+//        order; a "location" becomes a stored location.
 //   PUT edi-tender-stops/<s>/appointment {"dateFrom", "dateTo", "lateReason"}
 //        the stop's new scheduled dates; only for a stop linked to a tender
 //        stop (404). Answers {"warnings": [...]}: a truck that arrived after
@@ -39,8 +41,10 @@ public:
     { }
 
     RecordRoutes::Extension extension();
-    RecordRoutes::Extension orderCreation();
     void registerOn(Api &api);
+    // The stops a new order came with, in their order, inside the caller's
+    // transaction; the order's own pickup and delivery stops move it.
+    void addStops(const RecordTarget &order, std::int64_t orderId, const nlohmann::json &stops);
 
     static bool isTypeKey(const std::string &key);
     static bool isStatusKey(const std::string &key);
@@ -54,7 +58,6 @@ private:
     double maxPayUnit(const std::string &tenantId, std::int64_t orderId);
     bool stopEditable(const std::string &tenantId, std::int64_t orderId);
     void moveOrder(const RecordTarget &target, const nlohmann::json &stop);
-    void createOrder(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     std::int64_t locationOf(const RecordTarget &target, const nlohmann::json &stop);
 
     OrderLegs &m_legs;

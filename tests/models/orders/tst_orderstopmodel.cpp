@@ -67,7 +67,8 @@ private Q_SLOTS:
     {
         SessionTestCase::initTestCase();
         order = create("orders", { { "orderNumber", "ST-1" }, { "rate", 1500 } });
-        closedOrder = create("orders", { { "orderNumber", "ST-2" }, { "status", "Invoiced" } });
+        // A new order starts Unassigned: the invoiced one is seeded as it stands.
+        closedOrder = seed("orders", { QVariantMap { { "orderNumber", "ST-2" }, { "status", "Invoiced" } } }).value(0);
         yard = create("locations", { { "name", "Stop Yard" } });
         dock = create("locations", { { "name", "Stop Dock" } });
         QVERIFY(!order.isEmpty() && !closedOrder.isEmpty() && !yard.isEmpty());

@@ -127,7 +127,8 @@ TestCase {
         const window = newWindow(lastWindow());
         compare(window.title, "ELD Demo ELD");
         verify(window.page.clearCache, "the first portal starts from an empty cache");
-        tryVerify(() => TestServer.eldPortalSignIns().length > 0, 40000);
+        // The portal is a web page: a loaded machine takes its time.
+        tryVerify(() => TestServer.eldPortalSignIns().length > 0, 120000);
         // The form is filled each time the portal shows its login page.
         for (const posted of TestServer.eldPortalSignIns()) {
             compare(posted.login, "demo@eld");

@@ -43,6 +43,10 @@ constexpr ListField driverChargesFields[] {
     { "description", FieldType::Text },
     { "payTo", FieldType::Text },
     { "driverGroupNames", FieldType::Text },
+    // A driver's part of an order's accessorial charge.
+    { "driverId", FieldType::Integer },
+    { "accountId", FieldType::Integer },
+    { "chargesCodeId", FieldType::Integer },
 };
 constexpr ListField carrierChargesFields[] {
     { "active", FieldType::Bool },
@@ -108,6 +112,7 @@ constexpr ListField accountsFields[] {
     { "companyName", FieldType::Text },
     { "parentId", FieldType::Text },
     { "parentName", FieldType::Text },
+    { "companyId", FieldType::Integer },
 };
 constexpr ListField expressCodesFields[] {
     { "refNumber", FieldType::Text },

@@ -30,6 +30,7 @@ void addOrderLegFields(std::vector<RecordKind> &kinds);
 // Kinds described one to a file.
 RecordKind trucksKind();
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
+RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city

@@ -21,6 +21,8 @@ RecordKind ordersKind()
         field("deliveryLocationId", FieldType::Integer, "Delivery location"),
         indexed(field("deliveredAt", FieldType::DateTime, "Delivered at")),
         field("preplanningRoutes", FieldType::Json, "Planned routes"),
+        // The order groups the order belongs to (ids).
+        field("groupIds", FieldType::Json, "Groups"),
         // The order record as the order page edits it.
         withDefault(text("type", "Type"), "General"), field("pickupId", FieldType::Integer, "Shipper"),
         field("coDriverId", FieldType::Integer, "Co-driver"),
@@ -68,6 +70,11 @@ RecordKind ordersKind()
         { "deliveryShortAddr", FieldType::Text, "{deliveryLocation.city} || ', ' || {deliveryLocation.state}",
             "Delivery address" } };
     orders.defaultRelations = { "customer" };
+    // The orders search: pick-up and delivery within a radius of a saved
+    // location or a zip code, and orders of any of the chosen groups.
+    orders.nearbyFilters = { { "pickupLocationId", "pickupZip", "pickupRadius", "pickupZip", "", "" },
+        { "deliveryLocationId", "deliveryZip", "deliveryRadius", "deliveryZip", "", "" } };
+    orders.idListFilters = { { "groups", "groupIds" } };
     orders.counters = { { "files", "files", "" }, { "photos", "photos", "" }, { "stops", "stops", "" },
         { "ltls", "orders", "generalOrderId" }, { "charges", "charges", "" }, { "bids", "bids", "" },
         { "history", "history", "" }, { "movements", "movements", "" },
@@ -121,9 +128,10 @@ RecordKind bidsKind()
     bids.fields = { field("carrierId", FieldType::Integer, "Carrier"),
         field("price", FieldType::Number, "Price"), withDefault(text("status", "Status"), "Unapproved"),
         text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created"),
-        field("date", FieldType::DateTime, "Date"), text("userName", "Name") };
+        field("date", FieldType::DateTime, "Date"), field("createdBy", FieldType::Integer, "Entered by") };
     bids.relations = { { "carrier", "carriers", "carrierId" } };
-    bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" } };
+    bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" },
+        { "userName", FieldType::Text, userNameOf("createdBy"), "User" } };
     bids.defaultSort = { "id||DESC" };
     return bids;
 }

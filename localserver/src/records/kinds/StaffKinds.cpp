@@ -77,9 +77,10 @@ RecordKind chargesKind()
         field("driverEarnings", FieldType::Number, "Pay to driver"),
         field("driverDeduction", FieldType::Number, "Deduct from driver"),
         field("coDriverEarnings", FieldType::Number, "Pay to co-driver"),
-        field("coDriverDeduction", FieldType::Number, "Deduct from co-driver"), text("comments", "Notes") };
-    charges.computed
-        = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
+        field("coDriverDeduction", FieldType::Number, "Deduct from co-driver"), text("comments", "Notes"),
+        // The drivers' parts of an order's charge (records of "driver-charges").
+        field("driverChargeId", FieldType::Integer), field("coDriverChargeId", FieldType::Integer) };
+    charges.computed = { { "total", FieldType::Number, "COALESCE({rate}, 0) * COALESCE({quantity}, 1)", "Total" } };
     charges.defaultSort = { "date||DESC" };
     return charges;
 }

@@ -1,0 +1,228 @@
+#include "orders/OrderChargeRoutes.h"
+#include "orders/OrderJson.h"
+
+#include "auth/AccountStore.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/OrderRules.h"
+#include "records/KindRegistry.h"
+#include "users/StaffAccounts.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+
+namespace localserver {
+namespace {
+
+using orderjson::bodyOf;
+using orderjson::idOf;
+using orderjson::keyOrNull;
+using orderjson::textOf;
+
+constexpr std::array<const char *, 31> typeKeys { "Other", "Detention", "Lumper", "ReDelivery", "TONU",
+    "AdditionalStops", "AdvanceNotice", "AfterHoursDelivery", "BlindShipment", "Reconsignment",
+    "DriverLoadUnload", "FuelSurcharge", "Layover", "Liftgate", "PalletJack", "Tarps", "Hazmat",
+    "LimitedAccess", "BOLCorrection", "ReclassReweigh", "Tolls", "SortSegregate", "OversizeOverweight",
+    "Overlength", "SpecialEquipment", "Storage", "InsideDelivery", "Residential", "MetroPickupDelivery",
+    "DiversionMiles", "Deadhead" };
+
+double numberOf(const nlohmann::json &object, const char *member)
+{
+    const auto it = object.find(member);
+    return it != object.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+} // namespace
+
+RecordRoutes::Extension OrderChargeRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (!kind.owned || kind.path != "charges" || target.scope.ownerKind != "orders")
+            return false;
+        const auto &rest = target.rest;
+        if (req.method == "GET" && rest.size() == 1 && rest[0] == "load-new") {
+            loadNew(target, res);
+            return true;
+        }
+        const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
+        if (req.method == "GET" && id && req.has_param("relations")) {
+            read(target, id, res);
+            return true;
+        }
+        if ((req.method == "POST" && rest.empty()) || (req.method == "PUT" && id)) {
+            write(session, target, id, req, res);
+            return true;
+        }
+        return false;
+    };
+}
+
+nlohmann::json OrderChargeRoutes::orderOf(const RecordTarget &target)
+{
+    const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
+    const auto order
+        = m_store.read(orders, target.scope.ownerId, m_companies.of(target.scope.tenantId).list());
+    if (!order)
+        throw HttpError::notFound("No orders record " + std::to_string(target.scope.ownerId) + ".");
+    return *order;
+}
+
+void OrderChargeRoutes::loadNew(const RecordTarget &target, httplib::Response &res)
+{
+    const nlohmann::json order = orderOf(target);
+    sendJson(res, 200,
+        { { "payUnit", numberOf(order, "payUnit") },
+            { "totalMiles", numberOf(order, "loadedMiles") + numberOf(order, "emptyMiles") },
+            { "driverId", keyOrNull(idOf(order.value("driverId", nlohmann::json()))) },
+            { "coDriverId", keyOrNull(idOf(order.value("coDriverId", nlohmann::json()))) },
+            { "invoicingCompanyId", keyOrNull(idOf(order.value("invoicingCompanyId", nlohmann::json()))) } });
+}
+
+void OrderChargeRoutes::read(const RecordTarget &target, std::int64_t id, httplib::Response &res)
+{
+    const auto company = m_companies.of(target.scope.tenantId);
+    auto charge = m_store.read(target.scope, id, company.list());
+    if (!charge)
+        throw HttpError::notFound("No charges record " + std::to_string(id) + ".");
+    const nlohmann::json order = orderOf(target);
+    const ListScope parts { m_store.kinds().find("driver-charges"), target.scope.tenantId, {}, 0 };
+    const ListScope accounts { m_store.kinds().find("accounts"), target.scope.tenantId, {}, 0 };
+    for (const auto &[idKey, relation] : { std::pair { "driverChargeId", "driverCharge" },
+             std::pair { "coDriverChargeId", "coDriverCharge" } }) {
+        const std::int64_t partId = idOf(charge->value(idKey, nlohmann::json()));
+        auto part = partId ? m_store.read(parts, partId, company.list()) : std::nullopt;
+        if (!part) {
+            (*charge)[relation] = nullptr;
+            continue;
+        }
+        const std::int64_t accountId = idOf(part->value("accountId", nlohmann::json()));
+        const auto account = accountId ? m_store.read(accounts, accountId, company.list()) : std::nullopt;
+        (*part)["account"] = account ? *account : nlohmann::json();
+        (*charge)[relation] = *part;
+    }
+    (*charge)["order"] = order;
+    (*charge)["extraData"]
+        = { { "totalMiles", numberOf(order, "loadedMiles") + numberOf(order, "emptyMiles") } };
+    sendJson(res, 200, *charge);
+}
+
+void OrderChargeRoutes::write(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const nlohmann::json order = orderOf(target);
+    const std::string status = textOf(order, "status");
+    if (status == "Completed" || OrderRules::isClosed(status))
+        throw HttpError(409, "The charges of a " + status + " order cannot change.");
+    if (status == "Invoiced") {
+        const auto member = m_accounts.membership(session.userId, session.tenantId);
+        const bool allowed = member
+            && (member->userType == StaffAccounts::administrator
+                || StaffAccounts::hasRight(member->rights, OrderRules::editFinalDataRight));
+        if (!allowed)
+            throw HttpError::forbidden("You may not change the charges of an invoiced order.");
+    }
+    const auto company = m_companies.of(target.scope.tenantId);
+    std::optional<nlohmann::json> stored;
+    if (id) {
+        stored = m_store.read(target.scope, id, company.list());
+        if (!stored)
+            throw HttpError::notFound("No charges record " + std::to_string(id) + ".");
+    }
+    nlohmann::json body = bodyOf(req);
+    const std::string type = body.contains("type") ? textOf(body, "type")
+        : stored                                   ? textOf(*stored, "type")
+                                                   : "";
+    if (std::find(typeKeys.begin(), typeKeys.end(), type) == typeKeys.end())
+        throw HttpError::badRequest("\"" + type + "\" is no type of accessorial charge.");
+    const double rate = body.contains("rate") ? numberOf(body, "rate")
+        : stored                              ? numberOf(*stored, "rate")
+                                              : 0;
+    if ((type == "Detention" || type == "Lumper") && rate <= 0)
+        throw HttpError::badRequest("The rate of " + type + " must be above 0.");
+    const auto quantity = body.find("quantity");
+    if (quantity != body.end()
+        && (!quantity->is_number_integer() || quantity->get<std::int64_t>() < 1
+            || quantity->get<std::int64_t>() > 9999999))
+        throw HttpError::badRequest("The quantity is a whole number from 1 to 9999999.");
+
+    const nlohmann::json driverPart = body.value("driverCharge", nlohmann::json::object());
+    const nlohmann::json coDriverPart = body.value("coDriverCharge", nlohmann::json::object());
+    const double amounts[] = { numberOf(body, "driverEarnings"), numberOf(body, "driverDeduction"),
+        numberOf(body, "coDriverEarnings"), numberOf(body, "coDriverDeduction") };
+    for (const char *member : { "driverCharge", "coDriverCharge", "driverChargeId", "coDriverChargeId" })
+        body.erase(member);
+    if (!id) {
+        if (!body.contains("date"))
+            body["date"] = company.today;
+        if (!body.contains("customerCharge"))
+            body["customerCharge"] = true;
+        if (!body.contains("quantity"))
+            body["quantity"] = 1;
+    }
+    body["orderId"] = target.scope.ownerId;
+    m_store.transaction([&] {
+        if (id)
+            m_store.update(target.scope, id, body, company.list(), &target.author);
+        else
+            id = m_store.create(target.scope, body, company.list(), &target.author);
+        nlohmann::json charge = *m_store.read(target.scope, id, company.list());
+        const bool driverChanged = writeDriverPart(
+            target, order, charge, "driverId", "driverChargeId", amounts[0], amounts[1], driverPart);
+        const bool coDriverChanged = writeDriverPart(
+            target, order, charge, "coDriverId", "coDriverChargeId", amounts[2], amounts[3], coDriverPart);
+        m_store.update(target.scope, id,
+            { { "driverChargeId", charge.value("driverChargeId", nlohmann::json()) },
+                { "coDriverChargeId", charge.value("coDriverChargeId", nlohmann::json()) } },
+            company.list());
+        writeHistory(target, session.userId, "Accessorial", type);
+        if (driverChanged || coDriverChanged)
+            writeHistory(target, session.userId, "ExtraPay", type);
+    });
+    sendJson(res, stored ? 200 : 201, *m_store.read(target.scope, id, company.list()));
+}
+
+bool OrderChargeRoutes::writeDriverPart(const RecordTarget &target, const nlohmann::json &order,
+    nlohmann::json &charge, const char *driverKey, const char *partKey, double earnings, double deduction,
+    const nlohmann::json &part)
+{
+    const auto company = m_companies.of(target.scope.tenantId);
+    const ListScope parts { m_store.kinds().find("driver-charges"), target.scope.tenantId, {}, 0 };
+    const std::int64_t driver = idOf(order.value(driverKey, nlohmann::json()));
+    const std::int64_t existing = idOf(charge.value(partKey, nlohmann::json()));
+    const double amount = deduction > 0 ? deduction : earnings;
+    if (!driver || amount <= 0) {
+        if (!existing)
+            return false;
+        if (m_store.exists(parts, existing))
+            m_store.remove(parts, existing, &target.author);
+        charge[partKey] = nullptr;
+        return true;
+    }
+    const nlohmann::json values = { { "type", deduction > 0 ? "Deduction" : "Earnings" }, { "rate", amount },
+        { "driverId", driver }, { "orderId", std::to_string(target.scope.ownerId) },
+        { "accountId", keyOrNull(idOf(part.value("accountId", nlohmann::json()))) },
+        { "chargesCodeId", keyOrNull(idOf(part.value("chargesCodeId", nlohmann::json()))) },
+        { "date", company.today }, { "description", textOf(charge, "type") } };
+    if (existing && m_store.exists(parts, existing)) {
+        m_store.update(parts, existing, values, company.list(), &target.author);
+    } else {
+        charge[partKey] = m_store.create(parts, values, company.list(), &target.author);
+    }
+    return true;
+}
+
+void OrderChargeRoutes::writeHistory(
+    const RecordTarget &target, std::int64_t userId, const std::string &action, const std::string &comment)
+{
+    orderjson::writeHistory(
+        m_store, m_companies, target.scope.tenantId, target.scope.ownerId, userId, action, comment);
+}
+
+} // namespace localserver

@@ -1,0 +1,57 @@
+#include "orders/OrderJson.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordRoutes.h"
+#include "records/RecordStore.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+namespace localserver::orderjson {
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The request body must be a JSON object.");
+    return *value;
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+std::string textOf(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    if (it == record.end() || it->is_null())
+        return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+nlohmann::json keyOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+void writeHistory(RecordStore &store, CompanyContext &companies, const std::string &tenantId,
+    std::int64_t orderId, std::int64_t userId, const std::string &action, const std::string &comment)
+{
+    const RecordKind *orders = store.kinds().find("orders");
+    const ListScope history { store.kinds().findOwned(*orders, "history"), tenantId, "orders", orderId };
+    store.create(history,
+        { { "date", datetime::formatUtc(companies.clock().nowSeconds() * 1000) },
+            { "userId", keyOrNull(userId) }, { "action", action }, { "comment", comment } },
+        companies.of(tenantId).list());
+}
+
+} // namespace localserver::orderjson

@@ -1,0 +1,160 @@
+#include "RecordTest.h"
+#include "http/HttpError.h"
+#include "orders/OrderDocumentRoutes.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+namespace localserver::test {
+namespace {
+
+// A one-page PDF as small as a reader accepts.
+std::string onePagePdf()
+{
+    return "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
+           "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
+           "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 612 792]>>endobj\n"
+           "trailer<</Root 1 0 R>>\n%%EOF\n";
+}
+
+// A 1x1 PNG.
+std::string onePixelPng()
+{
+    static const unsigned char png[] = { 0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00,
+        0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00,
+        0x00, 0x90, 0x77, 0x53, 0xde, 0x00, 0x00, 0x00, 0x0c, 0x49, 0x44, 0x41, 0x54, 0x08, 0xd7, 0x63, 0xf8,
+        0xcf, 0xc0, 0x00, 0x00, 0x03, 0x01, 0x01, 0x00, 0x18, 0xdd, 0x8d, 0xb0, 0x00, 0x00, 0x00, 0x00, 0x49,
+        0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82 };
+    return std::string(reinterpret_cast<const char *>(png), sizeof png);
+}
+
+int pages(const std::string &pdf)
+{
+    QPDF document;
+    document.processMemoryFile("merged", pdf.data(), pdf.size());
+    return int(QPDFPageDocumentHelper(document).getAllPages().size());
+}
+
+class OrderDocuments : public RecordTest
+{
+protected:
+    std::int64_t order(const nlohmann::json &fields)
+    {
+        nlohmann::json record = fields;
+        record["orderNumber"] = "OD-" + std::to_string(++numbers);
+        return seed("orders", nlohmann::json::array({ record }))[0];
+    }
+    int numbers = 0;
+};
+
+TEST(OrderPdfMerge, PdfPagesAndImagesInOrder)
+{
+    const std::string merged = OrderDocumentRoutes::mergeToPdf({ { "a.pdf", "application/pdf", onePagePdf() },
+        { "b.png", "image/png", onePixelPng() }, { "c.pdf", "application/pdf", onePagePdf() } });
+    EXPECT_EQ(merged.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(pages(merged), 3);
+}
+
+TEST(OrderPdfMerge, UnreadableImageIsRefused)
+{
+    try {
+        OrderDocumentRoutes::mergeToPdf({ { "bad.png", "image/png", "\x89PNG broken" } });
+        FAIL() << "no refusal";
+    } catch (const HttpError &error) {
+        EXPECT_EQ(error.status(), 422);
+    }
+}
+
+TEST_F(OrderDocuments, GeneratedDocumentsNeedTheirParties)
+{
+    const std::int64_t bare = order({ { "status", "Assigned" } });
+    EXPECT_EQ(send("POST", "orders/" + std::to_string(bare) + "/rc-generate").status, 409);
+    EXPECT_EQ(send("POST", "orders/" + std::to_string(bare) + "/bol-generate").status, 409);
+    EXPECT_EQ(send("POST", "orders/" + std::to_string(bare) + "/invoice-generate").status, 409);
+
+    const std::int64_t truck = seed("trucks", { { { "unitNumber", "OD-T" } } })[0];
+    const std::int64_t withTruck = order({ { "status", "Invoiced" }, { "truckId", truck } });
+    const std::string path = "orders/" + std::to_string(withTruck);
+    const Reply bol = send("POST", path + "/bol-generate");
+    ASSERT_EQ(bol.status, 200) << bol.body;
+    EXPECT_EQ(bol.json["type"], "BOL");
+    EXPECT_EQ(bol.json["approved"], true);
+    EXPECT_EQ(get(path).json["bol"], std::to_string(withTruck));
+    // A second invoice replaces the first.
+    const Reply first = send("POST", path + "/invoice-generate");
+    ASSERT_EQ(first.status, 200) << first.body;
+    const Reply second = send("POST", path + "/invoice-generate");
+    ASSERT_EQ(second.status, 200) << second.body;
+    EXPECT_EQ(first.json["id"], second.json["id"]);
+    EXPECT_EQ(get(path + "/files/list").json["items"].size(), 2u);
+}
+
+TEST_F(OrderDocuments, MergeRefusesOtherTypesBeforeTheJob)
+{
+    const std::int64_t id = order({ { "status", "Assigned" } });
+    const Reply missing = send("POST", "orders/" + std::to_string(id) + "/files/merge",
+        { { "ids", { "999999" } }, { "fileName", "x" } });
+    EXPECT_EQ(missing.status, 404);
+    const Reply none = send("POST", "orders/" + std::to_string(id) + "/files/merge", { { "fileName", "x" } });
+    EXPECT_EQ(none.status, 400);
+}
+
+TEST_F(OrderDocuments, BidsAndQuickBooksLinks)
+{
+    const std::int64_t id = order({ { "status", "Unassigned" } });
+    const std::int64_t carrier = seed("carriers", { { { "name", "OD Carrier" } } })[0];
+    const std::string bids = "orders/" + std::to_string(id) + "/bids";
+    EXPECT_EQ(send("POST", bids, { { "price", 0 }, { "carrierId", carrier } }).status, 400);
+    EXPECT_EQ(send("POST", bids, { { "price", 10 }, { "carrierId", 999999 } }).status, 400);
+    const Reply bid
+        = send("POST", bids, { { "price", 10.5 }, { "carrierId", carrier }, { "comments", "ok" } });
+    ASSERT_EQ(bid.status, 201) << bid.body;
+    EXPECT_EQ(bid.json["status"], "Unapproved");
+    EXPECT_FALSE(bid.json["createdAt"].is_null());
+
+    const std::int64_t company = seed("companies", { { { "name", "QB Co" } } })[0];
+    const nlohmann::json remove = { { "itemType", "INVOICE" }, { "itemId", id }, { "companyId", company } };
+    EXPECT_EQ(send("POST", "quickbooks/remove-item", remove).status, 404);
+    seed("quickbooks",
+        { { { "itemType", 4 }, { "itemId", id }, { "companyId", company }, { "qbListId", "Q1" } } });
+    EXPECT_EQ(send("POST", "quickbooks/remove-item", remove).status, 200);
+    EXPECT_EQ(get("quickbooks/list", { { "search", "{\"itemId\":{\"$eq\":" + std::to_string(id) + "}}" } })
+                  .json["items"]
+                  .size(),
+        0u);
+}
+
+TEST_F(OrderDocuments, ChargeRefusalsByOrderStatus)
+{
+    for (const char *status : { "Completed", "Void", "Paid" }) {
+        const std::int64_t id = order({ { "status", status } });
+        const Reply reply = send("POST", "orders/" + std::to_string(id) + "/charges",
+            { { "type", "Other" }, { "rate", 5 }, { "quantity", 1 } });
+        EXPECT_EQ(reply.status, 409) << status;
+    }
+    const std::int64_t open = order({ { "status", "Assigned" } });
+    EXPECT_EQ(
+        send("POST", "orders/" + std::to_string(open) + "/charges", { { "type", "Unknown" }, { "rate", 5 } })
+            .status,
+        400);
+    EXPECT_EQ(send("POST", "orders/" + std::to_string(open) + "/charges",
+                  { { "type", "Other" }, { "rate", 5 }, { "quantity", 10000000 } })
+                  .status,
+        400);
+}
+
+TEST_F(OrderDocuments, DemoInvoiceIsLinkedToAnotherCompany)
+{
+    const Reply links = get("quickbooks/list");
+    ASSERT_EQ(links.json["items"].size(), 1u) << links.body;
+    const auto link = links.json["items"][0];
+    EXPECT_EQ(link["itemType"], 4);
+    const Reply order = get("orders/" + std::to_string(link["itemId"].get<std::int64_t>()));
+    ASSERT_EQ(order.status, 200) << order.body;
+    EXPECT_EQ(order.json["status"], "Invoiced");
+    EXPECT_NE(order.json["invoicingCompanyId"], link["companyId"]);
+    EXPECT_FALSE(order.json["invoicingCompanyId"].is_null());
+}
+
+} // namespace
+} // namespace localserver::test
