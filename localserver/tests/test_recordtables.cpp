@@ -103,5 +103,45 @@ TEST_F(RecordTables, DriverSettlementsAndTheMovementsTheyPay)
     EXPECT_EQ(get("settlements/99999999/orders", { { "payToOwnerValue", "0" } }).status, 404);
 }
 
+TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
+{
+    const auto locationNamed = [this](const std::string &name) {
+        return firstId("locations", { { "search", "{\"name\":{\"$eq\":\"" + name + "\"}}" } });
+    };
+    const std::int64_t chicago = locationNamed("Chicago Cross-Dock");
+    const std::int64_t peoria = locationNamed("Peoria Grain Terminal");
+    ASSERT_TRUE(chicago && peoria);
+    const auto unitsAt = [this](std::int64_t location) {
+        const Reply pool = get("locations/" + std::to_string(location) + "/trailer-pool");
+        EXPECT_EQ(pool.status, 200) << pool.body;
+        std::set<std::string> units;
+        for (const auto &row : pool.json) {
+            for (const char *key : { "trailer", "truck", "dropDate", "daysIdle", "driver", "coordinator",
+                     "dropUser", "orderId", "trailerType", "trailerId", "truckId", "driverId" })
+                EXPECT_TRUE(row.contains(key)) << key;
+            EXPECT_GE(row["daysIdle"].get<std::int64_t>(), 0);
+            EXPECT_TRUE(row["trailerId"].is_number_integer());
+            units.insert(row["trailer"].get<std::string>());
+        }
+        return units;
+    };
+    // 5304 was dropped at Chicago, then taken on to Peoria.
+    EXPECT_EQ(unitsAt(chicago), (std::set<std::string> { "5301", "5302", "5303" }));
+    EXPECT_EQ(unitsAt(peoria), (std::set<std::string> { "5304" }));
+
+    // A newer drop elsewhere takes the trailer out of the pool.
+    const Reply pool = get("locations/" + std::to_string(chicago) + "/trailer-pool");
+    const std::int64_t moved = pool.json[0]["trailerId"].get<std::int64_t>();
+    const std::string unit = pool.json[0]["trailer"].get<std::string>();
+    const Reply drop = send("POST", "trailer-drops",
+        { { "trailerId", moved }, { "locationId", peoria }, { "dropDate", "2026-12-01T08:00:00Z" } });
+    ASSERT_LT(drop.status, 300) << drop.body;
+    EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
+    EXPECT_EQ(unitsAt(peoria).count(unit), 1u);
+
+    EXPECT_EQ(get("locations/99999999/trailer-pool").status, 404);
+    EXPECT_EQ(get("locations/" + std::to_string(chicago) + "/trailer-pool", {}, true).status, 404);
+}
+
 } // namespace
 } // namespace localserver::test

@@ -222,10 +222,14 @@ private Q_SLOTS:
         QVERIFY2(object, qPrintable(error));
         QCOMPARE(object->property("work").toInt(), 1);
         QCOMPARE(object->property("stock").toInt(), 2);
-        auto refused
-            = createQmlObject(engine, "import QtQml\nimport ferrow.models\nLogTableModel {}\n", &error);
-        QVERIFY(!refused);
-        QVERIFY2(error.contains("comes with its part"), qPrintable(error));
+        const QList<QPair<QString, QString>> owned { { "LogTableModel", "comes with its part" },
+            { "TrailerPoolTableModel", "comes with its location" } };
+        for (const auto &[type, reason] : owned) {
+            auto refused = createQmlObject(engine,
+                QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n").arg(type).toUtf8(), &error);
+            QVERIFY2(!refused, qPrintable(type));
+            QVERIFY2(error.contains(reason), qPrintable(error));
+        }
     }
 
     void attachmentTypes()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/locations/TrailerPoolTableModel.h"
 #include "models/settlements/DriverSettlementsListModel.h"
 #include "models/settlements/OrdersTableModel.h"
 #include "models/shop/LogTableModel.h"
@@ -7,6 +8,15 @@
 #include <QQmlEngine>
 
 // The tables record pages own: their records make them.
+
+// What the tables that load whole share with every table.
+struct WholeListTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WholeListTableModel)
+    QML_ANONYMOUS
+};
+
 struct LogTableModelForeign
 {
     Q_GADGET
@@ -38,4 +48,12 @@ struct OrdersTableModelForeign
     QML_FOREIGN(OrdersTableModel)
     QML_NAMED_ELEMENT(OrdersTableModel)
     QML_UNCREATABLE("The movements table comes with its settlement.")
+};
+
+struct TrailerPoolTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrailerPoolTableModel)
+    QML_NAMED_ELEMENT(TrailerPoolTableModel)
+    QML_UNCREATABLE("The trailer pool comes with its location.")
 };

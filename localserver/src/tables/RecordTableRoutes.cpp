@@ -5,11 +5,14 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "util/DateTimeText.h"
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 namespace localserver {
 
@@ -27,6 +30,10 @@ void RecordTableRoutes::registerOn(Api &api)
     api.get("drivers/(\\d+)/settlements/list",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             sendDriverSettlements(session, RecordRoutes::parseId(req.matches[1]), req, res);
+        });
+    api.get("locations/(\\d+)/trailer-pool",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendTrailerPool(session, RecordRoutes::parseId(req.matches[1]), res);
         });
     api.get("settlements/(\\d+)/orders",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
@@ -105,6 +112,46 @@ void RecordTableRoutes::sendPartLog(const Session &session, std::int64_t partId,
     for (auto &row : queryRows(m_store, log, request, m_companies.of(session.tenantId).list()))
         rows.push_back(std::move(row));
     sendJson(res, 200, rows);
+}
+
+void RecordTableRoutes::sendTrailerPool(
+    const Session &session, std::int64_t locationId, httplib::Response &res)
+{
+    const auto context = m_companies.of(session.tenantId).list();
+    const ListScope locations { &m_store.kinds().get("locations"), session.tenantId, {}, 0 };
+    if (!locationId || !m_store.exists(locations, locationId))
+        throw HttpError::notFound("No locations record " + std::to_string(locationId) + ".");
+    const ListScope drops { &m_store.kinds().get("trailer-drops"), session.tenantId, {}, 0 };
+    ListRequest request;
+    request.fields = { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "dropUser",
+        "coordinator", "trailerUnitNumber", "trailerType", "truckUnitNumber", "driverName" };
+    request.sort = { { "dropDate", true }, { "id", true } };
+    const std::int64_t nowMs = m_clock.nowSeconds() * 1000;
+    constexpr std::int64_t dayMs = 24 * 60 * 60 * 1000;
+    // Newest first: a trailer's first row is where it stands now.
+    std::set<std::int64_t> placed;
+    std::vector<nlohmann::json> pool;
+    for (auto &drop : queryRows(m_store, drops, request, context)) {
+        const nlohmann::json trailer = drop.value("trailerId", nlohmann::json());
+        if (!trailer.is_number_integer() || !placed.insert(trailer.get<std::int64_t>()).second)
+            continue;
+        const nlohmann::json place = drop.value("locationId", nlohmann::json());
+        if (!place.is_number_integer() || place.get<std::int64_t>() != locationId)
+            continue;
+        const nlohmann::json date = drop.value("dropDate", nlohmann::json());
+        const auto droppedMs = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0)
+                                                : std::optional<std::int64_t>();
+        pool.push_back({ { "trailer", drop["trailerUnitNumber"] }, { "truck", drop["truckUnitNumber"] },
+            { "dropDate", date },
+            { "daysIdle",
+                droppedMs ? nlohmann::json(std::max<std::int64_t>(0, (nowMs - *droppedMs) / dayMs))
+                          : nlohmann::json() },
+            { "driver", drop["driverName"] }, { "coordinator", drop["coordinator"] },
+            { "dropUser", drop["dropUser"] }, { "orderId", drop["orderId"] },
+            { "trailerType", drop["trailerType"] }, { "trailerId", trailer }, { "truckId", drop["truckId"] },
+            { "driverId", drop["driverId"] } });
+    }
+    sendJson(res, 200, nlohmann::json(pool));
 }
 
 void RecordTableRoutes::removeRecurringCharge(

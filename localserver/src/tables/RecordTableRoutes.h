@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/RecordRoutes.h"
+#include "util/Clock.h"
 
 namespace localserver {
 
@@ -15,12 +16,17 @@ namespace localserver {
 //          the movements the settlement pays, with their 17 keys; an owner's
 //          paycheck is payToOwnerValue percent of the gross pay; a
 //          payToOwnerValue that is no number gives 400
+//   GET    locations/<id>/trailer-pool             the trailers whose newest drop
+//          is at the location, newest drop first: [{trailer, truck, dropDate,
+//          daysIdle, driver, coordinator, dropUser, orderId, trailerType,
+//          trailerId, truckId, driverId}]
 class RecordTableRoutes
 {
 public:
-    RecordTableRoutes(RecordStore &store, CompanyContext &companies)
+    RecordTableRoutes(RecordStore &store, CompanyContext &companies, const Clock &clock)
         : m_store(store)
         , m_companies(companies)
+        , m_clock(clock)
     { }
 
     void registerOn(Api &api); // before the record paths
@@ -31,11 +37,13 @@ private:
     void sendSettlementOrders(const Session &session, std::int64_t settlementId, const httplib::Request &req,
         httplib::Response &res);
     void sendPartLog(const Session &session, std::int64_t partId, httplib::Response &res);
+    void sendTrailerPool(const Session &session, std::int64_t locationId, httplib::Response &res);
     void removeRecurringCharge(
         const Session &session, std::int64_t driverId, std::int64_t chargeId, httplib::Response &res);
 
     RecordStore &m_store;
     CompanyContext &m_companies;
+    const Clock &m_clock;
 };
 
 } // namespace localserver
