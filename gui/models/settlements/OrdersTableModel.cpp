@@ -2,9 +2,6 @@
 
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
-#include "tools/http/HttpRequest.h"
-#include "tools/http/HttpResult.h"
-#include "tools/http/HttpResultParser.h"
 
 #include <QLocale>
 #include <utility>
@@ -32,7 +29,7 @@ constexpr int SecondDriver = 16;
 
 OrdersTableModel::OrdersTableModel(const QString &settlementId, const QString &pairedSettlementId,
     const QString &driverId, bool ownerSettlement, double payValueOwner, QObject *parent)
-    : TableModel(parent)
+    : WholeListTableModel(parent)
     , m_settlementId(settlementId)
     , m_pairedSettlementId(pairedSettlementId)
     , m_driverId(driverId)
@@ -94,46 +91,21 @@ void OrdersTableModel::select()
     };
     if (m_driverId.isValid())
         query.append({ QStringLiteral("driverId"), m_driverId.toString() });
-
-    const quint64 serial = ++lastSerial;
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    request->setUrlQueryItems(query);
-    connect(request, &HttpRequest::finished, this,
-        [this, serial](const HttpResult &result) { handleResult(serial, result); });
-    request->get(QStringLiteral("settlements/%1/orders").arg(settlement.toString()));
+    load(QStringLiteral("settlements/%1/orders").arg(settlement.toString()), query);
 }
 
-void OrdersTableModel::handleResult(quint64 serial, const HttpResult &result)
+QList<QVariant> OrdersTableModel::rowFrom(const QVariantMap &item) const
 {
-    // A newer select() is on its way: its answer decides.
-    if (serial != lastSerial)
-        return;
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
+    QList<QVariant> row;
+    row.reserve(rowKeys().size());
+    for (int position = 0; position < rowKeys().size(); ++position) {
+        const QVariant value = item.value(rowKeys().at(position));
+        if (position == SecondDriver)
+            row.append(value.toBool());
+        else if ((position >= FirstNumber && position < FirstNumber + 3) || position == Paycheck)
+            row.append(value.toDouble());
+        else
+            row.append(value);
     }
-    beginResetModel();
-    dataSet.clear();
-    int items = 0;
-    if (result.parser) {
-        for (QVariantMap item = result.parser->first(); !item.isEmpty(); item = result.parser->next()) {
-            QList<QVariant> row;
-            row.reserve(rowKeys().size());
-            for (int position = 0; position < rowKeys().size(); ++position) {
-                const QVariant value = item.value(rowKeys().at(position));
-                if (position == SecondDriver)
-                    row.append(value.toBool());
-                else if ((position >= FirstNumber && position < FirstNumber + 3) || position == Paycheck)
-                    row.append(value.toDouble());
-                else
-                    row.append(value);
-            }
-            appendRow(row);
-            ++items;
-        }
-    }
-    resetTotalHeader();
-    setTotalCount(items);
-    endResetModel();
+    return row;
 }

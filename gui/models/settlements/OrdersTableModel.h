@@ -1,16 +1,15 @@
 #pragma once
 
-#include "models/tables/TableModel.h"
+#include "models/tables/WholeListTableModel.h"
 #include "tools/db/ForeignKey.h"
 
 class ColumnsModel;
-class HttpResult;
 
 // The movements one saved settlement of a driver pays, all in one request;
 // an owner's settlement lists the movements of the driver settlement it is
 // paired with, at the owner's pay value. Rows hold seventeen values in the
 // order of columnSet().
-class OrdersTableModel : public TableModel
+class OrdersTableModel : public WholeListTableModel
 {
     Q_OBJECT
 
@@ -28,13 +27,13 @@ public Q_SLOTS:
     // rows change only when the answer of the latest call comes.
     void select() override;
 
-private:
-    void handleResult(quint64 serial, const HttpResult &result);
+protected:
+    QList<QVariant> rowFrom(const QVariantMap &item) const override;
 
+private:
     const DB::ForeignKey m_settlementId;
     const DB::ForeignKey m_pairedSettlementId;
     const DB::ForeignKey m_driverId;
     const bool m_ownerSettlement;
     const double m_payValueOwner;
-    quint64 lastSerial = 0;
 };

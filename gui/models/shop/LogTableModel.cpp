@@ -3,9 +3,6 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/EnumFromKey.h"
-#include "tools/http/HttpRequest.h"
-#include "tools/http/HttpResult.h"
-#include "tools/http/HttpResultParser.h"
 
 namespace {
 
@@ -16,7 +13,7 @@ constexpr int OrderTypePosition = 6;
 } // namespace
 
 LogTableModel::LogTableModel(QObject *parent)
-    : TableModel(parent)
+    : WholeListTableModel(parent)
 {
     using C = SqlTableColumn;
     const QFlags<C::Attribute> shown = C::Sortable | C::VisibleByDefault;
@@ -64,41 +61,13 @@ void LogTableModel::select()
 {
     if (!m_partId.isValid())
         return;
-    const quint64 serial = ++lastSerial;
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, serial](const HttpResult &result) { handleResult(serial, result); }, Qt::QueuedConnection);
-    request->get(QStringLiteral("parts/%1/log").arg(m_partId.toString()));
+    load(QStringLiteral("parts/%1/log").arg(m_partId.toString()));
 }
 
-void LogTableModel::handleResult(quint64 serial, const HttpResult &result)
+QStringList LogTableModel::rowFields() const
 {
-    // A newer select() is on its way: its answer decides.
-    if (serial != lastSerial)
-        return;
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
-    }
     static const QStringList fields { QStringLiteral("date"), QStringLiteral("orderName"),
         QStringLiteral("quantity"), QStringLiteral("price"), QStringLiteral("activity"),
         QStringLiteral("orderId"), QStringLiteral("type") };
-    beginResetModel();
-    dataSet.clear();
-    int records = 0;
-    if (result.parser) {
-        for (QVariantMap record = result.parser->first(); !record.isEmpty(); record = result.parser->next()) {
-            QList<QVariant> row;
-            row.reserve(fields.size());
-            for (const QString &field : fields)
-                row.append(record.value(field));
-            appendRow(row);
-            ++records;
-        }
-    }
-    resetTotalHeader();
-    setTotalCount(records);
-    endResetModel();
+    return fields;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "models/tables/TableModel.h"
+#include "models/tables/WholeListTableModel.h"
 #include "tools/db/ForeignKey.h"
-
-class HttpResult;
 
 // A shop part's usage log: one row per work or stock order line that moved
 // the part, newest first, all of it in one request. Each row also knows its
 // order and the order's kind, so the page can open it.
-class LogTableModel : public TableModel
+class LogTableModel : public WholeListTableModel
 {
     Q_OBJECT
 
@@ -37,9 +35,9 @@ public Q_SLOTS:
     // stay. The rows change only when the answer of the latest call comes.
     void select() override;
 
-private:
-    void handleResult(quint64 serial, const HttpResult &result);
+protected:
+    QStringList rowFields() const override;
 
+private:
     DB::ForeignKey m_partId;
-    quint64 lastSerial = 0;
 };
