@@ -1,14 +1,19 @@
 #include "OrderLegsFixture.h"
+#include "common/RequestLog.h"
 #include "common/SessionTestCase.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopHttpTableModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
 #include "tools/http/support/HttpTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
+
+#include <utility>
 
 using OrderLegsFixture::create;
 using OrderLegsFixture::seed;
@@ -197,17 +202,35 @@ private Q_SLOTS:
         QVERIFY2(!load(table), "the first load");
         QVERIFY2(!load(table), "unchanged");
         const QString first = table.rowId(1);
-        const QString second = table.rowId(2);
-
-        // Swapped priorities.
-        QVERIFY(put(QStringLiteral("orders/%1/stops/%2").arg(order, first), { { "priority", 3 } }));
-        QVERIFY(put(QStringLiteral("orders/%1/stops/%2").arg(order, second), { { "priority", 2 } }));
-        QVERIFY2(load(table), "swapped priorities");
-        QVERIFY2(!load(table), "unchanged again");
 
         // A moved stop.
         QVERIFY(put(QStringLiteral("orders/%1/stops/%2").arg(order, first), { { "locationId", depot } }));
         QVERIFY2(load(table), "a moved stop");
+
+        // Swapped priorities: stops change their order only through the
+        // order's operations, so the service answers the same stops with
+        // the priorities of the last two exchanged, twice.
+        const QString list = QStringLiteral("orders/%1/stops/list").arg(order);
+        const QList<QUrlQuery> sent = RequestLog::queries(server(), list);
+        QVERIFY(!sent.isEmpty());
+        HttpRequest request;
+        request.setUrlQueryItems(sent.last().queryItems(QUrl::FullyDecoded));
+        request.get(list);
+        const HttpResult stored = HttpTestSupport::waitForResult(request);
+        QVERIFY(stored.isSuccess());
+        QVariantMap answer = stored.document.toVariant().toMap();
+        QVariantList items = answer.value("items").toList();
+        QCOMPARE(items.size(), 3);
+        QVariantMap one = items[1].toMap();
+        QVariantMap two = items[2].toMap();
+        QVERIFY(one.contains("priority"));
+        std::swap(one["priority"], two["priority"]);
+        items[1] = one;
+        items[2] = two;
+        answer.insert("items", items);
+        server().armFault(list, 200, 2, { { "body", answer } });
+        QVERIFY2(load(table), "swapped priorities");
+        QVERIFY2(!load(table), "unchanged again");
 
         // Another order's stops are no change of this one.
         pointAt(table, orderWith({ { "Pickup" } }));
