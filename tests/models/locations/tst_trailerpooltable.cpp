@@ -23,13 +23,6 @@ class TestTrailerPoolTable : public SessionTestCase
         return stored.isEmpty() ? 0 : stored.first().toMap().value("id").toLongLong();
     }
 
-    static bool selectAndWait(TrailerPoolTableModel &table)
-    {
-        QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
-        table.select();
-        return reset.wait(10000);
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {

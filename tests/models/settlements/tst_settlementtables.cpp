@@ -38,13 +38,6 @@ class TestSettlementTables : public SessionTestCase
         return table;
     }
 
-    static bool selectAndWait(TableModel &table)
-    {
-        QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
-        table.select();
-        return reset.wait(10000);
-    }
-
     QUrlQuery lastQuery(const QString &id)
     {
         const QList<QUrlQuery> sent

@@ -16,13 +16,6 @@ class TestLogTableModel : public SessionTestCase
 
     QString logPath() const { return QStringLiteral("parts/%1/log").arg(part); }
 
-    static bool selectAndWait(LogTableModel &table)
-    {
-        QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
-        table.select();
-        return reset.wait(10000);
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
