@@ -16,12 +16,7 @@ bool DriverRecurringChargeListModel::removeRow(int row, const QModelIndex &)
     const uint driver = extraData(row, 0).toString().toUInt(&ok);
     if (!ok || driver == 0)
         return false;
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, id](const HttpResult &result) { handleRemoveResult(id, result); }, Qt::QueuedConnection);
-    request->deleteResource(
+    removeResource(id,
         QStringLiteral("drivers/%1/recurring-charges/%2").arg(driver).arg(HttpRequest::percentEncoded(id)));
     return true;
 }

@@ -64,11 +64,6 @@ void GroupsTableListModel::confirmDelete()
 
 void GroupsTableListModel::deleteById(const QString &id)
 {
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, id](const HttpResult &result) { handleRemoveResult(id, result); }, Qt::QueuedConnection);
-    request->deleteResource(
+    removeResource(id,
         QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
 }
