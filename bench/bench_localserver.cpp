@@ -1,15 +1,13 @@
 // ferrow-localserver speed: a test starts a server with --memory --demo
 // --test-hooks, so start-up must stay well under a second (goal: 100 ms);
 // a sign-in round trip over loopback should take a few milliseconds.
-#include "app/Server.h"
-#include "demo/DemoData.h"
+#include "common/BenchLocalServer.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <thread>
 
 using namespace localserver;
 
@@ -17,10 +15,7 @@ namespace {
 
 ServerOptions testOptions()
 {
-    ServerOptions o;
-    o.port = 0;
-    o.memory = true;
-    o.demo = true;
+    ServerOptions o = BenchLocalServer::demoOptions();
     o.testHooks = true;
     return o;
 }
@@ -36,56 +31,21 @@ BENCHMARK(BM_StartInMemoryWithDemo)->Unit(benchmark::kMillisecond);
 
 void BM_SignIn(benchmark::State &state)
 {
-    Server server(testOptions());
-    const int port = server.bind();
-    std::thread runner([&] { server.run(); });
-    httplib::Client client("127.0.0.1", port);
-    client.set_keep_alive(true);
-    client.set_tcp_nodelay(true);
-    const std::string body = nlohmann::json {
-        { "login", "admin@northwind.example.com" }, { "password", DemoData::password }
-    }.dump();
+    BenchLocalServer s(testOptions());
+    const std::string body = BenchLocalServer::signInBody();
     for (auto _ : state) {
-        const auto reply = client.Post("/api/app/auth/login", body, "application/json");
+        const auto reply = s.client().Post("/api/app/auth/login", body, "application/json");
         if (!reply || reply->status != 200)
             state.SkipWithError("sign-in failed");
     }
-    client.stop();
-    server.stop();
-    runner.join();
 }
 BENCHMARK(BM_SignIn)->Unit(benchmark::kMillisecond);
 
 // A 25-stop route with its miles per state and tolls (the Trimble page's
 // state report), against the baseline of a one-record list request.
-class MapServer
-{
-public:
-    MapServer()
-        : server(testOptions())
-        , port(server.bind())
-        , runner([this] { server.run(); })
-        , client("127.0.0.1", port)
-    {
-        client.set_keep_alive(true);
-        client.set_tcp_nodelay(true);
-    }
-    ~MapServer()
-    {
-        client.stop();
-        server.stop();
-        runner.join();
-    }
-
-    Server server;
-    int port;
-    std::thread runner;
-    httplib::Client client;
-};
-
 void BM_StateReportOf25Stops(benchmark::State &state)
 {
-    MapServer s;
+    BenchLocalServer s(testOptions());
     // Chicago to Harrisburg and back west to Denver, 25 stops.
     nlohmann::json stops = nlohmann::json::array();
     for (int i = 0; i < 25; ++i) {
@@ -94,12 +54,14 @@ void BM_StateReportOf25Stops(benchmark::State &state)
         const double lon = -87.7 + 10.8 * std::sin(f * 3.14159) - 17.3 * f;
         stops.push_back({ { "Coords", { { "Lat", std::to_string(lat) }, { "Lon", std::to_string(lon) } } } });
     }
-    const std::string body = nlohmann::json { { "ReportRoutes",
-        { { { "Stops", stops }, { "ReportingOptions", { { "reportFmt", "JSON" } } },
-            { "Options", { { "TollRoads", 3 } } } } } } }.dump();
+    const std::string body = nlohmann::json {
+        { "ReportRoutes",
+            { { { "Stops", stops }, { "ReportingOptions", { { "reportFmt", "JSON" } } },
+                { "Options", { { "TollRoads", 3 } } } } } }
+    }.dump();
     const httplib::Headers key = { { "X-Map-Key", "demo-map-key" } };
     for (auto _ : state) {
-        const auto reply = s.client.Post("/mapservices/report", key, body, "application/json");
+        const auto reply = s.client().Post("/mapservices/report", key, body, "application/json");
         if (!reply || reply->status != 200)
             state.SkipWithError("report failed");
     }
@@ -108,20 +70,13 @@ BENCHMARK(BM_StateReportOf25Stops)->Unit(benchmark::kMillisecond);
 
 void BM_OneRecordList(benchmark::State &state)
 {
-    MapServer s;
-    const auto login = s.client.Post("/api/app/auth/login",
-        nlohmann::json { { "login", "admin@northwind.example.com" }, { "password", DemoData::password } }.dump(),
-        "application/json");
-    if (!login || login->status != 200) {
+    BenchLocalServer s(testOptions());
+    if (!s.signIn()) {
         state.SkipWithError("sign-in failed");
         return;
     }
-    const auto token = nlohmann::json::parse(login->body);
-    const std::string access = token.contains("token") ? token["token"].value("accessToken", std::string())
-                                                       : token.value("accessToken", std::string());
-    const httplib::Headers headers = { { "Authorization", "Bearer " + access }, { "X-Tenant-ID", "northwind" } };
     for (auto _ : state) {
-        const auto reply = s.client.Get("/api/app/orders/list?limit=1", headers);
+        const auto reply = s.client().Get("/api/app/orders/list?limit=1", s.headers());
         if (!reply || reply->status != 200)
             state.SkipWithError("list failed");
     }

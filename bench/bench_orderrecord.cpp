@@ -3,8 +3,7 @@
 // counters of every tab) with 100,000 orders and 400,000 stops stored,
 // against a bare read of one customer, and against the same record with
 // 100 orders stored.
-#include "app/Server.h"
-#include "demo/DemoData.h"
+#include "common/BenchLocalServer.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,7 +11,6 @@
 
 #include <map>
 #include <memory>
-#include <thread>
 
 using namespace localserver;
 
@@ -22,37 +20,20 @@ class SeededServer
 {
 public:
     explicit SeededServer(int orders)
+        : service(BenchLocalServer::bulkSeedOptions())
     {
-        ServerOptions o;
-        o.port = 0;
-        o.memory = true;
-        o.demo = true;
-        o.maxBodyBytes = 64u * 1024 * 1024;
-        server = std::make_unique<Server>(o);
-        const int port = server->bind();
-        runner = std::thread([this] { server->run(); });
-        client = std::make_unique<httplib::Client>("127.0.0.1", port);
-        client->set_keep_alive(true);
-        client->set_tcp_nodelay(true);
-        client->set_read_timeout(300);
-        const auto login = client->Post("/api/app/auth/login",
-            nlohmann::json { { "login", "admin@northwind.example.com" }, { "password", DemoData::password } }
-                .dump(),
-            "application/json");
-        const auto token = nlohmann::json::parse(login->body)["token"]["accessToken"].get<std::string>();
-        headers = { { "Authorization", "Bearer " + token }, { "X-Tenant-ID", "northwind" } };
-
+        service.signIn();
         nlohmann::json places = nlohmann::json::array();
         for (int i = 0; i < 50; ++i)
             places.push_back({ { "name", "Dock " + std::to_string(i) },
                 { "city", "City " + std::to_string(i) }, { "state", i % 2 ? "IL" : "WI" },
                 { "latitude", 40.0 + i * 0.05 }, { "longitude", -89.0 - i * 0.05 } });
         std::vector<std::int64_t> locations;
-        for (const auto &l : post("/api/app/locations/bulk", places))
+        for (const auto &l : service.post("/api/app/locations/bulk", places))
             locations.push_back(l["id"]);
-        customer = post(
+        customer = service.post(
             "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
-        const auto driver = post("/api/app/drivers/bulk",
+        const auto driver = service.post("/api/app/drivers/bulk",
             nlohmann::json::array({ { { "firstName", "Bench" }, { "lastName", "Driver" } } }))[0]["id"];
 
         std::vector<std::int64_t> ids;
@@ -63,7 +44,7 @@ public:
                     { "status", "Assigned" }, { "customerId", customer }, { "driverId", driver },
                     { "rate", 1000 + i % 500 }, { "pickupId", locations[std::size_t(i) % locations.size()] },
                     { "deliveryLocationId", locations[std::size_t(i + 7) % locations.size()] } });
-            for (const auto &o : post("/api/app/orders/bulk", batch))
+            for (const auto &o : service.post("/api/app/orders/bulk", batch))
                 ids.push_back(o["id"]);
         }
         // Four stops an order: spread over at most 100 orders, 4,000 stops each.
@@ -74,7 +55,7 @@ public:
             for (int i = 0; i < perOwner; ++i)
                 stops.push_back({ { "type", i == 0 ? "OrderPickup" : "Stop" }, { "priority", i },
                     { "locationId", locations[std::size_t(i) % locations.size()] } });
-            post("/api/app/orders/" + std::to_string(ids[ids.size() - 1 - k]) + "/stops/bulk", stops);
+            service.post("/api/app/orders/" + std::to_string(ids[ids.size() - 1 - k]) + "/stops/bulk", stops);
         }
         // The order that is opened has its own four stops.
         order = ids[ids.size() / 2];
@@ -82,32 +63,12 @@ public:
         for (int i = 0; i < 4; ++i)
             own.push_back(
                 { { "type", "Stop" }, { "priority", i }, { "locationId", locations[std::size_t(i)] } });
-        post("/api/app/orders/" + std::to_string(order) + "/stops/bulk", own);
+        service.post("/api/app/orders/" + std::to_string(order) + "/stops/bulk", own);
     }
 
-    ~SeededServer()
-    {
-        client->stop();
-        server->stop();
-        runner.join();
-    }
+    bool get(const std::string &path) { return service.get(path); }
 
-    nlohmann::json post(const std::string &path, const nlohmann::json &body)
-    {
-        const auto reply = client->Post(path, headers, body.dump(), "application/json");
-        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
-    }
-
-    bool get(const std::string &path)
-    {
-        const auto reply = client->Get(path.c_str(), headers);
-        return reply && reply->status == 200;
-    }
-
-    std::unique_ptr<Server> server;
-    std::thread runner;
-    std::unique_ptr<httplib::Client> client;
-    httplib::Headers headers;
+    BenchLocalServer service;
     std::int64_t order = 0;
     std::int64_t customer = 0;
 };

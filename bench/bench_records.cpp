@@ -1,14 +1,10 @@
 // The list engine of ferrow-localserver: a table asks for a filtered, sorted
 // page of 50 out of 100,000 records; the answer must come in under 100 ms.
-#include "app/Server.h"
-#include "demo/DemoData.h"
+#include "common/BenchLocalServer.h"
 #include "records/kinds/ListFields.h"
 
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
-
-#include <thread>
 
 using namespace localserver;
 
@@ -21,33 +17,16 @@ class SeededServer
 {
 public:
     SeededServer()
+        : service(BenchLocalServer::bulkSeedOptions())
     {
-        ServerOptions o;
-        o.port = 0;
-        o.memory = true;
-        o.demo = true;
-        o.maxBodyBytes = 64u * 1024 * 1024;
-        server = std::make_unique<Server>(o);
-        const int port = server->bind();
-        runner = std::thread([this] { server->run(); });
-        client = std::make_unique<httplib::Client>("127.0.0.1", port);
-        client->set_keep_alive(true);
-        client->set_tcp_nodelay(true);
-        client->set_read_timeout(300);
-        const auto login = client->Post("/api/app/auth/login",
-            nlohmann::json { { "login", "admin@northwind.example.com" }, { "password", DemoData::password } }
-                .dump(),
-            "application/json");
-        const auto token = nlohmann::json::parse(login->body)["token"]["accessToken"].get<std::string>();
-        headers = { { "Authorization", "Bearer " + token }, { "X-Tenant-ID", "northwind" } };
-
+        service.signIn();
         const char *words[] = { "Atlas", "Beacon", "Cedar", "Delta", "Ember", "Falcon", "Granite", "Harbor" };
         nlohmann::json customers = nlohmann::json::array();
         for (int i = 0; i < customerCount; ++i)
             customers.push_back({ { "name", std::string(words[i % 8]) + " Freight " + std::to_string(i) },
                 { "state", i % 2 ? "IL" : "TX" } });
         std::vector<std::int64_t> ids;
-        for (const auto &c : post("/api/app/customers/bulk", customers))
+        for (const auto &c : service.post("/api/app/customers/bulk", customers))
             ids.push_back(c["id"]);
         const char *statuses[]
             = { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced", "Canceled" };
@@ -61,27 +40,11 @@ public:
                     { "pickupDate", date }, { "rate", 200 + (i * 37) % 6000 }, { "miles", i % 2500 },
                     { "late", i % 11 == 0 }, { "pickupCity", words[i % 8] } });
             }
-            post("/api/app/orders/bulk", orders);
+            service.post("/api/app/orders/bulk", orders);
         }
     }
 
-    ~SeededServer()
-    {
-        client->stop();
-        server->stop();
-        runner.join();
-    }
-
-    nlohmann::json post(const std::string &path, const nlohmann::json &body)
-    {
-        const auto reply = client->Post(path, headers, body.dump(), "application/json");
-        return reply && reply->status == 200 ? nlohmann::json::parse(reply->body) : nlohmann::json::array();
-    }
-
-    std::unique_ptr<Server> server;
-    std::thread runner;
-    std::unique_ptr<httplib::Client> client;
-    httplib::Headers headers;
+    BenchLocalServer service;
 };
 
 SeededServer &seeded()
@@ -109,7 +72,7 @@ void listPage(benchmark::State &state, bool skipCount)
     SeededServer &s = seeded();
     const std::string path = pageQuery(skipCount);
     for (auto _ : state) {
-        const auto reply = s.client->Get(path.c_str(), s.headers);
+        const auto reply = s.service.client().Get(path.c_str(), s.service.headers());
         if (!reply || reply->status != 200 || reply->body.find("\"items\":[{") == std::string::npos) {
             state.SkipWithError("the list failed");
             break;
@@ -148,8 +111,9 @@ std::string cataloguePageQuery(bool allFields)
     }
     if (!allFields)
         fields = "id,orderNumber,status,rate,pickupDate,pickupCity,deliveryCity,miles,late,notes";
-    httplib::Params params { { "limit", "50" }, { "page", "1" }, { "skipCount", "false" }, { "fields", fields },
-        { "sort", "id||DESC" }, { "showToolTipsAndColors", "true" }, { "idName", "id" }, { "distinct", "0" } };
+    httplib::Params params { { "limit", "50" }, { "page", "1" }, { "skipCount", "false" },
+        { "fields", fields }, { "sort", "id||DESC" }, { "showToolTipsAndColors", "true" }, { "idName", "id" },
+        { "distinct", "0" } };
     return "/api/app/orders/list?" + httplib::detail::params_to_query_str(params);
 }
 
@@ -158,7 +122,7 @@ void cataloguePage(benchmark::State &state, bool allFields)
     SeededServer &s = seeded();
     const std::string path = cataloguePageQuery(allFields);
     for (auto _ : state) {
-        const auto reply = s.client->Get(path.c_str(), s.headers);
+        const auto reply = s.service.client().Get(path.c_str(), s.service.headers());
         if (!reply || reply->status != 200 || reply->body.find("\"items\":[{") == std::string::npos) {
             state.SkipWithError("the list failed");
             break;

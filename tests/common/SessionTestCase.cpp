@@ -1,5 +1,8 @@
 #include "SessionTestCase.h"
 
+#include "models/tables/TableModel.h"
+
+#include <QSignalSpy>
 #include <QTest>
 
 void SessionTestCase::initTestCase()
@@ -12,4 +15,11 @@ void SessionTestCase::init()
 {
     server().clearFaults();
     server().clearRequestLog();
+}
+
+bool SessionTestCase::selectAndWait(TableModel &table)
+{
+    QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
+    table.select();
+    return reset.wait(10000);
 }

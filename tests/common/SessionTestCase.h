@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class TableModel;
+
 // The base of a test class whose cases run against one signed-in session of
 // the local service: the session starts once, and every case begins with no
 // armed fault and an empty request log.
@@ -16,6 +18,8 @@ class SessionTestCase : public QObject
 protected:
     std::unique_ptr<SessionFixture> session;
     LocalServer &server() { return session->server(); }
+    // Selects and waits up to 10 s for the model reset of the answer.
+    static bool selectAndWait(TableModel &table);
 
 protected Q_SLOTS:
     void initTestCase();

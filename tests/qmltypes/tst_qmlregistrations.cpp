@@ -208,6 +208,30 @@ private Q_SLOTS:
         QVERIFY2(error.contains("come with its record"), qPrintable(error));
     }
 
+    void recordTables()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\n"
+            "QtObject {\n"
+            "  property int work: LogOrderType.WorkOrder\n"
+            "  property int stock: LogOrderType.StockOrder\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("work").toInt(), 1);
+        QCOMPARE(object->property("stock").toInt(), 2);
+        const QList<QPair<QString, QString>> owned { { "LogTableModel", "comes with its part" },
+            { "TrailerPoolTableModel", "comes with its location" } };
+        for (const auto &[type, reason] : owned) {
+            auto refused = createQmlObject(engine,
+                QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n").arg(type).toUtf8(), &error);
+            QVERIFY2(!refused, qPrintable(type));
+            QVERIFY2(error.contains(reason), qPrintable(error));
+        }
+    }
+
     void attachmentTypes()
     {
         QQmlEngine engine;
@@ -233,8 +257,8 @@ private Q_SLOTS:
         QCOMPARE(object->property("photoRole").toInt(), 259);
 
         for (const char *made : { "FilesListHttpModel", "OrderFilesListHttpModel", "PhotosHttpModel",
-                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel", "CommentModel",
-                 "BaseFileModel" }) {
+                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel",
+                 "CommentModel", "BaseFileModel" }) {
             auto refused = createQmlObject(engine,
                 QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n")
                     .arg(QLatin1String(made))

@@ -1,5 +1,6 @@
 #include "GroupsTableListModel.h"
 
+#include "tools/db/ForeignKey.h"
 #include "tools/http/HttpRequest.h"
 
 #include <QJsonObject>
@@ -12,10 +13,14 @@ GroupsTableListModel::GroupsTableListModel(const QString &table, const QString &
 bool GroupsTableListModel::removeRow(int row, const QModelIndex &)
 {
     QString id;
-    if (!idFromColumn(row, &id) || id.isEmpty()) {
+    if (!idFromColumn(row, &id)) {
+        // Without its id column a row only knows its number, which names
+        // some other group.
         Q_EMIT error(tr("The row has no identifier."));
         return false;
     }
+    if (!DB::ForeignKey(id).isValid())
+        return false;
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(
@@ -54,11 +59,11 @@ void GroupsTableListModel::confirmDelete()
         return;
     const QString id = pendingId;
     pendingId.clear();
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, id](const HttpResult &result) { handleRemoveResult(id, result); }, Qt::QueuedConnection);
-    request->deleteResource(
+    deleteById(id);
+}
+
+void GroupsTableListModel::deleteById(const QString &id)
+{
+    removeResource(id,
         QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
 }

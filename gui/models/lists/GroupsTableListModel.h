@@ -20,6 +20,8 @@ public:
     bool removeRow(int row, const QModelIndex &parent = QModelIndex()) override;
     // Deletes the group the last question was about.
     Q_INVOKABLE void confirmDelete();
+    // Deletes one group; removed() and a reload follow.
+    void deleteById(const QString &id);
 
 Q_SIGNALS:
     void confirmDeleteRequested(QString message);

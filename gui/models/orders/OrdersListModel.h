@@ -2,7 +2,10 @@
 
 #include "models/tables/HttpTableListModel.h"
 
-#include <QStringList>
+#include "tools/db/ForeignKey.h"
+
+#include <QList>
+#include <QVariant>
 
 // The orders list: the service's orders with the pick-up and delivery place
 // filters (a saved location, or a ZIP code with a radius in miles) and the
@@ -15,23 +18,24 @@ class OrdersListModel : public HttpTableListModel
 public:
     explicit OrdersListModel(QObject *parent = nullptr);
 
-    Q_INVOKABLE void setPickupLocationId(const QString &id) { m_pickupLocationId = id; }
-    Q_INVOKABLE void setDeliveryLocationId(const QString &id) { m_deliveryLocationId = id; }
+    // A location "0" or "" is no location.
+    Q_INVOKABLE void setPickupLocationId(const QString &id) { m_pickupLocationId = DB::ForeignKey(id); }
+    Q_INVOKABLE void setDeliveryLocationId(const QString &id) { m_deliveryLocationId = DB::ForeignKey(id); }
     Q_INVOKABLE void setPickupZip(const QString &zip) { m_pickupZip = zip; }
     Q_INVOKABLE void setDeliveryZip(const QString &zip) { m_deliveryZip = zip; }
     Q_INVOKABLE void setPickupRadius(int miles) { m_pickupRadius = miles; }
     Q_INVOKABLE void setDeliveryRadius(int miles) { m_deliveryRadius = miles; }
-    Q_INVOKABLE void setGroups(const QStringList &groups) { m_groups = groups; }
+    Q_INVOKABLE void setGroups(const QList<QVariant> &groups) { m_groups = groups; }
     Q_INVOKABLE void clearFilters();
 
     QUrlQuery extraQueryParameters() const override;
 
 private:
-    QString m_pickupLocationId;
+    DB::ForeignKey m_pickupLocationId;
     QString m_pickupZip;
-    QString m_deliveryLocationId;
+    DB::ForeignKey m_deliveryLocationId;
     QString m_deliveryZip;
     int m_pickupRadius = 0;
     int m_deliveryRadius = 0;
-    QStringList m_groups;
+    QList<QVariant> m_groups;
 };

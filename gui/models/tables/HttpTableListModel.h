@@ -144,6 +144,9 @@ protected:
     // The row's value in the id column; empty and false when the id column
     // is not among the loaded ones.
     bool idFromColumn(int row, QString *id) const;
+    // DELETEs the resource of the row's record `id`; on success `removed`
+    // and a reload follow, a failure is reported by `error`.
+    void removeResource(const QString &id, const QString &resource);
     void handleRemoveResult(const QString &id, const HttpResult &result);
     void handleExportResult(const QUrl &fileUrl, const HttpResult &result);
 

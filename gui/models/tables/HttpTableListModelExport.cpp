@@ -25,15 +25,19 @@ bool HttpTableListModel::removeRow(int row, const QModelIndex &)
     if (!DB::ForeignKey(id).isValid())
         return false;
 
-    const QString resource
-        = QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id));
+    removeResource(id,
+        QStringLiteral("%1/%2").arg(QString(m_path).replace(u'_', u'-'), HttpRequest::percentEncoded(id)));
+    return true;
+}
+
+void HttpTableListModel::removeResource(const QString &id, const QString &resource)
+{
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(
         request, &HttpRequest::finished, this,
         [this, id](const HttpResult &result) { handleRemoveResult(id, result); }, Qt::QueuedConnection);
     request->deleteResource(resource);
-    return true;
 }
 
 void HttpTableListModel::handleRemoveResult(const QString &id, const HttpResult &result)

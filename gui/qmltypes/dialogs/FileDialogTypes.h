@@ -5,6 +5,14 @@
 
 #include <QQmlEngine>
 
+// What both file dialogs share (folder, fileName, title, nameFilters, open()).
+struct FileDialogItemForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FileDialogItem)
+    QML_ANONYMOUS
+};
+
 // FileSaveDialog: the system's save-file and choose-folder dialog.
 struct FileSaveDialogForeign
 {

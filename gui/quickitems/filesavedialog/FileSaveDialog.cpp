@@ -1,143 +1,38 @@
 #include "FileSaveDialog.h"
 
 #include "tools/files/FileHelper.h"
-#include "tools/logging/Logging.h"
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QQuickWindow>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 FileSaveDialog::FileSaveDialog(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-    setVisible(false);
-}
+    : FileDialogItem(parent)
+{ }
 
-FileSaveDialog::~FileSaveDialog()
+void FileSaveDialog::fileNameSet(const QString &name)
 {
-    delete m_dialog;
-}
-
-QUrl FileSaveDialog::folder() const
-{
-    if (m_folder.isValid())
-        return m_folder;
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-}
-
-void FileSaveDialog::setFolder(const QUrl &folder)
-{
-    if (m_folder == folder)
-        return;
-    m_folder = folder;
-    Q_EMIT folderChanged();
-}
-
-void FileSaveDialog::setFileName(const QString &name)
-{
-    if (m_fileName == name)
-        return;
-    m_fileName = name;
     const QString suffix = QFileInfo(name).suffix();
     if (!suffix.isEmpty())
         setNameFilters({ QStringLiteral("File (*.%1)").arg(suffix) });
-    Q_EMIT fileNameChanged();
 }
 
-void FileSaveDialog::setTitle(const QString &title)
+void FileSaveDialog::configure(QFileDialog &dialog)
 {
-    if (m_title == title)
-        return;
-    m_title = title;
-    Q_EMIT titleChanged();
-}
-
-void FileSaveDialog::setNameFilters(const QStringList &filters)
-{
-    if (m_nameFilters == filters)
-        return;
-    m_nameFilters = filters;
-    Q_EMIT nameFiltersChanged();
-}
-
-QString FileSaveDialog::absoluteName() const
-{
-    if (QFileInfo(m_fileName).isAbsolute())
-        return m_fileName;
-    return QDir(folder().toLocalFile()).absoluteFilePath(m_fileName);
-}
-
-void FileSaveDialog::open()
-{
-    if (m_visible)
-        return;
-    // The system's file dialogs are widgets: a program without a widgets
-    // application object cannot show one.
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        qCWarning(lcUi) << "No file dialog can be shown without a widgets application";
-        return;
-    }
-    if (!m_dialog) {
-        m_dialog = new QFileDialog();
-        connect(m_dialog, &QDialog::accepted, this, &FileSaveDialog::accept);
-        connect(m_dialog, &QDialog::rejected, this, &FileSaveDialog::reject);
-    }
     if (m_selectFolder) {
-        m_dialog->setFileMode(QFileDialog::Directory);
-        m_dialog->setOption(QFileDialog::ShowDirsOnly, true);
-        m_dialog->setDirectoryUrl(m_fileName.isEmpty() ? folder() : QUrl::fromLocalFile(absoluteName()));
-    } else {
-        m_dialog->setFileMode(QFileDialog::AnyFile);
-        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
-        const QString path = m_fileName.isEmpty() ? folder().toLocalFile() : absoluteName();
-        m_dialog->setDirectoryUrl(
-            m_fileName.isEmpty() ? folder() : QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
-        m_dialog->selectUrl(QUrl::fromLocalFile(path));
-        m_dialog->setDefaultSuffix(QFileInfo(m_fileName).suffix());
-    }
-    m_dialog->setWindowTitle(m_title);
-    m_dialog->setNameFilters(m_nameFilters);
-    m_dialog->setWindowModality(Qt::WindowModal);
-    m_dialog->open();
-    m_visible = true;
-}
-
-void FileSaveDialog::close()
-{
-    if (m_dialog)
-        m_dialog->hide();
-    m_visible = false;
-}
-
-void FileSaveDialog::accept()
-{
-    if (!m_dialog)
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setDirectoryUrl(fileName().isEmpty() ? folder() : QUrl::fromLocalFile(absoluteName()));
         return;
-    m_dialog->hide();
-    m_visible = false;
-    const QList<QUrl> urls = m_dialog->selectedUrls();
-    if (!urls.isEmpty()) {
-        if (m_fileUrl != urls.first()) {
-            m_fileUrl = urls.first();
-            Q_EMIT fileUrlChanged();
-        }
-        setFileName(urls.first().toLocalFile());
     }
-    Q_EMIT accepted();
-}
-
-void FileSaveDialog::reject()
-{
-    if (m_dialog)
-        m_dialog->hide();
-    m_visible = false;
-    Q_EMIT rejected();
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectoryUrl(startFolder());
+    dialog.selectUrl(QUrl::fromLocalFile(fileName().isEmpty() ? folder().toLocalFile() : absoluteName()));
+    dialog.setDefaultSuffix(QFileInfo(fileName()).suffix());
 }
 
 QString FileSaveDialog::getValidPath(const QString &folder, const QString &fileName)

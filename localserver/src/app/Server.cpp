@@ -15,6 +15,7 @@
 #include "demo/DemoData.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
+#include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoSearchRecords.h"
@@ -67,6 +68,7 @@
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
+#include "tables/RecordTableRoutes.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
@@ -173,6 +175,7 @@ struct Server::Parts
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
+        , recordTables(store, companies, clock)
         , orders(store, companies, accounts, records)
         , mapAccounts(store, companies, cipher)
         , planner(StateShapes::builtIn())
@@ -238,6 +241,7 @@ struct Server::Parts
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
+    RecordTableRoutes recordTables;
     OrderRoutes orders;
     MapAccounts mapAccounts;
     RoutePlanner planner;
@@ -273,6 +277,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo staff seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
+    if (options.demo && DemoRecordTables::seed(m->store, m->companies))
+        log::info("demo record tables seeded");
     if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
         log::info("demo search records seeded");
     if (options.demo && DemoQuickBooksLinks::seed(m->store, m->companies))
@@ -379,6 +385,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
     m->staffPay.registerOn(m->api);
+    m->recordTables.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.

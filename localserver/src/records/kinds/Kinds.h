@@ -37,6 +37,7 @@ RecordKind eldProvidersKind(); // the company's ELD provider accounts
 RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();
 RecordKind locationsKind();
+RecordKind trailerDropsKind(); // where trailers were left: the trailer pools
 RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind();  // under every kind with attachments
 RecordKind vehicleInspectionsKind();

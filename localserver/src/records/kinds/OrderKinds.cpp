@@ -128,7 +128,7 @@ RecordKind bidsKind()
     bids.fields = { field("carrierId", FieldType::Integer, "Carrier"),
         field("price", FieldType::Number, "Price"), withDefault(text("status", "Status"), "Unapproved"),
         text("comments", "Comments"), field("createdAt", FieldType::DateTime, "Created"),
-        field("createdBy", FieldType::Integer, "Entered by") };
+        field("date", FieldType::DateTime, "Date"), field("createdBy", FieldType::Integer, "Entered by") };
     bids.relations = { { "carrier", "carriers", "carrierId" } };
     bids.computed = { { "carrierName", FieldType::Text, "{carrier.name}", "Carrier" },
         { "userName", FieldType::Text, userNameOf("createdBy"), "User" } };

@@ -13,7 +13,18 @@ std::vector<RecordKind> shopKinds()
     parts.queryFilters
         = { { "warehouseId", "warehouseId", { "0" } }, { "categoryId", "categoryId", { "0" } } };
     parts.defaultSort = { "id||ASC" };
-    return { std::move(parts) };
+
+    // What moved a part: one row per work or stock order line, written by
+    // the service ("WorkOrder" or "StockOrder" in "type").
+    RecordKind log;
+    log.path = "part-log";
+    log.fields = { indexed(required(field("partId", FieldType::Integer, "Part"))),
+        field("date", FieldType::DateTime, "Date"), text("orderName", "Order"),
+        field("quantity", FieldType::Number, "Quantity"), field("price", FieldType::Number, "Price"),
+        text("activity", "Activity"), field("orderId", FieldType::Integer, "Order id"),
+        text("type", "Order type") };
+    log.defaultSort = { "date||DESC", "id||DESC" };
+    return { std::move(parts), std::move(log) };
 }
 
 } // namespace localserver

@@ -111,9 +111,31 @@ RecordKind settlementsKind()
         field("cutoffDate", FieldType::Date, "Cutoff date"),
         field("emailSentDate", FieldType::DateTime, "E-mail sent"),
         withDefault(field("total", FieldType::Number, "Total"), 0), text("companyName", "Company"),
-        field("invoicingCompanyId", FieldType::Integer, "Invoicing company") };
+        field("invoicingCompanyId", FieldType::Integer, "Invoicing company"),
+        field("pairedSettlementId", FieldType::Integer, "Paired settlement"),
+        field("payValueOwner", FieldType::Number, "Owner pay value") };
     settlements.defaultSort = { "id||DESC" };
     return settlements;
+}
+
+// The movements a driver's or owner's settlement pays, as the settlement
+// page lists them.
+RecordKind settlementMovementsKind()
+{
+    RecordKind movements;
+    movements.path = "settlement-movements";
+    movements.fields = { indexed(required(field("settlementId", FieldType::Integer, "Settlement"))),
+        field("driverId", FieldType::Integer, "Driver"), field("orderId", FieldType::Integer, "Order"),
+        text("loadNumber", "Load number"), text("status", "Status"),
+        text("invoicingCompany", "Invoicing company"), text("truck", "Truck"), text("type", "Type"),
+        text("location", "Origin"), text("locationEnd", "Destination"),
+        field("startDate", FieldType::Date, "Start date"), field("endDate", FieldType::Date, "End date"),
+        field("rate", FieldType::Number, "Rate"), field("distance", FieldType::Number, "Distance"),
+        field("payUnit", FieldType::Number, "Gross pay"), text("payMethodName", "Pay method"),
+        field("paycheck", FieldType::Number, "Paycheck"),
+        withDefault(field("secondDriver", FieldType::Bool, "Co-driver movement"), false) };
+    movements.defaultSort = { "endDate||DESC", "id||DESC" };
+    return movements;
 }
 
 // Whom the pay of a 1099 staff member goes to.
@@ -136,6 +158,7 @@ std::vector<RecordKind> staffKinds()
     kinds.push_back(chargesKind());
     kinds.push_back(recurringChargesKind());
     kinds.push_back(settlementsKind());
+    kinds.push_back(settlementMovementsKind());
     kinds.push_back(vendorsKind());
     return kinds;
 }

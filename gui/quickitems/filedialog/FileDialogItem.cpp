@@ -1,0 +1,131 @@
+#include "FileDialogItem.h"
+
+#include "tools/logging/Logging.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+FileDialogItem::FileDialogItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setVisible(false);
+}
+
+FileDialogItem::~FileDialogItem()
+{
+    if (m_dialog) {
+        m_dialog->hide();
+        m_dialog->deleteLater();
+    }
+}
+
+QUrl FileDialogItem::folder() const
+{
+    if (m_folder.isValid())
+        return m_folder;
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+}
+
+void FileDialogItem::setFolder(const QUrl &folder)
+{
+    if (m_folder == folder)
+        return;
+    m_folder = folder;
+    Q_EMIT folderChanged();
+}
+
+void FileDialogItem::setFileName(const QString &name)
+{
+    if (m_fileName == name)
+        return;
+    m_fileName = name;
+    fileNameSet(name);
+    Q_EMIT fileNameChanged();
+}
+
+void FileDialogItem::setTitle(const QString &title)
+{
+    if (m_title == title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged();
+}
+
+void FileDialogItem::setNameFilters(const QStringList &filters)
+{
+    if (m_nameFilters == filters)
+        return;
+    m_nameFilters = filters;
+    Q_EMIT nameFiltersChanged();
+}
+
+QString FileDialogItem::absoluteName() const
+{
+    if (QFileInfo(m_fileName).isAbsolute())
+        return m_fileName;
+    return QDir(folder().toLocalFile()).absoluteFilePath(m_fileName);
+}
+
+QUrl FileDialogItem::startFolder() const
+{
+    return m_fileName.isEmpty() ? folder() : QUrl::fromLocalFile(QFileInfo(absoluteName()).absolutePath());
+}
+
+void FileDialogItem::open()
+{
+    if (m_visible)
+        return;
+    // The system's file dialogs are widgets: a program without a widgets
+    // application object cannot show one.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        qCWarning(lcUi) << "No file dialog can be shown without a widgets application";
+        return;
+    }
+    if (!m_dialog) {
+        m_dialog = new QFileDialog();
+        connect(m_dialog, &QDialog::accepted, this, &FileDialogItem::accept);
+        connect(m_dialog, &QDialog::rejected, this, &FileDialogItem::reject);
+    }
+    configure(*m_dialog);
+    m_dialog->setWindowTitle(m_title);
+    m_dialog->setNameFilters(m_nameFilters);
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->open();
+    m_visible = true;
+}
+
+void FileDialogItem::close()
+{
+    if (m_dialog)
+        m_dialog->hide();
+    m_visible = false;
+}
+
+void FileDialogItem::accept()
+{
+    if (!m_dialog)
+        return;
+    m_dialog->hide();
+    m_visible = false;
+    const QList<QUrl> urls = m_dialog->selectedUrls();
+    if (!urls.isEmpty()) {
+        if (m_fileUrl != urls.first()) {
+            m_fileUrl = urls.first();
+            Q_EMIT fileUrlChanged();
+        }
+        setFileName(urls.first().toLocalFile());
+        urlsChosen(urls);
+    }
+    Q_EMIT accepted();
+}
+
+void FileDialogItem::reject()
+{
+    if (m_dialog)
+        m_dialog->hide();
+    m_visible = false;
+    Q_EMIT rejected();
+}

@@ -1,0 +1,27 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+
+// A trailer left at a location: by which truck and driver, during which
+// order, and who recorded it. A trailer's newest drop tells where it stands;
+// the locations' trailer pools are made of those.
+RecordKind trailerDropsKind()
+{
+    RecordKind drops;
+    drops.path = "trailer-drops";
+    drops.fields = { indexed(required(field("trailerId", FieldType::Integer, "Trailer"))),
+        indexed(required(field("locationId", FieldType::Integer, "Location"))),
+        field("truckId", FieldType::Integer, "Truck"), field("driverId", FieldType::Integer, "Driver"),
+        field("orderId", FieldType::Integer, "Order"), field("dropDate", FieldType::DateTime, "Drop date"),
+        text("dropUser", "User"), text("coordinator", "Coordinator") };
+    drops.relations = { { "trailer", "trailers", "trailerId" }, { "truck", "trucks", "truckId" },
+        { "driver", "drivers", "driverId" } };
+    drops.computed = { { "trailerUnitNumber", FieldType::Text, "{trailer.unitNumber}", "Trailer" },
+        { "trailerType", FieldType::Text, "{trailer.type}", "Trailer type" },
+        { "truckUnitNumber", FieldType::Text, "{truck.unitNumber}", "Truck" },
+        { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" } };
+    drops.defaultSort = { "dropDate||DESC", "id||DESC" };
+    return drops;
+}
+
+} // namespace localserver

@@ -1,0 +1,173 @@
+#include "tables/RecordTableRoutes.h"
+
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
+
+namespace localserver {
+
+void RecordTableRoutes::registerOn(Api &api)
+{
+    api.get("parts/(\\d+)/log",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendPartLog(session, RecordRoutes::parseId(req.matches[1]), res);
+        });
+    api.del("drivers/(\\d+)/recurring-charges/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            removeRecurringCharge(
+                session, RecordRoutes::parseId(req.matches[1]), RecordRoutes::parseId(req.matches[2]), res);
+        });
+    api.get("drivers/(\\d+)/settlements/list",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendDriverSettlements(session, RecordRoutes::parseId(req.matches[1]), req, res);
+        });
+    api.get("locations/(\\d+)/trailer-pool",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendTrailerPool(session, RecordRoutes::parseId(req.matches[1]), res);
+        });
+    api.get("settlements/(\\d+)/orders",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendSettlementOrders(session, RecordRoutes::parseId(req.matches[1]), req, res);
+        });
+}
+
+void RecordTableRoutes::sendDriverSettlements(
+    const Session &session, std::int64_t driverId, const httplib::Request &req, httplib::Response &res)
+{
+    const ListScope drivers { &m_store.kinds().get("drivers"), session.tenantId, {}, 0 };
+    if (!driverId || !m_store.exists(drivers, driverId))
+        throw HttpError::notFound("No drivers record " + std::to_string(driverId) + ".");
+    ListRequest request = ListRequest::fromQuery(req);
+    // Whatever the filter asks, only this driver's settlements.
+    const nlohmann::json owner = { { "driverId", { { "$eq", std::to_string(driverId) } } } };
+    request.search = request.search.is_null()
+        ? owner
+        : nlohmann::json { { "$and", nlohmann::json::array({ owner, request.search }) } };
+    const ListScope scope { &m_store.kinds().get("settlements"), session.tenantId, {}, 0 };
+    res.body.clear();
+    m_store.lists().writeList(scope, request, m_companies.of(session.tenantId).list(), res.body);
+    res.status = 200;
+    res.set_header("Content-Type", "application/json");
+}
+
+void RecordTableRoutes::sendSettlementOrders(
+    const Session &session, std::int64_t settlementId, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string payText = req.get_param_value("payToOwnerValue");
+    double payToOwner = 0;
+    const auto [end, failure] = std::from_chars(payText.data(), payText.data() + payText.size(), payToOwner);
+    if (payText.empty() || failure != std::errc() || end != payText.data() + payText.size()
+        || !std::isfinite(payToOwner))
+        throw HttpError::badRequest("payToOwnerValue must be a number.");
+    const ListScope settlements { &m_store.kinds().get("settlements"), session.tenantId, {}, 0 };
+    if (!settlementId || !m_store.exists(settlements, settlementId))
+        throw HttpError::notFound("No settlements record " + std::to_string(settlementId) + ".");
+    const bool owner = req.get_param_value("isOwnerSettlement") == "true";
+
+    const ListScope movements { &m_store.kinds().get("settlement-movements"), session.tenantId, {}, 0 };
+    ListRequest request;
+    request.fields = { "id", "orderId", "loadNumber", "status", "invoicingCompany", "truck", "type",
+        "location", "locationEnd", "startDate", "endDate", "rate", "distance", "payUnit", "payMethodName",
+        "paycheck", "secondDriver" };
+    request.sort = { { "endDate", true }, { "id", true } };
+    nlohmann::json search = { { "settlementId", { { "$eq", settlementId } } } };
+    if (req.has_param("driverId")) {
+        const std::int64_t driver = RecordRoutes::parseId(req.get_param_value("driverId"));
+        search = { { "$and", nlohmann::json::array({ search, { { "driverId", { { "$eq", driver } } } } }) } };
+    }
+    request.search = search;
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto &row : queryRows(m_store, movements, request, m_companies.of(session.tenantId).list())) {
+        if (owner) {
+            const double gross
+                = row.value("payUnit", nlohmann::json()).is_number() ? row["payUnit"].get<double>() : 0.0;
+            row["paycheck"] = std::round(gross * payToOwner) / 100.0;
+        }
+        rows.push_back(std::move(row));
+    }
+    sendJson(res, 200, rows);
+}
+
+void RecordTableRoutes::sendPartLog(const Session &session, std::int64_t partId, httplib::Response &res)
+{
+    const ListScope parts { &m_store.kinds().get("parts"), session.tenantId, {}, 0 };
+    if (!partId || !m_store.exists(parts, partId))
+        throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
+    const ListScope log { &m_store.kinds().get("part-log"), session.tenantId, {}, 0 };
+    ListRequest request;
+    request.fields = { "date", "orderName", "quantity", "price", "activity", "orderId", "type" };
+    request.sort = { { "date", true }, { "id", true } };
+    request.search = { { "partId", { { "$eq", partId } } } };
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto &row : queryRows(m_store, log, request, m_companies.of(session.tenantId).list()))
+        rows.push_back(std::move(row));
+    sendJson(res, 200, rows);
+}
+
+void RecordTableRoutes::sendTrailerPool(
+    const Session &session, std::int64_t locationId, httplib::Response &res)
+{
+    const auto context = m_companies.of(session.tenantId).list();
+    const ListScope locations { &m_store.kinds().get("locations"), session.tenantId, {}, 0 };
+    if (!locationId || !m_store.exists(locations, locationId))
+        throw HttpError::notFound("No locations record " + std::to_string(locationId) + ".");
+    const ListScope drops { &m_store.kinds().get("trailer-drops"), session.tenantId, {}, 0 };
+    ListRequest request;
+    request.fields = { "trailerId", "locationId", "truckId", "driverId", "orderId", "dropDate", "dropUser",
+        "coordinator", "trailerUnitNumber", "trailerType", "truckUnitNumber", "driverName" };
+    request.sort = { { "dropDate", true }, { "id", true } };
+    const std::int64_t nowMs = m_clock.nowSeconds() * 1000;
+    constexpr std::int64_t dayMs = 24 * 60 * 60 * 1000;
+    // Newest first: a trailer's first row is where it stands now.
+    std::set<std::int64_t> placed;
+    std::vector<nlohmann::json> pool;
+    for (auto &drop : queryRows(m_store, drops, request, context)) {
+        const nlohmann::json trailer = drop.value("trailerId", nlohmann::json());
+        if (!trailer.is_number_integer() || !placed.insert(trailer.get<std::int64_t>()).second)
+            continue;
+        const nlohmann::json place = drop.value("locationId", nlohmann::json());
+        if (!place.is_number_integer() || place.get<std::int64_t>() != locationId)
+            continue;
+        const nlohmann::json date = drop.value("dropDate", nlohmann::json());
+        const auto droppedMs = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0)
+                                                : std::optional<std::int64_t>();
+        pool.push_back({ { "trailer", drop["trailerUnitNumber"] }, { "truck", drop["truckUnitNumber"] },
+            { "dropDate", date },
+            { "daysIdle",
+                droppedMs ? nlohmann::json(std::max<std::int64_t>(0, (nowMs - *droppedMs) / dayMs))
+                          : nlohmann::json() },
+            { "driver", drop["driverName"] }, { "coordinator", drop["coordinator"] },
+            { "dropUser", drop["dropUser"] }, { "orderId", drop["orderId"] },
+            { "trailerType", drop["trailerType"] }, { "trailerId", trailer }, { "truckId", drop["truckId"] },
+            { "driverId", drop["driverId"] } });
+    }
+    sendJson(res, 200, nlohmann::json(pool));
+}
+
+void RecordTableRoutes::removeRecurringCharge(
+    const Session &session, std::int64_t driverId, std::int64_t chargeId, httplib::Response &res)
+{
+    const ListScope charges { &m_store.kinds().get("driver-recurring-charges"), session.tenantId, {}, 0 };
+    const auto context = m_companies.of(session.tenantId).list();
+    const auto charge = chargeId ? m_store.read(charges, chargeId, context) : std::nullopt;
+    const auto owner = charge ? charge->value("driverId", nlohmann::json()) : nlohmann::json();
+    const bool ownedByDriver = (owner.is_number_integer() && owner.get<std::int64_t>() == driverId)
+        || (owner.is_string() && owner.get<std::string>() == std::to_string(driverId));
+    if (!driverId || !ownedByDriver)
+        throw HttpError::notFound("No recurring charge " + std::to_string(chargeId) + " of driver "
+            + std::to_string(driverId) + ".");
+    m_store.remove(charges, chargeId);
+    sendJson(res, 200, { { "id", chargeId } });
+}
+
+} // namespace localserver

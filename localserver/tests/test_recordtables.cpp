@@ -1,0 +1,147 @@
+#include "RecordTest.h"
+
+#include <set>
+
+namespace localserver::test {
+namespace {
+
+class RecordTables : public RecordTest
+{
+protected:
+    std::int64_t firstId(const std::string &path, const httplib::Params &query = {})
+    {
+        httplib::Params params = query;
+        params.emplace("fields", "id");
+        params.emplace("limit", "1");
+        const Reply list = get(path + "/list", params);
+        EXPECT_EQ(list.status, 200) << list.body;
+        return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
+    }
+
+    std::int64_t aisha()
+    {
+        const Reply list = get("drivers/list", { { "fields", "id,firstName" }, { "limit", "200" } });
+        for (const auto &item : list.json["items"])
+            if (item["firstName"] == "Aisha")
+                return item["id"].get<std::int64_t>();
+        ADD_FAILURE() << "no Aisha";
+        return 0;
+    }
+};
+
+TEST_F(RecordTables, PartLogNewestFirstWithBothOrderKinds)
+{
+    const std::int64_t part = firstId("parts", { { "sort", "id||ASC" } });
+    const Reply log = get("parts/" + std::to_string(part) + "/log");
+    ASSERT_EQ(log.status, 200) << log.body;
+    ASSERT_EQ(log.json.size(), 6u);
+    std::set<std::string> kinds;
+    std::string previous = "9999";
+    for (const auto &row : log.json) {
+        for (const char *key : { "date", "orderName", "quantity", "price", "activity", "orderId", "type" })
+            EXPECT_TRUE(row.contains(key)) << key;
+        kinds.insert(row["type"].get<std::string>());
+        EXPECT_LE(row["date"].get<std::string>(), previous);
+        previous = row["date"].get<std::string>();
+    }
+    EXPECT_EQ(kinds, (std::set<std::string> { "StockOrder", "WorkOrder" }));
+    EXPECT_EQ(get("parts/99999999/log").status, 404);
+}
+
+TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
+{
+    const std::int64_t driver = aisha();
+    const Reply charges = get("driver-recurring-charges/list",
+        { { "fields", "id,driverId" },
+            { "search", "{\"driverId\":{\"$eq\":" + std::to_string(driver) + "}}" } });
+    ASSERT_EQ(charges.status, 200) << charges.body;
+    ASSERT_GE(charges.json["items"].size(), 2u);
+    const std::string charge = std::to_string(charges.json["items"][0]["id"].get<std::int64_t>());
+    EXPECT_EQ(
+        send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
+    EXPECT_EQ(
+        send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
+    EXPECT_EQ(
+        send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 404);
+}
+
+TEST_F(RecordTables, DriverSettlementsAndTheMovementsTheyPay)
+{
+    const std::int64_t driver = aisha();
+    const Reply list = get("drivers/" + std::to_string(driver) + "/settlements/list",
+        { { "fields", "id,type,vendorId,invoicingCompanyId,pairedSettlementId,companyName" },
+            { "sort", "id||DESC" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    const auto &items = list.json["items"];
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(list.json["total"], 4);
+    EXPECT_EQ(items[0]["type"], "Owner");
+    EXPECT_EQ(items[0]["pairedSettlementId"], items[1]["id"]);
+    EXPECT_TRUE(items[1]["invoicingCompanyId"].is_number_integer());
+    EXPECT_EQ(get("drivers/99999999/settlements/list").status, 404);
+
+    const std::string paired = std::to_string(items[1]["id"].get<std::int64_t>());
+    const Reply own = get("settlements/" + paired + "/orders",
+        { { "isOwnerSettlement", "false" }, { "payToOwnerValue", "0" },
+            { "driverId", std::to_string(driver) } });
+    ASSERT_EQ(own.status, 200) << own.body;
+    ASSERT_EQ(own.json.size(), 2u);
+    EXPECT_EQ(own.json[0].size(), 17u);
+    const Reply owner = get("settlements/" + paired + "/orders",
+        { { "isOwnerSettlement", "true" }, { "payToOwnerValue", "12.5" } });
+    ASSERT_EQ(owner.status, 200) << owner.body;
+    ASSERT_EQ(owner.json.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_DOUBLE_EQ(
+            owner.json[i]["paycheck"].get<double>(), own.json[i]["payUnit"].get<double>() * 0.125);
+    for (const char *bad : { "", "1.23457e+06x", "abc" })
+        EXPECT_EQ(get("settlements/" + paired + "/orders",
+                      { { "isOwnerSettlement", "true" }, { "payToOwnerValue", bad } })
+                      .status,
+            400)
+            << bad;
+    EXPECT_EQ(get("settlements/99999999/orders", { { "payToOwnerValue", "0" } }).status, 404);
+}
+
+TEST_F(RecordTables, TrailerPoolHoldsTheTrailersLastDroppedThere)
+{
+    const auto locationNamed = [this](const std::string &name) {
+        return firstId("locations", { { "search", "{\"name\":{\"$eq\":\"" + name + "\"}}" } });
+    };
+    const std::int64_t chicago = locationNamed("Chicago Cross-Dock");
+    const std::int64_t peoria = locationNamed("Peoria Grain Terminal");
+    ASSERT_TRUE(chicago && peoria);
+    const auto unitsAt = [this](std::int64_t location) {
+        const Reply pool = get("locations/" + std::to_string(location) + "/trailer-pool");
+        EXPECT_EQ(pool.status, 200) << pool.body;
+        std::set<std::string> units;
+        for (const auto &row : pool.json) {
+            for (const char *key : { "trailer", "truck", "dropDate", "daysIdle", "driver", "coordinator",
+                     "dropUser", "orderId", "trailerType", "trailerId", "truckId", "driverId" })
+                EXPECT_TRUE(row.contains(key)) << key;
+            EXPECT_GE(row["daysIdle"].get<std::int64_t>(), 0);
+            EXPECT_TRUE(row["trailerId"].is_number_integer());
+            units.insert(row["trailer"].get<std::string>());
+        }
+        return units;
+    };
+    // 5304 was dropped at Chicago, then taken on to Peoria.
+    EXPECT_EQ(unitsAt(chicago), (std::set<std::string> { "5301", "5302", "5303" }));
+    EXPECT_EQ(unitsAt(peoria), (std::set<std::string> { "5304" }));
+
+    // A newer drop elsewhere takes the trailer out of the pool.
+    const Reply pool = get("locations/" + std::to_string(chicago) + "/trailer-pool");
+    const std::int64_t moved = pool.json[0]["trailerId"].get<std::int64_t>();
+    const std::string unit = pool.json[0]["trailer"].get<std::string>();
+    const Reply drop = send("POST", "trailer-drops",
+        { { "trailerId", moved }, { "locationId", peoria }, { "dropDate", "2026-12-01T08:00:00Z" } });
+    ASSERT_LT(drop.status, 300) << drop.body;
+    EXPECT_EQ(unitsAt(chicago).count(unit), 0u);
+    EXPECT_EQ(unitsAt(peoria).count(unit), 1u);
+
+    EXPECT_EQ(get("locations/99999999/trailer-pool").status, 404);
+    EXPECT_EQ(get("locations/" + std::to_string(chicago) + "/trailer-pool", {}, true).status, 404);
+}
+
+} // namespace
+} // namespace localserver::test
