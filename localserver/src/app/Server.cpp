@@ -13,6 +13,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
+#include "demo/DemoFleetRecords.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
@@ -40,6 +41,8 @@
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderRoutes.h"
+#include "trailers/FleetRecordRoutes.h"
+#include "trailers/TrailerRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
@@ -179,6 +182,8 @@ struct Server::Parts
         , movements(legs)
         , stops(legs)
         , eldPortal(accounts, cipher)
+        , trailerRoutes(store, companies, accounts)
+        , fleetRecords(store, companies, accounts)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -240,6 +245,8 @@ struct Server::Parts
     MovementRoutes movements;
     StopRoutes stops;
     EldPortalRoutes eldPortal;
+    TrailerRoutes trailerRoutes;
+    FleetRecordRoutes fleetRecords;
     Sinks sinks;
     int port = 0;
 };
@@ -267,6 +274,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
+    if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
+        log::info("demo trailers and fleet records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -381,6 +390,8 @@ Server::Server(const ServerOptions &options)
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
+    m->records.addExtension(m->trailerRoutes.extension());
+    m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());

@@ -8,7 +8,8 @@ std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
-             changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds })
+             changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds, trailerTabKinds,
+             fleetInventoryKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
@@ -18,6 +19,8 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         all.push_back(testGridKind());
     addOrderLegFields(all);
     addListFields(all);
+    addTrailerTabFields(all);
+    addFleetInventoryTabs(all);
     return all;
 }
 
