@@ -69,7 +69,8 @@ private Q_SLOTS:
     void inventory()
     {
         QFETCH(bool, driver);
-        const QString owner = driver ? idOf("drivers", "lastName", "Lopez") : idOf("trucks", "unitNumber", "101");
+        const QString owner
+            = driver ? idOf("drivers", "lastName", "Lopez") : idOf("trucks", "unitNumber", "101");
         const QString path = QStringLiteral("%1/%2/inventory").arg(driver ? "drivers" : "trucks", owner);
         std::unique_ptr<InventoryItemModel> item;
         if (driver) {
@@ -102,9 +103,9 @@ private Q_SLOTS:
         QVERIFY(id.toInt() > 0);
 
         // Read back, then a name too long for the service.
-        std::unique_ptr<InventoryItemModel> again(
-            driver ? static_cast<InventoryItemModel *>(new DriverInventoryModel)
-                   : static_cast<InventoryItemModel *>(new TruckInventoryModel));
+        std::unique_ptr<InventoryItemModel> again(driver
+                ? static_cast<InventoryItemModel *>(new DriverInventoryModel)
+                : static_cast<InventoryItemModel *>(new TruckInventoryModel));
         again->setProperty(driver ? "driverId" : "truckId", owner);
         QVERIFY(load(*again, id));
         QCOMPARE(again->name(), QStringLiteral("Tire chains"));
@@ -142,7 +143,8 @@ private Q_SLOTS:
         truckItem.setTruckId(owner);
         QVERIFY(load(truckItem, QStringLiteral("0")));
         truckItem.setName(QStringLiteral("Jack"));
-        server().armFault(QStringLiteral("trucks/%1/inventory").arg(owner), 201, 1, { { "body", QVariantMap() } });
+        server().armFault(
+            QStringLiteral("trucks/%1/inventory").arg(owner), 201, 1, { { "body", QVariantMap() } });
         QVERIFY(save(truckItem, &ok));
         QVERIFY(ok);
         QVERIFY(truckItem.isNew());
