@@ -2,6 +2,7 @@
 
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/ServiceProviderModel.h"
+#include "models/providers/TollProvidersModel.h"
 
 #include <QQmlEngine>
 
@@ -22,5 +23,14 @@ struct FactoringProvidersModelEnumsForeign
     Q_GADGET
     QML_FOREIGN(FactoringProvidersModel)
     QML_NAMED_ELEMENT(FactoringProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// TollProvider: the toll systems of transponders (TollProvider.IPass, ...).
+struct TollProvidersModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TollProvidersModel)
+    QML_NAMED_ELEMENT(TollProvider)
     QML_UNCREATABLE("Error: only enums")
 };

@@ -3,6 +3,12 @@
 #include "models/comments/CommentModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/files/BaseFileModel.h"
+#include "models/fleet/DriverInventoryModel.h"
+#include "models/fleet/TrailerEngineHourModel.h"
+#include "models/fleet/TrailerModel.h"
+#include "models/fleet/TransponderModel.h"
+#include "models/fleet/TruckInventoryModel.h"
+#include "models/fleet/TruckOdometerModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/orders/OrderBidsModel.h"
 #include "models/orders/OrderChargeModel.h"
@@ -81,7 +87,7 @@ const Entry entries[] = {
     { "driver_comments", makeOwned<CommentModel>, "drivers" },
     { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
     { "driver_groups" }, // DriverGroupsEditModel
-    { "driver_inventory" }, // DriverInventoryModel
+    { "driver_inventory", make<DriverInventoryModel> },
     { "driver_pay_method" }, // DriverPayMethodModel
     { "driver_pto" }, // DriverPtoModel
     { "driver_recurring_charges" }, // DriverRecurringChargeModel
@@ -136,20 +142,20 @@ const Entry entries[] = {
     { "tolls" }, // TollModel
     { "trailer_charges" }, // TrailerChargeModel
     { "trailer_comments", makeOwned<CommentModel>, "trailers" },
-    { "trailer_engine_hours" }, // TrailerEngineHourModel
+    { "trailer_engine_hours", make<TrailerEngineHourModel> },
     { "trailer_files", makeOwned<BaseFileModel>, "trailers" },
     { "trailer_inspections" }, // TrailerInspectionModel
     { "trailer_recurring_charges" }, // TrailerRecurringChargeModel
-    { "trailers" }, // TrailerModel
+    { "trailers", make<TrailerModel> },
     { "transition_orders" }, // TransitionOrderModel
-    { "transponders" }, // TransponderModel
+    { "transponders", make<TransponderModel> },
     { "truck_charges" }, // TruckChargeModel
     { "truck_comments", makeOwned<CommentModel>, "trucks" },
     { "truck_files", makeOwned<BaseFileModel>, "trucks" },
     { "truck_groups" }, // TruckGroupsEditModel
     { "truck_inspections" }, // TruckInspectionModel
-    { "truck_inventory" }, // TruckInventoryModel
-    { "truck_odometers" }, // TruckOdometerModel
+    { "truck_inventory", make<TruckInventoryModel> },
+    { "truck_odometers", make<TruckOdometerModel> },
     { "truck_recurring_charges" }, // TruckRecurringChargeModel
     { "trucks" }, // TruckModel
     { "user_charges" }, // UserChargeModel

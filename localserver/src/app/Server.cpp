@@ -13,6 +13,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
+#include "demo/DemoFleetRecords.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecordTables.h"
@@ -43,6 +44,8 @@
 #include "mail/EmailRoutes.h"
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
+#include "trailers/FleetRecordRoutes.h"
+#include "trailers/TrailerRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
@@ -190,6 +193,8 @@ struct Server::Parts
         , stops(legs)
         , dispatch(legs)
         , eldPortal(accounts, cipher)
+        , trailerRoutes(store, companies, accounts)
+        , fleetRecords(store, companies, accounts)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -256,6 +261,8 @@ struct Server::Parts
     StopRoutes stops;
     DispatchRoutes dispatch;
     EldPortalRoutes eldPortal;
+    TrailerRoutes trailerRoutes;
+    FleetRecordRoutes fleetRecords;
     Sinks sinks;
     int port = 0;
 };
@@ -285,6 +292,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
+    if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
+        log::info("demo trailers and fleet records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -407,6 +416,8 @@ Server::Server(const ServerOptions &options)
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
+    m->records.addExtension(m->trailerRoutes.extension());
+    m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
     m->store.onRemove(m->documentTypes.removeHook());

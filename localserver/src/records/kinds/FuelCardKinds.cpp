@@ -21,7 +21,7 @@ std::vector<RecordKind> fuelCardKinds()
 
     RecordKind transponders;
     transponders.path = "transponders";
-    transponders.fields = { indexed(required(text("transponderNumber", "Transponder"))),
+    transponders.fields = { indexed(required(text("transponderNumber", "Transponder"))), text("provider", "Provider"),
         indexed(field("truckId", FieldType::Integer, "Truck")),
         indexed(field("driverId", FieldType::Integer, "Driver")),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };

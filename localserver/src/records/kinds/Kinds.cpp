@@ -8,7 +8,8 @@ std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
-             changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds })
+             changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds, trailerTabKinds,
+             fleetInventoryKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
@@ -21,6 +22,8 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addMovementRouteFields(all);
     addDispatchFields(all);
     addListFields(all);
+    addTrailerTabFields(all);
+    addFleetInventoryTabs(all);
     return all;
 }
 

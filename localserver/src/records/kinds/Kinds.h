@@ -20,6 +20,8 @@ std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
 std::vector<RecordKind> shopKinds();       // parts by warehouse and category
 std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jobs
+std::vector<RecordKind> trailerTabKinds();     // trailer dimensions, inspections and engine hours
+std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and trucks, odometer readings
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
@@ -30,6 +32,11 @@ void addOrderLegFields(std::vector<RecordKind> &kinds);
 void addMovementRouteFields(std::vector<RecordKind> &kinds);
 // What dispatching an order records on its stops and trucks.
 void addDispatchFields(std::vector<RecordKind> &kinds);
+// The trailer's own names on the kinds its tabs list (its charges,
+// maintenance, claims and accidents).
+void addTrailerTabFields(std::vector<RecordKind> &kinds);
+// The inventory and odometer tabs of drivers and trucks.
+void addFleetInventoryTabs(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

@@ -1,0 +1,5 @@
+#include "DriverInventoryModel.h"
+
+DriverInventoryModel::DriverInventoryModel(QObject *parent)
+    : InventoryItemModel(QStringLiteral("drivers"), QStringLiteral("driverId"), parent)
+{ }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tools/db/ForeignKey.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// Small pieces the fleet record models share: a one-shot request, the first
+// row of a reply and the record-key rule of their owner and id properties.
+namespace fleet {
+
+// A request without parent that deletes itself once it has reported.
+inline HttpRequest *newRequest()
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    return request;
+}
+
+inline QVariantMap firstRow(const HttpResult &result)
+{
+    return result.parser ? result.parser->first() : QVariantMap();
+}
+
+// A member of a reply row, flat ("truck.unitNumber") or nested.
+inline QVariant member(const QVariantMap &row, const QString &path)
+{
+    const auto flat = row.constFind(path);
+    if (flat != row.constEnd())
+        return flat.value();
+    const qsizetype dot = path.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {};
+    const QVariant head = row.value(path.left(dot));
+    return head.typeId() == QMetaType::QVariantMap ? member(head.toMap(), path.mid(dot + 1)) : QVariant();
+}
+
+// A reply's id value as a record key text: empty for 0, missing or no number.
+inline QString keyText(const QVariant &value)
+{
+    bool ok = false;
+    const uint number = value.toUInt(&ok);
+    return ok && number != 0 ? QString::number(number) : QString();
+}
+
+// Stores `text` under the record-key rule; true when the key changed.
+inline bool assignKey(DB::ForeignKey &key, const QString &text)
+{
+    const DB::ForeignKey next(text);
+    if (key == next)
+        return false;
+    key = next;
+    return true;
+}
+
+} // namespace fleet

@@ -1,0 +1,170 @@
+#include "TrailerModel.h"
+
+#include "FleetReplies.h"
+#include "models/tables/HttpTableListModel.h"
+#include "models/tables/TableFilterModel.h"
+
+#include <QSaveFile>
+
+// The actions of the trailer page's tabs on single rows: deleting a
+// sub-record, linking and unlinking claims and accidents, an inspection's
+// file, charges from recurring charges and the filter of the trailer's orders.
+
+void TrailerModel::runAction(
+    const QByteArray &method, const QString &path, const QList<TableModel *> &reload, bool queued)
+{
+    HttpRequest *request = fleet::newRequest();
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, reload](const HttpResult &result) {
+            if (!result.isSuccess()) {
+                Q_EMIT error(result.errorText, TextNormal);
+                return;
+            }
+            for (TableModel *table : reload)
+                if (table)
+                    table->select();
+        },
+        queued ? Qt::QueuedConnection : Qt::AutoConnection);
+    if (method == "POST")
+        request->post(path, HttpParams(), 0);
+    else
+        request->deleteResource(path);
+}
+
+// Every action names a record: an empty id or "0" sends nothing, also for the
+// links, whose POST on the bare collection would create a record.
+#define TRAILER_REQUIRE_KEY(id)                                                                              \
+    if (!DB::ForeignKey(id).isValid() || !DB::ForeignKey(itemId()).isValid())                                \
+        return;
+
+void TrailerModel::deleteMaintenance(QString maintenanceId)
+{
+    if (!DB::ForeignKey(maintenanceId).isValid())
+        return;
+    runAction("DELETE", QStringLiteral("maintenances/%1").arg(maintenanceId), { m_maintenanceModel }, true);
+}
+
+void TrailerModel::deleteInspection(QString id)
+{
+    TRAILER_REQUIRE_KEY(id)
+    runAction("DELETE", QStringLiteral("trailers/%1/inspections/%2").arg(itemId(), id),
+        { m_inspectionsModel }, true);
+}
+
+void TrailerModel::deleteEngineHours(QString id)
+{
+    TRAILER_REQUIRE_KEY(id)
+    runAction("DELETE", QStringLiteral("trailers/%1/engine-hours/%2").arg(itemId(), id),
+        { m_engineHoursModel }, true);
+}
+
+void TrailerModel::addClaim(QString claimId)
+{
+    TRAILER_REQUIRE_KEY(claimId)
+    runAction(
+        "POST", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), claimId), { m_claimsModel }, false);
+}
+
+void TrailerModel::deleteClaim(QString claimId)
+{
+    TRAILER_REQUIRE_KEY(claimId)
+    runAction(
+        "DELETE", QStringLiteral("trailers/%1/claims/%2").arg(itemId(), claimId), { m_claimsModel }, false);
+}
+
+void TrailerModel::addAccident(QString accidentId)
+{
+    TRAILER_REQUIRE_KEY(accidentId)
+    runAction("POST", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), accidentId),
+        { m_accidentsModel }, false);
+}
+
+void TrailerModel::deleteAccident(QString accidentId)
+{
+    TRAILER_REQUIRE_KEY(accidentId)
+    runAction("DELETE", QStringLiteral("trailers/%1/accidents/%2").arg(itemId(), accidentId),
+        { m_accidentsModel }, false);
+}
+
+void TrailerModel::deleteRecurringCharge(QString id)
+{
+    TRAILER_REQUIRE_KEY(id)
+    // The charges made from it go too; a searched charges list keeps its rows.
+    QList<TableModel *> reload { m_recurringChargesModel };
+    if (m_chargesModel->filter().isEmpty())
+        reload.append(m_chargesModel);
+    runAction("DELETE", QStringLiteral("trailers/%1/recurring-charges/%2").arg(itemId(), id), reload, true);
+}
+
+void TrailerModel::deleteCharge(QString id)
+{
+    TRAILER_REQUIRE_KEY(id)
+    runAction("DELETE", QStringLiteral("trailers/%1/charges/%2").arg(itemId(), id), { m_chargesModel }, true);
+}
+
+#undef TRAILER_REQUIRE_KEY
+
+void TrailerModel::createRecurringCharges()
+{
+    if (!DB::ForeignKey(itemId()).isValid())
+        return;
+    HttpRequest *request = fleet::newRequest();
+    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
+        if (result.isSuccess())
+            m_chargesModel->select();
+    });
+    request->post(
+        QStringLiteral("trailers/%1/recurring-charges/create-charges").arg(itemId()), HttpParams(), 0);
+}
+
+void TrailerModel::fetchInspection(const QString &id, std::function<void(const HttpResult &)> done)
+{
+    HttpRequest *request = fleet::newRequest();
+    connect(request, &HttpRequest::finished, this,
+        [done = std::move(done)](const HttpResult &result) { done(result); });
+    request->getMedia(QStringLiteral("trailers/%1/inspections/%2/file").arg(itemId(), id), false);
+}
+
+void TrailerModel::downloadInspection(QString id, QString fileName)
+{
+    fetchInspection(id, [this, fileName](const HttpResult &result) {
+        if (!result.isSuccess()) {
+            Q_EMIT error(result.errorText, TextNormal);
+            return;
+        }
+        if (result.file.content.isEmpty()) {
+            Q_EMIT error(tr("The inspection's file is empty."), TextNormal);
+            return;
+        }
+        // Written aside and moved into place, so a failed write leaves no
+        // partial file behind.
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(result.file.content) != result.file.content.size()
+            || !file.commit())
+            Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
+    });
+}
+
+void TrailerModel::viewInspection(QString id, QString fileName)
+{
+    setViewEnabled(false);
+    Q_EMIT fileLoadingStarted(fileName);
+    fetchInspection(id, [this](const HttpResult &result) {
+        if (!result.isSuccess())
+            Q_EMIT error(result.errorText, TextNormal);
+        else
+            Q_EMIT showFile(result.file.content, result.file.fileName);
+        setViewEnabled(true);
+    });
+}
+
+QString TrailerModel::inspectionFileName(int row)
+{
+    return m_inspectionsModel->cellData(row, QStringLiteral("fileName")).toString();
+}
+
+TableFilterModel *TrailerModel::ordersFilterModel()
+{
+    return new TableFilterModel({ { QStringLiteral("TrailerID"), itemId() } });
+}

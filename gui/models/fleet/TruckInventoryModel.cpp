@@ -1,0 +1,5 @@
+#include "TruckInventoryModel.h"
+
+TruckInventoryModel::TruckInventoryModel(QObject *parent)
+    : InventoryItemModel(QStringLiteral("trucks"), QStringLiteral("truckId"), parent)
+{ }

@@ -1,0 +1,219 @@
+#include "demo/DemoFleetRecords.h"
+
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+#include <cstdlib>
+
+namespace localserver {
+namespace {
+
+const char *const demoReport
+    = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
+      "%%EOF\n";
+
+class Fleet
+{
+public:
+    Fleet(RecordStore &store, CompanyContext &companies, const char *tenant)
+        : m_store(store)
+        , m_tenant(tenant)
+        , m_values(companies.of(tenant))
+    { }
+
+    ListScope scope(const std::string &path) const { return { m_store.kinds().find(path), m_tenant, {}, 0 }; }
+    ListScope owned(const std::string &path, const std::string &owner, std::int64_t ownerId) const
+    {
+        return { m_store.kinds().findOwned(m_store.kinds().get(owner), path), m_tenant, owner, ownerId };
+    }
+    std::int64_t add(const ListScope &scope, const nlohmann::json &body)
+    {
+        return m_store.create(scope, body, m_values.list());
+    }
+    void update(const std::string &path, std::int64_t id, const nlohmann::json &body)
+    {
+        m_store.update(scope(path), id, body, m_values.list());
+    }
+    nlohmann::json read(const std::string &path, std::int64_t id)
+    {
+        const auto record = m_store.read(scope(path), id, m_values.list());
+        return record ? *record : nlohmann::json();
+    }
+    // The first record whose column holds the value; 0 when none.
+    std::int64_t find(const std::string &path, const std::string &column, const std::string &value)
+    {
+        const RecordKind *kind = m_store.kinds().find(path);
+        auto statement = m_store.database().prepare("SELECT id FROM \"" + kind->table()
+            + "\" WHERE tenant_id = ?1 AND CAST(\"" + column + "\" AS TEXT) = ?2 ORDER BY id LIMIT 1");
+        statement.bind(1, m_tenant);
+        statement.bind(2, value);
+        return statement.step() ? statement.integer(0) : 0;
+    }
+    std::string day(int offset) const
+    {
+        const std::string &t = m_values.today;
+        const std::int64_t today = datetime::daysFromCivil(std::atoi(t.substr(0, 4).c_str()),
+            unsigned(std::atoi(t.substr(5, 2).c_str())), unsigned(std::atoi(t.substr(8, 2).c_str())));
+        return datetime::civilFromDays(today + offset);
+    }
+    RecordStore &store() { return m_store; }
+    const std::string &tenant() const { return m_tenant; }
+
+    // A trailer by unit number with its dimension record.
+    std::int64_t trailer(const std::string &unit, nlohmann::json fields, const nlohmann::json &dimension)
+    {
+        std::int64_t id = find("trailers", "unitNumber", unit);
+        fields["unitNumber"] = unit;
+        if (id)
+            update("trailers", id, fields);
+        else
+            id = add(scope("trailers"), fields);
+        nlohmann::json size = dimension;
+        size["trailerId"] = id;
+        update("trailers", id, { { "dimensionId", add(scope("trailer-dimensions"), size) } });
+        return id;
+    }
+
+private:
+    RecordStore &m_store;
+    std::string m_tenant;
+    CompanyContext::Values m_values;
+};
+
+nlohmann::json reeferSize()
+{
+    return { { "insideCargoLength", 630 }, { "insideCargoWidth", 98 }, { "insideCargoHeight", 105 },
+        { "rearDoorWidth", 96 }, { "rearDoorHeight", 104 }, { "weightCapacity", 44000 },
+        { "rearDoorType", "Swing" }, { "airRide", true }, { "loadBars", true } };
+}
+
+nlohmann::json vanSize()
+{
+    return { { "insideCargoLength", 632 }, { "insideCargoWidth", 101 }, { "insideCargoHeight", 110 },
+        { "rearDoorWidth", 99 }, { "rearDoorHeight", 108 }, { "weightCapacity", 45000 },
+        { "rearDoorType", "RollUp" }, { "dockHigh", true }, { "straps", true } };
+}
+
+void northwind(Fleet &f)
+{
+    const std::int64_t maria = f.find("drivers", "lastName", "Lopez");
+    const std::int64_t t5301 = f.trailer("5301",
+        { { "type", "R" }, { "year", 2021 }, { "plate", "P5301" }, { "plateState", "IL" },
+            { "expirationDate", f.day(200) }, { "temperatureMin", "-10" }, { "temperatureMax", "40" },
+            { "weight", 15000 } },
+        reeferSize());
+    const std::int64_t t5302 = f.trailer("5302",
+        { { "type", "DV" }, { "year", 2019 }, { "plate", "P5302" }, { "plateState", "IL" },
+            { "expirationDate", f.day(300) }, { "weight", 14000 } },
+        vanSize());
+    const std::int64_t t5303 = f.trailer("5303",
+        { { "type", "F" }, { "year", 2020 }, { "plate", "P5303" }, { "plateState", "IN" },
+            { "expirationDate", f.day(150) }, { "weight", 10500 } },
+        { { "insideCargoLength", 636 }, { "insideCargoWidth", 102 }, { "weightCapacity", 48000 },
+            { "straps", true }, { "platedTrailer", true } });
+    // An old dry van in the yard whose plate runs out within days.
+    const std::int64_t t5304 = f.trailer("5304",
+        { { "type", "DV" }, { "year", 2012 }, { "plate", "P5304" }, { "plateState", "WI" },
+            { "expirationDate", f.day(5) }, { "weight", 14500 } },
+        vanSize());
+    const std::int64_t yard = f.find("locations", "name", "Chicago Cross-Dock");
+    const std::int64_t t5305 = f.trailer("5305",
+        { { "type", "R" }, { "year", 2023 }, { "plate", "P5305" }, { "plateState", "IL" },
+            { "expirationDate", f.day(400) },
+            { "locationId", yard ? nlohmann::json(yard) : nlohmann::json() }, { "weight", 15200 } },
+        reeferSize());
+    (void)t5305;
+
+    // Trucks 101 to 103 pull the first three; truck 101 is Maria's.
+    const char *units[] = { "101", "102", "103" };
+    const std::int64_t pulled[] = { t5301, t5302, t5303 };
+    for (int i = 0; i < 3; ++i)
+        if (const std::int64_t truck = f.find("trucks", "unitNumber", units[i])) {
+            nlohmann::json fields = { { "trailerId", pulled[i] } };
+            if (i == 0 && maria && f.read("trucks", truck).value("driverId", nlohmann::json()).is_null())
+                fields["driverId"] = maria;
+            f.update("trucks", truck, fields);
+        }
+    // An order on its way holds 5302.
+    for (const char *status : { "InProgress", "In Progress", "In transit" })
+        if (const std::int64_t order = f.find("orders", "status", status)) {
+            f.update("orders", order, { { "trailerId", t5302 } });
+            break;
+        }
+
+    f.add(f.owned("engine-hours", "trailers", t5301),
+        { { "date", f.day(-30) + "T08:00:00Z" }, { "engineHours", 4120 } });
+    f.add(f.owned("engine-hours", "trailers", t5301),
+        { { "date", f.day(-2) + "T08:00:00Z" }, { "engineHours", 4385 } });
+    const std::int64_t inspection = f.add(f.owned("inspections", "trailers", t5301),
+        { { "date", f.day(-12) + "T14:30:00Z" }, { "type", "Annual" }, { "fileName", "inspection-5301.pdf" },
+            { "serviceHours", "4200" }, { "comments", "Passed; reefer unit serviced" } });
+    auto report = f.store().database().prepare("UPDATE \""
+        + f.owned("inspections", "trailers", t5301).kind->table()
+        + "\" SET \"fileContent\" = ?1, \"fileType\" = 'application/pdf' WHERE tenant_id = ?2 AND id = ?3");
+    report.bind(1, demoReport).bind(2, f.tenant()).bind(3, inspection);
+    report.run();
+
+    f.add(f.scope("maintenances"),
+        { { "dateFrom", f.day(-20) + "T09:00:00Z" }, { "dateTo", f.day(-19) + "T17:00:00Z" },
+            { "invoiceNumber", "MT-5301-1" }, { "amount", 845.5 },
+            { "description", "Reefer unit belt and filters" }, { "trailerId", t5301 } });
+    f.add(f.scope("maintenances"),
+        { { "dateFrom", f.day(-60) + "T09:00:00Z" }, { "invoiceNumber", "MT-5304-1" }, { "amount", 310 },
+            { "description", "Brake adjustment" }, { "trailerId", t5304 } });
+    f.add(f.scope("claims"),
+        { { "caseNumber", "CL-5302" }, { "dateOfLost", f.day(-40) + "T11:00:00Z" }, { "trailerId", t5302 } });
+    f.add(f.scope("accidents"),
+        { { "caseNumber", "AC-5303" }, { "dateOfLost", f.day(-75) + "T16:20:00Z" }, { "trailerId", t5303 } });
+
+    if (maria) {
+        f.add(f.owned("inventory", "drivers", maria),
+            { { "date", f.day(-90) }, { "name", "Fuel card holder" }, { "quantity", 1 } });
+        f.add(f.owned("inventory", "drivers", maria),
+            { { "date", f.day(-90) }, { "name", "Safety vest" }, { "quantity", 2 },
+                { "comments", "Size L" } });
+    }
+    if (const std::int64_t truck = f.find("trucks", "unitNumber", "101")) {
+        f.add(f.owned("inventory", "trucks", truck),
+            { { "date", f.day(-45) }, { "name", "Fire extinguisher" }, { "quantity", 1 } });
+        f.add(f.owned("inventory", "trucks", truck),
+            { { "date", f.day(-45) }, { "name", "Load straps" }, { "quantity", 10 } });
+    }
+
+    // The transponders' toll systems; one from before E-ZPass tags stopped being issued.
+    const std::pair<const char *, const char *> providers[] = { { "EZ-000118", "IPass" },
+        { "EZ-000119", "PrePass" }, { "EZ-000120", "EZPass" }, { "EZ-000121", "IPass" } };
+    for (const auto &[number, provider] : providers)
+        if (const std::int64_t id = f.find("transponders", "transponderNumber", number))
+            f.update("transponders", id, { { "provider", provider } });
+}
+
+void blueCanyon(Fleet &f)
+{
+    f.trailer("8801", { { "type", "DV" }, { "year", 2020 }, { "expirationDate", f.day(250) } }, vanSize());
+}
+
+} // namespace
+
+bool DemoFleetRecords::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-fleet-records'").step())
+            return;
+        Fleet north(store, companies, "northwind");
+        northwind(north);
+        Fleet blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-fleet-records', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

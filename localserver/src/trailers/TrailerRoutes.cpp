@@ -1,0 +1,318 @@
+#include "trailers/TrailerRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/ListRequest.h"
+#include "trailers/FleetRights.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+constexpr std::array<std::string_view, 73> trailerTypes { "AC", "BT", "CN", "C", "CI", "CR", "CV", "DD", "LA",
+    "DT", "F", "FA", "FN", "F2", "FZ", "FH", "MX", "FD", "FO", "FC", "FS", "FT", "FM", "FR", "HB", "IR", "LB",
+    "LR", "LO", "MV", "NU", "PO", "R", "RA", "R2", "RZ", "RN", "RL", "RV", "RP", "RM", "RG", "SD", "SR", "SN",
+    "SB", "ST", "SDB", "TA", "TN", "TS", "TT", "DV", "VA", "VW", "VS", "V2", "VZ", "VH", "VI", "VN", "VG",
+    "VL", "OT", "VF", "VT", "VR", "VP", "VB", "V3", "VV", "VC", "VM" };
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The request body must be a JSON object.");
+    return *value;
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+// A whole number sent as a number or as its text; null for empty text.
+nlohmann::json wholeNumber(const nlohmann::json &value, const char *member)
+{
+    if (value.is_null() || value.is_number_integer())
+        return value;
+    if (value.is_string()) {
+        const std::string text = value.get<std::string>();
+        if (text.empty())
+            return nullptr;
+        if (text.find_first_not_of("0123456789") == std::string::npos && text.size() < 10)
+            return std::stoll(text);
+    }
+    throw HttpError::badRequest(std::string("\"") + member + "\" must be a whole number.");
+}
+
+// The members of the dimension object the trailer's record keeps.
+constexpr const char *dimensionMembers[] = { "insideCargoLength", "insideCargoWidth", "insideCargoHeight",
+    "rearDoorWidth", "rearDoorHeight", "weightCapacity", "rearDoorType", "platedTrailer", "airRide",
+    "dockHigh", "liftGate", "loadBars", "palletJacks", "straps" };
+
+} // namespace
+
+bool TrailerRoutes::isTrailerType(const std::string &code)
+{
+    return std::find(trailerTypes.begin(), trailerTypes.end(), code) != trailerTypes.end();
+}
+
+RecordRoutes::Extension TrailerRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (!kind.owned && kind.path == "trailers")
+            return trailers(session, target, req, res);
+        if (kind.owned && target.scope.ownerKind == "trailers")
+            return tabs(session, target, req, res);
+        return false;
+    };
+}
+
+nlohmann::json TrailerRoutes::trailer(const ListScope &scope, std::int64_t id)
+{
+    const auto record = m_store.read(scope, id, m_companies.of(scope.tenantId).list(), { "dimension" });
+    if (!record)
+        throw HttpError::notFound("No trailers record " + std::to_string(id) + ".");
+    return *record;
+}
+
+nlohmann::json TrailerRoutes::document(const ListScope &scope, std::int64_t id)
+{
+    nlohmann::json record = trailer(scope, id);
+    if (!record["dimension"].is_object())
+        record["dimension"] = nlohmann::json::object();
+    // The truck pulling the trailer, and that truck's driver.
+    const RecordKind *trucks = m_store.kinds().find("trucks");
+    ListRequest request;
+    request.search = { { "trailerId", { { "$eq", id } } } };
+    request.limit = 1;
+    const ListScope truckScope { trucks, scope.tenantId, {}, 0 };
+    const auto context = m_companies.of(scope.tenantId).list();
+    std::string items;
+    m_store.lists().writeItems(truckScope, request, context, items);
+    const nlohmann::json found = nlohmann::json::parse(items, nullptr, false);
+    nlohmann::json truck = nullptr;
+    nlohmann::json driver = nullptr;
+    if (found.is_array() && !found.empty()) {
+        truck = found[0];
+        const std::int64_t driverId = idOf(truck.value("driverId", nlohmann::json()));
+        if (driverId) {
+            const auto person
+                = m_store.read({ m_store.kinds().find("drivers"), scope.tenantId, {}, 0 }, driverId, context);
+            if (person)
+                driver = person->value("fullName", nlohmann::json());
+        }
+    }
+    record["truck"] = truck;
+    record["extraData"] = { { "driver", driver } };
+    return record;
+}
+
+bool TrailerRoutes::trailers(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    if (rest.empty()) {
+        if (method != "POST")
+            return false;
+        fleetright::require(m_accounts, session, fleetright::trailerAdd, "add trailers");
+        write(session, target, 0, req, res);
+        return true;
+    }
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    if (!id)
+        return false;
+    if (rest.size() == 1) {
+        if (method == "GET") {
+            sendJson(res, 200, document(target.scope, id));
+            return true;
+        }
+        if (method == "PUT" || method == "PATCH") {
+            fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
+            write(session, target, id, req, res);
+            return true;
+        }
+        if (method == "DELETE")
+            fleetright::require(m_accounts, session, fleetright::trailerDelete, "delete trailers");
+        return false;
+    }
+    const std::string &tab = rest[1];
+    if (tab != "maintenance" && tab != "claims" && tab != "accidents")
+        return false;
+    trailer(target.scope, id);
+    const std::string kind = tab == "maintenance" ? "maintenances" : tab;
+    if (rest.size() == 3 && rest[2] == "list" && method == "GET") {
+        listNaming(target.scope, id, kind, req, res);
+        return true;
+    }
+    if (rest.size() == 3 && tab != "maintenance" && (method == "POST" || method == "DELETE")) {
+        fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
+        link(target.scope, id, kind, rest[2], method == "POST", res);
+        return true;
+    }
+    return false;
+}
+
+void TrailerRoutes::listNaming(const ListScope &trailers, std::int64_t trailerId, const std::string &kind,
+    const httplib::Request &req, httplib::Response &res)
+{
+    ListRequest request = ListRequest::fromQuery(req);
+    const nlohmann::json mine = { { "trailerId", { { "$eq", trailerId } } } };
+    request.search
+        = request.search.is_null() ? mine : nlohmann::json { { "$and", { request.search, mine } } };
+    res.body.clear();
+    m_store.lists().writeList({ m_store.kinds().find(kind), trailers.tenantId, {}, 0 }, request,
+        m_companies.of(trailers.tenantId).list(), res.body);
+    res.status = 200;
+    res.set_header("Content-Type", "application/json");
+}
+
+void TrailerRoutes::link(const ListScope &trailers, std::int64_t trailerId, const std::string &kind,
+    const std::string &id, bool on, httplib::Response &res)
+{
+    const ListScope scope { m_store.kinds().find(kind), trailers.tenantId, {}, 0 };
+    const std::int64_t recordId = RecordRoutes::parseId(id);
+    const auto context = m_companies.of(trailers.tenantId).list();
+    const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
+    if (!record)
+        throw HttpError::notFound("No " + kind + " record " + id + ".");
+    if (!on && idOf(record->value("trailerId", nlohmann::json())) != trailerId)
+        throw HttpError::notFound("The " + kind + " record " + id + " is not on this trailer.");
+    m_store.transaction([&] {
+        m_store.update(
+            scope, recordId, { { "trailerId", on ? nlohmann::json(trailerId) : nlohmann::json() } }, context);
+    });
+    sendJson(res, 200, *m_store.read(scope, recordId, context));
+}
+
+void TrailerRoutes::write(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    nlohmann::json body = bodyOf(req);
+    const nlohmann::json stored = id ? trailer(target.scope, id) : nlohmann::json();
+    if (body.contains("type") && !body["type"].is_null()) {
+        if (!body["type"].is_string())
+            throw HttpError::badRequest("\"type\" must be a trailer type code.");
+        const std::string type = body["type"].get<std::string>();
+        if (!type.empty() && !isTrailerType(type))
+            throw HttpError::badRequest("\"" + type + "\" is no trailer type.");
+    }
+    for (const char *member : { "year", "weight" })
+        if (body.contains(member))
+            body[member] = wholeNumber(body[member], member);
+    nlohmann::json dimension = body.value("dimension", nlohmann::json());
+    body.erase("dimension");
+    // Read-only parts of the document a client may send back.
+    for (const char *member : { "id", "truck", "extraData", "dimensionId", "length", "width", "height" })
+        body.erase(member);
+    if (!dimension.is_null() && !dimension.is_object())
+        throw HttpError::badRequest("\"dimension\" must be an object.");
+    std::int64_t dimensionId = stored.is_object() ? idOf(stored.value("dimensionId", nlohmann::json())) : 0;
+    nlohmann::json dimensionBody = nlohmann::json::object();
+    if (dimension.is_object()) {
+        if (dimension.contains("rearDoorType") && !dimension["rearDoorType"].is_null()) {
+            const auto &door = dimension["rearDoorType"];
+            if (!door.is_string() || (door != "" && door != "Swing" && door != "RollUp"))
+                throw HttpError::badRequest("\"rearDoorType\" must be empty, \"Swing\" or \"RollUp\".");
+        }
+        if (dimension.contains("id") && !dimension["id"].is_null()) {
+            const std::int64_t sent = idOf(dimension["id"]);
+            if (!sent || sent != dimensionId)
+                throw HttpError::badRequest(
+                    "The dimension " + dimension["id"].dump() + " is not this trailer's.");
+        }
+        for (const char *member : dimensionMembers)
+            if (dimension.contains(member))
+                dimensionBody[member] = dimension[member];
+    }
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    const ListScope dimensions { m_store.kinds().find("trailer-dimensions"), target.scope.tenantId, {}, 0 };
+    std::int64_t saved = id;
+    m_store.transaction([&] {
+        if (saved)
+            m_store.update(target.scope, saved, body, context, &target.author);
+        else
+            saved = m_store.create(target.scope, body, context, &target.author);
+        dimensionBody["trailerId"] = saved;
+        if (dimensionId) {
+            m_store.update(dimensions, dimensionId, dimensionBody, context);
+        } else {
+            dimensionId = m_store.create(dimensions, dimensionBody, context);
+            m_store.update(target.scope, saved, { { "dimensionId", dimensionId } }, context);
+        }
+    });
+    (void)session;
+    sendJson(res, id ? 200 : 201, document(target.scope, saved));
+}
+
+bool TrailerRoutes::tabs(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordKind &kind = *target.scope.kind;
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    const bool read = method == "GET" || method == "HEAD";
+    if (kind.path == "inspections" && rest.size() == 2 && rest[1] == "file" && read) {
+        const std::int64_t id = RecordRoutes::parseId(rest[0]);
+        const auto context = m_companies.of(target.scope.tenantId).list();
+        const auto record = id ? m_store.read(target.scope, id, context) : std::nullopt;
+        if (!record)
+            throw HttpError::notFound("No inspections record " + rest[0] + ".");
+        // The report is kept with the record and never listed.
+        auto statement = m_store.database().prepare("SELECT \"fileContent\", \"fileType\" FROM \""
+            + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+        statement.bind(1, target.scope.tenantId);
+        statement.bind(2, id);
+        std::string content, type;
+        if (statement.step()) {
+            content = statement.text(0);
+            type = statement.text(1);
+        }
+        if (content.empty())
+            throw HttpError::notFound("The inspection " + rest[0] + " has no file.");
+        const std::string name = record->value("fileName", nlohmann::json("inspection.pdf")).is_string()
+            ? record->value("fileName", std::string("inspection.pdf"))
+            : std::string("inspection.pdf");
+        res.status = 200;
+        res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
+        res.set_content(content, type.empty() ? "application/pdf" : type.c_str());
+        return true;
+    }
+    if (kind.path == "recurring-charges" && rest.size() == 1 && rest[0] == "create-charges"
+        && method == "POST") {
+        fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
+        sendJson(res, 200, { { "created", 0 } });
+        return true;
+    }
+    if (read)
+        return false;
+    fleetright::require(m_accounts, session, fleetright::trailerEdit, "edit trailers");
+    if (kind.path == "engine-hours" && method == "POST" && rest.empty()) {
+        const nlohmann::json owner = trailer(
+            { m_store.kinds().find("trailers"), target.scope.tenantId, {}, 0 }, target.scope.ownerId);
+        if (owner.value("type", nlohmann::json()) != "R")
+            throw HttpError(409, "Engine hours are kept for reefer trailers only.");
+        nlohmann::json body = bodyOf(req);
+        body.erase("trailerId");
+        const auto context = m_companies.of(target.scope.tenantId).list();
+        std::int64_t id = 0;
+        m_store.transaction([&] { id = m_store.create(target.scope, body, context, &target.author); });
+        sendJson(res, 201, *m_store.read(target.scope, id, context));
+        return true;
+    }
+    return false;
+}
+
+} // namespace localserver
