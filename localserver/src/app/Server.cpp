@@ -13,6 +13,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
+#include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecords.h"
@@ -22,6 +23,7 @@
 #include "demo/TestGridRecords.h"
 #include "dispatch/StartPointRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
+#include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
@@ -167,6 +169,7 @@ struct Server::Parts
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
+        , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)
         , mapAccounts(store, companies, cipher)
         , planner(StateShapes::builtIn())
@@ -228,6 +231,7 @@ struct Server::Parts
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
+    DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
     RoutePlanner planner;
@@ -267,6 +271,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
+    if (options.demo && DemoDrivers::seed(m->store, m->companies))
+        log::info("demo drivers seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -364,6 +370,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
+    m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);

@@ -12,12 +12,14 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
-             vehicleInspectionsKind, driverDocumentTypesKind, companyDocumentTypesKind, quickBooksKind })
+             vehicleInspectionsKind, driverDocumentTypesKind, companyDocumentTypesKind, quickBooksKind,
+             driverPtoKind })
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());
     addOrderLegFields(all);
     addListFields(all);
+    addDriverTabFields(all);
     return all;
 }
 

@@ -26,10 +26,13 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 std::vector<RecordKind> describedKinds(bool testKinds = false);
 // The stops and movements of orders, with the fields their forms edit.
 void addOrderLegFields(std::vector<RecordKind> &kinds);
+// The fields of other kinds that a driver's tabs and document read.
+void addDriverTabFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
 RecordKind driversKind(); // listed by fleetKinds()
+RecordKind driverPtoKind(); // under drivers
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
 RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();
