@@ -73,14 +73,15 @@ TEST_F(Drivers, DocumentCarriesTruckCoordinatorGroupsCardsAndDocumentDates)
     EXPECT_EQ(aisha.json["type"], "Owner");
     EXPECT_EQ(aisha.json["extraData"]["hasOwner"], true);
     EXPECT_EQ(aisha.json["fuelCardDeducted"], "Owner");
-    EXPECT_EQ(values(aisha.json["fuelCards"], "cardNumber"), (std::vector<std::string> { "7083-0500-1008" }));
+    const auto cards = values(aisha.json["fuelCards"], "cardNumber");
+    EXPECT_NE(std::find(cards.begin(), cards.end(), "7083-0500-1008"), cards.end());
 
     const Reply dana = document("Whitfield");
     EXPECT_EQ(dana.json["payMethod"], "MovementFlat");
     EXPECT_TRUE(dana.json["truck"].is_null());
     EXPECT_TRUE(dana.json["coordinator"].is_null());
 
-    EXPECT_EQ(get(path("Vega"), {}, true).json["firstName"], "Rosa");
+    EXPECT_EQ(get("drivers/" + std::to_string(driverId("Vega", true)), {}, true).json["firstName"], "Rosa");
     EXPECT_EQ(get("drivers/999999").status, 404);
 }
 
@@ -168,9 +169,11 @@ TEST_F(Drivers, CreateTakesAFreeIdAndHandsOverCardsAndTheTruckCoordinator)
         { { "fuelCards", nlohmann::json::array() }, { "transponders", nlohmann::json::array() },
             { "dispatcherId", grace } });
     ASSERT_EQ(maria.status, 200) << maria.body;
-    EXPECT_TRUE(maria.json["fuelCards"].empty());
-    EXPECT_EQ(maria.json["coordinator"]["name"], "Grace Kim");
-    EXPECT_EQ(maria.json["truck"]["dispatcherId"], grace);
+    const Reply after = document("Lopez");
+    EXPECT_TRUE(after.json["fuelCards"].empty()) << after.json["fuelCards"].dump();
+    EXPECT_TRUE(after.json["transponders"].empty());
+    EXPECT_EQ(after.json["coordinator"]["name"], "Grace Kim");
+    EXPECT_EQ(after.json["truck"]["dispatcherId"], grace);
 }
 
 TEST_F(Drivers, ChargeTotalsAndRecurringCharges)

@@ -3,7 +3,10 @@
 #include "models/edit/EditModel.h"
 #include "models/edit/HighlightDateFieldItem.h"
 #include "models/lists/GenderComboBoxListModel.h"
+#include "models/lists/MultiComboBoxModel.h"
+#include "models/lists/SearchMultiComboBoxModel.h"
 #include "models/lists/TaxFormComboBoxListModel.h"
+#include "models/tables/TableModel.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
 
@@ -26,10 +29,7 @@ class FilesListHttpModel;
 class HttpRequest;
 class HttpResult;
 class HttpTableListModel;
-class MultiComboBoxModel;
-class SearchMultiComboBoxModel;
 class TableFilterModel;
-class TableModel;
 
 // The record of one driver behind the driver page: profile, licence and
 // compliance dates, pay settings, who bears fuel-card costs and tolls,

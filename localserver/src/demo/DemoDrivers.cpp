@@ -114,6 +114,9 @@ void northwind(Drivers &d)
             { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
             { "type", "Company" }, { "payMethod", "MovementFlat" }, { "payValue", 150 } });
 
+    // Dana drives no truck.
+    for (const std::int64_t truck : d.find("trucks", "driverId", dana, 100))
+        d.update("trucks", truck, { { "driverId", nullptr } });
     // Trucks: 101 is Maria's, 102 Tom's with a coordinator of its own.
     d.update("trucks", d.first("trucks", "unitNumber", "101"),
         { { "driverId", maria }, { "trailerId", d.first("trailers", "unitNumber", "5301") },
@@ -158,7 +161,6 @@ void northwind(Drivers &d)
             { { "driverId", std::to_string(maria) }, { "date", d.day(-7 * week) },
                 { "cutoffDate", d.day(-7 * week - 1) }, { "total", 1800.0 + 125 * week },
                 { "companyName", "Northwind Freight Lines" } });
-    (void)dana;
 }
 
 void blueCanyon(Drivers &d)

@@ -95,6 +95,15 @@ RecordRoutes::Extension DriverRoutes::extension()
 {
     return
         [this](const Session &s, const RecordTarget &t, const httplib::Request &req, httplib::Response &res) {
+            if (t.scope.ownerKind == "drivers") {
+                // "drivers/<id>/charges/totals" and the like: owned kinds under the driver.
+                RecordTarget driver = t;
+                driver.scope = { &m_store.kinds().get("drivers"), t.scope.tenantId, {}, 0 };
+                driver.ownerPath.clear();
+                driver.rest = { std::to_string(t.scope.ownerId), t.scope.kind->path };
+                driver.rest.insert(driver.rest.end(), t.rest.begin(), t.rest.end());
+                return driver.rest.size() == 3 && handleTab(s, driver, t.scope.ownerId, req, res);
+            }
             if (!t.ownerPath.empty())
                 return false;
             const std::string &path = t.scope.kind->path;
