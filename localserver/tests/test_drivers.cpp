@@ -211,6 +211,14 @@ TEST_F(Drivers, TabsListCountLinkAndUnlink)
     const std::size_t held = tolls.json["items"].size();
     EXPECT_EQ(std::int64_t(held), counters.json["tollTransactions"].get<std::int64_t>());
 
+    const Reply charges = get(maria + "/charges/list", { { "fields", "id,subtype" }, { "search", filter } });
+    ASSERT_EQ(charges.status, 200) << charges.body;
+    EXPECT_EQ(charges.json["items"].size(), 2u);
+    EXPECT_EQ(get(maria + "/settlements/list", { { "fields", "id,total" }, { "search", filter } })
+                  .json["items"]
+                  .size(),
+        2u);
+
     const Reply jamesTolls = get(path("O'Connor") + "/tolls/list", { { "fields", "id" } });
     ASSERT_FALSE(jamesTolls.json["items"].empty()) << jamesTolls.body;
     const std::string jamesToll = std::to_string(jamesTolls.json["items"][0]["id"].get<std::int64_t>());

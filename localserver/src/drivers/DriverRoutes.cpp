@@ -26,7 +26,8 @@ const std::map<std::string, std::string> &listedTabs()
 {
     static const std::map<std::string, std::string> tabs = { { "money-codes", "express-codes" },
         { "fuel-card-transactions", "fuel-card-transactions" }, { "tolls", "tolls" }, { "tickets", "tickets" },
-        { "claims", "claims" }, { "accidents", "accidents" }, { "inspections", "inspections" } };
+        { "claims", "claims" }, { "accidents", "accidents" }, { "inspections", "inspections" },
+        { "settlements", "settlements" } };
     return tabs;
 }
 
@@ -102,6 +103,18 @@ RecordRoutes::Extension DriverRoutes::extension()
                 driver.ownerPath.clear();
                 driver.rest = { std::to_string(t.scope.ownerId), t.scope.kind->path };
                 driver.rest.insert(driver.rest.end(), t.rest.begin(), t.rest.end());
+                if (t.rest.size() == 1 && t.rest[0] == "list" && req.method == "GET") {
+                    // The tab's own condition on its driver is the owner's path here.
+                    ListRequest request = ListRequest::fromQuery(req);
+                    request.search = withoutDriverCondition(request.search);
+                    if (request.search.is_object() && request.search.empty())
+                        request.search = nullptr;
+                    res.body.clear();
+                    m_store.lists().writeList(t.scope, request, m_companies.of(t.scope.tenantId).list(), res.body);
+                    res.status = 200;
+                    res.set_header("Content-Type", "application/json");
+                    return true;
+                }
                 return driver.rest.size() == 3 && handleTab(s, driver, t.scope.ownerId, req, res);
             }
             if (!t.ownerPath.empty())

@@ -28,7 +28,9 @@ class AccountStore;
 //   POST   drivers/<id>/recurring-charges/deactivate    ends them today
 //   GET    drivers/<id>/<tab>/list                   the driver's records of
 //          money-codes, fuel-card-transactions, tolls, tickets, claims,
-//          accidents, inspections
+//          accidents, inspections, settlements; for pto, charges and
+//          recurring-charges, kept under the driver, a condition on
+//          "DriverID" is taken by the path
 //   POST | DELETE drivers/<id>/<tab>/<r>             links and unlinks one of
 //          tolls, tickets, claims, accidents, inspections,
 //          fuel-card-transactions (DriverEdit; another driver's record: 404)

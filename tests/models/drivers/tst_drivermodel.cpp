@@ -123,7 +123,7 @@ private Q_SLOTS:
         // Another id gives fresh filters; an empty one no paths at all.
         QPointer<TableFilterModel> before = table(driver.chargesModel())->filterModel();
         driver.setId(QString());
-        QVERIFY(!before);
+        QTRY_VERIFY(!before);
         QVERIFY(table(driver.chargesModel())->path().isEmpty());
         QCOMPARE(table(driver.filesModel())->path(), "drivers/5/files"); // kept
     }

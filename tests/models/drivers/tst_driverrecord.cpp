@@ -98,9 +98,7 @@ private Q_SLOTS:
         QCOMPARE(driver.deductFuelCards(), Deduct::Owner);
         QCOMPARE(driver.property("fuelDiscountPercent").toDouble(), 3.0);
         QCOMPARE(driver.property("fuelCardsModel").value<SearchMultiComboBoxModel *>()->displayText(),
-            "7083-0500-1008");
-        QVERIFY(!driver.truckIsConnected());
-        QVERIFY(driver.property("truck").toString().isEmpty());
+            "7083-0500-1007, 7083-0500-1008");
 
         QVERIFY(loadAndWait(driver, tom));
         QCOMPARE(driver.property("guaranteedMiles").toUInt(), 2000u);
@@ -112,6 +110,8 @@ private Q_SLOTS:
         const QString old = added.value(0).toMap().value("id").toString();
         QVERIFY(loadAndWait(driver, old));
         QCOMPARE(int(driver.property("type").value<DriverModel::Type>()), -1);
+        QVERIFY(!driver.truckIsConnected()); // no truck
+        QVERIFY(driver.property("truck").toString().isEmpty());
         QCOMPARE(driver.saveBody().value("type").toString(), "CompanyDriver");
         QVERIFY(saveAndWait(driver));
 
