@@ -53,6 +53,13 @@ public:
         return ids.empty() ? 0 : ids.front();
     }
 
+    nlohmann::json value(const std::string &path, std::int64_t id, const std::string &field)
+    {
+        const auto record = m_store.read(scope(path), id, m_values.list());
+        return record ? record->value(field, nlohmann::json()) : nlohmann::json();
+    }
+    bool exists(const std::string &path, std::int64_t id) { return m_store.exists(scope(path), id); }
+
     void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
     {
         if (id)
@@ -114,9 +121,13 @@ void northwind(Drivers &d)
             { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
             { "type", "Company" }, { "payMethod", "MovementFlat" }, { "payValue", 150 } });
 
-    // Dana drives no truck.
-    for (const std::int64_t truck : d.find("trucks", "driverId", dana, 100))
-        d.update("trucks", truck, { { "driverId", nullptr } });
+    // Trucks seeded with drivers that were never made drive nobody; Dana
+    // drives no truck.
+    for (const std::int64_t truck : d.find("trucks", "", nullptr, 1000)) {
+        const auto driver = d.value("trucks", truck, "driverId");
+        if (driver.is_number_integer() && (driver == dana || !d.exists("drivers", driver.get<std::int64_t>())))
+            d.update("trucks", truck, { { "driverId", nullptr } });
+    }
     // Trucks: 101 is Maria's, 102 Tom's with a coordinator of its own.
     d.update("trucks", d.first("trucks", "unitNumber", "101"),
         { { "driverId", maria }, { "trailerId", d.first("trailers", "unitNumber", "5301") },
