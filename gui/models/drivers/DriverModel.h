@@ -267,6 +267,43 @@ public:
     // the caller owns it.
     Q_INVOKABLE TableFilterModel *ordersFilterModel() const;
 
+    // Links and unlinks existing records, deletes sub-records; each reloads
+    // its table. An id that is no record id sends nothing.
+    Q_INVOKABLE void addFuelCardTransactions(const QString &id);
+    Q_INVOKABLE void deleteFuelCardTransactions(const QString &id);
+    Q_INVOKABLE void addToll(const QString &id);
+    Q_INVOKABLE void deleteToll(const QString &id);
+    Q_INVOKABLE void addTicket(const QString &id);
+    Q_INVOKABLE void deleteTicket(const QString &id);
+    Q_INVOKABLE void addClaim(const QString &id);
+    Q_INVOKABLE void deleteClaim(const QString &id);
+    Q_INVOKABLE void addAccident(const QString &id);
+    Q_INVOKABLE void deleteAccident(const QString &id);
+    Q_INVOKABLE void addInspection(const QString &id);
+    Q_INVOKABLE void deleteInspection(const QString &id);
+    Q_INVOKABLE void deletePto(const QString &id);
+    Q_INVOKABLE void deleteCharge(const QString &id);
+    Q_INVOKABLE void deleteInventory(const QString &id);
+    Q_INVOKABLE void deleteDeduction(const QString &id);
+    Q_INVOKABLE void deleteExpressCodes(const QString &id);
+    Q_INVOKABLE void createRecurringCharges();
+    // The answer to handleActiveRecurringCharges(): ends them, then validated().
+    Q_INVOKABLE void deactivateRecurringCharges();
+    Q_INVOKABLE void viewSettlement(const QString &id, const QString &fileName);
+    Q_INVOKABLE void downloadSettlement(const QString &id, const QString &name);
+    // Prepares the settlement e-mail (addEmailMessage, addUrl, addContact);
+    // waitForFile holds until the last call in flight has ended.
+    Q_INVOKABLE void sendSettlement(const QString &id, int vendorId);
+    Q_INVOKABLE void deleteSettlement(const QString &settlementId);
+    Q_INVOKABLE void updateEmailSentDate(const QString &settlementId);
+
+    // The photo: a local image becomes a 200-pixel thumbnail, shown and
+    // uploaded; removing it deletes the service's. A failed upload or
+    // delete brings the former photo back.
+    Q_INVOKABLE void addPhoto(const QString &fileName);
+    Q_INVOKABLE void removePhoto();
+    void saveDriverPhoto(const QString &fileName);
+
     Q_INVOKABLE void validateActiveRecurringCharges();
     Q_INVOKABLE void rejectSaving();
 
@@ -333,6 +370,11 @@ private:
     QString pathId() const;
     static HttpRequest *newRequest();
     QList<HttpTableListModel *> listTables() const;
+    // Sends `verb` to the path when the id is a record id (and the driver is
+    // saved); on success reloads the table (and `also`), else reports.
+    void changeSubRecord(const QString &verb, const QString &pathTemplate, const QString &id,
+        HttpTableListModel *table, bool queued, HttpTableListModel *also = nullptr);
+    void setWaitForFile(bool wait);
 
     ComboBoxListModel *m_typeModel = nullptr;
     GenderComboBoxListModel *m_genderModel = nullptr;
@@ -395,7 +437,10 @@ private:
     bool m_keepMainGroupEmpty = false;
     bool m_waitForFile = false;
     int m_saveStage = 0;
+    int m_sendsInFlight = 0;
+    int m_sendNumber = 0;
     QByteArray m_driverPhoto;
+    QByteArray m_savedPhoto; // the photo as the service holds it
 
     HighlightDateFieldItem m_licenseExpDate;
     HighlightDateFieldItem m_medicalCardExpDate;

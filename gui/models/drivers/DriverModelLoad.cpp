@@ -245,7 +245,8 @@ void DriverModel::readDocument(const QVariantMap &r)
 
     const uint truckId = r.value(QStringLiteral("truck.id")).toUInt();
     m_truckIsConnected = truckId != 0;
-    setQbEnabled(true);
+    // Drivers have no QuickBooks processor yet: nothing to update or unlink.
+    setQbEnabled(qbProcessor != nullptr);
     Q_EMIT zipChanged();
     Q_EMIT dataChanged();
     m_eldLogModel->initEldLog(truckId);
@@ -376,6 +377,7 @@ void DriverModel::loadPhoto()
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (!result.isSuccess())
             return; // no photo
+        m_savedPhoto = result.file.content;
         if (result.file.content != m_driverPhoto) {
             m_driverPhoto = result.file.content;
             Q_EMIT driverPhotoChanged();
@@ -389,7 +391,7 @@ void DriverModel::setDriverPhoto(const QByteArray &photo, bool save, const QStri
     if (photo == m_driverPhoto)
         return;
     m_driverPhoto = photo;
-    Q_UNUSED(save)
-    Q_UNUSED(fileName)
+    if (save)
+        saveDriverPhoto(fileName);
     Q_EMIT driverPhotoChanged();
 }

@@ -218,7 +218,7 @@ void DriverModel::handleSaved(const HttpResult &result)
     const bool created = !DB::ForeignKey(itemId()).isValid() || pendingNew;
     if (created && result.parser)
         setId(result.parser->first().value(QStringLiteral("id")).toString());
-    setQbEnabled(true);
+    setQbEnabled(qbProcessor != nullptr);
     m_initialDispatcherId = m_dispatcherId;
     m_payToOwnerEnabled = m_payToOwner.isValid();
     Q_EMIT payToOwnerChanged();

@@ -90,7 +90,8 @@ void northwind(Drivers &d)
     const std::int64_t grace = d.first("users", "name", "Grace Kim");
     const std::int64_t regional = d.first("driver-groups", "name", "Regional");
     const std::int64_t overTheRoad = d.first("driver-groups", "name", "Over the road");
-    const std::int64_t khanTrucking = d.add(d.scope("vendors"), { { "name", "Khan Trucking LLC" } });
+    const std::int64_t khanTrucking
+        = d.add(d.scope("vendors"), { { "name", "Khan Trucking LLC" }, { "email", "billing@khantrucking.example.com" } });
 
     d.update("drivers", maria,
         { { "type", "Company" }, { "gender", "Female" }, { "payMethod", "Miles" }, { "payValue", 0.62 },

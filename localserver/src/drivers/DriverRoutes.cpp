@@ -133,6 +133,10 @@ RecordRoutes::Extension DriverRoutes::extension()
                 sendJson(res, 200, { { "id", id } });
                 return true;
             }
+            if (path == "settlements" && t.rest.size() == 1 && req.method == "DELETE") {
+                removeSettlement(s, t, RecordRoutes::parseId(t.rest[0]), res);
+                return true;
+            }
             return path == "drivers" && handle(s, t, req, res);
         };
 }
@@ -260,6 +264,24 @@ void DriverRoutes::link(const RecordTarget &target, const std::string &kind, std
             &target.author);
     });
     sendJson(res, 200, { { "id", recordId } });
+}
+
+void DriverRoutes::removeSettlement(
+    const Session &session, const RecordTarget &target, std::int64_t id, httplib::Response &res)
+{
+    require(session, DriverRules::settlementDeleteRight);
+    m_store.transaction([&] {
+        if (!id || !m_store.exists(target.scope, id))
+            throw HttpError::notFound("No settlements record " + std::to_string(id) + ".");
+        // The charges it paid are open again.
+        auto freed = m_store.database().prepare(
+            "UPDATE \"charges\" SET \"settlementID\" = NULL WHERE tenant_id = ? AND \"settlementID\" = ?");
+        freed.bindAll(target.scope.tenantId, id);
+        freed.step();
+        m_store.remove(target.scope, id, &target.author);
+    });
+    m_records.changed(target.scope, { { "id", id } });
+    sendJson(res, 200, { { "id", id } });
 }
 
 void DriverRoutes::sendTotals(const RecordTarget &target, std::int64_t id, httplib::Response &res)

@@ -35,6 +35,8 @@ class AccountStore;
 //          tolls, tickets, claims, accidents, inspections,
 //          fuel-card-transactions (DriverEdit; another driver's record: 404)
 //   DELETE fuel-card-transactions/<t>/driver         unlinks the transaction
+//   DELETE settlements/<s>                           SettlementDelete; the
+//          charges it paid are freed
 class DriverRoutes
 {
 public:
@@ -63,6 +65,8 @@ private:
     void assign(const RecordTarget &target, const std::string &path, std::int64_t driverId,
         const nlohmann::json &listed);
     void sendTotals(const RecordTarget &target, std::int64_t id, httplib::Response &res);
+    void removeSettlement(
+        const Session &session, const RecordTarget &target, std::int64_t id, httplib::Response &res);
     std::vector<nlohmann::json> activeRecurringCharges(const RecordTarget &target, std::int64_t id);
     void link(const RecordTarget &target, const std::string &kind, std::int64_t id, std::int64_t recordId,
         bool on, httplib::Response &res);

@@ -14,6 +14,7 @@ constexpr int editRight = 3;
 constexpr int deleteRight = 4;
 constexpr int financialViewRight = 191;
 constexpr int financialEditRight = 192;
+constexpr int settlementDeleteRight = 128;
 
 // Throws HttpError 400 for a value the driver cannot hold. A value equal to
 // the stored one (`stored`, the record before the write; null when new)

@@ -14,7 +14,8 @@ RecordKind *find(std::vector<RecordKind> &kinds, const std::string &path, bool o
 
 void addMissing(RecordKind &kind, FieldSpec spec)
 {
-    if (!kind.field(spec.name))
+    if (!kind.field(spec.name) && !kind.computedField(spec.name) && !kind.alias(spec.name)
+        && !kind.relation(spec.name))
         kind.fields.push_back(std::move(spec));
 }
 
@@ -136,6 +137,9 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
         addMissing(*recurring, text("truckName", "Truck"));
         addMissing(*recurring, text("trailerName", "Trailer"));
     }
+    // A settlement e-mail goes to the vendor paid.
+    if (RecordKind *vendors = find(kinds, "vendors", false))
+        addMissing(*vendors, text("email", "E-mail"));
     // A driver's coordinator is also the coordinator of the driver's truck.
     if (RecordKind *trucks = find(kinds, "trucks", false))
         addMissing(*trucks, field("dispatcherId", FieldType::Integer, "Coordinator"));
