@@ -74,7 +74,7 @@ TEST_F(Drivers, DocumentCarriesTruckCoordinatorGroupsCardsAndDocumentDates)
     EXPECT_EQ(aisha.json["extraData"]["hasOwner"], true);
     EXPECT_EQ(aisha.json["fuelCardDeducted"], "Owner");
     const auto cards = values(aisha.json["fuelCards"], "cardNumber");
-    EXPECT_NE(std::find(cards.begin(), cards.end(), "7083-0500-1008"), cards.end());
+    EXPECT_NE(std::find(cards.begin(), cards.end(), "7083-0500-1007"), cards.end());
 
     const Reply dana = document("Whitfield");
     EXPECT_EQ(dana.json["payMethod"], "MovementFlat");

@@ -82,6 +82,15 @@ void DriverModel::createTables()
     m_inventoryModel = new HttpTableListModel(QStringLiteral("driver_inventory"), this);
     m_ticketsModel = new HttpTableListModel(QStringLiteral("driver_tickets"), this);
 
+    // The settlements tab until its own class comes: a driver's saved settlements.
+    configure(m_settlementsModel, "driver_settlements", "driver_settlements", "id",
+        {
+            { T("ID"), "id", 80, C::None, 13, L },
+            { T("Date"), "date", 110, C::Date, 9, M },
+            { T("Cutoff Date"), "cutoffDate", 110, C::Date, 9, M },
+            { T("Total"), "total", 110, C::Money, 9, R },
+            { T("Email Sent"), "emailSentDate", 130, C::DateTime, 9, M },
+        });
     m_filesModel->initColumns(columnsOf({
         { T("ID"), "id", 50, C::None, 13, L },
         { T("Date"), "date", 130, C::DateTime, 9, M },

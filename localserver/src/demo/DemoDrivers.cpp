@@ -103,7 +103,8 @@ void northwind(Drivers &d)
             { "fuelDiscountType", "PerGallon" }, { "fuelDiscount", 0.05 }, { "fuelCardDeducted", "Driver" },
             { "deductTolls", "Driver" }, { "groupIds", { regional, overTheRoad } },
             { "defaultGroupId", regional }, { "emergencyContact", "Luis Lopez (brother)" },
-            { "emergencyPhoneNumber", "773-555-0190" }, { "lastMVRDate", d.day(-100) } });
+            { "emergencyPhoneNumber", "773-555-0190" }, { "lastMVRDate", d.day(-100) }, { "lastCQDate", d.day(-80) },
+            { "lastDrugTestDate", d.day(-120) } });
     d.update("drivers", james,
         { { "type", "Company" }, { "payMethod", "LoadedMiles" }, { "payValue", 0.6 }, { "payValue2", 0.3 },
             { "terminationDate", d.day(-20) }, { "active", false }, { "eligibleForRehire", false },
@@ -134,9 +135,6 @@ void northwind(Drivers &d)
         { { "driverId", maria }, { "trailerId", d.first("trailers", "unitNumber", "5301") },
             { "dispatcherId", cora } });
     d.update("trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
-
-    // Aisha's fuel card is charged to her owner.
-    d.update("fuel-cards", d.first("fuel-cards", "cardNumber", "7083-0500-1008"), { { "driverId", aisha } });
 
     // Sub-records: the first free ones of each list.
     for (const char *path :

@@ -274,8 +274,9 @@ void DriverRoutes::removeSettlement(
         if (!id || !m_store.exists(target.scope, id))
             throw HttpError::notFound("No settlements record " + std::to_string(id) + ".");
         // The charges it paid are open again.
-        auto freed = m_store.database().prepare(
-            "UPDATE \"charges\" SET \"settlementID\" = NULL WHERE tenant_id = ? AND \"settlementID\" = ?");
+        const RecordKind *charges = m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges");
+        auto freed = m_store.database().prepare("UPDATE \"" + charges->table()
+            + "\" SET \"settlementID\" = NULL WHERE tenant_id = ? AND \"settlementID\" = ?");
         freed.bindAll(target.scope.tenantId, id);
         freed.step();
         m_store.remove(target.scope, id, &target.author);

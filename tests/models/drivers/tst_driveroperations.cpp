@@ -67,6 +67,10 @@ private Q_SLOTS:
     {
         DriverModel driver;
         QVERIFY(loadAndWait(driver, maria));
+        // The load's counters, photo and comment alert are out of the way first.
+        QVERIFY(QTest::qWaitFor([&] { return !driver.driverPhoto().isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("drivers/*/counters") == 1; }, 10000));
+        QTest::qWait(300);
         server().clearRequestLog();
         for (const char *empty : { "", "0" }) {
             const QString id = QString::fromLatin1(empty);

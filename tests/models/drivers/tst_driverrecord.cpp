@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(driver.deductFuelCards(), Deduct::Owner);
         QCOMPARE(driver.property("fuelDiscountPercent").toDouble(), 3.0);
         QCOMPARE(driver.property("fuelCardsModel").value<SearchMultiComboBoxModel *>()->displayText(),
-            "7083-0500-1007, 7083-0500-1008");
+            "7083-0500-1007");
 
         QVERIFY(loadAndWait(driver, tom));
         QCOMPARE(driver.property("guaranteedMiles").toUInt(), 2000u);
