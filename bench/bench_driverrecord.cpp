@@ -44,8 +44,8 @@ public:
         const auto token = nlohmann::json::parse(login->body)["token"]["accessToken"].get<std::string>();
         headers = { { "Authorization", "Bearer " + token }, { "X-Tenant-ID", "northwind" } };
 
-        customer = post("/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]
-                       ["id"];
+        customer = post(
+            "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
         std::vector<std::int64_t> drivers;
         for (int start = 0; start < driverCount; start += 5000) {
             nlohmann::json batch = nlohmann::json::array();
@@ -59,8 +59,9 @@ public:
         driver = drivers[drivers.size() / 2];
 
         // The sub-records, spread over the drivers.
-        const std::pair<const char *, int> kinds[] = { { "tolls", 400000 }, { "fuel-card-transactions", 300000 },
-            { "tickets", 100000 }, { "claims", 100000 }, { "accidents", 50000 }, { "inspections", 50000 } };
+        const std::pair<const char *, int> kinds[]
+            = { { "tolls", 400000 }, { "fuel-card-transactions", 300000 }, { "tickets", 100000 },
+                  { "claims", 100000 }, { "accidents", 50000 }, { "inspections", 50000 } };
         int made = 0;
         for (const auto &[path, count] : kinds) {
             for (int start = 0; start < count; start += 10000) {

@@ -9,7 +9,8 @@ protected:
     std::int64_t driverId(const std::string &lastName, bool otherCompany = false)
     {
         const Reply list = get("drivers/list",
-            { { "fields", "id" }, { "search", nlohmann::json { { "lastName", { { "$eq", lastName } } } }.dump() } },
+            { { "fields", "id" },
+                { "search", nlohmann::json { { "lastName", { { "$eq", lastName } } } }.dump() } },
             otherCompany);
         if (list.status != 200 || list.json["items"].empty()) {
             ADD_FAILURE() << "no driver " << lastName << ": " << list.body;
@@ -25,8 +26,8 @@ protected:
             { "mergeRelations", "true" }, { "extraData", "true" } };
         if (!who)
             return get(path(lastName), query);
-        return client().get(path(lastName) + "?" + httplib::detail::params_to_query_str(query),
-            TestClient::bearer(*who));
+        return client().get(
+            path(lastName) + "?" + httplib::detail::params_to_query_str(query), TestClient::bearer(*who));
     }
 
     Reply sendAs(const Credentials &who, const std::string &method, const std::string &to,
@@ -146,8 +147,8 @@ TEST_F(Drivers, WritesCheckEnumerationsAndCodes)
 
 TEST_F(Drivers, CreateTakesAFreeIdAndHandsOverCardsAndTheTruckCoordinator)
 {
-    const Reply taken = send("POST", "drivers",
-        { { "id", driverId("Lopez") }, { "firstName", "Eve" }, { "lastName", "Stone" } });
+    const Reply taken = send(
+        "POST", "drivers", { { "id", driverId("Lopez") }, { "firstName", "Eve" }, { "lastName", "Stone" } });
     EXPECT_EQ(taken.status, 409) << taken.body;
 
     const std::int64_t card = get("fuel-cards/list",
@@ -163,7 +164,8 @@ TEST_F(Drivers, CreateTakesAFreeIdAndHandsOverCardsAndTheTruckCoordinator)
 
     // Saving Maria without her cards frees them; her new coordinator is her truck's too.
     const std::int64_t grace = get("users/list",
-        { { "fields", "id" }, { "search", nlohmann::json { { "name", { { "$eq", "Grace Kim" } } } }.dump() } })
+        { { "fields", "id" },
+            { "search", nlohmann::json { { "name", { { "$eq", "Grace Kim" } } } }.dump() } })
                                    .json["items"][0]["id"];
     const Reply maria = send("PUT", path("Lopez"),
         { { "fuelCards", nlohmann::json::array() }, { "transponders", nlohmann::json::array() },
@@ -197,9 +199,9 @@ TEST_F(Drivers, TabsListCountLinkAndUnlink)
     const std::string maria = path("Lopez");
     const Reply counters = get(maria + "/counters");
     ASSERT_EQ(counters.status, 200) << counters.body;
-    for (const char *key : { "files", "comments", "pto", "charges", "recurringCharges", "expressCodes",
-             "fuelCardTransactions", "tollTransactions", "settlements", "tickets", "claims", "accidents",
-             "inspections" })
+    for (const char *key :
+        { "files", "comments", "pto", "charges", "recurringCharges", "expressCodes", "fuelCardTransactions",
+            "tollTransactions", "settlements", "tickets", "claims", "accidents", "inspections" })
         EXPECT_TRUE(counters.json.contains(key)) << key;
     EXPECT_EQ(counters.json["settlements"], 2);
     EXPECT_EQ(counters.json["pto"], 1);
@@ -243,7 +245,8 @@ TEST_F(Drivers, SettlementDeleteNeedsItsRightAndFreesItsCharges)
     ASSERT_EQ(settlements.json["items"].size(), 2u) << settlements.body;
     const std::int64_t settlement = settlements.json["items"][0]["id"];
     const Reply charge = send("POST", maria + "/charges",
-        { { "type", "Deduction" }, { "date", "2026-01-05" }, { "rate", 40 }, { "settlementID", settlement } });
+        { { "type", "Deduction" }, { "date", "2026-01-05" }, { "rate", 40 },
+            { "settlementID", settlement } });
     ASSERT_EQ(charge.status, 201) << charge.body;
 
     const Credentials cora = client().signIn("coordinator@northwind.example.com");

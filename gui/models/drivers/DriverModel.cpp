@@ -69,8 +69,9 @@ constexpr Code endorsements[] = {
 };
 
 constexpr Code restrictions[] = {
-    { '3', QT_TRANSLATE_NOOP("DriverModel",
-               "3 - With \"M\" endorsement allows operation of a three-wheeled motorcycle") },
+    { '3',
+        QT_TRANSLATE_NOOP(
+            "DriverModel", "3 - With \"M\" endorsement allows operation of a three-wheeled motorcycle") },
     { 'B', QT_TRANSLATE_NOOP("DriverModel", "B - Corrective lenses") },
     { 'C', QT_TRANSLATE_NOOP("DriverModel", "C - Mechanical Aid") },
     { 'D', QT_TRANSLATE_NOOP("DriverModel", "D - Prosthetic Aid") },
@@ -82,15 +83,17 @@ constexpr Code restrictions[] = {
     { 'M', QT_TRANSLATE_NOOP("DriverModel", "M - Group B or Group C passenger vehicles") },
     { 'N', QT_TRANSLATE_NOOP("DriverModel", "N - Group C passenger vehicles only") },
     { 'O', QT_TRANSLATE_NOOP("DriverModel", "O - No fifth wheel (Combination vehicles)") },
-    { 'P', QT_TRANSLATE_NOOP("DriverModel",
-               "P - Commercial Learner's Permit Only - No passengers other than the trainer, additional "
-               "trainees or test examiner") },
+    { 'P',
+        QT_TRANSLATE_NOOP("DriverModel",
+            "P - Commercial Learner's Permit Only - No passengers other than the trainer, additional "
+            "trainees or test examiner") },
     { 'U', QT_TRANSLATE_NOOP("DriverModel", "U - Hearing aide required") },
     { 'V', QT_TRANSLATE_NOOP("DriverModel", "V - Medical variance required") },
     { 'W', QT_TRANSLATE_NOOP("DriverModel", "W - Medical waiver required") },
-    { 'X', QT_TRANSLATE_NOOP("DriverModel",
-               "X - Commercial Learner's Permit Only - No cargo in tank vehicle and tank must be purged. "
-               "Restricts \"N\" endorsement") },
+    { 'X',
+        QT_TRANSLATE_NOOP("DriverModel",
+            "X - Commercial Learner's Permit Only - No cargo in tank vehicle and tank must be purged. "
+            "Restricts \"N\" endorsement") },
     { 'Z', QT_TRANSLATE_NOOP("DriverModel", "Z - No full air brake equipped commercial motor vehicle") },
 };
 
@@ -259,8 +262,8 @@ QString DriverModel::getPayMethodValueName(
     }
 }
 
-double DriverModel::getPaycheck(DriverModel::PayMethod method, double rate, double emptyRate, double emptyMiles,
-    double loadedMiles, double miles, double amount)
+double DriverModel::getPaycheck(DriverModel::PayMethod method, double rate, double emptyRate,
+    double emptyMiles, double loadedMiles, double miles, double amount)
 {
     const auto r = [](double x) { return MoneyConverter::roundMoney(x, 2); };
     switch (method) {
@@ -285,7 +288,10 @@ bool DriverModel::getOwnerChangeEnabled(const QVariantMap &row)
         owner = row.value(QStringLiteral("driver.payToOwnerId")).toUInt();
     bool hasOwner = row.value(QStringLiteral("extraData.hasOwner")).toBool();
     if (!hasOwner)
-        hasOwner = row.value(QStringLiteral("driver.extraData")).toMap().value(QStringLiteral("hasOwner")).toBool();
+        hasOwner = row.value(QStringLiteral("driver.extraData"))
+                       .toMap()
+                       .value(QStringLiteral("hasOwner"))
+                       .toBool();
     return owner != 0 || hasOwner;
 }
 
@@ -379,8 +385,8 @@ bool DriverModel::isSettlementGroupPresented() const
 {
     if (!fieldsModel())
         return false;
-    for (const char *name : { "PayTo", "PayMethod", "PayToOwner", "FuelCard", "Transponders", "StopFee",
-             "FuelDiscount" })
+    for (const char *name :
+        { "PayTo", "PayMethod", "PayToOwner", "FuelCard", "Transponders", "StopFee", "FuelDiscount" })
         if (fieldsModel()->isVisible(QLatin1String(name)))
             return true;
     return false;

@@ -108,8 +108,8 @@ class DriverModel : public EditModel
     Q_PROPERTY(QDate hireDate MEMBER m_hireDate NOTIFY dataChanged)
     Q_PROPERTY(QDate preemploymentVerificationDate MEMBER m_preemploymentVerificationDate NOTIFY dataChanged)
     Q_PROPERTY(QDate firstCdlIssuanceDate MEMBER m_firstCdlIssuanceDate NOTIFY dataChanged)
-    Q_PROPERTY(QDate lastDrugTestDate READ lastDrugTestDate WRITE setLastDrugTestDate NOTIFY
-            lastDrugTestDateChanged)
+    Q_PROPERTY(
+        QDate lastDrugTestDate READ lastDrugTestDate WRITE setLastDrugTestDate NOTIFY lastDrugTestDateChanged)
     Q_PROPERTY(QDate terminationDate MEMBER m_terminationDate NOTIFY dataChanged)
     Q_PROPERTY(double stopFeeRate MEMBER m_stopFeeRate NOTIFY dataChanged)
     Q_PROPERTY(double payValue MEMBER m_payValue NOTIFY dataChanged)
@@ -124,7 +124,8 @@ class DriverModel : public EditModel
     Q_PROPERTY(DriverModel::PayMethod payMethod MEMBER m_payMethod NOTIFY dataChanged)
     Q_PROPERTY(DriverModel::Deduct deductFuelCards READ deductFuelCards WRITE setDeductFuelCards NOTIFY
             deductValuesChanged)
-    Q_PROPERTY(DriverModel::Deduct deductTolls READ deductTolls WRITE setDeductTolls NOTIFY deductValuesChanged)
+    Q_PROPERTY(
+        DriverModel::Deduct deductTolls READ deductTolls WRITE setDeductTolls NOTIFY deductValuesChanged)
     Q_PROPERTY(TaxFormComboBoxListModel::TaxForm taxForm MEMBER m_taxForm NOTIFY dataChanged)
     Q_PROPERTY(DriverModel::FuelDiscountTypes fuelDiscountType MEMBER m_fuelDiscountType NOTIFY dataChanged)
     Q_PROPERTY(bool active MEMBER m_active NOTIFY dataChanged)
@@ -134,7 +135,8 @@ class DriverModel : public EditModel
     Q_PROPERTY(bool eligibleForRehire MEMBER m_eligibleForRehire NOTIFY dataChanged)
     Q_PROPERTY(bool advance MEMBER m_advance NOTIFY dataChanged)
     Q_PROPERTY(bool licenseExpDateReadOnly MEMBER m_licenseExpDateReadOnly NOTIFY existsDocumntsChanged)
-    Q_PROPERTY(bool medicalCardExpDateReadOnly MEMBER m_medicalCardExpDateReadOnly NOTIFY existsDocumntsChanged)
+    Q_PROPERTY(
+        bool medicalCardExpDateReadOnly MEMBER m_medicalCardExpDateReadOnly NOTIFY existsDocumntsChanged)
     Q_PROPERTY(bool lastCQDateReadOnly MEMBER m_lastCQDateReadOnly NOTIFY existsDocumntsChanged)
     Q_PROPERTY(bool lastMVRDateReadOnly MEMBER m_lastMVRDateReadOnly NOTIFY existsDocumntsChanged)
     Q_PROPERTY(bool lastDrugTestDateReadOnly MEMBER m_lastDrugTestDateReadOnly NOTIFY existsDocumntsChanged)
@@ -197,7 +199,8 @@ public:
     static QString getLicenseTypeDetailed(const QString &code);
     static QString getLicenseRestrictionType(const QString &code);
     // "0.55 mile", "25.00 percent", ...: the pay setting in words.
-    static QString getPayMethodValueName(DriverModel::PayMethod method, double value, double value2, int precision);
+    static QString getPayMethodValueName(
+        DriverModel::PayMethod method, double value, double value2, int precision);
     // The pay of one job under the method, to the cent.
     static double getPaycheck(DriverModel::PayMethod method, double rate, double emptyRate, double emptyMiles,
         double loadedMiles, double miles, double amount);
@@ -416,8 +419,8 @@ private:
     QString m_totalEscrow, m_totalAdvance, m_truck, m_trailer, m_coordinator;
     DB::ForeignKey m_mainGroup, m_payToDriver, m_payToOwner, m_companyId, m_dispatcherId;
     DB::ForeignKey m_initialDispatcherId;
-    QDate m_birthDate, m_hireDate, m_preemploymentVerificationDate, m_firstCdlIssuanceDate, m_lastDrugTestDate,
-        m_terminationDate;
+    QDate m_birthDate, m_hireDate, m_preemploymentVerificationDate, m_firstCdlIssuanceDate,
+        m_lastDrugTestDate, m_terminationDate;
     double m_stopFeeRate = 0, m_payValue = 0, m_payValue2 = 0, m_percent = 0, m_payToOwnerValue = 0,
            m_fuelDiscountValue = 0, m_fuelDiscountPercent = 0;
     uint m_guaranteedMiles = 0;

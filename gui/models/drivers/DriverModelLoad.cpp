@@ -69,17 +69,17 @@ QStringList textsOf(const QVariant &list)
 
 void DriverModel::clear()
 {
-    for (QString *text : { &m_firstName, &m_lastName, &m_address, &m_city, &m_state, &m_country, &m_zip,
-             &m_phone, &m_email, &m_comments, &m_ssn, &m_emergencyContact, &m_emergencyPhone, &m_licenseNumber,
-             &m_licenseState })
+    for (QString *text :
+        { &m_firstName, &m_lastName, &m_address, &m_city, &m_state, &m_country, &m_zip, &m_phone, &m_email,
+            &m_comments, &m_ssn, &m_emergencyContact, &m_emergencyPhone, &m_licenseNumber, &m_licenseState })
         text->clear();
     m_fuelCardsModel->clear();
     m_transpondersModel->clear();
     for (QString *text : { &m_totalEscrow, &m_totalAdvance, &m_truck, &m_trailer, &m_coordinator })
         text->clear();
 
-    for (QDate *date :
-        { &m_birthDate, &m_hireDate, &m_preemploymentVerificationDate, &m_firstCdlIssuanceDate, &m_terminationDate })
+    for (QDate *date : { &m_birthDate, &m_hireDate, &m_preemploymentVerificationDate, &m_firstCdlIssuanceDate,
+             &m_terminationDate })
         *date = QDate();
     for (HighlightDateFieldItem *item :
         { &m_licenseExpDate, &m_medicalCardExpDate, &m_reviewDate, &m_lastCQDate, &m_lastMvrDate })
@@ -87,7 +87,8 @@ void DriverModel::clear()
     setLastDrugTestDate(QDate());
 
     m_fuelDiscountType = FuelDiscountTypes::Empty;
-    m_payValue = m_payValue2 = m_percent = m_payToOwnerValue = m_fuelDiscountValue = m_fuelDiscountPercent = 0;
+    m_payValue = m_payValue2 = m_percent = m_payToOwnerValue = m_fuelDiscountValue = m_fuelDiscountPercent
+        = 0;
     m_guaranteedMiles = 0;
     m_type = None;
     m_gender = GenderComboBoxListModel::Gender::Male;
@@ -233,7 +234,8 @@ void DriverModel::readDocument(const QVariantMap &r)
         Q_EMIT payToOwnerChanged();
     }
     m_truck = text("truck.unitNumber");
-    m_trailer = r.value(QStringLiteral("truck.trailer")).toMap().value(QStringLiteral("unitNumber")).toString();
+    m_trailer
+        = r.value(QStringLiteral("truck.trailer")).toMap().value(QStringLiteral("unitNumber")).toString();
     m_coordinator = text("coordinator.name");
     m_companyId = DB::ForeignKey(text("companyId"));
     m_dispatcherId = DB::ForeignKey(text("dispatcherId"));
@@ -320,15 +322,18 @@ void DriverModel::fillMedicalCardExpDate()
 void DriverModel::fillLastMvrDate()
 {
     bool found = false;
-    m_lastMvrDate.setDate(laterDocumentDate(recordValues, QStringLiteral("extraData.annualMVRIssuedDateFromDocs"),
-        QStringLiteral("extraData.preEmploymentMVRIssuedDateFromDocs"), QStringLiteral("lastMVRDate"), &found));
+    m_lastMvrDate.setDate(
+        laterDocumentDate(recordValues, QStringLiteral("extraData.annualMVRIssuedDateFromDocs"),
+            QStringLiteral("extraData.preEmploymentMVRIssuedDateFromDocs"), QStringLiteral("lastMVRDate"),
+            &found));
     m_lastMVRDateReadOnly = found;
 }
 
 void DriverModel::fillLastCQDate()
 {
     bool found = false;
-    m_lastCQDate.setDate(laterDocumentDate(recordValues, QStringLiteral("extraData.annualCQIssuedDateFromDocs"),
+    m_lastCQDate.setDate(laterDocumentDate(recordValues,
+        QStringLiteral("extraData.annualCQIssuedDateFromDocs"),
         QStringLiteral("extraData.preEmploymentCQIssuedDateFromDocs"), QStringLiteral("lastCQDate"), &found));
     m_lastCQDateReadOnly = found;
 }
@@ -336,9 +341,10 @@ void DriverModel::fillLastCQDate()
 void DriverModel::fillLastDrugTestDate()
 {
     bool found = false;
-    setLastDrugTestDate(laterDocumentDate(recordValues, QStringLiteral("extraData.randomDTIssuedDateFromDocs"),
-        QStringLiteral("extraData.preEmploymentDTIssuedDateFromDocs"), QStringLiteral("lastDrugTestDate"),
-        &found));
+    setLastDrugTestDate(
+        laterDocumentDate(recordValues, QStringLiteral("extraData.randomDTIssuedDateFromDocs"),
+            QStringLiteral("extraData.preEmploymentDTIssuedDateFromDocs"), QStringLiteral("lastDrugTestDate"),
+            &found));
     m_lastDrugTestDateReadOnly = found;
 }
 

@@ -73,12 +73,14 @@ void DriverModel::deleteToll(const QString &id)
 
 void DriverModel::addTicket(const QString &id)
 {
-    changeSubRecord(QStringLiteral("POST"), QStringLiteral("drivers/%1/tickets/%2"), id, m_ticketsModel, false);
+    changeSubRecord(
+        QStringLiteral("POST"), QStringLiteral("drivers/%1/tickets/%2"), id, m_ticketsModel, false);
 }
 
 void DriverModel::deleteTicket(const QString &id)
 {
-    changeSubRecord(QStringLiteral("DELETE"), QStringLiteral("drivers/%1/tickets/%2"), id, m_ticketsModel, false);
+    changeSubRecord(
+        QStringLiteral("DELETE"), QStringLiteral("drivers/%1/tickets/%2"), id, m_ticketsModel, false);
 }
 
 void DriverModel::addClaim(const QString &id)
@@ -88,7 +90,8 @@ void DriverModel::addClaim(const QString &id)
 
 void DriverModel::deleteClaim(const QString &id)
 {
-    changeSubRecord(QStringLiteral("DELETE"), QStringLiteral("drivers/%1/claims/%2"), id, m_claimsModel, false);
+    changeSubRecord(
+        QStringLiteral("DELETE"), QStringLiteral("drivers/%1/claims/%2"), id, m_claimsModel, false);
 }
 
 void DriverModel::addAccident(const QString &id)
@@ -122,7 +125,8 @@ void DriverModel::deletePto(const QString &id)
 
 void DriverModel::deleteCharge(const QString &id)
 {
-    changeSubRecord(QStringLiteral("DELETE"), QStringLiteral("drivers/%1/charges/%2"), id, m_chargesModel, true);
+    changeSubRecord(
+        QStringLiteral("DELETE"), QStringLiteral("drivers/%1/charges/%2"), id, m_chargesModel, true);
 }
 
 void DriverModel::deleteInventory(const QString &id)
@@ -145,14 +149,14 @@ void DriverModel::deleteExpressCodes(const QString &id)
 
 void DriverModel::deleteSettlement(const QString &settlementId)
 {
-    changeSubRecord(QStringLiteral("DELETE"), QStringLiteral("settlements/%1"), settlementId, m_settlementsModel,
-        true);
+    changeSubRecord(
+        QStringLiteral("DELETE"), QStringLiteral("settlements/%1"), settlementId, m_settlementsModel, true);
 }
 
 void DriverModel::updateEmailSentDate(const QString &settlementId)
 {
-    changeSubRecord(QStringLiteral("POST"), QStringLiteral("settlements/%1/update-email-sent-date"), settlementId,
-        m_settlementsModel, false);
+    changeSubRecord(QStringLiteral("POST"), QStringLiteral("settlements/%1/update-email-sent-date"),
+        settlementId, m_settlementsModel, false);
 }
 
 void DriverModel::createRecurringCharges()
@@ -164,7 +168,8 @@ void DriverModel::createRecurringCharges()
         if (result.isSuccess())
             m_chargesModel->select();
     });
-    request->post(QStringLiteral("drivers/%1/recurring-charges/create-charges").arg(pathId()), HttpParams(), 0);
+    request->post(
+        QStringLiteral("drivers/%1/recurring-charges/create-charges").arg(pathId()), HttpParams(), 0);
 }
 
 void DriverModel::deactivateRecurringCharges()

@@ -151,12 +151,14 @@ HttpParams DriverModel::saveBody() const
         QStringLiteral("fuelCardDeducted"));
     body.insert(QStringLiteral("eligibleForRehire"), m_eligibleForRehire);
     body.insert(QStringLiteral("advance"), m_advance);
-    insertEnumParam(body, QStringLiteral("deductTolls"), m_deductTolls, recordValues, QStringLiteral("deductTolls"));
+    insertEnumParam(
+        body, QStringLiteral("deductTolls"), m_deductTolls, recordValues, QStringLiteral("deductTolls"));
     body.insert(QStringLiteral("companyId"), keyValue(m_companyId));
     body.insert(QStringLiteral("dispatcherId"), keyValue(m_dispatcherId));
     body.insert(QStringLiteral("driverGroups"), m_groupModel->checkedVariantList(QStringLiteral("id")));
     body.insert(QStringLiteral("fuelCards"), m_fuelCardsModel->checkedVariantList(QStringLiteral("id")));
-    body.insert(QStringLiteral("transponders"), m_transpondersModel->checkedVariantList(QStringLiteral("id")));
+    body.insert(
+        QStringLiteral("transponders"), m_transpondersModel->checkedVariantList(QStringLiteral("id")));
     body.insert(QStringLiteral("cdlClassifications"), m_cdlClassificationModel->checkedValues());
     body.insert(QStringLiteral("licenseTypes"), m_licenseTypeModel->checkedValues());
     body.insert(QStringLiteral("licenseRestrictions"), m_licenseRestrictionsModel->checkedValues());
@@ -165,7 +167,8 @@ HttpParams DriverModel::saveBody() const
     if (rights->hasRight(RightsChecker::DriverFinancialDataView)
         && rights->hasRight(RightsChecker::DriverFinancialDataEdit)) {
         insertEnumParam(body, QStringLiteral("taxForm"), m_taxForm, recordValues, QStringLiteral("taxForm"));
-        insertEnumParam(body, QStringLiteral("payMethod"), m_payMethod, recordValues, QStringLiteral("payMethod"));
+        insertEnumParam(
+            body, QStringLiteral("payMethod"), m_payMethod, recordValues, QStringLiteral("payMethod"));
         body.insert(QStringLiteral("payToOwnerId"), keyValue(m_payToOwner));
         body.insert(QStringLiteral("payValueOwner"), m_payToOwnerValue);
         body.insert(QStringLiteral("payValue"), m_payMethod == PayMethod::Percent ? m_percent : m_payValue);

@@ -350,9 +350,9 @@ void DriverModel::loadTabsCounters()
                 { "comments", m_commentsModel }, { "pto", m_ptoModel }, { "charges", m_chargesModel },
                 { "recurringCharges", m_deductionsModel }, { "expressCodes", m_expressCodesModel },
                 { "fuelCardTransactions", m_fuelCardTransactionsModel }, { "tollTransactions", m_tollsModel },
-                { "settlements", m_settlementsModel }, { "tickets", m_ticketsModel }, { "claims", m_claimsModel },
-                { "accidents", m_accidentsModel }, { "inspections", m_inspectionsModel },
-                { "inventory", m_inventoryModel } };
+                { "settlements", m_settlementsModel }, { "tickets", m_ticketsModel },
+                { "claims", m_claimsModel }, { "accidents", m_accidentsModel },
+                { "inspections", m_inspectionsModel }, { "inventory", m_inventoryModel } };
             for (const auto &[key, table] : tabs)
                 table->setTotalCount(counters.value(QLatin1String(key)).toInt());
         },
@@ -380,7 +380,8 @@ void DriverModel::loadChargeTotals()
                 return;
             }
             const QVariantMap totals = result.parser ? result.parser->first() : QVariantMap();
-            m_totalEscrow = MoneyConverter::money2String(totals.value(QStringLiteral("totalEscrow")).toDouble());
+            m_totalEscrow
+                = MoneyConverter::money2String(totals.value(QStringLiteral("totalEscrow")).toDouble());
             m_totalAdvance
                 = MoneyConverter::money2String(totals.value(QStringLiteral("totalAdvance")).toDouble());
             Q_EMIT totalChargesChanged();

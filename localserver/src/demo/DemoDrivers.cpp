@@ -33,8 +33,8 @@ public:
     }
 
     // The ids of the records whose `field` holds `value` (all with a null value), oldest first.
-    std::vector<std::int64_t> find(
-        const std::string &path, const std::string &field, const nlohmann::json &value, std::int64_t limit = 1)
+    std::vector<std::int64_t> find(const std::string &path, const std::string &field,
+        const nlohmann::json &value, std::int64_t limit = 1)
     {
         ListRequest request;
         request.fields = { "id" };
@@ -90,8 +90,8 @@ void northwind(Drivers &d)
     const std::int64_t grace = d.first("users", "name", "Grace Kim");
     const std::int64_t regional = d.first("driver-groups", "name", "Regional");
     const std::int64_t overTheRoad = d.first("driver-groups", "name", "Over the road");
-    const std::int64_t khanTrucking
-        = d.add(d.scope("vendors"), { { "name", "Khan Trucking LLC" }, { "email", "billing@khantrucking.example.com" } });
+    const std::int64_t khanTrucking = d.add(d.scope("vendors"),
+        { { "name", "Khan Trucking LLC" }, { "email", "billing@khantrucking.example.com" } });
 
     d.update("drivers", maria,
         { { "type", "Company" }, { "gender", "Female" }, { "payMethod", "Miles" }, { "payValue", 0.62 },
@@ -103,21 +103,23 @@ void northwind(Drivers &d)
             { "fuelDiscountType", "PerGallon" }, { "fuelDiscount", 0.05 }, { "fuelCardDeducted", "Driver" },
             { "deductTolls", "Driver" }, { "groupIds", { regional, overTheRoad } },
             { "defaultGroupId", regional }, { "emergencyContact", "Luis Lopez (brother)" },
-            { "emergencyPhoneNumber", "773-555-0190" }, { "lastMVRDate", d.day(-100) }, { "lastCQDate", d.day(-80) },
-            { "lastDrugTestDate", d.day(-120) } });
+            { "emergencyPhoneNumber", "773-555-0190" }, { "lastMVRDate", d.day(-100) },
+            { "lastCQDate", d.day(-80) }, { "lastDrugTestDate", d.day(-120) } });
     d.update("drivers", james,
         { { "type", "Company" }, { "payMethod", "LoadedMiles" }, { "payValue", 0.6 }, { "payValue2", 0.3 },
             { "terminationDate", d.day(-20) }, { "active", false }, { "eligibleForRehire", false },
             { "dispatcherId", cora } });
     d.update("drivers", aisha,
-        { { "type", "Owner" }, { "payMethod", "Percent" }, { "payValue", 25 }, { "payToOwnerId", khanTrucking },
-            { "payValueOwner", 88 }, { "fuelCardDeducted", "Owner" }, { "deductTolls", "Owner" },
-            { "taxForm", "F1099" }, { "fuelDiscountType", "TransactionAmount" }, { "fuelDiscount", 3 } });
+        { { "type", "Owner" }, { "payMethod", "Percent" }, { "payValue", 25 },
+            { "payToOwnerId", khanTrucking }, { "payValueOwner", 88 }, { "fuelCardDeducted", "Owner" },
+            { "deductTolls", "Owner" }, { "taxForm", "F1099" }, { "fuelDiscountType", "TransactionAmount" },
+            { "fuelDiscount", 3 } });
     d.update("drivers", tom,
         { { "type", "Lease" }, { "payMethod", "GuaranteedMiles" }, { "payValue", 0.55 },
             { "payValue2", 2000 }, { "dispatcherId", cora } });
     d.update("drivers", lena, { { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.5 } });
-    d.update("drivers", samuel, { { "type", "Company" }, { "payMethod", "FlatSalary" }, { "freezePayable", true } });
+    d.update("drivers", samuel,
+        { { "type", "Company" }, { "payMethod", "FlatSalary" }, { "freezePayable", true } });
     const std::int64_t dana = d.add(d.scope("drivers"),
         { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "licenseNumber", "L100-2007" },
             { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
@@ -127,18 +129,20 @@ void northwind(Drivers &d)
     // drives no truck.
     for (const std::int64_t truck : d.find("trucks", "", nullptr, 1000)) {
         const auto driver = d.value("trucks", truck, "driverId");
-        if (driver.is_number_integer() && (driver == dana || !d.exists("drivers", driver.get<std::int64_t>())))
+        if (driver.is_number_integer()
+            && (driver == dana || !d.exists("drivers", driver.get<std::int64_t>())))
             d.update("trucks", truck, { { "driverId", nullptr } });
     }
     // Trucks: 101 is Maria's, 102 Tom's with a coordinator of its own.
     d.update("trucks", d.first("trucks", "unitNumber", "101"),
         { { "driverId", maria }, { "trailerId", d.first("trailers", "unitNumber", "5301") },
             { "dispatcherId", cora } });
-    d.update("trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
+    d.update(
+        "trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
 
     // Sub-records: the first free ones of each list.
-    for (const char *path :
-        { "tolls", "tickets", "claims", "accidents", "inspections", "express-codes", "fuel-card-transactions" }) {
+    for (const char *path : { "tolls", "tickets", "claims", "accidents", "inspections", "express-codes",
+             "fuel-card-transactions" }) {
         const auto ids = d.find(path, "", nullptr, 3);
         if (!ids.empty())
             d.update(path, ids[0], { { "driverId", maria } });
@@ -149,11 +153,12 @@ void northwind(Drivers &d)
     }
 
     // Charges: James holds 500 in escrow; Maria has an advance to pay back.
-    const auto charge = [&](std::int64_t driver, const char *type, const char *subtype, double rate, int day) {
-        d.add(d.scope("charges", driver),
-            { { "type", type }, { "subtype", subtype }, { "rate", rate }, { "date", d.day(day) },
-                { "description", std::string(subtype) + " " + type } });
-    };
+    const auto charge
+        = [&](std::int64_t driver, const char *type, const char *subtype, double rate, int day) {
+              d.add(d.scope("charges", driver),
+                  { { "type", type }, { "subtype", subtype }, { "rate", rate }, { "date", d.day(day) },
+                      { "description", std::string(subtype) + " " + type } });
+          };
     charge(james, "Deduction", "Escrow", 600, -60);
     charge(james, "Reimbursement", "Escrow", 100, -30);
     charge(maria, "Earnings", "Advance", 300, -14);
@@ -177,7 +182,8 @@ void blueCanyon(Drivers &d)
 {
     d.add(d.scope("drivers"),
         { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseNumber", "AZ-900-1" },
-            { "licenseState", "AZ" }, { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.58 } });
+            { "licenseState", "AZ" }, { "type", "Company" }, { "payMethod", "Miles" },
+            { "payValue", 0.58 } });
 }
 
 } // namespace

@@ -90,7 +90,8 @@ nlohmann::json DriverRoutes::document(
         if (trailerId) {
             const auto trailer = m_store.read(scopeOf(target, "trailers"), trailerId, context);
             if (trailer)
-                truck["trailer"] = { { "id", trailerId }, { "unitNumber", trailer->value("unitNumber", "") } };
+                truck["trailer"]
+                    = { { "id", trailerId }, { "unitNumber", trailer->value("unitNumber", "") } };
         }
         record["truck"] = truck;
     }
@@ -107,8 +108,8 @@ nlohmann::json DriverRoutes::document(
     if (ids.is_array()) {
         for (const auto &value : ids) {
             const std::int64_t group = idOf(value);
-            const auto stored = group ? m_store.read(scopeOf(target, "driver-groups"), group, context)
-                                      : std::nullopt;
+            const auto stored
+                = group ? m_store.read(scopeOf(target, "driver-groups"), group, context) : std::nullopt;
             if (stored)
                 groups.push_back({ { "id", group }, { "name", stored->value("name", "") } });
         }
@@ -145,7 +146,8 @@ void DriverRoutes::addExtraData(const RecordTarget &target, std::int64_t id, nlo
         for (const DocumentDate &date : documentDates()) {
             if (std::find(date.typeNames.begin(), date.typeNames.end(), type->second) == date.typeNames.end())
                 continue;
-            const nlohmann::json value = file.value(date.expiration ? "expiration" : "issued", nlohmann::json());
+            const nlohmann::json value
+                = file.value(date.expiration ? "expiration" : "issued", nlohmann::json());
             if (!value.is_string())
                 continue;
             // ISO dates order as text.

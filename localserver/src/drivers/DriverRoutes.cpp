@@ -25,9 +25,9 @@ constexpr const char *refused = "You do not have permission to perform the actio
 const std::map<std::string, std::string> &listedTabs()
 {
     static const std::map<std::string, std::string> tabs = { { "money-codes", "express-codes" },
-        { "fuel-card-transactions", "fuel-card-transactions" }, { "tolls", "tolls" }, { "tickets", "tickets" },
-        { "claims", "claims" }, { "accidents", "accidents" }, { "inspections", "inspections" },
-        { "settlements", "settlements" } };
+        { "fuel-card-transactions", "fuel-card-transactions" }, { "tolls", "tolls" },
+        { "tickets", "tickets" }, { "claims", "claims" }, { "accidents", "accidents" },
+        { "inspections", "inspections" }, { "settlements", "settlements" } };
     return tabs;
 }
 
@@ -110,7 +110,8 @@ RecordRoutes::Extension DriverRoutes::extension()
                     if (request.search.is_object() && request.search.empty())
                         request.search = nullptr;
                     res.body.clear();
-                    m_store.lists().writeList(t.scope, request, m_companies.of(t.scope.tenantId).list(), res.body);
+                    m_store.lists().writeList(
+                        t.scope, request, m_companies.of(t.scope.tenantId).list(), res.body);
                     res.status = 200;
                     res.set_header("Content-Type", "application/json");
                     return true;
@@ -145,7 +146,8 @@ bool DriverRoutes::hasRight(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     return member
-        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right));
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right));
 }
 
 void DriverRoutes::require(const Session &session, int right) const
@@ -259,9 +261,10 @@ void DriverRoutes::link(const RecordTarget &target, const std::string &kind, std
         const std::int64_t holder = record ? idOf(record->value("driverId", nlohmann::json())) : 0;
         // Another driver's record is not this driver's to take or give up.
         if (!record || (holder && holder != id) || (!on && holder != id))
-            throw HttpError::notFound("No " + kind + " record " + std::to_string(recordId) + " of this driver.");
-        m_store.update(scope, recordId, { { "driverId", on ? nlohmann::json(id) : nlohmann::json() } }, context,
-            &target.author);
+            throw HttpError::notFound(
+                "No " + kind + " record " + std::to_string(recordId) + " of this driver.");
+        m_store.update(scope, recordId, { { "driverId", on ? nlohmann::json(id) : nlohmann::json() } },
+            context, &target.author);
     });
     sendJson(res, 200, { { "id", recordId } });
 }
@@ -291,11 +294,12 @@ void DriverRoutes::sendTotals(const RecordTarget &target, std::int64_t id, httpl
     request.fields = { "type", "subtype", "rate" };
     double escrow = 0;
     double advance = 0;
-    for (const auto &charge : queryRows(
-             m_store, ownedScope(target, "charges", id), request, m_companies.of(target.scope.tenantId).list())) {
+    for (const auto &charge : queryRows(m_store, ownedScope(target, "charges", id), request,
+             m_companies.of(target.scope.tenantId).list())) {
         const std::string type = textOf(charge, "type");
         const std::string subtype = textOf(charge, "subtype");
-        const double rate = charge.value("rate", nlohmann::json()).is_number() ? charge["rate"].get<double>() : 0;
+        const double rate
+            = charge.value("rate", nlohmann::json()).is_number() ? charge["rate"].get<double>() : 0;
         if (subtype == "Escrow")
             escrow += type == "Deduction" ? rate : type == "Reimbursement" ? -rate : 0;
         else if (subtype == "Advance")
@@ -374,7 +378,8 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         } else {
             id = m_store.create(target.scope, fields, context, &target.author);
             if (wantedId && wantedId != id) {
-                auto move = db.prepare("UPDATE \"" + target.scope.kind->table() + "\" SET id = ? WHERE id = ?");
+                auto move
+                    = db.prepare("UPDATE \"" + target.scope.kind->table() + "\" SET id = ? WHERE id = ?");
                 move.bindAll(wantedId, id);
                 move.step();
                 id = wantedId;

@@ -60,8 +60,8 @@ private:
     nlohmann::json document(
         const Session &session, const RecordTarget &target, std::int64_t id, const httplib::Request &req);
     void addExtraData(const RecordTarget &target, std::int64_t id, nlohmann::json &record);
-    void save(const Session &session, const RecordTarget &target, std::int64_t id, const httplib::Request &req,
-        httplib::Response &res);
+    void save(const Session &session, const RecordTarget &target, std::int64_t id,
+        const httplib::Request &req, httplib::Response &res);
     void assign(const RecordTarget &target, const std::string &path, std::int64_t driverId,
         const nlohmann::json &listed);
     void sendTotals(const RecordTarget &target, std::int64_t id, httplib::Response &res);

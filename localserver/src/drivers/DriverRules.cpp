@@ -69,12 +69,13 @@ void check(const nlohmann::json &body, const nlohmann::json &stored)
             continue;
         const nlohmann::json &value = body[set.field];
         if (!value.is_array())
-            throw HttpError::badRequest("The field \"" + std::string(set.field) + "\" must be a list of codes.");
+            throw HttpError::badRequest(
+                "The field \"" + std::string(set.field) + "\" must be a list of codes.");
         for (const auto &code : value)
             if (!code.is_string()
                 || std::find(set.keys.begin(), set.keys.end(), code.get<std::string>()) == set.keys.end())
-                throw HttpError::badRequest(
-                    "The field \"" + std::string(set.field) + "\" holds an unknown code: " + code.dump() + ".");
+                throw HttpError::badRequest("The field \"" + std::string(set.field)
+                    + "\" holds an unknown code: " + code.dump() + ".");
     }
     if (body.contains("stopFeeTypes") && !body["stopFeeTypes"].is_null()
         && !unchanged(body, stored, "stopFeeTypes")) {
@@ -83,15 +84,17 @@ void check(const nlohmann::json &body, const nlohmann::json &stored)
             throw HttpError::badRequest("The field \"stopFeeTypes\" must be a list of stop types.");
         for (const auto &type : value)
             if (!type.is_number_integer()
-                || std::find(std::begin(stopTypes), std::end(stopTypes), type.get<int>()) == std::end(stopTypes))
-                throw HttpError::badRequest("The field \"stopFeeTypes\" holds no stop type: " + type.dump() + ".");
+                || std::find(std::begin(stopTypes), std::end(stopTypes), type.get<int>())
+                    == std::end(stopTypes))
+                throw HttpError::badRequest(
+                    "The field \"stopFeeTypes\" holds no stop type: " + type.dump() + ".");
     }
 }
 
 bool carriesFinancialKeys(const nlohmann::json &body)
 {
-    return std::any_of(
-        std::begin(financialKeys), std::end(financialKeys), [&](const char *key) { return body.contains(key); });
+    return std::any_of(std::begin(financialKeys), std::end(financialKeys),
+        [&](const char *key) { return body.contains(key); });
 }
 
 } // namespace localserver::DriverRules

@@ -56,8 +56,9 @@ private Q_SLOTS:
         for (const char *flag : { "active", "freezePayable", "sendTargetCost", "showSettlementsInApp",
                  "eligibleForRehire", "advance" })
             QVERIFY2(driver.property(flag).toBool(), flag);
-        for (const char *flag : { "licenseExpDateReadOnly", "medicalCardExpDateReadOnly", "lastCQDateReadOnly",
-                 "lastMVRDateReadOnly", "lastDrugTestDateReadOnly", "truckIsConnected", "waitForFile" })
+        for (const char *flag :
+            { "licenseExpDateReadOnly", "medicalCardExpDateReadOnly", "lastCQDateReadOnly",
+                "lastMVRDateReadOnly", "lastDrugTestDateReadOnly", "truckIsConnected", "waitForFile" })
             QVERIFY2(!driver.property(flag).toBool(), flag);
         QVERIFY(!driver.licenseExpDate()->date().isValid());
 
@@ -66,7 +67,8 @@ private Q_SLOTS:
             (QList<QPair<QString, int>> { { " ", 0 }, { "Total Miles", 1 }, { "Loaded Miles", 4 },
                 { "Percent", 2 }, { "Flat Salary", 3 }, { "Guaranteed Miles", 6 } }));
         QCOMPARE(comboRows(driver.typeModel()).size(), 4);
-        QCOMPARE(comboRows(driver.fuelDiscountTypesModel()).last(), (QPair<QString, int> { "$ per gallon", 4 }));
+        QCOMPARE(
+            comboRows(driver.fuelDiscountTypesModel()).last(), (QPair<QString, int> { "$ per gallon", 4 }));
         QCOMPARE(comboRows(driver.deductFuelCardModel()),
             (QList<QPair<QString, int>> { { "Non-deductible", 0 }, { "Driver", 1 } }));
 
@@ -75,8 +77,8 @@ private Q_SLOTS:
         for (int row = 0; row < stops->rowCount(); ++row)
             stopNames.append(stops->data(stops->index(row), Qt::UserRole + 1).toString());
         QCOMPARE(stopNames,
-            (QStringList { "Pickup", "Delivery", "LTL Pickup", "LTL Delivery", "Split Drop", "Split Pickup",
-                "Stop" }));
+            (QStringList {
+                "Pickup", "Delivery", "LTL Pickup", "LTL Delivery", "Split Drop", "Split Pickup", "Stop" }));
         QVERIFY(stops->checkedValues().isEmpty());
 
         auto *cdl = driver.property("cdlClassificationModel").value<MultiComboBoxModel *>();
@@ -133,17 +135,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
-        QTest::newRow("restriction x") << "restriction" << "x"
-                                       << "X - Commercial Learner's Permit Only - No cargo in tank vehicle and "
-                                          "tank must be purged. Restricts \"N\" endorsement";
-        QTest::newRow("restriction XX") << "restriction" << "XX" << "";
-        QTest::newRow("restriction empty") << "restriction" << "" << "";
-        QTest::newRow("restriction Q") << "restriction" << "Q" << "";
-        QTest::newRow("restriction 3") << "restriction" << "3"
-                                       << "3 - With \"M\" endorsement allows operation of a three-wheeled motorcycle";
-        QTest::newRow("cdl D") << "cdl" << "D" << "";
-        QTest::newRow("cdl b") << "cdl" << "b" << "Class B CDL";
-        QTest::newRow("endorsement T") << "endorsement" << "T" << "T - Double/Triples";
+        QTest::newRow("restriction x")
+            << "restriction"
+            << "x"
+            << "X - Commercial Learner's Permit Only - No cargo in tank vehicle and "
+               "tank must be purged. Restricts \"N\" endorsement";
+        QTest::newRow("restriction XX") << "restriction"
+                                        << "XX"
+                                        << "";
+        QTest::newRow("restriction empty") << "restriction"
+                                           << ""
+                                           << "";
+        QTest::newRow("restriction Q") << "restriction"
+                                       << "Q"
+                                       << "";
+        QTest::newRow("restriction 3")
+            << "restriction"
+            << "3"
+            << "3 - With \"M\" endorsement allows operation of a three-wheeled motorcycle";
+        QTest::newRow("cdl D") << "cdl"
+                               << "D"
+                               << "";
+        QTest::newRow("cdl b") << "cdl"
+                               << "b"
+                               << "Class B CDL";
+        QTest::newRow("endorsement T") << "endorsement"
+                                       << "T"
+                                       << "T - Double/Triples";
     }
     void names()
     {
@@ -172,7 +190,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("args"); // rate, empty rate, empty miles, loaded miles, miles, amount
         QTest::addColumn<double>("paycheck");
         QTest::newRow("miles") << Pay::Miles << QList<double> { 0.55, 0, 0, 0, 1000, 0 } << 550.0;
-        QTest::newRow("guaranteed") << Pay::GuaranteedMiles << QList<double> { 0.55, 0, 0, 0, 1000, 0 } << 550.0;
+        QTest::newRow("guaranteed") << Pay::GuaranteedMiles << QList<double> { 0.55, 0, 0, 0, 1000, 0 }
+                                    << 550.0;
         QTest::newRow("percent") << Pay::Percent << QList<double> { 25, 0, 0, 0, 0, 1234 } << 308.5;
         QTest::newRow("loaded") << Pay::LoadedMiles << QList<double> { 0.6, 0.3, 100, 500, 0, 0 } << 330.0;
         QTest::newRow("movement") << Pay::MovementFlat << QList<double> { 150.456, 0, 0, 0, 0, 0 } << 150.46;
@@ -183,7 +202,8 @@ private Q_SLOTS:
         QFETCH(Pay, method);
         QFETCH(QList<double>, args);
         QFETCH(double, paycheck);
-        QCOMPARE(DriverModel::getPaycheck(method, args[0], args[1], args[2], args[3], args[4], args[5]), paycheck);
+        QCOMPARE(
+            DriverModel::getPaycheck(method, args[0], args[1], args[2], args[3], args[4], args[5]), paycheck);
     }
 
     void payDescriptions()
@@ -200,8 +220,8 @@ private Q_SLOTS:
     void ownerTestAndDeductLists()
     {
         QVERIFY(DriverModel::getOwnerChangeEnabled({ { "payToOwnerId", 0 }, { "driver.payToOwnerId", 17 } }));
-        QVERIFY(DriverModel::getOwnerChangeEnabled(
-            { { "extraData.hasOwner", false }, { "driver.extraData", QVariantMap { { "hasOwner", true } } } }));
+        QVERIFY(DriverModel::getOwnerChangeEnabled({ { "extraData.hasOwner", false },
+            { "driver.extraData", QVariantMap { { "hasOwner", true } } } }));
         QVERIFY(!DriverModel::getOwnerChangeEnabled({}));
 
         DriverModel driver;
@@ -233,7 +253,8 @@ private Q_SLOTS:
             (QList<QPair<QString, QString>> { { "EZ-1", "3" } }));
 
         DriverModel driver;
-        driver.setProperty("fuelDiscountType", QVariant::fromValue(DriverModel::FuelDiscountTypes::PerGallon));
+        driver.setProperty(
+            "fuelDiscountType", QVariant::fromValue(DriverModel::FuelDiscountTypes::PerGallon));
         driver.initFuelDiscount(0.05);
         QCOMPARE(driver.property("fuelDiscountValue").toDouble(), 0.05);
         QCOMPARE(driver.property("fuelDiscountPercent").toDouble(), 0.0);

@@ -131,7 +131,8 @@ private Q_SLOTS:
         table(lena.chargesModel())->setFilter(QStringLiteral("Escrow"));
         server().clearRequestLog();
         lena.deleteDeduction(charge); // gone: reported, nothing reloaded
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("drivers/*/recurring-charges/*") == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestCount("drivers/*/recurring-charges/*") == 1; }, 10000));
         QTest::qWait(100);
         QCOMPARE(server().requestCount("drivers/*/charges/list"), 0);
     }
@@ -163,7 +164,8 @@ private Q_SLOTS:
         driver.downloadSettlement(settlement, dir.filePath("missing/folder/s.pdf"));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(), "Could not write the file to selected directory!");
-        server().armFault("settlements/*/file", 200, 1, { { "bodyText", "" }, { "contentType", "application/pdf" } });
+        server().armFault(
+            "settlements/*/file", 200, 1, { { "bodyText", "" }, { "contentType", "application/pdf" } });
         driver.downloadSettlement(settlement, dir.filePath("empty.pdf"));
         QVERIFY(errors.wait(10000));
         QVERIFY(!QFile::exists(dir.filePath("empty.pdf")));
@@ -267,7 +269,8 @@ private Q_SLOTS:
         QVERIFY(shown.loadFromData(driver.driverPhoto()));
         QCOMPARE(shown.width(), 200);
         QCOMPARE(shown.height(), 100);
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("drivers/*/photo", "POST") == 2; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return server().requestCount("drivers/*/photo", "POST") == 2; }, 10000));
         const QVariantList events = server().events("northwind", lastEvent, 5000);
         bool photoEvent = false;
         for (const QVariant &event : events)
@@ -276,7 +279,8 @@ private Q_SLOTS:
 
         driver.removePhoto();
         QVERIFY(driver.driverPhoto().isEmpty());
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("drivers/*/photo", "DELETE") == 1; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return server().requestCount("drivers/*/photo", "DELETE") == 1; }, 10000));
     }
 };
 

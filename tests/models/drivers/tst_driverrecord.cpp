@@ -77,7 +77,8 @@ private Q_SLOTS:
         QVERIFY(driver.truckIsConnected());
         QCOMPARE(driver.property("cdlClassificationModel").value<MultiComboBoxModel *>()->displayText(), "A");
         QCOMPARE(driver.property("licenseTypeModel").value<MultiComboBoxModel *>()->displayText(), "H, N");
-        QCOMPARE(driver.property("stopFeeTypeModel").value<MultiComboBoxModel *>()->checkedValues().size(), 2);
+        QCOMPARE(
+            driver.property("stopFeeTypeModel").value<MultiComboBoxModel *>()->checkedValues().size(), 2);
         auto *groups = driver.property("groupModel").value<MultiComboBoxModel *>();
         QCOMPARE(groups->checkedItems().size(), 2);
         QVERIFY(!driver.mainGroup().isEmpty());
@@ -146,8 +147,8 @@ private Q_SLOTS:
         QTest::qWait(0);
         driver.load(aisha);
         QVERIFY(QTest::qWaitFor([&] { return !driver.loading(); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount(QStringLiteral("drivers/%1").arg(maria)); },
-            10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestCount(QStringLiteral("drivers/%1").arg(maria)); }, 10000));
         QTest::qWait(800);
         QCOMPARE(driver.property("firstName").toString(), "Aisha");
     }
@@ -184,8 +185,9 @@ private Q_SLOTS:
         server().clearRequestLog();
         QVERIFY(saveAndWait(coordinated));
         body = lastBody("drivers/*");
-        for (const char *key : { "taxForm", "payMethod", "payToOwnerId", "payValueOwner", "payValue", "payToId",
-                 "payValue2", "ssn", "stopFeeRate", "fuelDiscount", "fuelDiscountType", "stopFeeTypes" })
+        for (const char *key :
+            { "taxForm", "payMethod", "payToOwnerId", "payValueOwner", "payValue", "payToId", "payValue2",
+                "ssn", "stopFeeRate", "fuelDiscount", "fuelDiscountType", "stopFeeTypes" })
             QVERIFY2(!body.contains(key), key);
         const QVariantMap stored = server().record("northwind", "drivers", QString(aisha).toLongLong());
         QCOMPARE(stored.value("city").toString(), "Racine");
@@ -211,7 +213,8 @@ private Q_SLOTS:
         QVERIFY(!lastBody("drivers").contains("id"));
         QVERIFY(driver.itemId().toUInt() > 0);
         QVERIFY(!driver.isNew());
-        QCOMPARE(table(driver.chargesModel())->path(), QStringLiteral("drivers/%1/charges").arg(driver.itemId()));
+        QCOMPARE(
+            table(driver.chargesModel())->path(), QStringLiteral("drivers/%1/charges").arg(driver.itemId()));
     }
 
     void questionsOnTheWayToASave()
@@ -257,7 +260,8 @@ private Q_SLOTS:
         QCOMPARE(server().requestCount(QStringLiteral("drivers/%1").arg(james), "PUT"), 1);
 
         // The totals failing ends the save with their error.
-        server().armFault("drivers/*/charges/totals", 500, 1, { { "body", QVariantMap { { "message", "No totals" } } } });
+        server().armFault(
+            "drivers/*/charges/totals", 500, 1, { { "body", QVariantMap { { "message", "No totals" } } } });
         driver.save();
         QVERIFY(saved.wait(10000));
         QCOMPARE(saved.last().at(0).toBool(), false);

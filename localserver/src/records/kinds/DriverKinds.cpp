@@ -64,7 +64,8 @@ RecordKind driversKind()
         withDefault(field("payValue", FieldType::Number, "Pay value"), 0),
         withDefault(field("payValue2", FieldType::Number, "Second pay value"), 0),
         withDefault(field("payValueOwner", FieldType::Number, "Owner percent"), 0),
-        field("payToId", FieldType::Integer, "Pay to"), field("payToOwnerId", FieldType::Integer, "Pay to owner"),
+        field("payToId", FieldType::Integer, "Pay to"),
+        field("payToOwnerId", FieldType::Integer, "Pay to owner"),
         withDefault(text("fuelCardDeducted", "Fuel cards deducted"), "None"),
         withDefault(text("deductTolls", "Tolls deducted"), "None"),
         withDefault(field("freezePayable", FieldType::Bool, "Payable frozen"), false),
@@ -83,8 +84,8 @@ RecordKind driversKind()
         { "transponders", "transponders", "driverId", true }, { "company", "companies", "companyId" },
         { "payTo", "vendors", "payToId" }, { "payToOwner", "vendors", "payToOwnerId" } };
     drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" } };
-    drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" },
-        { "pto", "pto", "" }, { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
+    drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
+        { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
         { "expressCodes", "express-codes", "driverId" },
         { "fuelCardTransactions", "fuel-card-transactions", "driverId" },
         { "tollTransactions", "tolls", "driverId" }, { "settlements", "settlements", "driverId" },
