@@ -190,8 +190,7 @@ private Q_SLOTS:
             "  property int perGallon: Driver.PerGallon\n"
             "  property int lease: Driver.Lease\n"
             "  property int methods: payMethodModel.rowCount()\n"
-            "  property bool tables: chargesModel !== null && inventoryModel !== null && eldLogModel !== "
-            "null\n"
+            "  property bool tables: chargesModel !== null && inventoryModel !== null && eldLogModel !== null\n"
             "  property bool guaranteedChosen: payMethod === Driver.GuaranteedMiles\n"
             "  Component.onCompleted: payMethod = Driver.GuaranteedMiles\n"
             "}\n",
@@ -263,8 +262,8 @@ private Q_SLOTS:
         QCOMPARE(object->property("photoRole").toInt(), 259);
 
         for (const char *made : { "FilesListHttpModel", "OrderFilesListHttpModel", "PhotosHttpModel",
-                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel",
-                 "CommentModel", "BaseFileModel" }) {
+                 "VehicleInspectionPhotosModel", "CommentsListHttpModel", "DriverCommentsListModel", "CommentModel",
+                 "BaseFileModel" }) {
             auto refused = createQmlObject(engine,
                 QStringLiteral("import QtQml\nimport ferrow.models\n%1 {}\n")
                     .arg(QLatin1String(made))

@@ -16,8 +16,8 @@
 #include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
-#include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoStaff.h"
 #include "demo/TestGridRecords.h"
@@ -39,6 +39,9 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "orders/OrderChargeRoutes.h"
+#include "orders/OrderDocumentRoutes.h"
+#include "orders/OrderRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
@@ -46,10 +49,7 @@
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
 #include "orders/MovementRoutes.h"
-#include "orders/OrderChargeRoutes.h"
-#include "orders/OrderDocumentRoutes.h"
 #include "orders/OrderLegs.h"
-#include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
 #include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
@@ -375,8 +375,10 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.
-    m->orders.setNewStops([parts = m.get()](const RecordTarget &order, std::int64_t id,
-                              const nlohmann::json &stops) { parts->stops.addStops(order, id, stops); });
+    m->orders.setNewStops(
+        [parts = m.get()](const RecordTarget &order, std::int64_t id, const nlohmann::json &stops) {
+            parts->stops.addStops(order, id, stops);
+        });
     m->legs.setStopsMoved([parts = m.get()](const ListScope &orders, std::int64_t id) {
         parts->orders.stopsMoved(orders, id);
     });

@@ -11,9 +11,9 @@ std::vector<RecordKind> describedKinds(bool testKinds)
              changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind,
-             movementsKind, vehicleInspectionsKind, driverDocumentTypesKind, companyDocumentTypesKind,
-             quickBooksKind, driverPtoKind })
+    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, zipsKind, commentsKind, movementsKind,
+             vehicleInspectionsKind, driverDocumentTypesKind, companyDocumentTypesKind, quickBooksKind,
+             driverPtoKind })
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());

@@ -31,14 +31,14 @@ void addDriverTabFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
-RecordKind driversKind();      // listed by fleetKinds()
-RecordKind driverPtoKind();    // under drivers
+RecordKind driversKind(); // listed by fleetKinds()
+RecordKind driverPtoKind(); // under drivers
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
 RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind zipsKind();     // ZIP and postal codes with their city
-RecordKind commentsKind(); // under every kind with attachments
+RecordKind commentsKind();  // under every kind with attachments
 RecordKind vehicleInspectionsKind();
 RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
