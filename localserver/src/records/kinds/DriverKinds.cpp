@@ -117,10 +117,16 @@ RecordKind driverPtoKind()
 void addDriverTabFields(std::vector<RecordKind> &kinds)
 {
     // The lists a driver's tabs show hold the driver's records by "driverId".
+    // The tab counters count them by it: it is indexed, also where a list
+    // described it before.
     for (const char *path : { "express-codes", "fuel-card-transactions", "tolls", "tickets", "claims",
-             "accidents", "inspections" })
-        if (RecordKind *kind = find(kinds, path, false))
+             "accidents", "inspections", "settlements" })
+        if (RecordKind *kind = find(kinds, path, false)) {
             addMissing(*kind, indexed(field("driverId", FieldType::Integer, "Driver")));
+            for (FieldSpec &spec : kind->fields)
+                if (spec.name == "driverId")
+                    spec.indexed = true;
+        }
     // A driver's charges carry their subtype (escrow, advance) and the
     // settlement that paid them; recurring charges also their equipment.
     for (const char *path : { "charges", "recurring-charges" })
