@@ -69,7 +69,10 @@ public:
                 for (int i = start; i < std::min(count, start + 10000); ++i)
                     batch.push_back({ { "driverId", drivers[std::size_t(i * 7919) % drivers.size()] },
                         { "amount", 10 + i % 90 } });
-                made += int(post(std::string("/api/app/") + path + "/bulk", batch).size());
+                const auto stored = post(std::string("/api/app/") + path + "/bulk", batch);
+                if (stored.size() != batch.size())
+                    fprintf(stderr, "%s: %zu of %zu stored\n", path, stored.size(), batch.size());
+                made += int(stored.size());
             }
         }
         if (made != subRecordCount)
@@ -125,6 +128,25 @@ void openDriver(benchmark::State &state)
     }
 }
 BENCHMARK(openDriver)->Name("BM_DriverDocument")->Unit(benchmark::kMillisecond);
+
+// The two requests of opening a driver apart.
+void requestOf(benchmark::State &state, bool counters)
+{
+    SeededServer &s = seeded();
+    const httplib::Params params { { "relations", R"({"fuelCards":true,"transponders":true})" },
+        { "mergeRelations", "true" }, { "extraData", "true" } };
+    const std::string path = counters
+        ? "/api/app/drivers/" + std::to_string(s.driver) + "/counters"
+        : "/api/app/drivers/" + std::to_string(s.driver) + "?" + httplib::detail::params_to_query_str(params);
+    for (auto _ : state) {
+        if (!s.get(path)) {
+            state.SkipWithError("the request failed");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(requestOf, document, false)->Name("BM_DriverDocumentOnly")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(requestOf, counters, true)->Name("BM_DriverCountersOnly")->Unit(benchmark::kMillisecond);
 
 void bareCustomer(benchmark::State &state)
 {
