@@ -179,6 +179,35 @@ private Q_SLOTS:
         QVERIFY(!refused);
     }
 
+    void driverRecordAndItsEnumerations()
+    {
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\nimport ferrow.enums\n"
+            "DriverModel {\n"
+            "  property int guaranteed: Driver.GuaranteedMiles\n"
+            "  property int perGallon: Driver.PerGallon\n"
+            "  property int lease: Driver.Lease\n"
+            "  property int methods: payMethodModel.rowCount()\n"
+            "  property bool tables: chargesModel !== null && inventoryModel !== null && eldLogModel !== null\n"
+            "  property bool guaranteedChosen: payMethod === Driver.GuaranteedMiles\n"
+            "  Component.onCompleted: payMethod = Driver.GuaranteedMiles\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("guaranteed").toInt(), 6);
+        QCOMPARE(object->property("perGallon").toInt(), 4);
+        QCOMPARE(object->property("lease").toInt(), 3);
+        QCOMPARE(object->property("methods").toInt(), 6);
+        QVERIFY(object->property("tables").toBool());
+        QVERIFY(object->property("guaranteedChosen").toBool());
+
+        auto refused = createQmlObject(engine, "import QtQml\nimport ferrow.enums\nDriver {}\n", &error);
+        QVERIFY(!refused);
+        QVERIFY2(error.contains("only enums"), qPrintable(error));
+    }
+
     void staffUserRecordAndItsTables()
     {
         QQmlEngine engine;

@@ -1,5 +1,6 @@
 #include "EnumColumnNames.h"
 
+#include "models/drivers/DriverModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
 #include "models/lists/RecurringComboBoxListModel.h"
@@ -41,6 +42,8 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::TrailerDeductionDay, &keyName<WeekDay::WeekDay, &WeekDay::getWeekDayName> },
         { SqlTableColumn::TaxForm, &keyName<TaxForm::TaxForm, &TaxForm::getTaxFormName> },
         { SqlTableColumn::UserType, &keyName<UserModel::Type, &UserModel::getAccountTypeName> },
+        { SqlTableColumn::DriverType, &keyName<DriverModel::Type, &DriverModel::getTypeName> },
+        { SqlTableColumn::PayMethod, &keyName<DriverModel::PayMethod, &DriverModel::getPayMethodName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
     };

@@ -2,6 +2,7 @@
 
 #include "models/comments/CommentModel.h"
 #include "models/documents/DocumentFileModel.h"
+#include "models/drivers/DriverModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/fleet/DriverInventoryModel.h"
 #include "models/fleet/TrailerEngineHourModel.h"
@@ -91,7 +92,7 @@ const Entry entries[] = {
     { "driver_pay_method" }, // DriverPayMethodModel
     { "driver_pto" }, // DriverPtoModel
     { "driver_recurring_charges" }, // DriverRecurringChargeModel
-    { "drivers" }, // DriverModel
+    { "drivers", make<DriverModel> },
     { "edi_partnerships" }, // EdiPartnershipModel
     { "edi_providers" }, // EdiProvider
     { "eld_providers" }, // EldProvidersModel

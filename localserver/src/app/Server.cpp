@@ -14,6 +14,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoFleetRecords.h"
+#include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecordTables.h"
@@ -27,6 +28,7 @@
 #include "dispatch/TruckMapRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
+#include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
@@ -179,6 +181,7 @@ struct Server::Parts
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
         , recordTables(store, companies, clock)
+        , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)
         , mapAccounts(store, companies, cipher)
         , planner(StateShapes::builtIn())
@@ -247,6 +250,7 @@ struct Server::Parts
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
     RecordTableRoutes recordTables;
+    DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
     RoutePlanner planner;
@@ -292,6 +296,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo QuickBooks links seeded");
     if (options.demo && DemoImportSources::seed(m->store, m->companies))
         log::info("demo import sources seeded");
+    if (options.demo && DemoDrivers::seed(m->store, m->companies))
+        log::info("demo drivers seeded");
     if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
         log::info("demo trailers and fleet records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
@@ -393,6 +399,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
+    m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);
     m->records.addExtension(m->orders.extension());

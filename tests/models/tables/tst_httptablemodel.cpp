@@ -61,13 +61,13 @@ private Q_SLOTS:
         auto model = drivers();
         QVERIFY(loaded(*model));
         QCOMPARE(server().requestCount("drivers"), 1);
-        QCOMPARE(model->rowCount(), 6);
-        QCOMPARE(model->count(), 6);
-        QCOMPARE(model->idList().size(), 6);
+        QCOMPARE(model->rowCount(), 7);
+        QCOMPARE(model->count(), 7);
+        QCOMPARE(model->idList().size(), 7);
 
         model->sort(2, Qt::DescendingOrder);
         const QStringList sorted = column(*model, 2);
-        QCOMPARE(sorted.first(), "Reed");
+        QCOMPARE(sorted.first(), "Whitfield");
         QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
         QVERIFY(loaded(*model));
         QCOMPARE(resets.size(), 1);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(loaded(*model));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().first().toString(), "Broken.");
-        QCOMPARE(model->rowCount(), 6);
+        QCOMPARE(model->rowCount(), 7);
     }
 
     void foreignKeyId_data()

@@ -37,9 +37,13 @@ void addDispatchFields(std::vector<RecordKind> &kinds);
 void addTrailerTabFields(std::vector<RecordKind> &kinds);
 // The inventory and odometer tabs of drivers and trucks.
 void addFleetInventoryTabs(std::vector<RecordKind> &kinds);
+// The fields of other kinds that a driver's tabs and document read.
+void addDriverTabFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
+RecordKind driversKind(); // listed by fleetKinds()
+RecordKind driverPtoKind(); // under drivers
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
 RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();

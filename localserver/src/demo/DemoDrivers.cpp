@@ -1,0 +1,208 @@
+#include "demo/DemoDrivers.h"
+
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+namespace {
+
+class Drivers
+{
+public:
+    Drivers(RecordStore &store, CompanyContext &companies, std::string tenantId)
+        : m_store(store)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    ListScope scope(const std::string &path, std::int64_t driverId = 0) const
+    {
+        if (!driverId)
+            return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
+        return { m_store.kinds().findOwned(m_store.kinds().get("drivers"), path), m_tenantId, "drivers",
+            driverId };
+    }
+
+    std::int64_t add(const ListScope &scope, const nlohmann::json &record)
+    {
+        return m_store.create(scope, record, m_values.list());
+    }
+
+    // The ids of the records whose `field` holds `value` (all with a null value), oldest first.
+    std::vector<std::int64_t> find(const std::string &path, const std::string &field,
+        const nlohmann::json &value, std::int64_t limit = 1)
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        if (!field.empty())
+            request.search = { { field, { { "$eq", value } } } };
+        request.sort = { { "id", false } };
+        request.limit = limit;
+        std::vector<std::int64_t> ids;
+        for (const auto &row : queryRows(m_store, scope(path), request, m_values.list()))
+            ids.push_back(row["id"].get<std::int64_t>());
+        return ids;
+    }
+    std::int64_t first(const std::string &path, const std::string &field, const nlohmann::json &value)
+    {
+        const auto ids = find(path, field, value);
+        return ids.empty() ? 0 : ids.front();
+    }
+
+    nlohmann::json value(const std::string &path, std::int64_t id, const std::string &field)
+    {
+        const auto record = m_store.read(scope(path), id, m_values.list());
+        return record ? record->value(field, nlohmann::json()) : nlohmann::json();
+    }
+    bool exists(const std::string &path, std::int64_t id) { return m_store.exists(scope(path), id); }
+
+    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
+    {
+        if (id)
+            m_store.update(scope(path), id, fields, m_values.list());
+    }
+
+    std::string day(int days) const
+    {
+        const auto today = datetime::parseDateTime(m_values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    }
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+void northwind(Drivers &d)
+{
+    const std::int64_t maria = d.first("drivers", "lastName", "Lopez");
+    const std::int64_t james = d.first("drivers", "lastName", "O'Connor");
+    const std::int64_t aisha = d.first("drivers", "lastName", "Khan");
+    const std::int64_t tom = d.first("drivers", "lastName", "Becker");
+    const std::int64_t lena = d.first("drivers", "lastName", "Novak");
+    const std::int64_t samuel = d.first("drivers", "lastName", "Reed");
+    const std::int64_t cora = d.first("users", "name", "Cora Coordinator");
+    const std::int64_t grace = d.first("users", "name", "Grace Kim");
+    const std::int64_t regional = d.first("driver-groups", "name", "Regional");
+    const std::int64_t overTheRoad = d.first("driver-groups", "name", "Over the road");
+    const std::int64_t khanTrucking = d.add(d.scope("vendors"),
+        { { "name", "Khan Trucking LLC" }, { "email", "billing@khantrucking.example.com" } });
+
+    d.update("drivers", maria,
+        { { "type", "Company" }, { "gender", "Female" }, { "payMethod", "Miles" }, { "payValue", 0.62 },
+            { "email", "maria.lopez@example.com" }, { "address", "1450 W Cermak Rd" }, { "city", "Chicago" },
+            { "state", "IL" }, { "zip", "60608" }, { "country", "US" }, { "birthDate", "1986-07-21" },
+            { "ssn", "123-45-6789" }, { "taxForm", "W2" }, { "dispatcherId", cora },
+            { "cdlClassifications", { "A" } }, { "licenseTypes", { "H", "N" } },
+            { "licenseRestrictions", { "B" } }, { "stopFeeRate", 25 }, { "stopFeeTypes", { 1, 2 } },
+            { "fuelDiscountType", "PerGallon" }, { "fuelDiscount", 0.05 }, { "fuelCardDeducted", "Driver" },
+            { "deductTolls", "Driver" }, { "groupIds", { regional, overTheRoad } },
+            { "defaultGroupId", regional }, { "emergencyContact", "Luis Lopez (brother)" },
+            { "emergencyPhoneNumber", "773-555-0190" }, { "lastMVRDate", d.day(-100) },
+            { "lastCQDate", d.day(-80) }, { "lastDrugTestDate", d.day(-120) } });
+    d.update("drivers", james,
+        { { "type", "Company" }, { "payMethod", "LoadedMiles" }, { "payValue", 0.6 }, { "payValue2", 0.3 },
+            { "terminationDate", d.day(-20) }, { "active", false }, { "eligibleForRehire", false },
+            { "dispatcherId", cora } });
+    d.update("drivers", aisha,
+        { { "type", "Owner" }, { "payMethod", "Percent" }, { "payValue", 25 },
+            { "payToOwnerId", khanTrucking }, { "payValueOwner", 88 }, { "fuelCardDeducted", "Owner" },
+            { "deductTolls", "Owner" }, { "taxForm", "F1099" }, { "fuelDiscountType", "TransactionAmount" },
+            { "fuelDiscount", 3 } });
+    d.update("drivers", tom,
+        { { "type", "Lease" }, { "payMethod", "GuaranteedMiles" }, { "payValue", 0.55 },
+            { "payValue2", 2000 }, { "dispatcherId", cora } });
+    d.update("drivers", lena, { { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.5 } });
+    d.update("drivers", samuel,
+        { { "type", "Company" }, { "payMethod", "FlatSalary" }, { "freezePayable", true } });
+    const std::int64_t dana = d.add(d.scope("drivers"),
+        { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "licenseNumber", "L100-2007" },
+            { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
+            { "type", "Company" }, { "payMethod", "MovementFlat" }, { "payValue", 150 } });
+
+    // Trucks seeded with drivers that were never made drive nobody; Dana
+    // drives no truck.
+    for (const std::int64_t truck : d.find("trucks", "", nullptr, 1000)) {
+        const auto driver = d.value("trucks", truck, "driverId");
+        if (driver.is_number_integer()
+            && (driver == dana || !d.exists("drivers", driver.get<std::int64_t>())))
+            d.update("trucks", truck, { { "driverId", nullptr } });
+    }
+    // Trucks: 101 is Maria's, 102 Tom's with a coordinator of its own.
+    d.update("trucks", d.first("trucks", "unitNumber", "101"),
+        { { "driverId", maria }, { "trailerId", d.first("trailers", "unitNumber", "5301") },
+            { "dispatcherId", cora } });
+    d.update(
+        "trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
+
+    // Sub-records: the first free ones of each list.
+    for (const char *path : { "tolls", "tickets", "claims", "accidents", "inspections", "express-codes",
+             "fuel-card-transactions" }) {
+        const auto ids = d.find(path, "", nullptr, 3);
+        if (!ids.empty())
+            d.update(path, ids[0], { { "driverId", maria } });
+        if (ids.size() > 1)
+            d.update(path, ids[1], { { "driverId", maria } });
+        if (ids.size() > 2)
+            d.update(path, ids[2], { { "driverId", james } });
+    }
+
+    // Charges: James holds 500 in escrow; Maria has an advance to pay back.
+    const auto charge
+        = [&](std::int64_t driver, const char *type, const char *subtype, double rate, int day) {
+              d.add(d.scope("charges", driver),
+                  { { "type", type }, { "subtype", subtype }, { "rate", rate }, { "date", d.day(day) },
+                      { "description", std::string(subtype) + " " + type } });
+          };
+    charge(james, "Deduction", "Escrow", 600, -60);
+    charge(james, "Reimbursement", "Escrow", 100, -30);
+    charge(maria, "Earnings", "Advance", 300, -14);
+    charge(maria, "Deduction", "Advance", 100, -7);
+    d.add(d.scope("recurring-charges", lena),
+        { { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" }, { "dateFrom", d.day(-90) },
+            { "rate", 75 }, { "description", "Trailer lease" } });
+    d.add(d.scope("pto", maria),
+        { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userName", "Cora Coordinator" },
+            { "userType", "Dispatcher" }, { "comments", "Family visit" } });
+
+    // Two settlements of Maria's.
+    for (int week = 1; week <= 2; ++week)
+        d.add(d.scope("settlements"),
+            { { "driverId", std::to_string(maria) }, { "date", d.day(-7 * week) },
+                { "cutoffDate", d.day(-7 * week - 1) }, { "total", 1800.0 + 125 * week },
+                { "companyName", "Northwind Freight Lines" } });
+}
+
+void blueCanyon(Drivers &d)
+{
+    d.add(d.scope("drivers"),
+        { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseNumber", "AZ-900-1" },
+            { "licenseState", "AZ" }, { "type", "Company" }, { "payMethod", "Miles" },
+            { "payValue", 0.58 } });
+}
+
+} // namespace
+
+bool DemoDrivers::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-drivers'").step())
+            return;
+        Drivers north(store, companies, "northwind");
+        northwind(north);
+        Drivers blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-drivers', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

@@ -1,0 +1,155 @@
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+RecordKind *find(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
+{
+    const auto it = std::find_if(kinds.begin(), kinds.end(),
+        [&](const RecordKind &kind) { return kind.path == path && kind.owned == owned && !kind.isView(); });
+    return it == kinds.end() ? nullptr : &*it;
+}
+
+void addMissing(RecordKind &kind, FieldSpec spec)
+{
+    if (!kind.field(spec.name) && !kind.computedField(spec.name) && !kind.alias(spec.name)
+        && !kind.relation(spec.name))
+        kind.fields.push_back(std::move(spec));
+}
+
+} // namespace
+
+// A driver: profile, licence, pay settings and deductions. Enumerations are
+// stored as their key names. "groupIds" keeps the driver groups (ids) and
+// "defaultGroupId" the main one; the document answers them as
+// "driverGroups" [{id, name}] and "driverGroupId".
+RecordKind driversKind()
+{
+    RecordKind drivers;
+    drivers.path = "drivers";
+    drivers.fields = { required(text("firstName", "First name")),
+        indexed(required(text("lastName", "Last name"))), text("phone", "Phone"), text("email", "E-mail"),
+        text("licenseNumber", "License"), text("licenseState", "License state"),
+        indexed(field("licenseExpiration", FieldType::Date, "License expires")),
+        field("hireDate", FieldType::Date, "Hired"),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        field("payRate", FieldType::Number, "Pay rate"),
+        withDefault(field("sendPayUnit", FieldType::Bool, "Send pay unit"), false),
+        // The driver groups the driver belongs to (ids) and the one they default to.
+        field("groupIds", FieldType::Json, "Groups"),
+        field("defaultGroupId", FieldType::Integer, "Default group"),
+        // Profile.
+        text("address", "Address"), text("city", "City"), text("state", "State"), text("zip", "ZIP"),
+        text("country", "Country"), text("comments", "Comments"), text("ssn", "SSN"),
+        text("emergencyContact", "Emergency contact"), text("emergencyPhoneNumber", "Emergency phone"),
+        withDefault(text("type", "Type"), "None"), withDefault(text("gender", "Gender"), "Male"),
+        field("birthDate", FieldType::Date, "Birth date"),
+        field("preemploymentVerificationDate", FieldType::Date, "Pre-employment verification"),
+        field("reviewDate", FieldType::Date, "Review date"),
+        field("firstCdlIssuanceDate", FieldType::Date, "First CDL issuance"),
+        indexed(field("terminationDate", FieldType::Date, "Termination date")),
+        withDefault(field("eligibleForRehire", FieldType::Bool, "Eligible for rehire"), true),
+        // Licence and compliance.
+        field("cdlClassifications", FieldType::Json, "CDL classifications"),
+        field("licenseTypes", FieldType::Json, "Endorsements"),
+        field("licenseRestrictions", FieldType::Json, "Restrictions"),
+        field("medicalCardExpiration", FieldType::Date, "Medical card expires"),
+        field("lastCQDate", FieldType::Date, "Last clearinghouse query"),
+        field("lastDrugTestDate", FieldType::Date, "Last drug test"),
+        field("lastMVRDate", FieldType::Date, "Last MVR"),
+        // Pay and deductions.
+        withDefault(text("payMethod", "Pay method"), "None"),
+        withDefault(field("payValue", FieldType::Number, "Pay value"), 0),
+        withDefault(field("payValue2", FieldType::Number, "Second pay value"), 0),
+        withDefault(field("payValueOwner", FieldType::Number, "Owner percent"), 0),
+        field("payToId", FieldType::Integer, "Pay to"),
+        field("payToOwnerId", FieldType::Integer, "Pay to owner"),
+        withDefault(text("fuelCardDeducted", "Fuel cards deducted"), "None"),
+        withDefault(text("deductTolls", "Tolls deducted"), "None"),
+        withDefault(field("freezePayable", FieldType::Bool, "Payable frozen"), false),
+        withDefault(field("showSettlementsInApp", FieldType::Bool, "Settlements in the app"), true),
+        withDefault(field("advance", FieldType::Bool, "Allow checks"), true),
+        withDefault(text("taxForm", "Tax form"), "None"),
+        withDefault(field("stopFeeRate", FieldType::Number, "Stop fee"), 0),
+        field("stopFeeTypes", FieldType::Json, "Stop fee types"),
+        withDefault(text("fuelDiscountType", "Fuel discount type"), "Empty"),
+        withDefault(field("fuelDiscount", FieldType::Number, "Fuel discount"), 0),
+        field("companyId", FieldType::Integer, "Company"),
+        indexed(field("dispatcherId", FieldType::Integer, "Coordinator")) };
+    drivers.aliases = { { "phoneNumber", "phone" }, { "licenseExpirationDate", "licenseExpiration" },
+        { "driverGroupId", "defaultGroupId" } };
+    drivers.relations = { { "fuelCards", "fuel-cards", "driverId", true },
+        { "transponders", "transponders", "driverId", true }, { "company", "companies", "companyId" },
+        { "payTo", "vendors", "payToId" }, { "payToOwner", "vendors", "payToOwnerId" } };
+    drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" } };
+    drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
+        { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
+        { "expressCodes", "express-codes", "driverId" },
+        { "fuelCardTransactions", "fuel-card-transactions", "driverId" },
+        { "tollTransactions", "tolls", "driverId" }, { "settlements", "settlements", "driverId" },
+        { "tickets", "tickets", "driverId" }, { "claims", "claims", "driverId" },
+        { "accidents", "accidents", "driverId" }, { "inspections", "inspections", "driverId" } };
+    drivers.hints = { { HintSpec::Kind::Color, "licenseExpiration",
+                          { { "licenseExpiration", { { "$ltSD", "now()" } } } }, "#eb5858" },
+        { HintSpec::Kind::ToolTip, "licenseExpiration", { { "licenseExpiration", { { "$ltSD", "now()" } } } },
+            "License expired" } };
+    drivers.defaultSort = { "lastName||ASC", "firstName||ASC" };
+    drivers.attachments = true;
+    drivers.children = { "comments", "charges", "recurring-charges", "pto" };
+    return drivers;
+}
+
+// A driver's paid time off, under "drivers/<id>/pto".
+RecordKind driverPtoKind()
+{
+    RecordKind pto;
+    pto.path = "pto";
+    pto.owned = true;
+    pto.fields = { required(field("dateFrom", FieldType::Date, "From")),
+        required(field("dateTo", FieldType::Date, "To")), field("userId", FieldType::Integer, "User"),
+        text("userName", "User"), text("userType", "User type"), text("comments", "Comment") };
+    pto.defaultSort = { "id||DESC" };
+    return pto;
+}
+
+void addDriverTabFields(std::vector<RecordKind> &kinds)
+{
+    // The lists a driver's tabs show hold the driver's records by "driverId".
+    // The tab counters count them by it: it is indexed, also where a list
+    // described it before.
+    for (const char *path : { "express-codes", "fuel-card-transactions", "tolls", "tickets", "claims",
+             "accidents", "inspections", "settlements" })
+        if (RecordKind *kind = find(kinds, path, false)) {
+            addMissing(*kind, indexed(field("driverId", FieldType::Integer, "Driver")));
+            for (FieldSpec &spec : kind->fields)
+                if (spec.name == "driverId")
+                    spec.indexed = true;
+        }
+    // A driver's charges carry their subtype (escrow, advance) and the
+    // settlement that paid them; recurring charges also their equipment.
+    for (const char *path : { "charges", "recurring-charges" })
+        if (RecordKind *kind = find(kinds, path, true)) {
+            addMissing(*kind, text("subtype", "Subtype"));
+            addMissing(*kind, text("invoicingCompany", "Invoicing company"));
+            addMissing(*kind, text("expenseAccount", "Expense account"));
+            addMissing(*kind, text("userName", "Created by"));
+        }
+    if (RecordKind *charges = find(kinds, "charges", true))
+        addMissing(*charges, field("settlementID", FieldType::Integer, "Settlement"));
+    if (RecordKind *recurring = find(kinds, "recurring-charges", true)) {
+        addMissing(*recurring, field("date", FieldType::Date, "Created"));
+        addMissing(*recurring, field("collectDataFrom", FieldType::Date, "Collect data from"));
+        addMissing(*recurring, text("truckName", "Truck"));
+        addMissing(*recurring, text("trailerName", "Trailer"));
+    }
+    // A settlement e-mail goes to the vendor paid.
+    if (RecordKind *vendors = find(kinds, "vendors", false))
+        addMissing(*vendors, text("email", "E-mail"));
+    // A driver's coordinator is also the coordinator of the driver's truck.
+    if (RecordKind *trucks = find(kinds, "trucks", false))
+        addMissing(*trucks, field("dispatcherId", FieldType::Integer, "Coordinator"));
+}
+
+} // namespace localserver
