@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/drivers/DriverModel.h"
-#include "models/eld/EldLogModel.h"
 
 #include <QQmlEngine>
 
@@ -13,10 +12,4 @@ struct DriverModelForeign
     QML_NAMED_ELEMENT(DriverModel)
 };
 
-struct EldLogModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(EldLogModel)
-    QML_NAMED_ELEMENT(EldLogModel)
-    QML_UNCREATABLE("The hours-of-service status comes with its driver record.")
-};
+// EldLogModel, the driver's truck's status, is registered with the dispatch types.
