@@ -163,10 +163,18 @@ void RecordTableRoutes::removeRecurringCharge(
     const auto owner = charge ? charge->value("driverId", nlohmann::json()) : nlohmann::json();
     const bool ownedByDriver = (owner.is_number_integer() && owner.get<std::int64_t>() == driverId)
         || (owner.is_string() && owner.get<std::string>() == std::to_string(driverId));
-    if (!driverId || !ownedByDriver)
+    if (driverId && ownedByDriver) {
+        m_store.remove(charges, chargeId);
+        sendJson(res, 200, { { "id", chargeId } });
+        return;
+    }
+    // The driver page keeps its recurring charges under the driver itself.
+    const ListScope owned { m_store.kinds().findOwned(m_store.kinds().get("drivers"), "recurring-charges"),
+        session.tenantId, "drivers", driverId };
+    if (!driverId || !owned.kind || !chargeId || !m_store.read(owned, chargeId, context))
         throw HttpError::notFound("No recurring charge " + std::to_string(chargeId) + " of driver "
             + std::to_string(driverId) + ".");
-    m_store.remove(charges, chargeId);
+    m_store.remove(owned, chargeId);
     sendJson(res, 200, { { "id", chargeId } });
 }
 
