@@ -1,7 +1,15 @@
 #include "SessionTestCase.h"
 
 #include "models/tables/TableModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpManager.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/rights/RightsChecker.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,4 +30,24 @@ bool SessionTestCase::selectAndWait(TableModel &table)
     QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
     table.select();
     return reset.wait(10000);
+}
+
+bool SessionTestCase::signInAs(const char *email)
+{
+    HttpRequest login;
+    login.post(QStringLiteral("auth/login"),
+        HttpParams { { QStringLiteral("login"), QString::fromLatin1(email) },
+            { QStringLiteral("password"), QString::fromLatin1(DemoAccounts::password) } });
+    QSignalSpy done(&login, &HttpRequest::finished);
+    if (!done.wait(10000))
+        return false;
+    const HttpResult result = done.first().at(0).value<HttpResult>();
+    const QJsonObject reply = result.document.object();
+    if (!result.isSuccess() || !reply.contains(QLatin1String("token")))
+        return false;
+    HttpManager::instance()->updateTokens(reply.value(QLatin1String("token")).toObject());
+    ConfigurationManager::getInstance()->readConfiguration(reply.value(QLatin1String("config")).toArray());
+    RightsChecker::getInstance()->setUserId(
+        uint(reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger()));
+    return true;
 }

@@ -20,6 +20,9 @@ protected:
     LocalServer &server() { return session->server(); }
     // Selects and waits up to 10 s for the model reset of the answer.
     static bool selectAndWait(TableModel &table);
+    // Signs in as the page's user would be: the tokens, the company's
+    // settings of the reply and the user id are kept.
+    static bool signInAs(const char *email);
 
 protected Q_SLOTS:
     void initTestCase();

@@ -85,27 +85,6 @@ class TestOrderOperations : public SessionTestCase
         return QTest::qWaitFor([&order] { return !order.loading(); }, 10000);
     }
 
-    bool signInAs(const char *email)
-    {
-        HttpRequest login;
-        login.post(QStringLiteral("auth/login"),
-            HttpParams { { QStringLiteral("login"), QString::fromLatin1(email) },
-                { QStringLiteral("password"), QString::fromLatin1(DemoAccounts::password) } });
-        QSignalSpy done(&login, &HttpRequest::finished);
-        if (!done.wait(10000))
-            return false;
-        const HttpResult result = done.first().at(0).value<HttpResult>();
-        const QJsonObject reply = result.document.object();
-        if (!result.isSuccess() || !reply.contains(QLatin1String("token")))
-            return false;
-        HttpManager::instance()->updateTokens(reply.value(QLatin1String("token")).toObject());
-        ConfigurationManager::getInstance()->readConfiguration(
-            reply.value(QLatin1String("config")).toArray());
-        RightsChecker::getInstance()->setUserId(
-            uint(reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger()));
-        return true;
-    }
-
     static void run(OrderModel &order, const QString &operation)
     {
         if (operation == "invoice")
