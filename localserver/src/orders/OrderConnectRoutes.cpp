@@ -1,6 +1,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -15,29 +16,15 @@
 namespace localserver {
 namespace {
 
+using members::flagOf;
+using members::idOf;
+using members::textOf;
+
 constexpr int connectRight = 54;
-
-std::string textOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t idOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
 
 nlohmann::json keyOrNull(std::int64_t id)
 {
     return id ? nlohmann::json(id) : nlohmann::json();
-}
-
-bool flagOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_boolean() && it->get<bool>();
 }
 
 nlohmann::json bodyObject(const httplib::Request &req)

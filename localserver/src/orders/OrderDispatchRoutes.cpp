@@ -1,5 +1,6 @@
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -15,19 +16,10 @@
 namespace localserver {
 namespace {
 
+using members::idOf;
+using members::textOf;
+
 constexpr int rollBackRight = 171;
-
-std::string textOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t idOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
 
 nlohmann::json idOrNull(const nlohmann::json &record, const char *member)
 {

@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
@@ -22,6 +23,10 @@
 namespace localserver {
 namespace {
 
+using members::flagOf;
+using members::idOf;
+using members::textOf;
+
 constexpr int invoiceRight = 34;
 constexpr int completeRight = 35;
 constexpr int clearRight = 37;
@@ -29,24 +34,6 @@ constexpr int voidRight = 38;
 constexpr int rollBackRight = 171;
 constexpr int rollBackFinalRight = 210; // roll back an invoiced or completed order
 constexpr int clearFinalRight = 212;    // clear an invoiced or completed order
-
-std::string textOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t idOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-
-bool flagOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_boolean() && it->get<bool>();
-}
 
 HttpError conflict(std::string message)
 {

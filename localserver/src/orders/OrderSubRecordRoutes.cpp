@@ -1,6 +1,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/JsonMembers.h"
 #include "orders/OrderRoutes.h"
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
@@ -18,17 +19,8 @@
 namespace localserver {
 namespace {
 
-std::string textOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t idOf(const nlohmann::json &record, const char *member)
-{
-    const auto it = record.find(member);
-    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
+using members::idOf;
+using members::textOf;
 
 HttpError conflict(std::string message)
 {
