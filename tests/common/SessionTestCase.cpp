@@ -25,6 +25,12 @@ void SessionTestCase::init()
     server().clearRequestLog();
 }
 
+qint64 SessionTestCase::add(const char *kind, const QVariantMap &fields)
+{
+    const QVariantList added = server().addRecords(tenant(), kind, fields);
+    return added.isEmpty() ? 0 : added.first().toMap().value("id").toLongLong();
+}
+
 bool SessionTestCase::selectAndWait(TableModel &table)
 {
     QSignalSpy reset(&table, &QAbstractItemModel::modelReset);

@@ -18,6 +18,9 @@ class SessionTestCase : public QObject
 protected:
     std::unique_ptr<SessionFixture> session;
     LocalServer &server() { return session->server(); }
+    QString tenant() const { return session->tenant(); }
+    // Stores one record of `kind` for the signed-in company; its id, 0 when refused.
+    qint64 add(const char *kind, const QVariantMap &fields);
     // Selects and waits up to 10 s for the model reset of the answer.
     static bool selectAndWait(TableModel &table);
     // Signs in as the page's user would be: the tokens, the company's

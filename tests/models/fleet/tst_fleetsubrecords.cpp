@@ -16,8 +16,6 @@ class TestFleetSubRecords : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
     QString idOf(const QString &path, const char *member, const QString &value)
     {
         for (qint64 id = 1; id < 80; ++id)

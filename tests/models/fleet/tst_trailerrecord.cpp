@@ -18,8 +18,6 @@ class TestTrailerRecord : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
     // The id of a demo trailer by its unit number.
     QString trailerId(const QString &unit)
     {

@@ -19,8 +19,6 @@ class TestOrderCharges : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
     qint64 add(const QString &path, const QVariantMap &fields) { return records.add(path, fields); }
     qint64 addOrder(const QVariantMap &fields) { return records.addOrder(fields); }
 

@@ -15,14 +15,6 @@ class TestOrderDispatch : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
-    qint64 add(const char *kind, const QVariantMap &fields)
-    {
-        const QVariantList added = server().addRecords(tenant(), kind, fields);
-        return added.isEmpty() ? 0 : added.first().toMap().value("id").toLongLong();
-    }
-
     qint64 addOrder(QVariantMap fields)
     {
         fields.insert("orderNumber", QStringLiteral("DW-%1").arg(++orders));

@@ -31,8 +31,6 @@ class TestOrderDocuments : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
     qint64 add(const QString &path, const QVariantMap &fields) { return records.add(path, fields); }
     qint64 addOrder(const QVariantMap &fields) { return records.addOrder(fields); }
 

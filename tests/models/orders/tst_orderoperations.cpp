@@ -26,8 +26,6 @@ class TestOrderOperations : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
     qint64 addOrder(QVariantMap fields)
     {
         fields.insert("orderNumber", QStringLiteral("OP-%1").arg(++orders));

@@ -25,8 +25,6 @@ class TestOrderRecord : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
     // A stored order of the company, written as the service keeps it.
     qint64 addOrder(QVariantMap fields)
     {

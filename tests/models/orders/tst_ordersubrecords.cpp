@@ -22,8 +22,6 @@ class TestOrderSubRecords : public SessionTestCase
 {
     Q_OBJECT
 
-    QString tenant() const { return session->tenant(); }
-
     qint64 add(const QString &path, QVariantMap fields)
     {
         if (path == "orders")
