@@ -8,6 +8,7 @@
 #include "models/documents/DocumentsListModel.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/SearchMultiComboBoxModel.h"
+#include "models/settlements/DriverSettlementsListModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/SqlTableColumn.h"
@@ -67,8 +68,7 @@ void configure(HttpTableListModel *table, const char *key, const char *tableName
 void DriverModel::createTables()
 {
     m_commentsModel = new DriverCommentsListModel(this);
-    // The settlements tab keeps its own columns.
-    m_settlementsModel = new HttpTableListModel(QStringLiteral("driver_settlements"), this);
+    m_settlementsModel = new DriverSettlementsListModel(this);
     m_chargesModel = new HttpTableListModel(QStringLiteral("driver_charges"), this);
     m_deductionsModel = new HttpTableListModel(QStringLiteral("driver_recurring_charges"), this);
     m_filesModel = new FilesListHttpModel(QStringLiteral("driver_files"), this);
@@ -82,15 +82,6 @@ void DriverModel::createTables()
     m_inventoryModel = new HttpTableListModel(QStringLiteral("driver_inventory"), this);
     m_ticketsModel = new HttpTableListModel(QStringLiteral("driver_tickets"), this);
 
-    // The settlements tab until its own class comes: a driver's saved settlements.
-    configure(m_settlementsModel, "driver_settlements", "driver_settlements", "id",
-        {
-            { T("ID"), "id", 80, C::None, 13, L },
-            { T("Date"), "date", 110, C::Date, 9, M },
-            { T("Cutoff Date"), "cutoffDate", 110, C::Date, 9, M },
-            { T("Total"), "total", 110, C::Money, 9, R },
-            { T("Email Sent"), "emailSentDate", 130, C::DateTime, 9, M },
-        });
     m_filesModel->initColumns(columnsOf({
         { T("ID"), "id", 50, C::None, 13, L },
         { T("Date"), "date", 130, C::DateTime, 9, M },
