@@ -14,6 +14,20 @@
 namespace localserver {
 namespace {
 
+// A search of one field equal to one value ({"driverId": {"$eq": 5}}), as tab
+// counters and owner lists send: an index on the field finds its few rows.
+bool singleEquality(const nlohmann::json &search)
+{
+    if (!search.is_object() || search.size() != 1)
+        return false;
+    const auto member = search.begin();
+    const nlohmann::json &condition = member.value();
+    if (member.key().empty() || member.key()[0] == '$' || !condition.is_object() || condition.size() != 1)
+        return false;
+    const auto eq = condition.find("$eq");
+    return eq != condition.end() && eq->is_primitive() && !eq->is_null();
+}
+
 // The nested objects that dotted names make: "customer.name" and
 // "customer.city" become {"customer": {"name": ..., "city": ...}}.
 struct OutputNode
@@ -172,9 +186,10 @@ ListEngine::Prepared ListEngine::prepare(
     // A filtered list reads the kind's rows in storage order: SQLite has no
     // statistics of value ranges here, and a range or list condition walked
     // through an index visits most rows in random order, several times slower
-    // than one pass. Record ids still go straight to their rows.
-    const std::string from = " FROM \"" + kind.table() + "\" AS t0"
-        + (request.search.is_null() ? "" : " NOT INDEXED") + resolver.joins();
+    // than one pass. Record ids still go straight to their rows, and so does
+    // one field equal to one value.
+    const std::string scan = request.search.is_null() || singleEquality(request.search) ? "" : " NOT INDEXED";
+    const std::string from = " FROM \"" + kind.table() + "\" AS t0" + scan + resolver.joins();
     p.select.append("SELECT " + selectList)
         .append(hintColumns)
         .append(from)
@@ -187,8 +202,7 @@ ListEngine::Prepared ListEngine::prepare(
             .value((request.page - 1) * request.limit);
     const std::string counted = where.sql + distinctSql;
     p.count.append(distinctSql.empty() ? "SELECT COUNT(*)" : "SELECT COUNT(DISTINCT " + distinctSql + ")")
-        .append(" FROM \"" + kind.table() + "\" AS t0" + (request.search.is_null() ? "" : " NOT INDEXED")
-            + resolver.joinsFor(counted))
+        .append(" FROM \"" + kind.table() + "\" AS t0" + scan + resolver.joinsFor(counted))
         .append(where);
     return p;
 }
