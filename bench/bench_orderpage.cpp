@@ -7,14 +7,15 @@
 // measured beside in the same run), so the tabs made on first click cost the
 // opening next to nothing. openAndClickEveryTab adds a click on each tab
 // after the first frame, every click drawn, for the figure a user sees who
-// walks through the whole order.
+// walks through the whole order. The page without its tabs is read from its
+// text while the program's page comes precompiled, which favours the latter
+// a little; each figure starts after one opening that does not count.
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "models/edit/EditModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpResultParser.h"
-#include "tools/http/filters/HttpFilterFormatter.h"
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/rights/RightsChecker.h"
@@ -117,23 +118,30 @@ QString barePageText()
     return replaced == 12 ? out : QString();
 }
 
-// A stored demo order of the signed-in company: an Assigned one with its truck.
-QString demoOrderId()
+// A stored demo order of the signed-in company, one with a truck and its
+// drivers when there is one; "" and the reason when there is none.
+QString demoOrderId(QString *error)
 {
-    HttpFilterFormatter *formatter = HttpFilterFormatter::instance();
     QUrlQuery query;
-    HttpListRequest::bindFields(query, { QStringLiteral("id") });
-    HttpListRequest::bindSearch(query,
-        { formatter->formatColumnFilter(
-              QStringLiteral("status"), HttpFilterFormatter::Equal, QStringLiteral("Assigned"), QVariant()),
-            formatter->formatColumnFilter(
-                QStringLiteral("truckId"), HttpFilterFormatter::IsNotNull, {}, {}) });
-    HttpListRequest::bindPageAndLimit(query, 1, 1);
+    HttpListRequest::bindFields(query, { QStringLiteral("id"), QStringLiteral("truckId") });
+    HttpListRequest::bindPageAndLimit(query, 1, 200);
     HttpListRequest request;
     request.getList(QStringLiteral("orders"), query);
     const HttpResult result = HttpTestSupport::waitForResult(request);
-    return result.isSuccess() && result.parser ? result.parser->first().value(QStringLiteral("id")).toString()
-                                               : QString();
+    if (!result.isSuccess() || !result.parser) {
+        *error = QStringLiteral("the orders list failed: ") + result.errorText;
+        return {};
+    }
+    QString first;
+    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+        if (first.isEmpty())
+            first = row.value(QStringLiteral("id")).toString();
+        if (row.value(QStringLiteral("truckId")).toLongLong() > 0)
+            return row.value(QStringLiteral("id")).toString();
+    }
+    if (first.isEmpty())
+        *error = QStringLiteral("no stored order");
+    return first;
 }
 
 // The signed-in user as the sign-in page hands it over: from the access token.
@@ -160,11 +168,9 @@ void setUp()
     // The program's own delays, not the tests' shortened ones.
     QuickTestSetup::useProgramLook(1.0);
     takeUserId();
-    session->orderId = demoOrderId();
-    if (session->orderId.isEmpty()) {
-        session->error = QStringLiteral("no stored Assigned order with a truck");
+    session->orderId = demoOrderId(&session->error);
+    if (session->orderId.isEmpty())
         return;
-    }
     const QString bare = barePageText();
     QFile bareFile(session->bareDir.filePath(QStringLiteral("OrderPage.qml")));
     if (bare.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
@@ -299,20 +305,17 @@ void run(benchmark::State &state, bool bare, bool clickTabs)
 {
     if (!ready(state))
         return;
+    // The engine's cache knows the page by its address, whichever text it
+    // was handed: emptied, then filled again by one opening that does not count.
+    session->interceptor.bare = bare;
+    session->engine->clearComponentCache();
+    QQuickWindow *first = openOrder(state);
+    session->interceptor.bare = false;
+    if (!first)
+        return;
+    closeWindow(first);
     for (auto _ : state) {
         if (!openOnce(state, bare, clickTabs))
-            break;
-    }
-}
-
-// First openings of both pages, before the figures count: the documents
-// are compiled once and stay in the engine's cache.
-void warmUp(benchmark::State &state)
-{
-    if (!ready(state))
-        return;
-    for (auto _ : state) {
-        if (!openOnce(state, true, false) || !openOnce(state, false, true))
             break;
     }
 }
@@ -329,7 +332,6 @@ void openAndClickEveryTab(benchmark::State &state)
 {
     run(state, false, true);
 }
-BENCHMARK(warmUp)->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(openWithoutTabs)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(openOrderPage)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(openAndClickEveryTab)->Iterations(10)->Unit(benchmark::kMillisecond);
