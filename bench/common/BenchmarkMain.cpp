@@ -8,7 +8,8 @@
 
 #include <memory>
 
-int BenchmarkMain::run(int argc, char **argv, Application kind, const std::function<void()> &setUp)
+int BenchmarkMain::run(int argc, char **argv, Application kind, const std::function<void()> &setUp,
+    const std::function<void()> &tearDown)
 {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
@@ -27,9 +28,14 @@ int BenchmarkMain::run(int argc, char **argv, Application kind, const std::funct
         setUp();
 
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        if (tearDown)
+            tearDown();
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (tearDown)
+        tearDown();
     return 0;
 }

@@ -9,7 +9,8 @@
 namespace BenchmarkMain {
 enum class Application { Core, Gui };
 
-// setUp runs once the application object exists, before the benchmarks.
-int run(int argc, char **argv, Application kind = Application::Core,
-    const std::function<void()> &setUp = {});
+// setUp runs once the application object exists, before the benchmarks;
+// tearDown after them, while the application object still exists.
+int run(int argc, char **argv, Application kind = Application::Core, const std::function<void()> &setUp = {},
+    const std::function<void()> &tearDown = {});
 } // namespace BenchmarkMain

@@ -459,7 +459,8 @@ TestCase {
     }
 
     function test_duplicateNumbersWarnLarge(data) {
-        const taken = "DUP-" + data.tag.replace(/ /g, "").toUpperCase() + Date.now();
+        // Short enough for every number field (an Invoice # takes 25 characters).
+        const taken = "DUP-" + data.tag.replace(/ /g, "").slice(0, 3).toUpperCase() + Date.now();
         const fields = {};
         fields[data.key] = taken;
         storedOrder(fields);
@@ -489,7 +490,41 @@ TestCase {
                 "key": "loadNumber",
                 "field": "loadNumberField",
                 "warning": "Load Number already exists"
+            }, {
+                "tag": "invoice number",
+                "key": "invoiceNumber",
+                "field": "invoiceNumberField",
+                "warning": "Invoice # already exists"
             }];
+    }
+    // An order's own Invoice # is no duplicate; another order's is.
+    function test_ownInvoiceNumberDoesNotWarn() {
+        const stamp = Date.now();
+        const own = "OWN-" + stamp;
+        const other = "OTHER-" + stamp;
+        storedOrder({
+                "invoiceNumber": other
+            });
+        const page = open(storedOrder({
+                "invoiceNumber": own
+            }));
+        const model = page.editModel;
+        compare(model.invoiceNumber, own);
+        const warnings = createTemporaryObject(spyComponent, testCase, {
+                "target": model,
+                "signalName": "warning"
+            });
+        const field = findChild(page.general, "invoiceNumberField");
+        type(field, own);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => requests("^orders/list$", "GET").some(entry => String(entry.params.search).indexOf(own) >= 0 && entry.status === 200), 10000);
+        // The look-up of another order's number goes after the first one
+        // was answered; its warning is the only one.
+        type(field, other);
+        keyClick(Qt.Key_Return);
+        warnings.wait(10000);
+        compare(warnings.count, 1);
+        compare(warnings.signalArguments[0][0], "Invoice # already exists");
     }
 
     function test_blindShipmentsLock() {

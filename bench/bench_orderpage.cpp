@@ -1,0 +1,352 @@
+// Opening a stored order in its record window: from the window factory's
+// call until the order model reports `loaded` and the window has drawn its
+// first frame after it, signed in to the local service as a demo user.
+//
+// Goal: the order page opens in at most 1.3 times the same page with its
+// twelve other tabs left out (bare Items in their place; openWithoutTabs,
+// measured beside in the same run), so the tabs made on first click cost the
+// opening next to nothing. openAndClickEveryTab adds a click on each tab
+// after the first frame, every click drawn, for the figure a user sees who
+// walks through the whole order. The page without its tabs is read from its
+// text while the program's page comes precompiled, which favours the latter
+// a little; each figure starts after one opening that does not count.
+#include "common/QuickTestSetup.h"
+#include "common/SessionFixture.h"
+#include "models/edit/EditModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpManager.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/lists/HttpListRequest.h"
+#include "tools/http/support/HttpTestSupport.h"
+#include "tools/rights/RightsChecker.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include "common/BenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Opens and closes record windows through the program's window factory.
+const char openerSource[] = R"(
+import QtQuick
+import qml
+
+QtObject {
+    function open(id) {
+        const window = WindowFactory.editViewWindow("orders", id, null);
+        WindowFactory.showWindow(window);
+        return window;
+    }
+    function clickTab(window, row) {
+        window.page.tabPanel.activate(row);
+    }
+    function tabCount(window) {
+        return window.page.item.tabPanelModel.data.length;
+    }
+    function close(window) {
+        window.page.d.modified = false;
+        window.destroy();
+    }
+}
+)";
+
+// Hands out the order page without its twelve other tabs while `bare` is on.
+class BarePageInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    bool bare = false;
+    QUrl bareUrl;
+
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (bare && type == QmlFile && url.scheme() == u"qrc"
+            && url.path() == u"/qml/pages/edit/OrderPage.qml")
+            return bareUrl;
+        return url;
+    }
+};
+
+struct Session
+{
+    std::unique_ptr<SessionFixture> fixture;
+    BarePageInterceptor interceptor;
+    QTemporaryDir bareDir;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> opener;
+    QString orderId;
+    QString error;
+};
+Session *session = nullptr;
+
+// The order page's text with each tab other than General turned into a bare
+// Item of the same id; empty when the page no longer reads as expected.
+QString barePageText()
+{
+    QFile file(QStringLiteral(":/qml/pages/edit/OrderPage.qml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression tab(
+        QStringLiteral(R"(Order(?!General)\w+Tab \{\s*id: (\w+)\s*editModel: page\.editModel\s*\})"));
+    int replaced = 0;
+    QString out;
+    qsizetype from = 0;
+    for (auto it = tab.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        out += QStringView(text).mid(from, match.capturedStart() - from);
+        out += QStringLiteral("Item {\n            id: %1\n        }").arg(match.captured(1));
+        from = match.capturedEnd();
+        ++replaced;
+    }
+    out += QStringView(text).mid(from);
+    return replaced == 12 ? out : QString();
+}
+
+// A stored demo order of the signed-in company, one with a truck and its
+// drivers when there is one; "" and the reason when there is none.
+QString demoOrderId(QString *error)
+{
+    QUrlQuery query;
+    HttpListRequest::bindFields(query, { QStringLiteral("id"), QStringLiteral("truckId") });
+    HttpListRequest::bindPageAndLimit(query, 1, 200);
+    HttpListRequest request;
+    request.getList(QStringLiteral("orders"), query);
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    if (!result.isSuccess() || !result.parser) {
+        *error = QStringLiteral("the orders list failed: ") + result.errorText;
+        return {};
+    }
+    QString first;
+    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+        if (first.isEmpty())
+            first = row.value(QStringLiteral("id")).toString();
+        if (row.value(QStringLiteral("truckId")).toLongLong() > 0)
+            return row.value(QStringLiteral("id")).toString();
+    }
+    if (first.isEmpty())
+        *error = QStringLiteral("no stored order");
+    return first;
+}
+
+// The signed-in user as the sign-in page hands it over: from the access token.
+void takeUserId()
+{
+    const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
+    const QByteArray payload
+        = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
+    RightsChecker::getInstance()->setUserId(
+        uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
+    ConfigurationManager *config = ConfigurationManager::getInstance();
+    config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
+    config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
+}
+
+void setUp()
+{
+    session = new Session;
+    session->fixture = std::make_unique<SessionFixture>();
+    if (!session->fixture->start()) {
+        session->error = session->fixture->error();
+        return;
+    }
+    // The program's own delays, not the tests' shortened ones.
+    QuickTestSetup::useProgramLook(1.0);
+    takeUserId();
+    session->orderId = demoOrderId(&session->error);
+    if (session->orderId.isEmpty())
+        return;
+    const QString bare = barePageText();
+    QFile bareFile(session->bareDir.filePath(QStringLiteral("OrderPage.qml")));
+    if (bare.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
+        session->error = QStringLiteral("the order page's tabs were not found");
+        return;
+    }
+    bareFile.write(bare.toUtf8());
+    bareFile.close();
+    session->interceptor.bareUrl = QUrl::fromLocalFile(bareFile.fileName());
+
+    session->engine = std::make_unique<QQmlEngine>();
+    QuickTestSetup::prepareEngine(session->engine.get());
+    session->engine->addUrlInterceptor(&session->interceptor);
+    QQmlComponent component(session->engine.get());
+    component.setData(openerSource, QUrl(QStringLiteral("qrc:/bench/Opener.qml")));
+    session->opener.reset(component.create());
+    if (!session->opener)
+        session->error = component.errorString();
+}
+
+QObject *call(const char *function, QVariant first, QVariant second = {})
+{
+    QVariant returned;
+    if (second.isValid())
+        QMetaObject::invokeMethod(session->opener.get(), function, Q_RETURN_ARG(QVariant, returned),
+            Q_ARG(QVariant, first), Q_ARG(QVariant, second));
+    else
+        QMetaObject::invokeMethod(
+            session->opener.get(), function, Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, first));
+    return returned.value<QObject *>();
+}
+
+// Runs the event loop until `done` holds, checking after every event burst;
+// false after ten seconds.
+bool waitFor(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+    check.start();
+    giveUp.start(10000);
+    return done() || loop.exec() == 0;
+}
+
+// Opens the stored order and waits for `loaded` and the next frame; the window.
+QQuickWindow *openOrder(benchmark::State &state)
+{
+    auto *window = qobject_cast<QQuickWindow *>(call("open", session->orderId));
+    if (!window) {
+        state.SkipWithError("no record window");
+        return nullptr;
+    }
+    int frames = 0;
+    int framesAtLoad = -1;
+    const QMetaObject::Connection counting
+        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
+    QMetaObject::Connection loading;
+    QObject *page = window->property("page").value<QObject *>();
+    const bool shown = waitFor([&] {
+        auto *model
+            = page ? qobject_cast<EditModel *>(page->property("editModel").value<QObject *>()) : nullptr;
+        if (model && !loading)
+            loading = QObject::connect(model, &EditModel::loaded, window, [&] { framesAtLoad = frames; });
+        return framesAtLoad >= 0 && page->property("item").value<QObject *>() && frames > framesAtLoad;
+    });
+    QObject::disconnect(counting);
+    QObject::disconnect(loading);
+    if (!shown) {
+        state.SkipWithError("the order did not load and show in time");
+        return nullptr;
+    }
+    return window;
+}
+
+// Clicks every tab after the first, each click drawn.
+void clickEveryTab(QQuickWindow *window)
+{
+    QVariant tabs;
+    QMetaObject::invokeMethod(session->opener.get(), "tabCount", Q_RETURN_ARG(QVariant, tabs),
+        Q_ARG(QVariant, QVariant::fromValue<QObject *>(window)));
+    for (int row = 1; row < tabs.toInt(); ++row) {
+        int frames = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
+        call("clickTab", QVariant::fromValue<QObject *>(window), row);
+        window->update();
+        waitFor([&] { return frames > 0; });
+        QObject::disconnect(counting);
+    }
+}
+
+void closeWindow(QQuickWindow *window)
+{
+    call("close", QVariant::fromValue<QObject *>(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// One opening of the order, of the bare page or the whole one, and its
+// closing outside the figure; false when it failed.
+bool openOnce(benchmark::State &state, bool bare, bool clickTabs)
+{
+    session->interceptor.bare = bare;
+    QQuickWindow *window = openOrder(state);
+    session->interceptor.bare = false;
+    if (!window)
+        return false;
+    if (clickTabs)
+        clickEveryTab(window);
+    state.PauseTiming();
+    closeWindow(window);
+    state.ResumeTiming();
+    return true;
+}
+
+bool ready(benchmark::State &state)
+{
+    if (session->error.isEmpty())
+        return true;
+    state.SkipWithError(session->error.toUtf8().constData());
+    return false;
+}
+
+void run(benchmark::State &state, bool bare, bool clickTabs)
+{
+    if (!ready(state))
+        return;
+    // The engine's cache knows the page by its address, whichever text it
+    // was handed: emptied, then filled again by one opening that does not count.
+    session->interceptor.bare = bare;
+    session->engine->clearComponentCache();
+    QQuickWindow *first = openOrder(state);
+    session->interceptor.bare = false;
+    if (!first)
+        return;
+    closeWindow(first);
+    for (auto _ : state) {
+        if (!openOnce(state, bare, clickTabs))
+            break;
+    }
+}
+
+void openWithoutTabs(benchmark::State &state)
+{
+    run(state, true, false);
+}
+void openOrderPage(benchmark::State &state)
+{
+    run(state, false, false);
+}
+void openAndClickEveryTab(benchmark::State &state)
+{
+    run(state, false, true);
+}
+BENCHMARK(openWithoutTabs)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(openOrderPage)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(openAndClickEveryTab)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The windows, the engine and the service go while the application lives.
+void tearDown()
+{
+    delete session;
+    session = nullptr;
+}
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Gui, setUp, tearDown);
+}
