@@ -177,6 +177,12 @@ RowLayout {
                     if (checked)
                         root.setStatus(root.statusVoid);
                 }
+
+                // A checked choice stays checked when clicked again.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: voidButton.checked
+                }
             }
         }
         ColumnLayout {
@@ -208,6 +214,12 @@ RowLayout {
                     if (checked)
                         root.setStatus(root.statusQuote);
                 }
+
+                // A checked choice stays checked when clicked again.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: quoteButton.checked
+                }
             }
         }
         ColumnLayout {
@@ -236,6 +248,12 @@ RowLayout {
                 objectName: "holdButton"
 
                 onCheckedChanged: root.setHoldFilter(checked)
+
+                // A checked choice stays checked when clicked again.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: holdButton.checked
+                }
             }
         }
     }

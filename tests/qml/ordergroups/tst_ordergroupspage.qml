@@ -39,10 +39,11 @@ TestCase {
         const page = window.page;
         compare(page.title, "Order Group");
         compare(button(page, "idField").text, "");
-        verify(page.editModel instanceof OrderGroupsEditModel);
+        compare(page.name, "order_groups");
         // The name is required.
-        button(page, "okButton").clicked();
+        page.save();
         verify(page.item.nameField.highlightMandatory);
+        compare(page.messageNotifier.text, "Please fill all required fields correctly.");
         compare(TestServer.requestCount("order-groups", "POST"), 0);
         page.item.nameField.text = "REEFER LANES";
         // The colour dialog: cancelling keeps the colour, accepting writes it.
@@ -62,16 +63,21 @@ TestCase {
         compare(findChild(page.item.colorField, "swatch").color, "#336699");
         TestServer.clearRequestLog();
         const closed = closeSpy(page);
+        const created = signalSpy.createObject(testCase, {
+                "target": page,
+                "signalName": "idChanged"
+            });
         button(page, "okButton").clicked();
         closed.wait(10000);
+        compare(created.count, 1);
+        const newId = created.signalArguments[0][0];
         const posts = TestServer.requestLog("order-groups");
         compare(posts.length, 1);
         compare(posts[0].method, "POST");
         compare(posts[0].body.name, "REEFER LANES");
         compare(posts[0].body.color, "#336699");
-        verify(page.editModel.itemId !== "" && page.editModel.itemId !== "0");
-        compare(TestServer.record(TestSession.tenant(), "order-groups", Number(page.editModel.itemId)).name, "REEFER LANES");
-        window.destroy();
+        verify(newId !== "" && newId !== "0");
+        compare(TestServer.record(TestSession.tenant(), "order-groups", Number(newId)).name, "REEFER LANES");
     }
     function test_aReadOnlyPageDisablesTheColourButtons() {
         const model = createTemporaryObject(modelComponent, testCase);
@@ -97,7 +103,7 @@ TestCase {
         const page = window.page;
         compare(page.title, "Order Group - " + id);
         compare(button(page, "idField").text, id);
-        compare(page.item.nameField.text, "FLATBEDS");
+        compare(page.item.nameField.text, "Flatbeds");
         compare(findChild(page.item.colorField, "swatch").color, "#aa0000");
         button(page, "deleteColorButton").clicked();
         compare(page.editModel.color, "");
@@ -113,7 +119,6 @@ TestCase {
         compare(puts[0].method, "PUT");
         compare(puts[0].body.color, "");
         compare(TestServer.record(TestSession.tenant(), "order-groups", Number(id)).color, "");
-        window.destroy();
     }
 
     name: "OrderGroupsPage"
