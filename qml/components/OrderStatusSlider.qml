@@ -70,6 +70,8 @@ RowLayout {
             Layout.minimumWidth: 300
             spacing: 0
 
+            // The delegates reach the slider and the root by id.
+            // qmllint disable unqualified
             Repeater {
                 model: root.workingStatuses
 
@@ -93,6 +95,7 @@ RowLayout {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
         Item {
             Layout.fillWidth: true
