@@ -15,6 +15,7 @@
 #include "models/orders/OrderChargeModel.h"
 #include "models/orders/OrderDispatchModel.h"
 #include "models/orders/OrderFileModel.h"
+#include "models/orders/OrderGroupsEditModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderMovementModel.h"
 #include "models/orders/OrderStopModel.h"
@@ -117,7 +118,7 @@ const Entry entries[] = {
     { "order_charges", make<OrderChargeModel> },
     { "order_dispatch", make<OrderDispatchModel> },
     { "order_files", make<OrderFileModel> },
-    { "order_groups" }, // OrderGroupsEditModel
+    { "order_groups", make<OrderGroupsEditModel> },
     { "order_stop", make<OrderStopModel> },
     { "orders", make<OrderModel> },
     { "orders_quote", makeQuoteOrder },
