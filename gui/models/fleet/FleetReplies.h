@@ -25,19 +25,6 @@ inline QVariantMap firstRow(const HttpResult &result)
     return result.parser ? result.parser->first() : QVariantMap();
 }
 
-// A member of a reply row, flat ("truck.unitNumber") or nested.
-inline QVariant member(const QVariantMap &row, const QString &path)
-{
-    const auto flat = row.constFind(path);
-    if (flat != row.constEnd())
-        return flat.value();
-    const qsizetype dot = path.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return {};
-    const QVariant head = row.value(path.left(dot));
-    return head.typeId() == QMetaType::QVariantMap ? member(head.toMap(), path.mid(dot + 1)) : QVariant();
-}
-
 // A reply's id value as a record key text: empty for 0, missing or no number.
 inline QString keyText(const QVariant &value)
 {

@@ -7,6 +7,7 @@
 #include "models/tables/HttpTableListModel.h"
 #include "models/tables/TableFilterModel.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpRecordPath.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -83,7 +84,8 @@ void TrailerModel::loadExisting()
 
 void TrailerModel::readRecord(const QVariantMap &row)
 {
-    const auto value = [&row](const char *key) { return fleet::member(row, QString::fromLatin1(key)); };
+    const auto value
+        = [&row](const char *key) { return HttpRecordPath::value(row, QString::fromLatin1(key)); };
     const auto text = [&value](const char *key) { return value(key).toString(); };
     const auto number = [&value](const char *key) { return value(key).toInt(); };
     const auto flag = [&value](const char *key) { return value(key).toBool(); };

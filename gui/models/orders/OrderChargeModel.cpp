@@ -4,6 +4,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpRecordPath.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -14,19 +15,6 @@
 #include <QUrlQuery>
 
 namespace {
-// A member of the reply, flat ("order.payUnit") or nested.
-QVariant member(const QVariantMap &row, const QString &path)
-{
-    const auto flat = row.constFind(path);
-    if (flat != row.constEnd())
-        return flat.value();
-    const qsizetype dot = path.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return {};
-    const QVariant head = row.value(path.left(dot));
-    return head.typeId() == QMetaType::QVariantMap ? member(head.toMap(), path.mid(dot + 1)) : QVariant();
-}
-
 QString keyText(const QVariant &value)
 {
     const uint number = value.toUInt();
@@ -197,7 +185,7 @@ void OrderChargeModel::loadExisting()
 
 void OrderChargeModel::applyExisting(const QVariantMap &row)
 {
-    const auto v = [&row](const char *path) { return member(row, QString::fromLatin1(path)); };
+    const auto v = [&row](const char *path) { return HttpRecordPath::value(row, QString::fromLatin1(path)); };
     m_targetCost = v("order.payUnit").toDouble();
     m_totalMiles = v("extraData.totalMiles").toDouble();
     m_description = v("comments").toString();

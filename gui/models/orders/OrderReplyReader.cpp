@@ -1,5 +1,7 @@
 #include "OrderReplyReader.h"
 
+#include "tools/http/HttpRecordPath.h"
+
 #include "OrderModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/lists/MultiComboBoxModel.h"
@@ -43,16 +45,7 @@ QVariantList idsOf(const QVariant &list)
 
 QVariant OrderReplyReader::value(const QVariantMap &row, const QString &path)
 {
-    const auto flat = row.constFind(path);
-    if (flat != row.constEnd())
-        return flat.value();
-    const qsizetype dot = path.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return {};
-    const QVariant head = row.value(path.left(dot));
-    if (head.typeId() != QMetaType::QVariantMap)
-        return {};
-    return value(head.toMap(), path.mid(dot + 1));
+    return HttpRecordPath::value(row, path);
 }
 
 QString OrderReplyReader::keyFromNumber(const QVariant &value)
