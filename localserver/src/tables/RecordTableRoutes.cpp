@@ -27,10 +27,6 @@ void RecordTableRoutes::registerOn(Api &api)
             removeRecurringCharge(
                 session, RecordRoutes::parseId(req.matches[1]), RecordRoutes::parseId(req.matches[2]), res);
         });
-    api.get("drivers/(\\d+)/settlements/list",
-        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            sendDriverSettlements(session, RecordRoutes::parseId(req.matches[1]), req, res);
-        });
     api.get("locations/(\\d+)/trailer-pool",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             sendTrailerPool(session, RecordRoutes::parseId(req.matches[1]), res);
@@ -39,25 +35,6 @@ void RecordTableRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             sendSettlementOrders(session, RecordRoutes::parseId(req.matches[1]), req, res);
         });
-}
-
-void RecordTableRoutes::sendDriverSettlements(
-    const Session &session, std::int64_t driverId, const httplib::Request &req, httplib::Response &res)
-{
-    const ListScope drivers { &m_store.kinds().get("drivers"), session.tenantId, {}, 0 };
-    if (!driverId || !m_store.exists(drivers, driverId))
-        throw HttpError::notFound("No drivers record " + std::to_string(driverId) + ".");
-    ListRequest request = ListRequest::fromQuery(req);
-    // Whatever the filter asks, only this driver's settlements.
-    const nlohmann::json owner = { { "driverId", { { "$eq", std::to_string(driverId) } } } };
-    request.search = request.search.is_null()
-        ? owner
-        : nlohmann::json { { "$and", nlohmann::json::array({ owner, request.search }) } };
-    const ListScope scope { &m_store.kinds().get("settlements"), session.tenantId, {}, 0 };
-    res.body.clear();
-    m_store.lists().writeList(scope, request, m_companies.of(session.tenantId).list(), res.body);
-    res.status = 200;
-    res.set_header("Content-Type", "application/json");
 }
 
 void RecordTableRoutes::sendSettlementOrders(

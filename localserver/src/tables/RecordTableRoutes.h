@@ -10,8 +10,6 @@ namespace localserver {
 //          first: [{date, orderName, quantity, price, activity, orderId, type}]
 //   DELETE drivers/<d>/recurring-charges/<c>       a driver's recurring charge
 //          (404 when the charge is not that driver's)
-//   GET    drivers/<id>/settlements/list           the driver's settlements, as
-//          any list ("settlements" whose driverId is the driver)
 //   GET    settlements/<id>/orders?isOwnerSettlement&payToOwnerValue[&driverId]
 //          the movements the settlement pays, with their 17 keys; an owner's
 //          paycheck is payToOwnerValue percent of the gross pay; a
@@ -32,8 +30,6 @@ public:
     void registerOn(Api &api); // before the record paths
 
 private:
-    void sendDriverSettlements(
-        const Session &session, std::int64_t driverId, const httplib::Request &req, httplib::Response &res);
     void sendSettlementOrders(const Session &session, std::int64_t settlementId, const httplib::Request &req,
         httplib::Response &res);
     void sendPartLog(const Session &session, std::int64_t partId, httplib::Response &res);
