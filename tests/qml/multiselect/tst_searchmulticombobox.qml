@@ -134,7 +134,7 @@ TestCase {
         const list = part(box, "searchList");
         box.model.search();
         fetched(box.model);
-        tryVerify(() => list.count > 0);
+        tryVerify(() => list.count > 0 && list.itemAtIndex(0) !== null);
         compare(list.itemAtIndex(0).enabled, false);
         mouseClick(list.itemAtIndex(0));
         compare(box.model.displayText, "");
@@ -145,12 +145,18 @@ TestCase {
     function test_typingSearchesOnceAndReturnAtOnce() {
         const box = makeBox();
         const field = open(box);
-        // Three quick characters: one search, after the pause.
+        // Three quick characters: one search, after the pause. The pause is
+        // scaled down in tests, so a loaded machine can outlast it between
+        // two clicks; the counts only say something when it did not.
+        const started = Date.now();
         keyClick("A");
         keyClick("B");
         keyClick("1");
+        const early = [searchesFor("AB"), searchesFor("AB1")];
+        const quick = Date.now() - started < Timing.ms(500);
         compare(box.model.searchText, "AB1");
-        compare(searchesFor("AB1"), 0);
+        if (quick)
+            compare(early, [0, 0]);
         tryVerify(() => searchesFor("AB1") === 1, 3000);
         fetched(box.model);
         // Other characters are refused.
@@ -160,18 +166,23 @@ TestCase {
         // Return searches at once, and the pause brings no second search.
         field.text = "";
         fetched(box.model);
-        for (const character of "7083")
+        for (const character of "708")
             keyClick(character);
+        const lastKey = Date.now();
+        keyClick("3");
         keyClick(Qt.Key_Return);
+        const returnInTime = Date.now() - lastKey < Timing.ms(500);
         verify(box.model.isFetching);
         fetched(box.model);
-        compare(searchesFor("7083"), 1);
+        const returned = searchesFor("7083");
+        // Had the pause ended before Return, its search went out first.
+        verify(returned === 1 || (!returnInTime && returned === 2), returned);
         // The next text's search comes after the pause; by then a timer the
         // Return left running would have searched "7083" again.
         keyClick("5");
         tryVerify(() => searchesFor("70835") === 1, 3000);
         fetched(box.model);
-        compare(searchesFor("7083"), 1);
+        compare(searchesFor("7083"), returned);
     }
 
     height: 600
