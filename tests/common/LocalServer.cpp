@@ -252,6 +252,11 @@ bool LocalServer::clearFaults()
     return hookJson("DELETE", "/test/faults").isValid();
 }
 
+QVariantList LocalServer::armedFaults()
+{
+    return hookJson("GET", "/test/faults").toMap().value(QStringLiteral("items")).toList();
+}
+
 qint64 LocalServer::pushEvent(const QString &tenantId, int action, const QVariantMap &data, qint64 userId)
 {
     QVariantMap event { { QStringLiteral("tenantId"), tenantId }, { QStringLiteral("action"), action },

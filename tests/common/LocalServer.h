@@ -50,6 +50,10 @@ public:
     Q_INVOKABLE qint64 armDelay(const QString &pathPattern, int delayMs, int count = 1);
     Q_INVOKABLE qint64 armDrop(const QString &pathPattern, int count = 1);
     Q_INVOKABLE bool clearFaults();
+    // The faults still armed, each as the server lists it ("id", "pattern",
+    // "remaining", ...). A fault leaves the list once its last request has
+    // taken it, so a test can wait for a request to reach the server.
+    Q_INVOKABLE QVariantList armedFaults();
 
     // Publishes an event on a tenant's stream ({"action": action, "data":
     // data}); with userId, only that user's sessions see it. The event's id, or 0.

@@ -135,6 +135,8 @@ private Q_SLOTS:
                         { "orderId", 1 }, { "type", "WorkOrder" } } } } });
         QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
         table.select();
+        // The second request leaves only once the first holds the fault.
+        QTRY_VERIFY_WITH_TIMEOUT(server().armedFaults().isEmpty(), 10000);
         table.select();
         QVERIFY(reset.wait(10000));
         QCOMPARE(table.rowCount(), 3);

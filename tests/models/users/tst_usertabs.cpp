@@ -126,16 +126,16 @@ private Q_SLOTS:
             user.deleteRecurringCharge(none);
             user.deleteSettlement(none);
         }
-        QSignalSpy rows(table(user.chargesModel()), &HttpTableModel::rowsLoaded);
         user.deleteCharge(charge);
-        QVERIFY(rows.wait(10000));
+        // Another answer of the table may still be on its way: wait for the
+        // one that follows the delete.
+        QTRY_COMPARE_WITH_TIMEOUT(user.chargesModel()->totalCount(), 4, 10000);
         QVERIFY(flush());
         QCOMPARE(paths("DELETE"), QStringList { QStringLiteral("users/%1/charges/%2").arg(grace, charge) });
         const QStringList gets = paths("GET");
         QVERIFY(gets.contains(QStringLiteral("users/%1/charges/list").arg(grace)));
         for (const QString &path : gets)
             QVERIFY2(!path.contains("recurring-charges") && !path.contains("settlements"), qPrintable(path));
-        QCOMPARE(user.chargesModel()->totalCount(), 4);
 
         server().armFault(QStringLiteral("users/*/recurring-charges/*"), 409, 1,
             { { "method", "DELETE" }, { "body", QVariantMap { { "message", "The charge is settled." } } } });

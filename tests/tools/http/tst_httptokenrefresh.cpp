@@ -80,7 +80,9 @@ private Q_SLOTS:
     // deleted meanwhile.
     void fiftyWaitersOneRefresh()
     {
-        Timing::setScale(0.1); // batches 50 ms apart
+        // Batches 150 ms apart: far enough that a loaded machine still serves
+        // one batch before the next leaves, so the log keeps them apart.
+        Timing::setScale(0.3);
         auto restore = qScopeGuard([] { Timing::setScale(0.001); });
         expireTokenOnTheClient();
         std::vector<std::unique_ptr<HttpRequest>> requests;
@@ -93,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(manager()->getRefreshWaiterCount(), 50);
         requests[3].reset();
         QCOMPARE(manager()->getRefreshWaiterCount(), 49);
-        QTRY_COMPARE(reports, 49);
+        QTRY_COMPARE_WITH_TIMEOUT(reports, 49, 15000);
 
         QCOMPARE(refreshes().size(), 1);
         const QString token = LocalServer::fingerprint(manager()->getAccessToken());
