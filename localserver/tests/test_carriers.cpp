@@ -10,7 +10,8 @@ class Carriers : public RecordTest
 protected:
     std::int64_t carrierId(const std::string &name, bool otherCompany = false)
     {
-        const Reply list = get("carriers/list", { { "limit", "500" }, { "fields", "id,name" } }, otherCompany);
+        const Reply list
+            = get("carriers/list", { { "limit", "500" }, { "fields", "id,name" } }, otherCompany);
         for (const auto &item : list.json["items"])
             if (item.value("name", nlohmann::json()) == name)
                 return item["id"].get<std::int64_t>();
@@ -54,7 +55,8 @@ TEST_F(Carriers, DemoRecordWithItsTabs)
     EXPECT_EQ(prairie.json["contacts"], 0);
 
     const auto settlements = items(red + "/settlements/list",
-        { { "fields", "id,date,cutoffDate,emailSentDate,total,invoicingCompanyId" }, { "sort", "id||DESC" } });
+        { { "fields", "id,date,cutoffDate,emailSentDate,total,invoicingCompanyId" },
+            { "sort", "id||DESC" } });
     ASSERT_EQ(settlements.size(), 3u);
     EXPECT_FALSE(settlements[2]["emailSentDate"].is_null());
     EXPECT_TRUE(settlements[0]["invoicingCompanyId"].is_number_integer());
@@ -65,7 +67,8 @@ TEST_F(Carriers, DemoRecordWithItsTabs)
     ASSERT_EQ(files.status, 200) << files.body;
     ASSERT_TRUE(files.json.is_array()) << files.body;
     ASSERT_EQ(files.json.size(), 2u);
-    const Reply bytes = get(second + "/files/" + std::to_string(files.json[0]["id"].get<std::int64_t>()) + "/file");
+    const Reply bytes
+        = get(second + "/files/" + std::to_string(files.json[0]["id"].get<std::int64_t>()) + "/file");
     EXPECT_EQ(bytes.status, 200);
     EXPECT_EQ(bytes.body.rfind("%PDF", 0), 0u);
     EXPECT_NE(bytes.headers.find("Content-Disposition"), bytes.headers.end());
@@ -77,9 +80,10 @@ TEST_F(Carriers, DemoRecordWithItsTabs)
 
 TEST_F(Carriers, RecordBodyIsChecked)
 {
-    const nlohmann::json body = { { "name", "Gulf Line" }, { "safetyRating", "Conditional" }, { "daysToPay", 21 },
-        { "contractDate", "2026-01-05" }, { "creditCheckDate", nullptr }, { "safetyRatingDate", nullptr },
-        { "monitorIns", true }, { "macropointId", "MP-9" }, { "active", true } };
+    const nlohmann::json body = { { "name", "Gulf Line" }, { "safetyRating", "Conditional" },
+        { "daysToPay", 21 }, { "contractDate", "2026-01-05" }, { "creditCheckDate", nullptr },
+        { "safetyRatingDate", nullptr }, { "monitorIns", true }, { "macropointId", "MP-9" },
+        { "active", true } };
     const Reply created = send("POST", "carriers", body);
     ASSERT_EQ(created.status, 201) << created.body;
     const std::string path = "carriers/" + std::to_string(created.json["id"].get<std::int64_t>());
@@ -191,11 +195,14 @@ TEST_F(Carriers, ChargesInASettlementStay)
     const Credentials accounting = client().signIn("accounting@northwind.example.com");
     const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
     EXPECT_EQ(sendAs(accounting, "PUT", path, { { "rate", 12.5 } }).status, 200);
-    EXPECT_EQ(sendAs(coordinator, "POST", red + "/charges", { { "type", "Deduction" }, { "rate", 1 } }).status, 403);
+    EXPECT_EQ(
+        sendAs(coordinator, "POST", red + "/charges", { { "type", "Deduction" }, { "rate", 1 } }).status,
+        403);
 
     // Every carrier charge is one list.
     bool listed = false;
-    for (const auto &row : items("carrier-charges/list", { { "fields", "id,carrierId" }, { "limit", "500" } }))
+    for (const auto &row :
+        items("carrier-charges/list", { { "fields", "id,carrierId" }, { "limit", "500" } }))
         listed = listed || row["id"] == open;
     EXPECT_TRUE(listed);
 }

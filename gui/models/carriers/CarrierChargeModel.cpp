@@ -116,13 +116,16 @@ void CarrierChargeModel::loadExisting()
         recordValues = carriers::firstRow(result);
         if (result.isSuccess() && !recordValues.isEmpty()) {
             m_rate = recordValues.value(QStringLiteral("rate")).toDouble();
-            m_date = QDate::fromString(recordValues.value(QStringLiteral("date")).toString().left(10), Qt::ISODate);
-            m_type = uint(
-                enumFromKey<ChargesTypeComboBoxListModel::Type>(recordValues.value(QStringLiteral("type")).toString()));
+            m_date = QDate::fromString(
+                recordValues.value(QStringLiteral("date")).toString().left(10), Qt::ISODate);
+            m_type = uint(enumFromKey<ChargesTypeComboBoxListModel::Type>(
+                recordValues.value(QStringLiteral("type")).toString()));
             m_description = recordValues.value(QStringLiteral("description")).toString();
-            setInvoicingCompany(HttpRecordPath::value(recordValues, QStringLiteral("account.companyId")).toString());
+            setInvoicingCompany(
+                HttpRecordPath::value(recordValues, QStringLiteral("account.companyId")).toString());
             m_accountId = DB::ForeignKey(recordValues.value(QStringLiteral("accountId")).toUInt());
-            m_negativeSettlementId = DB::ForeignKey(recordValues.value(QStringLiteral("negativeSettlementId")).toUInt());
+            m_negativeSettlementId
+                = DB::ForeignKey(recordValues.value(QStringLiteral("negativeSettlementId")).toUInt());
             const uint settlement = recordValues.value(QStringLiteral("settlementId")).toUInt();
             setReadOnly(m_negativeSettlementId.isValid() || !hasEditRight() || settlement != 0);
             Q_EMIT dataChanged();

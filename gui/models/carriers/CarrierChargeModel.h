@@ -16,8 +16,8 @@ class CarrierChargeModel : public EditModel
 {
     Q_OBJECT
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY dataChanged)
-    Q_PROPERTY(
-        QString invoicingCompany READ invoicingCompany WRITE setInvoicingCompany NOTIFY invoicingCompanyChanged)
+    Q_PROPERTY(QString invoicingCompany READ invoicingCompany WRITE setInvoicingCompany NOTIFY
+            invoicingCompanyChanged)
     Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY dataChanged)
     Q_PROPERTY(QString carrierId READ carrierId WRITE setCarrierId NOTIFY dataChanged)
     Q_PROPERTY(QString negativeSettlementId READ negativeSettlementId NOTIFY dataChanged)

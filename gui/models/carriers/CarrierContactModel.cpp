@@ -36,8 +36,8 @@ CONTACT_SETTER(setPrimary, bool, m_primary)
 
 void CarrierContactModel::clear()
 {
-    for (QString *text :
-        { &m_name, &m_title, &m_phone, &m_fax, &m_email, &m_tollFreeNumber, &m_afterHoursNumber, &m_comments })
+    for (QString *text : { &m_name, &m_title, &m_phone, &m_fax, &m_email, &m_tollFreeNumber,
+             &m_afterHoursNumber, &m_comments })
         text->clear();
     m_primary = false;
     Q_EMIT dataChanged();
@@ -59,7 +59,8 @@ void CarrierContactModel::loadExisting()
         recordValues = carriers::firstRow(result);
         if (result.isSuccess() && !recordValues.isEmpty()) {
             // The carrier is the page's: the answer does not change it.
-            const auto text = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
+            const auto text
+                = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
             m_name = text("name");
             m_title = text("title");
             m_phone = text("phone");

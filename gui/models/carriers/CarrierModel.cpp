@@ -27,9 +27,9 @@ ColumnsModel *columnsOf(std::initializer_list<Column> list)
 {
     auto *columns = new ColumnsModel;
     for (const Column &c : list)
-        columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, CarrierModel::tr(c.title),
-            QString::fromLatin1(c.key), c.width, QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes),
-            c.alignment, c.type, 2));
+        columns->addColumn(
+            new SqlTableColumn(SqlTableColumn::AUTO_ID, CarrierModel::tr(c.title), QString::fromLatin1(c.key),
+                c.width, QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
     return columns;
 }
 
@@ -73,19 +73,20 @@ void CarrierModel::makeTables()
         { "Expiration", "expiration", 110, 13, centre, T::Date },
         { "Comments", "comments", 500, 9, left, T::None } }));
     configure(m_contactsModel,
-        columnsOf({ { "ID", "id", 50, 13, left, T::None }, { "Primary", "isPrimary", 100, 9, centre, T::YesNo },
-            { "Name", "name", 130, 9, left, T::None }, { "Title", "title", 130, 9, left, T::None },
-            { "Phone", "phone", 150, 9, left, T::PhoneNumber }, { "Fax", "fax", 130, 9, left, T::PhoneNumber },
-            { "Email", "email", 130, 9, left, T::None },
+        columnsOf({ { "ID", "id", 50, 13, left, T::None },
+            { "Primary", "isPrimary", 100, 9, centre, T::YesNo }, { "Name", "name", 130, 9, left, T::None },
+            { "Title", "title", 130, 9, left, T::None }, { "Phone", "phone", 150, 9, left, T::PhoneNumber },
+            { "Fax", "fax", 130, 9, left, T::PhoneNumber }, { "Email", "email", 130, 9, left, T::None },
             { "Toll-Free Number", "tollFreeNumber", 150, 9, left, T::PhoneNumber },
             { "After Hours Number", "afterHoursNumber", 150, 9, left, T::PhoneNumber },
             { "Notes", "comments", 500, 9, left, T::None } }),
         QStringLiteral("carrier_contacts"), QStringLiteral("id"));
     configure(m_insuranceModel,
         columnsOf({ { "ID", "id", 50, 13, left, T::None },
-            { "Type", "type", 170, 9, centre, T::CarrierInsuranceType }, { "Date", "date", 100, 9, centre, T::Date },
-            { "Company", "company", 160, 9, left, T::None }, { "Policy", "policy", 130, 9, left, T::None },
-            { "Amount", "amount", 110, 9, centre, T::Money }, { "Agent Name", "agentName", 130, 9, left, T::None },
+            { "Type", "type", 170, 9, centre, T::CarrierInsuranceType },
+            { "Date", "date", 100, 9, centre, T::Date }, { "Company", "company", 160, 9, left, T::None },
+            { "Policy", "policy", 130, 9, left, T::None }, { "Amount", "amount", 110, 9, centre, T::Money },
+            { "Agent Name", "agentName", 130, 9, left, T::None },
             { "Agent Phone", "agentPhone", 130, 9, left, T::PhoneNumber },
             { "Agent Email", "agentEmail", 130, 9, left, T::None } }),
         QStringLiteral("carrier_insurance"), QStringLiteral("id"));
@@ -94,7 +95,8 @@ void CarrierModel::makeTables()
             { "Type", "type", 110, 9, left, T::DriverRecurringChargeType },
             { "Invoicing Company", "invoicingCompany", 150, 9, left, T::None },
             { "Expense Account", "expenseAccount", 150, 9, left, T::None },
-            { "Rate", "rate", 110, 9, left, T::Money }, { "Description", "description", 500, 9, left, T::None } }),
+            { "Rate", "rate", 110, 9, left, T::Money },
+            { "Description", "description", 500, 9, left, T::None } }),
         QStringLiteral("carrier_charges"), QStringLiteral("date"));
 }
 

@@ -50,7 +50,8 @@ class CarrierModel : public EditModel
     Q_PROPERTY(QDate creditCheckDate READ creditCheckDate WRITE setCreditCheckDate NOTIFY dataChanged)
     Q_PROPERTY(QDate safetyRatingDate READ safetyRatingDate WRITE setSafetyRatingDate NOTIFY dataChanged)
     Q_PROPERTY(uint daysToPay READ daysToPay WRITE setDaysToPay NOTIFY dataChanged)
-    Q_PROPERTY(CarrierModel::SafetyRating safetyRating READ safetyRating WRITE setSafetyRating NOTIFY dataChanged)
+    Q_PROPERTY(
+        CarrierModel::SafetyRating safetyRating READ safetyRating WRITE setSafetyRating NOTIFY dataChanged)
     Q_PROPERTY(bool macropointCarrierIdVisible READ macropointCarrierIdVisible NOTIFY
             macropointCarrierIdVisibleChanged BINDABLE bindableMacropointCarrierIdVisible)
     Q_PROPERTY(TableModel *filesModel READ filesModel CONSTANT)
@@ -196,8 +197,8 @@ private:
     void onConfigChanged(ConfigurationManager::ConfigurationName name, const QVariant &value);
     // DELETE or POST on a path of `id` ("%1" the carrier, "%2" the id, or
     // "%1" the id alone); success reselects `table`.
-    void changeRow(const QString &pathTemplate, const QString &id, HttpTableListModel *table, bool post,
-        bool queued);
+    void changeRow(
+        const QString &pathTemplate, const QString &id, HttpTableListModel *table, bool post, bool queued);
     static HttpRequest *newRequest();
 
     FilesListHttpModel *m_filesModel = nullptr;
@@ -214,10 +215,11 @@ private:
     QDate m_contractDate, m_creditCheckDate, m_safetyRatingDate;
     uint m_daysToPay = 0;
     SafetyRating m_safetyRating = None;
-    bool m_active = true, m_monitor = false, m_certInsOnFile = false, m_f1099 = false, m_creditApproved = false;
+    bool m_active = true, m_monitor = false, m_certInsOnFile = false, m_f1099 = false,
+         m_creditApproved = false;
 
-    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(
-        CarrierModel, bool, m_macropointCarrierIdVisible, false, &CarrierModel::macropointCarrierIdVisibleChanged)
+    Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(CarrierModel, bool, m_macropointCarrierIdVisible, false,
+        &CarrierModel::macropointCarrierIdVisibleChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(
         CarrierModel, bool, m_waitForFile, false, &CarrierModel::waitForFileChanged)
 };

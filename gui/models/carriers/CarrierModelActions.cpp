@@ -177,16 +177,17 @@ void CarrierModel::sendSettlement(const QString &settlementId)
                 if (!files.isSuccess() || !files.parser)
                     return;
                 for (QVariantMap file = files.parser->first(); !file.isEmpty(); file = files.parser->next()) {
-                    const QString path = QStringLiteral("settlements/%1/files/%2/file")
-                                             .arg(settlement,
-                                                 HttpRequest::percentEncoded(
-                                                     file.value(QStringLiteral("id")).toString()));
+                    const QString path
+                        = QStringLiteral("settlements/%1/files/%2/file")
+                              .arg(settlement,
+                                  HttpRequest::percentEncoded(file.value(QStringLiteral("id")).toString()));
                     HttpRequest *download = newRequest();
-                    connect(download, &HttpRequest::finished, this, [this, guard, path](const HttpResult &reply) {
-                        if (!reply.isSuccess())
-                            return;
-                        Q_EMIT addUrl(reply.file.fileName, path, reply.file.size);
-                    });
+                    connect(
+                        download, &HttpRequest::finished, this, [this, guard, path](const HttpResult &reply) {
+                            if (!reply.isSuccess())
+                                return;
+                            Q_EMIT addUrl(reply.file.fileName, path, reply.file.size);
+                        });
                     download->getMedia(path, true);
                 }
             });

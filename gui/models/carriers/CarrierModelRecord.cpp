@@ -144,8 +144,8 @@ HttpParams CarrierModel::body() const
     params.insert(QStringLiteral("f1099"), m_f1099);
     params.insert(QStringLiteral("contractDate"), m_contractDate);
     // A rating this client does not know goes back as the service sent it.
-    insertEnumParam(params, QStringLiteral("safetyRating"), m_safetyRating, recordValues,
-        QStringLiteral("safetyRating"));
+    insertEnumParam(
+        params, QStringLiteral("safetyRating"), m_safetyRating, recordValues, QStringLiteral("safetyRating"));
     if (!params.value(QStringLiteral("safetyRating")).isValid())
         params.insert(QStringLiteral("safetyRating"), QString());
     params.insert(QStringLiteral("safetyRatingDate"), m_safetyRatingDate);
@@ -198,8 +198,8 @@ void CarrierModel::onIdChanged()
     const QString carrier = HttpRequest::percentEncoded(id);
     const auto bind = [&](HttpTableListModel *table, const char *segment) {
         table->setForeignKey(id);
-        table->setPath(
-            key.isValid() ? QStringLiteral("carriers/%1/%2").arg(carrier, QLatin1String(segment)) : QString());
+        table->setPath(key.isValid() ? QStringLiteral("carriers/%1/%2").arg(carrier, QLatin1String(segment))
+                                     : QString());
         table->setCounterKey(QString::fromLatin1(segment));
     };
     bind(m_contactsModel, "contacts");
@@ -219,9 +219,10 @@ void CarrierModel::loadTabsCounters()
             if (!result.isSuccess())
                 return;
             const QVariantMap counts = firstRow(result);
-            const std::pair<TableModel *, const char *> tables[] = { { m_filesModel, "files" },
-                { m_contactsModel, "contacts" }, { m_insuranceModel, "insurance" }, { m_chargesModel, "charges" },
-                { m_settlementsModel, "settlements" }, { m_commentsModel, "comments" } };
+            const std::pair<TableModel *, const char *> tables[]
+                = { { m_filesModel, "files" }, { m_contactsModel, "contacts" },
+                      { m_insuranceModel, "insurance" }, { m_chargesModel, "charges" },
+                      { m_settlementsModel, "settlements" }, { m_commentsModel, "comments" } };
             for (const auto &[table, key] : tables)
                 table->setTotalCount(counts.value(QString::fromLatin1(key)).toInt());
         },

@@ -25,8 +25,9 @@ CarrierSettlementsListModel::CarrierSettlementsListModel(QObject *parent)
     };
     auto *columns = new ColumnsModel;
     for (const Column &c : list)
-        columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, tr(c.title), QString::fromLatin1(c.key),
-            c.width, QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
+        columns->addColumn(
+            new SqlTableColumn(SqlTableColumn::AUTO_ID, tr(c.title), QString::fromLatin1(c.key), c.width,
+                QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
     setColumns(columns, QStringLiteral("carrier_settlements"), true);
     setDefaultSort(QStringLiteral("id"), Qt::DescendingOrder);
     setTable(QStringLiteral("settlements"));

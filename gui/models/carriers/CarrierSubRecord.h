@@ -36,7 +36,8 @@ inline QString subPath(const DB::ForeignKey &carrier, const char *segment, const
     if (id.isNull())
         return path;
     const DB::ForeignKey record(id);
-    return record.isValid() ? path + QLatin1Char('/') + HttpRequest::percentEncoded(record.toString()) : QString();
+    return record.isValid() ? path + QLatin1Char('/') + HttpRequest::percentEncoded(record.toString())
+                            : QString();
 }
 
 // Stores `text` under the record-key rule; true when the key changed.

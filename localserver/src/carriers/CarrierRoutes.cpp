@@ -25,12 +25,14 @@ constexpr const char *refused = "You do not have permission to perform the actio
 // The records under a carrier, by their segment: the kind that keeps them.
 const std::map<std::string, std::string, std::less<>> &subKinds()
 {
-    static const std::map<std::string, std::string, std::less<>> kinds = { { "contacts", "carrier-contacts" },
-        { "insurance", "carrier-insurance" }, { "charges", "carrier-charges" }, { "settlements", "settlements" } };
+    static const std::map<std::string, std::string, std::less<>> kinds
+        = { { "contacts", "carrier-contacts" }, { "insurance", "carrier-insurance" },
+              { "charges", "carrier-charges" }, { "settlements", "settlements" } };
     return kinds;
 }
 
-constexpr std::array<std::string_view, 4> safetyRatings { "None", "Satisfactory", "Conditional", "Unsatisfactory" };
+constexpr std::array<std::string_view, 4> safetyRatings { "None", "Satisfactory", "Conditional",
+    "Unsatisfactory" };
 constexpr std::array<std::string_view, 3> insuranceTypes { "Cargo", "Liability", "CompanyWorkers" };
 constexpr std::array<std::string_view, 4> chargeTypes { "None", "Deduction", "Reimbursement", "Earnings" };
 
@@ -84,7 +86,8 @@ void checkDates(const nlohmann::json &body, std::initializer_list<const char *> 
         if (it == body.end() || it->is_null())
             continue;
         if (!it->is_string() || !datetime::parseDate(it->get<std::string>()))
-            throw HttpError::badRequest(std::string("\"") + member + "\" must be a date (YYYY-MM-DD) or null.");
+            throw HttpError::badRequest(
+                std::string("\"") + member + "\" must be a date (YYYY-MM-DD) or null.");
     }
 }
 
@@ -110,7 +113,8 @@ nlohmann::json withCondition(nlohmann::json search, const std::string &key, std:
 void CarrierRoutes::checkCarrier(const nlohmann::json &body, bool creating)
 {
     checkName(body, creating);
-    if (const auto it = body.find("safetyRating"); it != body.end() && !it->is_null() && !oneOf(safetyRatings, *it))
+    if (const auto it = body.find("safetyRating");
+        it != body.end() && !it->is_null() && !oneOf(safetyRatings, *it))
         throw HttpError::badRequest("\"safetyRating\" must be " + listed(safetyRatings) + ".");
     if (const auto it = body.find("daysToPay"); it != body.end() && !it->is_null()) {
         if (!it->is_number_integer() || it->get<std::int64_t>() < 0)
@@ -130,7 +134,8 @@ void CarrierRoutes::checkInsurance(const nlohmann::json &body, bool creating)
     if ((it == body.end() && creating) || (it != body.end() && !oneOf(insuranceTypes, *it)))
         throw HttpError::badRequest("\"type\" must be " + listed(insuranceTypes) + ".");
     checkDates(body, { "date" });
-    if (const auto amount = body.find("amount"); amount != body.end() && !amount->is_null() && !amount->is_number())
+    if (const auto amount = body.find("amount");
+        amount != body.end() && !amount->is_null() && !amount->is_number())
         throw HttpError::badRequest("\"amount\" must be a number.");
 }
 
@@ -151,7 +156,8 @@ bool CarrierRoutes::hasRight(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     return member
-        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right));
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right));
 }
 
 RecordRoutes::Extension CarrierRoutes::extension()
@@ -165,7 +171,8 @@ RecordRoutes::Extension CarrierRoutes::extension()
             // The carrier charges a settlement paid are open again; the
             // settlement itself goes the drivers' way, which checks the right.
             const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
-            if (id && hasRight(session, DriverRules::settlementDeleteRight) && m_store.exists(target.scope, id)) {
+            if (id && hasRight(session, DriverRules::settlementDeleteRight)
+                && m_store.exists(target.scope, id)) {
                 const RecordKind &charges = m_store.kinds().get("carrier-charges");
                 m_store.transaction([&] {
                     for (const char *column : { "settlementId", "negativeSettlementId" }) {
@@ -268,8 +275,8 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
     if (id) {
         stored = m_store.read(sub.scope, id, context);
         if (!stored || idOf(stored->value("carrierId", nlohmann::json())) != carrierId)
-            throw HttpError::notFound("No " + segment + " record " + rest[0] + " of carrier "
-                + std::to_string(carrierId) + ".");
+            throw HttpError::notFound(
+                "No " + segment + " record " + rest[0] + " of carrier " + std::to_string(carrierId) + ".");
     }
     if (read) {
         if (!id)
@@ -320,11 +327,12 @@ bool CarrierRoutes::subRecord(const Session &session, const RecordTarget &target
             ListRequest others;
             others.fields = { "id" };
             others.search = { { "$and",
-                { { { "carrierId", { { "$eq", carrierId } } } }, { { "isPrimary", { { "$eq", true } } } } } } };
+                { { { "carrierId", { { "$eq", carrierId } } } },
+                    { { "isPrimary", { { "$eq", true } } } } } } };
             for (const auto &row : queryRows(m_store, sub.scope, others, context))
                 if (row["id"].get<std::int64_t>() != id)
-                    m_store.update(sub.scope, row["id"].get<std::int64_t>(), { { "isPrimary", false } }, context,
-                        &sub.author);
+                    m_store.update(sub.scope, row["id"].get<std::int64_t>(), { { "isPrimary", false } },
+                        context, &sub.author);
         }
         if (saved)
             m_store.update(sub.scope, saved, body, context, &sub.author);

@@ -37,7 +37,8 @@ public:
     static constexpr int carrierEditRight = 103;
     static constexpr int settlementsRight = 111;
 
-    CarrierRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+    CarrierRoutes(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
         : m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)

@@ -25,7 +25,10 @@ public:
         , m_tenantId(std::move(tenantId))
     { }
 
-    ListScope scope(const std::string &path) const { return { &m_store.kinds().get(path), m_tenantId, {}, 0 }; }
+    ListScope scope(const std::string &path) const
+    {
+        return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
+    }
     ListScope owned(const std::string &owner, const std::string &path, std::int64_t id) const
     {
         return { m_store.kinds().findOwned(m_store.kinds().get(owner), path), m_tenantId, owner, id };
@@ -35,13 +38,16 @@ public:
     {
         return m_store.create(scope(path), record, m_values.list());
     }
-    void addOwned(const std::string &owner, const std::string &path, std::int64_t id, const nlohmann::json &record)
+    void addOwned(
+        const std::string &owner, const std::string &path, std::int64_t id, const nlohmann::json &record)
     {
         m_store.create(owned(owner, path, id), record, m_values.list());
     }
-    void addFile(const std::string &owner, std::int64_t id, const std::string &name, const nlohmann::json &fields)
+    void addFile(
+        const std::string &owner, std::int64_t id, const std::string &name, const nlohmann::json &fields)
     {
-        m_files.add(owned(owner, "files", id), { name, "application/pdf", demoPdf }, fields, 0, m_values.list());
+        m_files.add(
+            owned(owner, "files", id), { name, "application/pdf", demoPdf }, fields, 0, m_values.list());
     }
 
     // The first record of `path` (by id), with its fields.
@@ -73,15 +79,16 @@ void northwind(Carriers &c)
 {
     const std::int64_t redRiver = c.add("carriers",
         { { "name", "Red River Carriers" }, { "legalName", "Red River Carriers LLC" }, { "scac", "RRCX" },
-            { "address", "2200 Riverside Dr" }, { "city", "Shreveport" }, { "state", "LA" }, { "zip", "71101" },
-            { "country", "US" }, { "usdot", "2874415" }, { "mcNumber", "MC-918273" },
+            { "address", "2200 Riverside Dr" }, { "city", "Shreveport" }, { "state", "LA" },
+            { "zip", "71101" }, { "country", "US" }, { "usdot", "2874415" }, { "mcNumber", "MC-918273" },
             { "phoneNumber", "318-555-0140" }, { "faxNumber", "318-555-0141" },
             { "email", "dispatch@redriver.example.com" }, { "taxId", "72-1234567" },
             { "website", "https://redriver.example.com" }, { "eldProvider", "Motive" },
             { "ferrowProvider", "In-house" }, { "factoringCompany", "Bayou Factoring" },
-            { "macropointId", "MP-RRC-0042" }, { "contractDate", c.day(-400) }, { "creditCheckDate", c.day(-30) },
-            { "safetyRating", "Satisfactory" }, { "safetyRatingDate", c.day(-200) }, { "daysToPay", 30 },
-            { "monitorIns", true }, { "certInsOnFile", true }, { "f1099", true }, { "creditApproved", true } });
+            { "macropointId", "MP-RRC-0042" }, { "contractDate", c.day(-400) },
+            { "creditCheckDate", c.day(-30) }, { "safetyRating", "Satisfactory" },
+            { "safetyRatingDate", c.day(-200) }, { "daysToPay", 30 }, { "monitorIns", true },
+            { "certInsOnFile", true }, { "f1099", true }, { "creditApproved", true } });
     c.add("carriers",
         { { "name", "Prairie Wind Transport" }, { "city", "Wichita" }, { "state", "KS" },
             { "safetyRating", "Conditional" }, { "daysToPay", 15 } });
@@ -98,9 +105,10 @@ void northwind(Carriers &c)
             { "phone", "318-555-0143" }, { "email", "billing@redriver.example.com" },
             { "tollFreeNumber", "800-555-0144" } });
     c.add("carrier-insurance",
-        { { "carrierId", redRiver }, { "type", "Cargo" }, { "date", c.day(-120) }, { "company", "Delta Mutual" },
-            { "policy", "CG-55120" }, { "amount", 100000 }, { "agentName", "Ray Fontenot" },
-            { "agentPhone", "318-555-0160" }, { "agentEmail", "ray@deltamutual.example.com" } });
+        { { "carrierId", redRiver }, { "type", "Cargo" }, { "date", c.day(-120) },
+            { "company", "Delta Mutual" }, { "policy", "CG-55120" }, { "amount", 100000 },
+            { "agentName", "Ray Fontenot" }, { "agentPhone", "318-555-0160" },
+            { "agentEmail", "ray@deltamutual.example.com" } });
     c.add("carrier-insurance",
         { { "carrierId", redRiver }, { "type", "Liability" }, { "date", c.day(-120) },
             { "company", "Delta Mutual" }, { "policy", "LB-77310" }, { "amount", 1000000 } });
@@ -115,7 +123,8 @@ void northwind(Carriers &c)
         settlement["date"] = c.day(-35 + 14 * i);
         settlement["cutoffDate"] = c.day(-37 + 14 * i);
         settlement["total"] = 2450.0 - 300 * i;
-        settlement["emailSentDate"] = i == 0 ? nlohmann::json(c.day(-34) + "T15:30:00.000Z") : nlohmann::json();
+        settlement["emailSentDate"]
+            = i == 0 ? nlohmann::json(c.day(-34) + "T15:30:00.000Z") : nlohmann::json();
         settlements[i] = c.add("settlements", settlement);
     }
     c.addFile("settlements", settlements[1], "Fuel receipts.pdf", { { "comments", "Fuel" } });
@@ -146,8 +155,9 @@ void northwind(Carriers &c)
     for (const auto &charge : charges)
         c.add("carrier-charges",
             { { "carrierId", redRiver }, { "type", charge.type }, { "rate", charge.rate },
-                { "description", charge.description }, { "date", c.day(charge.days) }, { "accountId", accountId },
-                { "companyId", accountCompany }, { "settlementId", charge.settlementId },
+                { "description", charge.description }, { "date", c.day(charge.days) },
+                { "accountId", accountId }, { "companyId", accountCompany },
+                { "settlementId", charge.settlementId },
                 { "negativeSettlementId", charge.negativeSettlementId } });
 
     c.addOwned("carriers", "comments", redRiver,
@@ -162,7 +172,8 @@ void northwind(Carriers &c)
 void blueCanyon(Carriers &c)
 {
     c.add("carriers",
-        { { "name", "Mesa Haulers" }, { "city", "Phoenix" }, { "state", "AZ" }, { "safetyRating", "Satisfactory" } });
+        { { "name", "Mesa Haulers" }, { "city", "Phoenix" }, { "state", "AZ" },
+            { "safetyRating", "Satisfactory" } });
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,6 +18,15 @@
 class CarrierTestCase : public SessionTestCase
 {
 protected:
+    // The records of a reply: a plain array, or the items of a list page.
+    static QVariantList rowsOf(const HttpResult &result)
+    {
+        const QJsonDocument &document = result.document;
+        if (document.isArray())
+            return document.array().toVariantList();
+        return document.object().value(QLatin1String("items")).toArray().toVariantList();
+    }
+
     // The id of a carrier of the signed-in company by its name; empty when none.
     static QString carrierId(const QString &name)
     {
@@ -23,12 +35,9 @@ protected:
         request.get(QStringLiteral("carriers/list?fields=id,name&limit=1000"));
         if (!done.wait(10000))
             return QString();
-        const HttpResult result = done.first().at(0).value<HttpResult>();
-        if (!result.parser)
-            return QString();
-        for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-            if (row.value("name").toString() == name)
-                return row.value("id").toString();
+        for (const QVariant &row : rowsOf(done.first().at(0).value<HttpResult>()))
+            if (row.toMap().value("name").toString() == name)
+                return row.toMap().value("id").toString();
         return QString();
     }
 

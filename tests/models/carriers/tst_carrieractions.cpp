@@ -26,9 +26,11 @@ class TestCarrierActions : public CarrierTestCase
     // A carrier of its own with one settlement; the settlement's id.
     QString carrierWithSettlement(CarrierModel &carrier)
     {
-        const qint64 id = add("carriers", { { "name", "Action Carrier" }, { "email", "ops@action.example" } });
+        const qint64 id
+            = add("carriers", { { "name", "Action Carrier" }, { "email", "ops@action.example" } });
         const qint64 settlement = add("settlements",
-            { { "carrierId", id }, { "date", "2026-02-02" }, { "total", 120.5 }, { "invoicingCompanyId", 1 } });
+            { { "carrierId", id }, { "date", "2026-02-02" }, { "total", 120.5 },
+                { "invoicingCompanyId", 1 } });
         if (!load(carrier, QString::number(id)))
             return QString();
         return QString::number(settlement);
@@ -41,12 +43,7 @@ class TestCarrierActions : public CarrierTestCase
         request.get(path);
         if (!done.wait(10000))
             return {};
-        const HttpResult result = done.first().at(0).value<HttpResult>();
-        QVariantList out;
-        if (result.parser)
-            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-                out.append(row);
-        return out;
+        return rowsOf(done.first().at(0).value<HttpResult>());
     }
 
     // Red River's settlement with two files of its own, and the files' ids.
@@ -82,9 +79,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("segment");
-        QTest::newRow("contact") << "carrier-contacts" << "contacts";
-        QTest::newRow("insurance") << "carrier-insurance" << "insurance";
-        QTest::newRow("charge") << "carrier-charges" << "charges";
+        QTest::newRow("contact") << "carrier-contacts"
+                                 << "contacts";
+        QTest::newRow("insurance") << "carrier-insurance"
+                                   << "insurance";
+        QTest::newRow("charge") << "carrier-charges"
+                                << "charges";
     }
     void deletesReloadOnlyTheirTable()
     {
@@ -97,6 +97,8 @@ private Q_SLOTS:
             fields = { { "carrierId", redRiver.toInt() }, { "type", "Deduction" }, { "rate", 5 } };
         if (segment == "contacts")
             fields.remove("type");
+        if (segment == "insurance")
+            fields.remove("name");
         const QString row = QString::number(add(kind.toLatin1().constData(), fields));
         QVERIFY(row != "0");
         server().clearRequestLog();
@@ -129,9 +131,10 @@ private Q_SLOTS:
     {
         CarrierModel carrier;
         QVERIFY(load(carrier, redRiver));
-        const qint64 settlement = add("settlements", { { "carrierId", redRiver.toInt() }, { "date", "2026-01-05" } });
-        const qint64 charge
-            = add("carrier-charges", { { "carrierId", redRiver.toInt() }, { "type", "Deduction" }, { "settlementId", settlement } });
+        const qint64 settlement
+            = add("settlements", { { "carrierId", redRiver.toInt() }, { "date", "2026-01-05" } });
+        const qint64 charge = add("carrier-charges",
+            { { "carrierId", redRiver.toInt() }, { "type", "Deduction" }, { "settlementId", settlement } });
         QSignalSpy errors(&carrier, &EditModel::error);
         carrier.deleteCharge(QString::number(charge));
         QVERIFY(errors.wait(10000));
@@ -179,7 +182,8 @@ private Q_SLOTS:
         // A folder that cannot take the file: the error, and the attachment still.
         carrier.downloadSettlement(settlement, dir.filePath("missing/folder/x.pdf"));
         QVERIFY(errors.wait(10000));
-        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Could not write the file to selected directory!"));
+        QCOMPARE(errors.first().at(0).toString(),
+            QStringLiteral("Could not write the file to selected directory!"));
         QVERIFY(QTest::qWaitFor([&] { return attachments.count() == 3; }, 10000));
         QVERIFY(!QFile::exists(dir.filePath("missing/folder/x.pdf")));
     }
@@ -209,15 +213,18 @@ private Q_SLOTS:
         QCOMPARE(urls.at(0).at(1).toString(), QStringLiteral("settlements/%1/file").arg(settlement));
         QVERIFY(urls.at(0).at(2).toUInt() > 0);
         // Reply order: the delayed first file comes after the second.
-        QCOMPARE(urls.at(1).at(1).toString(), QStringLiteral("settlements/%1/files/%2/file").arg(settlement, files.last()));
-        QCOMPARE(urls.at(2).at(1).toString(), QStringLiteral("settlements/%1/files/%2/file").arg(settlement, files.first()));
+        QCOMPARE(urls.at(1).at(1).toString(),
+            QStringLiteral("settlements/%1/files/%2/file").arg(settlement, files.last()));
+        QCOMPARE(urls.at(2).at(1).toString(),
+            QStringLiteral("settlements/%1/files/%2/file").arg(settlement, files.first()));
         QVERIFY(urls.at(1).at(0).toString().endsWith(".pdf"));
         QVERIFY(urls.at(2).at(2).toUInt() > 0);
 
         // A failed HEAD asks for no file list and stops the waiting.
         urls.clear();
         server().clearRequestLog();
-        server().armFault(QStringLiteral("settlements/%1/file").arg(settlement), 500, 1, { { "method", "HEAD" } });
+        server().armFault(
+            QStringLiteral("settlements/%1/file").arg(settlement), 500, 1, { { "method", "HEAD" } });
         QSignalSpy errors(&carrier, &EditModel::error);
         carrier.sendSettlement(settlement);
         QVERIFY(errors.wait(10000));
@@ -231,14 +238,15 @@ private Q_SLOTS:
         CarrierModel carrier;
         const QString settlement = carrierWithSettlement(carrier);
         auto *table = qobject_cast<CarrierSettlementsListModel *>(carrier.settlementsModel());
-        QVERIFY(selectAndWait(*table));
-        const int column = table->columns()->listActiveColumns().indexOf("emailSentDate");
-        QVERIFY(table->data(table->index(0, column), Qt::DisplayRole).toString().isEmpty());
-        QSignalSpy reset(table, &QAbstractItemModel::modelReset);
+        QSignalSpy loaded(table, &HttpTableModel::rowsLoaded);
+        table->select();
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(table->cellData(0, "emailSentDate").toString().isEmpty());
         carrier.updateEmailSentDate(settlement);
-        QVERIFY(reset.wait(10000));
-        QVERIFY(!table->data(table->index(0, column), Qt::DisplayRole).toString().isEmpty());
-        QCOMPARE(server().requestLog(QStringLiteral("settlements/%1/update-email-sent-date").arg(settlement))
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(table->cellData(0, "emailSentDate").toDateTime().isValid());
+        QCOMPARE(server()
+                     .requestLog(QStringLiteral("settlements/%1/update-email-sent-date").arg(settlement))
                      .first()
                      .toMap()
                      .value("bodyText")
@@ -250,28 +258,36 @@ private Q_SLOTS:
     {
         CarrierModel carrier;
         QVERIFY(load(carrier, redRiver));
-        const qint64 mine = add("orders", { { "carrierId", redRiver.toInt() }, { "status", "Assigned" } });
-        const qint64 other = add("orders", { { "carrierId", carrierId("Prairie Wind Transport").toInt() } });
+        const qint64 mine = add("orders",
+            { { "orderNumber", "CR-1" }, { "carrierId", redRiver.toInt() }, { "status", "Assigned" } });
+        const qint64 other = add("orders",
+            { { "orderNumber", "CR-2" }, { "carrierId", carrierId("Prairie Wind Transport").toInt() } });
+        QVERIFY(mine && other);
         std::unique_ptr<TableFilterModel> filter(carrier.ordersFilterModel());
         QVERIFY(!filter->parent());
         QCOMPARE(filter->data(0)->name(), QStringLiteral("CarrierID"));
         QCOMPARE(filter->data(0)->value().toString(), redRiver);
         HttpTableListModel orders(QStringLiteral("orders"));
         auto *columns = new ColumnsModel;
-        columns->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("ID"), QStringLiteral("id"), 50,
-            QFlags<SqlTableColumn::Attribute>::fromInt(13), Qt::AlignLeft, SqlTableColumn::None, 2));
+        columns->addColumn(
+            new SqlTableColumn(SqlTableColumn::AUTO_ID, QStringLiteral("ID"), QStringLiteral("id"), 50,
+                QFlags<SqlTableColumn::Attribute>::fromInt(13), Qt::AlignLeft, SqlTableColumn::None, 2));
         orders.setColumns(columns, QString(), false);
         orders.setLimitCount(1000);
         orders.setPath(QStringLiteral("orders"));
         orders.setFilterModel(filter.release());
-        QVERIFY(selectAndWait(orders));
+        QSignalSpy ordersLoaded(&orders, &HttpTableModel::rowsLoaded);
+        orders.select();
+        QVERIFY(ordersLoaded.wait(10000));
         QStringList ids;
         for (int row = 0; row < orders.rowCount(); ++row)
             ids << orders.rowId(row);
-        QVERIFY(ids.contains(QString::number(mine)));
+        QVERIFY2(
+            ids.contains(QString::number(mine)), qPrintable(QString::number(mine) + " " + ids.join(',')));
         QVERIFY(!ids.contains(QString::number(other)));
         for (const QString &id : ids)
-            QCOMPARE(server().record(tenant(), "orders", id.toLongLong()).value("carrierId").toString(), redRiver);
+            QCOMPARE(
+                server().record(tenant(), "orders", id.toLongLong()).value("carrierId").toString(), redRiver);
     }
 };
 

@@ -25,8 +25,8 @@ class TestCarrierRecord : public CarrierTestCase
     {
         return qobject_cast<HttpTableListModel *>(carrier.property(property).value<QObject *>());
     }
-    static constexpr const char *tables[]
-        = { "filesModel", "commentsModel", "chargesModel", "settlementsModel", "contactsModel", "insuranceModel" };
+    static constexpr const char *tables[] = { "filesModel", "commentsModel", "chargesModel",
+        "settlementsModel", "contactsModel", "insuranceModel" };
 
 private Q_SLOTS:
     void initTestCase()
@@ -210,12 +210,16 @@ private Q_SLOTS:
         QCOMPARE(settlements->limitCount(), 25);
         QCOMPARE(settlements->columns()->listActiveColumns(),
             QStringList({ "id", "date", "cutoffDate", "emailSentDate", "total" }));
-        QVERIFY(selectAndWait(*settlements));
+        QSignalSpy loaded(settlements, &HttpTableModel::rowsLoaded);
+        settlements->select();
+        QVERIFY(loaded.wait(10000));
         QCOMPARE(settlements->rowCount(), 3);
         QVERIFY(settlements->rowId(0).toInt() > settlements->rowId(2).toInt());
-        const QUrlQuery sent = RequestLog::queries(server(), "carriers/" + redRiver + "/settlements/list").last();
-        QVERIFY(sent.queryItemValue("fields").split(',').contains("invoicingCompanyId"));
-        QVERIFY(sent.queryItemValue("sort").startsWith("id||DESC"));
+        const QUrlQuery sent
+            = RequestLog::queries(server(), "carriers/" + redRiver + "/settlements/list").last();
+        QVERIFY2(sent.queryItemValue("fields", QUrl::FullyDecoded).split(',').contains("invoicingCompanyId"),
+            qPrintable(sent.toString()));
+        QVERIFY(sent.queryItemValue("sort", QUrl::FullyDecoded).startsWith("id||DESC"));
         QCOMPARE(sent.queryItemValue("limit"), "25");
         QVERIFY(settlements->invoicingCompanyId(0) > 0);
         QCOMPARE(settlements->invoicingCompanyId(-1), 0);
@@ -227,9 +231,10 @@ private Q_SLOTS:
         columns->move(1, 0, 1);
         QVERIFY(written.count() > 0 || written.wait());
         const QByteArray digest
-            = QCryptographicHash::hash("IDDateCutoff DateDate SubmittedTotal", QCryptographicHash::Md5).toHex();
+            = QCryptographicHash::hash("IDDateCutoff DateDate SubmittedTotal", QCryptographicHash::Md5)
+                  .toHex();
         const QString key = QStringLiteral("ColumnOptions_%1_carrier_settlements_%2")
-                                .arg(RightsChecker::getInstance()->userId())
+                                .arg(RightsChecker::getInstance()->getUserId())
                                 .arg(QString::fromLatin1(digest));
         QVERIFY(!ConfigurationManager::getInstance()->getLocalValue(key).toString().isEmpty());
     }
@@ -239,12 +244,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
-        QTest::newRow("rating") << int(SqlTableColumn::CarrierSafetyRating) << "Conditional" << "Conditional";
-        QTest::newRow("no rating") << int(SqlTableColumn::CarrierSafetyRating) << "None" << " ";
-        QTest::newRow("unknown rating") << int(SqlTableColumn::CarrierSafetyRating) << "Great" << "";
+        QTest::newRow("rating") << int(SqlTableColumn::CarrierSafetyRating) << "Conditional"
+                                << "Conditional";
+        QTest::newRow("no rating") << int(SqlTableColumn::CarrierSafetyRating) << "None"
+                                   << " ";
+        QTest::newRow("unknown rating") << int(SqlTableColumn::CarrierSafetyRating) << "Great"
+                                        << "";
         QTest::newRow("policy") << int(SqlTableColumn::CarrierInsuranceType) << "CompanyWorkers"
                                 << "Company Workers Insurance";
-        QTest::newRow("unknown policy") << int(SqlTableColumn::CarrierInsuranceType) << "Auto" << "";
+        QTest::newRow("unknown policy") << int(SqlTableColumn::CarrierInsuranceType) << "Auto"
+                                        << "";
     }
     void ratingsAndTypesByName()
     {

@@ -58,7 +58,10 @@ private Q_SLOTS:
         QVERIFY(body.value("accountId").isNull());
         QVERIFY(body.value("date").isNull());
         QCOMPARE(body.value("carrierId").toString(), carrier);
-        QCOMPARE(server().record(tenant(), "carrier-charges", model.itemId().toLongLong()).value("type").toString(),
+        QCOMPARE(server()
+                     .record(tenant(), "carrier-charges", model.itemId().toLongLong())
+                     .value("type")
+                     .toString(),
             "Reimbursement");
 
         CarrierChargeModel again;
@@ -74,7 +77,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::addColumn<bool>("readOnly");
         QTest::newRow("open, administrator") << DemoAccounts::admin << "" << false;
-        QTest::newRow("negative settlement, administrator") << DemoAccounts::admin << "negativeSettlementId" << true;
+        QTest::newRow("negative settlement, administrator")
+            << DemoAccounts::admin << "negativeSettlementId" << true;
         QTest::newRow("settled, administrator") << DemoAccounts::admin << "settlementId" << true;
         QTest::newRow("open, accounting with Settlements") << DemoAccounts::accounting << "" << false;
         QTest::newRow("open, coordinator") << DemoAccounts::coordinator << "" << true;
@@ -85,7 +89,8 @@ private Q_SLOTS:
         QFETCH(QString, link);
         QVariantMap fields;
         if (!link.isEmpty())
-            fields.insert(link, add("settlements", { { "carrierId", carrier.toInt() }, { "date", "2026-01-01" } }));
+            fields.insert(
+                link, add("settlements", { { "carrierId", carrier.toInt() }, { "date", "2026-01-01" } }));
         const qint64 id = charge(fields);
         QVERIFY(signInAs(user.toLatin1().constData()));
         CarrierChargeModel model;
@@ -127,7 +132,9 @@ private Q_SLOTS:
         QVERIFY(save(refused, &ok));
         QVERIFY(!ok);
         QVERIFY(refused.isNew());
-        QCOMPARE(server().requestLog("carriers/" + carrier + "/charges").last().toMap().value("status").toInt(), 403);
+        QCOMPARE(
+            server().requestLog("carriers/" + carrier + "/charges").last().toMap().value("status").toInt(),
+            403);
 
         // Without a carrier nothing goes out.
         CarrierChargeModel orphan;
@@ -170,7 +177,8 @@ private Q_SLOTS:
 
         // The carrier is the page's whatever the answer says.
         server().armFault("carriers/" + carrier + "/contacts/" + second.itemId(), 200, 1,
-            { { "body", QVariantMap { { "name", "Bob Second" }, { "isPrimary", true }, { "carrierId", 999 } } } });
+            { { "body",
+                QVariantMap { { "name", "Bob Second" }, { "isPrimary", true }, { "carrierId", 999 } } } });
         QVERIFY(load(reread, second.itemId()));
         QVERIFY(reread.primary());
         QCOMPARE(reread.carrierId(), carrier);
@@ -227,8 +235,8 @@ private Q_SLOTS:
         QCOMPARE(CarrierInsuranceModel::getTypeName(CarrierInsuranceModel::Type(-1)), QString());
 
         // An empty answer is "Not found!".
-        server().armFault("carriers/" + carrier + "/insurance/" + policy.itemId(), 200, 1,
-            { { "body", QVariantMap() } });
+        server().armFault(
+            "carriers/" + carrier + "/insurance/" + policy.itemId(), 200, 1, { { "body", QVariantMap() } });
         QVERIFY(load(reused, policy.itemId()));
         QCOMPARE(reused.errorText(), QStringLiteral("Not found!"));
     }

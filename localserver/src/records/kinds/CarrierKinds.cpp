@@ -10,10 +10,11 @@ RecordKind carriersKind()
     RecordKind carriers;
     carriers.path = "carriers";
     carriers.fields = { indexed(required(text("name", "Name"))), text("legalName", "Legal name"),
-        text("scac", "SCAC"), text("address", "Address"), text("city", "City"), indexed(text("state", "State")),
-        text("zip", "ZIP"), text("country", "Country"), text("usdot", "USDOT"), text("mcNumber", "MC number"),
-        text("phoneNumber", "Phone"), text("faxNumber", "Fax"), text("email", "E-mail"),
-        text("taxId", "Tax id"), text("website", "Website"), text("eldProvider", "ELD provider"),
+        text("scac", "SCAC"), text("address", "Address"), text("city", "City"),
+        indexed(text("state", "State")), text("zip", "ZIP"), text("country", "Country"),
+        text("usdot", "USDOT"), text("mcNumber", "MC number"), text("phoneNumber", "Phone"),
+        text("faxNumber", "Fax"), text("email", "E-mail"), text("taxId", "Tax id"),
+        text("website", "Website"), text("eldProvider", "ELD provider"),
         text("ferrowProvider", "TMS provider"), text("factoringCompany", "Factoring company"),
         text("macropointId", "Macropoint id"), field("contractDate", FieldType::Date, "Contract date"),
         field("creditCheckDate", FieldType::Date, "Credit check date"),
@@ -57,7 +58,8 @@ RecordKind carrierInsuranceKind()
     insurance.fields = { indexed(required(field("carrierId", FieldType::Integer, "Carrier"))),
         required(text("type", "Type")), field("date", FieldType::Date, "Date"), text("company", "Company"),
         text("policy", "Policy"), withDefault(field("amount", FieldType::Number, "Amount"), 0),
-        text("agentName", "Agent name"), text("agentPhone", "Agent phone"), text("agentEmail", "Agent e-mail") };
+        text("agentName", "Agent name"), text("agentPhone", "Agent phone"),
+        text("agentEmail", "Agent e-mail") };
     insurance.defaultSort = { "id||DESC" };
     return insurance;
 }
@@ -85,8 +87,8 @@ RecordKind carrierChargesKind()
 
 RecordKind *findKind(std::vector<RecordKind> &kinds, const std::string &path)
 {
-    const auto it = std::find_if(kinds.begin(), kinds.end(),
-        [&](const RecordKind &kind) { return kind.path == path && !kind.owned; });
+    const auto it = std::find_if(
+        kinds.begin(), kinds.end(), [&](const RecordKind &kind) { return kind.path == path && !kind.owned; });
     return it == kinds.end() ? nullptr : &*it;
 }
 
