@@ -1,4 +1,6 @@
 #include "CarrierTestSupport.h"
+#include "application/Application.h"
+#include "common/QmlObject.h"
 #include "common/RequestLog.h"
 #include "models/carriers/CarrierInsuranceModel.h"
 #include "models/carriers/CarrierModel.h"
@@ -10,6 +12,7 @@
 #include "tools/rights/RightsChecker.h"
 
 #include <QCryptographicHash>
+#include <QQmlEngine>
 
 // The carrier record against the local service: the demo carrier with its
 // rating and dates, the body it saves, a new carrier bound to its tables
@@ -262,6 +265,30 @@ private Q_SLOTS:
         QTEST(EnumColumnNames::name(SqlTableColumn::Type(column), key), "name");
         QCOMPARE(CarrierModel::getSafetyRating(CarrierModel::SafetyRating(4)), QString());
         QCOMPARE(CarrierModel::getSafetyRating(CarrierModel::SafetyRating(-1)), QString());
+    }
+
+    void reachedFromQml()
+    {
+        Application::registerQmlTypes();
+        QQmlEngine engine;
+        QString error;
+        auto object = createQmlObject(engine,
+            "import QtQml\nimport ferrow.models\nQtObject {\n"
+            "  property CarrierModel carrier: CarrierModel {}\n"
+            "  property CarrierInsuranceModel policy: CarrierInsuranceModel {}\n"
+            "  property CarrierChargeModel charge: CarrierChargeModel {}\n"
+            "  property CarrierContactModel contact: CarrierContactModel {}\n"
+            "  property int conditional: CarrierModel.Conditional\n"
+            "  property int liability: CarrierInsuranceModel.Liability\n"
+            "  property int earnings: CarrierChargeModel.Earnings\n"
+            "  property int ratings: carrier.safetyRatingModel.rowCount()\n"
+            "}\n",
+            &error);
+        QVERIFY2(object, qPrintable(error));
+        QCOMPARE(object->property("conditional").toInt(), 2);
+        QCOMPARE(object->property("liability").toInt(), 2);
+        QCOMPARE(object->property("earnings").toInt(), 3);
+        QCOMPARE(object->property("ratings").toInt(), 4);
     }
 
     void macropointFollowsTheSetting()
