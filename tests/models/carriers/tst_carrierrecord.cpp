@@ -122,6 +122,9 @@ private Q_SLOTS:
     {
         CarrierModel carrier;
         QVERIFY(load(carrier, redRiver));
+        // The stored carrier's counters go out after its load.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestCount("carriers/" + redRiver + "/counters") > 0; }, 10000));
         server().clearRequestLog();
         // A new carrier in a used model starts from the defaults and lists nothing.
         QVERIFY(load(carrier, QString()));
