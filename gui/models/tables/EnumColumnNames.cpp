@@ -1,5 +1,7 @@
 #include "EnumColumnNames.h"
 
+#include "models/carriers/CarrierInsuranceModel.h"
+#include "models/carriers/CarrierModel.h"
 #include "models/drivers/DriverModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
@@ -44,6 +46,10 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::UserType, &keyName<UserModel::Type, &UserModel::getAccountTypeName> },
         { SqlTableColumn::DriverType, &keyName<DriverModel::Type, &DriverModel::getTypeName> },
         { SqlTableColumn::PayMethod, &keyName<DriverModel::PayMethod, &DriverModel::getPayMethodName> },
+        { SqlTableColumn::CarrierSafetyRating,
+            &keyName<CarrierModel::SafetyRating, &CarrierModel::getSafetyRating> },
+        { SqlTableColumn::CarrierInsuranceType,
+            &keyName<CarrierInsuranceModel::Type, &CarrierInsuranceModel::getTypeName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
     };

@@ -1,5 +1,9 @@
 #include "EditFactoryTable.h"
 
+#include "models/carriers/CarrierChargeModel.h"
+#include "models/carriers/CarrierContactModel.h"
+#include "models/carriers/CarrierInsuranceModel.h"
+#include "models/carriers/CarrierModel.h"
 #include "models/comments/CommentModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/drivers/DriverModel.h"
@@ -66,12 +70,12 @@ const Entry entries[] = {
     { "accidents" }, // AccidentModel
     { "accounts" }, // AccountModel
     { "api_keys" }, // ApiKeysModel
-    { "carrier_charges" }, // CarrierChargeModel
+    { "carrier_charges", make<CarrierChargeModel> },
     { "carrier_comments", makeOwned<CommentModel>, "carriers" },
-    { "carrier_contacts" }, // CarrierContactModel
+    { "carrier_contacts", make<CarrierContactModel> },
     { "carrier_files", makeOwned<BaseFileModel>, "carriers" },
-    { "carrier_insurance" }, // CarrierInsuranceModel
-    { "carriers" }, // CarrierModel
+    { "carrier_insurance", make<CarrierInsuranceModel> },
+    { "carriers", make<CarrierModel> },
     { "changes_log" }, // ChangesLogModel
     { "charges_codes" }, // ChargesCodeModel
     { "claim_comments", makeOwned<CommentModel>, "claims" },

@@ -12,6 +12,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
+#include "demo/DemoCarriers.h"
 #include "demo/DemoData.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoDrivers.h"
@@ -28,6 +29,7 @@
 #include "dispatch/TruckMapRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
+#include "carriers/CarrierRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
@@ -181,6 +183,7 @@ struct Server::Parts
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
         , recordTables(store, companies, clock)
+        , carriers(store, companies, accounts, records)
         , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)
         , mapAccounts(store, companies, cipher)
@@ -250,6 +253,7 @@ struct Server::Parts
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
     RecordTableRoutes recordTables;
+    CarrierRoutes carriers;
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -300,6 +304,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo drivers seeded");
     if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
         log::info("demo trailers and fleet records seeded");
+    if (options.demo && DemoCarriers::seed(m->store, m->companies, m->files))
+        log::info("demo carriers seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -399,6 +405,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
+    m->records.addExtension(m->carriers.extension());
     m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);

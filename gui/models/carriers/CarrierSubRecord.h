@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tools/db/ForeignKey.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// What the records kept under a carrier share: their one-shot requests, the
+// first row of a reply and their paths, which exist only for a carrier id
+// that is a record key.
+namespace carriers {
+
+inline HttpRequest *newRequest()
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    return request;
+}
+
+inline QVariantMap firstRow(const HttpResult &result)
+{
+    return result.parser ? result.parser->first() : QVariantMap();
+}
+
+// "carriers/<carrier>/<segment>[/<id>]", each id one percent-encoded path
+// segment; empty without a valid carrier (or a valid id when one is asked).
+inline QString subPath(const DB::ForeignKey &carrier, const char *segment, const QString &id = QString())
+{
+    if (!carrier.isValid())
+        return QString();
+    QString path = QStringLiteral("carriers/%1/%2")
+                       .arg(HttpRequest::percentEncoded(carrier.toString()), QLatin1String(segment));
+    if (id.isNull())
+        return path;
+    const DB::ForeignKey record(id);
+    return record.isValid() ? path + QLatin1Char('/') + HttpRequest::percentEncoded(record.toString())
+                            : QString();
+}
+
+// Stores `text` under the record-key rule; true when the key changed.
+inline bool assignKey(DB::ForeignKey &key, const QString &text)
+{
+    const DB::ForeignKey next(text);
+    if (key == next)
+        return false;
+    key = next;
+    return true;
+}
+
+} // namespace carriers

@@ -1,0 +1,195 @@
+#include "demo/DemoCarriers.h"
+
+#include "database/Database.h"
+#include "files/FileStore.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+namespace {
+
+const char *const demoPdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                            "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
+                            "%%EOF\n";
+
+class Carriers
+{
+public:
+    Carriers(RecordStore &store, CompanyContext &companies, FileStore &files, std::string tenantId)
+        : m_store(store)
+        , m_files(files)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    ListScope scope(const std::string &path) const
+    {
+        return { &m_store.kinds().get(path), m_tenantId, {}, 0 };
+    }
+    ListScope owned(const std::string &owner, const std::string &path, std::int64_t id) const
+    {
+        return { m_store.kinds().findOwned(m_store.kinds().get(owner), path), m_tenantId, owner, id };
+    }
+
+    std::int64_t add(const std::string &path, const nlohmann::json &record)
+    {
+        return m_store.create(scope(path), record, m_values.list());
+    }
+    void addOwned(
+        const std::string &owner, const std::string &path, std::int64_t id, const nlohmann::json &record)
+    {
+        m_store.create(owned(owner, path, id), record, m_values.list());
+    }
+    void addFile(
+        const std::string &owner, std::int64_t id, const std::string &name, const nlohmann::json &fields)
+    {
+        m_files.add(
+            owned(owner, "files", id), { name, "application/pdf", demoPdf }, fields, 0, m_values.list());
+    }
+
+    // The first record of `path` (by id), with its fields.
+    std::optional<nlohmann::json> first(const std::string &path, const std::vector<std::string> &fields)
+    {
+        ListRequest request;
+        request.fields = fields;
+        request.fields.push_back("id");
+        request.sort = { { "id", false } };
+        request.limit = 1;
+        const auto rows = queryRows(m_store, scope(path), request, m_values.list());
+        return rows.empty() ? std::nullopt : std::optional<nlohmann::json>(rows.front());
+    }
+
+    std::string day(int days) const
+    {
+        const auto today = datetime::parseDateTime(m_values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    }
+
+private:
+    RecordStore &m_store;
+    FileStore &m_files;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+void northwind(Carriers &c)
+{
+    const std::int64_t redRiver = c.add("carriers",
+        { { "name", "Red River Carriers" }, { "legalName", "Red River Carriers LLC" }, { "scac", "RRCX" },
+            { "address", "2200 Riverside Dr" }, { "city", "Shreveport" }, { "state", "LA" },
+            { "zip", "71101" }, { "country", "US" }, { "usdot", "2874415" }, { "mcNumber", "MC-918273" },
+            { "phoneNumber", "318-555-0140" }, { "faxNumber", "318-555-0141" },
+            { "email", "dispatch@redriver.example.com" }, { "taxId", "72-1234567" },
+            { "website", "https://redriver.example.com" }, { "eldProvider", "Motive" },
+            { "ferrowProvider", "In-house" }, { "factoringCompany", "Bayou Factoring" },
+            { "macropointId", "MP-RRC-0042" }, { "contractDate", c.day(-400) },
+            { "creditCheckDate", c.day(-30) }, { "safetyRating", "Satisfactory" },
+            { "safetyRatingDate", c.day(-200) }, { "daysToPay", 30 }, { "monitorIns", true },
+            { "certInsOnFile", true }, { "f1099", true }, { "creditApproved", true } });
+    c.add("carriers",
+        { { "name", "Prairie Wind Transport" }, { "city", "Wichita" }, { "state", "KS" },
+            { "safetyRating", "Conditional" }, { "daysToPay", 15 } });
+    c.add("carriers",
+        { { "name", "Old Route Trucking" }, { "city", "Amarillo" }, { "state", "TX" },
+            { "safetyRating", "Unsatisfactory" }, { "active", false } });
+
+    c.add("carrier-contacts",
+        { { "carrierId", redRiver }, { "name", "Dale Broussard" }, { "title", "Dispatcher" },
+            { "phone", "318-555-0142" }, { "email", "dale@redriver.example.com" }, { "isPrimary", true },
+            { "afterHoursNumber", "318-555-0199" } });
+    c.add("carrier-contacts",
+        { { "carrierId", redRiver }, { "name", "Nina Thibodeaux" }, { "title", "Billing" },
+            { "phone", "318-555-0143" }, { "email", "billing@redriver.example.com" },
+            { "tollFreeNumber", "800-555-0144" } });
+    c.add("carrier-insurance",
+        { { "carrierId", redRiver }, { "type", "Cargo" }, { "date", c.day(-120) },
+            { "company", "Delta Mutual" }, { "policy", "CG-55120" }, { "amount", 100000 },
+            { "agentName", "Ray Fontenot" }, { "agentPhone", "318-555-0160" },
+            { "agentEmail", "ray@deltamutual.example.com" } });
+    c.add("carrier-insurance",
+        { { "carrierId", redRiver }, { "type", "Liability" }, { "date", c.day(-120) },
+            { "company", "Delta Mutual" }, { "policy", "LB-77310" }, { "amount", 1000000 } });
+
+    const auto company = c.first("companies", { "name" });
+    const std::int64_t companyId = company ? (*company)["id"].get<std::int64_t>() : 0;
+    nlohmann::json settlement = { { "carrierId", redRiver }, { "total", 2450.0 } };
+    if (companyId)
+        settlement["invoicingCompanyId"] = companyId;
+    std::int64_t settlements[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        settlement["date"] = c.day(-35 + 14 * i);
+        settlement["cutoffDate"] = c.day(-37 + 14 * i);
+        settlement["total"] = 2450.0 - 300 * i;
+        settlement["emailSentDate"]
+            = i == 0 ? nlohmann::json(c.day(-34) + "T15:30:00.000Z") : nlohmann::json();
+        settlements[i] = c.add("settlements", settlement);
+    }
+    c.addFile("settlements", settlements[1], "Fuel receipts.pdf", { { "comments", "Fuel" } });
+    c.addFile("settlements", settlements[1], "Lumper receipt.pdf", { { "comments", "Lumper" } });
+
+    // The account of the charges belongs to the company they are booked for.
+    const auto account = c.first("accounts", { "companyId" });
+    nlohmann::json accountId = nullptr;
+    nlohmann::json accountCompany = companyId ? nlohmann::json(companyId) : nlohmann::json();
+    if (account) {
+        accountId = (*account)["id"];
+        if ((*account)["companyId"].is_number_integer())
+            accountCompany = (*account)["companyId"];
+    }
+    const struct
+    {
+        const char *type;
+        double rate;
+        const char *description;
+        int days;
+        nlohmann::json settlementId, negativeSettlementId;
+    } charges[] = {
+        { "Deduction", 150, "Insurance share", -3, nullptr, nullptr },
+        { "Reimbursement", 85.5, "Scale ticket", -2, nullptr, nullptr },
+        { "Earnings", 400, "Detention at Dallas", -33, settlements[0], nullptr },
+        { "Deduction", 250, "Cargo claim 1182", -20, nullptr, settlements[2] },
+    };
+    for (const auto &charge : charges)
+        c.add("carrier-charges",
+            { { "carrierId", redRiver }, { "type", charge.type }, { "rate", charge.rate },
+                { "description", charge.description }, { "date", c.day(charge.days) },
+                { "accountId", accountId }, { "companyId", accountCompany },
+                { "settlementId", charge.settlementId },
+                { "negativeSettlementId", charge.negativeSettlementId } });
+
+    c.addOwned("carriers", "comments", redRiver,
+        { { "comments", "Always on time in Texas" }, { "score", 5 }, { "alert", false },
+            { "date", c.day(-40) + "T14:00:00.000Z" } });
+    c.addOwned("carriers", "comments", redRiver,
+        { { "comments", "Paperwork late twice" }, { "score", 3 }, { "alert", false },
+            { "date", c.day(-10) + "T09:00:00.000Z" } });
+    c.addFile("carriers", redRiver, "W-9.pdf", { { "comments", "Signed" }, { "expiration", c.day(300) } });
+}
+
+void blueCanyon(Carriers &c)
+{
+    c.add("carriers",
+        { { "name", "Mesa Haulers" }, { "city", "Phoenix" }, { "state", "AZ" },
+            { "safetyRating", "Satisfactory" } });
+}
+
+} // namespace
+
+bool DemoCarriers::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-carriers'").step())
+        return false;
+    // Not one transaction: storing a file opens its own.
+    Carriers north(store, companies, files, "northwind");
+    northwind(north);
+    Carriers blue(store, companies, files, "bluecanyon");
+    blueCanyon(blue);
+    db.exec("INSERT INTO meta (key, value) VALUES ('demo-carriers', '1')");
+    return true;
+}
+
+} // namespace localserver
