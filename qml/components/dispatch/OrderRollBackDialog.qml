@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.models
+
+// Undoes the dispatch of the stops the user checks, one request per stop,
+// latest first. Opens only once its list has loaded; reports errors through
+// the order's model and refreshes the order when a stop was rolled back.
+T.Dialog {
+    id: root
+
+    property var editModel: null
+    readonly property var listModel: loader.item ? loader.item.model : null
+    readonly property bool processing: listModel !== null && listModel.processing
+
+    // Loads the order's stops; the dialog opens when they are there.
+    function loadModel() {
+        if (!loader.active) {
+            loader.active = true;
+            return;
+        }
+        if (listModel)
+            listModel.load(d.orderId());
+    }
+
+    focus: true
+    modal: true
+    parent: T.Overlay.overlay
+    title: qsTr("Select Stop(s) you want to Roll Back.")
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+
+    contentItem: Loader {
+        id: loader
+        active: false
+
+        sourceComponent: T.ScrollView {
+            readonly property alias model: rollBackModel
+
+            T.ScrollBar.horizontal.policy: T.ScrollBar.AlwaysOff
+            contentWidth: 400
+            enabled: !rollBackModel.processing
+            implicitHeight: Math.min(40 * list.count, 400)
+            implicitWidth: 400
+            objectName: "rollBackView"
+
+            Component.onCompleted: rollBackModel.load(d.orderId())
+
+            OrderRollBackListModel {
+                id: rollBackModel
+                onLoaded: errorText => {
+                    if (errorText !== "" && root.editModel) {
+                        root.editModel.error(errorText);
+                        return;
+                    }
+                    root.open();
+                }
+                onSaved: (savedCount, errorText) => {
+                    if (errorText !== "" && root.editModel)
+                        root.editModel.error(errorText);
+                    if (savedCount > 0 && root.editModel)
+                        root.editModel.updateAfterDispatch();
+                    root.close();
+                }
+            }
+            ListView {
+                id: list
+                clip: true
+                keyNavigationEnabled: true
+                model: rollBackModel
+                objectName: "rollBackList"
+
+                delegate: Item {
+                    id: row
+
+                    required property bool checkable
+                    required property bool checked
+                    required property string info
+                    required property var model
+                    required property string name
+
+                    height: 40
+                    width: ListView.view.width
+
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: 0
+
+                        T.CheckBox {
+                            id: box
+                            checked: row.checked
+                            enabled: row.checkable
+                            objectName: "rollBackCheck"
+                            opacity: row.checkable || row.checked ? 1 : 0
+                        }
+                        T.Label {
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: row.name
+                        }
+                        Image {
+                            Layout.preferredHeight: 40
+                            Layout.preferredWidth: 40
+                            source: "qrc:/images/info_hover.png"
+                            visible: row.info !== ""
+
+                            MouseArea {
+                                id: infoArea
+                                anchors.fill: parent
+                                hoverEnabled: true
+                            }
+                            ToolTip {
+                                text: row.info
+                                visible: infoArea.containsMouse
+                            }
+                        }
+                    }
+                    // The box follows the row's role: a click changes the role.
+                    MouseArea {
+                        height: parent.height
+                        objectName: "rollBackRowArea"
+                        width: parent.width - 40
+
+                        onClicked: {
+                            if (box.enabled)
+                                row.model.checked = !row.checked;
+                        }
+                    }
+                }
+            }
+            T.BusyIndicator {
+                anchors.centerIn: parent
+                running: rollBackModel.processing
+                visible: running
+            }
+        }
+    }
+    footer: T.DialogButtonBox {
+        enabled: !root.processing
+
+        onAccepted: {
+            if (root.listModel)
+                root.listModel.save();
+        }
+        onRejected: root.close()
+
+        T.Button {
+            T.DialogButtonBox.buttonRole: T.DialogButtonBox.AcceptRole
+            flat: true
+            objectName: "rollBackOk"
+            text: qsTr("OK")
+        }
+        T.Button {
+            T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
+            flat: true
+            objectName: "rollBackCancel"
+            text: qsTr("Cancel")
+        }
+    }
+
+    QtObject {
+        id: d
+        function orderId() {
+            return root.editModel && root.editModel.itemId ? Number(root.editModel.itemId) || 0 : 0;
+        }
+    }
+}
