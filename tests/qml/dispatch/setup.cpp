@@ -7,6 +7,7 @@
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/rights/RightsChecker.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -97,7 +98,8 @@ public:
         request.setUrlQueryItems({ { QStringLiteral("sort"), QStringLiteral("priority||ASC") } });
         request.get(QStringLiteral("orders/%1/stops/list").arg(orderId));
         const HttpResult result = HttpTestSupport::waitForResult(request);
-        return result.parser ? result.parser->first().value(QStringLiteral("items")).toList() : QVariantList();
+        return result.parser ? result.parser->first().value(QStringLiteral("items")).toList()
+                             : QVariantList();
     }
     // Reads the company's map settings, as the sign-in does; mapReady()
     // once the map key has come.
@@ -109,10 +111,14 @@ public:
     }
     Q_INVOKABLE bool mapReady() const
     {
-        return !ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::MapKey, 0).isEmpty();
+        return !ConfigurationManager::getInstance()
+                    ->getStringValue(ConfigurationManager::MapKey, 0)
+                    .isEmpty();
     }
     Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
+    // Where the picture of the window goes (FERROW_SCREENSHOT), empty for none.
     Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }
+    Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
 
     // The stand-in messaging pages report here when they open.
     Q_INVOKABLE void noteWindow(const QString &kind)

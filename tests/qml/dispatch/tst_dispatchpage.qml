@@ -223,6 +223,33 @@ TestCase {
         tryVerify(() => !page.processing && !window.page.editModel.saving, 10000, "Ok is there for another try");
         compare(stopsOf(id), ["Available", "Available"]);
     }
+
+    // A picture of the window with the locked route of a dispatched stop
+    // and the editable route of the rest, for a person to look at; taken
+    // only when FERROW_SCREENSHOT names a file (run under Xvfb).
+    function test_eScreenshot() {
+        const path = DispatchPageFixture.screenshotPath();
+        if (path === "")
+            skip("FERROW_SCREENSHOT is not set");
+        const id = order({
+                "truckId": Number(truck("WD-5")),
+                "driverId": Number(shared.driver)
+            }, [stop("Pickup", shared.dock, "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z"), stop("Stop", shared.lot, "2026-03-03T08:00:00Z", "2026-03-03T10:00:00Z"), stop("Delivery", shared.yard, "2026-03-04T08:00:00Z", "2026-03-04T10:00:00Z")]);
+        open(id);
+        window.page.saveAndClose();
+        tryVerify(() => !window.visible, 30000);
+        window.destroy();
+        window = null;
+        const page = open(id);
+        page.dispatchCurr.orderList.itemAtIndex(1).expanded = true;
+        window.width = 1300;
+        window.height = 800;
+        wait(3000);
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path));
+        tryVerify(() => saved, 10000);
+        verify(DispatchPageFixture.fileSize(path) > 0);
+    }
     // A truck of its own for each test, so that no previous order is found
     // unless the test makes one.
     function truck(number) {
