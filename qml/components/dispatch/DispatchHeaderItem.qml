@@ -23,7 +23,7 @@ Item {
     property date plannedDateTo
 
     height: 30 + (expanded && contentItem ? contentItem.implicitHeight + 10 : 0)
-    width: ListView.view ? ListView.view.width - 10 : implicitWidth
+    width: ListView.view ? ListView.view.width - 10 : (parent ? parent.width : 0)
     y: 5
 
     onMilesToNextStopChanged: milesLabel.text = qsTr("Next Stop: %1 Mi").arg(Number(milesToNextStop).toFixed(3))

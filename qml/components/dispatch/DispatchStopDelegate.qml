@@ -5,6 +5,7 @@ import ferrow.components
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
+import ferrow.validators
 import "DispatchDates.js" as DispatchDates
 
 // A stop of the dispatch list: the actual arrival and departure against the

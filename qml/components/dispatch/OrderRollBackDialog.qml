@@ -24,10 +24,13 @@ T.Dialog {
             listModel.load(d.orderId());
     }
 
+    contentHeight: loader.item ? loader.item.implicitHeight : 0
+    contentWidth: 400
     focus: true
     modal: true
     parent: T.Overlay.overlay
     title: qsTr("Select Stop(s) you want to Roll Back.")
+    width: 400 + leftPadding + rightPadding
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
 
@@ -35,12 +38,9 @@ T.Dialog {
         id: loader
         active: false
 
-        sourceComponent: T.ScrollView {
+        sourceComponent: Item {
             readonly property alias model: rollBackModel
 
-            T.ScrollBar.horizontal.policy: T.ScrollBar.AlwaysOff
-            contentWidth: 400
-            enabled: !rollBackModel.processing
             implicitHeight: Math.min(40 * list.count, 400)
             implicitWidth: 400
             objectName: "rollBackView"
@@ -66,11 +66,18 @@ T.Dialog {
             }
             ListView {
                 id: list
+                anchors.fill: parent
+                boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                enabled: !rollBackModel.processing
                 keyNavigationEnabled: true
                 model: rollBackModel
                 objectName: "rollBackList"
 
+                T.ScrollBar.vertical: T.ScrollBar {
+                    objectName: "rollBackScrollBar"
+                    policy: T.ScrollBar.AsNeeded
+                }
                 delegate: Item {
                     id: row
 
@@ -81,7 +88,7 @@ T.Dialog {
                     required property string name
 
                     height: 40
-                    width: ListView.view.width
+                    width: 400
 
                     RowLayout {
                         anchors.fill: parent
@@ -136,26 +143,31 @@ T.Dialog {
             }
         }
     }
-    footer: T.DialogButtonBox {
+    // OK closes the dialog only once the roll back has ended.
+    footer: T.Pane {
         enabled: !root.processing
 
-        onAccepted: {
-            if (root.listModel)
-                root.listModel.save();
-        }
-        onRejected: root.close()
+        RowLayout {
+            anchors.right: parent.right
+            spacing: 5
 
-        T.Button {
-            T.DialogButtonBox.buttonRole: T.DialogButtonBox.AcceptRole
-            flat: true
-            objectName: "rollBackOk"
-            text: qsTr("OK")
-        }
-        T.Button {
-            T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
-            flat: true
-            objectName: "rollBackCancel"
-            text: qsTr("Cancel")
+            T.Button {
+                flat: true
+                objectName: "rollBackOk"
+                text: qsTr("OK")
+
+                onClicked: {
+                    if (root.listModel)
+                        root.listModel.save();
+                }
+            }
+            T.Button {
+                flat: true
+                objectName: "rollBackCancel"
+                text: qsTr("Cancel")
+
+                onClicked: root.close()
+            }
         }
     }
 

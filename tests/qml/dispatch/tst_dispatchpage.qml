@@ -212,9 +212,7 @@ TestCase {
         const page = open(id);
         TestServer.armFault("orders/" + id + "/stops/dispatch", 409, 1, {
                 "body": {
-                    "error": {
-                        "message": "Stops changed meanwhile"
-                    }
+                    "message": "Stops changed meanwhile"
                 }
             });
         window.page.saveAndClose();

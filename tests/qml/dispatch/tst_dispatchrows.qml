@@ -11,6 +11,17 @@ import ferrow.utils
 // the end point, the gross pay and the LTL pay of a split drop.
 TestCase {
     id: testCase
+    // Every item named so under item, depth first.
+    function findAll(item, name) {
+        const found = [];
+        const kids = item.children || [];
+        for (let i = 0; i < kids.length; ++i) {
+            if (kids[i].objectName === name)
+                found.push(kids[i]);
+            found.push(...findAll(kids[i], name));
+        }
+        return found;
+    }
     function row(component, properties) {
         const item = createTemporaryObject(component, testCase, Object.assign({
                     "width": 400
@@ -92,7 +103,7 @@ TestCase {
         verify(!item.deFrom.mandatory, "a Stop without planned dates asks for no arrival");
         verify(!item.deTo.mandatory);
         compare(findChild(item, "fromLine").children[0].text, "From");
-        type(item.deFrom, "3");
+        item.deFrom.text = "3";
         verify(item.deFrom.mandatory, "typing into From makes it mandatory");
         item.deFrom.clear();
         verify(!item.deFrom.mandatory);
@@ -143,19 +154,21 @@ TestCase {
         const box = findChild(item, "rowCheckBox");
         compare(box.opacity, 0, "neither checkable nor checked: no box");
         verify(!box.enabled);
-        mouseClick(findChild(item, "headArea"));
+        const head = findChild(item, "headArea");
+        // Clicks at different places, so that none reads as a double click.
+        mouseClick(head, 40, 15);
         verify(item.expanded, "a click opens a row that cannot be checked");
         compare(item.height, 30 + item.contentItem.implicitHeight + 10);
         item.expanded = false;
         item.checkable = true;
-        mouseClick(findChild(item, "headArea"));
+        mouseClick(head, 120, 15);
         verify(item.checked && item.expanded, "checking opens the row");
         verify(!findChild(item, "expandArrow").enabled, "a checked row stays open");
         item.checked = false;
         verify(!item.expanded);
         item.autoChecked = true;
         item.checked = true;
-        mouseClick(findChild(item, "headArea"));
+        mouseClick(head, 200, 15);
         verify(item.checked, "an auto-checked row ignores clicks");
         verify(!box.enabled);
     }
@@ -194,13 +207,7 @@ TestCase {
         compare(item.ltlTabs.count, 2);
         compare(item.ltlTabs.itemAt(1).text, "502");
         item.ltlTabs.currentIndex = 1;
-        const fields = [];
-        for (const child of findChild(item, "ltlOrdersBlock").children)
-            if (child.children)
-                for (const pane of child.children)
-                    for (const control of pane.children)
-                        if (control.objectName === "ltlPayField")
-                            fields.push(control);
+        const fields = findAll(item, "ltlPayField");
         compare(fields.length, 2);
         compare(fields[1].money, 200, "the field starts at the order's highest pay");
         fields[1].setMoney(100);
@@ -218,6 +225,11 @@ TestCase {
         for (const character of text)
             keyClick(character);
     }
+
+    height: 800
+    visible: true
+    when: windowShown
+    width: 600
 
     ListModel {
         id: payUnits

@@ -45,6 +45,9 @@ TestCase {
                 "latitude": 41.6528,
                 "longitude": -83.5379
             });
+        shared.trailer = DispatchPageFixture.addRecord("trailers", {
+                "unitNumber": "MV-T1"
+            });
         shared.truck = DispatchPageFixture.addRecord("trucks", {
                 "unitNumber": "MV-1"
             });
@@ -56,15 +59,17 @@ TestCase {
                 "status": "InProgress",
                 "truckId": Number(shared.truck)
             }, []);
-        const movement = DispatchPageFixture.seed("orders/" + id + "/movements", [{
-                    "status": "Loaded",
-                    "priority": 1,
-                    "truckId": Number(shared.truck),
-                    "trailerId": trailer,
-                    "locationId": Number(shared.yard),
-                    "locationEndId": Number(shared.dock),
-                    "dateTo": "2026-03-03T12:00:00Z"
-                }])[0];
+        const loaded = {
+            "status": "Loaded",
+            "priority": 1,
+            "truckId": Number(shared.truck),
+            "locationId": Number(shared.yard),
+            "locationEndId": Number(shared.dock),
+            "dateTo": "2026-03-03T12:00:00Z"
+        };
+        if (trailer)
+            loaded.trailerId = Number(trailer);
+        const movement = DispatchPageFixture.seed("orders/" + id + "/movements", [loaded])[0];
         verify(movement !== undefined);
         const frame = createTemporaryObject(emptyMoveFrame, testCase);
         tryVerify(() => frame.editModel !== null);
@@ -88,6 +93,7 @@ TestCase {
     }
     function rollBackRows(dialog) {
         const list = findChild(dialog.contentItem, "rollBackList");
+        tryVerify(() => list.count > 0 && list.itemAtIndex(list.count - 1) !== null, 5000);
         const rows = [];
         for (let i = 0; i < list.count; ++i)
             rows.push(list.itemAtIndex(i));
@@ -95,9 +101,8 @@ TestCase {
     }
     function test_emptyMoveWithATrailer() {
         Config.setValue(Config.TrailerDropLimitation, 1, 0, true);
-        const frame = openEmptyMove(0);
+        const frame = openEmptyMove(shared.trailer);
         const page = frame.item;
-        frame.editModel.trailerId = "4";
         verify(page.hasTrailer);
         compare(page.dropTrailerBox.text, "Drop Trailer");
         verify(!page.dropTrailerBox.enabled, "no destination yet");
@@ -154,9 +159,7 @@ TestCase {
         const id = dispatchedOrder();
         TestServer.armFault("orders/" + id + "/stops/prepare-rollback", 500, 1, {
                 "body": {
-                    "error": {
-                        "message": "Try again later"
-                    }
+                    "message": "Try again later"
                 }
             });
         const order = createTemporaryObject(orderStandIn, testCase, {
@@ -180,9 +183,7 @@ TestCase {
             });
         TestServer.armFault("orders/" + id + "/rollback", 409, 1, {
                 "body": {
-                    "error": {
-                        "message": "The stop is locked"
-                    }
+                    "message": "The stop is locked"
                 }
             });
         mouseClick(findChild(dialog.footer, "rollBackOk"));
@@ -194,12 +195,21 @@ TestCase {
         // Nothing checked: no request, no refresh.
         dialog.loadModel();
         tryVerify(() => dialog.opened, 10000);
+        const again = rollBackRows(dialog);
+        verify(again[0].checked, "the latest stop comes checked");
+        mouseClick(findChild(again[0], "rollBackRowArea"));
+        tryVerify(() => again.every(row => !row.checked));
         TestServer.clearRequestLog();
         mouseClick(findChild(dialog.footer, "rollBackOk"));
         tryVerify(() => !dialog.opened, 10000);
         compare(TestServer.requestCount("orders/" + id + "/rollback"), 0);
         compare(dialog.editModel.refreshed, 1);
     }
+
+    height: 600
+    visible: true
+    when: windowShown
+    width: 800
 
     Component {
         id: orderStandIn

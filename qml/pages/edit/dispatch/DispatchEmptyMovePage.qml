@@ -144,7 +144,7 @@ EditPage {
                     objectName: "dropTrailerBox"
                     text: page.hasTrailer ? qsTr("Drop Trailer") : qsTr("Pickup Trailer")
 
-                    onCheckedChanged: eNewTrailer.itemId = ""
+                    onCheckedChanged: page.editModel.newTrailerId = ""
                 }
                 DispatchTrailerField {
                     id: eNewTrailer
