@@ -282,6 +282,7 @@ Item {
 
                     Label {
                         font.bold: true
+                        objectName: "emptyMilesLabel"
                         text: qsTr("Empty Miles:")
                         visible: d.showEmptyDistance
                     }

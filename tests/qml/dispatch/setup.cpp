@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -121,14 +122,18 @@ public:
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
 
     // The stand-in messaging pages report here when they open.
-    Q_INVOKABLE void noteWindow(const QString &kind)
+    Q_INVOKABLE void noteWindow(const QString &kind, QObject *page)
     {
         m_windows.append(kind);
+        m_pages.append(page);
         Q_EMIT windowsChanged();
     }
+    // The stand-in page that opened n-th, while its window lives.
+    Q_INVOKABLE QObject *windowPage(int n) const { return m_pages.value(n); }
     Q_INVOKABLE void clearWindows()
     {
         m_windows.clear();
+        m_pages.clear();
         Q_EMIT windowsChanged();
     }
     QStringList windows() const { return m_windows; }
@@ -156,6 +161,7 @@ Q_SIGNALS:
 private:
     SessionFixture &m_session;
     QStringList m_windows;
+    QList<QPointer<QObject>> m_pages;
     int m_orders = 0;
 };
 

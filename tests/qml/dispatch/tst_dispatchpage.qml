@@ -32,15 +32,13 @@ TestCase {
         shared.dock = place("Window Dock", 41.6528, -83.5379, false);
         shared.lot = place("Window Lot", 41.08, -81.52, false);
         shared.trailer = DispatchPageFixture.addRecord("trailers", {
-                "unitNumber": "WT-1",
-                "status": "Active"
+                "unitNumber": "WT-1"
             });
         shared.driver = DispatchPageFixture.addRecord("drivers", {
                 "firstName": "Wanda",
                 "lastName": "Window",
                 "phoneNumber": "3125550101",
-                "email": "wanda@window.example.com",
-                "status": "Active"
+                "email": "wanda@window.example.com"
             });
     }
     // Opens the dispatch window of the order; the page once its current
@@ -137,17 +135,19 @@ TestCase {
         window.page.saveAndClose();
         tryVerify(() => DispatchPageFixture.windows.length === 2, 30000, "both messaging windows open");
         compare(DispatchPageFixture.windows, ["sms", "email"]);
+        const smsPage = DispatchPageFixture.windowPage(0);
+        const emailPage = DispatchPageFixture.windowPage(1);
         tryCompare(saved, "count", 1, 30000);
         compare(saved.signalArguments[0][0], true);
-        tryVerify(() => !window.visible, 10000, "the window closes after the save");
+        tryVerify(() => !window || !window.visible, 10000, "the window closes after the save");
         compare(stopsOf(id), ["Dispatched", "Dispatched"]);
         compare(DispatchPageFixture.record("orders", id).status, "InProgress");
-        const smsPage = page.d.smsWindow.page;
         tryVerify(() => smsPage.message !== "", 10000);
         verify(smsPage.contacts.join().indexOf("3125550101") >= 0);
-        verify(page.d.emailWindow.page.subject.startsWith("Order: " + id + " Pickup: "));
-        page.d.smsWindow.destroy();
-        page.d.emailWindow.destroy();
+        verify(emailPage.subject.startsWith("Order: " + id + " Pickup: "));
+        verify(emailPage.contacts.join().indexOf("wanda@window.example.com") >= 0);
+        smsPage.Window.window.destroy();
+        emailPage.Window.window.destroy();
     }
     function test_bADispatchedPreviousOrderStopsTheChain() {
         const unit = truck("WD-2");
@@ -197,10 +197,10 @@ TestCase {
         for (const row of rows(panel))
             verify(!row.checkable && !row.checked);
         compare(panel.emptyMilesText, "0.000");
-        verify(!findChild(panel, "milesBlock").children[0].visible, "no empty miles in planning");
+        verify(!findChild(panel, "emptyMilesLabel").visible, "no empty miles in planning");
         TestServer.clearRequestLog();
         window.page.saveAndClose();
-        tryVerify(() => !window.visible, 30000, "the window closes after the planned miles are saved");
+        tryVerify(() => !window || !window.visible, 30000, "the window closes after the planned miles are saved");
         compare(TestServer.requestCount("orders/" + id + "/preplanning-miles", "POST"), 1);
         compare(TestServer.requestCount("orders/" + id + "/stops/dispatch", "POST"), 0);
         compare(DispatchPageFixture.windows, []);
@@ -235,8 +235,9 @@ TestCase {
             }, [stop("Pickup", shared.dock, "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z"), stop("Stop", shared.lot, "2026-03-03T08:00:00Z", "2026-03-03T10:00:00Z"), stop("Delivery", shared.yard, "2026-03-04T08:00:00Z", "2026-03-04T10:00:00Z")]);
         open(id);
         window.page.saveAndClose();
-        tryVerify(() => !window.visible, 30000);
-        window.destroy();
+        tryVerify(() => !window || !window.visible, 30000);
+        if (window)
+            window.destroy();
         window = null;
         const page = open(id);
         page.dispatchCurr.orderList.itemAtIndex(1).expanded = true;

@@ -11,5 +11,5 @@ Item {
         contacts = contacts.concat([email + " " + name]);
     }
 
-    Component.onCompleted: DispatchPageFixture.noteWindow("email")
+    Component.onCompleted: DispatchPageFixture.noteWindow("email", this)
 }

@@ -10,5 +10,5 @@ Item {
         contacts = contacts.concat([phone + " " + name]);
     }
 
-    Component.onCompleted: DispatchPageFixture.noteWindow("sms")
+    Component.onCompleted: DispatchPageFixture.noteWindow("sms", this)
 }
