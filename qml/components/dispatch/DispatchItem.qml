@@ -60,6 +60,8 @@ Item {
             webMap.setLocked(!editable, route);
             webMap.setSaveEnabled(editable, route);
         }
+        // The signals' text has a default, which the linter reads as no argument.
+        // qmllint disable signal
         onLoaded: errorText => {
             if (errorText !== "" && root.editModel)
                 root.editModel.error(errorText);
@@ -71,6 +73,7 @@ Item {
             if (root.editModel)
                 root.editModel.onModelSaved(errorText, root.current, listModel.wasStopDispatched);
         }
+        // qmllint enable signal
         onStartRoutesChanging: webMap.clear()
     }
     RowLayout {
@@ -98,6 +101,8 @@ Item {
                     objectName: "orderList"
                     spacing: 10
 
+                    // The rows reach the ids of this file.
+                    // qmllint disable unqualified
                     delegate: DelegateChooser {
                         role: "pointType"
 
@@ -267,6 +272,7 @@ Item {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
             RowLayout {
@@ -449,7 +455,7 @@ Item {
             }
             EldLogStatus {
                 Layout.fillWidth: true
-                eldLog: listModel.eldLogModel ? listModel.eldLogModel.eldLog : null
+                eldLog: listModel.eldLogModel ? (listModel.eldLogModel as EldLogModel).eldLog : null
                 visible: eldLog !== null
             }
             WebMap {

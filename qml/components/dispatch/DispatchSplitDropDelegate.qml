@@ -176,6 +176,8 @@ DispatchHeaderItem {
                 Repeater {
                     model: root.ltlPayUnitModel
 
+                    // The pay lines reach the row.
+                    // qmllint disable unqualified
                     RowLayout {
                         id: payRow
 
@@ -210,6 +212,7 @@ DispatchHeaderItem {
                             }
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }

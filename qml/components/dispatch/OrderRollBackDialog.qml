@@ -11,8 +11,8 @@ T.Dialog {
     id: root
 
     property var editModel: null
-    readonly property var listModel: loader.item ? loader.item.model : null
-    readonly property bool processing: listModel !== null && listModel.processing
+    readonly property OrderRollBackListModel listModel: loader.active ? rollBackModel : null
+    readonly property bool processing: loader.active && rollBackModel.processing
 
     // Loads the order's stops; the dialog opens when they are there.
     function loadModel() {
@@ -24,7 +24,7 @@ T.Dialog {
             listModel.load(d.orderId());
     }
 
-    contentHeight: loader.item ? loader.item.implicitHeight : 0
+    contentHeight: loader.implicitHeight
     contentWidth: 400
     focus: true
     modal: true
@@ -34,36 +34,20 @@ T.Dialog {
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
 
+    // qmllint disable deferred-property-id
     contentItem: Loader {
         id: loader
         active: false
 
+        // The list is made by the loader, inside this dialog.
+        // qmllint disable unqualified
         sourceComponent: Item {
-            readonly property alias model: rollBackModel
-
             implicitHeight: Math.min(40 * list.count, 400)
             implicitWidth: 400
             objectName: "rollBackView"
 
             Component.onCompleted: rollBackModel.load(d.orderId())
 
-            OrderRollBackListModel {
-                id: rollBackModel
-                onLoaded: errorText => {
-                    if (errorText !== "" && root.editModel) {
-                        root.editModel.error(errorText);
-                        return;
-                    }
-                    root.open();
-                }
-                onSaved: (savedCount, errorText) => {
-                    if (errorText !== "" && root.editModel)
-                        root.editModel.error(errorText);
-                    if (savedCount > 0 && root.editModel)
-                        root.editModel.updateAfterDispatch();
-                    root.close();
-                }
-            }
             ListView {
                 id: list
                 anchors.fill: parent
@@ -142,7 +126,9 @@ T.Dialog {
                 visible: running
             }
         }
+        // qmllint enable unqualified
     }
+    // qmllint enable deferred-property-id
     // OK closes the dialog only once the roll back has ended.
     footer: T.Pane {
         enabled: !root.processing
@@ -171,6 +157,23 @@ T.Dialog {
         }
     }
 
+    OrderRollBackListModel {
+        id: rollBackModel
+        onLoaded: errorText => {
+            if (errorText !== "" && root.editModel) {
+                root.editModel.error(errorText);
+                return;
+            }
+            root.open();
+        }
+        onSaved: (savedCount, errorText) => {
+            if (errorText !== "" && root.editModel)
+                root.editModel.error(errorText);
+            if (savedCount > 0 && root.editModel)
+                root.editModel.updateAfterDispatch();
+            root.close();
+        }
+    }
     QtObject {
         id: d
         function orderId() {

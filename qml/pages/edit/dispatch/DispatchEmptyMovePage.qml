@@ -1,8 +1,6 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.models
 import ferrow.utils
 import ferrow.validators
 import qml

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.models
 import qml
+import ferrow.utils
 
 // The dispatch window of an order: a panel for the order and, when the
 // truck's previous order has no carrier, one for that order, which is saved
@@ -15,14 +15,14 @@ EditPage {
 
     readonly property alias d: d
     readonly property alias dispatchCurr: dispatchCurr
-    readonly property var dispatchPrev: dispatchPrevLoader.item
+    readonly property DispatchItem dispatchPrev: dispatchPrevLoader.item as DispatchItem
     readonly property alias preloader: preloader
     readonly property alias tabBar: tabBar
 
     analyticsName: "Dispatch Order"
     implicitHeight: 560
     implicitWidth: 680
-    processing: dispatchCurr.processing || (dispatchPrevLoader.item !== null && dispatchPrevLoader.item.processing)
+    processing: dispatchCurr.processing || (dispatchPrev !== null && dispatchPrev.processing)
 
     Component.onCompleted: tabBar.currentIndex = 1
 
@@ -33,12 +33,17 @@ EditPage {
         property var emailWindow: null
         property var smsWindow: null
 
+        // The window factory of the program.
+        function factory() {
+            const windows = WindowFactory;
+            return windows;
+        }
         // Opens the order of a tab in its own window; the tab's list
         // reloads whenever that order is saved there.
         function openOrder(id, panel) {
             if (id === undefined || id === null || String(id) === "" || String(id) === "0")
                 return;
-            const window = WindowFactory.editViewWindow("orders", id);
+            const window = d.factory().editViewWindow("orders", id);
             if (!window)
                 return;
             const opened = window.page;
@@ -47,7 +52,7 @@ EditPage {
                     if (panel)
                         panel.dispatchListModel.loadModel();
                 });
-            WindowFactory.showWindow(window);
+            d.factory().showWindow(window);
         }
     }
     Connections {
@@ -75,20 +80,20 @@ EditPage {
         }
         function onShowEmailPage() {
             const list = dispatchCurr.dispatchListModel;
-            d.emailWindow = WindowFactory.createWindow("messengers/sms/SendEmailPage", {
+            d.emailWindow = d.factory().createWindow("messengers/sms/SendEmailPage", {
                     "subject": qsTr("Order: ") + page.editModel.orderId + qsTr(" Pickup: ") + list.pickupFromDate() + qsTr(" Delivery: ") + list.deliveryToDate()
                 });
-            WindowFactory.showWindow(d.emailWindow);
+            d.factory().showWindow(d.emailWindow);
         }
         function onShowSmsPage() {
-            d.smsWindow = WindowFactory.createWindow("messengers/sms/SendSmsPage");
-            WindowFactory.showWindow(d.smsWindow);
+            d.smsWindow = d.factory().createWindow("messengers/sms/SendSmsPage");
+            d.factory().showWindow(d.smsWindow);
         }
         function onStartSaveModel(current) {
             if (current)
                 dispatchCurr.dispatchListModel.saveModel();
-            else if (dispatchPrevLoader.item)
-                dispatchPrevLoader.item.dispatchListModel.saveModel();
+            else if (page.dispatchPrev)
+                page.dispatchPrev.dispatchListModel.saveModel();
             else
                 page.editModel.onModelSaved("", false, false);
         }
@@ -130,7 +135,7 @@ EditPage {
                 width: implicitWidth
 
                 onClicked: dispatchPrevLoader.active = true
-                onDoubleClicked: d.openOrder(page.editModel.orderIdPrev, dispatchPrevLoader.item)
+                onDoubleClicked: d.openOrder(page.editModel.orderIdPrev, page.dispatchPrev)
             }
             T.TabButton {
                 objectName: "currentTab"
@@ -150,6 +155,8 @@ EditPage {
                 id: dispatchPrevLoader
                 active: false
 
+                // The panel is made by the loader, inside this page.
+                // qmllint disable unqualified
                 sourceComponent: DispatchItem {
                     current: false
                     editModel: page.editModel
@@ -157,6 +164,7 @@ EditPage {
                     objectName: "dispatchPrev"
                     orderId: page.editModel.orderIdPrev !== 0 ? String(page.editModel.orderIdPrev) : ""
                 }
+                // qmllint enable unqualified
             }
             DispatchItem {
                 id: dispatchCurr
