@@ -52,7 +52,7 @@ TestCase {
         const page = window.page.item;
         tryVerify(() => page.dispatchCurr.orderList.count > 0, 15000, "the stops load");
         tryVerify(() => !page.preloader.running, 15000);
-        tryVerify(() => !page.processing, 30000, "the map computes the routes");
+        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
         return page;
     }
     function order(fields, stops) {
@@ -112,7 +112,7 @@ TestCase {
         compare(findChild(first, "pointLabel").text, "Start Point*");
         compare(first.locationPoint, shared.yard);
         verify(panel.loadedMilesText !== "");
-        verify(Number(panel.dispatchListModel.loadedDistance) > 0, "the loaded miles come from the map");
+        tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 0, 10000, "the loaded miles come from the map");
         compare(panel.mpgText, "6.50");
         compare(findChild(panel, "truckLabel").text, "WD-1");
         compare(findChild(panel, "driverLabel").text, "Wanda Window");
@@ -168,7 +168,7 @@ TestCase {
         // The previous order's panel: its first stop checked by hand.
         mouseClick(findChild(page.tabBar, "previousTab"));
         tryVerify(() => page.dispatchPrev !== null && page.dispatchPrev.orderList.count === 2, 15000);
-        tryVerify(() => !page.processing, 30000);
+        tryVerify(() => page.dispatchPrev.webMap.totalDistance > 0 && !page.processing, 30000);
         const prevFirst = page.dispatchPrev.orderList.itemAtIndex(0);
         verify(!prevFirst.checked, "the previous order checks nothing by itself");
         verify(!findChild(page.dispatchPrev, "sendMessageBox").parent.visible);
