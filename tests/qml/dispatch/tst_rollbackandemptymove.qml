@@ -48,6 +48,9 @@ TestCase {
         shared.trailer = DispatchPageFixture.addRecord("trailers", {
                 "unitNumber": "MV-T1"
             });
+        shared.group = DispatchPageFixture.post("driver-groups", {
+                "name": "Move team"
+            });
         shared.truck = DispatchPageFixture.addRecord("trucks", {
                 "unitNumber": "MV-1"
             });
@@ -65,7 +68,10 @@ TestCase {
             "truckId": Number(shared.truck),
             "locationId": Number(shared.yard),
             "locationEndId": Number(shared.dock),
-            "dateTo": "2026-03-03T12:00:00Z"
+            "dateTo": "2026-03-03T12:00:00Z",
+            "driverGroups": [{
+                    "id": Number(shared.group)
+                }]
         };
         if (trailer)
             loaded.trailerId = Number(trailer);
@@ -117,6 +123,9 @@ TestCase {
     function test_emptyMoveWithoutATrailer() {
         const frame = openEmptyMove(0);
         const page = frame.item;
+        // The groups go out with the move, so their row shows once they are loaded.
+        tryVerify(() => findChild(page, "driverGroupsField").visible, 10000);
+        compare(frame.editModel.driverGroupsModel.checkedValues().map(String), [shared.group]);
         verify(!page.hasTrailer);
         compare(page.dropTrailerBox.text, "Pickup Trailer");
         verify(page.dropTrailerBox.enabled);
