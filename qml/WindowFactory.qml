@@ -82,6 +82,9 @@ QtObject {
                     "saveEnabled": true,
                     "refreshEnabled": false
                 }],
+            "dispatch_empty_move": ["Add Empty Move", 500, 350, true, -1, {
+                    "closeOnSave": true
+                }],
             "wire_codes": ["Wire Code", 500, 430, true],
             "charges_codes": ["Charges Code", 500, 430, true],
             "driver_pto": ["Driver PTO", 400, 250, true],

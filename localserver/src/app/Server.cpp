@@ -32,6 +32,7 @@
 #include "carriers/CarrierRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
+#include "eld/HosStatusRoutes.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -178,6 +179,7 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , truckMap(store, companies)
+        , hosStatus(store, companies)
         , truckAssignments(store, companies, records)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
@@ -248,6 +250,7 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
+    HosStatusRoutes hosStatus;
     TruckAssignmentRoutes truckAssignments;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
@@ -401,6 +404,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
+    m->records.addExtension(m->hosStatus.extension());
     m->records.addExtension(m->truckAssignments.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+namespace localserver {
+
+// A truck's hours-of-service status as its ELD provider reports it:
+//   GET eld-providers/hos-status?truckId=<id>
+// one object: "eldProvider" (the provider kind of the truck, "None" when it
+// reports through none), "providerId" (the company's active account at that
+// provider, 0 when there is none), "truckEld" (the truck's id at the
+// provider), "driverEld" (its driver's, when the driver has one), "unitId",
+// "location" (the truck's last reported address). This stand-in has no
+// provider to ask for the driver's clocks, so it sends none. An unknown
+// truck gets 404, a missing or malformed "truckId" 400.
+class HosStatusRoutes
+{
+public:
+    HosStatusRoutes(RecordStore &store, CompanyContext &companies)
+        : m_store(store)
+        , m_companies(companies)
+    { }
+
+    RecordRoutes::Extension extension();
+
+private:
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+};
+
+} // namespace localserver

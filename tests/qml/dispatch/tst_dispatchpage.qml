@@ -1,0 +1,269 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// The dispatch window over the local service with the real map: a dispatch
+// with the messaging windows in their order, a dispatched previous order
+// that stops the chain, route planning, and the panel's figures and header.
+TestCase {
+    id: testCase
+
+    property var shared: ({})
+    property var window: null
+
+    function cleanup() {
+        if (window) {
+            window.page.d.modified = false;
+            window.destroy();
+            window = null;
+        }
+        TestServer.clearFaults();
+        Config.setValue(Config.SmsEnabled, 0, 0, true);
+        Config.setValue(Config.EmailEnabled, 0, 0, true);
+        DispatchPageFixture.clearWindows();
+    }
+    function initTestCase() {
+        DispatchPageFixture.loadMapSettings();
+        tryVerify(() => DispatchPageFixture.mapReady(), 20000, "the map key arrives");
+        shared.yard = place("Window Yard", 41.58, -87.33, true);
+        shared.dock = place("Window Dock", 41.6528, -83.5379, false);
+        shared.lot = place("Window Lot", 41.08, -81.52, false);
+        shared.trailer = DispatchPageFixture.addRecord("trailers", {
+                "unitNumber": "WT-1"
+            });
+        shared.driver = DispatchPageFixture.addRecord("drivers", {
+                "firstName": "Wanda",
+                "lastName": "Window",
+                "phoneNumber": "3125550101",
+                "email": "wanda@window.example.com"
+            });
+    }
+    // Opens the dispatch window of the order; the page once its current
+    // list has loaded and its map has computed the routes.
+    function open(id) {
+        window = WindowFactory.editViewWindow("order_dispatch", id, null);
+        verify(window !== null);
+        compare(window.title, "Dispatch Order - " + id);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        const page = window.page.item;
+        tryVerify(() => page.dispatchCurr.orderList.count > 0, 15000, "the stops load");
+        tryVerify(() => !page.preloader.running, 15000);
+        tryVerify(() => page.dispatchCurr.webMap.totalDistance > 0 && !page.processing, 30000, "the map computes the routes");
+        return page;
+    }
+    function order(fields, stops) {
+        const id = DispatchPageFixture.addOrder(Object.assign({
+                    "status": "Assigned",
+                    "rate": 950
+                }, fields), stops || [stop("Pickup", shared.dock, "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z"), stop("Delivery", shared.lot, "2026-03-03T08:00:00Z", "2026-03-03T10:00:00Z")]);
+        verify(id !== "");
+        return id;
+    }
+    function place(name, lat, lng, dropAndHook) {
+        return DispatchPageFixture.addRecord("locations", {
+                "name": name,
+                "address": "1 Dock Rd",
+                "city": "Toledo",
+                "state": "OH",
+                "zip": "43604",
+                "country": "USA",
+                "latitude": lat,
+                "longitude": lng,
+                "dropAndHook": dropAndHook
+            });
+    }
+    function rows(panel) {
+        const list = [];
+        for (let i = 0; i < panel.orderList.count; ++i)
+            list.push(panel.orderList.itemAtIndex(i));
+        return list;
+    }
+    function stop(type, location, from, to) {
+        return {
+            "type": type,
+            "status": "Available",
+            "locationId": Number(location),
+            "scheduledDateFrom": from,
+            "scheduledDateTo": to
+        };
+    }
+    function stopsOf(id) {
+        return DispatchPageFixture.stops(id).map(s => s.status);
+    }
+    function test_aDispatchOpensTheSmsWindowBeforeTheEmailWindow() {
+        Config.setValue(Config.SmsEnabled, 1, 0, true);
+        Config.setValue(Config.EmailEnabled, 1, 0, true);
+        const id = order({
+                "truckId": Number(truck("WD-1")),
+                "driverId": Number(shared.driver)
+            });
+        const page = open(id);
+        const panel = page.dispatchCurr;
+        verify(!page.tabBar.visible, "no previous order");
+        const items = rows(panel);
+        const first = items[0];
+        const last = items[1];
+        verify(first.checked && first.autoChecked, "the first stop comes checked");
+        verify(!last.checked);
+        compare(findChild(first, "pointLabel").text, "Start Point*");
+        compare(first.locationPoint, shared.yard);
+        verify(panel.loadedMilesText !== "");
+        tryVerify(() => Number(panel.dispatchListModel.loadedDistance) > 0, 10000, "the loaded miles come from the map");
+        compare(panel.mpgText, "6.50");
+        compare(findChild(panel, "truckLabel").text, "WD-1");
+        compare(findChild(panel, "driverLabel").text, "Wanda Window");
+        const sms = findChild(panel, "sendMessageBox");
+        const email = findChild(panel, "sendEmailBox");
+        verify(sms.visible && email.visible);
+        sms.checked = true;
+        email.checked = true;
+        compare(page.editModel.sendMessage, true);
+
+        // Both stops at once: the departure of the first one is asked for.
+        last.checked = true;
+        tryVerify(() => first.dateToMandatory);
+        first.actualDateTo = new Date(2026, 2, 2, 9, 30);
+        last.actualDateTo = new Date(2026, 2, 3, 9, 30);
+        const saved = signalSpy.createObject(testCase, {
+                "target": page.editModel,
+                "signalName": "saved"
+            });
+        window.page.saveAndClose();
+        tryVerify(() => DispatchPageFixture.windows.length === 2, 30000, "both messaging windows open");
+        compare(DispatchPageFixture.windows, ["sms", "email"]);
+        const smsPage = DispatchPageFixture.windowPage(0);
+        const emailPage = DispatchPageFixture.windowPage(1);
+        tryCompare(saved, "count", 1, 30000);
+        compare(saved.signalArguments[0][0], true);
+        tryVerify(() => !window || !window.visible, 10000, "the window closes after the save");
+        compare(stopsOf(id), ["Dispatched", "Dispatched"]);
+        compare(DispatchPageFixture.record("orders", id).status, "InProgress");
+        tryVerify(() => smsPage.message !== "", 10000);
+        verify(smsPage.contacts.join().indexOf("3125550101") >= 0);
+        verify(emailPage.subject.startsWith("Order: " + id + " Pickup: "));
+        verify(emailPage.contacts.join().indexOf("wanda@window.example.com") >= 0);
+        smsPage.Window.window.destroy();
+        emailPage.Window.window.destroy();
+    }
+    function test_bADispatchedPreviousOrderStopsTheChain() {
+        const unit = truck("WD-2");
+        const previous = order({
+                "truckId": Number(unit),
+                "pickupFrom": "2026-02-20T08:00:00Z"
+            });
+        const id = order({
+                "truckId": Number(unit),
+                "pickupFrom": "2026-03-02T08:00:00Z"
+            });
+        const page = open(id);
+        verify(page.tabBar.visible);
+        compare(page.tabBar.currentIndex, 1);
+        compare(findChild(page.tabBar, "previousTab").text, "Previous Order - " + previous);
+        compare(findChild(page.tabBar, "currentTab").text, "Current Order - " + id);
+
+        // The previous order's panel: its first stop checked by hand.
+        mouseClick(findChild(page.tabBar, "previousTab"));
+        tryVerify(() => page.dispatchPrev !== null && page.dispatchPrev.orderList.count === 2, 15000);
+        tryVerify(() => page.dispatchPrev.webMap.totalDistance > 0 && !page.processing, 30000);
+        const prevFirst = page.dispatchPrev.orderList.itemAtIndex(0);
+        verify(!prevFirst.checked, "the previous order checks nothing by itself");
+        verify(!findChild(page.dispatchPrev, "sendMessageBox").parent.visible);
+        prevFirst.checked = true;
+        const saved = signalSpy.createObject(testCase, {
+                "target": page.editModel,
+                "signalName": "saved"
+            });
+        window.page.saveAndClose();
+        tryCompare(saved, "count", 1, 30000);
+        compare(saved.signalArguments[0][0], false);
+        tryCompare(window.page.messageNotifier, "text", "Previous Order has been dispatched, please dispatch the current one.", 10000);
+        verify(window.visible, "the window stays open");
+        tryCompare(page.tabBar, "currentIndex", 1, 10000);
+        compare(stopsOf(previous), ["Dispatched", "Available"]);
+        compare(stopsOf(id), ["Available", "Available"]);
+    }
+    function test_cRoutePlanningSavesTheMilesAndCloses() {
+        const id = order({
+                "status": "Unassigned"
+            });
+        const page = open(id);
+        const panel = page.dispatchCurr;
+        verify(panel.dispatchListModel.planningMode);
+        verify(!findChild(panel, "headerRow").visible, "no driver or truck to show");
+        for (const row of rows(panel))
+            verify(!row.checkable && !row.checked);
+        compare(panel.emptyMilesText, "0.000");
+        verify(!findChild(panel, "emptyMilesLabel").visible, "no empty miles in planning");
+        TestServer.clearRequestLog();
+        window.page.saveAndClose();
+        tryVerify(() => !window || !window.visible, 30000, "the window closes after the planned miles are saved");
+        compare(TestServer.requestCount("orders/" + id + "/preplanning-miles", "POST"), 1);
+        compare(TestServer.requestCount("orders/" + id + "/stops/dispatch", "POST"), 0);
+        compare(DispatchPageFixture.windows, []);
+    }
+    function test_dAFailedDispatchKeepsTheWindowOpen() {
+        const id = order({
+                "truckId": Number(truck("WD-4"))
+            });
+        const page = open(id);
+        TestServer.armFault("orders/" + id + "/stops/dispatch", 409, 1, {
+                "body": {
+                    "message": "Stops changed meanwhile"
+                }
+            });
+        window.page.saveAndClose();
+        tryCompare(window.page.messageNotifier, "text", "Stops changed meanwhile", 30000);
+        verify(window.visible);
+        tryVerify(() => !page.processing && !window.page.editModel.saving, 10000, "Ok is there for another try");
+        compare(stopsOf(id), ["Available", "Available"]);
+    }
+
+    // A picture of the window with the locked route of a dispatched stop
+    // and the editable route of the rest, for a person to look at; taken
+    // only when FERROW_SCREENSHOT names a file (run under Xvfb).
+    function test_eScreenshot() {
+        const path = DispatchPageFixture.screenshotPath();
+        if (path === "")
+            skip("FERROW_SCREENSHOT is not set");
+        const id = order({
+                "truckId": Number(truck("WD-5")),
+                "driverId": Number(shared.driver)
+            }, [stop("Pickup", shared.dock, "2026-03-02T08:00:00Z", "2026-03-02T10:00:00Z"), stop("Stop", shared.lot, "2026-03-03T08:00:00Z", "2026-03-03T10:00:00Z"), stop("Delivery", shared.yard, "2026-03-04T08:00:00Z", "2026-03-04T10:00:00Z")]);
+        open(id);
+        window.page.saveAndClose();
+        tryVerify(() => !window || !window.visible, 30000);
+        if (window)
+            window.destroy();
+        window = null;
+        const page = open(id);
+        page.dispatchCurr.orderList.itemAtIndex(1).expanded = true;
+        window.width = 1300;
+        window.height = 800;
+        wait(3000);
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path));
+        tryVerify(() => saved, 10000);
+        verify(DispatchPageFixture.fileSize(path) > 0);
+    }
+    // A truck of its own for each test, so that no previous order is found
+    // unless the test makes one.
+    function truck(number) {
+        return DispatchPageFixture.addRecord("trucks", {
+                "unitNumber": number,
+                "trailerId": Number(shared.trailer),
+                "locationId": Number(shared.yard),
+                "locationDate": "2026-03-01T08:00:00Z",
+                "mpG": 6.5
+            });
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {
+        }
+    }
+}
