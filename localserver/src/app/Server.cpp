@@ -14,6 +14,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoFleetRecords.h"
+#include "demo/DemoTrucks.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
@@ -27,6 +28,8 @@
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
+#include "trucks/DriverCoordinatorRoutes.h"
+#include "trucks/TruckRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
@@ -177,6 +180,8 @@ struct Server::Parts
         , startPoints(store, companies)
         , truckMap(store, companies)
         , truckAssignments(store, companies, records)
+        , truckRoutes(store, companies, accounts, records, truckAssignments)
+        , driverCoordinators(store, companies)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
@@ -246,6 +251,8 @@ struct Server::Parts
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
     TruckAssignmentRoutes truckAssignments;
+    TruckRoutes truckRoutes;
+    DriverCoordinatorRoutes driverCoordinators;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
@@ -300,6 +307,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo drivers seeded");
     if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
         log::info("demo trailers and fleet records seeded");
+    if (options.demo && DemoTrucks::seed(m->store, m->companies))
+        log::info("demo trucks seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -396,6 +405,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
     m->records.addExtension(m->truckAssignments.extension());
+    m->records.addExtension(m->truckRoutes.extension());
+    m->records.addExtension(m->driverCoordinators.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());

@@ -9,7 +9,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
              changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds, trailerTabKinds,
-             fleetInventoryKinds })
+             fleetInventoryKinds, truckTabKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
@@ -25,6 +25,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addTrailerTabFields(all);
     addFleetInventoryTabs(all);
     addDriverTabFields(all);
+    addTruckTabFields(all);
     return all;
 }
 

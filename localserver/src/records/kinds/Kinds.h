@@ -22,6 +22,7 @@ std::vector<RecordKind> shopKinds();       // parts by warehouse and category
 std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jobs
 std::vector<RecordKind> trailerTabKinds();     // trailer dimensions, inspections and engine hours
 std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and trucks, odometer readings
+std::vector<RecordKind> truckTabKinds();       // the company's load-board accounts
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
@@ -39,6 +40,8 @@ void addTrailerTabFields(std::vector<RecordKind> &kinds);
 void addFleetInventoryTabs(std::vector<RecordKind> &kinds);
 // The fields of other kinds that a driver's tabs and document read.
 void addDriverTabFields(std::vector<RecordKind> &kinds);
+// The truck's tabs: the records they list, their counters.
+void addTruckTabFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
