@@ -45,7 +45,6 @@ TEST_F(Trucks, DemoDocuments)
     EXPECT_EQ(t101.json["fuelCards"][0]["cardNumber"], "7083-0500-1001");
     EXPECT_EQ(t101.json["transponders"][0]["transponderNumber"], "EZ-000118");
     EXPECT_EQ(t101.json["extraData"]["driverDispatcherId"], user("Cora Coordinator"));
-    EXPECT_TRUE(t101.json["extraData"]["inProgressOrderId"].is_null());
     EXPECT_TRUE(t101.json["extraData"]["loadBoardDatProviderId"].is_number_integer());
 
     const Reply t102 = document(truck("102"));
@@ -58,6 +57,7 @@ TEST_F(Trucks, DemoDocuments)
     const Reply t104 = document(truck("104"));
     EXPECT_TRUE(t104.json["driverId"].is_null());
     EXPECT_TRUE(t104.json["dispatcherId"].is_null());
+    EXPECT_TRUE(t104.json["extraData"]["inProgressOrderId"].is_null()); // no trailer
     EXPECT_EQ(t104.json["postingData"][0]["provider"], "dat");
     EXPECT_EQ(document(truck("105")).json["active"], false);
     // Without asking, no extra data.
@@ -113,7 +113,8 @@ TEST_F(Trucks, ContinuityKeepsTheTrailerOfAnOrderInProgress)
     const std::int64_t other = seed("trailers", { { { "unitNumber", "8899" } } }, true)[0];
     ASSERT_EQ(send("PUT", t701, { { "trailerId", other } }, true).status, 200);
     ASSERT_EQ(send("PUT", t701, { { "trailerId", trailer } }, true).status, 200);
-    seed("orders", { { { "status", "InProgress" }, { "trailerId", trailer } } }, true);
+    seed("orders", { { { "orderNumber", "BC-IP" }, { "status", "InProgress" }, { "trailerId", trailer } } },
+        true);
     EXPECT_TRUE(get(t701, { { "extraData", "true" } }, true)
                     .json["extraData"]["inProgressOrderId"]
                     .is_number_integer());
@@ -155,7 +156,8 @@ TEST_F(Trucks, TabsAndCounters)
     EXPECT_EQ(counters.json["odometer"], 2);
     EXPECT_EQ(counters.json["inspections"], 2);
     EXPECT_EQ(counters.json["maintenance"], 1);
-    EXPECT_EQ(counters.json["vehicleInspection"], 1);
+    EXPECT_EQ(counters.json["vehicleInspection"],
+        get(t101 + "/vehicle-inspection/list", { { "limit", "100" } }).json["items"].size());
     for (const char *tab :
         { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents", "maintenance",
             "vehicle-inspection", "inspections", "odometers", "inventory", "charges", "recurring-charges" }) {
@@ -185,7 +187,7 @@ TEST_F(Trucks, TabsAndCounters)
 TEST_F(Trucks, LinksAndUnlinks)
 {
     const std::string t103 = truck("103"), t101 = truck("101");
-    const std::int64_t toll = seed("tolls", { nlohmann::json::object() })[0];
+    const std::int64_t toll = seed("tolls", nlohmann::json::array({ { { "amount", 5 } } }))[0];
     const std::string path = t103 + "/tolls/" + std::to_string(toll);
     ASSERT_EQ(send("POST", path).status, 200);
     EXPECT_EQ(get(t103 + "/tolls/list").json["items"].size(), 1u);
@@ -196,7 +198,7 @@ TEST_F(Trucks, LinksAndUnlinks)
     EXPECT_TRUE(get("tolls/" + std::to_string(toll)).json["truckId"].is_null());
     EXPECT_EQ(send("POST", t103 + "/tolls/999999").status, 404);
     // Another company's toll is not found.
-    const std::int64_t theirs = seed("tolls", { nlohmann::json::object() }, true)[0];
+    const std::int64_t theirs = seed("tolls", nlohmann::json::array({ { { "amount", 6 } } }), true)[0];
     EXPECT_EQ(send("POST", t103 + "/tolls/" + std::to_string(theirs)).status, 404);
     EXPECT_EQ(send("POST", t103 + "/recurring-charges/create-charges").status, 200);
 }

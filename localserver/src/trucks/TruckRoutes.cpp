@@ -107,8 +107,10 @@ std::int64_t TruckRoutes::inProgressOrderHolding(const ListScope &trucks, std::i
         return 0;
     ListRequest request;
     request.fields = { "id" };
-    request.search = { { "$and",
-        { { { "trailerId", { { "$eq", trailerId } } } }, { { "status", { { "$eq", "InProgress" } } } } } } };
+    // Orders under way: "InProgress", or "In transit" as older records say.
+    const nlohmann::json underWay = { { "$or",
+        { { { "status", { { "$eq", "InProgress" } } } }, { { "status", { { "$eq", "In transit" } } } } } } };
+    request.search = { { "$and", { { { "trailerId", { { "$eq", trailerId } } } }, underWay } } };
     request.sort = { { "id", false } };
     request.limit = 1;
     const auto rows
