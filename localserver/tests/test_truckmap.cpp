@@ -26,7 +26,7 @@ protected:
 TEST_F(TruckMap, EveryTruckWithItsLastPosition)
 {
     const nlohmann::json trucks = rows();
-    ASSERT_EQ(trucks.size(), 10u);
+    ASSERT_EQ(trucks.size(), 9u); // 105 is inactive
     int withPosition = 0;
     for (const auto &row : trucks) {
         for (const char *key : { "truckId", "unitNumber", "address", "lastDateUpdated", "driverName",

@@ -109,8 +109,7 @@ void tabsOf101(Trucks &t, std::int64_t truck)
         { { "truckId", truck }, { "dateFrom", t.day(-30) + "T08:00:00Z" },
             { "dateTo", t.day(-30) + "T12:00:00Z" }, { "invoiceNumber", "M-101-1" }, { "odometer", "410500" },
             { "amount", 640 }, { "description", "Oil change and brakes" } });
-    t.add(t.scope("vehicle-inspections"),
-        { { "truckId", truck }, { "type", "outbound" }, { "date", t.day(-3) + "T06:00:00Z" } });
+    // Its vehicle inspections come with the attachments: an outbound one and the inbound after it.
     for (const char *path : { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents" })
         for (const std::int64_t id : t.free(path, 1))
             t.update(path, id, { { "truckId", truck } });
@@ -137,8 +136,8 @@ void northwind(Trucks &t)
     t.update("trucks", t102,
         { { "driverId", idOrNull(t.driver("Khan")) }, { "coDriverId", idOrNull(t.driver("Reed")) },
             { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5302")) },
-            { "dispatcherId", idOrNull(grace) }, { "groupIds", { vans } },
-            { "defaultGroupId", idOrNull(vans) }, { "assignedDate", t.day(-90) } });
+            { "dispatcherId", idOrNull(grace) }, { "groupIds", { reefers, vans } },
+            { "defaultGroupId", idOrNull(reefers) }, { "assignedDate", t.day(-90) } });
     t.update("trucks", t103,
         { { "driverId", idOrNull(t.driver("Becker")) },
             { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5303")) },
