@@ -26,7 +26,7 @@ protected:
 TEST_F(TruckMap, EveryTruckWithItsLastPosition)
 {
     const nlohmann::json trucks = rows();
-    ASSERT_EQ(trucks.size(), 10u);
+    ASSERT_EQ(trucks.size(), 9u); // 105 is inactive
     int withPosition = 0;
     for (const auto &row : trucks) {
         for (const char *key : { "truckId", "unitNumber", "address", "lastDateUpdated", "driverName",
@@ -36,7 +36,7 @@ TEST_F(TruckMap, EveryTruckWithItsLastPosition)
         if (row["latitude"].is_number() && row["longitude"].is_number())
             ++withPosition;
     }
-    EXPECT_EQ(withPosition, 9); // one truck has never reported
+    EXPECT_EQ(withPosition, 8); // one truck has never reported (and 105 is inactive)
     EXPECT_EQ(rows(true).size(), 2u);
 }
 

@@ -7,6 +7,16 @@
 DriverGroupsLoader::DriverGroupsLoader(MultiComboBoxModel *groups, QObject *parent)
     : QObject(parent)
     , groups(groups)
+    , path(QStringLiteral("drivers/groups"))
+    , failureText(tr("Unable to load driver groups."))
+{ }
+
+DriverGroupsLoader::DriverGroupsLoader(
+    MultiComboBoxModel *groups, const QString &path, const QString &failureText, QObject *parent)
+    : QObject(parent)
+    , groups(groups)
+    , path(path)
+    , failureText(failureText)
 { }
 
 void DriverGroupsLoader::load(std::function<void()> next)
@@ -35,15 +45,14 @@ void DriverGroupsLoader::load(std::function<void()> next)
                         groups->add(row.value(QStringLiteral("name")).toString(), id, false);
                 }
             } else {
-                Q_EMIT failed(
-                    result.errorText.isEmpty() ? tr("Unable to load driver groups.") : result.errorText);
+                Q_EMIT failed(result.errorText.isEmpty() ? failureText : result.errorText);
                 request->deleteLater();
                 request = nullptr;
             }
             next();
         },
         Qt::QueuedConnection);
-    request->get(QStringLiteral("drivers/groups"));
+    request->get(path);
 }
 
 void DriverGroupsLoader::checkGroups(const QVariant &replyGroups)

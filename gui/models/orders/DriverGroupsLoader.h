@@ -19,6 +19,10 @@ class DriverGroupsLoader : public QObject
 
 public:
     DriverGroupsLoader(MultiComboBoxModel *groups, QObject *parent);
+    // The same over another group list ("trucks/groups"), with its own
+    // text for a failure that comes without one.
+    DriverGroupsLoader(
+        MultiComboBoxModel *groups, const QString &path, const QString &failureText, QObject *parent);
 
     // Runs `next` once the groups are there (or failed); a failure reports
     // its text through failed() first.
@@ -32,6 +36,8 @@ Q_SIGNALS:
 
 private:
     MultiComboBoxModel *groups;
+    QString path;
+    QString failureText;
     QPointer<HttpRequest> request;
     bool finished = false;
 };

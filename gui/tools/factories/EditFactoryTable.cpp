@@ -14,6 +14,7 @@
 #include "models/fleet/TransponderModel.h"
 #include "models/fleet/TruckInventoryModel.h"
 #include "models/fleet/TruckOdometerModel.h"
+#include "models/fleet/TruckModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/orders/OrderBidsModel.h"
 #include "models/orders/OrderChargeModel.h"
@@ -163,7 +164,7 @@ const Entry entries[] = {
     { "truck_inventory", make<TruckInventoryModel> },
     { "truck_odometers", make<TruckOdometerModel> },
     { "truck_recurring_charges" }, // TruckRecurringChargeModel
-    { "trucks" }, // TruckModel
+    { "trucks", make<TruckModel> },
     { "user_charges" }, // UserChargeModel
     { "user_recurring_charges" }, // UserRecurringChargeModel
     { "users", make<UserModel> },

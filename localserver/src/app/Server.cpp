@@ -15,6 +15,7 @@
 #include "demo/DemoCarriers.h"
 #include "demo/DemoData.h"
 #include "demo/DemoFleetRecords.h"
+#include "demo/DemoTrucks.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
@@ -28,6 +29,8 @@
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
+#include "trucks/DriverCoordinatorRoutes.h"
+#include "trucks/TruckRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "carriers/CarrierRoutes.h"
 #include "drivers/DriverRoutes.h"
@@ -181,6 +184,8 @@ struct Server::Parts
         , truckMap(store, companies)
         , hosStatus(store, companies)
         , truckAssignments(store, companies, records)
+        , truckRoutes(store, companies, accounts, records, truckAssignments)
+        , driverCoordinators(store, companies)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
@@ -252,6 +257,8 @@ struct Server::Parts
     TruckMapRoutes truckMap;
     HosStatusRoutes hosStatus;
     TruckAssignmentRoutes truckAssignments;
+    TruckRoutes truckRoutes;
+    DriverCoordinatorRoutes driverCoordinators;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
@@ -309,6 +316,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo trailers and fleet records seeded");
     if (options.demo && DemoCarriers::seed(m->store, m->companies, m->files))
         log::info("demo carriers seeded");
+    if (options.demo && DemoTrucks::seed(m->store, m->companies))
+        log::info("demo trucks seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -406,6 +415,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->truckMap.extension());
     m->records.addExtension(m->hosStatus.extension());
     m->records.addExtension(m->truckAssignments.extension());
+    m->records.addExtension(m->truckRoutes.extension());
+    m->records.addExtension(m->driverCoordinators.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());

@@ -63,7 +63,7 @@ Tenant blueCanyon()
             config({ { "CompanyName", "Blue Canyon Logistics" }, { "HideShop", "1" },
                 { "EdiTendersEnabled", "0" }, { "SmartReportEnabled", "0" }, { "UppercaseFields", "1" },
                 { "OrderPlanningWeekType", "mon-sun" }, { "OrderLocationAddressRequired", "1" },
-                { "TrailerDropLimitation", "1" } }) },
+                { "TrailerDropLimitation", "1" }, { "OrderTimeLocationContinuity", "1" } }) },
     };
     return t;
 }

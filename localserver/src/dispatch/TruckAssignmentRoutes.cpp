@@ -72,14 +72,6 @@ RecordRoutes::Extension TruckAssignmentRoutes::extension()
             info(target, req, res);
             return true;
         }
-        if (req.method == "POST" && rest.empty())
-            return save(target, 0, req, res);
-        if ((req.method == "PUT" || req.method == "PATCH") && rest.size() == 1) {
-            const std::int64_t id = RecordRoutes::parseId(rest[0]);
-            if (!id || !m_store.exists(target.scope, id))
-                return false; // the generic path answers 404
-            return save(target, id, req, res);
-        }
         return false;
     };
 }
@@ -186,13 +178,9 @@ void TruckAssignmentRoutes::info(
     sendJson(res, 200, groups);
 }
 
-bool TruckAssignmentRoutes::save(
-    const RecordTarget &target, std::int64_t truckId, const httplib::Request &req, httplib::Response &res)
+std::int64_t TruckAssignmentRoutes::store(const RecordTarget &target, std::int64_t truckId,
+    const nlohmann::json &body, const httplib::Request &req, const std::function<void(std::int64_t id)> &more)
 {
-    const auto value = JsonBody::parseValue(req.body);
-    if (!value || !value->is_object())
-        return false; // the generic path refuses it
-    const nlohmann::json &body = *value;
     checkFuelType(body);
     const std::string &tenantId = target.scope.tenantId;
     std::set<int> accepted;
@@ -207,45 +195,38 @@ bool TruckAssignmentRoutes::save(
 
     // What the save takes from other trucks, refused unless accepted.
     std::vector<Holder> moves;
-    const std::int64_t driverId = bodyId(body, "driverId");
-    const std::int64_t coDriverId = bodyId(body, "coDriverId");
-    const std::int64_t trailerId = bodyId(body, "trailerId");
-    const auto take = [&](std::int64_t assetId, const std::vector<std::string> &fields, Kind kind,
-                          const std::string &what) {
-        for (const Holder &holder : holders(tenantId, truckId, fields, assetId)) {
-            if (!accepted.count(int(kind)))
-                throw HttpError(
-                    409, what + " is on truck " + holder.unitNumber + ": confirm the reassignment.");
-            moves.push_back(holder);
-        }
-    };
-    take(driverId, { "driverId", "coDriverId" }, Driver, "The driver");
-    take(coDriverId, { "driverId", "coDriverId" }, CoDriver, "The co-driver");
-    take(trailerId, { "trailerId" }, Trailer, "The trailer");
-    if (moves.empty())
-        return false; // a plain save
+    const auto take
+        = [&](const char *field, const std::vector<std::string> &fields, Kind kind, const std::string &what) {
+              for (const Holder &holder : holders(tenantId, truckId, fields, bodyId(body, field))) {
+                  if (!accepted.count(int(kind)))
+                      throw HttpError(
+                          409, what + " is on truck " + holder.unitNumber + ": confirm the reassignment.");
+                  moves.push_back(holder);
+              }
+          };
+    take("driverId", { "driverId", "coDriverId" }, Driver, "The driver");
+    take("coDriverId", { "driverId", "coDriverId" }, CoDriver, "The co-driver");
+    take("trailerId", { "trailerId" }, Trailer, "The trailer");
 
     const auto company = m_companies.of(tenantId);
-    nlohmann::json saved;
     std::vector<nlohmann::json> others;
+    std::int64_t id = truckId;
     m_store.transaction([&] {
         for (const Holder &holder : moves) {
             m_store.update(
                 target.scope, holder.truckId, { { holder.field, nullptr } }, company.list(), &target.author);
         }
-        const std::int64_t id
-            = truckId ? truckId : m_store.create(target.scope, body, company.list(), &target.author);
-        if (truckId)
+        if (id)
             m_store.update(target.scope, id, body, company.list(), &target.author);
-        saved = *m_store.read(target.scope, id, company.list());
+        else
+            id = m_store.create(target.scope, body, company.list(), &target.author);
+        more(id);
         for (const Holder &holder : moves)
             others.push_back(*m_store.read(target.scope, holder.truckId, company.list()));
     });
     for (const auto &other : others)
         m_records.changed(target.scope, other);
-    m_records.changed(target.scope, saved);
-    sendJson(res, truckId ? 200 : 201, saved);
-    return true;
+    return id;
 }
 
 } // namespace localserver

@@ -12,10 +12,14 @@ namespace localserver {
 // The rights of the fleet records, by the numbers the client knows them by.
 namespace fleetright {
 constexpr int driverEdit = 3;
+constexpr int truckAdd = 6;
 constexpr int truckEdit = 7;
+constexpr int truckDelete = 8;
 constexpr int trailerAdd = 10;
 constexpr int trailerEdit = 11;
 constexpr int trailerDelete = 12;
+constexpr int maintenanceDelete = 124;
+constexpr int vehicleInspectionDelete = 174;
 constexpr int transpondersAdd = 259;
 constexpr int transpondersEdit = 260;
 constexpr int transpondersDelete = 261;

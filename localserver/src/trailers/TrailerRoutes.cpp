@@ -75,6 +75,10 @@ RecordRoutes::Extension TrailerRoutes::extension()
             return trailers(session, target, req, res);
         if (kind.owned && target.scope.ownerKind == "trailers")
             return tabs(session, target, req, res);
+        // The inspections kind is the trucks' too: their reports come the same way.
+        if (kind.owned && kind.path == "inspections" && target.scope.ownerKind == "trucks"
+            && target.rest.size() == 2 && target.rest[1] == "file" && (req.method == "GET" || req.method == "HEAD"))
+            return tabs(session, target, req, res);
         return false;
     };
 }

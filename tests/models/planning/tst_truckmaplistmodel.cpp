@@ -53,7 +53,7 @@ private Q_SLOTS:
         QVERIFY(trucks.isSuccess() && trucks.parser);
         for (auto row = trucks.parser->first(); !row.isEmpty(); row = trucks.parser->next())
             ++fleet;
-        QCOMPARE(fleet, 11); // the ten demo trucks and 12
+        QCOMPARE(fleet, 10); // the nine active demo trucks (105 is not) and 12
     }
 
     void init()

@@ -54,7 +54,7 @@ TestCase {
         return null;
     }
     function test_a_uncheckingHidesTheMarker() {
-        compare(page.trucksList.count, 10);
+        compare(page.trucksList.count, 9); // the active ones: 105 is not
         const row = rowOf("101");
         verify(row, "truck 101 in the list");
         tryVerify(() => markerShown("101"), 10000);
@@ -67,12 +67,12 @@ TestCase {
     }
     function test_b_drawerWaitsForAnEmptySearch() {
         verify(page.drawerButton.enabled);
-        page.searchField.text = "105";
+        page.searchField.text = "106";
         verify(!page.drawerButton.enabled);
         tryCompare(page.trucksList, "count", 1);
         page.searchField.text = "";
         verify(page.drawerButton.enabled);
-        compare(page.trucksList.count, 10);
+        compare(page.trucksList.count, 9); // the active ones: 105 is not
     }
     function test_c_aMovedTruckAppearsAtItsNewPlace() {
         const row = rowOf("102");

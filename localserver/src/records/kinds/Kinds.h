@@ -23,6 +23,7 @@ std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jo
 std::vector<RecordKind> trailerTabKinds();     // trailer dimensions, inspections and engine hours
 std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and trucks, odometer readings
 std::vector<RecordKind> carrierKinds(); // outside carriers with their contacts, insurance and charges
+std::vector<RecordKind> truckTabKinds();       // the company's load-board accounts
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
@@ -42,6 +43,8 @@ void addFleetInventoryTabs(std::vector<RecordKind> &kinds);
 void addDriverTabFields(std::vector<RecordKind> &kinds);
 // What carrier settlements add to the pay runs' kind.
 void addCarrierFields(std::vector<RecordKind> &kinds);
+// The truck's tabs: the records they list, their counters.
+void addTruckTabFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

@@ -1,0 +1,187 @@
+#include "demo/DemoTrucks.h"
+
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+#include <cstdlib>
+
+namespace localserver {
+namespace {
+
+const char *const demoReport
+    = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
+      "%%EOF\n";
+
+class Trucks
+{
+public:
+    Trucks(RecordStore &store, CompanyContext &companies, const char *tenant)
+        : m_store(store)
+        , m_tenant(tenant)
+        , m_values(companies.of(tenant))
+    { }
+
+    ListScope scope(const std::string &path) const { return { m_store.kinds().find(path), m_tenant, {}, 0 }; }
+    ListScope owned(const std::string &path, std::int64_t truck) const
+    {
+        return { m_store.kinds().findOwned(m_store.kinds().get("trucks"), path), m_tenant, "trucks", truck };
+    }
+    std::int64_t add(const ListScope &scope, const nlohmann::json &body)
+    {
+        return m_store.create(scope, body, m_values.list());
+    }
+    void update(const std::string &path, std::int64_t id, const nlohmann::json &body)
+    {
+        if (id)
+            m_store.update(scope(path), id, body, m_values.list());
+    }
+    // The first record whose column holds the value (compared as text); 0 when none.
+    std::int64_t find(const std::string &path, const std::string &column, const std::string &value)
+    {
+        const RecordKind *kind = m_store.kinds().find(path);
+        auto statement = m_store.database().prepare("SELECT id FROM \"" + kind->table()
+            + "\" WHERE tenant_id = ?1 AND CAST(\"" + column + "\" AS TEXT) = ?2 ORDER BY id LIMIT 1");
+        statement.bind(1, m_tenant);
+        statement.bind(2, value);
+        return statement.step() ? statement.integer(0) : 0;
+    }
+    std::int64_t driver(const std::string &lastName) { return find("drivers", "lastName", lastName); }
+    std::int64_t truck(const std::string &unit) { return find("trucks", "unitNumber", unit); }
+    // The first `count` records of a kind that name no truck yet.
+    std::vector<std::int64_t> free(const std::string &path, int count)
+    {
+        const RecordKind *kind = m_store.kinds().find(path);
+        auto statement = m_store.database().prepare("SELECT id FROM \"" + kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"truckId\" IS NULL ORDER BY id LIMIT ?2");
+        statement.bind(1, m_tenant);
+        statement.bind(2, count);
+        std::vector<std::int64_t> ids;
+        while (statement.step())
+            ids.push_back(statement.integer(0));
+        return ids;
+    }
+    std::string day(int offset) const
+    {
+        const std::string &t = m_values.today;
+        const std::int64_t today = datetime::daysFromCivil(std::atoi(t.substr(0, 4).c_str()),
+            unsigned(std::atoi(t.substr(5, 2).c_str())), unsigned(std::atoi(t.substr(8, 2).c_str())));
+        return datetime::civilFromDays(today + offset);
+    }
+    RecordStore &store() { return m_store; }
+    const std::string &tenant() const { return m_tenant; }
+
+private:
+    RecordStore &m_store;
+    std::string m_tenant;
+    CompanyContext::Values m_values;
+};
+
+nlohmann::json idOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+void tabsOf101(Trucks &t, std::int64_t truck)
+{
+    const std::int64_t inspection = t.add(t.owned("inspections", truck),
+        { { "date", t.day(-20) + "T10:00:00Z" }, { "type", "AI" }, { "fileName", "inspection-101.pdf" },
+            { "odometer", 412000 }, { "comments", "Annual inspection passed" } });
+    auto report = t.store().database().prepare("UPDATE \"" + t.owned("inspections", truck).kind->table()
+        + "\" SET \"fileContent\" = ?1, \"fileType\" = 'application/pdf' WHERE tenant_id = ?2 AND id = ?3");
+    report.bind(1, demoReport).bind(2, t.tenant()).bind(3, inspection);
+    report.run();
+    t.add(t.owned("inspections", truck),
+        { { "date", t.day(-100) + "T09:00:00Z" }, { "type", "PMI" }, { "odometer", 398000 } });
+    t.add(t.owned("odometers", truck), { { "date", t.day(-20) + "T10:00:00Z" }, { "odometer", 412000 } });
+    t.add(t.owned("odometers", truck),
+        { { "date", t.day(-1) + "T18:00:00Z" }, { "odometer", 415250 }, { "comments", "End of week" } });
+    t.add(t.owned("recurring-charges", truck),
+        { { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) }, { "recurring", "Weekly" },
+            { "description", "Truck lease" } });
+    t.add(t.owned("charges", truck),
+        { { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },
+            { "description", "Truck lease" } });
+    t.add(t.scope("maintenances"),
+        { { "truckId", truck }, { "dateFrom", t.day(-30) + "T08:00:00Z" },
+            { "dateTo", t.day(-30) + "T12:00:00Z" }, { "invoiceNumber", "M-101-1" }, { "odometer", "410500" },
+            { "amount", 640 }, { "description", "Oil change and brakes" } });
+    // Its vehicle inspections come with the attachments: an outbound one and the inbound after it.
+    for (const char *path : { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents" })
+        for (const std::int64_t id : t.free(path, 1))
+            t.update(path, id, { { "truckId", truck } });
+}
+
+void northwind(Trucks &t)
+{
+    const std::int64_t t101 = t.truck("101"), t102 = t.truck("102"), t103 = t.truck("103"),
+                       t104 = t.truck("104"), t105 = t.truck("105");
+    const std::int64_t cora = t.find("users", "name", "Cora Coordinator");
+    const std::int64_t grace = t.find("users", "name", "Grace Kim");
+    const std::int64_t reefers = t.find("truck-groups", "name", "Reefers");
+    const std::int64_t vans = t.find("truck-groups", "name", "Dry vans");
+    const std::int64_t dat
+        = t.add(t.scope("load-board-providers"), { { "provider", "dat" }, { "name", "DAT One" } });
+    (void)dat;
+
+    t.update("trucks", t101,
+        { { "driverId", idOrNull(t.driver("Lopez")) },
+            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5301")) },
+            { "dispatcherId", idOrNull(cora) }, { "groupIds", { reefers } },
+            { "defaultGroupId", idOrNull(reefers) }, { "assignedDate", t.day(-200) },
+            { "fuelType", "diesel" }, { "mpG", 6.4 } });
+    t.update("trucks", t102,
+        { { "driverId", idOrNull(t.driver("Khan")) }, { "coDriverId", idOrNull(t.driver("Reed")) },
+            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5302")) },
+            { "dispatcherId", idOrNull(grace) }, { "groupIds", { reefers, vans } },
+            { "defaultGroupId", idOrNull(reefers) }, { "assignedDate", t.day(-90) } });
+    t.update("trucks", t103,
+        { { "driverId", idOrNull(t.driver("Becker")) },
+            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "5303")) },
+            { "dispatcherId", idOrNull(grace) }, { "assignedDate", t.day(-30) } });
+    t.update("trucks", t104,
+        { { "driverId", nullptr }, { "coDriverId", nullptr }, { "dispatcherId", nullptr },
+            { "expirationDate", t.day(10) }, { "tax2290DueDate", t.day(20) },
+            { "postingData", { { { "provider", "dat" }, { "postingId", "DAT-104-77" } } } } });
+    t.update("trucks", t105, { { "active", false }, { "driverId", nullptr }, { "coDriverId", nullptr } });
+
+    tabsOf101(t, t101);
+    // Some rows on the others.
+    t.add(t.owned("odometers", t102), { { "date", t.day(-2) + "T07:30:00Z" }, { "odometer", 288400 } });
+    t.add(t.scope("maintenances"),
+        { { "truckId", t103 }, { "dateFrom", t.day(-12) + "T08:00:00Z" }, { "invoiceNumber", "M-103-1" },
+            { "amount", 220 }, { "description", "Tyre rotation" } });
+    for (const std::int64_t id : t.free("tolls", 1))
+        t.update("tolls", id, { { "truckId", t102 } });
+}
+
+void blueCanyon(Trucks &t)
+{
+    t.update("trucks", t.truck("701"),
+        { { "driverId", idOrNull(t.driver("Vega")) },
+            { "trailerId", idOrNull(t.find("trailers", "unitNumber", "8801")) } });
+}
+
+} // namespace
+
+bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-trucks'").step())
+            return;
+        Trucks north(store, companies, "northwind");
+        northwind(north);
+        Trucks blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-trucks', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

@@ -1,0 +1,349 @@
+#include "trucks/TruckRoutes.h"
+
+#include "dispatch/TruckAssignmentRoutes.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/CompanyFlags.h"
+#include "records/KindRegistry.h"
+#include "records/ListRequest.h"
+#include "records/RecordQuery.h"
+#include "trailers/FleetRights.h"
+
+#include <httplib.h>
+
+#include <map>
+#include <set>
+
+namespace localserver {
+namespace {
+
+// The tabs listing records of other kinds, by the tab's path.
+const std::map<std::string, std::string> &listedTabs()
+{
+    static const std::map<std::string, std::string> tabs
+        = { { "fuel-card-transactions", "fuel-card-transactions" }, { "tolls", "tolls" },
+              { "tickets", "tickets" }, { "claims", "claims" }, { "accidents", "accidents" },
+              { "maintenance", "maintenances" }, { "vehicle-inspection", "vehicle-inspections" } };
+    return tabs;
+}
+
+// The tabs whose records are linked to and unlinked from a truck.
+const std::set<std::string> &linkedTabs()
+{
+    static const std::set<std::string> tabs
+        = { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents" };
+    return tabs;
+}
+
+// The keys of the document that are no stored field of the truck.
+constexpr const char *documentKeys[] = { "id", "truckGroups", "fuelCards", "transponders", "extraData" };
+
+// The types of a truck's inspection.
+const std::set<std::string> inspectionTypes = { "", "None", "AI", "PMI", "QI", "TreadWear", "OnTheRoad" };
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_object() && value.contains("id"))
+        return idOf(value["id"]);
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The request body must be a JSON object.");
+    return *value;
+}
+
+nlohmann::json idOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+} // namespace
+
+RecordRoutes::Extension TruckRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (!kind.owned && kind.path == "trucks")
+            return trucks(session, target, req, res);
+        if (kind.owned && target.scope.ownerKind == "trucks")
+            return tabs(session, target, req, res);
+        if (!kind.owned && req.method == "DELETE" && target.rest.size() == 1) {
+            if (kind.path == "maintenances")
+                fleetright::require(m_accounts, session, fleetright::maintenanceDelete, "delete maintenance");
+            else if (kind.path == "vehicle-inspections")
+                fleetright::require(
+                    m_accounts, session, fleetright::vehicleInspectionDelete, "delete vehicle inspections");
+        }
+        return false;
+    };
+}
+
+ListScope TruckRoutes::scopeOf(const ListScope &trucks, const std::string &path) const
+{
+    return { m_store.kinds().find(path), trucks.tenantId, {}, 0 };
+}
+
+nlohmann::json TruckRoutes::truck(const ListScope &scope, std::int64_t id)
+{
+    const auto record = m_store.read(scope, id, m_companies.of(scope.tenantId).list());
+    if (!record)
+        throw HttpError::notFound("No trucks record " + std::to_string(id) + ".");
+    return *record;
+}
+
+std::int64_t TruckRoutes::inProgressOrderHolding(const ListScope &trucks, std::int64_t trailerId)
+{
+    if (!trailerId)
+        return 0;
+    ListRequest request;
+    request.fields = { "id" };
+    // Orders under way: "InProgress", or "In transit" as older records say.
+    const nlohmann::json underWay = { { "$or",
+        { { { "status", { { "$eq", "InProgress" } } } }, { { "status", { { "$eq", "In transit" } } } } } } };
+    request.search = { { "$and", { { { "trailerId", { { "$eq", trailerId } } } }, underWay } } };
+    request.sort = { { "id", false } };
+    request.limit = 1;
+    const auto rows
+        = queryRows(m_store, scopeOf(trucks, "orders"), request, m_companies.of(trucks.tenantId).list());
+    return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
+}
+
+nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bool extraData)
+{
+    const auto context = m_companies.of(scope.tenantId).list();
+    const auto record = m_store.read(scope, id, context, { "fuelCards", "transponders" });
+    if (!record)
+        throw HttpError::notFound("No trucks record " + std::to_string(id) + ".");
+    nlohmann::json doc = *record;
+    nlohmann::json groups = nlohmann::json::array();
+    const nlohmann::json ids = doc.value("groupIds", nlohmann::json::array());
+    for (const auto &value : ids.is_array() ? ids : nlohmann::json::array()) {
+        const std::int64_t group = idOf(value);
+        if (const auto stored
+            = group ? m_store.read(scopeOf(scope, "truck-groups"), group, context) : std::nullopt)
+            groups.push_back({ { "id", group }, { "name", stored->value("name", "") } });
+    }
+    doc["truckGroups"] = groups;
+    if (!extraData)
+        return doc;
+    std::int64_t driverDispatcher = 0;
+    if (const std::int64_t driver = idOf(doc.value("driverId", nlohmann::json())))
+        if (const auto person = m_store.read(scopeOf(scope, "drivers"), driver, context))
+            driverDispatcher = idOf(person->value("dispatcherId", nlohmann::json()));
+    ListRequest boards;
+    boards.fields = { "id" };
+    boards.search
+        = { { "$and", { { { "provider", { { "$eq", "dat" } } } }, { { "active", { { "$eq", true } } } } } } };
+    boards.sort = { { "id", false } };
+    boards.limit = 1;
+    const auto dat = queryRows(m_store, scopeOf(scope, "load-board-providers"), boards, context);
+    doc["extraData"]
+        = { { "inProgressOrderId",
+                idOrNull(inProgressOrderHolding(scope, idOf(doc.value("trailerId", nlohmann::json())))) },
+              { "driverDispatcherId", idOrNull(driverDispatcher) },
+              { "loadBoardDatProviderId", dat.empty() ? nlohmann::json() : dat.front()["id"] } };
+    return doc;
+}
+
+bool TruckRoutes::trucks(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    if (rest.empty()) {
+        if (method != "POST")
+            return false;
+        fleetright::require(m_accounts, session, fleetright::truckAdd, "add trucks");
+        save(session, target, 0, req, res);
+        return true;
+    }
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    if (!id)
+        return false;
+    if (rest.size() == 1) {
+        if (method == "GET") {
+            sendJson(res, 200, document(target.scope, id, req.get_param_value("extraData") == "true"));
+            return true;
+        }
+        if (method == "PUT" || method == "PATCH") {
+            fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
+            truck(target.scope, id);
+            save(session, target, id, req, res);
+            return true;
+        }
+        if (method == "DELETE")
+            fleetright::require(m_accounts, session, fleetright::truckDelete, "delete trucks");
+        return false;
+    }
+    const auto tab = listedTabs().find(rest[1]);
+    if (tab == listedTabs().end())
+        return false;
+    truck(target.scope, id);
+    if (rest.size() == 3 && rest[2] == "list" && method == "GET") {
+        listNaming(target.scope, id, tab->second, req, res);
+        return true;
+    }
+    if (rest.size() == 3 && linkedTabs().count(rest[1]) && (method == "POST" || method == "DELETE")) {
+        fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
+        link(target.scope, id, tab->second, rest[2], method == "POST", res);
+        return true;
+    }
+    return false;
+}
+
+void TruckRoutes::checkContinuity(const ListScope &scope, std::int64_t id, const nlohmann::json &fields)
+{
+    if (!id || !fields.contains("trailerId")
+        || !companyFlag(m_store.database(), scope.tenantId, "OrderTimeLocationContinuity"))
+        return;
+    const std::int64_t current = idOf(truck(scope, id).value("trailerId", nlohmann::json()));
+    if (idOf(fields["trailerId"]) == current)
+        return;
+    if (const std::int64_t order = inProgressOrderHolding(scope, current))
+        throw HttpError(409,
+            "The trailer is on order " + std::to_string(order)
+                + ", which is in progress: the truck keeps it until the order is delivered.");
+}
+
+void TruckRoutes::save(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    (void)session;
+    const nlohmann::json body = bodyOf(req);
+    nlohmann::json fields = body;
+    for (const char *key : documentKeys)
+        fields.erase(key);
+    if (body.contains("truckGroups")) {
+        if (!body["truckGroups"].is_array() && !body["truckGroups"].is_null())
+            throw HttpError::badRequest("The field \"truckGroups\" must be a list of groups.");
+        nlohmann::json ids = nlohmann::json::array();
+        for (const auto &group : body.value("truckGroups", nlohmann::json::array()))
+            if (const std::int64_t groupId = idOf(group)) {
+                if (!m_store.exists(scopeOf(target.scope, "truck-groups"), groupId))
+                    throw HttpError::badRequest("No truck-groups record " + std::to_string(groupId) + ".");
+                ids.push_back(groupId);
+            }
+        fields["groupIds"] = ids;
+    }
+    for (const char *list : { "fuelCards", "transponders" })
+        if (body.contains(list) && !body[list].is_array() && !body[list].is_null())
+            throw HttpError::badRequest("The field \"" + std::string(list) + "\" must be a list of records.");
+    if (fields.contains("dispatcherId") && idOf(fields["dispatcherId"])
+        && !m_store.exists(scopeOf(target.scope, "users"), idOf(fields["dispatcherId"])))
+        throw HttpError::badRequest("The field \"dispatcherId\" names no users record of this company.");
+    checkContinuity(target.scope, id, fields);
+
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    const std::int64_t saved = m_assignments.store(target, id, fields, req, [&](std::int64_t truckId) {
+        if (body.contains("fuelCards"))
+            handOver(target.scope, "fuel-cards", truckId, body["fuelCards"]);
+        if (body.contains("transponders"))
+            handOver(target.scope, "transponders", truckId, body["transponders"]);
+        if (fields.contains("dispatcherId")) {
+            const nlohmann::json stored = *m_store.read(target.scope, truckId, context);
+            const ListScope drivers = scopeOf(target.scope, "drivers");
+            for (const char *seat : { "driverId", "coDriverId" })
+                if (const std::int64_t driver = idOf(stored.value(seat, nlohmann::json())))
+                    if (m_store.exists(drivers, driver))
+                        m_store.update(drivers, driver, { { "dispatcherId", fields["dispatcherId"] } },
+                            context, &target.author);
+        }
+    });
+    nlohmann::json doc = document(target.scope, saved, req.get_param_value("extraData") == "true");
+    m_records.changed(target.scope, doc);
+    sendJson(res, id ? 200 : 201, doc);
+}
+
+void TruckRoutes::handOver(
+    const ListScope &trucks, const std::string &path, std::int64_t truckId, const nlohmann::json &listed)
+{
+    const auto context = m_companies.of(trucks.tenantId).list();
+    const ListScope scope = scopeOf(trucks, path);
+    std::set<std::int64_t> wanted;
+    for (const auto &item : listed.is_array() ? listed : nlohmann::json::array())
+        if (const std::int64_t itemId = idOf(item)) {
+            if (!m_store.exists(scope, itemId))
+                throw HttpError::badRequest("No " + path + " record " + std::to_string(itemId) + ".");
+            wanted.insert(itemId);
+        }
+    ListRequest held;
+    held.fields = { "id" };
+    held.search = { { "truckId", { { "$eq", truckId } } } };
+    for (const auto &row : queryRows(m_store, scope, held, context)) {
+        const std::int64_t itemId = row["id"].get<std::int64_t>();
+        if (!wanted.erase(itemId))
+            m_store.update(scope, itemId, { { "truckId", nullptr } }, context);
+    }
+    for (const std::int64_t itemId : wanted)
+        m_store.update(scope, itemId, { { "truckId", truckId } }, context);
+}
+
+void TruckRoutes::listNaming(const ListScope &trucks, std::int64_t truckId, const std::string &kind,
+    const httplib::Request &req, httplib::Response &res)
+{
+    ListRequest request = ListRequest::fromQuery(req);
+    const nlohmann::json mine = { { "truckId", { { "$eq", truckId } } } };
+    request.search
+        = request.search.is_null() ? mine : nlohmann::json { { "$and", { request.search, mine } } };
+    res.body.clear();
+    m_store.lists().writeList(
+        scopeOf(trucks, kind), request, m_companies.of(trucks.tenantId).list(), res.body);
+    res.status = 200;
+    res.set_header("Content-Type", "application/json");
+}
+
+void TruckRoutes::link(const ListScope &trucks, std::int64_t truckId, const std::string &kind,
+    const std::string &id, bool on, httplib::Response &res)
+{
+    const ListScope scope = scopeOf(trucks, kind);
+    const std::int64_t recordId = RecordRoutes::parseId(id);
+    const auto context = m_companies.of(trucks.tenantId).list();
+    const auto record = recordId ? m_store.read(scope, recordId, context) : std::nullopt;
+    if (!record)
+        throw HttpError::notFound("No " + kind + " record " + id + ".");
+    const std::int64_t holder = idOf(record->value("truckId", nlohmann::json()));
+    if (on ? holder && holder != truckId : holder != truckId)
+        throw HttpError::notFound("The " + kind + " record " + id + " is not on this truck.");
+    m_store.transaction([&] {
+        m_store.update(
+            scope, recordId, { { "truckId", on ? nlohmann::json(truckId) : nlohmann::json() } }, context);
+    });
+    sendJson(res, 200, *m_store.read(scope, recordId, context));
+}
+
+bool TruckRoutes::tabs(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordKind &kind = *target.scope.kind;
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    if (method == "GET" || method == "HEAD")
+        return false; // the generic lists; an inspection's file is served for every owner
+
+    fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
+    if (kind.path == "recurring-charges" && rest.size() == 1 && rest[0] == "create-charges"
+        && method == "POST") {
+        sendJson(res, 200, { { "created", 0 } });
+        return true;
+    }
+    if (kind.path == "inspections" && (method == "POST" || method == "PUT" || method == "PATCH")) {
+        const nlohmann::json body = bodyOf(req);
+        if (const auto it = body.find("type"); it != body.end() && !it->is_null()
+            && (!it->is_string() || !inspectionTypes.count(it->get<std::string>())))
+            throw HttpError::badRequest(
+                "\"type\" must be one of None, AI, PMI, QI, TreadWear and OnTheRoad.");
+    }
+    return false;
+}
+
+} // namespace localserver
