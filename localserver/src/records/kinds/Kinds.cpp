@@ -25,6 +25,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addTrailerTabFields(all);
     addFleetInventoryTabs(all);
     addDriverTabFields(all);
+    addChargeFields(all);
     return all;
 }
 

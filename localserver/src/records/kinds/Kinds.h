@@ -39,6 +39,9 @@ void addTrailerTabFields(std::vector<RecordKind> &kinds);
 void addFleetInventoryTabs(std::vector<RecordKind> &kinds);
 // The fields of other kinds that a driver's tabs and document read.
 void addDriverTabFields(std::vector<RecordKind> &kinds);
+// The fields of the charges and recurring charges of drivers, trucks and
+// trailers, and the trucks' charge tabs.
+void addChargeFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
