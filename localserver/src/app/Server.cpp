@@ -46,6 +46,7 @@
 #include "mail/EmailRoutes.h"
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
+#include "charges/ChargeRoutes.h"
 #include "trailers/FleetRecordRoutes.h"
 #include "trailers/TrailerRoutes.h"
 #include "maps/DistanceRoutes.h"
@@ -198,6 +199,7 @@ struct Server::Parts
         , eldPortal(accounts, cipher)
         , trailerRoutes(store, companies, accounts)
         , fleetRecords(store, companies, accounts)
+        , charges(store, companies, accounts)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -267,6 +269,7 @@ struct Server::Parts
     EldPortalRoutes eldPortal;
     TrailerRoutes trailerRoutes;
     FleetRecordRoutes fleetRecords;
+    ChargeRoutes charges;
     Sinks sinks;
     int port = 0;
 };
@@ -423,6 +426,7 @@ Server::Server(const ServerOptions &options)
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
+    m->records.addExtension(m->charges.extension(m->records));
     m->records.addExtension(m->trailerRoutes.extension());
     m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);

@@ -40,12 +40,14 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                      field("ownerCharge", FieldType::Bool, "Owner charge"),
                      field("mileage", FieldType::Number, "Miles"),
                      field("engineHours", FieldType::Integer, "Engine hours"),
-                     indexed(field("settlementId", FieldType::Integer, "Settlement")),
                      field("negativeSettlementId", FieldType::Integer, "Negative settlement"),
                      field("driverGroups", FieldType::Json, "Driver groups"),
                      field("extraData", FieldType::Json, "Extra data"),
                      text("invoicingCompany", "Invoicing company"), text("expenseAccount", "Expense account") })
                 addMissing(kind, spec);
+            // The settlement that paid a charge, under the name pay runs write.
+            if (kind.field("settlementID") && !kind.alias("settlementId"))
+                kind.aliases.push_back({ "settlementId", "settlementID" });
         } else if (kind.owned && kind.path == "recurring-charges") {
             for (FieldSpec spec : { text("subtype", "Subtype"), text("recurringChargeDay", "Charge day"),
                      field("driverId", FieldType::Integer, "Driver"),
