@@ -13,6 +13,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
+#include "demo/DemoCharges.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
@@ -303,6 +304,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo drivers seeded");
     if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
         log::info("demo trailers and fleet records seeded");
+    if (options.demo && DemoCharges::seed(m->store, m->companies))
+        log::info("demo charges seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
