@@ -56,6 +56,16 @@ TEST(ChargeDates, FallOnTheirDays)
         (V { "2025-01-31", "2025-04-30", "2025-07-31", "2025-10-31" }));
     EXPECT_TRUE(ChargeBooking::dueDates("Weekly", 1, "2025-02-01", "2025-01-01").empty());
     EXPECT_TRUE(ChargeBooking::dueDates("None", 1, "2025-01-01", "2025-03-01").empty());
+    // Only those after the last one booked.
+    EXPECT_EQ(ChargeBooking::dueDates("Weekly", 5, "2025-01-01", "2025-01-24", "2025-01-10"),
+        (V { "2025-01-17", "2025-01-24" }));
+    EXPECT_EQ(ChargeBooking::dueDates("Biweekly", 1, "2025-01-01", "2025-02-17", "2025-01-21"),
+        (V { "2025-02-03", "2025-02-17" }));
+    EXPECT_EQ(ChargeBooking::dueDates("Monthly", 0, "2024-01-31", "2024-04-30", "2024-02-29"),
+        (V { "2024-03-31", "2024-04-30" }));
+    EXPECT_EQ(ChargeBooking::dueDates("Quarterly", 0, "2025-01-31", "2025-12-31", "2025-04-29"),
+        (V { "2025-04-30", "2025-07-31", "2025-10-31" }));
+    EXPECT_TRUE(ChargeBooking::dueDates("Weekly", 5, "2025-01-01", "2025-01-24", "2025-01-24").empty());
 }
 
 TEST_F(Charges, CreateChargesBooksWhatIsDueOnce)

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace localserver {
@@ -82,6 +83,13 @@ int weekDayNumber(const std::string &name)
 std::vector<std::string> ChargeBooking::dueDates(
     const std::string &recurring, int weekDay, const std::string &from, const std::string &until)
 {
+    return dueDates(recurring, weekDay, from, until, std::string());
+}
+
+std::vector<std::string> ChargeBooking::dueDates(const std::string &recurring, int weekDay,
+    const std::string &from, const std::string &until, const std::string &after)
+{
+    const auto past = dateOf(after);
     std::vector<std::string> dates;
     const auto start = dateOf(from);
     const auto end = dateOf(until);
@@ -94,12 +102,21 @@ std::vector<std::string> ChargeBooking::dueDates(
             first += (wanted - weekday(first));
         }
         const days step(recurring == "Weekly" ? 7 : 14);
+        if (past && sys_days(*past) >= first)
+            first += step * ((sys_days(*past) - first) / step + 1);
         for (sys_days at = first; at <= sys_days(*end); at += step)
             dates.push_back(textOf(year_month_day(at)));
     } else if (recurring == "Monthly" || recurring == "Quarterly") {
         const months step(recurring == "Monthly" ? 1 : 3);
         const unsigned dayOfMonth = unsigned(start->day());
-        for (year_month ym = start->year() / start->month();; ym += step) {
+        year_month ym = start->year() / start->month();
+        if (past && sys_days(*past) >= sys_days(*start)) {
+            const auto gap = (past->year() / past->month()) - ym;
+            ym += step * (gap.count() / step.count());
+            while (sys_days(clamped(ym, dayOfMonth)) <= sys_days(*past))
+                ym += step;
+        }
+        for (;; ym += step) {
             const year_month_day at = clamped(ym, dayOfMonth);
             if (sys_days(at) > sys_days(*end))
                 break;
@@ -167,31 +184,37 @@ int ChargeBooking::bookDue(
     const RecordKind *chargesKind = m_store.kinds().findOwned(ownerRecord, "charges");
     if (!recurringKind || !chargesKind)
         return 0;
-    const ListScope recurringScope { recurringKind, tenantId, ownerKind, ownerId };
     const ListScope chargesScope { chargesKind, tenantId, ownerKind, ownerId };
     Database &db = m_store.database();
+    {
+        // What a booking reads of the charges an owner holds, in one index.
+        auto guard = db.lock();
+        std::call_once(m_indexed, [&] {
+            db.exec("CREATE INDEX IF NOT EXISTS \"" + chargesKind->table() + "_booked\" ON \"" + chargesKind->table()
+                + "\" (tenant_id, \"" + KindRegistry::ownerKindField + "\", \"" + KindRegistry::ownerIdField
+                + "\", \"recurringChargeId\", \"date\", \"rate\")");
+        });
+    }
     int created = 0;
     m_store.transaction([&] {
-        // What each recurring charge has booked so far: its dates, count and sum.
+        // What each recurring charge has booked so far: how many, their sum
+        // and the last date. Booking runs forward, so every due date up to
+        // the last one booked has been dealt with.
         struct Booked
         {
-            std::set<std::string> dates;
-            std::string last;
+            std::int64_t count = 0;
             double sum = 0;
+            std::string last;
         };
         std::map<std::int64_t, Booked> booked;
         {
-            auto statement = db.prepare("SELECT \"recurringChargeId\", \"date\", COALESCE(\"rate\", 0) FROM \""
+            auto statement = db.prepare("SELECT \"recurringChargeId\", COUNT(*), COALESCE(SUM(\"rate\"), 0), MAX(\"date\") FROM \""
                 + chargesKind->table() + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField
-                + "\" = ?2 AND \"" + KindRegistry::ownerIdField + "\" = ?3 AND \"recurringChargeId\" IS NOT NULL");
+                + "\" = ?2 AND \"" + KindRegistry::ownerIdField
+                + "\" = ?3 AND \"recurringChargeId\" IS NOT NULL GROUP BY \"recurringChargeId\"");
             statement.bindAll(tenantId, ownerKind, ownerId);
-            while (statement.step()) {
-                Booked &b = booked[statement.integer(0)];
-                const std::string date = statement.text(1);
-                b.dates.insert(date);
-                b.last = std::max(b.last, date);
-                b.sum += std::stod(statement.text(2).empty() ? "0" : statement.text(2));
-            }
+            while (statement.step())
+                booked[statement.integer(0)] = { statement.integer(1), statement.real(2), statement.text(3) };
         }
         std::vector<std::pair<std::string, std::string>> pto;
         if (ownerKind == "drivers")
@@ -203,27 +226,66 @@ int ChargeBooking::bookDue(
                 while (statement.step())
                     pto.emplace_back(statement.text(0), statement.text(1));
             }
-        std::vector<std::int64_t> ids;
+        // The recurring charges themselves, read straight from their table:
+        // what booking needs, typed as the kind describes it.
+        std::vector<nlohmann::json> charges;
         {
-            auto statement = db.prepare("SELECT id FROM \"" + recurringKind->table() + "\" WHERE tenant_id = ?1 AND \""
-                + KindRegistry::ownerKindField + "\" = ?2 AND \"" + KindRegistry::ownerIdField
-                + "\" = ?3 ORDER BY id");
+            static const std::pair<const char *, FieldType> columns[] = { { "active", FieldType::Bool },
+                { "dateFrom", FieldType::Date }, { "dateTo", FieldType::Date }, { "recurring", FieldType::Text },
+                { "deductionDay", FieldType::Text }, { "recurringChargeDay", FieldType::Text },
+                { "countLimit", FieldType::Integer }, { "rateLimit", FieldType::Number },
+                { "subtype", FieldType::Text }, { "pauseDuringPto", FieldType::Bool }, { "rate", FieldType::Number },
+                { "fixedCharge", FieldType::Number }, { "ratePerMile", FieldType::Number },
+                { "collectDataFrom", FieldType::Date }, { "type", FieldType::Text },
+                { "description", FieldType::Text }, { "accountId", FieldType::Integer },
+                { "companyId", FieldType::Integer }, { "chargesCodeId", FieldType::Integer },
+                { "vendorId", FieldType::Integer }, { "ownerCharge", FieldType::Bool },
+                { "truckId", FieldType::Integer }, { "reeferTrailerId", FieldType::Integer } };
+            std::string sql = "SELECT id";
+            for (const auto &[name, type] : columns)
+                sql += std::string(", \"") + name + "\"";
+            sql += " FROM \"" + recurringKind->table() + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField
+                + "\" = ?2 AND \"" + KindRegistry::ownerIdField + "\" = ?3 ORDER BY id";
+            auto statement = db.prepare(sql);
             statement.bindAll(tenantId, ownerKind, ownerId);
-            while (statement.step())
-                ids.push_back(statement.integer(0));
+            while (statement.step()) {
+                nlohmann::json row = { { "id", statement.integer(0) } };
+                int column = 1;
+                for (const auto &[name, type] : columns) {
+                    const int at = column++;
+                    if (statement.isNull(at))
+                        continue;
+                    switch (type) {
+                    case FieldType::Bool:
+                        row[name] = statement.integer(at) != 0;
+                        break;
+                    case FieldType::Integer:
+                        row[name] = statement.integer(at);
+                        break;
+                    case FieldType::Number:
+                        row[name] = statement.real(at);
+                        break;
+                    default:
+                        row[name] = statement.text(at);
+                    }
+                }
+                if (row.contains("reeferTrailerId"))
+                    row["trailerId"] = row["reeferTrailerId"];
+                charges.push_back(std::move(row));
+            }
         }
-        for (const std::int64_t recurringId : ids) {
-            const auto recurring = m_store.read(recurringScope, recurringId, context);
-            if (!recurring || !flag(*recurring, "active", true))
+        for (const nlohmann::json &recurring : charges) {
+            const std::int64_t recurringId = recurring["id"].get<std::int64_t>();
+            if (!flag(recurring, "active", true))
                 continue;
-            const nlohmann::json &r = *recurring;
+            const nlohmann::json &r = recurring;
             std::string until = context.today;
             const std::string dateTo = text(r, "dateTo");
             if (!dateTo.empty() && dateTo < until)
                 until = dateTo;
             const std::string dayName = ownerKind == "drivers" ? text(r, "deductionDay") : text(r, "recurringChargeDay");
             const std::vector<std::string> dates
-                = dueDates(text(r, "recurring"), weekDayNumber(dayName), text(r, "dateFrom"), until);
+                = dueDates(text(r, "recurring"), weekDayNumber(dayName), text(r, "dateFrom"), until, booked[recurringId].last);
             Booked &b = booked[recurringId];
             const std::int64_t countLimit = id(r, "countLimit");
             const double rateLimit = number(r, "rateLimit");
@@ -236,9 +298,9 @@ int ChargeBooking::bookDue(
                 if (previous.empty())
                     previous = text(r, "dateFrom");
             }
-            std::int64_t count = std::int64_t(b.dates.size());
+            std::int64_t count = b.count;
             for (const std::string &date : dates) {
-                if (b.dates.count(date))
+                if (!b.last.empty() && date <= b.last)
                     continue;
                 if (countLimit > 0 && count >= countLimit)
                     break;
@@ -277,7 +339,6 @@ int ChargeBooking::bookDue(
                 else if (ownerKind == "trucks")
                     charge["truckId"] = ownerId;
                 m_store.create(chargesScope, charge, context);
-                b.dates.insert(date);
                 b.sum += amount;
                 previous = date;
                 ++count;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,16 @@ public:
     // of the month, the month's last day where it has fewer days.
     static std::vector<std::string> dueDates(
         const std::string &recurring, int weekDay, const std::string &from, const std::string &until);
+    // The same, only those after `after` (none: all).
+    static std::vector<std::string> dueDates(const std::string &recurring, int weekDay, const std::string &from,
+        const std::string &until, const std::string &after);
 
 private:
     double quantity(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
         const nlohmann::json &recurring, const std::string &after, const std::string &upTo);
 
     RecordStore &m_store;
+    std::once_flag m_indexed;
 };
 
 } // namespace localserver
