@@ -20,8 +20,8 @@ std::string daysAgo(int days)
     using namespace std::chrono;
     const year_month_day date(floor<std::chrono::days>(system_clock::now()) - std::chrono::days(days));
     char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
-        unsigned(date.day()));
+    std::snprintf(
+        text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
     return text;
 }
 
@@ -31,7 +31,8 @@ struct Booked
     {
         service.signIn();
         const nlohmann::json drivers = service.post("/api/app/drivers/bulk",
-            nlohmann::json::array({ { { "firstName", "Bench" }, { "lastName", "Booker" }, { "type", "Company" } } }));
+            nlohmann::json::array(
+                { { { "firstName", "Bench" }, { "lastName", "Booker" }, { "type", "Company" } } }));
         driver = "/api/app/drivers/" + std::to_string(drivers[0]["id"].get<std::int64_t>());
         // A year overdue; the end date keeps each at exactly 52 charges.
         for (int i = 0; i < recurringCount; ++i)
@@ -64,7 +65,8 @@ void BM_CreateCharges(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const nlohmann::json reply = b.service.post(b.driver + "/recurring-charges/create-charges", nlohmann::json::object());
+        const nlohmann::json reply
+            = b.service.post(b.driver + "/recurring-charges/create-charges", nlohmann::json::object());
         if (reply.value("created", -1) != 0)
             state.SkipWithError("a second call booked charges");
         benchmark::DoNotOptimize(reply);

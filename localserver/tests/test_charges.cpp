@@ -10,7 +10,8 @@ class Charges : public RecordTest
 protected:
     std::string newDriver(const std::string &last)
     {
-        return "drivers/" + std::to_string(seed("drivers", { { { "firstName", "Kim" }, { "lastName", last } } })[0]);
+        return "drivers/"
+            + std::to_string(seed("drivers", { { { "firstName", "Kim" }, { "lastName", last } } })[0]);
     }
 
     // The dates of the charges `owner` holds, oldest first.
@@ -33,7 +34,8 @@ protected:
 
     int book(const std::string &owner)
     {
-        const Reply reply = send("POST", owner + "/recurring-charges/create-charges", nlohmann::json::object());
+        const Reply reply
+            = send("POST", owner + "/recurring-charges/create-charges", nlohmann::json::object());
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.json.value("created", -1);
     }
@@ -47,7 +49,8 @@ TEST(ChargeDates, FallOnTheirDays)
         (V { "2025-01-03", "2025-01-10", "2025-01-17", "2025-01-24" }));
     EXPECT_EQ(ChargeBooking::dueDates("Weekly", 0, "2025-01-01", "2025-01-15"),
         (V { "2025-01-01", "2025-01-08", "2025-01-15" }));
-    EXPECT_EQ(ChargeBooking::dueDates("Weekly", 7, "2025-01-01", "2025-01-12"), (V { "2025-01-05", "2025-01-12" }));
+    EXPECT_EQ(
+        ChargeBooking::dueDates("Weekly", 7, "2025-01-01", "2025-01-12"), (V { "2025-01-05", "2025-01-12" }));
     EXPECT_EQ(ChargeBooking::dueDates("Biweekly", 1, "2025-01-01", "2025-02-03"),
         (V { "2025-01-06", "2025-01-20", "2025-02-03" }));
     EXPECT_EQ(ChargeBooking::dueDates("Monthly", 0, "2024-01-31", "2024-04-30"),
@@ -79,8 +82,8 @@ TEST_F(Charges, CreateChargesBooksWhatIsDueOnce)
     };
     const std::vector<Case> cases = {
         { "weekly on Friday up to the end date",
-            { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" }, { "dateTo", "2025-01-20" },
-                { "rate", 50 } },
+            { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" },
+                { "dateTo", "2025-01-20" }, { "rate", 50 } },
             { "2025-01-03", "2025-01-10", "2025-01-17" }, { 50, 50, 50 } },
         { "biweekly",
             { { "recurring", "Biweekly" }, { "deductionDay", "Monday" }, { "dateFrom", "2025-01-01" },
@@ -90,12 +93,12 @@ TEST_F(Charges, CreateChargesBooksWhatIsDueOnce)
             { { "recurring", 3 }, { "dateFrom", "2025-01-31" }, { "dateTo", "2025-04-15" }, { "rate", 100 } },
             { "2025-01-31", "2025-02-28", "2025-03-31" }, { 100, 100, 100 } },
         { "count limit",
-            { { "recurring", 1 }, { "deductionDay", 3 }, { "dateFrom", "2025-01-01" }, { "dateTo", "2025-03-01" },
-                { "rate", 10 }, { "countLimit", 2 } },
+            { { "recurring", 1 }, { "deductionDay", 3 }, { "dateFrom", "2025-01-01" },
+                { "dateTo", "2025-03-01" }, { "rate", 10 }, { "countLimit", 2 } },
             { "2025-01-01", "2025-01-08" }, { 10, 10 } },
         { "amount limit, the last charge the rest",
-            { { "recurring", 1 }, { "deductionDay", 3 }, { "dateFrom", "2025-01-01" }, { "dateTo", "2025-03-01" },
-                { "rate", 200 }, { "rateLimit", 500 } },
+            { { "recurring", 1 }, { "deductionDay", 3 }, { "dateFrom", "2025-01-01" },
+                { "dateTo", "2025-03-01" }, { "rate", 200 }, { "rateLimit", 500 } },
             { "2025-01-01", "2025-01-08", "2025-01-15" }, { 200, 200, 100 } },
     };
     for (const Case &c : cases) {
@@ -114,14 +117,17 @@ TEST_F(Charges, CreateChargesBooksWhatIsDueOnce)
 TEST_F(Charges, PausedDuringTimeOffAndFollowingTheClock)
 {
     const std::string driver = newDriver("Paused");
-    ASSERT_EQ(send("POST", driver + "/pto", { { "dateFrom", "2025-01-09" }, { "dateTo", "2025-01-16" } }).status, 201);
+    ASSERT_EQ(
+        send("POST", driver + "/pto", { { "dateFrom", "2025-01-09" }, { "dateTo", "2025-01-16" } }).status,
+        201);
     ASSERT_EQ(send("POST", driver + "/recurring-charges",
                   { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" },
                       { "dateTo", "2025-01-31" }, { "rate", 40 }, { "pauseDuringPto", true } })
                   .status,
         201);
     EXPECT_EQ(book(driver), 4);
-    EXPECT_EQ(bookedDates(driver), (std::vector<std::string> { "2025-01-03", "2025-01-17", "2025-01-24", "2025-01-31" }));
+    EXPECT_EQ(bookedDates(driver),
+        (std::vector<std::string> { "2025-01-03", "2025-01-17", "2025-01-24", "2025-01-31" }));
 
     // Open-ended: what today holds; a week later one charge more.
     const std::string open = newDriver("Open");
@@ -141,9 +147,11 @@ TEST_F(Charges, PausedDuringTimeOffAndFollowingTheClock)
 TEST_F(Charges, ComputedSubtypesCountOdometerAndEngineHours)
 {
     const std::string truck = "trucks/" + std::to_string(seed("trucks", { { { "unitNumber", "CH-1" } } })[0]);
-    for (const auto &[date, odometer] : std::vector<std::pair<const char *, int>> {
-             { "2025-01-01T12:00:00Z", 1000 }, { "2025-01-05T12:00:00Z", 1400 }, { "2025-01-12T12:00:00Z", 2000 } })
-        ASSERT_EQ(send("POST", truck + "/odometers", { { "date", date }, { "odometer", odometer } }).status, 201);
+    for (const auto &[date, odometer] :
+        std::vector<std::pair<const char *, int>> { { "2025-01-01T12:00:00Z", 1000 },
+            { "2025-01-05T12:00:00Z", 1400 }, { "2025-01-12T12:00:00Z", 2000 } })
+        ASSERT_EQ(
+            send("POST", truck + "/odometers", { { "date", date }, { "odometer", odometer } }).status, 201);
     const std::string driver = newDriver("Lease");
     const Reply lease = send("POST", driver + "/recurring-charges",
         { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" }, { "dateTo", "2025-01-12" },
@@ -154,15 +162,18 @@ TEST_F(Charges, ComputedSubtypesCountOdometerAndEngineHours)
     EXPECT_EQ(book(driver), 2);
     // Friday the 3rd: 0 miles past the reading of the 1st; the 10th: 400.
     EXPECT_EQ(bookedRates(driver), (std::vector<double> { 10, 210 }));
-    const Reply charges = get(driver + "/charges/list", { { "fields", "id,mileage,recurringChargeId" }, { "sort", "date||ASC" } });
+    const Reply charges = get(
+        driver + "/charges/list", { { "fields", "id,mileage,recurringChargeId" }, { "sort", "date||ASC" } });
     EXPECT_EQ(charges.json["items"][1]["mileage"], 400.0);
     EXPECT_EQ(charges.json["items"][1]["recurringChargeId"], lease.json["id"]);
 
-    const std::string trailer
-        = "trailers/" + std::to_string(seed("trailers", { { { "unitNumber", "R-77" }, { "type", "R" } } })[0]);
+    const std::string trailer = "trailers/"
+        + std::to_string(seed("trailers", { { { "unitNumber", "R-77" }, { "type", "R" } } })[0]);
     for (const auto &[date, hours] : std::vector<std::pair<const char *, int>> {
              { "2025-03-01T08:00:00Z", 100 }, { "2025-03-20T08:00:00Z", 160 } })
-        ASSERT_EQ(send("POST", trailer + "/engine-hours", { { "date", date }, { "engineHours", hours } }).status, 201);
+        ASSERT_EQ(
+            send("POST", trailer + "/engine-hours", { { "date", date }, { "engineHours", hours } }).status,
+            201);
     const Reply reefer = send("POST", trailer + "/recurring-charges",
         { { "recurring", 3 }, { "dateFrom", "2025-03-01" }, { "dateTo", "2025-04-10" },
             { "subtype", "Reefer" }, { "fixedCharge", 25 }, { "ratePerMile", 2 } });
@@ -191,9 +202,11 @@ TEST_F(Charges, AssetRecurringChargesTakeQuarterlyAndRefuseOtherAssets)
         nlohmann::json body;
     };
     const std::vector<Refusal> refusals = {
-        { "another truck", truck + "/charges", { { "truckId", id + 1000 }, { "date", "2025-01-01" }, { "rate", 1 } } },
+        { "another truck", truck + "/charges",
+            { { "truckId", id + 1000 }, { "date", "2025-01-01" }, { "rate", 1 } } },
         { "a type out of range", truck + "/charges", { { "type", 9 }, { "date", "2025-01-01" } } },
-        { "an unknown frequency", truck + "/recurring-charges", { { "recurring", "Yearly" }, { "dateFrom", "2025-01-01" } } },
+        { "an unknown frequency", truck + "/recurring-charges",
+            { { "recurring", "Yearly" }, { "dateFrom", "2025-01-01" } } },
     };
     for (const Refusal &r : refusals) {
         SCOPED_TRACE(r.name);
@@ -208,7 +221,8 @@ TEST_F(Charges, DriverChargeRulesAndSplit)
 {
     const std::string driver = newDriver("Split");
     const Reply charge = send("POST", driver + "/charges",
-        { { "type", 1 }, { "subtype", 2 }, { "date", "2025-02-01" }, { "rate", 100 }, { "description", "Escrow" } });
+        { { "type", 1 }, { "subtype", 2 }, { "date", "2025-02-01" }, { "rate", 100 },
+            { "description", "Escrow" } });
     ASSERT_EQ(charge.status, 201) << charge.body;
     EXPECT_EQ(charge.json["type"], "Deduction");
     EXPECT_EQ(charge.json["subtype"], "Escrow");
@@ -228,12 +242,15 @@ TEST_F(Charges, DriverChargeRulesAndSplit)
     const std::int64_t settlement = seed("settlements", { { { "date", "2025-02-07" } } })[0];
     ASSERT_EQ(send("PUT", path, { { "settlementId", settlement } }).status, 200);
     EXPECT_EQ(send("PUT", path, { { "rate", 71 } }).status, 409);
-    EXPECT_EQ(send("PUT", path, { { "accountId", nullptr }, { "driverGroups", nlohmann::json::array() } }).status, 200);
+    EXPECT_EQ(
+        send("PUT", path, { { "accountId", nullptr }, { "driverGroups", nlohmann::json::array() } }).status,
+        200);
     EXPECT_EQ(send("POST", path + "/split", { { "splitRate", 10 } }).status, 409);
     EXPECT_EQ(get(path).json["rate"], 70.0);
 
     // A charge of a completed order stays as it is.
-    const std::int64_t order = seed("orders", { { { "orderNumber", "CH-9" }, { "status", "Completed" } } })[0];
+    const std::int64_t order
+        = seed("orders", { { { "orderNumber", "CH-9" }, { "status", "Completed" } } })[0];
     const Reply extra = send("POST", driver + "/charges",
         { { "type", 3 }, { "date", "2025-02-02" }, { "rate", 40 }, { "orderId", order } });
     ASSERT_EQ(extra.status, 201) << extra.body;
@@ -246,13 +263,17 @@ TEST_F(Charges, TimeOffNeedsAnOrderedPeriod)
 {
     const std::string driver = newDriver("Away");
     EXPECT_EQ(send("POST", driver + "/pto", { { "dateFrom", "2025-03-10" } }).status, 400);
-    EXPECT_EQ(send("POST", driver + "/pto", { { "dateFrom", "2025-03-10" }, { "dateTo", "2025-03-09" } }).status, 400);
+    EXPECT_EQ(
+        send("POST", driver + "/pto", { { "dateFrom", "2025-03-10" }, { "dateTo", "2025-03-09" } }).status,
+        400);
     EXPECT_EQ(send("POST", driver + "/pto",
-                  { { "dateFrom", "2025-03-10" }, { "dateTo", "2025-03-12" }, { "comments", std::string(256, 'x') } })
+                  { { "dateFrom", "2025-03-10" }, { "dateTo", "2025-03-12" },
+                      { "comments", std::string(256, 'x') } })
                   .status,
         400);
     EXPECT_TRUE(get(driver + "/pto/list", { { "fields", "id" } }).json["items"].empty());
-    const Reply pto = send("POST", driver + "/pto", { { "dateFrom", "2025-03-10" }, { "dateTo", "2025-03-12" } });
+    const Reply pto
+        = send("POST", driver + "/pto", { { "dateFrom", "2025-03-10" }, { "dateTo", "2025-03-12" } });
     ASSERT_EQ(pto.status, 201) << pto.body;
     EXPECT_EQ(pto.json["userName"], "Adam Admin");
     EXPECT_EQ(pto.json["userType"], "Administrator");
@@ -262,15 +283,24 @@ TEST_F(Charges, TimeOffNeedsAnOrderedPeriod)
 
 TEST_F(Charges, GroupChargesOnePerDriverAndReadByTheirOwnId)
 {
-    const Reply owners = get("drivers/list", { { "fields", "id" },
-        { "search", nlohmann::json { { "type", { { "$eq", "Owner" } } }, { "active", { { "$eq", true } } } }.dump() } });
+    const Reply owners = get("drivers/list",
+        { { "fields", "id" },
+            { "search",
+                nlohmann::json { { "type", { { "$eq", "Owner" } } }, { "active", { { "$eq", true } } } }
+                    .dump() } });
     const std::size_t expected = owners.json["items"].size();
     ASSERT_GT(expected, 0u);
-    EXPECT_EQ(send("POST", "driver-recurring-charges/bulk", { { "selection", 1 }, { "dateFrom", "2025-01-01" } }).status, 400);
-    EXPECT_EQ(send("POST", "driver-recurring-charges/bulk", { { "selection", 4 }, { "subtype", 4 }, { "dateFrom", "2025-01-01" } }).status, 400);
+    EXPECT_EQ(
+        send("POST", "driver-recurring-charges/bulk", { { "selection", 1 }, { "dateFrom", "2025-01-01" } })
+            .status,
+        400);
+    EXPECT_EQ(send("POST", "driver-recurring-charges/bulk",
+                  { { "selection", 4 }, { "subtype", 4 }, { "dateFrom", "2025-01-01" } })
+                  .status,
+        400);
     const Reply bulk = send("POST", "driver-recurring-charges/bulk",
-        { { "selection", 4 }, { "type", 1 }, { "recurring", 1 }, { "deductionDay", 1 }, { "dateFrom", "2025-01-01" },
-            { "rate", 15 }, { "description", "Insurance" } });
+        { { "selection", 4 }, { "type", 1 }, { "recurring", 1 }, { "deductionDay", 1 },
+            { "dateFrom", "2025-01-01" }, { "rate", 15 }, { "description", "Insurance" } });
     ASSERT_EQ(bulk.status, 201) << bulk.body;
     EXPECT_EQ(bulk.json["count"], expected);
     EXPECT_FALSE(bulk.json.contains("id"));
@@ -280,7 +310,8 @@ TEST_F(Charges, GroupChargesOnePerDriverAndReadByTheirOwnId)
     ASSERT_EQ(mine.json["items"].size(), 1u) << mine.body;
     const std::int64_t id = mine.json["items"][0]["id"].get<std::int64_t>();
     const Reply one = get("driver-recurring-charges/" + std::to_string(id),
-        { { "relations", R"({"driver":true,"account":true})" }, { "mergeRelations", "true" }, { "extraData", "true" } });
+        { { "relations", R"({"driver":true,"account":true})" }, { "mergeRelations", "true" },
+            { "extraData", "true" } });
     ASSERT_EQ(one.status, 200) << one.body;
     EXPECT_EQ(one.json["driverId"], owners.json["items"][0]["id"]);
     EXPECT_EQ(one.json["deductionDay"], "Monday");

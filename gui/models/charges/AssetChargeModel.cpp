@@ -104,8 +104,8 @@ void AssetChargeModel::loadExisting()
         }
         QTimer::singleShot(0, this, [this, number, result] { applyLoad(result, number); });
     });
-    request->get(QStringLiteral("%1/%2/charges/%3")
-                     .arg(QLatin1String(m_kind.collection), assetKey(), itemId()));
+    request->get(
+        QStringLiteral("%1/%2/charges/%3").arg(QLatin1String(m_kind.collection), assetKey(), itemId()));
 }
 
 void AssetChargeModel::applyLoad(const HttpResult &result, int number)
@@ -146,7 +146,8 @@ void AssetChargeModel::saveModel()
     HttpRequest *request = newRequest();
     connect(request, &HttpRequest::finished, this,
         [this, wasNew](const HttpResult &result) { finishSave(result, wasNew); });
-    const QString collection = QStringLiteral("%1/%2/charges").arg(QLatin1String(m_kind.collection), assetKey());
+    const QString collection
+        = QStringLiteral("%1/%2/charges").arg(QLatin1String(m_kind.collection), assetKey());
     if (wasNew)
         request->post(collection, params);
     else

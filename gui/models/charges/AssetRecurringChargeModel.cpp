@@ -144,7 +144,8 @@ void AssetRecurringChargeModel::applyLoad(const HttpResult &result, int number)
         m_startDate = row.value(QStringLiteral("dateFrom")).toDate();
         m_endDate = row.value(QStringLiteral("dateTo")).toDate();
         m_rate = row.value(QStringLiteral("rate")).toDouble();
-        m_chargeDay = enumValue<WeekDayComboBoxListModel::WeekDay>(row.value(QStringLiteral("recurringChargeDay")));
+        m_chargeDay
+            = enumValue<WeekDayComboBoxListModel::WeekDay>(row.value(QStringLiteral("recurringChargeDay")));
         m_type = enumValue<ChargesTypeComboBoxListModel::Type>(row.value(QStringLiteral("type")));
         m_asset = DB::ForeignKey(keyText(row.value(QLatin1String(m_kind.key))));
         m_accountId = DB::ForeignKey(keyText(row.value(QStringLiteral("accountId"))));
@@ -169,10 +170,12 @@ void AssetRecurringChargeModel::saveModel()
     params.insert(QStringLiteral("dateTo"), m_endDate);
     const bool knownRecurring = m_kind.recurring.valueToKey(int(m_recurring)) != nullptr;
     params.insert(QStringLiteral("recurring"),
-        knownRecurring || m_recurring == 0 ? QVariant(m_recurring) : recordValues.value(QStringLiteral("recurring")));
+        knownRecurring || m_recurring == 0 ? QVariant(m_recurring)
+                                           : recordValues.value(QStringLiteral("recurring")));
     const bool weekDays = m_recurring == uint(weekly) || m_recurring == uint(biweekly);
     params.insert(QStringLiteral("recurringChargeDay"),
-        weekDays ? enumParam<WeekDayComboBoxListModel::WeekDay>(m_chargeDay, "recurringChargeDay") : QVariant(0u));
+        weekDays ? enumParam<WeekDayComboBoxListModel::WeekDay>(m_chargeDay, "recurringChargeDay")
+                 : QVariant(0u));
     params.insert(QStringLiteral("description"), m_description);
     params.insert(QStringLiteral("type"), enumParam<ChargesTypeComboBoxListModel::Type>(m_type, "type"));
     params.insert(QStringLiteral("vendorId"), m_vendorId);

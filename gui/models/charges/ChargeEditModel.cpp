@@ -70,6 +70,7 @@ void ChargeEditModel::refuseSave(const QString &text)
 
 QString ChargeEditModel::configuredCompany()
 {
-    return DB::ForeignKey(ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::CompanyID))
+    return DB::ForeignKey(
+        ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::CompanyID))
         .toString();
 }

@@ -28,9 +28,9 @@ DriverChargeModel::DriverChargeModel(QObject *parent)
 
 bool DriverChargeModel::hasEditRights() const
 {
-    static constexpr RightsChecker::Right rights[] = { RightsChecker::DriverChargesEdit,
-        RightsChecker::ClaimEdit, RightsChecker::OrderEdit, RightsChecker::MaintenanceEdit,
-        RightsChecker::Settlements };
+    static constexpr RightsChecker::Right rights[]
+        = { RightsChecker::DriverChargesEdit, RightsChecker::ClaimEdit, RightsChecker::OrderEdit,
+              RightsChecker::MaintenanceEdit, RightsChecker::Settlements };
     if (m_page < Driver || m_page > Settlement)
         return false;
     return RightsChecker::getInstance()->hasRight(rights[m_page - Driver]);

@@ -124,7 +124,8 @@ void DriverChargeModel::applyRecord(const QVariantMap &row)
     const uint subtype = enumValue<DriverRecurringChargeModel::Subtype>(v("subtype"));
     if (m_subtypesModel->findData(subtype) < 0)
         m_subtypesModel->addItem(
-            DriverRecurringChargeModel::getSubtypeName(DriverRecurringChargeModel::Subtype(subtype)), subtype);
+            DriverRecurringChargeModel::getSubtypeName(DriverRecurringChargeModel::Subtype(subtype)),
+            subtype);
     setSubtype(subtype);
 }
 
@@ -162,7 +163,8 @@ void DriverChargeModel::saveModel()
         QStringLiteral("subtype"), enumParam<DriverRecurringChargeModel::Subtype>(m_subtype, "subtype"));
     params.insert(QStringLiteral("chargesCodeId"), m_chargesCodeId);
     params.insert(QStringLiteral("driverId"), m_driverId);
-    params.insert(QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
+    params.insert(
+        QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
     const bool wasNew = isNew();
     if (wasNew) {
         params.insert(QStringLiteral("claimId"), m_claimId);

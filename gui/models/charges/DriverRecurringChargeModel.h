@@ -33,8 +33,8 @@ class DriverRecurringChargeModel : public ChargeEditModel
     Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY dataChanged)
     Q_PROPERTY(QString chargesCodeId READ chargesCodeId WRITE setChargesCodeId NOTIFY chargesCodeIdChanged)
     Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY dataChanged)
-    Q_PROPERTY(QDate collectDataFrom READ collectDataFrom WRITE setCollectDataFrom NOTIFY
-            collectDataFromChanged)
+    Q_PROPERTY(
+        QDate collectDataFrom READ collectDataFrom WRITE setCollectDataFrom NOTIFY collectDataFromChanged)
     Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY dataChanged)
     Q_PROPERTY(qint64 countLimit READ countLimit WRITE setCountLimit NOTIFY dataChanged)
     Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY dataChanged)

@@ -30,7 +30,8 @@ void DriverRecurringChargeModel::loadNew()
     const HttpFilterFormatter *filters = HttpFilterFormatter::instance();
     const QString driver = driverId();
     const QString search = filters->formatCondition(HttpFilterFormatter::Or,
-        QStringList { filters->formatColumnFilter(QStringLiteral("driverId"), HttpFilterFormatter::Equal, driver),
+        QStringList {
+            filters->formatColumnFilter(QStringLiteral("driverId"), HttpFilterFormatter::Equal, driver),
             filters->formatColumnFilter(QStringLiteral("coDriverId"), HttpFilterFormatter::Equal, driver) });
     QUrlQuery query;
     HttpListRequest::bindFields(query, { QStringLiteral("id"), QStringLiteral("trailerId") });

@@ -4,5 +4,7 @@
 
 TrailerRecurringChargeModel::TrailerRecurringChargeModel(QObject *parent)
     : AssetRecurringChargeModel(QStringLiteral("qrc:/qml/pages/edit/TrailerRecurringChargePage.qml"),
-        { "trailers", "trailerId", RightsChecker::TrailerChargesEdit, true, QMetaEnum::fromType<Recurring>() }, parent)
+        { "trailers", "trailerId", RightsChecker::TrailerChargesEdit, true,
+            QMetaEnum::fromType<Recurring>() },
+        parent)
 { }

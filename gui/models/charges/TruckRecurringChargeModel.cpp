@@ -4,5 +4,6 @@
 
 TruckRecurringChargeModel::TruckRecurringChargeModel(QObject *parent)
     : AssetRecurringChargeModel(QStringLiteral("qrc:/qml/pages/edit/TruckRecurringChargePage.qml"),
-        { "trucks", "truckId", RightsChecker::TruckChargesEdit, false, QMetaEnum::fromType<Recurring>() }, parent)
+        { "trucks", "truckId", RightsChecker::TruckChargesEdit, false, QMetaEnum::fromType<Recurring>() },
+        parent)
 { }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "models/charges/DriverRecurringChargeModel.h"
 #include "models/charges/DriverChargeModel.h"
-#include "models/charges/TruckRecurringChargeModel.h"
+#include "models/charges/DriverRecurringChargeModel.h"
 #include "models/charges/TrailerRecurringChargeModel.h"
+#include "models/charges/TruckRecurringChargeModel.h"
 
 #include <QQmlEngine>
 
-// DriverRecurringCharge: the subtypes and driver selections of recurring charges (DriverRecurringCharge.Escrow, ...).
+// DriverRecurringCharge: the subtypes and driver selections of recurring charges
+// (DriverRecurringCharge.Escrow, ...).
 struct DriverRecurringChargeModelEnumsForeign
 {
     Q_GADGET
@@ -34,7 +35,8 @@ struct TruckRecurringChargeModelEnumsForeign
     QML_UNCREATABLE("Error: only enums")
 };
 
-// TrailerRecurringCharge: how often a trailer's recurring charge repeats (TrailerRecurringCharge.Quarterly, ...).
+// TrailerRecurringCharge: how often a trailer's recurring charge repeats (TrailerRecurringCharge.Quarterly,
+// ...).
 struct TrailerRecurringChargeModelEnumsForeign
 {
     Q_GADGET

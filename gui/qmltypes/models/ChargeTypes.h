@@ -1,12 +1,12 @@
 #pragma once
 
-#include "models/charges/DriverPtoModel.h"
 #include "models/charges/DriverChargeModel.h"
+#include "models/charges/DriverPtoModel.h"
 #include "models/charges/DriverRecurringChargeModel.h"
-#include "models/charges/TruckChargeModel.h"
 #include "models/charges/TrailerChargeModel.h"
-#include "models/charges/TruckRecurringChargeModel.h"
 #include "models/charges/TrailerRecurringChargeModel.h"
+#include "models/charges/TruckChargeModel.h"
+#include "models/charges/TruckRecurringChargeModel.h"
 
 #include <QQmlEngine>
 

@@ -28,8 +28,8 @@ std::optional<year_month_day> dateOf(const std::string &text)
 std::string textOf(const year_month_day &date)
 {
     char out[16];
-    std::snprintf(out, sizeof out, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()),
-        unsigned(date.day()));
+    std::snprintf(
+        out, sizeof out, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
     return out;
 }
 
@@ -70,8 +70,8 @@ bool flag(const nlohmann::json &record, const char *name, bool absent)
 
 int weekDayNumber(const std::string &name)
 {
-    static const char *const names[] = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-        "Sunday" };
+    static const char *const names[]
+        = { "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday" };
     for (int i = 0; i < 7; ++i)
         if (name == names[i])
             return i + 1;
@@ -126,16 +126,17 @@ std::vector<std::string> ChargeBooking::dueDates(const std::string &recurring, i
     return dates;
 }
 
-double ChargeBooking::quantity(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
-    const nlohmann::json &recurring, const std::string &after, const std::string &upTo)
+double ChargeBooking::quantity(const std::string &tenantId, const std::string &ownerKind,
+    std::int64_t ownerId, const nlohmann::json &recurring, const std::string &after, const std::string &upTo)
 {
     Database &db = m_store.database();
     const std::string subtype = text(recurring, "subtype");
     if (subtype == "EquipmentLeasingMiles" && ownerKind == "drivers") {
         // The miles of the driver's orders delivered in the period.
-        auto statement = db.prepare("SELECT COALESCE(SUM(\"miles\"), 0) FROM \""
-            + m_store.kinds().get("orders").table()
-            + "\" WHERE tenant_id = ?1 AND \"driverId\" = ?2 AND \"deliveryDate\" > ?3 AND \"deliveryDate\" <= ?4");
+        auto statement
+            = db.prepare("SELECT COALESCE(SUM(\"miles\"), 0) FROM \"" + m_store.kinds().get("orders").table()
+                + "\" WHERE tenant_id = ?1 AND \"driverId\" = ?2 AND \"deliveryDate\" > ?3 AND "
+                  "\"deliveryDate\" <= ?4");
         statement.bindAll(tenantId, ownerId, after, upTo);
         return statement.step() ? double(statement.integer(0)) : 0.0;
     }
@@ -159,8 +160,9 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
     const RecordKind *kind = m_store.kinds().findOwned(m_store.kinds().get(owner), readings);
     if (!kind || !asset)
         return 0;
-    const std::string sql = "SELECT \"" + value + "\" FROM \"" + kind->table() + "\" WHERE tenant_id = ?1 AND \""
-        + KindRegistry::ownerKindField + "\" = ?2 AND \"" + KindRegistry::ownerIdField
+    const std::string sql = "SELECT \"" + value + "\" FROM \"" + kind->table()
+        + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField + "\" = ?2 AND \""
+        + KindRegistry::ownerIdField
         + "\" = ?3 AND substr(\"date\", 1, 10) <= ?4 ORDER BY \"date\" DESC, id DESC LIMIT 1";
     const auto lastUpTo = [&](const std::string &date) -> std::optional<std::int64_t> {
         auto statement = db.prepare(sql);
@@ -176,8 +178,8 @@ double ChargeBooking::quantity(const std::string &tenantId, const std::string &o
     return double(std::max<std::int64_t>(0, *endReading - *startReading));
 }
 
-int ChargeBooking::bookDue(
-    const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId, const ListContext &context)
+int ChargeBooking::bookDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
+    const ListContext &context)
 {
     const RecordKind &ownerRecord = m_store.kinds().get(ownerKind);
     const RecordKind *recurringKind = m_store.kinds().findOwned(ownerRecord, "recurring-charges");
@@ -190,9 +192,9 @@ int ChargeBooking::bookDue(
         // What a booking reads of the charges an owner holds, in one index.
         auto guard = db.lock();
         std::call_once(m_indexed, [&] {
-            db.exec("CREATE INDEX IF NOT EXISTS \"" + chargesKind->table() + "_booked\" ON \"" + chargesKind->table()
-                + "\" (tenant_id, \"" + KindRegistry::ownerKindField + "\", \"" + KindRegistry::ownerIdField
-                + "\", \"recurringChargeId\", \"date\", \"rate\")");
+            db.exec("CREATE INDEX IF NOT EXISTS \"" + chargesKind->table() + "_booked\" ON \""
+                + chargesKind->table() + "\" (tenant_id, \"" + KindRegistry::ownerKindField + "\", \""
+                + KindRegistry::ownerIdField + "\", \"recurringChargeId\", \"date\", \"rate\")");
         });
     }
     int created = 0;
@@ -208,7 +210,8 @@ int ChargeBooking::bookDue(
         };
         std::map<std::int64_t, Booked> booked;
         {
-            auto statement = db.prepare("SELECT \"recurringChargeId\", COUNT(*), COALESCE(SUM(\"rate\"), 0), MAX(\"date\") FROM \""
+            auto statement = db.prepare(
+                "SELECT \"recurringChargeId\", COUNT(*), COALESCE(SUM(\"rate\"), 0), MAX(\"date\") FROM \""
                 + chargesKind->table() + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField
                 + "\" = ?2 AND \"" + KindRegistry::ownerIdField
                 + "\" = ?3 AND \"recurringChargeId\" IS NOT NULL GROUP BY \"recurringChargeId\"");
@@ -231,10 +234,11 @@ int ChargeBooking::bookDue(
         std::vector<nlohmann::json> charges;
         {
             static const std::pair<const char *, FieldType> columns[] = { { "active", FieldType::Bool },
-                { "dateFrom", FieldType::Date }, { "dateTo", FieldType::Date }, { "recurring", FieldType::Text },
-                { "deductionDay", FieldType::Text }, { "recurringChargeDay", FieldType::Text },
-                { "countLimit", FieldType::Integer }, { "rateLimit", FieldType::Number },
-                { "subtype", FieldType::Text }, { "pauseDuringPto", FieldType::Bool }, { "rate", FieldType::Number },
+                { "dateFrom", FieldType::Date }, { "dateTo", FieldType::Date },
+                { "recurring", FieldType::Text }, { "deductionDay", FieldType::Text },
+                { "recurringChargeDay", FieldType::Text }, { "countLimit", FieldType::Integer },
+                { "rateLimit", FieldType::Number }, { "subtype", FieldType::Text },
+                { "pauseDuringPto", FieldType::Bool }, { "rate", FieldType::Number },
                 { "fixedCharge", FieldType::Number }, { "ratePerMile", FieldType::Number },
                 { "collectDataFrom", FieldType::Date }, { "type", FieldType::Text },
                 { "description", FieldType::Text }, { "accountId", FieldType::Integer },
@@ -244,8 +248,9 @@ int ChargeBooking::bookDue(
             std::string sql = "SELECT id";
             for (const auto &[name, type] : columns)
                 sql += std::string(", \"") + name + "\"";
-            sql += " FROM \"" + recurringKind->table() + "\" WHERE tenant_id = ?1 AND \"" + KindRegistry::ownerKindField
-                + "\" = ?2 AND \"" + KindRegistry::ownerIdField + "\" = ?3 ORDER BY id";
+            sql += " FROM \"" + recurringKind->table() + "\" WHERE tenant_id = ?1 AND \""
+                + KindRegistry::ownerKindField + "\" = ?2 AND \"" + KindRegistry::ownerIdField
+                + "\" = ?3 ORDER BY id";
             auto statement = db.prepare(sql);
             statement.bindAll(tenantId, ownerKind, ownerId);
             while (statement.step()) {
@@ -283,9 +288,10 @@ int ChargeBooking::bookDue(
             const std::string dateTo = text(r, "dateTo");
             if (!dateTo.empty() && dateTo < until)
                 until = dateTo;
-            const std::string dayName = ownerKind == "drivers" ? text(r, "deductionDay") : text(r, "recurringChargeDay");
-            const std::vector<std::string> dates
-                = dueDates(text(r, "recurring"), weekDayNumber(dayName), text(r, "dateFrom"), until, booked[recurringId].last);
+            const std::string dayName
+                = ownerKind == "drivers" ? text(r, "deductionDay") : text(r, "recurringChargeDay");
+            const std::vector<std::string> dates = dueDates(text(r, "recurring"), weekDayNumber(dayName),
+                text(r, "dateFrom"), until, booked[recurringId].last);
             Booked &b = booked[recurringId];
             const std::int64_t countLimit = id(r, "countLimit");
             const double rateLimit = number(r, "rateLimit");

@@ -35,8 +35,8 @@ public:
     static std::vector<std::string> dueDates(
         const std::string &recurring, int weekDay, const std::string &from, const std::string &until);
     // The same, only those after `after` (none: all).
-    static std::vector<std::string> dueDates(const std::string &recurring, int weekDay, const std::string &from,
-        const std::string &until, const std::string &after);
+    static std::vector<std::string> dueDates(const std::string &recurring, int weekDay,
+        const std::string &from, const std::string &until, const std::string &after);
 
 private:
     double quantity(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,

@@ -118,10 +118,12 @@ bool ChargeRoutes::holds(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     return member
-        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right));
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right));
 }
 
-void ChargeRoutes::require(const Session &session, std::initializer_list<int> anyOf, const std::string &what) const
+void ChargeRoutes::require(
+    const Session &session, std::initializer_list<int> anyOf, const std::string &what) const
 {
     for (int right : anyOf)
         if (holds(session, right))
@@ -153,7 +155,8 @@ RecordRoutes::Extension ChargeRoutes::extension(RecordRoutes &records)
     };
 }
 
-void ChargeRoutes::store(const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res)
+void ChargeRoutes::store(
+    const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res)
 {
     body.erase("id");
     const auto context = m_companies.of(target.scope.tenantId).list();
@@ -169,12 +172,11 @@ void ChargeRoutes::store(const RecordTarget &target, std::int64_t id, nlohmann::
 
 // Drivers' charges ------------------------------------------------------------------------------
 
-void ChargeRoutes::checkDriverChargeWrite(
-    const Session &session, const RecordTarget &target, const nlohmann::json *stored, const nlohmann::json &body)
+void ChargeRoutes::checkDriverChargeWrite(const Session &session, const RecordTarget &target,
+    const nlohmann::json *stored, const nlohmann::json &body)
 {
-    const auto linked = [&](const char *key) {
-        return member(body, key) != 0 || (stored && member(*stored, key) != 0);
-    };
+    const auto linked
+        = [&](const char *key) { return member(body, key) != 0 || (stored && member(*stored, key) != 0); };
     std::vector<int> rights { right::driverChargesEdit, right::settlements };
     if (linked("claimId"))
         rights.push_back(right::claimEdit);
@@ -195,7 +197,8 @@ void ChargeRoutes::checkDriverChargeWrite(
         throw conflict("The charge belongs to a negative settlement.");
     if (const std::int64_t order = member(*stored, "orderId")) {
         const auto context = m_companies.of(target.scope.tenantId).list();
-        const auto record = m_store.read({ &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 }, order, context);
+        const auto record
+            = m_store.read({ &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 }, order, context);
         const std::string status = record ? textMember(*record, "status") : std::string();
         if (status == "Completed")
             throw conflict("The charge's order is completed.");
@@ -211,15 +214,16 @@ void ChargeRoutes::checkDriverChargeWrite(
                 continue;
             const auto was = stored->find(key);
             const nlohmann::json before = was == stored->end() ? nlohmann::json() : *was;
-            if (before != value && !(before.is_number() && value.is_number() && before.get<double>() == value.get<double>()))
+            if (before != value
+                && !(before.is_number() && value.is_number() && before.get<double>() == value.get<double>()))
                 throw conflict("The charge is in a settlement: only its groups"
                     + std::string(listed ? "" : " and its account") + " can change.");
         }
     }
 }
 
-bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &target, const httplib::Request &req,
-    httplib::Response &res, RecordRoutes &records)
+bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &target,
+    const httplib::Request &req, httplib::Response &res, RecordRoutes &records)
 {
     const std::string &method = req.method;
     const auto &rest = target.rest;
@@ -235,14 +239,18 @@ bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &tar
         // which decide how the charge may change.
         const std::string tenant = target.scope.tenantId;
         if (const std::int64_t order = member(charge, "orderId"))
-            if (const auto o = m_store.read({ &m_store.kinds().get("orders"), tenant, {}, 0 }, order, context))
+            if (const auto o
+                = m_store.read({ &m_store.kinds().get("orders"), tenant, {}, 0 }, order, context))
                 charge["order"] = { { "id", order }, { "status", o->value("status", nlohmann::json()) } };
         if (const std::int64_t account = member(charge, "accountId"))
             if (const RecordKind *accounts = m_store.kinds().find("accounts"))
                 if (const auto a = m_store.read({ accounts, tenant, {}, 0 }, account, context))
-                    charge["account"] = { { "id", account }, { "companyId", a->value("companyId", nlohmann::json()) } };
-        if (const auto d = m_store.read({ &m_store.kinds().get("drivers"), tenant, {}, 0 }, target.scope.ownerId, context))
-            charge["driver"] = { { "id", target.scope.ownerId }, { "payToOwnerId", d->value("payToOwnerId", nlohmann::json()) } };
+                    charge["account"]
+                        = { { "id", account }, { "companyId", a->value("companyId", nlohmann::json()) } };
+        if (const auto d
+            = m_store.read({ &m_store.kinds().get("drivers"), tenant, {}, 0 }, target.scope.ownerId, context))
+            charge["driver"] = { { "id", target.scope.ownerId },
+                { "payToOwnerId", d->value("payToOwnerId", nlohmann::json()) } };
         charge["driverId"] = target.scope.ownerId;
         sendJson(res, 200, charge);
         return true;
@@ -289,7 +297,8 @@ void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &targe
     const double part = split->get<double>();
     const double kept = std::round((rate - part) * 100) / 100;
     nlohmann::json copy = *charge;
-    for (const char *key : { "id", "total", "trailerId", KindRegistry::ownerKindField, KindRegistry::ownerIdField })
+    for (const char *key :
+        { "id", "total", "trailerId", KindRegistry::ownerKindField, KindRegistry::ownerIdField })
         copy.erase(key);
     for (auto it = copy.begin(); it != copy.end();)
         it = target.scope.kind->field(it.key()) ? std::next(it) : copy.erase(it);
@@ -346,8 +355,10 @@ bool ChargeRoutes::recurringCharges(
     if (rest.size() == 1 && rest[0] == "create-charges" && method == "POST") {
         require(session, editRights, "book recurring charges");
         const auto context = m_companies.of(target.scope.tenantId).list();
-        if (!m_store.exists({ &m_store.kinds().get(owner), target.scope.tenantId, {}, 0 }, target.scope.ownerId))
-            throw HttpError::notFound("No " + owner + " record " + std::to_string(target.scope.ownerId) + ".");
+        if (!m_store.exists(
+                { &m_store.kinds().get(owner), target.scope.tenantId, {}, 0 }, target.scope.ownerId))
+            throw HttpError::notFound(
+                "No " + owner + " record " + std::to_string(target.scope.ownerId) + ".");
         const int created = m_booking.bookDue(target.scope.tenantId, owner, target.scope.ownerId, context);
         sendJson(res, 200, { { "created", created } });
         return true;
@@ -357,8 +368,7 @@ bool ChargeRoutes::recurringCharges(
         if (owner == "drivers")
             require(session, { right::recurringDelete }, "delete recurring charges");
         else
-            require(session,
-                { owner == "trucks" ? right::truckChargesDelete : right::trailerChargesDelete },
+            require(session, { owner == "trucks" ? right::truckChargesDelete : right::trailerChargesDelete },
                 "delete recurring charges");
         return false;
     }
@@ -383,7 +393,8 @@ bool ChargeRoutes::recurringCharges(
         chargeenum::normalise(body, "recurring", Field::AssetRecurring);
         chargeenum::normalise(body, "recurringChargeDay", Field::WeekDay);
         const bool truck = owner == "trucks";
-        checkOwnAsset(body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
+        checkOwnAsset(
+            body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
         if (truck)
             body["truckId"] = target.scope.ownerId;
     }
@@ -434,7 +445,8 @@ bool ChargeRoutes::driverRecurringCharges(const Session &session, const RecordTa
     if (const std::int64_t account = member(charge, "accountId"))
         if (const RecordKind *accounts = m_store.kinds().find("accounts"))
             if (const auto a = m_store.read({ accounts, target.scope.tenantId, {}, 0 }, account, context))
-                charge["account"] = { { "id", account }, { "companyId", a->value("companyId", nlohmann::json()) } };
+                charge["account"]
+                    = { { "id", account }, { "companyId", a->value("companyId", nlohmann::json()) } };
     sendJson(res, 200, charge);
     return true;
 }
@@ -453,7 +465,8 @@ void ChargeRoutes::bulkRecurring(const Session &session, const httplib::Request 
     // Odometer and reefer charges count one driver's equipment.
     const std::string subtype = textMember(body, "subtype");
     if (subtype == "EquipmentLeasingOdometer" || subtype == "Reefer")
-        throw HttpError::badRequest("A charge of a group of drivers cannot count a truck's or trailer's readings.");
+        throw HttpError::badRequest(
+            "A charge of a group of drivers cannot count a truck's or trailer's readings.");
     for (const char *key : { "selection", "driverId", "truckId", "trailerId", "id" })
         body.erase(key);
     const RecordKind &drivers = m_store.kinds().get("drivers");

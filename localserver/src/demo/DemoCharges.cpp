@@ -35,13 +35,13 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         const auto today = datetime::parseDateTime(values.today, 0);
         return datetime::civilFromDays(*today / 86400000 + days);
     };
-    const std::int64_t maria = firstId(store, "drivers", "\"lastName\" = 'Lopez'");
+    const std::int64_t samuel = firstId(store, "drivers", "\"lastName\" = 'Reed'");
     const std::int64_t tom = firstId(store, "drivers", "\"lastName\" = 'Becker'");
     const std::int64_t james = firstId(store, "drivers", "\"lastName\" = 'O''Connor'");
     const std::int64_t aisha = firstId(store, "drivers", "\"firstName\" = 'Aisha'");
     const std::int64_t truck = firstId(store, "trucks", "\"unitNumber\" = '101'");
     const std::int64_t trailer = firstId(store, "trailers", "\"unitNumber\" = '5301'");
-    if (!maria || !tom || !james || !aisha || !truck || !trailer)
+    if (!samuel || !tom || !james || !aisha || !truck || !trailer)
         return false;
     const RecordKind &drivers = store.kinds().get("drivers");
     const auto owned = [&](const RecordKind &owner, const char *path, std::int64_t id) {
@@ -58,57 +58,56 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
     };
 
     store.transaction([&] {
-        // Maria: a weekly insurance deduction that pauses while she is off next week.
-        store.create(owned(drivers, "pto", maria),
+        // Samuel: a weekly insurance deduction that pauses while he is off next week.
+        store.create(owned(drivers, "pto", samuel),
             { { "dateFrom", day(7) }, { "dateTo", day(11) }, { "userName", "Cora Coordinator" },
                 { "userType", "Dispatcher" }, { "comments", "Vacation" } },
             context);
-        recurring(drivers, maria,
-            { { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" }, { "deductionDay", "Friday" },
-                { "dateFrom", day(-42) }, { "rate", 35 }, { "pauseDuringPto", true },
-                { "description", "Occupational insurance" } });
+        recurring(drivers, samuel,
+            { { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
+                { "deductionDay", "Friday" }, { "dateFrom", day(-42) }, { "rate", 35 },
+                { "pauseDuringPto", true }, { "description", "Occupational insurance" } });
         // Tom: his truck leased per mile of his orders.
         recurring(drivers, tom,
             { { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" }, { "recurring", "Weekly" },
                 { "deductionDay", "Monday" }, { "dateFrom", day(-28) }, { "collectDataFrom", day(-35) },
                 { "fixedCharge", 150 }, { "ratePerMile", 0.12 }, { "description", "Truck lease per mile" } });
-        // James: an escrow built up to 500, and an advance.
-        recurring(drivers, james,
-            { { "type", "Deduction" }, { "subtype", "Escrow" }, { "recurring", "Biweekly" }, { "deductionDay", "Friday" },
-                { "dateFrom", day(-84) }, { "rate", 100 }, { "rateLimit", 500 }, { "showBalanceInSettlement", true },
-                { "description", "Escrow deposit" } });
-        charge(james, { { "type", "Earnings" }, { "subtype", "Advance" }, { "date", day(-10) }, { "rate", 250 },
-                          { "description", "Advance on the road" } });
-        // Aisha: a charge her owner-operator company pays.
-        charge(aisha, { { "type", "Deduction" }, { "subtype", "None" }, { "date", day(-5) }, { "rate", 120 },
-                          { "ownerCharge", true }, { "description", "Trailer wash (owner)" } });
-        // Maria: a charge paid in a stored settlement, an order's extra pay and a claim's deduction.
+        // Aisha: a charge her owner-operator company pays, one paid in her
+        // first settlement and one of an order's extra pay.
+        charge(aisha,
+            { { "type", "Deduction" }, { "subtype", "None" }, { "date", day(-5) }, { "rate", 120 },
+                { "ownerCharge", true }, { "description", "Trailer wash (owner)" } });
         const std::int64_t settlement
-            = firstId(store, "settlements", "\"driverId\" = '" + std::to_string(maria) + "'");
-        charge(maria, { { "type", "Deduction" }, { "date", day(-16) }, { "rate", 45 }, { "settlementID", idOrNull(settlement) },
-                          { "description", "Permit fee" } });
-        const std::int64_t order = firstId(store, "orders", "\"driverId\" = " + std::to_string(maria));
-        charge(maria, { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", idOrNull(order) },
-                          { "description", "Extra stop" } });
-        const std::int64_t claim = firstId(store, "claims", "\"driverId\" = " + std::to_string(maria));
-        charge(maria, { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", idOrNull(claim) },
-                          { "description", "Cargo claim share" } });
+            = firstId(store, "settlements", "\"driverId\" = '" + std::to_string(aisha) + "'");
+        charge(aisha,
+            { { "type", "Deduction" }, { "date", "2026-02-05" }, { "rate", 45 },
+                { "settlementID", idOrNull(settlement) }, { "description", "Permit fee" } });
+        const std::int64_t order = firstId(store, "orders", "1 = 1");
+        charge(aisha,
+            { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", idOrNull(order) },
+                { "description", "Extra stop" } });
+        // James: his share of a claim.
+        const std::int64_t claim = firstId(store, "claims", "\"driverId\" = " + std::to_string(james));
+        charge(james,
+            { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", idOrNull(claim) },
+                { "description", "Cargo claim share" } });
         // Truck 101: a monthly lease and a quarterly permit; trailer 5301 its reefer.
         const RecordKind &trucks = store.kinds().get("trucks");
         recurring(trucks, truck,
             { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-95) }, { "rate", 1850 },
                 { "truckId", truck }, { "description", "Tractor lease" } });
         recurring(trucks, truck,
-            { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-200) }, { "rate", 320 },
-                { "truckId", truck }, { "description", "IRP permit" } });
+            { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-200) },
+                { "rate", 320 }, { "truckId", truck }, { "description", "IRP permit" } });
         recurring(store.kinds().get("trailers"), trailer,
-            { { "type", "Deduction" }, { "subtype", "Reefer" }, { "recurring", "Monthly" }, { "dateFrom", day(-60) },
-                { "fixedCharge", 90 }, { "ratePerMile", 1.5 }, { "description", "Reefer unit" } });
+            { { "type", "Deduction" }, { "subtype", "Reefer" }, { "recurring", "Monthly" },
+                { "dateFrom", day(-60) }, { "fixedCharge", 90 }, { "ratePerMile", 1.5 },
+                { "description", "Reefer unit" } });
     });
     // What has come due so far is booked.
     ChargeBooking booking(store);
     for (const auto &[kind, id] : std::vector<std::pair<std::string, std::int64_t>> {
-             { "drivers", maria }, { "drivers", tom }, { "drivers", james }, { "trucks", truck }, { "trailers", trailer } })
+             { "drivers", samuel }, { "drivers", tom }, { "trucks", truck }, { "trailers", trailer } })
         booking.bookDue(tenant, kind, id, context);
     return true;
 }

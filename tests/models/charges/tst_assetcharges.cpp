@@ -39,7 +39,8 @@ private Q_SLOTS:
         }
         QCOMPARE(TruckRecurringChargeModel::getRecurringName(TruckRecurringChargeModel::Quarterly),
             QStringLiteral("Quarterly"));
-        QCOMPARE(TrailerRecurringChargeModel::getRecurringName(TrailerRecurringChargeModel::Recurring(0)), QString());
+        QCOMPARE(TrailerRecurringChargeModel::getRecurringName(TrailerRecurringChargeModel::Recurring(0)),
+            QString());
     }
 
     void recurringDayByFrequency_data()
@@ -80,7 +81,8 @@ private Q_SLOTS:
         QVERIFY(save(*charge, &ok));
         QVERIFY2(ok, qPrintable(charge->errorText()));
         const QString asset = onTruck ? truck : trailer;
-        const QString path = QStringLiteral("%1/%2/recurring-charges").arg(onTruck ? "trucks" : "trailers", asset);
+        const QString path
+            = QStringLiteral("%1/%2/recurring-charges").arg(onTruck ? "trucks" : "trailers", asset);
         const QVariantMap request = lastRequest(path);
         QCOMPARE(request.value("method").toString(), QStringLiteral("POST"));
         const QVariantMap body = request.value("body").toMap();
@@ -114,15 +116,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, onTruck);
         const QString asset = onTruck ? truck : trailer;
-        std::unique_ptr<AssetChargeModel> charge(onTruck ? static_cast<AssetChargeModel *>(new TruckChargeModel)
-                                                         : new TrailerChargeModel);
+        std::unique_ptr<AssetChargeModel> charge(
+            onTruck ? static_cast<AssetChargeModel *>(new TruckChargeModel) : new TrailerChargeModel);
         charge->setProperty(onTruck ? "truckId" : "trailerId", asset);
         QVERIFY(load(*charge, "0"));
         QCOMPARE(server().requestLog().size(), 0); // a new charge needs no request
         QCOMPARE(charge->type(), 1u);
         QCOMPARE(charge->date(), QDate());
         QCOMPARE(charge->invoicingCompany(),
-            DB::ForeignKey(ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::CompanyID))
+            DB::ForeignKey(
+                ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::CompanyID))
                 .toString());
         charge->setDate(QDate(2025, 5, 2));
         charge->setRate(80.5);
@@ -152,8 +155,9 @@ private Q_SLOTS:
         const QString path = QStringLiteral("trucks/%1/recurring-charges/77").arg(truck);
         server().armFault(path, 200, 1,
             { { "method", "GET" },
-                { "body", QVariantMap { { "id", 77 }, { "truckId", truck.toInt() }, { "type", "Penalty" }, { "recurring", "Yearly" },
-                              { "recurringChargeDay", "Someday" }, { "rate", 9 } } } });
+                { "body",
+                    QVariantMap { { "id", 77 }, { "truckId", truck.toInt() }, { "type", "Penalty" },
+                        { "recurring", "Yearly" }, { "recurringChargeDay", "Someday" }, { "rate", 9 } } } });
         QSignalSpy recurringChanged(&charge, &AssetRecurringChargeModel::recurringChanged);
         QVERIFY(load(charge, "77"));
         QCOMPARE(charge.type(), uint(-1));
@@ -180,17 +184,22 @@ private Q_SLOTS:
         charge.setTrailerId(trailer);
         const QString path = QStringLiteral("trailers/%1/recurring-charges/").arg(trailer);
         server().armFault(path + "81", 200, 1,
-            { { "delayMs", 600 }, { "body", QVariantMap { { "id", 81 }, { "description", "Old" }, { "recurring", "Weekly" } } } });
+            { { "delayMs", 600 },
+                { "body",
+                    QVariantMap { { "id", 81 }, { "description", "Old" }, { "recurring", "Weekly" } } } });
         server().armFault(path + "82", 200, 1,
-            { { "body", QVariantMap { { "id", 82 }, { "description", "New" }, { "recurring", "Quarterly" } } } });
+            { { "body",
+                QVariantMap { { "id", 82 }, { "description", "New" }, { "recurring", "Quarterly" } } } });
         charge.load("81");
-        QVERIFY(QTest::qWaitFor([this] { return server().requestLog("trailers/*/recurring-charges/81").size() == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return server().requestLog("trailers/*/recurring-charges/81").size() == 1; }, 10000));
         QVERIFY(load(charge, "82"));
         QCOMPARE(charge.recurring(), uint(TrailerRecurringChargeModel::Quarterly));
         QCOMPARE(charge.description(), QStringLiteral("New"));
         // A request sent later that outlasts the delayed one: by its end the
         // older answer is in, and it changed nothing.
-        server().armFault(path + "99", 200, 1, { { "delayMs", 1500 }, { "body", QVariantMap { { "id", 99 } } } });
+        server().armFault(
+            path + "99", 200, 1, { { "delayMs", 1500 }, { "body", QVariantMap { { "id", 99 } } } });
         HttpRequest probe;
         QSignalSpy probed(&probe, &HttpRequest::finished);
         probe.get(path + "99");

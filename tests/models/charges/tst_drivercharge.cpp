@@ -26,7 +26,10 @@ class TestDriverCharge : public ChargeTestCase
         return out;
     }
 
-    QString chargePath(const QString &id) const { return QStringLiteral("drivers/%1/charges/%2").arg(maria, id); }
+    QString chargePath(const QString &id) const
+    {
+        return QStringLiteral("drivers/%1/charges/%2").arg(maria, id);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -44,7 +47,8 @@ private Q_SLOTS:
         QTest::newRow("no link") << QString() << QString() << QList<uint> { 1, 2, 3 };
         QTest::newRow("claim") << "7" << QString() << QList<uint> { 1 };
         QTest::newRow("maintenance") << QString() << "8" << QList<uint> { 1, 2 };
-        QTest::newRow("zero is no link") << "0" << "0" << QList<uint> { 1, 2, 3 };
+        QTest::newRow("zero is no link") << "0"
+                                         << "0" << QList<uint> { 1, 2, 3 };
     }
     void typesByLink()
     {
@@ -97,13 +101,17 @@ private Q_SLOTS:
         QTest::addColumn<uint>("page");
         QTest::addColumn<QList<R::Right>>("rights");
         QTest::addColumn<bool>("editable");
-        QTest::newRow("no page") << uint(Model::None) << QList<R::Right> { R::DriverChargesEdit, R::Settlements } << false;
-        QTest::newRow("driver tab") << uint(Model::Driver) << QList<R::Right> { R::DriverChargesEdit } << true;
-        QTest::newRow("driver tab without right") << uint(Model::Driver) << QList<R::Right> { R::Settlements } << false;
+        QTest::newRow("no page") << uint(Model::None)
+                                 << QList<R::Right> { R::DriverChargesEdit, R::Settlements } << false;
+        QTest::newRow("driver tab") << uint(Model::Driver) << QList<R::Right> { R::DriverChargesEdit }
+                                    << true;
+        QTest::newRow("driver tab without right")
+            << uint(Model::Driver) << QList<R::Right> { R::Settlements } << false;
         QTest::newRow("settlement") << uint(Model::Settlement) << QList<R::Right> { R::Settlements } << true;
         QTest::newRow("claim") << uint(Model::Claim) << QList<R::Right> { R::ClaimEdit } << true;
         QTest::newRow("order") << uint(Model::Order) << QList<R::Right> { R::MaintenanceEdit } << false;
-        QTest::newRow("maintenance") << uint(Model::Maintenance) << QList<R::Right> { R::MaintenanceEdit } << true;
+        QTest::newRow("maintenance") << uint(Model::Maintenance) << QList<R::Right> { R::MaintenanceEdit }
+                                     << true;
         QTest::newRow("no such page") << 9u << QList<R::Right> { R::DriverChargesEdit } << false;
     }
     void editableByPageAndRight()
@@ -136,19 +144,20 @@ private Q_SLOTS:
             return row;
         };
         QTest::newRow("open") << base << false << false << QList<bool> {} << QList<bool> {};
-        QTest::newRow("negative settlement") << with({ { "negativeSettlementId", 4 }, { "settlementId", 3 } }) << true
-                                             << true << QList<bool> {} << QList<bool> {};
-        QTest::newRow("completed order") << with({ { "order", QVariantMap { { "status", "Completed" } } } }) << true
-                                         << true << QList<bool> {} << QList<bool> {};
-        QTest::newRow("invoiced order") << with({ { "order", QVariantMap { { "status", "Invoiced" } } } }) << false
-                                        << true << QList<bool> {} << QList<bool> {};
-        QTest::newRow("invoiced order, final data right") << with({ { "order", QVariantMap { { "status", 4 } } } })
-                                                          << true << false << QList<bool> {} << QList<bool> {};
+        QTest::newRow("negative settlement") << with({ { "negativeSettlementId", 4 }, { "settlementId", 3 } })
+                                             << true << true << QList<bool> {} << QList<bool> {};
+        QTest::newRow("completed order") << with({ { "order", QVariantMap { { "status", "Completed" } } } })
+                                         << true << true << QList<bool> {} << QList<bool> {};
+        QTest::newRow("invoiced order") << with({ { "order", QVariantMap { { "status", "Invoiced" } } } })
+                                        << false << true << QList<bool> {} << QList<bool> {};
+        QTest::newRow("invoiced order, final data right")
+            << with({ { "order", QVariantMap { { "status", 4 } } } }) << true << false << QList<bool> {}
+            << QList<bool> {};
         QTest::newRow("in a settlement") << with({ { "settlementId", 3 } }) << false << false
                                          << QList<bool> { true } << QList<bool> { false };
         QTest::newRow("in a settlement, listed in QuickBooks")
-            << with({ { "settlementId", 3 }, { "extraData", QVariantMap { { "QBListID", "80000-1" } } } }) << false
-            << false << QList<bool> { true } << QList<bool> {};
+            << with({ { "settlementId", 3 }, { "extraData", QVariantMap { { "QBListID", "80000-1" } } } })
+            << false << false << QList<bool> { true } << QList<bool> {};
     }
     void locksAfterLoad()
     {
@@ -187,7 +196,9 @@ private Q_SLOTS:
         charge.setDriverId(maria);
         server().armFault(chargePath("32"), 200, 1,
             { { "method", "GET" },
-                { "body", QVariantMap { { "id", 32 }, { "driverId", maria.toInt() }, { "type", "Fee" }, { "subtype", "PercentGrossPay" } } } });
+                { "body",
+                    QVariantMap { { "id", 32 }, { "driverId", maria.toInt() }, { "type", "Fee" },
+                        { "subtype", "PercentGrossPay" } } } });
         QVERIFY(load(charge, "32"));
         QCOMPARE(charge.type(), uint(-1));
         QCOMPARE(charge.subtype(), uint(DriverRecurringChargeModel::PercentGrossPay));
@@ -242,7 +253,8 @@ private Q_SLOTS:
         QVERIFY(body.contains("claimId") && body.contains("maintenanceId"));
         QCOMPARE(body.value("driverId").toString(), maria);
         QCOMPARE(body.value("type").toInt(), 3);
-        QVERIFY(body.value("driverGroups").toList().isEmpty() || body.value("driverGroups").canConvert<QVariantList>());
+        QVERIFY(body.value("driverGroups").toList().isEmpty()
+            || body.value("driverGroups").canConvert<QVariantList>());
     }
 
     void oneGroupsFetchForTwoLoads()
@@ -253,7 +265,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&charge] { return charge.driverGroupsModel()->rowCount() > 0; }, 10000));
         QCOMPARE(server().requestLog("drivers/groups").size(), 1);
         // The driver's own groups come checked.
-        QVERIFY(QTest::qWaitFor([&charge] { return !charge.driverGroupsModel()->checkedValues().isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&charge] { return !charge.driverGroupsModel()->checkedValues().isEmpty(); }, 10000));
 
         // A driver set and two loads while the list is on its way: one fetch.
         server().clearRequestLog();

@@ -52,7 +52,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("names");
         const QString miles = "Equipment Leasing (per miles)", odometer = "Equipment Leasing (per odometer)",
                       reefer = "Reefer Deduction", escrow = "Escrow/Security Deposit", advance = "Advance";
-        QTest::newRow("deduction") << 1u << false << QStringList { " ", miles, odometer, reefer, escrow, advance };
+        QTest::newRow("deduction") << 1u << false
+                                   << QStringList { " ", miles, odometer, reefer, escrow, advance };
         QTest::newRow("reimbursement") << 2u << false << QStringList { " ", escrow };
         QTest::newRow("earnings") << 3u << false << QStringList { " ", advance };
         QTest::newRow("no type") << 0u << false << QStringList { " " };
@@ -150,14 +151,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("driverKey");
         QTest::addColumn<bool>("truckKey");
         QTest::addColumn<bool>("trailerKey");
-        QTest::newRow("single driver") << 1u << false << 0u << "POST" << "drivers/%1/recurring-charges" << true << false << false;
-        QTest::newRow("stored") << 1u << true << 0u << "PUT" << "drivers/%1/recurring-charges/%2" << false << false << false;
+        QTest::newRow("single driver") << 1u << false << 0u << "POST"
+                                       << "drivers/%1/recurring-charges" << true << false << false;
+        QTest::newRow("stored") << 1u << true << 0u << "PUT"
+                                << "drivers/%1/recurring-charges/%2" << false << false << false;
         QTest::newRow("odometer leasing") << 1u << false << uint(Model::EquipmentLeasingOdometer) << "POST"
                                           << "drivers/%1/recurring-charges" << true << true << false;
-        QTest::newRow("reefer") << 1u << false << uint(Model::Reefer) << "POST" << "drivers/%1/recurring-charges"
-                                << true << false << true;
-        QTest::newRow("all drivers") << 2u << false << 0u << "POST" << "driver-recurring-charges/bulk" << false << false << false;
-        QTest::newRow("owner-operators") << 4u << false << 0u << "POST" << "driver-recurring-charges/bulk" << false << false << false;
+        QTest::newRow("reefer") << 1u << false << uint(Model::Reefer) << "POST"
+                                << "drivers/%1/recurring-charges" << true << false << true;
+        QTest::newRow("all drivers") << 2u << false << 0u << "POST"
+                                     << "driver-recurring-charges/bulk" << false << false << false;
+        QTest::newRow("owner-operators") << 4u << false << 0u << "POST"
+                                         << "driver-recurring-charges/bulk" << false << false << false;
     }
     void saveRoutes()
     {
@@ -169,7 +174,8 @@ private Q_SLOTS:
         QFETCH(bool, driverKey);
         QFETCH(bool, truckKey);
         QFETCH(bool, trailerKey);
-        const QString driver = QString::number(add("drivers", { { "firstName", "Rene" }, { "lastName", QTest::currentDataTag() } }));
+        const QString driver = QString::number(
+            add("drivers", { { "firstName", "Rene" }, { "lastName", QTest::currentDataTag() } }));
         Model charge;
         charge.setDriverId(driver);
         charge.setDriversSelection(selection);

@@ -43,7 +43,8 @@ void addChargeFields(std::vector<RecordKind> &kinds)
                      field("negativeSettlementId", FieldType::Integer, "Negative settlement"),
                      field("driverGroups", FieldType::Json, "Driver groups"),
                      field("extraData", FieldType::Json, "Extra data"),
-                     text("invoicingCompany", "Invoicing company"), text("expenseAccount", "Expense account") })
+                     text("invoicingCompany", "Invoicing company"),
+                     text("expenseAccount", "Expense account") })
                 addMissing(kind, spec);
             // The settlement that paid a charge, under the name pay runs write.
             if (kind.field("settlementID") && !kind.alias("settlementId"))
