@@ -167,6 +167,23 @@ TEST_F(Charges, ComputedSubtypesCountOdometerAndEngineHours)
     EXPECT_EQ(charges.json["items"][1]["mileage"], 400.0);
     EXPECT_EQ(charges.json["items"][1]["recurringChargeId"], lease.json["id"]);
 
+    // Leasing per mile counts the miles of the driver's orders delivered in each period.
+    const std::string miles = newDriver("Miles");
+    const std::int64_t milesId = std::stoll(miles.substr(8));
+    seed("orders",
+        { { { "orderNumber", "CH-M1" }, { "driverId", milesId }, { "deliveryDate", "2025-01-02" },
+              { "miles", 100 } },
+            { { "orderNumber", "CH-M2" }, { "driverId", milesId }, { "deliveryDate", "2025-01-08" },
+                { "miles", 250 } } });
+    ASSERT_EQ(send("POST", miles + "/recurring-charges",
+                  { { "recurring", 1 }, { "deductionDay", 5 }, { "dateFrom", "2025-01-01" },
+                      { "dateTo", "2025-01-12" }, { "collectDataFrom", "2025-01-01" },
+                      { "subtype", "EquipmentLeasingMiles" }, { "fixedCharge", 10 }, { "ratePerMile", 0.5 } })
+                  .status,
+        201);
+    EXPECT_EQ(book(miles), 2);
+    EXPECT_EQ(bookedRates(miles), (std::vector<double> { 60, 135 }));
+
     const std::string trailer = "trailers/"
         + std::to_string(seed("trailers", { { { "unitNumber", "R-77" }, { "type", "R" } } })[0]);
     for (const auto &[date, hours] : std::vector<std::pair<const char *, int>> {
