@@ -4,6 +4,13 @@
 #include "models/carriers/CarrierContactModel.h"
 #include "models/carriers/CarrierInsuranceModel.h"
 #include "models/carriers/CarrierModel.h"
+#include "models/charges/DriverChargeModel.h"
+#include "models/charges/DriverPtoModel.h"
+#include "models/charges/DriverRecurringChargeModel.h"
+#include "models/charges/TrailerChargeModel.h"
+#include "models/charges/TrailerRecurringChargeModel.h"
+#include "models/charges/TruckChargeModel.h"
+#include "models/charges/TruckRecurringChargeModel.h"
 #include "models/comments/CommentModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/drivers/DriverModel.h"
@@ -90,14 +97,14 @@ const Entry entries[] = {
     { "customer_groups" }, // CustomersGroupModel
     { "customers" }, // CustomerModel
     { "dispatch_empty_move", make<DispatchEmptyMoveModel> },
-    { "driver_charges" }, // DriverChargeModel
+    { "driver_charges", make<DriverChargeModel> },
     { "driver_comments", makeOwned<CommentModel>, "drivers" },
     { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
     { "driver_groups" }, // DriverGroupsEditModel
     { "driver_inventory", make<DriverInventoryModel> },
     { "driver_pay_method" }, // DriverPayMethodModel
-    { "driver_pto" }, // DriverPtoModel
-    { "driver_recurring_charges" }, // DriverRecurringChargeModel
+    { "driver_pto", make<DriverPtoModel> },
+    { "driver_recurring_charges", make<DriverRecurringChargeModel> },
     { "drivers", make<DriverModel> },
     { "edi_partnerships" }, // EdiPartnershipModel
     { "edi_providers" }, // EdiProvider
@@ -147,23 +154,23 @@ const Entry entries[] = {
     { "tickets" }, // TicketModel
     { "toll_providers" }, // TollProvidersModel
     { "tolls" }, // TollModel
-    { "trailer_charges" }, // TrailerChargeModel
+    { "trailer_charges", make<TrailerChargeModel> },
     { "trailer_comments", makeOwned<CommentModel>, "trailers" },
     { "trailer_engine_hours", make<TrailerEngineHourModel> },
     { "trailer_files", makeOwned<BaseFileModel>, "trailers" },
     { "trailer_inspections" }, // TrailerInspectionModel
-    { "trailer_recurring_charges" }, // TrailerRecurringChargeModel
+    { "trailer_recurring_charges", make<TrailerRecurringChargeModel> },
     { "trailers", make<TrailerModel> },
     { "transition_orders" }, // TransitionOrderModel
     { "transponders", make<TransponderModel> },
-    { "truck_charges" }, // TruckChargeModel
+    { "truck_charges", make<TruckChargeModel> },
     { "truck_comments", makeOwned<CommentModel>, "trucks" },
     { "truck_files", makeOwned<BaseFileModel>, "trucks" },
     { "truck_groups" }, // TruckGroupsEditModel
     { "truck_inspections" }, // TruckInspectionModel
     { "truck_inventory", make<TruckInventoryModel> },
     { "truck_odometers", make<TruckOdometerModel> },
-    { "truck_recurring_charges" }, // TruckRecurringChargeModel
+    { "truck_recurring_charges", make<TruckRecurringChargeModel> },
     { "trucks", make<TruckModel> },
     { "user_charges" }, // UserChargeModel
     { "user_recurring_charges" }, // UserRecurringChargeModel

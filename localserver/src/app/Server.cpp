@@ -14,6 +14,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
 #include "demo/DemoData.h"
+#include "demo/DemoCharges.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoTrucks.h"
 #include "demo/DemoDrivers.h"
@@ -52,6 +53,7 @@
 #include "mail/EmailRoutes.h"
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
+#include "charges/ChargeRoutes.h"
 #include "trailers/FleetRecordRoutes.h"
 #include "trailers/TrailerRoutes.h"
 #include "maps/DistanceRoutes.h"
@@ -208,6 +210,7 @@ struct Server::Parts
         , eldPortal(accounts, cipher)
         , trailerRoutes(store, companies, accounts)
         , fleetRecords(store, companies, accounts)
+        , charges(store, companies, accounts)
     { }
 
     SignInRoutes::Services services() { return { accounts, hasher, codes, mailer, tokens, reply }; }
@@ -281,6 +284,7 @@ struct Server::Parts
     EldPortalRoutes eldPortal;
     TrailerRoutes trailerRoutes;
     FleetRecordRoutes fleetRecords;
+    ChargeRoutes charges;
     Sinks sinks;
     int port = 0;
 };
@@ -318,6 +322,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo carriers seeded");
     if (options.demo && DemoTrucks::seed(m->store, m->companies))
         log::info("demo trucks seeded");
+    if (options.demo && DemoCharges::seed(m->store, m->companies))
+        log::info("demo charges seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -445,6 +451,7 @@ Server::Server(const ServerOptions &options)
     m->stops.registerOn(m->api);
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
+    m->records.addExtension(m->charges.extension(m->records));
     m->records.addExtension(m->trailerRoutes.extension());
     m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);

@@ -26,6 +26,9 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addFleetInventoryTabs(all);
     addDriverTabFields(all);
     addCarrierFields(all);
+    // Charges keep the truck they name; only the truck tabs' other owned
+    // records read it from their owner.
+    addChargeFields(all);
     addTruckTabFields(all);
     return all;
 }

@@ -45,6 +45,9 @@ void addDriverTabFields(std::vector<RecordKind> &kinds);
 void addCarrierFields(std::vector<RecordKind> &kinds);
 // The truck's tabs: the records they list, their counters.
 void addTruckTabFields(std::vector<RecordKind> &kinds);
+// The fields of the charges and recurring charges of drivers, trucks and
+// trailers, and the trucks' charge tabs.
+void addChargeFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace localserver {
+
+class RecordStore;
+struct ListContext;
+struct ListScope;
+
+// Books the charges that an owner's recurring charges have come due for up
+// to today ("<drivers|trucks|trailers>/<id>/recurring-charges/create-charges").
+// Every due date of a recurring charge is booked once: a later call, or one
+// that runs at the same time, finds it booked and books nothing again.
+class ChargeBooking
+{
+public:
+    explicit ChargeBooking(RecordStore &store)
+        : m_store(store)
+    { }
+
+    // The number of charges booked; one transaction.
+    int bookDue(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
+        const ListContext &context);
+
+    // The dates from `from` to `until` (both "YYYY-MM-DD") a recurring charge
+    // falls on: weekly and biweekly on `weekDay` (1 Monday .. 7 Sunday; 0 for
+    // the start date's own day), monthly and quarterly on the start date's day
+    // of the month, the month's last day where it has fewer days.
+    static std::vector<std::string> dueDates(
+        const std::string &recurring, int weekDay, const std::string &from, const std::string &until);
+    // The same, only those after `after` (none: all).
+    static std::vector<std::string> dueDates(const std::string &recurring, int weekDay,
+        const std::string &from, const std::string &until, const std::string &after);
+
+private:
+    double quantity(const std::string &tenantId, const std::string &ownerKind, std::int64_t ownerId,
+        const nlohmann::json &recurring, const std::string &after, const std::string &upTo);
+
+    RecordStore &m_store;
+    std::once_flag m_indexed;
+};
+
+} // namespace localserver

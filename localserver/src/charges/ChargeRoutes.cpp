@@ -1,0 +1,556 @@
+#include "charges/ChargeRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "charges/ChargeEnums.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "users/StaffAccounts.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <cmath>
+
+namespace localserver {
+namespace {
+
+namespace right {
+constexpr int driverEdit = 3;
+constexpr int orderEdit = 31;
+constexpr int claimEdit = 45;
+constexpr int settlements = 111;
+constexpr int maintenanceEdit = 123;
+constexpr int recurringForAll = 177;
+constexpr int orderEditFinalData = 200;
+constexpr int recurringDelete = 208;
+constexpr int orderExtraPay = 211;
+constexpr int truckChargesEdit = 220;
+constexpr int truckChargesDelete = 221;
+constexpr int trailerChargesEdit = 224;
+constexpr int trailerChargesDelete = 225;
+constexpr int driverChargesEdit = 247;
+constexpr int driverChargesDelete = 248;
+} // namespace right
+
+using chargeenum::Field;
+
+HttpError conflict(std::string message)
+{
+    return { 409, std::move(message) };
+}
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The request body must be a JSON object.");
+    return *value;
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+std::int64_t member(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it == record.end() ? 0 : idOf(*it);
+}
+
+std::string textMember(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Characters, not bytes.
+std::size_t length(const std::string &text)
+{
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string dateMember(const nlohmann::json &body, const char *name, bool required)
+{
+    const auto it = body.find(name);
+    if (it == body.end() || it->is_null()) {
+        if (required)
+            throw HttpError::badRequest(std::string("\"") + name + "\" is required.");
+        return {};
+    }
+    const auto date = it->is_string() ? datetime::parseDate(it->get<std::string>()) : std::nullopt;
+    if (!date)
+        throw HttpError::badRequest(std::string("\"") + name + "\" must be a date.");
+    return *date;
+}
+
+// A body that names the asset must name the one of the path.
+void checkOwnAsset(nlohmann::json &body, const char *key, std::int64_t owner, const char *what)
+{
+    const auto it = body.find(key);
+    if (it != body.end() && !it->is_null() && idOf(*it) != owner)
+        throw HttpError::badRequest(std::string("The body names another ") + what + ".");
+    body.erase(key);
+}
+
+// The charge forms name the records they read beside a charge; this
+// service adds them itself, whatever the kind relates.
+httplib::Request withoutRelations(const httplib::Request &req)
+{
+    httplib::Request plain = req;
+    plain.params.erase("relations");
+    plain.params.erase("mergeRelations");
+    return plain;
+}
+
+} // namespace
+
+bool ChargeRoutes::holds(const Session &session, int right) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    return member
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right));
+}
+
+void ChargeRoutes::require(
+    const Session &session, std::initializer_list<int> anyOf, const std::string &what) const
+{
+    for (int right : anyOf)
+        if (holds(session, right))
+            return;
+    throw HttpError::forbidden("You have no right to " + what + ".");
+}
+
+RecordRoutes::Extension ChargeRoutes::extension(RecordRoutes &records)
+{
+    return [this, &records](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        const std::string &owner = target.scope.ownerKind;
+        if (!kind.owned) {
+            if (kind.path == "driver-recurring-charges")
+                return driverRecurringCharges(session, target, req, res, records);
+            return false;
+        }
+        const bool asset = owner == "trucks" || owner == "trailers";
+        if (kind.path == "charges" && owner == "drivers")
+            return driverCharges(session, target, req, res, records);
+        if (kind.path == "charges" && asset)
+            return assetCharges(session, target, req, res);
+        if (kind.path == "recurring-charges" && (asset || owner == "drivers"))
+            return recurringCharges(session, target, req, res);
+        if (kind.path == "pto" && owner == "drivers")
+            return paidTimeOff(session, target, req, res);
+        return false;
+    };
+}
+
+void ChargeRoutes::store(
+    const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res)
+{
+    body.erase("id");
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    std::int64_t saved = id;
+    m_store.transaction([&] {
+        if (saved)
+            m_store.update(target.scope, saved, body, context, &target.author);
+        else
+            saved = m_store.create(target.scope, body, context, &target.author);
+    });
+    sendJson(res, id ? 200 : 201, *m_store.read(target.scope, saved, context));
+}
+
+// Drivers' charges ------------------------------------------------------------------------------
+
+void ChargeRoutes::checkDriverChargeWrite(const Session &session, const RecordTarget &target,
+    const nlohmann::json *stored, const nlohmann::json &body)
+{
+    const auto linked
+        = [&](const char *key) { return member(body, key) != 0 || (stored && member(*stored, key) != 0); };
+    std::vector<int> rights { right::driverChargesEdit, right::settlements };
+    if (linked("claimId"))
+        rights.push_back(right::claimEdit);
+    if (linked("orderId"))
+        rights.push_back(right::orderEdit);
+    if (linked("maintenanceId"))
+        rights.push_back(right::maintenanceEdit);
+    bool allowed = false;
+    for (int r : rights)
+        allowed = allowed || holds(session, r);
+    if (!allowed)
+        throw HttpError::forbidden("You have no right to edit this driver's charges.");
+    if (member(body, "orderId") && !holds(session, right::orderExtraPay))
+        throw HttpError::forbidden("You have no right to add extra pay to orders.");
+    if (!stored)
+        return;
+    if (member(*stored, "negativeSettlementId"))
+        throw conflict("The charge belongs to a negative settlement.");
+    if (const std::int64_t order = member(*stored, "orderId")) {
+        const auto context = m_companies.of(target.scope.tenantId).list();
+        const auto record
+            = m_store.read({ &m_store.kinds().get("orders"), target.scope.tenantId, {}, 0 }, order, context);
+        const std::string status = record ? textMember(*record, "status") : std::string();
+        if (status == "Completed")
+            throw conflict("The charge's order is completed.");
+        if (status == "Invoiced" && !holds(session, right::orderEditFinalData))
+            throw HttpError::forbidden("The charge's order is invoiced.");
+    }
+    if (member(*stored, "settlementId")) {
+        const auto extra = stored->find("extraData");
+        const bool listed = extra != stored->end() && extra->is_object() && extra->contains("QBListID")
+            && !(*extra)["QBListID"].is_null();
+        for (const auto &[key, value] : body.items()) {
+            if (key == "driverGroups" || key == "id" || (key == "accountId" && !listed))
+                continue;
+            const auto was = stored->find(key);
+            const nlohmann::json before = was == stored->end() ? nlohmann::json() : *was;
+            if (before != value
+                && !(before.is_number() && value.is_number() && before.get<double>() == value.get<double>()))
+                throw conflict("The charge is in a settlement: only its groups"
+                    + std::string(listed ? "" : " and its account") + " can change.");
+        }
+    }
+}
+
+bool ChargeRoutes::driverCharges(const Session &session, const RecordTarget &target,
+    const httplib::Request &req, httplib::Response &res, RecordRoutes &records)
+{
+    const std::string &method = req.method;
+    const auto &rest = target.rest;
+    const std::int64_t id = rest.empty() ? 0 : RecordRoutes::parseId(rest[0]);
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    if (rest.size() == 2 && id && rest[1] == "split" && method == "POST") {
+        splitCharge(session, target, id, req, res);
+        return true;
+    }
+    if (rest.size() == 1 && id && method == "GET") {
+        nlohmann::json charge = records.readRecord(target, id, withoutRelations(req));
+        // The order's status, the account's company and the driver's owner,
+        // which decide how the charge may change.
+        const std::string tenant = target.scope.tenantId;
+        if (const std::int64_t order = member(charge, "orderId"))
+            if (const auto o
+                = m_store.read({ &m_store.kinds().get("orders"), tenant, {}, 0 }, order, context))
+                charge["order"] = { { "id", order }, { "status", o->value("status", nlohmann::json()) } };
+        if (const std::int64_t account = member(charge, "accountId"))
+            if (const RecordKind *accounts = m_store.kinds().find("accounts"))
+                if (const auto a = m_store.read({ accounts, tenant, {}, 0 }, account, context))
+                    charge["account"]
+                        = { { "id", account }, { "companyId", a->value("companyId", nlohmann::json()) } };
+        if (const auto d
+            = m_store.read({ &m_store.kinds().get("drivers"), tenant, {}, 0 }, target.scope.ownerId, context))
+            charge["driver"] = { { "id", target.scope.ownerId },
+                { "payToOwnerId", d->value("payToOwnerId", nlohmann::json()) } };
+        charge["driverId"] = target.scope.ownerId;
+        sendJson(res, 200, charge);
+        return true;
+    }
+    if (rest.size() == 1 && id && method == "DELETE") {
+        require(session, { right::driverChargesDelete }, "delete drivers' charges");
+        return false;
+    }
+    const bool creating = rest.empty() && method == "POST";
+    if (!creating && !(rest.size() == 1 && id && (method == "PUT" || method == "PATCH")))
+        return false;
+    nlohmann::json body = bodyOf(req);
+    chargeenum::normalise(body, "type", Field::Type);
+    chargeenum::normalise(body, "subtype", Field::Subtype);
+    body["driverId"] = target.scope.ownerId;
+    std::optional<nlohmann::json> stored;
+    if (id) {
+        stored = m_store.read(target.scope, id, context);
+        if (!stored)
+            throw HttpError::notFound("No charge " + std::to_string(id) + " of this driver.");
+    }
+    checkDriverChargeWrite(session, target, stored ? &*stored : nullptr, body);
+    store(target, id, std::move(body), res);
+    return true;
+}
+
+void ChargeRoutes::splitCharge(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    const auto charge = m_store.read(target.scope, id, context);
+    if (!charge)
+        throw HttpError::notFound("No charge " + std::to_string(id) + " of this driver.");
+    checkDriverChargeWrite(session, target, nullptr, *charge);
+    const nlohmann::json body = bodyOf(req);
+    const auto split = body.find("splitRate");
+    const auto rateIt = charge->find("rate");
+    const double rate = rateIt != charge->end() && rateIt->is_number() ? rateIt->get<double>() : 0.0;
+    if (split == body.end() || !split->is_number() || !std::isfinite(split->get<double>())
+        || split->get<double>() <= 0 || split->get<double>() >= rate)
+        throw HttpError::badRequest("\"splitRate\" must be above 0 and below the charge's rate.");
+    if (member(*charge, "settlementId") || member(*charge, "negativeSettlementId"))
+        throw conflict("A settled charge cannot be split.");
+    const double part = split->get<double>();
+    const double kept = std::round((rate - part) * 100) / 100;
+    nlohmann::json copy = *charge;
+    for (const char *key :
+        { "id", "total", "trailerId", KindRegistry::ownerKindField, KindRegistry::ownerIdField })
+        copy.erase(key);
+    for (auto it = copy.begin(); it != copy.end();)
+        it = target.scope.kind->field(it.key()) ? std::next(it) : copy.erase(it);
+    copy["rate"] = part;
+    m_store.transaction([&] {
+        m_store.create(target.scope, copy, context, &target.author);
+        m_store.update(target.scope, id, { { "rate", kept } }, context, &target.author);
+    });
+    sendJson(res, 200, { { "rate", kept } });
+}
+
+// Trucks' and trailers' charges -----------------------------------------------------------------
+
+bool ChargeRoutes::assetCharges(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &method = req.method;
+    const auto &rest = target.rest;
+    const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
+    const bool truck = target.scope.ownerKind == "trucks";
+    if (id && method == "DELETE") {
+        require(session, { truck ? right::truckChargesDelete : right::trailerChargesDelete },
+            truck ? "delete trucks' charges" : "delete trailers' charges");
+        return false;
+    }
+    const bool creating = rest.empty() && method == "POST";
+    if (!creating && !(id && (method == "PUT" || method == "PATCH")))
+        return false;
+    require(session, { truck ? right::truckChargesEdit : right::trailerChargesEdit },
+        truck ? "edit trucks' charges" : "edit trailers' charges");
+    nlohmann::json body = bodyOf(req);
+    checkOwnAsset(body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
+    if (truck)
+        body["truckId"] = target.scope.ownerId;
+    chargeenum::normalise(body, "type", Field::Type);
+    if (id && !m_store.exists(target.scope, id))
+        throw HttpError::notFound("No charge " + std::to_string(id) + ".");
+    store(target, id, std::move(body), res);
+    return true;
+}
+
+// Recurring charges ---------------------------------------------------------------------------
+
+bool ChargeRoutes::recurringCharges(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &method = req.method;
+    const auto &rest = target.rest;
+    const std::string &owner = target.scope.ownerKind;
+    const std::initializer_list<int> editRights = owner == "drivers"
+        ? std::initializer_list<int> { right::driverEdit, right::settlements }
+        : owner == "trucks" ? std::initializer_list<int> { right::truckChargesEdit }
+                            : std::initializer_list<int> { right::trailerChargesEdit };
+    if (rest.size() == 1 && rest[0] == "create-charges" && method == "POST") {
+        require(session, editRights, "book recurring charges");
+        const auto context = m_companies.of(target.scope.tenantId).list();
+        if (!m_store.exists(
+                { &m_store.kinds().get(owner), target.scope.tenantId, {}, 0 }, target.scope.ownerId))
+            throw HttpError::notFound(
+                "No " + owner + " record " + std::to_string(target.scope.ownerId) + ".");
+        const int created = m_booking.bookDue(target.scope.tenantId, owner, target.scope.ownerId, context);
+        sendJson(res, 200, { { "created", created } });
+        return true;
+    }
+    const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
+    if (id && method == "DELETE") {
+        if (owner == "drivers")
+            require(session, { right::recurringDelete }, "delete recurring charges");
+        else
+            require(session, { owner == "trucks" ? right::truckChargesDelete : right::trailerChargesDelete },
+                "delete recurring charges");
+        return false;
+    }
+    const bool creating = rest.empty() && method == "POST";
+    if (!creating && !(id && (method == "PUT" || method == "PATCH")))
+        return false;
+    require(session, editRights, "edit recurring charges");
+    nlohmann::json body = bodyOf(req);
+    chargeenum::normalise(body, "type", Field::Type);
+    chargeenum::normalise(body, "subtype", Field::Subtype);
+    if (owner == "drivers") {
+        chargeenum::normalise(body, "recurring", Field::DriverRecurring);
+        chargeenum::normalise(body, "deductionDay", Field::WeekDay);
+        body.erase("selection");
+        body["driverId"] = target.scope.ownerId;
+        // A reefer charge names the trailer whose hours it counts.
+        if (const auto it = body.find("trailerId"); it != body.end()) {
+            body["reeferTrailerId"] = idOf(*it) ? nlohmann::json(idOf(*it)) : nlohmann::json();
+            body.erase("trailerId");
+        }
+    } else {
+        chargeenum::normalise(body, "recurring", Field::AssetRecurring);
+        chargeenum::normalise(body, "recurringChargeDay", Field::WeekDay);
+        const bool truck = owner == "trucks";
+        checkOwnAsset(
+            body, truck ? "truckId" : "trailerId", target.scope.ownerId, truck ? "truck" : "trailer");
+        if (truck)
+            body["truckId"] = target.scope.ownerId;
+    }
+    if (id && !m_store.exists(target.scope, id))
+        throw HttpError::notFound("No recurring charge " + std::to_string(id) + ".");
+    store(target, id, std::move(body), res);
+    return true;
+}
+
+bool ChargeRoutes::driverRecurringCharges(const Session &session, const RecordTarget &target,
+    const httplib::Request &req, httplib::Response &res, RecordRoutes &records)
+{
+    const auto &rest = target.rest;
+    if (rest.size() == 1 && rest[0] == "bulk" && req.method == "POST") {
+        bulkRecurring(session, req, res);
+        return true;
+    }
+    const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
+    if (!id || req.method != "GET")
+        return false;
+    // The charge is kept under its driver.
+    const RecordKind &drivers = m_store.kinds().get("drivers");
+    const RecordKind *owned = m_store.kinds().findOwned(drivers, "recurring-charges");
+    Database &db = m_store.database();
+    std::int64_t driver = 0;
+    {
+        auto guard = db.lock();
+        auto statement = db.prepare("SELECT \"" + std::string(KindRegistry::ownerIdField) + "\" FROM \""
+            + owned->table() + "\" WHERE tenant_id = ?1 AND id = ?2 AND \"" + KindRegistry::ownerKindField
+            + "\" = 'drivers'");
+        statement.bindAll(target.scope.tenantId, id);
+        if (statement.step())
+            driver = statement.integer(0);
+    }
+    if (!driver)
+        return false;
+    RecordTarget under { { owned, target.scope.tenantId, "drivers", driver }, { std::to_string(id) },
+        "drivers/" + std::to_string(driver), target.author };
+    nlohmann::json charge = records.readRecord(under, id, withoutRelations(req));
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    charge["driverId"] = driver;
+    if (charge.contains("reeferTrailerId"))
+        charge.erase("reeferTrailerId");
+    if (const auto d = m_store.read({ &drivers, target.scope.tenantId, {}, 0 }, driver, context))
+        charge["driver"] = { { "id", driver }, { "firstName", d->value("firstName", nlohmann::json()) },
+            { "lastName", d->value("lastName", nlohmann::json()) },
+            { "payToOwnerId", d->value("payToOwnerId", nlohmann::json()) } };
+    if (const std::int64_t account = member(charge, "accountId"))
+        if (const RecordKind *accounts = m_store.kinds().find("accounts"))
+            if (const auto a = m_store.read({ accounts, target.scope.tenantId, {}, 0 }, account, context))
+                charge["account"]
+                    = { { "id", account }, { "companyId", a->value("companyId", nlohmann::json()) } };
+    sendJson(res, 200, charge);
+    return true;
+}
+
+void ChargeRoutes::bulkRecurring(const Session &session, const httplib::Request &req, httplib::Response &res)
+{
+    require(session, { right::recurringForAll }, "add recurring charges for all drivers");
+    nlohmann::json body = bodyOf(req);
+    const std::int64_t selection = member(body, "selection");
+    if (selection < 2 || selection > 5)
+        throw HttpError::badRequest("\"selection\" must be 2 (all drivers) to 5 (lease-purchase drivers).");
+    chargeenum::normalise(body, "type", Field::Type);
+    chargeenum::normalise(body, "subtype", Field::Subtype);
+    chargeenum::normalise(body, "recurring", Field::DriverRecurring);
+    chargeenum::normalise(body, "deductionDay", Field::WeekDay);
+    // Odometer and reefer charges count one driver's equipment.
+    const std::string subtype = textMember(body, "subtype");
+    if (subtype == "EquipmentLeasingOdometer" || subtype == "Reefer")
+        throw HttpError::badRequest(
+            "A charge of a group of drivers cannot count a truck's or trailer's readings.");
+    for (const char *key : { "selection", "driverId", "truckId", "trailerId", "id" })
+        body.erase(key);
+    const RecordKind &drivers = m_store.kinds().get("drivers");
+    const RecordKind *owned = m_store.kinds().findOwned(drivers, "recurring-charges");
+    const std::string tenant = session.tenantId;
+    const auto context = m_companies.of(tenant).list();
+    static const char *const types[] = { "", "", "", "Company", "Owner", "Lease" };
+    Database &db = m_store.database();
+    const ChangeAuthor author { session.userId, {} };
+    int count = 0;
+    m_store.transaction([&] {
+        std::vector<std::int64_t> ids;
+        {
+            std::string sql = "SELECT id FROM \"" + drivers.table()
+                + "\" WHERE tenant_id = ?1 AND COALESCE(\"active\", 1) = 1";
+            if (selection > 2)
+                sql += " AND \"type\" = ?2";
+            auto statement = db.prepare(sql + " ORDER BY id");
+            statement.bind(1, tenant);
+            if (selection > 2)
+                statement.bind(2, types[selection]);
+            while (statement.step())
+                ids.push_back(statement.integer(0));
+        }
+        for (const std::int64_t driver : ids) {
+            nlohmann::json charge = body;
+            charge["driverId"] = driver;
+            m_store.create({ owned, tenant, "drivers", driver }, charge, context, &author);
+        }
+        count = int(ids.size());
+    });
+    sendJson(res, 201, { { "count", count } });
+}
+
+// Paid time off -------------------------------------------------------------------------------
+
+bool ChargeRoutes::paidTimeOff(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &method = req.method;
+    const auto &rest = target.rest;
+    const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
+    const bool creating = rest.empty() && method == "POST";
+    if (!creating && !(id && (method == "PUT" || method == "PATCH")))
+        return false;
+    require(session, { right::driverEdit }, "edit drivers");
+    nlohmann::json body = bodyOf(req);
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    std::optional<nlohmann::json> stored;
+    if (id) {
+        stored = m_store.read(target.scope, id, context);
+        if (!stored)
+            throw HttpError::notFound("No paid time off " + std::to_string(id) + " of this driver.");
+    }
+    // An update may leave a date out; the stored one stands.
+    nlohmann::json merged = stored ? *stored : nlohmann::json::object();
+    for (const char *key : { "dateFrom", "dateTo" })
+        if (body.contains(key) || !stored)
+            merged[key] = body.value(key, nlohmann::json());
+    const std::string from = dateMember(merged, "dateFrom", true);
+    const std::string to = dateMember(merged, "dateTo", true);
+    if (to < from)
+        throw HttpError::badRequest("The last day of the time off comes before its first day.");
+    if (const auto it = body.find("comments"); it != body.end() && !it->is_null()) {
+        if (!it->is_string())
+            throw HttpError::badRequest("\"comments\" must be text.");
+        if (length(it->get<std::string>()) > 255)
+            throw HttpError::badRequest("\"comments\" may hold at most 255 characters.");
+    }
+    body.erase("driverId");
+    if (const auto user = m_accounts.userById(session.userId)) {
+        std::string name = user->firstName;
+        if (!user->lastName.empty())
+            name += (name.empty() ? "" : " ") + user->lastName;
+        body["userName"] = name;
+        body["userId"] = session.userId;
+    }
+    static const char *const typeNames[] = { "None", "Dispatcher", "Safety", "Accounting", "Administrator",
+        "Trial", "ShopUser", "Manager", "DataEntry" };
+    if (const auto member = m_accounts.membership(session.userId, session.tenantId))
+        if (member->userType >= 0 && member->userType < 9)
+            body["userType"] = typeNames[member->userType];
+    store(target, id, std::move(body), res);
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,115 @@
+#include "demo/DemoCharges.h"
+
+#include "charges/ChargeBooking.h"
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+namespace {
+
+constexpr const char *tenant = "northwind";
+
+std::int64_t firstId(RecordStore &store, const std::string &path, const std::string &where)
+{
+    auto s = store.database().prepare("SELECT id FROM \"" + store.kinds().get(path).table()
+        + "\" WHERE tenant_id = ?1 AND " + where + " ORDER BY id LIMIT 1");
+    s.bind(1, tenant);
+    return s.step() ? s.integer(0) : 0;
+}
+
+nlohmann::json idOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+} // namespace
+
+bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
+{
+    const auto values = companies.of(tenant);
+    const ListContext context = values.list();
+    const auto day = [&](int days) {
+        const auto today = datetime::parseDateTime(values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    };
+    const std::int64_t samuel = firstId(store, "drivers", "\"lastName\" = 'Reed'");
+    const std::int64_t tom = firstId(store, "drivers", "\"lastName\" = 'Becker'");
+    const std::int64_t james = firstId(store, "drivers", "\"lastName\" = 'O''Connor'");
+    const std::int64_t aisha = firstId(store, "drivers", "\"firstName\" = 'Aisha'");
+    const std::int64_t truck = firstId(store, "trucks", "\"unitNumber\" = '101'");
+    const std::int64_t trailer = firstId(store, "trailers", "\"unitNumber\" = '5301'");
+    if (!samuel || !tom || !james || !aisha || !truck || !trailer)
+        return false;
+    const RecordKind &drivers = store.kinds().get("drivers");
+    const auto owned = [&](const RecordKind &owner, const char *path, std::int64_t id) {
+        return ListScope { store.kinds().findOwned(owner, path), tenant, owner.path, id };
+    };
+    const auto recurring = [&](const RecordKind &owner, std::int64_t id, nlohmann::json charge) {
+        if (owner.path == "drivers")
+            charge["driverId"] = id;
+        store.create(owned(owner, "recurring-charges", id), charge, context);
+    };
+    const auto charge = [&](std::int64_t driver, nlohmann::json fields) {
+        fields["driverId"] = driver;
+        store.create(owned(drivers, "charges", driver), fields, context);
+    };
+
+    store.transaction([&] {
+        // Samuel: a weekly insurance deduction that pauses while he is off next week.
+        store.create(owned(drivers, "pto", samuel),
+            { { "dateFrom", day(7) }, { "dateTo", day(11) }, { "userName", "Cora Coordinator" },
+                { "userType", "Dispatcher" }, { "comments", "Vacation" } },
+            context);
+        recurring(drivers, samuel,
+            { { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
+                { "deductionDay", "Friday" }, { "dateFrom", day(-42) }, { "rate", 35 },
+                { "pauseDuringPto", true }, { "description", "Occupational insurance" } });
+        // Tom: his truck leased per mile of his orders.
+        recurring(drivers, tom,
+            { { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" }, { "recurring", "Weekly" },
+                { "deductionDay", "Monday" }, { "dateFrom", day(-28) }, { "collectDataFrom", day(-35) },
+                { "fixedCharge", 150 }, { "ratePerMile", 0.12 }, { "description", "Truck lease per mile" } });
+        // Aisha: a charge her owner-operator company pays, one paid in her
+        // first settlement and one of an order's extra pay.
+        charge(aisha,
+            { { "type", "Deduction" }, { "subtype", "None" }, { "date", day(-5) }, { "rate", 120 },
+                { "ownerCharge", true }, { "description", "Trailer wash (owner)" } });
+        const std::int64_t settlement
+            = firstId(store, "settlements", "\"driverId\" = '" + std::to_string(aisha) + "'");
+        charge(aisha,
+            { { "type", "Deduction" }, { "date", "2026-02-05" }, { "rate", 45 },
+                { "settlementID", idOrNull(settlement) }, { "description", "Permit fee" } });
+        const std::int64_t order = firstId(store, "orders", "1 = 1");
+        charge(aisha,
+            { { "type", "Earnings" }, { "date", day(-3) }, { "rate", 75 }, { "orderId", idOrNull(order) },
+                { "description", "Extra stop" } });
+        // James: his share of a claim.
+        const std::int64_t claim = firstId(store, "claims", "\"driverId\" = " + std::to_string(james));
+        charge(james,
+            { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", idOrNull(claim) },
+                { "description", "Cargo claim share" } });
+        // Truck 101: a monthly lease and a quarterly permit; trailer 5301 its reefer.
+        const RecordKind &trucks = store.kinds().get("trucks");
+        recurring(trucks, truck,
+            { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-95) }, { "rate", 1850 },
+                { "truckId", truck }, { "description", "Tractor lease" } });
+        recurring(trucks, truck,
+            { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-200) },
+                { "rate", 320 }, { "truckId", truck }, { "description", "IRP permit" } });
+        recurring(store.kinds().get("trailers"), trailer,
+            { { "type", "Deduction" }, { "subtype", "Reefer" }, { "recurring", "Monthly" },
+                { "dateFrom", day(-60) }, { "fixedCharge", 90 }, { "ratePerMile", 1.5 },
+                { "description", "Reefer unit" } });
+    });
+    // What has come due so far is booked.
+    ChargeBooking booking(store);
+    for (const auto &[kind, id] : std::vector<std::pair<std::string, std::int64_t>> {
+             { "drivers", samuel }, { "drivers", tom }, { "trucks", truck }, { "trailers", trailer } })
+        booking.bookDue(tenant, kind, id, context);
+    return true;
+}
+
+} // namespace localserver
