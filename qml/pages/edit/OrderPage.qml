@@ -16,8 +16,8 @@ EditPage {
     readonly property alias dialogs: dialogs
     readonly property alias general: general
     readonly property alias popups: popups
-    readonly property alias tabs: tabs
     readonly property alias tabStack: tabStack
+    readonly property alias tabs: tabs
 
     analyticsName: "Order"
     implicitWidth: (tabStack.children[tabStack.currentIndex] ? tabStack.children[tabStack.currentIndex].implicitWidth : 0) + 10
@@ -146,10 +146,10 @@ EditPage {
     QtObject {
         id: d
 
-        property bool billingInfoLoaded: false
         // The waiting bids are counted from the bids list, which a stored
         // order asks for once its counters report bids.
         property bool bidsPending: false
+        property bool billingInfoLoaded: false
         property bool canceling: false
         // The order's tabs for a user may not add extra pay.
         readonly property bool extraPayAllowed: Rights.hasRight(Rights.OrderExtraPay)
@@ -217,38 +217,54 @@ EditPage {
         OrderStopsTab {
             id: stopsTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderLtlTab {
             id: ltlTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderChargesTab {
             id: chargesTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderExtraPayTab {
             id: extraPayTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderExpressCodesTab {
             id: expressCodesTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderBlindShipmentsTab {
             id: blindShipmentsTab
             editModel: page.editModel
+            general: general
         }
         OrderBidsTab {
             id: bidsTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderFilesTab {
             id: filesTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderPicturesTab {
             id: picturesTab
             editModel: page.editModel
+            readOnly: page.readOnly
         }
         OrderIftaTab {
             id: iftaTab
