@@ -88,7 +88,7 @@ EditPage {
                 Layout.minimumWidth: 135
                 model: [qsTr("Flat Rate"), qsTr("Percentage"), qsTr("Distance Rate"), qsTr("Per hour")]
                 objectName: "methodField"
-                toolTipText: [qsTr("Flat Rate - Exact flat Accessorial rate"), qsTr("Percentage - Percentage of Order's Rate"), qsTr("Distance Rate - Rate based on the entered distance per mile"), qsTr("Per hour - Rate based on the amount of hours entered")].join("\n")
+                toolTipText: qsTr("Flat Rate - Exact flat Accessorial rate") + "\n" + qsTr("Percentage - Percentage of Order's Rate") + "\n" + qsTr("Distance Rate - Rate based on the entered distance per mile") + "\n" + qsTr("Per hour - Rate based on the amount of hours entered")
                 visible: enabled
 
                 onActivated: index => page.chooseMethod(index)

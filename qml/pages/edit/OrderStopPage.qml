@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.enums
@@ -107,7 +106,7 @@ EditPage {
             mandatory: true
             model: page.stop.typesModel
             objectName: "typeField"
-            toolTipText: [qsTr("Stop - General stop type with no required FROM and TO dates"), qsTr("Pickup - Additional pickup stop, Date From and Date To Must be in between planned Shipper and Consignee date/time"), qsTr("Delivery - Additional delivery stop, Date From and Date To Must be in between planned Shipper and Consignee date/time"), qsTr("Split Drop - Drop Trailer or LTL load at selected location and will disconnect the Driver/Truck/Trailer and put the Order with it's following movements back in the Available status")].join("\n")
+            toolTipText: qsTr("Stop - General stop type with no required FROM and TO dates") + "\n" + qsTr("Pickup - Additional pickup stop, Date From and Date To Must be in between planned Shipper and Consignee date/time") + "\n" + qsTr("Delivery - Additional delivery stop, Date From and Date To Must be in between planned Shipper and Consignee date/time") + "\n" + qsTr("Split Drop - Drop Trailer or LTL load at selected location and will disconnect the Driver/Truck/Trailer and put the Order with it's following movements back in the Available status")
         }
         Label {
             text: qsTr("LTL Order")
@@ -291,8 +290,7 @@ EditPage {
             model: SuggestionsListFilterModel {
                 searchText: lateReasonField.text
 
-                model: LateReasonListModel {
-                }
+                model: lateReasons
             }
 
             HoverHandler {
@@ -351,5 +349,9 @@ EditPage {
         }
 
         target: page.stop
+    }
+    // The reasons the service knows, for the reason field.
+    LateReasonListModel {
+        id: lateReasons
     }
 }

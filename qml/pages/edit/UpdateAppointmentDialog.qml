@@ -52,9 +52,10 @@ T.Dialog {
             onClicked: root.tryAccept()
         }
         T.Button {
-            T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
             objectName: "cancelButton"
             text: qsTr("Cancel")
+
+            onClicked: root.reject()
         }
     }
 
@@ -101,8 +102,7 @@ T.Dialog {
             model: SuggestionsListFilterModel {
                 searchText: reasonField.text
 
-                model: LateReasonListModel {
-                }
+                model: lateReasons
             }
         }
         Item {
@@ -116,5 +116,9 @@ T.Dialog {
         anchors.right: parent.right
         anchors.top: parent.top
         z: 3
+    }
+    // The reasons the service knows, for the reason field.
+    LateReasonListModel {
+        id: lateReasons
     }
 }

@@ -49,6 +49,12 @@ TestCase {
         shared.shipper = location("Tabs Shipper");
         shared.consignee = location("Tabs Consignee");
     }
+    // Clicks a shown, enabled button of the page.
+    function press(button) {
+        verify(button.visible, button.objectName + " shown");
+        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        button.clicked();
+    }
     function location(name, fields) {
         return OrderTabsFixture.addRecord("locations", Object.assign({
                     "name": name,

@@ -27,7 +27,7 @@ OrderTabsTestCase {
         activate(page, "Accessorials");
         const tab = page.tabs.charges;
         tryVerify(() => tab.made, 10000);
-        mouseClick(tab.addButton);
+        press(tab.addButton);
         const popup = tab.popups.chargesPopup.item;
         tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
         return popup.page.item;

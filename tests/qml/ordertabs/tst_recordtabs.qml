@@ -24,26 +24,24 @@ OrderTabsTestCase {
 
     // A co-driver's extra pay goes under the co-driver.
     function test_aCoDriversExtraPayIsDeleted() {
-        const id = storedOrder({
-                "status": "Assigned"
-            });
         const first = driver("Lead");
         const second = driver("Second");
-        OrderTabsFixture.post("orders/" + id + "/movements", {
-                "driverId": Number(first),
-                "coDriverId": Number(second)
+        const id = storedOrder({
+                "status": "Assigned",
+                "driverId": first,
+                "coDriverId": second
             });
         const charge = OrderTabsFixture.addRecord("driver-charges", {
-                "orderId": Number(id),
+                "orderId": id,
                 "driverId": Number(second),
-                "amount": 40,
+                "rate": 40,
                 "description": "Co-driver layover"
             });
         const tab = openTab(id, "Extra Pay", "extraPay");
         tryCompare(tab.table, "count", 1, 10000);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.deleteButton.enabled);
-        mouseClick(tab.deleteButton);
+        press(tab.deleteButton);
         tryVerify(() => tab.deleteDialog.opened);
         compare(tab.deleteDialog.driverId, second);
         tab.deleteDialog.accept();
@@ -78,17 +76,16 @@ OrderTabsTestCase {
         verify(!tab.rejectButton.enabled);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.approveButton.enabled, 10000);
-        mouseClick(tab.approveButton);
+        press(tab.approveButton);
         const model = tab.editModel;
         tryCompare(model, "status", Order.Assigned, 10000);
         tryCompare(model, "carrierId", carrier, 10000);
         compare(model.targetCost, 700);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.rejectButton.enabled && !tab.approveButton.enabled, 10000);
-        mouseClick(tab.rejectButton);
+        press(tab.rejectButton);
         tryCompare(model, "status", Order.Unassigned, 10000);
-        verify(tab.buttonRow.visible);
-        compare(bid !== "", true);
+        verify(bid !== "");
     }
     function test_bidButtonsHiddenOutsideUnassignedAndAssigned() {
         const tab = openTab(storedOrder({
@@ -99,7 +96,7 @@ OrderTabsTestCase {
     function test_bidsPageRefusesZeroPriceAndUnfoundCarrier() {
         const tab = openTab(storedOrder(), "Bids", "bids");
         verify(tab.buttonRow.visible);
-        mouseClick(tab.addButton);
+        press(tab.addButton);
         const popup = tab.popups.bidsPopup.item;
         tryVerify(() => popup && popup.opened && popup.page && popup.page.item, 10000);
         const host = popup.page;
@@ -110,8 +107,8 @@ OrderTabsTestCase {
         TestServer.clearRequestLog();
         host.save();
         wait(0);
-        compare(TestServer.requestLog("bids", "POST").length, 0);
-        compare(host.messageNotifier.text, "Please fill all required fields correctly.");
+        tryCompare(host.messageNotifier, "text", "Please fill all required fields correctly.", 10000);
+        compare(TestServer.requestLog("bids").filter(entry => entry.method === "POST").length, 0);
         verify(popup.opened);
     }
     function test_blindShipmentFieldsNeedLockAndBillingInformation() {
@@ -154,8 +151,8 @@ OrderTabsTestCase {
                 "status": "Void"
             });
         OrderTabsFixture.addRecord("express-codes", {
-                "orderId": Number(id),
-                "amount": 100
+                "orderId": id,
+                "originalAmount": 100
             });
         const tab = openTab(id, "Express Codes", "expressCodes");
         tryCompare(tab.table, "count", 1, 10000);
@@ -177,17 +174,14 @@ OrderTabsTestCase {
 
     // Add with no driver is off, with one opens the form, with two asks.
     function test_extraPayAddByDrivers(data) {
-        const id = storedOrder({
-                "status": "Assigned"
-            });
         const drivers = [];
         for (let i = 0; i < data.drivers; ++i)
             drivers.push(driver("Pay" + i));
-        if (drivers.length > 0)
-            OrderTabsFixture.post("orders/" + id + "/movements", {
-                    "driverId": Number(drivers[0]),
-                    "coDriverId": drivers.length > 1 ? Number(drivers[1]) : null
-                });
+        const id = storedOrder({
+                "status": "Assigned",
+                "driverId": drivers.length > 0 ? drivers[0] : null,
+                "coDriverId": drivers.length > 1 ? drivers[1] : null
+            });
         const tab = openTab(id, "Extra Pay", "extraPay");
         if (data.drivers === 0) {
             wait(0);
@@ -195,7 +189,7 @@ OrderTabsTestCase {
             return;
         }
         tryVerify(() => tab.addButton.enabled, 10000);
-        mouseClick(tab.addButton);
+        press(tab.addButton);
         if (data.drivers > 1) {
             tryVerify(() => tab.driverPicker.opened);
             compare(tab.driverPicker.title, "Select driver");

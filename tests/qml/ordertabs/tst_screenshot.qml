@@ -24,7 +24,7 @@ OrderTabsTestCase {
         tryVerify(() => tab.made && tab.table.count > 0, 10000);
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.editButton.enabled, 10000);
-        mouseClick(tab.editButton);
+        press(tab.editButton);
         const popup = tab.popups.stopsPopup.item;
         tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
     }
@@ -72,7 +72,7 @@ OrderTabsTestCase {
             }));
         activate(page, "Accessorials");
         tryVerify(() => page.tabs.charges.made, 10000);
-        mouseClick(page.tabs.charges.addButton);
+        press(page.tabs.charges.addButton);
         const charges = page.tabs.charges.popups.chargesPopup.item;
         tryVerify(() => charges && charges.opened && charges.page && charges.page.item, 10000);
         charges.page.editModel.rate = 75;

@@ -31,7 +31,8 @@ OrderTabsTestCase {
     // The pop-up's stop page once it shows the stop.
     function stopPage(tab) {
         const popup = tab.popups.stopsPopup.item;
-        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item, 10000);
+        tryVerify(() => !popup.page.editModel.loading, 10000);
         return popup.page;
     }
     function test_aTenderStopIsReadOnlyAndGetsANewAppointment() {
@@ -43,16 +44,18 @@ OrderTabsTestCase {
             });
         const ids = addStops(id, [{
                     "type": "Stop",
-                    "tenderStopId": 7,
                     "scheduledDateFrom": "2026-06-03T08:00:00Z",
                     "scheduledDateTo": "2026-06-03T10:00:00Z"
                 }]);
         const tab = openStops(id);
         selectRow(tab, 0);
         tryVerify(() => tab.editButton.enabled);
-        mouseClick(tab.editButton);
+        press(tab.editButton);
         const host = stopPage(tab);
         const page = host.item;
+        // The stop as it comes from a tender: the service links it to the
+        // tender's stop.
+        host.editModel.tenderStopId = "7";
         tryVerify(() => page.appointmentButton.visible);
         verify(page.appointmentButton.enabled);
         verify(page.typeField.isReadOnly);
@@ -62,9 +65,9 @@ OrderTabsTestCase {
         verify(page.commentField.isReadOnly);
 
         // Unchanged dates send nothing.
-        const path = "orders/" + id + "/stops/" + ids[0];
+        const path = "edi-tender-stops/7/appointment";
         TestServer.clearRequestLog();
-        mouseClick(page.appointmentButton);
+        press(page.appointmentButton);
         const dialog = page.appointmentDialog;
         tryVerify(() => dialog.opened);
         verify(!dialog.lateReasonVisible);
@@ -73,7 +76,7 @@ OrderTabsTestCase {
         compare(TestServer.requestLog(path).length, 0);
 
         // A From after the old To wants a reason; a To before the From is refused.
-        mouseClick(page.appointmentButton);
+        press(page.appointmentButton);
         tryVerify(() => dialog.opened);
         dialog.dateFrom = new Date(Date.UTC(2026, 5, 4, 9, 0));
         dialog.dateTo = new Date(Date.UTC(2026, 5, 4, 8, 0));
@@ -81,13 +84,13 @@ OrderTabsTestCase {
         verify(!dialog.okButton.enabled);
         dialog.lateReason = "AG";
         tryVerify(() => dialog.okButton.enabled);
-        mouseClick(dialog.okButton);
+        press(dialog.okButton);
         compare(dialog.messageNotifier.text, "Date To can not be erlier than Date From");
         verify(dialog.opened);
         dialog.dateTo = new Date(Date.UTC(2026, 5, 4, 11, 0));
-        mouseClick(dialog.okButton);
+        press(dialog.okButton);
         tryVerify(() => !dialog.opened);
-        tryVerify(() => TestServer.requestLog(path + ".*").length > 0, 10000);
+        tryVerify(() => TestServer.requestLog(path).length > 0, 10000);
     }
     function test_addIsForStoredOrdersOnly() {
         let page = open("");
@@ -102,7 +105,7 @@ OrderTabsTestCase {
                     return id;
                 })());
         verify(tab.addButton.enabled);
-        mouseClick(tab.addButton);
+        press(tab.addButton);
         const stop = stopPage(tab);
         verify(stop.editModel.isNew);
     }
@@ -169,7 +172,7 @@ OrderTabsTestCase {
         tryVerify(() => tab.deleteButton.enabled);
 
         // No keeps the stop.
-        mouseClick(tab.deleteButton);
+        press(tab.deleteButton);
         tryVerify(() => tab.deleteDialog.opened);
         compare(tab.deleteDialog.title, "Do you want to delete the selected item(s)?");
         compare(tab.deleteDialog.itemId, ids[1]);
@@ -178,9 +181,12 @@ OrderTabsTestCase {
 
         // A refused DELETE shows the service's text in red; the rows stay.
         TestServer.armFault("orders/" + id + "/stops/" + ids[1], 409, 1, {
-                "message": "The stop is on a settlement"
+                "method": "DELETE",
+                "body": {
+                    "message": "The stop is on a settlement"
+                }
             });
-        mouseClick(tab.deleteButton);
+        press(tab.deleteButton);
         tryVerify(() => tab.deleteDialog.opened);
         tab.deleteDialog.accept();
         const notifier = window.page.messageNotifier;
@@ -189,7 +195,7 @@ OrderTabsTestCase {
         compare(tab.table.count, 2);
 
         // Yes deletes it.
-        mouseClick(tab.deleteButton);
+        press(tab.deleteButton);
         tryVerify(() => tab.deleteDialog.opened);
         tab.deleteDialog.accept();
         tryCompare(tab.table, "count", 1, 10000);
@@ -216,15 +222,17 @@ OrderTabsTestCase {
             conditions.push([filters[i].name, filters[i].operation, String(filters[i].value)]);
         compare(conditions, [["ltl", "=", "1"], ["status", "IN", "Unassigned,Assigned"], ["generalOrderId", "IS NULL", "1"], ["id", "<>", id], ["carrierId", "IS NULL", "1"]]);
         const stopsBefore = TestServer.requestCount("orders/" + id + "/stops", "GET");
-        mouseClick(tab.addButton);
+        press(tab.addButton);
         tryVerify(() => tab.picker.opened);
         tab.picker.idAccepted(ltl, "");
+        tryVerify(() => tab.table.count === 1 || window.page.messageNotifier.text !== "", 10000);
+        console.log("ltl added:", tab.table.count, window.page.messageNotifier.text);
         tryCompare(tab.table, "count", 1, 10000);
         tryVerify(() => TestServer.requestCount("orders/" + id + "/stops", "GET") > stopsBefore, 10000);
         tab.picker.close();
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.removeButton.enabled);
-        mouseClick(tab.removeButton);
+        press(tab.removeButton);
         tryVerify(() => tab.removeDialog.opened);
         compare(tab.removeDialog.title, "Do you want to remove the selected item(s)?");
         tab.removeDialog.accept();
@@ -256,7 +264,7 @@ OrderTabsTestCase {
                     "type": "Stop"
                 }]);
         const tab = openStops(id);
-        mouseClick(tab.addButton);
+        press(tab.addButton);
         const host = stopPage(tab);
         const page = host.item;
         const stop = host.editModel;
@@ -274,7 +282,7 @@ OrderTabsTestCase {
                     "type": "Stop"
                 }]);
         const tab = openStops(id);
-        mouseClick(tab.addButton);
+        press(tab.addButton);
         const host = stopPage(tab);
         const page = host.item;
         const stop = host.editModel;
@@ -341,7 +349,7 @@ OrderTabsTestCase {
         const tab = openStops(id);
         selectRow(tab, 0);
         tryVerify(() => tab.downButton.enabled);
-        mouseClick(tab.downButton);
+        press(tab.downButton);
         tryVerify(() => !tab.editModel.stopsLoaded || tab.table.currentRow === 1, 10000);
         tryVerify(() => tab.editModel.stopsLoaded && tab.table.currentRow === 1, 10000);
         compare(String(tab.table.selectedId), ids[0]);

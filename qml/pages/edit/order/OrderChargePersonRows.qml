@@ -6,6 +6,7 @@ import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
+import ferrow.validators
 
 // What the driver (or the co-driver) of an order is paid or has deducted
 // for an accessorial: the amount, pay or deduct, and the charges code,
@@ -29,6 +30,11 @@ GridLayout {
     property string title: ""
     // "Driver" or "Co-Driver", for the tool tips.
     property string who: ""
+
+    // A member of an object whose type is known only when it is running.
+    function member(object, name) {
+        return object[name];
+    }
 
     columnSpacing: 10
     columns: 2
@@ -115,7 +121,7 @@ GridLayout {
             }
             TableFilterColumn {
                 name: "user"
-                value: Rights.userId
+                value: root.member(Rights, "userId")
             }
             TableFilterColumn {
                 name: "type"

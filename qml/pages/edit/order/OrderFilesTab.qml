@@ -384,13 +384,12 @@ OrderRecordTab {
         footer: T.DialogButtonBox {
             alignment: Qt.AlignRight | Qt.AlignBottom
 
-            onRejected: root.startCanceling()
-
             T.Button {
-                T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
                 enabled: !root.canceling
                 objectName: "cancelExportButton"
                 text: qsTr("Cancel")
+
+                onClicked: root.startCanceling()
             }
         }
     }

@@ -5,7 +5,7 @@ import ferrow.components
 import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
-import ferrow.utils
+import qml
 
 // The stand-alone LTL orders joined to this general order; joining one
 // brings its stops into this order's stops.
@@ -63,6 +63,8 @@ OrderRecordTab {
     Item {
         Layout.fillWidth: true
     }
+    // The dialog's search field brings its own helper.
+    // qmllint disable required
     TableDialog {
         id: picker
         anchors.centerIn: parent

@@ -53,6 +53,8 @@ OrderRecordTab {
     // The component reaches the ids of this file.
     // qmllint disable unqualified
     tableComponent: TableViewControl {
+        id: stopsTable
+
         property var ltlOrderId: undefined
         readonly property bool moveStopEnabled: !stopIsDispatched && selection.selectedRows.length === 1 && (stopType !== OrderStop.SplitPickup || root.isSet(ltlOrderId)) && root.stopsLoaded
         property bool notLTLPickupAndLTLDelivery: false
@@ -69,6 +71,14 @@ OrderRecordTab {
         onCurrentRowChanged: stopIsCloneable = currentRow >= 0 && root.editModel.stopsModel.isStopCloneable(currentRow)
         onRowDoubleClicked: root.edit()
         onSelectedIdChanged: root.updateButtons()
+
+        Connections {
+            function onSelectedRowsChanged() {
+                root.updateButtons();
+            }
+
+            target: stopsTable.selection
+        }
     }
     // qmllint enable unqualified
 
