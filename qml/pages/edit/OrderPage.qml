@@ -16,8 +16,8 @@ EditPage {
     readonly property alias dialogs: dialogs
     readonly property alias general: general
     readonly property alias popups: popups
-    readonly property alias tabStack: tabStack
     readonly property alias tabs: tabs
+    readonly property alias tabStack: tabStack
 
     analyticsName: "Order"
     implicitWidth: (tabStack.children[tabStack.currentIndex] ? tabStack.children[tabStack.currentIndex].implicitWidth : 0) + 10
@@ -146,10 +146,10 @@ EditPage {
     QtObject {
         id: d
 
+        property bool billingInfoLoaded: false
         // The waiting bids are counted from the bids list, which a stored
         // order asks for once its counters report bids.
         property bool bidsPending: false
-        property bool billingInfoLoaded: false
         property bool canceling: false
         // The order's tabs for a user may not add extra pay.
         readonly property bool extraPayAllowed: Rights.hasRight(Rights.OrderExtraPay)
