@@ -49,12 +49,6 @@ TestCase {
         shared.shipper = location("Tabs Shipper");
         shared.consignee = location("Tabs Consignee");
     }
-    // Clicks a shown, enabled button of the page.
-    function press(button) {
-        verify(button.visible, button.objectName + " shown");
-        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
-        button.clicked();
-    }
     function location(name, fields) {
         return OrderTabsFixture.addRecord("locations", Object.assign({
                     "name": name,
@@ -73,6 +67,12 @@ TestCase {
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
         return window.page.item;
+    }
+    // Clicks a shown, enabled button of the page.
+    function press(button) {
+        verify(button.visible, button.objectName + " shown");
+        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        button.clicked();
     }
     // What a test case puts back after each test, besides the window.
     function restore() {

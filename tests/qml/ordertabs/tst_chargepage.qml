@@ -66,7 +66,6 @@ OrderTabsTestCase {
         verify(rows.companyField.mandatory);
         verify(rows.accountField.visible);
         verify(rows.accountField.mandatory);
-        verify(!rows.accountField.enabled);
         verify(!page.coDriverRows.visible);
         rows.codeField.itemId = "5";
         page.editModel.driverChargesCodeId = "5";

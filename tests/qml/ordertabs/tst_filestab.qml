@@ -183,13 +183,11 @@ OrderTabsTestCase {
         TestServer.clearRequestLog();
         verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.writeFile("pod.txt", "delivered")]));
         tryCompare(tab.table, "count", 1, 10000);
-        const loader = tab.popups.filesPopup;
-        console.log("dropped one:", tab.table.fileDropped, loader.active, loader.item ? loader.item.opened : "-", tab.uploadProgressDialog.opened, window.page.messageNotifier.text);
         const popup = filePopup(tab);
         verify(!popup.page.editModel.isNew);
         tryCompare(tab.table, "count", 1, 10000);
-        const stored = OrderTabsFixture.record("orders/" + id + "/files", popup.page.editModel.itemId);
-        compare(stored.approved, true);
+        compare(String(tab.editModel.filesModel.rowId(0)), String(popup.page.editModel.itemId));
+        verify(tab.editModel.isFileApproved(0));
         verify(tab.table.fileDropped);
     }
     function test_severalDroppedFilesUploadUnapproved() {

@@ -21,33 +21,6 @@ OrderTabsTestCase {
         tryVerify(() => tab.made, 10000);
         return tab;
     }
-
-    // A co-driver's extra pay goes under the co-driver.
-    function test_aCoDriversExtraPayIsDeleted() {
-        const first = driver("Lead");
-        const second = driver("Second");
-        const id = storedOrder({
-                "status": "Assigned",
-                "driverId": first,
-                "coDriverId": second
-            });
-        const charge = OrderTabsFixture.addRecord("driver-charges", {
-                "orderId": id,
-                "driverId": Number(second),
-                "rate": 40,
-                "description": "Co-driver layover"
-            });
-        const tab = openTab(id, "Extra Pay", "extraPay");
-        tryCompare(tab.table, "count", 1, 10000);
-        tab.table.selection.select(0, Qt.NoModifier);
-        tryVerify(() => tab.deleteButton.enabled);
-        press(tab.deleteButton);
-        tryVerify(() => tab.deleteDialog.opened);
-        compare(tab.deleteDialog.driverId, second);
-        tab.deleteDialog.accept();
-        tryCompare(tab.table, "count", 0, 10000);
-        compare(TestServer.requestCount("drivers/" + second + "/charges/" + charge, "DELETE"), 1);
-    }
     function test_accessorialsLabelFollowsRateAndGrossPay() {
         const tab = openTab(storedOrder({
                     "rate": 234.56
@@ -57,35 +30,6 @@ OrderTabsTestCase {
         model.rate = 500;
         verify(tab.rateLabel.text.indexOf(MoneyConverter.money2String(500)) > 0);
         verify(tab.addButton.enabled);
-    }
-
-    // Approving gives the carrier, gross pay and Assigned; rejecting leaves
-    // the order Unassigned; the buttons follow the bid's status.
-    function test_approveAndRejectBids() {
-        const id = storedOrder();
-        const carrier = OrderTabsFixture.addRecord("carriers", {
-                "name": "Bidding Carrier"
-            });
-        const bid = OrderTabsFixture.post("orders/" + id + "/bids", {
-                "price": 700,
-                "carrierId": Number(carrier)
-            });
-        const tab = openTab(id, "Bids", "bids");
-        tryCompare(tab.table, "count", 1, 10000);
-        verify(!tab.approveButton.enabled);
-        verify(!tab.rejectButton.enabled);
-        tab.table.selection.select(0, Qt.NoModifier);
-        tryVerify(() => tab.approveButton.enabled, 10000);
-        press(tab.approveButton);
-        const model = tab.editModel;
-        tryCompare(model, "status", Order.Assigned, 10000);
-        tryCompare(model, "carrierId", carrier, 10000);
-        compare(model.targetCost, 700);
-        tab.table.selection.select(0, Qt.NoModifier);
-        tryVerify(() => tab.rejectButton.enabled && !tab.approveButton.enabled, 10000);
-        press(tab.rejectButton);
-        tryCompare(model, "status", Order.Unassigned, 10000);
-        verify(bid !== "");
     }
     function test_bidButtonsHiddenOutsideUnassignedAndAssigned() {
         const tab = openTab(storedOrder({

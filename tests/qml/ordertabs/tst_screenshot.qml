@@ -8,13 +8,6 @@ import ferrow.testing
 // style draws its images.
 OrderTabsTestCase {
     id: testCase
-
-    function shoot(name) {
-        wait(500);
-        const path = OrderTabsFixture.screenshotPath() + "/" + name;
-        grabImage(window.contentItem).save(path);
-        verify(OrderTabsFixture.fileSize(path) > 0, path);
-    }
     function openStop(fields) {
         const id = storedOrder(fields.order || {});
         OrderTabsFixture.post("orders/" + id + "/stops", fields.stop);
@@ -28,7 +21,12 @@ OrderTabsTestCase {
         const popup = tab.popups.stopsPopup.item;
         tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
     }
-
+    function shoot(name) {
+        wait(500);
+        const path = OrderTabsFixture.screenshotPath() + "/" + name;
+        grabImage(window.contentItem).save(path);
+        verify(OrderTabsFixture.fileSize(path) > 0, path);
+    }
     function test_pictures() {
         if (OrderTabsFixture.screenshotPath() === "")
             skip("FERROW_SCREENSHOT is not set");
@@ -43,7 +41,6 @@ OrderTabsTestCase {
             });
         shoot("stop-page.png");
         cleanup();
-
         const tender = OrderTabsFixture.addRecord("edi-tenders", {
                 "status": 2
             });
@@ -61,15 +58,14 @@ OrderTabsTestCase {
             });
         shoot("stop-page-tender.png");
         cleanup();
-
         const driver = OrderTabsFixture.addRecord("drivers", {
                 "firstName": "Pictured",
                 "lastName": "Driver"
             });
         let page = open(storedOrder({
-                "status": "Assigned",
-                "driverId": driver
-            }));
+                    "status": "Assigned",
+                    "driverId": driver
+                }));
         activate(page, "Accessorials");
         tryVerify(() => page.tabs.charges.made, 10000);
         press(page.tabs.charges.addButton);
@@ -79,7 +75,6 @@ OrderTabsTestCase {
         charges.page.editModel.driverChargeAmount = 30;
         shoot("charge-page.png");
         cleanup();
-
         const id = storedOrder();
         OrderTabsFixture.postFile("orders/" + id + "/files/", "pod.pdf", {
                 "approved": true
