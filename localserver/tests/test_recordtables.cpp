@@ -59,6 +59,11 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
     const std::string charge = std::to_string(charges.json["items"][0]["id"].get<std::int64_t>());
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver + 1) + "/recurring-charges/" + charge).status, 404);
+    // Deleting a recurring charge is a right of its own.
+    const Credentials custom = client().signIn("custom@northwind.example.com");
+    EXPECT_EQ(
+        sendAs(custom, "DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status,
+        403);
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
     EXPECT_EQ(

@@ -191,7 +191,7 @@ struct Server::Parts
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
-        , recordTables(store, companies, clock)
+        , recordTables(store, companies, accounts, clock)
         , carriers(store, companies, accounts, records)
         , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)

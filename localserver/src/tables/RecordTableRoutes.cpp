@@ -5,6 +5,8 @@
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "auth/AccountStore.h"
+#include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
 #include <httplib.h>
@@ -134,6 +136,12 @@ void RecordTableRoutes::sendTrailerPool(
 void RecordTableRoutes::removeRecurringCharge(
     const Session &session, std::int64_t driverId, std::int64_t chargeId, httplib::Response &res)
 {
+    constexpr int recurringChargesDelete = 208;
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (!member
+        || (member->userType != StaffAccounts::administrator
+            && !StaffAccounts::hasRight(member->rights, recurringChargesDelete)))
+        throw HttpError::forbidden("You have no right to delete recurring charges.");
     const ListScope charges { &m_store.kinds().get("driver-recurring-charges"), session.tenantId, {}, 0 };
     const auto context = m_companies.of(session.tenantId).list();
     const auto charge = chargeId ? m_store.read(charges, chargeId, context) : std::nullopt;

@@ -5,11 +5,14 @@
 
 namespace localserver {
 
+class AccountStore;
+
 // Rows some record pages show that are no plain list of a kind:
 //   GET    parts/<id>/log                          the part's usage log, newest
 //          first: [{date, orderName, quantity, price, activity, orderId, type}]
 //   DELETE drivers/<d>/recurring-charges/<c>       a driver's recurring charge
-//          (404 when the charge is not that driver's)
+//          (404 when the charge is not that driver's; right
+//          RecurringChargesDelete, else 403)
 //   GET    settlements/<id>/orders?isOwnerSettlement&payToOwnerValue[&driverId]
 //          the movements the settlement pays, with their 17 keys; an owner's
 //          paycheck is payToOwnerValue percent of the gross pay; a
@@ -21,9 +24,10 @@ namespace localserver {
 class RecordTableRoutes
 {
 public:
-    RecordTableRoutes(RecordStore &store, CompanyContext &companies, const Clock &clock)
+    RecordTableRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts, const Clock &clock)
         : m_store(store)
         , m_companies(companies)
+        , m_accounts(accounts)
         , m_clock(clock)
     { }
 
@@ -39,6 +43,7 @@ private:
 
     RecordStore &m_store;
     CompanyContext &m_companies;
+    AccountStore &m_accounts;
     const Clock &m_clock;
 };
 

@@ -217,38 +217,54 @@ EditPage {
         OrderStopsTab {
             id: stopsTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderLtlTab {
             id: ltlTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderChargesTab {
             id: chargesTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderExtraPayTab {
             id: extraPayTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderExpressCodesTab {
             id: expressCodesTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderBlindShipmentsTab {
             id: blindShipmentsTab
             editModel: page.editModel
+            general: general
         }
         OrderBidsTab {
             id: bidsTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderFilesTab {
             id: filesTab
             editModel: page.editModel
+            popups: popups
+            readOnly: page.readOnly
         }
         OrderPicturesTab {
             id: picturesTab
             editModel: page.editModel
+            readOnly: page.readOnly
         }
         OrderIftaTab {
             id: iftaTab

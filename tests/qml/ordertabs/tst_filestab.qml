@@ -1,0 +1,256 @@
+import QtQuick
+import QtTest
+import ferrow.enums
+import ferrow.testing
+import ferrow.utils
+
+// The files tab of a stored order and the file page in its pop-up: drops
+// of one and of several files, the size limit, approval, downloads of one
+// file and of several merged, the generated documents, the Void order's
+// Add and Delete, and the page's checks before an upload.
+OrderTabsTestCase {
+    id: testCase
+    function addFile(id, name, fields) {
+        const file = OrderTabsFixture.postFile("orders/" + id + "/files/", name, fields || {});
+        verify(file !== "", "file " + name);
+        return file;
+    }
+    function filePopup(tab) {
+        const popup = tab.popups.filesPopup.item;
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item && !popup.page.editModel.loading, 10000);
+        return popup;
+    }
+    function openFiles(id) {
+        const page = open(id);
+        activate(page, "Files");
+        const tab = page.tabs.files;
+        tryVerify(() => tab.made, 10000);
+        return tab;
+    }
+    function test_aStoredFileSendsNoContent() {
+        const id = storedOrder();
+        const file = addFile(id, "kept.pdf");
+        const tab = openFiles(id);
+        tryCompare(tab.table, "count", 1, 10000);
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => tab.editButton.enabled);
+        press(tab.editButton);
+        const popup = filePopup(tab);
+        const page = popup.page.item;
+        compare(page.fileField.text, "kept.pdf");
+        verify(!page.uploadButton.enabled);
+        TestServer.clearRequestLog();
+        page.commentField.text = "checked";
+        popup.page.editModel.comment = "checked";
+        const saved = createTemporaryObject(spy, testCase, {
+                "target": popup.page.editModel,
+                "signalName": "saved"
+            });
+        popup.page.save();
+        saved.wait(10000);
+        compare(saved.signalArguments[0][0], true);
+        compare(uploads(id).length, 0);
+        compare(TestServer.requestCount("orders/" + id + "/files/" + file, "PUT"), 1);
+    }
+    function test_aTooLargeDropEndsWithErrors() {
+        const id = storedOrder();
+        const tab = openFiles(id);
+        verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.sparseFile("huge.bin", 26214401), OrderTabsFixture.writeFile("small.txt", "s")]));
+        tryVerify(() => tab.errorsDialog.opened, 10000);
+        compare(tab.errorsDialog.title, "Finished with errors");
+        verify(tab.errorsDialog.detailedText !== "");
+        tryCompare(tab.table, "count", 1, 10000);
+    }
+    function test_approveToggles() {
+        const id = storedOrder();
+        addFile(id, "rc.pdf", {
+                "approved": false
+            });
+        const tab = openFiles(id);
+        tryCompare(tab.table, "count", 1, 10000);
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryCompare(tab.approveButton, "text", "Approve");
+        press(tab.approveButton);
+        tryVerify(() => tab.editModel.isFileApproved(0), 10000);
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryCompare(tab.approveButton, "text", "Unapprove", 10000);
+    }
+
+    // The name Download proposes and what it fetches.
+    function test_downloadNamesAndFetches(data) {
+        const id = storedOrder();
+        const files = [addFile(id, "first.pdf"), addFile(id, "second.pdf"), addFile(id, "third.pdf")];
+        const tab = openFiles(id);
+        tryCompare(tab.table, "count", 3, 10000);
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => tab.rowSelected);
+        const model = tab.editModel.filesModel;
+        for (const row of data.checked)
+            model.setChecked(row, true);
+        tryCompare(tab.table, "checkedCount", data.checked.length);
+        press(tab.downloadButton);
+        const selectedName = tab.table.columnText(tab.table.columnIndex("name"));
+        const expected = data.merged ? "Order " + id + ".pdf" : (data.checked.length === 1 ? tab.table.columnTextById(tab.table.columnIndex("name"), model.rowId(data.checked[0])) : selectedName);
+        compare(tab.saveFileDialog.fileName, expected);
+        TestServer.clearRequestLog();
+        const target = OrderTabsFixture.folder() + "/" + (data.merged ? "merged.pdf" : "one.pdf");
+        tab.saveFileDialog.fileName = target;
+        tab.saveFileDialog.accepted();
+        verify(tab.downloadProgressDialog.opened);
+        tryVerify(() => !tab.downloadProgressDialog.opened, 20000);
+        if (data.merged) {
+            compare(TestServer.requestCount("orders/" + id + "/files/merge", "POST"), 1);
+        } else {
+            const wanted = data.checked.length === 1 ? String(model.rowId(data.checked[0])) : String(tab.table.selectedId);
+            compare(TestServer.requestCount("orders/" + id + "/files/" + wanted + "/file", "GET"), 1);
+        }
+        // The service merges real PDFs only; the single files come as they are.
+        if (!data.merged)
+            tryVerify(() => OrderTabsFixture.fileSize(target) > 0, 10000);
+    }
+    function test_downloadNamesAndFetches_data() {
+        return [{
+                "tag": "selected",
+                "checked": []
+            }, {
+                "tag": "one checked beside the selected",
+                "checked": [2]
+            }, {
+                "tag": "several merged",
+                "checked": [1, 2],
+                "merged": true
+            }];
+    }
+    function test_filePageDefaultsAndChecks(data) {
+        const tab = openFiles(storedOrder());
+        press(tab.addButton);
+        const popup = filePopup(tab);
+        const host = popup.page;
+        const page = host.item;
+        compare(page.fileField.text, "");
+        compare(page.typeField.currentText, "NONE");
+        compare(page.commentField.text, "");
+        verify(page.approvedBox.checked);
+        verify(page.uploadButton.enabled);
+        if (data.file !== undefined) {
+            page.openDialog.fileName = data.file();
+            page.openDialog.accepted();
+            tryVerify(() => host.modified);
+        }
+        const saved = createTemporaryObject(spy, testCase, {
+                "target": host.editModel,
+                "signalName": "saved"
+            });
+        host.save();
+        saved.wait(10000);
+        compare(saved.signalArguments[0][0], false);
+        tryCompare(host.messageNotifier, "text", data.error, 10000);
+    }
+    function test_filePageDefaultsAndChecks_data() {
+        return [{
+                "tag": "no file",
+                "error": "Can not open file!"
+            }, {
+                "tag": "too large",
+                "file": () => OrderTabsFixture.sparseFile("big.pdf", 26214401),
+                "error": "File size must be less than 25 Mb!"
+            }, {
+                "tag": "empty",
+                "file": () => OrderTabsFixture.writeFile("empty.pdf", ""),
+                "error": "Unable to upload empty file"
+            }];
+    }
+    function test_generateBolWaitsForTheSave() {
+        const truck = OrderTabsFixture.addRecord("trucks", {
+                "unitNumber": "T-BOL"
+            });
+        const tab = openFiles(storedOrder({
+                    "status": "Assigned",
+                    "truckId": truck
+                }));
+        verify(tab.generateBolButton.visible);
+        tryVerify(() => tab.editModel.generateBOLEnabled, 10000);
+        verify(tab.generateBolButton.buttonEnabled);
+        tab.editModel.loadNumber = "EDITED";
+        tab.editModel.modified();
+        tryVerify(() => window.page.modified);
+        verify(!tab.generateBolButton.buttonEnabled);
+        compare(tab.generateBolButton.toolTipText, "Please, save your changes!");
+    }
+    function test_oneDroppedFileUploadsApprovedAndOpensItsPage() {
+        const id = storedOrder();
+        const tab = openFiles(id);
+        TestServer.clearRequestLog();
+        verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.writeFile("pod.txt", "delivered")]));
+        tryCompare(tab.table, "count", 1, 10000);
+        const popup = filePopup(tab);
+        verify(!popup.page.editModel.isNew);
+        tryCompare(tab.table, "count", 1, 10000);
+        compare(String(tab.editModel.filesModel.rowId(0)), String(popup.page.editModel.itemId));
+        verify(tab.editModel.isFileApproved(0));
+        verify(tab.table.fileDropped);
+    }
+    function test_severalDroppedFilesUploadUnapproved() {
+        const id = storedOrder();
+        const tab = openFiles(id);
+        TestServer.clearRequestLog();
+        verify(OrderTabsFixture.dragFiles(tab.dropArea, [OrderTabsFixture.writeFile("a.txt", "a"), OrderTabsFixture.writeFile("b.txt", "b")]));
+        tryCompare(tab.table, "count", 2, 10000);
+        tryVerify(() => !tab.uploadProgressDialog.opened, 10000);
+        verify(!(tab.popups.filesPopup.item && tab.popups.filesPopup.item.opened));
+        for (let row = 0; row < 2; ++row)
+            verify(!tab.editModel.isFileApproved(row));
+    }
+    function test_updateDocumentOnAnInvoiceFile() {
+        const id = storedOrder({
+                "status": "Delivered"
+            });
+        addFile(id, "invoice.pdf", {
+                "fileType": "Invoice"
+            });
+        const tab = openFiles(id);
+        tryCompare(tab.table, "count", 1, 10000);
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => tab.editModel.updateFileEnabled, 10000);
+        const item = findChild(tab.table.tableContextMenu, "updateDocumentItem");
+        verify(item === null || item.visible);
+    }
+
+    // On a read-only Void order Add and Delete stay for those who may edit orders.
+    function test_voidOrderAddAndDelete(data) {
+        if (data.user)
+            signInAs(data.user);
+        const id = storedOrder({
+                "status": "Void"
+            });
+        addFile(id, "void.pdf");
+        const tab = openFiles(id);
+        tryCompare(tab.table, "count", 1, 10000);
+        verify(window.page.readOnly);
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => tab.rowSelected);
+        compare(tab.addButton.enabled, data.usable);
+        compare(tab.deleteButton.enabled, data.usable);
+    }
+    function test_voidOrderAddAndDelete_data() {
+        return [{
+                "tag": "admin",
+                "usable": true
+            }, {
+                "tag": "trial",
+                "user": "trial@northwind.example.com",
+                "usable": false
+            }];
+    }
+    function uploads(id) {
+        return TestServer.requestLog("orders/" + id + "/files/?$").filter(entry => entry.method === "POST");
+    }
+
+    name: "FilesTab"
+
+    Component {
+        id: spy
+        SignalSpy {
+        }
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import QtTest
+import ferrow.enums
+import ferrow.testing
+import ferrow.utils
+
+// The accessorials, extra pay, express codes, blind shipments and bids tabs
+// of a stored order, and the bids page in its pop-up.
+OrderTabsTestCase {
+    id: testCase
+    function driver(name) {
+        return OrderTabsFixture.addRecord("drivers", {
+                "firstName": name,
+                "lastName": "Tabs"
+            });
+    }
+    function openTab(id, text, tabName) {
+        const page = open(id);
+        activate(page, text);
+        const tab = page.tabs[tabName];
+        tryVerify(() => tab.made, 10000);
+        return tab;
+    }
+    function test_accessorialsLabelFollowsRateAndGrossPay() {
+        const tab = openTab(storedOrder({
+                    "rate": 234.56
+                }), "Accessorials", "charges");
+        const model = tab.editModel;
+        compare(tab.rateLabel.text, "Rate: " + MoneyConverter.money2String(model.rate) + ", Gross Pay: " + MoneyConverter.money2String(model.targetCost));
+        model.rate = 500;
+        verify(tab.rateLabel.text.indexOf(MoneyConverter.money2String(500)) > 0);
+        verify(tab.addButton.enabled);
+    }
+    function test_bidButtonsHiddenOutsideUnassignedAndAssigned() {
+        const tab = openTab(storedOrder({
+                    "status": "InProgress"
+                }), "Bids", "bids");
+        verify(!tab.buttonRow.visible);
+    }
+    function test_bidsPageRefusesZeroPriceAndUnfoundCarrier() {
+        const tab = openTab(storedOrder(), "Bids", "bids");
+        verify(tab.buttonRow.visible);
+        press(tab.addButton);
+        const popup = tab.popups.bidsPopup.item;
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item, 10000);
+        const host = popup.page;
+        const page = host.item;
+        compare(host.editModel.price, 0);
+        compare(page.priceField.text, "$");
+        page.carrierField.text = "No Such Carrier";
+        TestServer.clearRequestLog();
+        host.save();
+        wait(0);
+        tryVerify(() => host.messageNotifier.text !== "", 10000);
+        console.log("bid refused:", host.messageNotifier.text);
+        compare(TestServer.requestLog("bids").filter(entry => entry.method === "POST").length, 0);
+        verify(popup.opened);
+    }
+    function test_blindShipmentFieldsNeedLockAndBillingInformation() {
+        const billing = location("Blind Billing", {
+                "address": "9 Hidden Rd",
+                "city": "Gary",
+                "state": "IN",
+                "zip": "",
+                "country": "USA"
+            });
+        const page = open(storedOrder());
+        activate(page, "Blind Shipments");
+        const tab = page.tabs.blindShipments;
+        const shipper = tab.shipper;
+        verify(!shipper.billingBox.enabled);
+        verify(!shipper.grid.enabled);
+        page.general.shipperBox.lockBox.checked = true;
+        verify(shipper.billingBox.enabled);
+        verify(!shipper.grid.enabled);
+        shipper.billingBox.checked = true;
+        verify(shipper.grid.enabled);
+        verify(!tab.consignee.grid.enabled);
+
+        // A location fills the address; its missing zip shows empty.
+        page.editModel.pickupBillingId = billing;
+        tryCompare(findChild(shipper, "billingAddressField"), "text", "9 Hidden Rd", 10000);
+        compare(findChild(shipper, "billingCityField").text, "Gary");
+        compare(findChild(shipper, "billingStateField").text, "IN");
+        compare(findChild(shipper, "billingZipField").text, "");
+        page.general.shipperBox.lockBox.checked = false;
+        verify(!shipper.grid.enabled);
+    }
+
+    // Remove of an express code stays usable on a Void order for a user
+    // who may edit orders.
+    function test_expressCodeRemoveOnAVoidOrder(data) {
+        if (data.user)
+            signInAs(data.user);
+        const id = storedOrder({
+                "status": "Void"
+            });
+        OrderTabsFixture.addRecord("express-codes", {
+                "orderId": id,
+                "originalAmount": 100
+            });
+        const tab = openTab(id, "Express Codes", "expressCodes");
+        tryCompare(tab.table, "count", 1, 10000);
+        verify(window.page.readOnly);
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => tab.rowSelected);
+        compare(tab.removeButton.enabled, data.usable);
+    }
+    function test_expressCodeRemoveOnAVoidOrder_data() {
+        return [{
+                "tag": "admin",
+                "usable": true
+            }, {
+                "tag": "trial",
+                "user": "trial@northwind.example.com",
+                "usable": false
+            }];
+    }
+
+    // Add with no driver is off, with one opens the form, with two asks.
+    function test_extraPayAddByDrivers(data) {
+        const drivers = [];
+        for (let i = 0; i < data.drivers; ++i)
+            drivers.push(driver("Pay" + i));
+        const id = storedOrder({
+                "status": "Assigned",
+                "driverId": drivers.length > 0 ? drivers[0] : null,
+                "coDriverId": drivers.length > 1 ? drivers[1] : null
+            });
+        const tab = openTab(id, "Extra Pay", "extraPay");
+        if (data.drivers === 0) {
+            wait(0);
+            verify(!tab.addButton.enabled);
+            return;
+        }
+        tryVerify(() => tab.addButton.enabled, 10000);
+        press(tab.addButton);
+        if (data.drivers > 1) {
+            tryVerify(() => tab.driverPicker.opened);
+            compare(tab.driverPicker.title, "Select driver");
+            compare(tab.driverPicker.count, 2);
+        } else {
+            verify(!tab.driverPicker.opened);
+            tryVerify(() => tab.popups.addExtraPayPopup.item && tab.popups.addExtraPayPopup.item.opened);
+        }
+    }
+    function test_extraPayAddByDrivers_data() {
+        return [{
+                "tag": "no driver",
+                "drivers": 0
+            }, {
+                "tag": "one driver",
+                "drivers": 1
+            }, {
+                "tag": "driver and co-driver",
+                "drivers": 2
+            }];
+    }
+    function test_extraPayEditableByStatusAndRight(data) {
+        if (data.user)
+            signInAs(data.user);
+        const tab = openTab(storedOrder({
+                    "status": data.status
+                }), "Extra Pay", "extraPay");
+        compare(tab.editable, data.editable);
+    }
+    function test_extraPayEditableByStatusAndRight_data() {
+        return [{
+                "tag": "Unassigned",
+                "status": "Unassigned",
+                "editable": true
+            }, {
+                "tag": "Completed",
+                "status": "Completed",
+                "editable": false
+            }, {
+                "tag": "Invoiced with the right",
+                "status": "Invoiced",
+                "editable": true
+            }];
+    }
+
+    name: "RecordTabs"
+}

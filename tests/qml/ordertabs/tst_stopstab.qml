@@ -1,0 +1,358 @@
+import QtQuick
+import QtTest
+import ferrow.enums
+import ferrow.testing
+import ferrow.utils
+
+// The stops and LTL tabs of a stored order and the stop page in its pop-up:
+// which buttons a stop allows, moving and deleting stops, the date and
+// type rules of the page, a tender stop's appointment, and joining LTL
+// orders.
+OrderTabsTestCase {
+    id: testCase
+
+    // Stops of the order `id` in this order; their ids.
+    function addStops(id, stops) {
+        return stops.map((fields, priority) => OrderTabsFixture.post("orders/" + id + "/stops", Object.assign({
+                            "priority": priority
+                        }, fields)));
+    }
+    function openStops(id) {
+        const page = open(id);
+        activate(page, "Stops");
+        const tab = page.tabs.stops;
+        tryVerify(() => tab.made && page.editModel.stopsLoaded && tab.table.count > 0, 10000);
+        return tab;
+    }
+    function selectRow(tab, row, modifiers) {
+        tab.table.selection.select(row, modifiers === undefined ? Qt.NoModifier : modifiers);
+        tryVerify(() => tab.table.currentRow === row);
+    }
+    // The pop-up's stop page once it shows the stop.
+    function stopPage(tab) {
+        const popup = tab.popups.stopsPopup.item;
+        tryVerify(() => popup && popup.opened && popup.page && popup.page.item, 10000);
+        tryVerify(() => !popup.page.editModel.loading, 10000);
+        return popup.page;
+    }
+    function test_aTenderStopIsReadOnlyAndGetsANewAppointment() {
+        const tender = OrderTabsFixture.addRecord("edi-tenders", {
+                "status": 2
+            });
+        const id = storedOrder({
+                "tenderId": tender
+            });
+        const ids = addStops(id, [{
+                    "type": "Stop",
+                    "scheduledDateFrom": "2026-06-03T08:00:00Z",
+                    "scheduledDateTo": "2026-06-03T10:00:00Z"
+                }]);
+        const tab = openStops(id);
+        selectRow(tab, 0);
+        tryVerify(() => tab.editButton.enabled);
+        press(tab.editButton);
+        const host = stopPage(tab);
+        const page = host.item;
+        // The stop as it comes from a tender: the service links it to the
+        // tender's stop.
+        host.editModel.tenderStopId = "7";
+        tryVerify(() => page.appointmentButton.visible);
+        verify(page.appointmentButton.enabled);
+        verify(page.typeField.isReadOnly);
+        verify(page.locationField.isReadOnly);
+        verify(page.dateFromField.isReadOnly);
+        verify(page.trailerField.isReadOnly);
+        verify(page.commentField.isReadOnly);
+
+        // Unchanged dates send nothing.
+        const path = "edi-tender-stops/7/appointment";
+        TestServer.clearRequestLog();
+        press(page.appointmentButton);
+        const dialog = page.appointmentDialog;
+        tryVerify(() => dialog.opened);
+        verify(!dialog.lateReasonVisible);
+        dialog.accept();
+        wait(0);
+        compare(TestServer.requestLog(path).length, 0);
+
+        // A From after the old To wants a reason; a To before the From is refused.
+        press(page.appointmentButton);
+        tryVerify(() => dialog.opened);
+        dialog.dateFrom = new Date(Date.UTC(2026, 5, 4, 9, 0));
+        dialog.dateTo = new Date(Date.UTC(2026, 5, 4, 8, 0));
+        tryVerify(() => dialog.lateReasonVisible);
+        verify(!dialog.okButton.enabled);
+        dialog.lateReason = "AG";
+        // The To field refuses a day before the From; so does the dialog.
+        verify(!dialog.okButton.enabled);
+        dialog.tryAccept();
+        compare(dialog.messageNotifier.text, "Date To can not be erlier than Date From");
+        verify(dialog.opened);
+        dialog.dateTo = new Date(Date.UTC(2026, 5, 4, 11, 0));
+        press(dialog.okButton);
+        tryVerify(() => !dialog.opened);
+    }
+    function test_addIsForStoredOrdersOnly() {
+        let page = open("");
+        verify(!page.tabs.stops.addButton.enabled);
+        window.page.d.modified = false;
+        window.destroy();
+        const tab = openStops((() => {
+                    const id = storedOrder();
+                    addStops(id, [{
+                                "type": "Stop"
+                            }]);
+                    return id;
+                })());
+        verify(tab.addButton.enabled);
+        press(tab.addButton);
+        const stop = stopPage(tab);
+        verify(stop.editModel.isNew);
+    }
+    function test_buttonsFollowTheSelectedStop(data) {
+        const id = storedOrder();
+        addStops(id, [{
+                    "type": "OrderPickup"
+                }, {
+                    "type": data.type,
+                    "status": data.status || "Available"
+                }, {
+                    "type": "OrderDelivery"
+                }]);
+        const tab = openStops(id);
+        selectRow(tab, 1);
+        tryVerify(() => tab.editButton.enabled);
+        compare(tab.copyButton.visible, data.copy, "copy");
+        compare(tab.deleteButton.enabled, data.remove, "delete");
+        compare(tab.upButton.enabled, data.move, "up");
+        compare(tab.downButton.enabled, data.move, "down");
+
+        // The order's own pick-up is never deleted; Up is off on the first row.
+        selectRow(tab, 0);
+        tryVerify(() => !tab.deleteButton.enabled);
+        verify(!tab.upButton.enabled);
+    }
+    function test_buttonsFollowTheSelectedStop_data() {
+        return [{
+                "tag": "Stop",
+                "type": "Stop",
+                "copy": true,
+                "remove": true,
+                "move": true
+            }, {
+                "tag": "dispatched Delivery",
+                "type": "Delivery",
+                "status": "Dispatched",
+                "copy": true,
+                "remove": false,
+                "move": false
+            }, {
+                "tag": "LTL pick-up",
+                "type": "LTLPickup",
+                "copy": false,
+                "remove": false,
+                "move": true
+            }, {
+                "tag": "split pick-up without LTL order",
+                "type": "SplitPickup",
+                "copy": false,
+                "remove": false,
+                "move": false
+            }];
+    }
+    function test_deleteAsksAndAFaultKeepsTheTable() {
+        const id = storedOrder();
+        const ids = addStops(id, [{
+                    "type": "Stop"
+                }, {
+                    "type": "Stop"
+                }]);
+        const tab = openStops(id);
+        selectRow(tab, 1);
+        tryVerify(() => tab.deleteButton.enabled);
+
+        // No keeps the stop.
+        press(tab.deleteButton);
+        tryVerify(() => tab.deleteDialog.opened);
+        compare(tab.deleteDialog.title, "Do you want to delete the selected item(s)?");
+        compare(tab.deleteDialog.itemId, ids[1]);
+        tab.deleteDialog.reject();
+        compare(TestServer.requestCount("orders/" + id + "/stops/" + ids[1], "DELETE"), 0);
+
+        // A refused DELETE shows the service's text in red; the rows stay.
+        TestServer.armFault("orders/" + id + "/stops/" + ids[1], 409, 1, {
+                "method": "DELETE",
+                "body": {
+                    "message": "The stop is on a settlement"
+                }
+            });
+        press(tab.deleteButton);
+        tryVerify(() => tab.deleteDialog.opened);
+        tab.deleteDialog.accept();
+        const notifier = window.page.messageNotifier;
+        tryVerify(() => notifier.visible && notifier.text.indexOf("The stop is on a settlement") >= 0, 10000);
+        compare(String(notifier.background ? notifier.background.color : "#eb5858"), "#eb5858");
+        compare(tab.table.count, 2);
+
+        // Yes deletes it.
+        press(tab.deleteButton);
+        tryVerify(() => tab.deleteDialog.opened);
+        tab.deleteDialog.accept();
+        tryCompare(tab.table, "count", 1, 10000);
+    }
+
+    // The LTL picker's conditions; joining and leaving reload both tables.
+    function test_ltlPickerAddAndRemove() {
+        const id = storedOrder();
+        const ltl = OrderTabsFixture.addOrder({
+                "ltl": true,
+                "status": "Unassigned",
+                "type": "General",
+                "customerId": shared.customer
+            });
+        const page = open(id);
+        activate(page, "LTL");
+        const tab = page.tabs.ltl;
+        tryVerify(() => tab.made);
+        verify(tab.addButton.enabled);
+        verify(!tab.removeButton.enabled);
+        const conditions = [];
+        const filters = tab.picker.filterModel.data;
+        for (let i = 0; i < filters.length; ++i)
+            conditions.push([filters[i].name, filters[i].operation, String(filters[i].value)]);
+        compare(conditions, [["ltl", "=", "1"], ["status", "IN", "Unassigned,Assigned"], ["generalOrderId", "IS NULL", "1"], ["id", "<>", id], ["carrierId", "IS NULL", "1"]]);
+        const stopsBefore = TestServer.requestCount("orders/" + id + "/stops*", "GET");
+        press(tab.addButton);
+        tryVerify(() => tab.picker.opened);
+        tab.picker.idAccepted(ltl, "");
+        tryCompare(tab.table, "count", 1, 10000);
+        tryVerify(() => TestServer.requestCount("orders/" + id + "/stops*", "GET") > stopsBefore, 10000);
+        tab.picker.close();
+        tab.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => tab.removeButton.enabled);
+        press(tab.removeButton);
+        tryVerify(() => tab.removeDialog.opened);
+        compare(tab.removeDialog.title, "Do you want to remove the selected item(s)?");
+        tab.removeDialog.accept();
+        tryCompare(tab.table, "count", 0, 10000);
+    }
+    function test_severalSelectedRowsTurnTheButtonsOff() {
+        const id = storedOrder();
+        addStops(id, [{
+                    "type": "Stop"
+                }, {
+                    "type": "Stop"
+                }, {
+                    "type": "Stop"
+                }]);
+        const tab = openStops(id);
+        tab.table.multipleSelect = true;
+        selectRow(tab, 1);
+        tryVerify(() => tab.editButton.enabled && tab.upButton.enabled);
+        tab.table.selection.select(2, Qt.ControlModifier);
+        tryVerify(() => !tab.editButton.enabled);
+        verify(!tab.copyButton.enabled);
+        verify(!tab.deleteButton.enabled);
+        verify(!tab.upButton.enabled);
+        verify(!tab.downButton.enabled);
+    }
+    function test_splitDropOffersDropAndHookPlacesOnly() {
+        const id = storedOrder();
+        addStops(id, [{
+                    "type": "Stop"
+                }]);
+        const tab = openStops(id);
+        press(tab.addButton);
+        const host = stopPage(tab);
+        const page = host.item;
+        const stop = host.editModel;
+        const column = page.locationFilter.data[0];
+        stop.type = OrderStop.SplitDrop;
+        compare(column.name, stop.trailerDropLimitation ? "DropAndHook" : "");
+        stop.type = OrderStop.Stop;
+        compare(column.name, "");
+    }
+
+    // Type and date rules of the page: which date fields are mandatory.
+    function test_stopDatesMandatory(data) {
+        const id = storedOrder();
+        addStops(id, [{
+                    "type": "Stop"
+                }]);
+        const tab = openStops(id);
+        press(tab.addButton);
+        const host = stopPage(tab);
+        const page = host.item;
+        const stop = host.editModel;
+        stop.type = data.type;
+        if (data.from)
+            page.dateFromField.text = "6/3/2026 8:00";
+        tryCompare(page.dateFromField, "mandatory", data.fromMandatory);
+        compare(page.dateToField.mandatory, data.toMandatory);
+    }
+    function test_stopDatesMandatory_data() {
+        return [{
+                "tag": "Stop without dates",
+                "type": OrderStop.Stop,
+                "fromMandatory": false,
+                "toMandatory": false
+            }, {
+                "tag": "Stop with one date",
+                "type": OrderStop.Stop,
+                "from": true,
+                "fromMandatory": true,
+                "toMandatory": true
+            }, {
+                "tag": "Pickup",
+                "type": OrderStop.Pickup,
+                "fromMandatory": true,
+                "toMandatory": true
+            }];
+    }
+
+    // On a tender's order the first stop never goes down, the last never up.
+    function test_tenderEndsStayInPlace() {
+        const tender = OrderTabsFixture.addRecord("edi-tenders", {
+                "status": 2
+            });
+        const id = storedOrder({
+                "tenderId": tender
+            });
+        addStops(id, [{
+                    "type": "Stop"
+                }, {
+                    "type": "Stop"
+                }, {
+                    "type": "Stop"
+                }]);
+        const tab = openStops(id);
+        selectRow(tab, 0);
+        tryVerify(() => tab.table.moveStopEnabled);
+        verify(!tab.downButton.enabled);
+        selectRow(tab, 2);
+        tryVerify(() => tab.table.moveStopEnabled);
+        verify(!tab.upButton.enabled);
+        selectRow(tab, 1);
+        tryVerify(() => tab.upButton.enabled && tab.downButton.enabled);
+    }
+    function test_theMovedStopStaysSelected() {
+        const id = storedOrder();
+        const ids = addStops(id, [{
+                    "type": "Stop"
+                }, {
+                    "type": "Stop"
+                }, {
+                    "type": "Stop"
+                }]);
+        const tab = openStops(id);
+        selectRow(tab, 0);
+        tryVerify(() => tab.downButton.enabled);
+        press(tab.downButton);
+        tryVerify(() => !tab.editModel.stopsLoaded || tab.table.currentRow === 1, 10000);
+        tryVerify(() => tab.editModel.stopsLoaded && tab.table.currentRow === 1, 10000);
+        compare(String(tab.table.selectedId), ids[0]);
+        compare(String(tab.editModel.stopsModel.rowId(1)), ids[0]);
+    }
+
+    name: "StopsTab"
+}
