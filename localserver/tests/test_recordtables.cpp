@@ -62,7 +62,10 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
     // Deleting a recurring charge is a right of its own.
     const Credentials custom = client().signIn("custom@northwind.example.com");
     EXPECT_EQ(
-        sendAs(custom, "DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status,
+        client()
+            .send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge, "{}",
+                TestClient::bearer(custom))
+            .status,
         403);
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);

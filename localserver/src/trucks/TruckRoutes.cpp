@@ -322,20 +322,18 @@ void TruckRoutes::link(const ListScope &trucks, std::int64_t truckId, const std:
 }
 
 bool TruckRoutes::tabs(
-    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &)
 {
     const RecordKind &kind = *target.scope.kind;
-    const auto &rest = target.rest;
     const std::string &method = req.method;
     if (method == "GET" || method == "HEAD")
         return false; // the generic lists; an inspection's file is served for every owner
+    // Charges and recurring charges, their booking included, answer to the
+    // truck charge rights of the charge routes.
+    if (kind.path == "charges" || kind.path == "recurring-charges")
+        return false;
 
     fleetright::require(m_accounts, session, fleetright::truckEdit, "edit trucks");
-    if (kind.path == "recurring-charges" && rest.size() == 1 && rest[0] == "create-charges"
-        && method == "POST") {
-        sendJson(res, 200, { { "created", 0 } });
-        return true;
-    }
     if (kind.path == "inspections" && (method == "POST" || method == "PUT" || method == "PATCH")) {
         const nlohmann::json body = bodyOf(req);
         if (const auto it = body.find("type"); it != body.end() && !it->is_null()

@@ -416,8 +416,11 @@ private Q_SLOTS:
         QVERIFY(load(truck, truckId("101")));
         QTRY_VERIFY_WITH_TIMEOUT(table(truck, "odometersTableModel")->totalCount() == 2, 10000);
         QCOMPARE(truck.inspectionModel()->totalCount(), 2);
-        QCOMPARE(truck.chargesModel()->totalCount(), 1);
-        QCOMPARE(truck.recurringChargesModel()->totalCount(), 1);
+        // The demo's three recurring charges of 101 (a weekly and a monthly
+        // lease, a quarterly permit) have each booked at least once beside
+        // its one charge; how often depends on the calendar.
+        QVERIFY(truck.chargesModel()->totalCount() >= 1 + 3);
+        QCOMPARE(truck.recurringChargesModel()->totalCount(), 3);
         QCOMPARE(table(truck, "maintenancesTableModel")->totalCount(), 1);
         QCOMPARE(table(truck, "tollsTableModel")->totalCount(), 1);
 
