@@ -8,11 +8,13 @@
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
 #include "comments/CommentAlertRoutes.h"
+#include "customers/CustomerRoutes.h"
 #include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
+#include "demo/DemoCustomers.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
@@ -197,6 +199,7 @@ struct Server::Parts
         , dispatch(legs)
         , eldPortal(accounts, cipher)
         , trailerRoutes(store, companies, accounts)
+        , customerRoutes(store, companies, accounts, records)
         , fleetRecords(store, companies, accounts)
     { }
 
@@ -266,6 +269,7 @@ struct Server::Parts
     DispatchRoutes dispatch;
     EldPortalRoutes eldPortal;
     TrailerRoutes trailerRoutes;
+    CustomerRoutes customerRoutes;
     FleetRecordRoutes fleetRecords;
     Sinks sinks;
     int port = 0;
@@ -300,6 +304,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo drivers seeded");
     if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
         log::info("demo trailers and fleet records seeded");
+    if (options.demo && DemoCustomers::seed(m->store, m->companies, m->files))
+        log::info("demo customers seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -424,6 +430,7 @@ Server::Server(const ServerOptions &options)
     m->mapServices.registerOn(http);
     m->records.addExtension(m->imports.extension());
     m->records.addExtension(m->trailerRoutes.extension());
+    m->records.addExtension(m->customerRoutes.extension());
     m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);
     m->rateConfs.registerOn(m->api);

@@ -42,6 +42,8 @@ void addDriverTabFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
+RecordKind customersKind(); // listed by fleetKinds()
+RecordKind customerContactsKind(); // under customers
 RecordKind driversKind(); // listed by fleetKinds()
 RecordKind driverPtoKind(); // under drivers
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
