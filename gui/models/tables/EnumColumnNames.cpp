@@ -1,5 +1,6 @@
 #include "EnumColumnNames.h"
 
+#include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
@@ -44,6 +45,9 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::UserType, &keyName<UserModel::Type, &UserModel::getAccountTypeName> },
         { SqlTableColumn::DriverType, &keyName<DriverModel::Type, &DriverModel::getTypeName> },
         { SqlTableColumn::PayMethod, &keyName<DriverModel::PayMethod, &DriverModel::getPayMethodName> },
+        { SqlTableColumn::CustomerRating, &CustomerModel::getCreditRatingName },
+        { SqlTableColumn::CustomerPaymentTerms,
+            &keyName<CustomerModel::PaymentTerms, &CustomerModel::getPaymentTermsName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
     };

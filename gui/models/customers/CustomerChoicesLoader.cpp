@@ -1,0 +1,49 @@
+#include "CustomerChoicesLoader.h"
+
+#include "models/lists/MultiComboBoxModel.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+
+CustomerChoicesLoader::CustomerChoicesLoader(
+    const QString &path, const QString &failureText, MultiComboBoxModel *choices, QObject *parent)
+    : QObject(parent)
+    , path(path)
+    , failureText(failureText)
+    , choices(choices)
+{ }
+
+void CustomerChoicesLoader::load(std::function<void()> next)
+{
+    if (request && finished) {
+        next();
+        return;
+    }
+    if (request) {
+        connect(
+            request, &HttpRequest::finished, this, [next](const HttpResult &) { next(); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
+    finished = false;
+    request = new HttpRequest(this);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, next](const HttpResult &result) {
+            if (result.isSuccess()) {
+                finished = true;
+                for (QVariantMap row = result.parser ? result.parser->first() : QVariantMap(); !row.isEmpty();
+                     row = result.parser->next()) {
+                    const QVariant id = row.value(QStringLiteral("id"));
+                    if (!choices->containsValue(id))
+                        choices->add(row.value(QStringLiteral("name")).toString(), id, false);
+                }
+            } else {
+                Q_EMIT failed(result.errorText.isEmpty() ? failureText : result.errorText);
+                request->deleteLater();
+                request = nullptr;
+            }
+            next();
+        },
+        Qt::QueuedConnection);
+    request->get(path);
+}
