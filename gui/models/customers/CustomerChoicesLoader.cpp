@@ -4,6 +4,8 @@
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QJsonObject>
+
 CustomerChoicesLoader::CustomerChoicesLoader(
     const QString &path, const QString &failureText, MultiComboBoxModel *choices, QObject *parent)
     : QObject(parent)
@@ -38,7 +40,10 @@ void CustomerChoicesLoader::load(std::function<void()> next)
                         choices->add(row.value(QStringLiteral("name")).toString(), id, false);
                 }
             } else {
-                Q_EMIT failed(result.errorText.isEmpty() ? failureText : result.errorText);
+                // The service's own message, else this list's text rather
+                // than the transport's bare status.
+                const QString message = result.document.object().value(QStringLiteral("message")).toString();
+                Q_EMIT failed(message.isEmpty() ? failureText : message);
                 request->deleteLater();
                 request = nullptr;
             }

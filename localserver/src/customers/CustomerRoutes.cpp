@@ -136,7 +136,7 @@ bool CustomerRoutes::customers(
     if (!id)
         return false;
     if (method == "GET") {
-        sendJson(res, 200, document(target.scope, id, req.get_param_value("extraData") == "true"));
+        sendJson(res, 200, document(target, id, req));
         return true;
     }
     if (method == "PUT" || method == "PATCH") {
@@ -160,13 +160,32 @@ nlohmann::json CustomerRoutes::choices(const ListScope &scope, bool activeOnly)
     return rows;
 }
 
-nlohmann::json CustomerRoutes::document(const ListScope &scope, std::int64_t id, bool extraData)
+nlohmann::json CustomerRoutes::document(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
+    // The reps and groups are always answered; other relations the query
+    // names are read as for any record.
+    httplib::Request read = req;
+    if (read.has_param("relations")) {
+        nlohmann::json relations = nlohmann::json::parse(read.get_param_value("relations"), nullptr, false);
+        if (relations.is_object()) {
+            relations.erase("users");
+            relations.erase("customerGroups");
+            read.params.erase("relations");
+            if (!relations.empty())
+                read.params.emplace("relations", relations.dump());
+            else
+                read.params.erase("mergeRelations");
+        }
+    }
+    nlohmann::json document = m_records.readRecord(target, id, read);
+    return withChoices(target.scope, std::move(document), req.get_param_value("extraData") == "true");
+}
+
+nlohmann::json CustomerRoutes::withChoices(const ListScope &scope, nlohmann::json document, bool extraData)
 {
     const auto context = m_companies.of(scope.tenantId).list();
-    const auto record = m_store.read(scope, id, context);
-    if (!record)
-        throw HttpError::notFound("No customers record " + std::to_string(id) + ".");
-    nlohmann::json document = *record;
+    const nlohmann::json *record = &document;
     const auto named = [&](const std::string &path, const char *member) {
         nlohmann::json out = nlohmann::json::array();
         const nlohmann::json ids = record->value(member, nlohmann::json::array());
@@ -241,7 +260,8 @@ void CustomerRoutes::save(const Session &session, const RecordTarget &target, st
         else
             id = m_store.create(target.scope, fields, context, &target.author);
     });
-    nlohmann::json saved = document(target.scope, id, true);
+    const auto record = m_store.read(target.scope, id, context);
+    nlohmann::json saved = withChoices(target.scope, record ? *record : nlohmann::json::object(), true);
     m_records.changed(target.scope, saved);
     sendJson(res, target.rest.empty() ? 201 : 200, saved);
 }

@@ -58,7 +58,9 @@ private:
     void require(const Session &session, int right) const;
 
     nlohmann::json choices(const ListScope &scope, bool activeOnly);
-    nlohmann::json document(const ListScope &scope, std::int64_t id, bool extraData);
+    nlohmann::json document(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
+    // The record with its reps, groups and, asked for, its balances.
+    nlohmann::json withChoices(const ListScope &scope, nlohmann::json document, bool extraData);
     void save(const Session &session, const RecordTarget &target, std::int64_t id,
         const httplib::Request &req, httplib::Response &res);
     // The ids of a [{id}] list, each checked against the kind; 400 otherwise.
