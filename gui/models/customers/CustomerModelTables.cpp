@@ -144,6 +144,9 @@ TableFilterModel *CustomerModel::ordersFilterModel() const
 
 void CustomerModel::initFieldsModel()
 {
+    // The frame asks again whenever the table name is set: the fields are there once.
+    if (fieldsModel()->rowCount() > 0)
+        return;
     // Options: 1 the company may hide the field, 2 make it required, 3 both.
     struct Field
     {

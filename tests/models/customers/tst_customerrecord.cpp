@@ -378,6 +378,7 @@ private Q_SLOTS:
     void fieldSettings()
     {
         CustomerModel customer;
+        customer.setTableName(QStringLiteral("customers")); // as the edit factory does
         EditFieldsModel *fields = customer.fieldsModel();
         QCOMPARE(fields->rowCount(), 18);
         for (const char *id : { "CompanyName", "McNumber", "Comments" }) {
