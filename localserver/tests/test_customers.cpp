@@ -91,8 +91,9 @@ TEST_F(Customers, WritesAreChecked)
     for (const Case &c : cases) {
         const Reply reply = send("PUT", prairie, c.body);
         EXPECT_EQ(reply.status, c.status) << c.body.dump() << " " << reply.body;
-        if (c.status == 400)
+        if (c.status == 400) {
             EXPECT_TRUE(reply.json.contains("message")) << reply.body;
+        }
     }
     EXPECT_EQ(send("POST", "customers", { { "companyName", "No name" } }).status, 400);
 
