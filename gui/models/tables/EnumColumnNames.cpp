@@ -2,6 +2,7 @@
 
 #include "models/carriers/CarrierInsuranceModel.h"
 #include "models/carriers/CarrierModel.h"
+#include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
@@ -50,6 +51,9 @@ const QHash<int, NameFunction> &names()
             &keyName<CarrierModel::SafetyRating, &CarrierModel::getSafetyRating> },
         { SqlTableColumn::CarrierInsuranceType,
             &keyName<CarrierInsuranceModel::Type, &CarrierInsuranceModel::getTypeName> },
+        { SqlTableColumn::CustomerRating, &CustomerModel::getCreditRatingName },
+        { SqlTableColumn::CustomerPaymentTerms,
+            &keyName<CustomerModel::PaymentTerms, &CustomerModel::getPaymentTermsName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
     };

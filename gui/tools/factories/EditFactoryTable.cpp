@@ -12,6 +12,8 @@
 #include "models/charges/TruckChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
 #include "models/comments/CommentModel.h"
+#include "models/customers/CustomerContactModel.h"
+#include "models/customers/CustomerModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/drivers/DriverModel.h"
 #include "models/files/BaseFileModel.h"
@@ -92,10 +94,10 @@ const Entry entries[] = {
     { "companies" }, // CompanyModel
     { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },
     { "config" }, // PreferencesModel
-    { "customer_contacts" }, // CustomerContactModel
+    { "customer_contacts", make<CustomerContactModel> },
     { "customer_files", makeOwned<BaseFileModel>, "customers" },
     { "customer_groups" }, // CustomersGroupModel
-    { "customers" }, // CustomerModel
+    { "customers", make<CustomerModel> },
     { "dispatch_empty_move", make<DispatchEmptyMoveModel> },
     { "driver_charges", make<DriverChargeModel> },
     { "driver_comments", makeOwned<CommentModel>, "drivers" },

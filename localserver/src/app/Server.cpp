@@ -8,6 +8,7 @@
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
 #include "comments/CommentAlertRoutes.h"
+#include "customers/CustomerRoutes.h"
 #include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
@@ -15,6 +16,7 @@
 #include "demo/DemoCarriers.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
+#include "demo/DemoCustomers.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoTrucks.h"
 #include "demo/DemoDrivers.h"
@@ -209,6 +211,7 @@ struct Server::Parts
         , dispatch(legs)
         , eldPortal(accounts, cipher)
         , trailerRoutes(store, companies, accounts)
+        , customerRoutes(store, companies, accounts, records)
         , fleetRecords(store, companies, accounts)
         , charges(store, companies, accounts)
     { }
@@ -283,6 +286,7 @@ struct Server::Parts
     DispatchRoutes dispatch;
     EldPortalRoutes eldPortal;
     TrailerRoutes trailerRoutes;
+    CustomerRoutes customerRoutes;
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
     Sinks sinks;
@@ -324,6 +328,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo trucks seeded");
     if (options.demo && DemoCharges::seed(m->store, m->companies))
         log::info("demo charges seeded");
+    if (options.demo && DemoCustomers::seed(m->store, m->companies, m->files))
+        log::info("demo customers seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -453,6 +459,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->imports.extension());
     m->records.addExtension(m->charges.extension(m->records));
     m->records.addExtension(m->trailerRoutes.extension());
+    m->records.addExtension(m->customerRoutes.extension());
     m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);
     m->rateConfs.registerOn(m->api);

@@ -14,7 +14,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
              commentsKind, movementsKind, vehicleInspectionsKind, driverDocumentTypesKind,
-             companyDocumentTypesKind, quickBooksKind, driverPtoKind })
+             companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind })
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());

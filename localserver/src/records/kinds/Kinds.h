@@ -51,6 +51,8 @@ void addChargeFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
+RecordKind customersKind(); // listed by fleetKinds()
+RecordKind customerContactsKind(); // under customers
 RecordKind driversKind(); // listed by fleetKinds()
 RecordKind driverPtoKind(); // under drivers
 RecordKind eldProvidersKind(); // the company's ELD provider accounts

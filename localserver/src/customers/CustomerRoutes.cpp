@@ -1,0 +1,314 @@
+#include "customers/CustomerRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+constexpr const char *refused = "You do not have permission to perform the action";
+
+constexpr std::array<std::string_view, 4> billingMethods { "None", "Prepaid", "Collect", "COD" };
+constexpr std::array<std::string_view, 3> billingTypes { "None", "Factoring", "Direct" };
+constexpr std::array<std::string_view, 5> paymentTerms { "None", "Net15", "Net30", "Net60", "DueOnReceipt" };
+constexpr std::array<std::string_view, 8> creditRatings { "", "A", "B", "C", "D", "N", "F", "I" };
+
+// The members of the document that are no stored field of the customer.
+constexpr const char *documentKeys[] = { "id", "users", "customerGroups", "extraData", "balance",
+    "totalBalance", "groups", "salesUserIds", "groupIds" };
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The request body must be a JSON object.");
+    return *value;
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_object() && value.contains("id"))
+        return idOf(value["id"]);
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+template<std::size_t N>
+void checkKey(const nlohmann::json &body, const nlohmann::json &stored, const char *member,
+    const std::array<std::string_view, N> &keys, const char *what)
+{
+    if (!body.contains(member) || body[member].is_null())
+        return;
+    const nlohmann::json &value = body[member];
+    // What the client sends back as it read it is not checked again.
+    if (stored.is_object() && stored.contains(member) && stored[member] == value)
+        return;
+    if (value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end())
+        return;
+    throw HttpError::badRequest(std::string("\"") + member + "\" must be " + what + ".");
+}
+
+} // namespace
+
+RecordRoutes::Extension CustomerRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (kind.owned && target.scope.ownerKind == "customers" && kind.path == "contacts")
+            return contacts(session, target, req, res);
+        if (!kind.owned && target.ownerPath.empty() && kind.path == "customers")
+            return customers(session, target, req, res);
+        return false;
+    };
+}
+
+bool CustomerRoutes::hasRight(const Session &session, int right) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    return member
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right));
+}
+
+void CustomerRoutes::require(const Session &session, int right) const
+{
+    if (!hasRight(session, right))
+        throw HttpError::forbidden(refused);
+}
+
+ListScope CustomerRoutes::scopeOf(const std::string &tenantId, const std::string &path) const
+{
+    return { m_store.kinds().find(path), tenantId, {}, 0 };
+}
+
+void CustomerRoutes::check(const nlohmann::json &body, const nlohmann::json &stored)
+{
+    const bool creating = !stored.is_object() || stored.empty();
+    if (body.contains("name") || creating) {
+        const nlohmann::json name = body.value("name", nlohmann::json());
+        const std::string text = name.is_string() ? name.get<std::string>() : std::string();
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+            throw HttpError::badRequest("The customer's name is required.");
+    }
+    checkKey(body, stored, "billingMethod", billingMethods, "None, Prepaid, Collect or COD");
+    checkKey(body, stored, "billingType", billingTypes, "None, Factoring or Direct");
+    checkKey(body, stored, "paymentTerms", paymentTerms, "None, Net15, Net30, Net60 or DueOnReceipt");
+    checkKey(body, stored, "creditRating", creditRatings, "one of A, B, C, D, N, F, I or empty");
+}
+
+bool CustomerRoutes::customers(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    const std::string &tenantId = target.scope.tenantId;
+    if (rest.empty()) {
+        if (method != "POST")
+            return false;
+        require(session, addRight);
+        save(session, target, 0, req, res);
+        return true;
+    }
+    if (rest.size() == 1 && method == "GET" && (rest[0] == "users" || rest[0] == "groups")) {
+        sendJson(res, 200,
+            rest[0] == "users" ? choices(scopeOf(tenantId, "users"), true)
+                               : choices(scopeOf(tenantId, "customer-groups"), false));
+        return true;
+    }
+    if (rest.size() != 1)
+        return false;
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    if (!id)
+        return false;
+    if (method == "GET") {
+        sendJson(res, 200, document(target, id, req));
+        return true;
+    }
+    if (method == "PUT" || method == "PATCH") {
+        require(session, editRight);
+        save(session, target, id, req, res);
+        return true;
+    }
+    return false;
+}
+
+nlohmann::json CustomerRoutes::choices(const ListScope &scope, bool activeOnly)
+{
+    ListRequest request;
+    request.fields = { "id", "name" };
+    if (activeOnly)
+        request.search = { { "active", { { "$eq", true } } } };
+    request.sort = { { "name", false }, { "id", false } };
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &row : queryRows(m_store, scope, request, m_companies.of(scope.tenantId).list()))
+        rows.push_back({ { "id", row["id"] }, { "name", row["name"] } });
+    return rows;
+}
+
+nlohmann::json CustomerRoutes::document(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
+    // The reps and groups are always answered; other relations the query
+    // names are read as for any record.
+    httplib::Request read = req;
+    if (read.has_param("relations")) {
+        nlohmann::json relations = nlohmann::json::parse(read.get_param_value("relations"), nullptr, false);
+        if (relations.is_object()) {
+            relations.erase("users");
+            relations.erase("customerGroups");
+            read.params.erase("relations");
+            if (!relations.empty())
+                read.params.emplace("relations", relations.dump());
+            else
+                read.params.erase("mergeRelations");
+        }
+    }
+    nlohmann::json document = m_records.readRecord(target, id, read);
+    return withChoices(target.scope, std::move(document), req.get_param_value("extraData") == "true");
+}
+
+nlohmann::json CustomerRoutes::withChoices(const ListScope &scope, nlohmann::json document, bool extraData)
+{
+    const auto context = m_companies.of(scope.tenantId).list();
+    const nlohmann::json *record = &document;
+    const auto named = [&](const std::string &path, const char *member) {
+        nlohmann::json out = nlohmann::json::array();
+        const nlohmann::json ids = record->value(member, nlohmann::json::array());
+        const ListScope other = scopeOf(scope.tenantId, path);
+        for (const auto &value : ids.is_array() ? ids : nlohmann::json::array())
+            if (const auto found = m_store.read(other, idOf(value), context))
+                out.push_back({ { "id", idOf(value) }, { "name", found->value("name", nlohmann::json()) } });
+        return out;
+    };
+    document["users"] = named("users", "salesUserIds");
+    document["customerGroups"] = named("customer-groups", "groupIds");
+    if (extraData)
+        document["extraData"] = { { "cBalance", record->value("balance", nlohmann::json(0)) },
+            { "totalBalance", record->value("totalBalance", nlohmann::json(0)) } };
+    return document;
+}
+
+nlohmann::json CustomerRoutes::idsOf(
+    const ListScope &scope, const nlohmann::json &listed, const std::string &member)
+{
+    if (!listed.is_array() && !listed.is_null())
+        throw HttpError::badRequest("\"" + member + "\" must be a list of records.");
+    nlohmann::json ids = nlohmann::json::array();
+    for (const auto &item : listed.is_array() ? listed : nlohmann::json::array()) {
+        const std::int64_t id = idOf(item);
+        if (!id || !m_store.exists(scope, id))
+            throw HttpError::badRequest(
+                "\"" + member + "\" names " + item.dump() + ", none of this company's.");
+        if (std::find(ids.begin(), ids.end(), nlohmann::json(id)) == ids.end())
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+void CustomerRoutes::save(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const nlohmann::json body = bodyOf(req);
+    if ((body.contains("blacklisted") && !hasRight(session, blacklistRight))
+        || (body.contains("creditLimit") && !hasRight(session, creditLimitRight)))
+        throw HttpError::forbidden(refused);
+    nlohmann::json fields = body;
+    for (const char *key : documentKeys)
+        fields.erase(key);
+    const std::string &tenantId = target.scope.tenantId;
+    const auto context = m_companies.of(tenantId).list();
+    m_store.transaction([&] {
+        nlohmann::json stored = nlohmann::json::object();
+        if (id) {
+            const auto record = m_store.read(target.scope, id, context);
+            if (!record)
+                throw HttpError::notFound("No customers record " + std::to_string(id) + ".");
+            stored = *record;
+        }
+        check(fields, stored);
+        if (body.contains("users"))
+            fields["salesUserIds"] = idsOf(scopeOf(tenantId, "users"), body["users"], "users");
+        if (body.contains("customerGroups")) {
+            const ListScope groups = scopeOf(tenantId, "customer-groups");
+            fields["groupIds"] = idsOf(groups, body["customerGroups"], "customerGroups");
+            std::string names;
+            for (const auto &group : fields["groupIds"]) {
+                const auto found = m_store.read(groups, group.get<std::int64_t>(), context);
+                const nlohmann::json name = found ? found->value("name", nlohmann::json()) : nlohmann::json();
+                if (name.is_string())
+                    names += (names.empty() ? "" : ", ") + name.get<std::string>();
+            }
+            fields["groups"] = names;
+        }
+        if (id)
+            m_store.update(target.scope, id, fields, context, &target.author);
+        else
+            id = m_store.create(target.scope, fields, context, &target.author);
+    });
+    const auto record = m_store.read(target.scope, id, context);
+    nlohmann::json saved = withChoices(target.scope, record ? *record : nlohmann::json::object(), true);
+    m_records.changed(target.scope, saved);
+    sendJson(res, target.rest.empty() ? 201 : 200, saved);
+}
+
+bool CustomerRoutes::contacts(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &method = req.method;
+    const auto &rest = target.rest;
+    if (method == "GET")
+        return false;
+    if (method == "DELETE") {
+        require(session, editRight);
+        return false; // the plain delete
+    }
+    const bool creating = rest.empty() && method == "POST";
+    const bool updating = rest.size() == 1 && (method == "PUT" || method == "PATCH");
+    if (!creating && !updating)
+        return false;
+    require(session, editRight);
+    nlohmann::json body = bodyOf(req);
+    const std::int64_t customerId = target.scope.ownerId;
+    if (body.contains("customerId") && !body["customerId"].is_null()
+        && idOf(body["customerId"]) != customerId)
+        throw HttpError::badRequest("\"customerId\" must be the customer of the path.");
+    body["customerId"] = customerId;
+    body.erase("id");
+    if (creating || body.contains("name")) {
+        const nlohmann::json name = body.value("name", nlohmann::json());
+        const std::string text = name.is_string() ? name.get<std::string>() : std::string();
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+            throw HttpError::badRequest("The contact's name is required.");
+    }
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    std::int64_t id = creating ? 0 : RecordRoutes::parseId(rest[0]);
+    nlohmann::json saved;
+    m_store.transaction([&] {
+        if (!creating && (!id || !m_store.exists(target.scope, id)))
+            throw HttpError::notFound("No contacts record " + rest[0] + " of this customer.");
+        if (creating)
+            id = m_store.create(target.scope, body, context, &target.author);
+        else
+            m_store.update(target.scope, id, body, context, &target.author);
+        saved = *m_store.read(target.scope, id, context);
+    });
+    sendJson(res, creating ? 201 : 200, saved);
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,153 @@
+#include "demo/DemoCustomers.h"
+
+#include "database/Database.h"
+#include "files/FileStore.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+
+namespace localserver {
+namespace {
+
+class Customers
+{
+public:
+    Customers(RecordStore &store, CompanyContext &companies, const char *tenant)
+        : m_store(store)
+        , m_tenant(tenant)
+        , m_values(companies.of(tenant))
+    { }
+
+    ListScope scope(const std::string &path) const { return { m_store.kinds().find(path), m_tenant, {}, 0 }; }
+    ListScope owned(const std::string &path, std::int64_t customerId) const
+    {
+        return { m_store.kinds().findOwned(m_store.kinds().get("customers"), path), m_tenant, "customers",
+            customerId };
+    }
+    std::int64_t add(const ListScope &scope, const nlohmann::json &body)
+    {
+        return m_store.create(scope, body, m_values.list());
+    }
+    void update(std::int64_t id, const nlohmann::json &body)
+    {
+        m_store.update(scope("customers"), id, body, m_values.list());
+    }
+    // The first record whose column holds the value; 0 when none.
+    std::int64_t find(const std::string &path, const std::string &column, const std::string &value)
+    {
+        auto statement = m_store.database().prepare("SELECT id FROM \"" + m_store.kinds().get(path).table()
+            + "\" WHERE tenant_id = ?1 AND \"" + column + "\" = ?2 ORDER BY id LIMIT 1");
+        statement.bind(1, m_tenant);
+        statement.bind(2, value);
+        return statement.step() ? statement.integer(0) : 0;
+    }
+    ListContext context() const { return m_values.list(); }
+    const std::string &today() const { return m_values.today; }
+
+private:
+    RecordStore &m_store;
+    std::string m_tenant;
+    CompanyContext::Values m_values;
+};
+
+// The customer the files go to; FileStore writes them in transactions of its own.
+std::int64_t northwind(Customers &c)
+{
+    const auto group = [&](const char *name) {
+        return c.add(c.scope("customer-groups"), { { "name", name } });
+    };
+    const std::int64_t key = group("Key accounts");
+    const std::int64_t agriculture = group("Agriculture");
+    const std::int64_t industrial = group("Industrial");
+    const std::int64_t cora = c.find("users", "name", "Cora Coordinator");
+    const std::int64_t mia = c.find("users", "name", "Mia Manager");
+    const auto customer = [&](const char *name) { return c.find("customers", "name", name); };
+
+    const std::int64_t obrien = customer("O'Brien Hauling");
+    c.update(obrien,
+        { { "code", "OBH" }, { "faxNumber", "312-555-0102" }, { "billingActive", true },
+            { "billingAddress", "PO Box 4410" }, { "billingCity", "Chicago" }, { "billingState", "IL" },
+            { "billingZip", "60680" }, { "billingCountry", "US" },
+            { "billingEmail", "ap@obrienhauling.example.com" }, { "billingPhoneNumber", "312-555-0109" },
+            { "billingMethod", "Prepaid" }, { "billingType", "Factoring" }, { "paymentTerms", "Net30" },
+            { "creditRating", "A" }, { "creditCheckDate", "2024-11-04" }, { "totalBalance", 3400.75 },
+            { "wexCapitalRefNo", "WX-1001" }, { "fourkitesUpdates", true },
+            { "comments", "Calls ahead for every pickup." }, { "salesUserIds", { cora, mia } },
+            { "groupIds", { key } }, { "groups", "Key accounts" } });
+    const std::int64_t prairie = customer("Prairie Grain Co-op");
+    c.update(prairie,
+        { { "billingActive", false }, { "billingAddress", "400 Elevator Rd" }, { "billingCity", "Peoria" },
+            { "billingState", "IL" }, { "billingZip", "61602" },
+            { "billingEmail", "loads@prairiegrain.example.com" }, { "billingMethod", "Collect" },
+            { "paymentTerms", "Net15" }, { "salesUserIds", { cora } }, { "groupIds", { agriculture } },
+            { "groups", "Agriculture" } });
+    c.update(customer("Lone Star Steel"),
+        { { "billingActive", true }, { "billingAddress", "1 Ledger Plaza" }, { "billingCity", "Dallas" },
+            { "billingState", "TX" }, { "billingZip", "75201" }, { "billingCountry", "US" },
+            { "billingType", "Direct" }, { "mailOnly", true }, { "paymentTerms", "Net60" },
+            { "creditRating", "C" }, { "totalBalance", 18200 }, { "groupIds", { industrial, key } },
+            { "groups", "Industrial, Key accounts" } });
+    c.update(
+        customer("Great Lakes Paper"), { { "paymentTerms", "DueOnReceipt" }, { "billingMethod", "COD" } });
+    c.update(customer("100% Organic Farms"), { { "blacklisted", true }, { "paymentTerms", "None" } });
+    c.update(customer("Rocky Ridge Lumber"), { { "paymentTerms", "Net30" } });
+    c.update(customer("Gulf Coast Chemicals"),
+        { { "paymentTerms", "Net30" }, { "groupIds", { industrial } }, { "groups", "Industrial" } });
+    c.update(customer("Heartland Foods"),
+        { { "paymentTerms", "Net15" }, { "groupIds", { agriculture } }, { "groups", "Agriculture" } });
+
+    const ListScope contacts = c.owned("contacts", obrien);
+    for (const nlohmann::json &contact :
+        { nlohmann::json { { "name", "Kate O'Brien" }, { "title", "Owner" }, { "phone", "312-555-0103" },
+              { "email", "kate@obrienhauling.example.com" }, { "billing", false } },
+            nlohmann::json { { "name", "Dev Patel" }, { "title", "Accounts payable" },
+                { "phone", "312-555-0109" }, { "fax", "312-555-0102" },
+                { "email", "ap@obrienhauling.example.com" }, { "billing", true },
+                { "comments", "Invoices by e-mail" } },
+            nlohmann::json { { "name", "Luis Ortega" }, { "title", "Dispatcher" },
+                { "phone", "312-555-0104" }, { "billing", false } } }) {
+        nlohmann::json body = contact;
+        body["customerId"] = obrien;
+        c.add(contacts, body);
+    }
+    return obrien;
+}
+
+void blueCanyon(Customers &c)
+{
+    c.update(c.find("customers", "name", "Mesa Copper Works"), { { "paymentTerms", "Net30" } });
+    c.update(c.find("customers", "name", "High Desert Produce"), { { "paymentTerms", "Net15" } });
+}
+
+} // namespace
+
+bool DemoCustomers::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
+{
+    bool seeded = false;
+    std::int64_t obrien = 0;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-customers'").step())
+            return;
+        Customers north(store, companies, "northwind");
+        obrien = northwind(north);
+        Customers blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-customers', '1')");
+        seeded = true;
+    });
+    if (seeded) {
+        Customers c(store, companies, "northwind");
+        const ListScope attached = c.owned("files", obrien);
+        const std::string pdf
+            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
+              "%%EOF\n";
+        files.add(attached, { "Credit application.pdf", "application/pdf", pdf },
+            { { "comments", "Signed" }, { "expiration", "2027-01-31" } }, 0, c.context());
+        files.add(attached, { "W-9.pdf", "application/pdf", pdf }, nlohmann::json::object(), 0, c.context());
+    }
+    return seeded;
+}
+
+} // namespace localserver

@@ -1,0 +1,68 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+
+// A bill-to customer: profile, billing data (mirroring the profile while
+// "billingActive" is off), billing method, type and payment terms by key
+// name, credit data and flags. "salesUserIds" keeps the sales
+// representatives (ids of staff users) and "groupIds" the customer groups;
+// the document answers them as "users" and "customerGroups" [{id, name}],
+// and "groups" holds the group names for the list. "balance" and
+// "totalBalance" are the service's own.
+RecordKind customersKind()
+{
+    RecordKind customers;
+    customers.path = "customers";
+    customers.fields = { indexed(required(text("name", "Name"))), text("companyName", "Company name"),
+        text("code", "Code"), text("address", "Address"), text("city", "City"),
+        indexed(text("state", "State")), text("zip", "ZIP"), text("country", "Country"),
+        text("mcNumber", "MC number"), text("dotNumber", "DOT number"), text("phoneNumber", "Phone"),
+        text("faxNumber", "Fax"), text("email", "E-mail"),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        withDefault(field("billingActive", FieldType::Bool, "Own billing information"), false),
+        text("billingAddress", "Billing address"), text("billingCity", "Billing city"),
+        text("billingState", "Billing state"), text("billingZip", "Billing ZIP"),
+        text("billingCountry", "Billing country"), text("billingEmail", "Billing e-mail"),
+        text("billingPhoneNumber", "Billing phone"), text("billingFaxNumber", "Billing fax"),
+        withDefault(text("billingMethod", "Billing method"), "None"),
+        withDefault(text("billingType", "Billing type"), "Factoring"),
+        withDefault(text("paymentTerms", "Payment terms"), "None"),
+        text("wexCapitalRefNo", "WEX Capital ref #"), withDefault(text("creditRating", "Credit rating"), ""),
+        field("creditCheckDate", FieldType::Date, "Credit check"),
+        withDefault(field("creditLimit", FieldType::Number, "Credit limit"), 0),
+        withDefault(field("balance", FieldType::Number, "Balance"), 0),
+        withDefault(field("totalBalance", FieldType::Number, "Total balance"), 0),
+        text("comments", "Comments"),
+        withDefault(field("blacklisted", FieldType::Bool, "Blacklisted"), false),
+        withDefault(field("mailOnly", FieldType::Bool, "Mail only"), false),
+        withDefault(field("fourkitesUpdates", FieldType::Bool, "FourKites updates"), false),
+        field("salesUserIds", FieldType::Json, "Sales users"), field("groupIds", FieldType::Json, "Groups"),
+        text("groups", "Groups") };
+    // Demo records and older clients write the phone number as "phone".
+    customers.aliases = { { "phone", "phoneNumber" } };
+    customers.relations = { { "orders", "orders", "customerId", true } };
+    customers.counters
+        = { { "orders", "orders", "customerId" }, { "files", "files", "" }, { "contacts", "contacts", "" } };
+    customers.hints = { { HintSpec::Kind::Color, {}, { { "active", { { "$eq", false } } } }, "#9e9e9e" },
+        { HintSpec::Kind::ToolTip, {}, { { "active", { { "$eq", false } } } }, "Inactive customer" } };
+    customers.defaultSort = { "name||ASC" };
+    customers.attachments = true;
+    customers.children = { "contacts" };
+    return customers;
+}
+
+// A contact person of a customer, under "customers/<id>/contacts".
+RecordKind customerContactsKind()
+{
+    RecordKind contacts;
+    contacts.path = "contacts";
+    contacts.owned = true;
+    contacts.fields = { required(text("name", "Name")), text("title", "Title"), text("phone", "Phone"),
+        text("fax", "Fax"), text("email", "E-mail"), text("comments", "Notes"),
+        withDefault(field("billing", FieldType::Bool, "Billing contact"), false),
+        field("customerId", FieldType::Integer, "Customer") };
+    contacts.defaultSort = { "id||DESC" };
+    return contacts;
+}
+
+} // namespace localserver
