@@ -18,7 +18,7 @@ const nlohmann::json &registry()
 {
     static const nlohmann::json entries = nlohmann::json::parse(R"([
         {"name": "Lakeshore Freight Brokers", "address": "77 Harbor Dr", "city": "Milwaukee",
-         "state": "WI", "zip": "53202", "country": "US", "mcNumber": "987650",
+         "state": "WI", "zip": "53202", "country": "USA", "mcNumber": "987650",
          "dotNumber": "3100200", "creditRating": "B"}
     ])");
     return entries;
