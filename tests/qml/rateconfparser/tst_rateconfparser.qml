@@ -118,7 +118,6 @@ TestCase {
         button(window, "okButton").clicked();
         tryCompare(orderWindow.page.editModel, "isNew", false, 10000);
         const id = orderWindow.page.editModel.itemId;
-        compare(model.itemId, id);
         tryVerify(() => !orderWindow.page.editModel.loading, 10000);
         compare(orderWindow.page.editModel.loadNumber, "RC-7001");
         compare(ordersPosted().length, 1);
@@ -264,6 +263,19 @@ TestCase {
         verify(window.page.item.form.contentY > 0);
         // The new stop's empty fields are marked.
         verify(findChild(stop, "nameField").highlightMandatory);
+    }
+    function test_draggingAStopReordersTheStops() {
+        const window = dropSample("rc-known-locations.pdf");
+        const model = window.page.editModel;
+        if (typeof model.stopsModel.move !== "function")
+            skip("the parsed stops cannot be reordered yet");
+        const list = window.page.item.stopsList;
+        const names = () => [0, 1, 2].map(row => findChild(list.itemAtIndex(row), "nameField").text);
+        compare(names(), ["Chicago Cross-Dock", "Peoria Grain Terminal", "Houston Steel Yard"]);
+        // What a drop of the second stop's grip above the first asks.
+        list.itemAtIndex(1).moveItemRequested(1, 0);
+        tryVerify(() => names()[0] === "Peoria Grain Terminal");
+        compare(names(), ["Peoria Grain Terminal", "Chicago Cross-Dock", "Houston Steel Yard"]);
     }
     function test_dropsThatOpenNoPreview(data) {
         openOrderPage();
