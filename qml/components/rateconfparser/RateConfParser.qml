@@ -40,10 +40,14 @@ Item {
                     root.openOrder(model.itemId);
             });
         view.back.connect(() => model.back());
-        window.closing.connect(() => root.previewWindows = root.previewWindows.filter(entry => entry !== window));
         root.previewWindows = root.previewWindows.concat([window]);
         model.parseFromFile(fileName, fileData);
         factory.showWindow(window);
+        // A closed window leaves the list (a close the user takes back does not).
+        window.visibleChanged.connect(() => {
+                if (!window.visible)
+                    root.previewWindows = root.previewWindows.filter(entry => entry !== window);
+            });
     // qmllint enable
     }
 
