@@ -115,7 +115,9 @@ public:
         return m_session.server().addRecords(m_session.tenant(), path, fields);
     }
     Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
-    Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }
+    // The folder pictures go to (FERROW_SCREENSHOT_DIR); empty: none are taken.
+    Q_INVOKABLE QString screenshotDir() const { return qEnvironmentVariable("FERROW_SCREENSHOT_DIR"); }
+    Q_INVOKABLE bool exists(const QString &path) const { return QFile::exists(path); }
 
     // The signed-in user's id, as the sign-in page hands it over: from the access token.
     static void takeUserId()
