@@ -131,13 +131,8 @@ ListView {
                         entry.choose(manualField.itemId !== "" ? manualField.itemId : 0);
                     }
                 }
-                Item {
-                    Layout.fillWidth: true
-                    visible: entry.originalLocationVisible
-                }
                 ColumnLayout {
-                    Layout.fillWidth: !entry.originalLocationVisible
-                    Layout.preferredWidth: entry.originalLocationVisible ? originalText.width : -1
+                    Layout.fillWidth: true
 
                     SearchTextField {
                         id: manualField

@@ -78,6 +78,7 @@ EditPage {
 
         property int currentIndex: 0
 
+        clip: true
         height: page.height
         width: Math.round(page.width / 2) - 5
         x: 0
@@ -186,6 +187,7 @@ EditPage {
     }
     PdfViewPage {
         id: viewer
+        clip: true
         height: page.height
         objectName: "viewer"
         width: Math.round(page.width / 2)

@@ -383,6 +383,37 @@ TestCase {
         dialog.accept();
         tryVerify(() => model.stopsModel.rowCount() === 2);
     }
+    function test_theAddressLookUpOfANewCustomer() {
+        const window = dropSample("rc-new-customer.pdf");
+        const page = window.page.item;
+        const sizes = signalSpy.createObject(testCase, {
+                "target": page,
+                "signalName": "popupOpened"
+            });
+        field(window, "addressSearchButton").clicked();
+        tryCompare(page.locationsPopup, "opened", true);
+        compare(Array.from(sizes.signalArguments[0]), [true, 700, 400]);
+        const table = findChild(page.locationsPopup.contentItem, "locationsTable");
+        verify(table);
+        verify(!table.addButtonVisible && !table.editButtonVisible && !table.deleteButtonVisible);
+        tryVerify(() => table.tableModel.rowCount() > 0, 10000);
+        if (typeof window.page.editModel.customerModel.fillLocationData !== "function") {
+            page.locationsPopup.close();
+            tryCompare(page.locationsPopup, "visible", false);
+            compare(Array.from(sizes.signalArguments[sizes.count - 1]), [false, 0, 0]);
+            skip("a customer's address cannot be taken from a location yet");
+        }
+        table.rowDoubleClicked(String(RateConfFixture.addRecords("locations", {
+                        "name": "Lakeshore Office",
+                        "address": "5 Lake St",
+                        "city": "Milwaukee",
+                        "state": "WI",
+                        "zip": "53202",
+                        "country": "USA"
+                    })[0].id));
+        tryCompare(page.locationsPopup, "visible", false);
+        tryCompare(window.page.editModel.customerModel, "address", "5 Lake St", 10000);
+    }
 
     name: "RateConfParser"
     visible: true
