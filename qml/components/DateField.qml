@@ -270,6 +270,12 @@ Item {
                 asynchronous: true
                 clip: true
 
+                // Opened before the selector was made: it shows the day now.
+                onLoaded: {
+                    if (popup.opened)
+                        popup.selectDate();
+                }
+
                 // The selector is made by the loader, outside the field's scope.
                 // qmllint disable unqualified
                 sourceComponent: DateSelector {

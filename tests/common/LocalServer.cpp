@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
+// Seeding the demo takes a second or two, far longer on a loaded machine.
+constexpr int startTimeoutMs = 60000;
 constexpr int stopTimeoutMs = 5000;
 constexpr int exchangeTimeoutMs = 60000;
 

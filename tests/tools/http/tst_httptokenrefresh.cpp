@@ -80,9 +80,10 @@ private Q_SLOTS:
     // deleted meanwhile.
     void fiftyWaitersOneRefresh()
     {
-        // Batches 150 ms apart: far enough that a loaded machine still serves
-        // one batch before the next leaves, so the log keeps them apart.
-        Timing::setScale(0.3);
+        // Batches half a second apart, as in the program: far enough that a
+        // loaded machine still serves one batch before the next leaves, so
+        // the log, written as answers go out, keeps them apart.
+        Timing::setScale(1.0);
         auto restore = qScopeGuard([] { Timing::setScale(0.001); });
         expireTokenOnTheClient();
         std::vector<std::unique_ptr<HttpRequest>> requests;
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(manager()->getRefreshWaiterCount(), 50);
         requests[3].reset();
         QCOMPARE(manager()->getRefreshWaiterCount(), 49);
-        QTRY_COMPARE_WITH_TIMEOUT(reports, 49, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(reports, 49, 30000);
 
         QCOMPARE(refreshes().size(), 1);
         const QString token = LocalServer::fingerprint(manager()->getAccessToken());
