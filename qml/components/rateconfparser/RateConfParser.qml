@@ -43,9 +43,10 @@ Item {
         root.previewWindows = root.previewWindows.concat([window]);
         model.parseFromFile(fileName, fileData);
         factory.showWindow(window);
-        // A closed window leaves the list (a close the user takes back does not).
-        window.visibleChanged.connect(() => {
-                if (!window.visible)
+        // A closed window leaves the list; a close the page takes back keeps it
+        // (the window's own handler, which asks the page, runs first).
+        window.closing.connect(close => {
+                if (close.accepted)
                     root.previewWindows = root.previewWindows.filter(entry => entry !== window);
             });
     // qmllint enable

@@ -26,6 +26,8 @@ TestCase {
     }
     function cleanup() {
         for (const window of (orderWindow ? parser().previewWindows : [])) {
+            if (!window || !window.page)
+                continue;
             window.page.d.modified = false;
             window.destroy();
         }

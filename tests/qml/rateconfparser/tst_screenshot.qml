@@ -17,6 +17,8 @@ TestCase {
             return;
         const parser = findChild(orderWindow.page.item, "rateConfParser");
         for (const window of parser.previewWindows) {
+            if (!window || !window.page)
+                continue;
             window.page.d.modified = false;
             window.destroy();
         }
