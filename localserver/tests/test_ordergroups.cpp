@@ -8,7 +8,7 @@ class OrderGroups : public RecordTest
 };
 
 // What the order group window sends: a name and a colour, created, read,
-// changed and cleared; a group needs a name.
+// changed and cleared; a group needs a name that is not blank.
 TEST_F(OrderGroups, NameAndColourRoundTripAndTheNameIsRequired)
 {
     const Reply created
@@ -35,6 +35,8 @@ TEST_F(OrderGroups, NameAndColourRoundTripAndTheNameIsRequired)
     };
     const Case missing[] = {
         { "no name", { { "color", "#ff0000" } } },
+        { "empty name", { { "name", "" }, { "color", "#ff0000" } } },
+        { "blank name", { { "name", "   " } } },
     };
     for (const Case &c : missing) {
         SCOPED_TRACE(c.label);
@@ -42,6 +44,9 @@ TEST_F(OrderGroups, NameAndColourRoundTripAndTheNameIsRequired)
         EXPECT_EQ(refused.status, 400) << refused.body;
         EXPECT_TRUE(refused.json.contains("message")) << refused.body;
     }
+    // Nor may a stored group lose its name.
+    const Reply blanked = send("PUT", path, { { "name", " " }, { "color", "" } });
+    EXPECT_EQ(blanked.status, 400) << blanked.body;
     EXPECT_EQ(get(path).json["name"], "Reefer lanes");
 }
 

@@ -66,6 +66,7 @@
 #include "maps/StateShapes.h"
 #include "orders/MovementRoutes.h"
 #include "orders/MovementWaypointRoutes.h"
+#include "orders/OrderGroupNames.h"
 #include "orders/OrderLegs.h"
 #include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
@@ -79,6 +80,7 @@
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
 #include "records/kinds/Kinds.h"
+#include "registry/CustomerRegistryRoutes.h"
 #include "search/SearchRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
@@ -279,6 +281,7 @@ struct Server::Parts
     ImportRoutes imports;
     DistanceRoutes distances;
     RateConfRoutes rateConfs;
+    CustomerRegistryRoutes customerRegistry;
     OrderLegs legs;
     MovementRoutes movements;
     MovementWaypointRoutes movementWaypoints;
@@ -463,6 +466,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
+    m->customerRegistry.registerOn(m->api);
+    m->records.addExtension(OrderGroupNames::extension());
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     m->eldPortal.registerOn(m->api, http);

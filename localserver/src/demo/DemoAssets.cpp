@@ -150,13 +150,13 @@ void northwind(Assets &a)
     const auto locations = a.add("locations",
         nlohmann::json::array({
             { { "name", "Chicago Cross-Dock" }, { "address", "2200 S Halsted St" }, { "city", "Chicago" },
-                { "state", "IL" }, { "zip", "60608" }, { "country", "US" } },
+                { "state", "IL" }, { "zip", "60608" }, { "country", "USA" } },
             { { "name", "Peoria Grain Terminal" }, { "address", "1 Riverfront Dr" }, { "city", "Peoria" },
-                { "state", "IL" }, { "zip", "61602" }, { "country", "US" } },
+                { "state", "IL" }, { "zip", "61602" }, { "country", "USA" } },
             { { "name", "Houston Steel Yard" }, { "address", "9 Foundry Way" }, { "city", "Houston" },
-                { "state", "TX" }, { "zip", "77002" }, { "country", "US" } },
+                { "state", "TX" }, { "zip", "77002" }, { "country", "USA" } },
             { { "name", "Omaha Cold Storage" }, { "city", "Omaha" }, { "state", "NE" }, { "zip", "68102" },
-                { "country", "US" } },
+                { "country", "USA" } },
         }));
 
     // Further saved places the location fields suggest (not among the

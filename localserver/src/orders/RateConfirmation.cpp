@@ -9,7 +9,7 @@ nlohmann::json stop(const char *type, const char *name, const char *address, con
     const char *state, const char *zip, const char *dateFrom, const char *dateTo, const char *number)
 {
     return { { "type", type }, { "name", name }, { "address", address }, { "city", city }, { "state", state },
-        { "zip", zip }, { "country", "US" }, { "phone", "" }, { "dateFrom", dateFrom }, { "dateTo", dateTo },
+        { "zip", zip }, { "country", "USA" }, { "phone", "" }, { "dateFrom", dateFrom }, { "dateTo", dateTo },
         { "stopNumber", number } };
 }
 
@@ -25,7 +25,7 @@ nlohmann::json load(const std::string &loadNumber, const nlohmann::json &billTo,
 const nlohmann::json obrien = { { "name", "O'Brien Hauling" }, { "mcNumber", "123456" },
     { "dotNumber", "2233445" }, { "email", "dispatch@obrienhauling.example.com" },
     { "phone", "312-555-0101" }, { "address", "12 Canal St" }, { "city", "Chicago" }, { "state", "IL" },
-    { "zip", "60606" }, { "country", "US" } };
+    { "zip", "60606" }, { "country", "USA" } };
 
 nlohmann::json knownStops()
 {
@@ -93,7 +93,7 @@ std::vector<RateConfirmation::Sample> RateConfirmation::samples(const std::strin
     const nlohmann::json newCustomer = { { "name", "Lakeshore Freight Brokers" }, { "mcNumber", "987650" },
         { "dotNumber", "3100200" }, { "email", "loads@lakeshore.example.com" }, { "phone", "414-555-0150" },
         { "address", "77 Harbor Dr" }, { "city", "Milwaukee" }, { "state", "WI" }, { "zip", "53202" },
-        { "country", "US" } };
+        { "country", "USA" } };
     nlohmann::json newCustomerLoad = load("RC-7003", newCustomer, knownStops());
     newCustomerLoad["grossPay"] = 1900.0;
     list.push_back(

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import qml
+import ferrow.components
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
@@ -300,6 +301,16 @@ EditPage {
         id: popups
         editModel: page.editModel
         tabs: tabs
+    }
+    // A rate confirmation dropped on a new order turns the page into the order made from it.
+    RateConfParser {
+        dragAndDropEnabled: page.editModel.isNew
+        objectName: "rateConfParser"
+        openOrderAfterAccept: false
+        z: 1
+
+        onError: errorText => page.editModel.error(errorText, EditModel.TextNormal)
+        onOrderCreated: id => page.editModel.load(id)
     }
     OrderPageDialogs {
         id: dialogs

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+namespace localserver {
+
+// Order groups are told apart by name: a create or update whose "name" is
+// blank is refused (400 {"message"}) like one that leaves it out.
+class OrderGroupNames
+{
+public:
+    static RecordRoutes::Extension extension();
+};
+
+} // namespace localserver
