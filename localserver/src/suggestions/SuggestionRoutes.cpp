@@ -54,13 +54,23 @@ std::string textOf(const nlohmann::json &value)
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
+// A key of a stored row, null when the row lacks it (rows hold only the
+// fields asked for: zips have no name or address).
+nlohmann::json member(const nlohmann::json &row, const char *key)
+{
+    const auto it = row.find(key);
+    return it == row.end() ? nlohmann::json() : *it;
+}
+
 nlohmann::json locationRow(const nlohmann::json &row, const char *source)
 {
-    nlohmann::json out = { { "id", row["id"] }, { "source", source } };
+    nlohmann::json out = { { "id", member(row, "id") }, { "source", source } };
     for (const char *key : { "name", "address", "city", "state", "zip", "country" })
-        out[key] = textOf(row[key]);
-    for (const char *key : { "latitude", "longitude" })
-        out[key] = row[key].is_number() ? row[key] : nlohmann::json();
+        out[key] = textOf(member(row, key));
+    for (const char *key : { "latitude", "longitude" }) {
+        const nlohmann::json value = member(row, key);
+        out[key] = value.is_number() ? value : nlohmann::json();
+    }
     return out;
 }
 
@@ -123,7 +133,7 @@ std::string SuggestionRoutes::mapProvider(const std::string &tenantId)
     request.fields = { "provider" };
     request.limit = 1;
     const auto rows = queryRows(m_store, { maps, tenantId, {}, 0 }, request, m_companies.of(tenantId).list());
-    return rows.empty() ? std::string() : textOf(rows.front()["provider"]);
+    return rows.empty() ? std::string() : textOf(member(rows.front(), "provider"));
 }
 
 void SuggestionRoutes::customers(
@@ -142,7 +152,7 @@ void SuggestionRoutes::customers(
         nlohmann::json out = nlohmann::json::object();
         for (const char *key :
             { "name", "mcNumber", "dotNumber", "address", "city", "state", "zip", "country" })
-            out[key] = textOf(row[key]);
+            out[key] = textOf(member(row, key));
         rows.push_back(std::move(out));
     }
     sendJson(res, 200, rows);
