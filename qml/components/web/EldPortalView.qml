@@ -1,7 +1,6 @@
 import QtQuick
 import QtWebEngine
 import ferrow.models
-import ferrow.utils
 
 // An ELD provider's web portal: once loaded, signs in on the portal's login
 // page with the login it is given and goes to the fleet or to one truck.
@@ -36,7 +35,9 @@ Item {
     }
     Timer {
         id: loadTimer
-        interval: Timing.ms(500)
+        // Not scaled in tests: the cache is cleared in the background and
+        // takes this long whatever the test's pace.
+        interval: 500
 
         onTriggered: {
             portal.setCredentials(root.login, root.password, root.unitId, root.host);
