@@ -25,6 +25,7 @@
 #include "demo/TestGridRecords.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
+#include "dispatch/PlanningRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
@@ -176,6 +177,7 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , truckMap(store, companies)
+        , planning(store, companies)
         , truckAssignments(store, companies, records)
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
@@ -245,6 +247,7 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
+    PlanningRoutes planning;
     TruckAssignmentRoutes truckAssignments;
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
@@ -395,6 +398,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
+    m->records.addExtension(m->planning.extension());
     m->records.addExtension(m->truckAssignments.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
