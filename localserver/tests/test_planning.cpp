@@ -28,8 +28,9 @@ protected:
 
     nlohmann::json truckRow(std::int64_t truck, const httplib::Params &extra)
     {
-        httplib::Params query { { "fields", "unitNumber,monday,tuesday,wednesday,nextMonday,id,driverPhone,"
-                                            "lastMovementOrderId,isLastMessageFromChat,postingData,companyId" },
+        httplib::Params query { { "fields",
+                                    "unitNumber,monday,tuesday,wednesday,nextMonday,id,driverPhone,"
+                                    "lastMovementOrderId,isLastMessageFromChat,postingData,companyId" },
             { "limit", "500" } };
         for (const auto &[key, value] : extra)
             query.emplace(key, value);
@@ -57,7 +58,7 @@ TEST_F(Planning, WeekAndCalendarMath)
     PlannedOrder first;
     first.id = 1;
     first.number = "A";
-    first.start = monday + dayMs / 3;     // Monday 08:00
+    first.start = monday + dayMs / 3;           // Monday 08:00
     first.end = monday + 2 * dayMs + dayMs / 2; // Wednesday 12:00
     first.plannedPickup = first.start;
     first.plannedDelivery = first.end;
@@ -107,8 +108,8 @@ TEST_F(Planning, TrucksListTheirWeekAndFilters)
             { "postingData", { { { "provider", "dat" }, { "postingId", "X9" } } } } } })[0];
     const std::int64_t other = seed("trucks", { { { "unitNumber", "PL-2" } } })[0];
     // A day without orders.
-    const Reply now = get("trucks-planning/order-for-truck", { { "truckId", std::to_string(truck) },
-                                                                 { "date", "2000-01-01" } });
+    const Reply now = get("trucks-planning/order-for-truck",
+        { { "truckId", std::to_string(truck) }, { "date", "2000-01-01" } });
     EXPECT_EQ(now.status, 200) << now.body;
     EXPECT_TRUE(now.json.is_array() && now.json.empty());
 
@@ -161,8 +162,8 @@ TEST_F(Planning, LookUpsAndNotes)
     ASSERT_FALSE(groups.json.empty());
     EXPECT_TRUE(groups.json[0].contains("id") && groups.json[0].contains("name"));
 
-    const std::int64_t company
-        = seed("companies", { { { "name", "Posting Co" }, { "loadBoardProviders", { "DAT", "TruckStop" } } } })[0];
+    const std::int64_t company = seed(
+        "companies", { { { "name", "Posting Co" }, { "loadBoardProviders", { "DAT", "TruckStop" } } } })[0];
     const Reply providers = get("trucks-planning/load-board-posting-providers");
     ASSERT_EQ(providers.status, 200) << providers.body;
     int mine = 0;
@@ -204,8 +205,8 @@ TEST_F(Planning, ManyOrdersConnectAndDisconnect)
     EXPECT_EQ(get("orders/" + std::to_string(held)).json["status"], "Unassigned");
 
     // The orders list tells the planning screen who has the orders.
-    const Reply list = get("orders/list",
-        { { "fields", "id,truckId,carrierId,type,hold,fileTypes" }, { "limit", "1000" } });
+    const Reply list = get(
+        "orders/list", { { "fields", "id,truckId,carrierId,type,hold,fileTypes" }, { "limit", "1000" } });
     ASSERT_EQ(list.status, 200) << list.body;
     bool seen = false;
     for (const auto &item : list.json["items"])

@@ -31,7 +31,7 @@ public:
         DateFromRole,
         DateToRole,
         PhoneRole,
-        TypeRole, // 266
+        TypeRole,     // 266
         LatitudeRole, // 267, not named: no view shows it
         LongitudeRole,
     };

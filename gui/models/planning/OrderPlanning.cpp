@@ -58,7 +58,8 @@ OrderPlanning::OrderPlanning(QObject *parent)
         loadDriverGroups();
         connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::enableButtons);
         connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::checkDriverChange);
-        connect(m_trucksModel, &HttpTableModel::rowsLoaded, &m_trucksRefreshTimer, qOverload<>(&QTimer::start));
+        connect(
+            m_trucksModel, &HttpTableModel::rowsLoaded, &m_trucksRefreshTimer, qOverload<>(&QTimer::start));
         connect(&m_trucksRefreshTimer, &QTimer::timeout, m_trucksModel, &TableModel::select);
         connect(config, &ConfigurationManager::configChanged, this,
             [this](ConfigurationManager::ConfigurationName name, const QVariant &value) {
@@ -120,8 +121,8 @@ void OrderPlanning::loadDriverGroups()
         if (!result.isSuccess() || !result.parser)
             return;
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-            m_driverGroupsModel->add(row.value(QStringLiteral("name")).toString(),
-                row.value(QStringLiteral("id")).toInt(), false);
+            m_driverGroupsModel->add(
+                row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("id")).toInt(), false);
     });
     request->get(QStringLiteral("trucks-planning/driver-groups"));
 }
@@ -178,8 +179,8 @@ void OrderPlanning::enableButtons()
         const int row = m_orderSelectedRows.first();
         const uint truck = m_ordersModel->truckId(row);
         const uint carrier = m_ordersModel->carrierId(row);
-        const bool usable
-            = orderId(row) != 0 && m_ordersModel->orderType(row) == generalType && !m_ordersModel->onHold(row);
+        const bool usable = orderId(row) != 0 && m_ordersModel->orderType(row) == generalType
+            && !m_ordersModel->onHold(row);
         if (usable) {
             switch (m_ordersStatus) {
             case OrderModel::Unassigned:

@@ -180,8 +180,7 @@ void OrderPlanning::openOrderForTruck(uint truckId, int columnId)
     if (day < 0)
         return;
     const QDate today = DateHelper::currentServerDate();
-    const QDate date
-        = today.addDays(day - today.dayOfWeek() + 1 + 7 * m_trucksModel->currentWeekNumber());
+    const QDate date = today.addDays(day - today.dayOfWeek() + 1 + 7 * m_trucksModel->currentWeekNumber());
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     request->setUrlQueryItems({ { QStringLiteral("truckId"), QString::number(truckId) },

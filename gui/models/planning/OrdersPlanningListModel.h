@@ -8,7 +8,8 @@
 class OrdersPlanningListModel : public OrdersListModel
 {
     Q_OBJECT
-    Q_PROPERTY(bool dispatchEnabled READ dispatchEnabled WRITE setDispatchEnabled NOTIFY dispatchEnabledChanged)
+    Q_PROPERTY(
+        bool dispatchEnabled READ dispatchEnabled WRITE setDispatchEnabled NOTIFY dispatchEnabledChanged)
 
 public:
     explicit OrdersPlanningListModel(QObject *parent = nullptr);

@@ -47,7 +47,12 @@ TrucksPlanningListModel::TrucksPlanningListModel(QObject *parent)
     if (columnCount() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     connect(this, &TrucksPlanningListModel::filtersChanged, this, &TrucksPlanningListModel::applyFilters);
+    // The column set is replaced (columnsChanged) or a column is shown or
+    // hidden, from the column chooser or a restored state (the table's own
+    // column insertions and removals).
     connect(this, &TableModel::columnsChanged, this, &TrucksPlanningListModel::detectCalendar);
+    connect(this, &QAbstractItemModel::columnsInserted, this, &TrucksPlanningListModel::detectCalendar);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, &TrucksPlanningListModel::detectCalendar);
 }
 
 QObject *TrucksPlanningListModel::daysModel() const
@@ -165,7 +170,8 @@ QUrlQuery TrucksPlanningListModel::extraQueryParameters() const
     query.addQueryItem(
         QStringLiteral("nearbyDate"), m_date.isValid() ? m_date.toString(Qt::ISODate) : QString());
     query.addQueryItem(QStringLiteral("nearbyRadius"), QString::number(m_radius));
-    query.addQueryItem(QStringLiteral("calendarEnabled"), m_calendarEnabled ? QStringLiteral("1") : QStringLiteral("0"));
+    query.addQueryItem(
+        QStringLiteral("calendarEnabled"), m_calendarEnabled ? QStringLiteral("1") : QStringLiteral("0"));
     return query;
 }
 
@@ -315,7 +321,8 @@ QString TrucksPlanningListModel::postingIdDAT(int row) const
 {
     const QVariant value = extraValue(row, PostingData);
     // The service sends the postings as a JSON array, in a text or as is.
-    const QJsonDocument document = value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray
+    const QJsonDocument document
+        = value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray
         ? QJsonDocument::fromJson(value.toString().toUtf8())
         : QJsonDocument(QJsonArray::fromVariantList(value.toList()));
     QString id;
@@ -356,5 +363,6 @@ void TrucksPlanningListModel::setTruckPlanningNotes(int row, const QString &text
                 Q_EMIT error(result.errorText);
         },
         Qt::QueuedConnection);
-    request->put(QStringLiteral("trucks/%1/notes").arg(truck), HttpParams { { QStringLiteral("planningNotes"), text } });
+    request->put(QStringLiteral("trucks/%1/notes").arg(truck),
+        HttpParams { { QStringLiteral("planningNotes"), text } });
 }

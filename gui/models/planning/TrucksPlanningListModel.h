@@ -21,7 +21,8 @@ class TrucksPlanningListModel : public HttpTableListModel
     Q_OBJECT
     Q_PROPERTY(int currentWeekNumber READ currentWeekNumber WRITE setCurrentWeekNumber NOTIFY
             currentWeekNumberChanged)
-    Q_PROPERTY(bool calendarEnabled READ calendarEnabled WRITE setCalendarEnabled NOTIFY calendarEnabledChanged)
+    Q_PROPERTY(
+        bool calendarEnabled READ calendarEnabled WRITE setCalendarEnabled NOTIFY calendarEnabledChanged)
     Q_PROPERTY(QString truckStatuses READ truckStatuses WRITE setTruckStatuses NOTIFY filtersChanged)
     Q_PROPERTY(QString driverGroups READ driverGroups WRITE setDriverGroups NOTIFY filtersChanged)
     Q_PROPERTY(QObject *daysModel READ daysModel CONSTANT)

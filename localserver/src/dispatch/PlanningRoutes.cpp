@@ -64,8 +64,8 @@ std::size_t characters(const std::string &utf8)
 
 void andSearch(ListRequest &request, const nlohmann::json &condition)
 {
-    request.search = request.search.is_null() ? condition
-                                              : nlohmann::json { { "$and", { request.search, condition } } };
+    request.search
+        = request.search.is_null() ? condition : nlohmann::json { { "$and", { request.search, condition } } };
 }
 
 } // namespace
@@ -164,8 +164,8 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
         ListRequest drivers;
         drivers.fields = { "id", "groupIds" };
         std::set<std::int64_t> inGroups;
-        for (const auto &driver :
-            queryRows(m_store, { m_store.kinds().find("drivers"), tenantId, {}, 0 }, drivers, company.list())) {
+        for (const auto &driver : queryRows(
+                 m_store, { m_store.kinds().find("drivers"), tenantId, {}, 0 }, drivers, company.list())) {
             const auto ids = driver.find("groupIds");
             if (ids == driver.end() || !ids->is_array())
                 continue;
@@ -193,7 +193,8 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
     std::string body;
     m_store.lists().writeList(target.scope, request, company.list(), body);
     nlohmann::json page = nlohmann::json::parse(body);
-    const std::int64_t monday = planning::mondayOf(company.today, intOf(req.get_param_value("weekNumber"), 0), offset);
+    const std::int64_t monday
+        = planning::mondayOf(company.today, intOf(req.get_param_value("weekNumber"), 0), offset);
     const bool calendar = req.get_param_value("calendarEnabled") == "1";
     for (auto &item : page["items"]) {
         const std::int64_t truck = idOf(item, "id");
@@ -239,8 +240,8 @@ void PlanningRoutes::providers(const RecordTarget &target, httplib::Response &re
     ListRequest request;
     request.fields = { "id", "loadBoardProviders" };
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &row : queryRows(m_store, { m_store.kinds().find("companies"), target.scope.tenantId, {}, 0 },
-             request, company.list())) {
+    for (const auto &row : queryRows(m_store,
+             { m_store.kinds().find("companies"), target.scope.tenantId, {}, 0 }, request, company.list())) {
         const auto providers = row.find("loadBoardProviders");
         if (providers == row.end() || !providers->is_array())
             continue;
@@ -258,8 +259,9 @@ void PlanningRoutes::driverGroups(const RecordTarget &target, httplib::Response 
     request.fields = { "id", "name" };
     request.sort = { { "name", false } };
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &row : queryRows(m_store,
-             { m_store.kinds().find("driver-groups"), target.scope.tenantId, {}, 0 }, request, company.list()))
+    for (const auto &row :
+        queryRows(m_store, { m_store.kinds().find("driver-groups"), target.scope.tenantId, {}, 0 }, request,
+            company.list()))
         rows.push_back({ { "id", row["id"] }, { "name", row.value("name", nlohmann::json("")) } });
     sendJson(res, 200, rows);
 }
@@ -271,7 +273,8 @@ void PlanningRoutes::saveNotes(
     if (!body || !body->is_object() || !body->contains("planningNotes")
         || !((*body)["planningNotes"].is_string() || (*body)["planningNotes"].is_null()))
         throw HttpError::badRequest("The body must be {\"planningNotes\": text}.");
-    const std::string notes = (*body)["planningNotes"].is_string() ? (*body)["planningNotes"].get<std::string>() : "";
+    const std::string notes
+        = (*body)["planningNotes"].is_string() ? (*body)["planningNotes"].get<std::string>() : "";
     if (characters(notes) > maxNotes)
         throw HttpError::badRequest("Planning notes may have at most 1024 characters.");
     const auto company = m_companies.of(target.scope.tenantId);

@@ -137,14 +137,15 @@ nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t mond
             continue;
         const bool lateAtPickup = o.actualPickup > o.plannedPickup;
         const bool lateAtDelivery = o.actualDelivery > o.plannedDelivery;
-        std::string tip = "Order " + o.number + "\n" + o.from + " - " + o.to + "\nPickup: " + wallClock(o.start)
-            + "\nDelivery: " + wallClock(o.end);
+        std::string tip = "Order " + o.number + "\n" + o.from + " - " + o.to
+            + "\nPickup: " + wallClock(o.start) + "\nDelivery: " + wallClock(o.end);
         if (lateAtPickup)
             tip += "\nPicked up late: " + wallClock(o.actualPickup);
         if (lateAtDelivery)
             tip += "\nDelivered late: " + wallClock(o.actualDelivery);
         items.push_back({ { "id", o.id }, { "tableName", "orders" }, { "title", o.number },
-            { "color", colourOf(o.status) }, { "toolTip", tip }, { "orderEvent", event(o.start, end, monday) },
+            { "color", colourOf(o.status) }, { "toolTip", tip },
+            { "orderEvent", event(o.start, end, monday) },
             { "pickupDelay", lateAtPickup ? event(o.plannedPickup, o.actualPickup, monday) : none() },
             { "deliveryDelay", lateAtDelivery ? event(o.plannedDelivery, o.actualDelivery, monday) : none() },
             { "pickupOverlap", pickupOverlap[i] }, { "deliveryOverlap", deliveryOverlap[i] } });

@@ -47,7 +47,8 @@ void OrderRoutes::bulkConnect(const Session &session, const RecordTarget &target
         const auto answer = nlohmann::json::parse(one.body, nullptr, false);
         const std::string said = answer.is_object() ? members::textOf(answer, "warning") : std::string();
         if (!said.empty())
-            warning += (warning.empty() ? "" : "\n") + std::string("Order ") + std::to_string(id) + ": " + said;
+            warning
+                += (warning.empty() ? "" : "\n") + std::string("Order ") + std::to_string(id) + ": " + said;
     }
     sendJson(res, 200, { { "ids", done }, { "warning", warning } });
 }

@@ -50,16 +50,15 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("stops");
         QTest::addColumn<QList<int>>("expected");
         QTest::newRow("nothing") << QVariantList {} << QList<int> { 10, 11 };
-        QTest::newRow("pickup, pickup, delivery, delivery")
-            << QVariantList { stop("Pickup"), stop("Pickup"), stop("Delivery"), stop("Delivery") }
-            << QList<int> { 10, 1, 2, 11 };
+        QTest::newRow("pickup, pickup, delivery, delivery") << QVariantList { stop("Pickup"), stop("Pickup"),
+            stop("Delivery"), stop("Delivery") } << QList<int> { 10, 1, 2, 11 };
         QTest::newRow("delivery before the pickup")
             << QVariantList { stop("Delivery"), stop("Pickup") } << QList<int> { 2, 10, 11 };
         QTest::newRow("delivery only") << QVariantList { stop("Delivery") } << QList<int> { 10, 2, 11 };
         QTest::newRow("a type in lower case has no key")
             << QVariantList { stop("pickup") } << QList<int> { 10, -1, 11 };
-        QTest::newRow("stop between") << QVariantList { stop("Pickup"), stop("Stop"), stop("Delivery") }
-                                      << QList<int> { 10, 9, 11 };
+        QTest::newRow("stop between")
+            << QVariantList { stop("Pickup"), stop("Stop"), stop("Delivery") } << QList<int> { 10, 9, 11 };
     }
 
     void fillMakesShipperAndConsignee()
@@ -156,8 +155,8 @@ private Q_SLOTS:
     void aChosenLocationReplacesTheAddress()
     {
         RateConfParserStopsModel model;
-        model.fill({ QVariantMap { { "type", "Pickup" }, { "name", "Dock" }, { "address1", "1 Main St" },
-            { "phone", "555" } } });
+        model.fill({ QVariantMap {
+            { "type", "Pickup" }, { "name", "Dock" }, { "address1", "1 Main St" }, { "phone", "555" } } });
         model.setLocationId(0, DB::ForeignKey(QStringLiteral("0")));
         QVariantMap first = model.toVariantList().at(0).toMap();
         QVERIFY(first.contains("location") && !first.contains("locationId"));
