@@ -14,6 +14,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoData.h"
 #include "demo/DemoFleetRecords.h"
+#include "demo/DemoPlanning.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
@@ -303,6 +304,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo drivers seeded");
     if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
         log::info("demo trailers and fleet records seeded");
+    if (options.demo && DemoPlanning::seed(m->store, m->companies, m->files))
+        log::info("demo planning seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
