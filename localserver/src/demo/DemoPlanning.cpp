@@ -6,6 +6,7 @@
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
+#include "util/DateTimeText.h"
 
 namespace localserver {
 namespace {
@@ -74,6 +75,39 @@ bool DemoPlanning::seed(RecordStore &store, CompanyContext &companies, FileStore
             { { "planningNotes", "Driver home on Friday; no weekend loads" } });
         update("trucks", first(store, values, "trucks", "unitNumber", "103"),
             { { "isLastMessageFromChat", true } });
+
+        // This week (company time): two overlapping orders on truck 101 and a
+        // third, picked up late, that lasts into next Monday.
+        const std::int64_t today = datetime::daysFromCivil(std::stoi(values.today.substr(0, 4)),
+            unsigned(std::stoi(values.today.substr(5, 2))), unsigned(std::stoi(values.today.substr(8, 2))));
+        const std::int64_t monday = today - ((today + 3) % 7 + 7) % 7;
+        const auto at
+            = [&](int day, const char *time) { return datetime::civilFromDays(monday + day) + "T" + time; };
+        ListRequest request;
+        request.fields = { "id" };
+        request.search = { { "truckId", { { "$notnull", true } } } };
+        request.sort = { { "id", false } };
+        request.limit = 3;
+        std::vector<std::int64_t> planned;
+        for (const auto &row :
+            queryRows(store, { &store.kinds().get("orders"), tenant, {}, 0 }, request, context))
+            planned.push_back(row["id"].get<std::int64_t>());
+        const nlohmann::json weeks[] = {
+            { { "shipperDateFrom", at(0, "08:00:00") }, { "shipperDateTo", at(0, "10:00:00") },
+                { "consigneeDateFrom", at(2, "10:00:00") }, { "consigneeDateTo", at(2, "12:00:00") },
+                { "realShipperDateFrom", nullptr }, { "realConsigneeDateFrom", nullptr } },
+            { { "shipperDateFrom", at(1, "14:00:00") }, { "shipperDateTo", at(1, "16:00:00") },
+                { "consigneeDateFrom", at(3, "16:00:00") }, { "consigneeDateTo", at(3, "18:00:00") },
+                { "realShipperDateFrom", nullptr }, { "realConsigneeDateFrom", nullptr } },
+            { { "shipperDateFrom", at(3, "08:00:00") }, { "shipperDateTo", at(3, "10:00:00") },
+                { "realShipperDateFrom", at(3, "13:30:00") }, { "consigneeDateFrom", at(7, "15:00:00") },
+                { "consigneeDateTo", at(7, "17:00:00") }, { "realConsigneeDateFrom", nullptr } },
+        };
+        for (std::size_t i = 0; i < planned.size(); ++i)
+            update("orders", planned[i], weeks[i]);
+        if (planned.size() > 1)
+            update(
+                "orders", planned[1], { { "truckId", first(store, values, "trucks", "unitNumber", "101") } });
     });
     // The files keep their bytes in transactions of their own.
     if (const std::int64_t order = first(store, values, "orders", "orderNumber", "NW-1010")) {
