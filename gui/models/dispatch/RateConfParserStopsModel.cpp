@@ -1,20 +1,23 @@
 #include "RateConfParserStopsModel.h"
 
 #include "models/lists/ComboBoxListModel.h"
+#include "tools/converters/DateHelper.h"
 #include "tools/converters/EnumFromKey.h"
+
+#include <algorithm>
 
 using Type = OrderStopModel::Type;
 
 namespace {
 
-bool isPickup(Type type)
+bool isPickup(int type)
 {
-    return type == Type::Pickup || type == Type::OrderPickup;
+    return type == int(Type::Pickup) || type == int(Type::OrderPickup);
 }
 
-bool isDelivery(Type type)
+bool isDelivery(int type)
 {
-    return type == Type::Delivery || type == Type::OrderDelivery;
+    return type == int(Type::Delivery) || type == int(Type::OrderDelivery);
 }
 
 } // namespace
@@ -62,7 +65,11 @@ QVariant RateConfParserStopsModel::data(const QModelIndex &index, int role) cons
     case PhoneRole:
         return s.phone;
     case TypeRole:
-        return static_cast<int>(s.type);
+        return s.type;
+    case LatitudeRole:
+        return s.latitude;
+    case LongitudeRole:
+        return s.longitude;
     default:
         return {};
     }
@@ -72,51 +79,45 @@ bool RateConfParserStopsModel::setData(const QModelIndex &index, const QVariant 
 {
     if (!index.isValid() || index.row() >= m_stops.size())
         return false;
+    if (value == data(index, role))
+        return false;
     Stop &s = m_stops[index.row()];
-    const auto assign = [](auto &field, const auto &newValue) {
-        if (field == newValue)
-            return false;
-        field = newValue;
-        return true;
-    };
-    bool changed = false;
     switch (role) {
     case NameRole:
-        changed = assign(s.name, value.toString());
+        s.name = value.toString();
         break;
     case AddressRole:
-        changed = assign(s.address, value.toString());
+        s.address = value.toString();
         break;
     case CityRole:
-        changed = assign(s.city, value.toString());
+        s.city = value.toString();
         break;
     case StateRole:
-        changed = assign(s.state, value.toString());
+        s.state = value.toString();
         break;
     case ZipRole:
-        changed = assign(s.zip, value.toString());
+        s.zip = value.toString();
         break;
     case CountryRole:
-        changed = assign(s.country, value.toString());
+        s.country = value.toString();
         break;
     case DateFromRole:
-        changed = assign(s.dateFrom, value.toDateTime());
+        s.dateFrom = value.toDateTime();
         break;
     case DateToRole:
-        changed = assign(s.dateTo, value.toDateTime());
+        s.dateTo = value.toDateTime();
         break;
     case PhoneRole:
-        changed = assign(s.phone, value.toString());
+        s.phone = value.toString();
         break;
     case TypeRole:
-        changed = assign(s.type, static_cast<Type>(value.toInt()));
+        s.type = value.toInt();
         break;
     default:
-        return false;
+        break;
     }
-    if (changed)
-        Q_EMIT dataChanged(index, index, { role });
-    return changed;
+    Q_EMIT dataChanged(index, index, { role });
+    return true;
 }
 
 QHash<int, QByteArray> RateConfParserStopsModel::roleNames() const
@@ -126,14 +127,45 @@ QHash<int, QByteArray> RateConfParserStopsModel::roleNames() const
         { DateToRole, "dateTo" }, { PhoneRole, "phone" }, { TypeRole, "type" } };
 }
 
+void RateConfParserStopsModel::removeStop(int index)
+{
+    if (index < 0 || index >= m_stops.size())
+        return;
+    beginRemoveRows({}, index, index);
+    m_stops.removeAt(index);
+    endRemoveRows();
+}
+
+void RateConfParserStopsModel::addStop(int index)
+{
+    if (index < 0 || index > m_stops.size())
+        return;
+    beginInsertRows({}, index, index);
+    m_stops.insert(index, Stop {});
+    endInsertRows();
+}
+
+void RateConfParserStopsModel::move(int from, int to, int n)
+{
+    const int count = int(m_stops.size());
+    if (n == 0 || from == to || from + n > count || from < 0 || to < 0 || n < 0 || to + n > count)
+        return;
+    beginMoveRows({}, from, from + n - 1, {}, from < to ? to + n : to);
+    if (from < to)
+        std::rotate(m_stops.begin() + from, m_stops.begin() + from + n, m_stops.begin() + to + n);
+    else
+        std::rotate(m_stops.begin() + to, m_stops.begin() + from, m_stops.begin() + from + n);
+    endMoveRows();
+}
+
 void RateConfParserStopsModel::fill(const QVariantList &stops)
 {
     beginResetModel();
     m_stops.clear();
-    m_pickupNumbers.clear();
-    m_deliveryNumbers.clear();
-    for (const QVariant &value : stops) {
-        const QVariantMap map = value.toMap();
+    bool shipperSeen = false;
+    qsizetype consignee = -1;
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        const QVariantMap map = stops.at(i).toMap();
         Stop s;
         s.name = map.value(QStringLiteral("name")).toString();
         s.address = map.value(QStringLiteral("address1")).toString();
@@ -144,43 +176,34 @@ void RateConfParserStopsModel::fill(const QVariantList &stops)
         s.dateFrom = map.value(QStringLiteral("dateFrom")).toDateTime();
         s.dateTo = map.value(QStringLiteral("dateTo")).toDateTime();
         s.phone = map.value(QStringLiteral("phone")).toString();
-        s.type = enumFromKey<Type>(map.value(QStringLiteral("type")).toString());
-        if (static_cast<int>(s.type) < 0)
-            s.type = Type::Stop;
-        s.stopNumber = map.value(QStringLiteral("stopNumber")).toString();
+        s.type = int(enumFromKey<Type>(map.value(QStringLiteral("type")).toString()));
+        const QString stopNumber = map.value(QStringLiteral("stopNumber")).toString();
+        if (isPickup(s.type)) {
+            if (!shipperSeen) {
+                s.type = int(Type::OrderPickup);
+                shipperSeen = true;
+            }
+            if (!stopNumber.isEmpty())
+                m_pickupNumbers.append(stopNumber);
+        } else if (isDelivery(s.type)) {
+            if (shipperSeen)
+                consignee = i;
+            if (!stopNumber.isEmpty())
+                m_deliveryNumbers.append(stopNumber);
+        }
         m_stops.append(s);
     }
-    const auto firstPickup
-        = std::find_if(m_stops.begin(), m_stops.end(), [](const Stop &s) { return s.type == Type::Pickup; });
-    qsizetype shipper = -1;
-    if (firstPickup != m_stops.end()) {
-        firstPickup->type = Type::OrderPickup;
-        shipper = firstPickup - m_stops.begin();
+    if (!shipperSeen) {
+        Stop shipper;
+        shipper.type = int(Type::OrderPickup);
+        m_stops.prepend(shipper);
     }
-    qsizetype consignee = -1;
-    for (qsizetype i = m_stops.size() - 1; i > shipper; --i)
-        if (m_stops[i].type == Type::Delivery) {
-            m_stops[i].type = Type::OrderDelivery;
-            consignee = i;
-            break;
-        }
-    if (shipper < 0) {
-        Stop empty;
-        empty.type = Type::OrderPickup;
-        m_stops.prepend(empty);
-    }
-    if (consignee < 0) {
-        Stop empty;
-        empty.type = Type::OrderDelivery;
-        m_stops.append(empty);
-    }
-    for (const Stop &s : std::as_const(m_stops)) {
-        if (s.stopNumber.isEmpty())
-            continue;
-        if (isPickup(s.type))
-            m_pickupNumbers.append(s.stopNumber);
-        else if (isDelivery(s.type))
-            m_deliveryNumbers.append(s.stopNumber);
+    if (consignee <= 0) {
+        Stop last;
+        last.type = int(Type::OrderDelivery);
+        m_stops.append(last);
+    } else {
+        m_stops[consignee].type = int(Type::OrderDelivery);
     }
     endResetModel();
 }
@@ -190,10 +213,9 @@ QVariantList RateConfParserStopsModel::toVariantList() const
     QVariantList list;
     for (qsizetype i = 0; i < m_stops.size(); ++i) {
         const Stop &s = m_stops.at(i);
-        QVariantMap map { { QStringLiteral("scheduledDateFrom"), s.dateFrom },
-            { QStringLiteral("scheduledDateTo"), s.dateTo },
-            { QStringLiteral("type"), static_cast<int>(s.type) },
-            { QStringLiteral("priority"), int(i + 1) } };
+        QVariantMap map { { QStringLiteral("scheduledDateFrom"), DateHelper::toServerTimeZone(s.dateFrom) },
+            { QStringLiteral("scheduledDateTo"), DateHelper::toServerTimeZone(s.dateTo) },
+            { QStringLiteral("type"), s.type }, { QStringLiteral("priority"), uint(i + 1) } };
         if (s.locationId.isValid())
             map.insert(QStringLiteral("locationId"), s.locationId.toUInt());
         else
@@ -201,8 +223,8 @@ QVariantList RateConfParserStopsModel::toVariantList() const
                 QVariantMap { { QStringLiteral("name"), s.name }, { QStringLiteral("address"), s.address },
                     { QStringLiteral("city"), s.city }, { QStringLiteral("state"), s.state },
                     { QStringLiteral("country"), s.country }, { QStringLiteral("zip"), s.zip },
-                    { QStringLiteral("phoneNumber"), s.phone }, { QStringLiteral("latitude"), QVariant() },
-                    { QStringLiteral("longitude"), QVariant() } });
+                    { QStringLiteral("phoneNumber"), s.phone }, { QStringLiteral("latitude"), s.latitude },
+                    { QStringLiteral("longitude"), s.longitude } });
         list.append(map);
     }
     return list;
@@ -212,12 +234,12 @@ QString RateConfParserStopsModel::getTypeName(uint row) const
 {
     if (row >= uint(m_stops.size()))
         return {};
-    const Type type = m_stops.at(row).type;
-    if (type == Type::OrderPickup)
-        return tr("Shipper");
-    if (type == Type::OrderDelivery)
+    const int type = m_stops.at(row).type;
+    if (type == int(Type::OrderDelivery))
         return tr("Consignee");
-    return OrderStopModel::getTypeName(type);
+    if (type == int(Type::OrderPickup))
+        return tr("Shipper");
+    return OrderStopModel::getTypeName(static_cast<Type>(type));
 }
 
 void RateConfParserStopsModel::setLocationId(uint row, const DB::ForeignKey &id)

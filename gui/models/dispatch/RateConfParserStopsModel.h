@@ -13,7 +13,8 @@ class ComboBoxListModel;
 // The stops a rate confirmation was parsed into, for review before the order
 // is made: the first pickup is the shipper, the last delivery after it the
 // consignee (an empty one of each is added when missing). A stop keeps its
-// location data until a stored location is chosen for it.
+// location data until a stored location is chosen for it. The user adds,
+// removes and reorders stops; the page keeps the shipper and consignee.
 class RateConfParserStopsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -30,7 +31,9 @@ public:
         DateFromRole,
         DateToRole,
         PhoneRole,
-        TypeRole, // 266
+        TypeRole,     // 266
+        LatitudeRole, // 267, not named: no view shows it
+        LongitudeRole,
     };
     Q_ENUM(Roles)
 
@@ -45,8 +48,10 @@ public:
         QDateTime dateFrom;
         QDateTime dateTo;
         QString phone;
-        OrderStopModel::Type type = OrderStopModel::Type::Stop;
-        QString stopNumber;
+        // An OrderStopModel::Type value, -1 for a parsed type with no key.
+        int type = int(OrderStopModel::Type::Stop);
+        QString latitude;
+        QString longitude;
         DB::ForeignKey locationId;
     };
 
@@ -59,9 +64,16 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
+    Q_INVOKABLE void removeStop(int index);
+    // Inserts an empty ordinary stop at index (0 to rowCount()).
+    Q_INVOKABLE void addStop(int index);
+    // Moves n rows from `from` so that they start at `to`.
+    Q_INVOKABLE void move(int from, int to, int n);
+
     // Replaces the stops from the parsed maps ("name", "address1", "city",
     // "state", "zip", "country", "dateFrom", "dateTo", "phone", "type" as a
-    // stop type key, "stopNumber").
+    // stop type key, "stopNumber"). The stop numbers are appended to the
+    // lists of earlier fills.
     void fill(const QVariantList &stops);
     // The stops as an order's create body takes them.
     QVariantList toVariantList() const;

@@ -1,5 +1,74 @@
 #include "OrdersPlanningListModel.h"
 
+#include "models/orders/OrderFileModel.h"
+#include "models/orders/OrderModel.h"
+#include "models/tables/ActiveColumnsModel.h"
+#include "models/tables/ColumnsModel.h"
+#include "tools/converters/EnumFromKey.h"
+
+namespace {
+
+enum Extra { TruckId, CarrierId, Type, Hold };
+
+constexpr int filesColumnId = 70;
+
+} // namespace
+
 OrdersPlanningListModel::OrdersPlanningListModel(QObject *parent)
     : OrdersListModel(parent)
 { }
+
+void OrdersPlanningListModel::setDispatchEnabled(bool enabled)
+{
+    if (m_dispatchEnabled == enabled)
+        return;
+    m_dispatchEnabled = enabled;
+    Q_EMIT dispatchEnabledChanged();
+}
+
+uint OrdersPlanningListModel::truckId(int row) const
+{
+    return isLoadedRow(row) ? extraData(row, TruckId).toUInt() : 0;
+}
+
+uint OrdersPlanningListModel::carrierId(int row) const
+{
+    return isLoadedRow(row) ? extraData(row, CarrierId).toUInt() : 0;
+}
+
+int OrdersPlanningListModel::orderType(int row) const
+{
+    if (!isLoadedRow(row))
+        return 0;
+    const QString key = extraData(row, Type).toString();
+    return key.isEmpty() ? -1 : int(enumFromKey<OrderModel::Type>(key));
+}
+
+bool OrdersPlanningListModel::onHold(int row) const
+{
+    return isLoadedRow(row) && extraData(row, Hold).toBool();
+}
+
+QStringList OrdersPlanningListModel::extraFields() const
+{
+    return { QStringLiteral("truckId"), QStringLiteral("carrierId"), QStringLiteral("type"),
+        QStringLiteral("hold") };
+}
+
+QVariant OrdersPlanningListModel::formatData(int column, const QVariant &value) const
+{
+    const ActiveColumnsModel *active = activeColumns();
+    if (!active || column < 0 || column >= active->rowCount())
+        return value;
+    if (active->index(column, 0).data(ColumnsModel::IdRole).toInt() != filesColumnId)
+        return OrdersListModel::formatData(column, value);
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return QString();
+    QStringList names;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        const auto type = part.isEmpty() ? OrderFileModel::Type(-1) : enumFromKey<OrderFileModel::Type>(part);
+        names.append(OrderFileModel::getTypeName(type));
+    }
+    return names.join(QStringLiteral(", "));
+}

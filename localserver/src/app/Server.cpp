@@ -19,6 +19,7 @@
 #include "demo/DemoCustomers.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoTrucks.h"
+#include "demo/DemoPlanning.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
@@ -30,6 +31,7 @@
 #include "demo/TestGridRecords.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
+#include "dispatch/PlanningRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "trucks/DriverCoordinatorRoutes.h"
@@ -189,6 +191,7 @@ struct Server::Parts
         , startPoints(store, companies)
         , truckMap(store, companies)
         , hosStatus(store, companies)
+        , planning(store, companies)
         , truckAssignments(store, companies, records)
         , truckRoutes(store, companies, accounts, records, truckAssignments)
         , driverCoordinators(store, companies)
@@ -264,6 +267,7 @@ struct Server::Parts
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
     HosStatusRoutes hosStatus;
+    PlanningRoutes planning;
     TruckAssignmentRoutes truckAssignments;
     TruckRoutes truckRoutes;
     DriverCoordinatorRoutes driverCoordinators;
@@ -333,6 +337,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo charges seeded");
     if (options.demo && DemoCustomers::seed(m->store, m->companies, m->files))
         log::info("demo customers seeded");
+    if (options.demo && DemoPlanning::seed(m->store, m->companies, m->files))
+        log::info("demo planning seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -429,6 +435,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
     m->records.addExtension(m->hosStatus.extension());
+    m->records.addExtension(m->planning.extension());
     m->records.addExtension(m->truckAssignments.extension());
     m->records.addExtension(m->truckRoutes.extension());
     m->records.addExtension(m->driverCoordinators.extension());

@@ -152,6 +152,10 @@ bool OrderRoutes::orders(
         sendJson(res, 200, users);
         return true;
     }
+    if (rest.size() == 1 && (rest[0] == "connect" || rest[0] == "disconnect") && method == "POST") {
+        bulkConnect(session, target, rest[0], req, res);
+        return true;
+    }
     const std::int64_t id = RecordRoutes::parseId(rest[0]);
     if (!id)
         return false;

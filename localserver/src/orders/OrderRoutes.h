@@ -117,6 +117,11 @@ private:
     // POST edi-tenders/<t>/accept, reject {"reason", "description"}, retrieve.
     bool connectOperation(const Session &session, const RecordTarget &target, std::int64_t id,
         const std::string &what, const httplib::Request &req, httplib::Response &res);
+    // Many at once (OrderBulkConnectRoutes.cpp): POST orders/connect?ids=..
+    // and orders/disconnect?ids=.. (at most 100) run the one-order operation
+    // for each id; an order on hold is skipped with a "warning".
+    void bulkConnect(const Session &session, const RecordTarget &target, const std::string &what,
+        const httplib::Request &req, httplib::Response &res);
     bool tenderOperation(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
     // Dispatch (OrderDispatchRoutes.cpp): GET orders/<id>/stops/dispatch-info,

@@ -337,7 +337,7 @@ private Q_SLOTS:
         QSignalSpy changed(planning, &TrucksPlanningListModel::filtersChanged);
         QSignalSpy trucksLoaded(trucks.get(), &HttpTableModel::rowsLoaded);
         server().clearRequestLog();
-        planning->setNearbyFilters("60601", QDate(2026, 12, 28), "");
+        planning->setNearbyFilters("60601", QDate(2026, 12, 28), 0);
         QCOMPARE(changed.size(), 1);
         QVERIFY(planning->isExraFilterSet());
         QVERIFY(trucksLoaded.wait());
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QCOMPARE(params.value("nearbyZip").toString(), "60601");
         QCOMPARE(params.value("nearbyDate").toString(), "2026-12-28");
         QCOMPARE(params.value("nearbyRadius").toString(), "0");
-        planning->setNearbyFilters("60601", QDate(2026, 12, 28), "0");
+        planning->setNearbyFilters("60601", QDate(2026, 12, 28), 0);
         QCOMPARE(changed.size(), 1);
 
         auto tenders = make("edi_tenders");

@@ -21,6 +21,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addOrderLegFields(all);
     addMovementRouteFields(all);
     addDispatchFields(all);
+    addPlanningFields(all);
     addListFields(all);
     addTrailerTabFields(all);
     addFleetInventoryTabs(all);

@@ -34,6 +34,8 @@ void addOrderLegFields(std::vector<RecordKind> &kinds);
 void addMovementRouteFields(std::vector<RecordKind> &kinds);
 // What dispatching an order records on its stops and trucks.
 void addDispatchFields(std::vector<RecordKind> &kinds);
+// What the planning screen reads of orders, trucks and companies.
+void addPlanningFields(std::vector<RecordKind> &kinds);
 // The trailer's own names on the kinds its tabs list (its charges,
 // maintenance, claims and accidents).
 void addTrailerTabFields(std::vector<RecordKind> &kinds);

@@ -1,0 +1,156 @@
+#include "dispatch/PlanningWeek.h"
+
+#include "util/DateTimeText.h"
+
+#include <algorithm>
+
+namespace localserver::planning {
+namespace {
+
+constexpr int shownDays = 8;
+
+std::int64_t timeOf(const nlohmann::json &row, const char *key, int offsetMinutes)
+{
+    const auto it = row.find(key);
+    if (it == row.end() || !it->is_string() || it->get_ref<const std::string &>().empty())
+        return 0;
+    return datetime::parseDateTime(it->get_ref<const std::string &>(), offsetMinutes).value_or(0);
+}
+
+std::string textOf(const nlohmann::json &row, const char *key)
+{
+    const auto it = row.find(key);
+    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t idOf(const nlohmann::json &row, const char *key)
+{
+    const auto it = row.find(key);
+    return it != row.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+std::string colourOf(const std::string &status)
+{
+    static const std::map<std::string, std::string> colours { { "Unassigned", "#9E9E9E" },
+        { "Assigned", "#1E97D4" }, { "InProgress", "#F5A623" }, { "Delivered", "#4CAF50" },
+        { "Invoiced", "#7E57C2" } };
+    const auto it = colours.find(status);
+    return it == colours.end() ? std::string("#607D8B") : it->second;
+}
+
+// A span in days from monday, cut to the shown days.
+nlohmann::json event(std::int64_t from, std::int64_t to, std::int64_t monday)
+{
+    const double begin = std::clamp(double(from - monday) / dayMs, 0.0, double(shownDays));
+    const double end = std::clamp(double(to - monday) / dayMs, 0.0, double(shownDays));
+    return { { "xBegin", begin }, { "partOfWeek", std::max(0.0, end - begin) } };
+}
+
+nlohmann::json none()
+{
+    return { { "xBegin", 0 }, { "partOfWeek", 0 } };
+}
+
+std::string wallClock(std::int64_t ms)
+{
+    return datetime::formatUtc(ms).substr(0, 16);
+}
+
+} // namespace
+
+bool plannedOrder(const nlohmann::json &row, int offsetMinutes, PlannedOrder &order)
+{
+    order.id = idOf(row, "id");
+    order.truckId = idOf(row, "truckId");
+    order.number = textOf(row, "orderNumber");
+    order.status = textOf(row, "status");
+    order.from = textOf(row, "pickupCity");
+    order.to = textOf(row, "deliveryCity");
+    order.start = timeOf(row, "shipperDateFrom", offsetMinutes);
+    if (!order.start)
+        order.start = timeOf(row, "pickupDate", offsetMinutes);
+    if (!order.start)
+        return false;
+    order.end = timeOf(row, "consigneeDateTo", offsetMinutes);
+    if (!order.end)
+        order.end = timeOf(row, "consigneeDateFrom", offsetMinutes);
+    if (!order.end)
+        if (const std::int64_t day = timeOf(row, "deliveryDate", offsetMinutes))
+            order.end = day + dayMs;
+    if (order.end < order.start)
+        order.end = order.start + dayMs;
+    order.plannedPickup = timeOf(row, "shipperDateTo", offsetMinutes);
+    if (!order.plannedPickup)
+        order.plannedPickup = order.start;
+    order.actualPickup = timeOf(row, "realShipperDateFrom", offsetMinutes);
+    order.plannedDelivery = order.end;
+    order.actualDelivery = timeOf(row, "realConsigneeDateFrom", offsetMinutes);
+    return true;
+}
+
+std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes)
+{
+    const int year = std::stoi(today.substr(0, 4));
+    const unsigned month = unsigned(std::stoi(today.substr(5, 2)));
+    const unsigned day = unsigned(std::stoi(today.substr(8, 2)));
+    const std::int64_t days = datetime::daysFromCivil(year, month, day);
+    const std::int64_t weekday = ((days + 3) % 7 + 7) % 7; // 0 Monday (1970-01-01 was a Thursday)
+    return (days - weekday + 7 * std::int64_t(week)) * dayMs - std::int64_t(offsetMinutes) * 60'000;
+}
+
+std::vector<std::string> dayTexts(const std::vector<PlannedOrder> &orders, std::int64_t monday)
+{
+    std::vector<std::string> days(shownDays);
+    for (int d = 0; d < shownDays; ++d) {
+        const std::int64_t from = monday + d * dayMs;
+        const std::int64_t to = from + dayMs;
+        for (const PlannedOrder &order : orders) {
+            if (order.start >= to || std::max(order.end, order.actualDelivery) <= from)
+                continue;
+            days[std::size_t(d)] += (days[std::size_t(d)].empty() ? "" : ", ") + order.number;
+        }
+    }
+    return days;
+}
+
+nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t monday)
+{
+    const std::int64_t last = monday + shownDays * dayMs;
+    std::sort(orders.begin(), orders.end(), [](const PlannedOrder &a, const PlannedOrder &b) {
+        return a.start != b.start ? a.start < b.start : a.id < b.id;
+    });
+    std::vector<nlohmann::json> pickupOverlap(orders.size(), none());
+    std::vector<nlohmann::json> deliveryOverlap(orders.size(), none());
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        for (std::size_t j = i + 1; j < orders.size(); ++j) {
+            if (orders[j].start >= orders[i].end)
+                break;
+            const std::int64_t to = std::min(orders[i].end, orders[j].end);
+            deliveryOverlap[i] = event(orders[j].start, to, monday);
+            pickupOverlap[j] = event(orders[j].start, to, monday);
+        }
+    nlohmann::json items = nlohmann::json::array();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const PlannedOrder &o = orders[i];
+        const std::int64_t end = std::max(o.end, o.actualDelivery);
+        if (o.start >= last || end <= monday)
+            continue;
+        const bool lateAtPickup = o.actualPickup > o.plannedPickup;
+        const bool lateAtDelivery = o.actualDelivery > o.plannedDelivery;
+        std::string tip = "Order " + o.number + "\n" + o.from + " - " + o.to
+            + "\nPickup: " + wallClock(o.start) + "\nDelivery: " + wallClock(o.end);
+        if (lateAtPickup)
+            tip += "\nPicked up late: " + wallClock(o.actualPickup);
+        if (lateAtDelivery)
+            tip += "\nDelivered late: " + wallClock(o.actualDelivery);
+        items.push_back({ { "id", o.id }, { "tableName", "orders" }, { "title", o.number },
+            { "color", colourOf(o.status) }, { "toolTip", tip },
+            { "orderEvent", event(o.start, end, monday) },
+            { "pickupDelay", lateAtPickup ? event(o.plannedPickup, o.actualPickup, monday) : none() },
+            { "deliveryDelay", lateAtDelivery ? event(o.plannedDelivery, o.actualDelivery, monday) : none() },
+            { "pickupOverlap", pickupOverlap[i] }, { "deliveryOverlap", deliveryOverlap[i] } });
+    }
+    return items;
+}
+
+} // namespace localserver::planning

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace localserver::planning {
+
+constexpr std::int64_t dayMs = 86'400'000;
+
+// One order as the planning calendar draws it, its times in milliseconds
+// since the epoch.
+struct PlannedOrder
+{
+    std::int64_t id = 0;
+    std::int64_t truckId = 0;
+    std::string number;
+    std::string status;
+    std::string from;
+    std::string to;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t plannedPickup = 0; // the latest planned pickup
+    std::int64_t actualPickup = 0;  // 0: not yet
+    std::int64_t plannedDelivery = 0;
+    std::int64_t actualDelivery = 0;
+};
+
+// The order's planned times from its stored fields (a date-time, else the
+// date's start or end of day); false when it has no pickup date at all.
+bool plannedOrder(const nlohmann::json &row, int offsetMinutes, PlannedOrder &order);
+
+// Midnight (company time) of the Monday `week` weeks from the week of today.
+std::int64_t mondayOf(const std::string &today, int week, int offsetMinutes);
+
+// The orders (numbers joined by ", ") of each of the eight days from monday.
+std::vector<std::string> dayTexts(const std::vector<PlannedOrder> &orders, std::int64_t monday);
+
+// The calendar bars of one truck's orders within the eight days from monday.
+nlohmann::json calendarItems(std::vector<PlannedOrder> orders, std::int64_t monday);
+
+} // namespace localserver::planning

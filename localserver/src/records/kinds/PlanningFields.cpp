@@ -1,0 +1,56 @@
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
+{
+    const auto kind = std::find_if(
+        kinds.begin(), kinds.end(), [&](const RecordKind &k) { return k.path == path && !k.owned; });
+    return kind == kinds.end() ? nullptr : &*kind;
+}
+
+bool describes(const RecordKind &kind, const std::string &name)
+{
+    return kind.field(name) || kind.computedField(name) || kind.alias(name);
+}
+
+} // namespace
+
+void addPlanningFields(std::vector<RecordKind> &kinds)
+{
+    if (RecordKind *orders = kindAt(kinds, "orders")) {
+        // The kinds of the order's documents, for the planning screen's
+        // Files column: "POD,BOL".
+        if (!describes(*orders, "fileTypes"))
+            orders->computed.push_back({ "fileTypes", FieldType::Text,
+                "SELECT group_concat(DISTINCT f.\"type\") FROM \"rec_files\" f WHERE f.tenant_id = "
+                "{tenant_id} AND f.\"ownerKind\" = 'orders' AND f.\"ownerId\" = {id} AND "
+                "COALESCE(f.\"type\", '') <> ''",
+                "Files" });
+    }
+    if (RecordKind *trucks = kindAt(kinds, "trucks")) {
+        if (!describes(*trucks, "isLastMessageFromChat"))
+            trucks->fields.push_back(
+                withDefault(field("isLastMessageFromChat", FieldType::Bool, "Last message by chat"), false));
+        if (!describes(*trucks, "driverPhone"))
+            trucks->computed.push_back({ "driverPhone", FieldType::Text,
+                "SELECT d.\"phone\" FROM \"rec_drivers\" d WHERE d.id = {driverId} AND d.tenant_id = "
+                "{tenant_id}",
+                "Driver's phone" });
+        // The order the truck moved for last: the latest planned pickup.
+        if (!describes(*trucks, "lastMovementOrderId"))
+            trucks->computed.push_back({ "lastMovementOrderId", FieldType::Integer,
+                "SELECT o.id FROM \"rec_orders\" o WHERE o.tenant_id = {tenant_id} AND o.\"truckId\" = {id} "
+                "ORDER BY o.\"pickupDate\" DESC, o.id DESC LIMIT 1",
+                "Last movement order" });
+    }
+    // The load boards a company posts its trucks to ("DAT", "TruckStop").
+    if (RecordKind *companies = kindAt(kinds, "companies"))
+        if (!describes(*companies, "loadBoardProviders"))
+            companies->fields.push_back(field("loadBoardProviders", FieldType::Json, "Load boards"));
+}
+
+} // namespace localserver

@@ -1,0 +1,235 @@
+#include "RecordTest.h"
+
+#include "dispatch/PlanningWeek.h"
+#include "util/DateTimeText.h"
+
+namespace localserver::test {
+namespace {
+
+// The planning screen: the trucks with their week, the planning look-ups,
+// truck notes, and connecting many orders at once.
+class Planning : public RecordTest
+{
+protected:
+    std::int64_t order(nlohmann::json fields)
+    {
+        fields["orderNumber"] = "P-" + std::to_string(++orders);
+        const std::vector<std::int64_t> ids = seed("orders", nlohmann::json::array({ fields }));
+        return ids.empty() ? 0 : ids[0];
+    }
+
+    static std::string idList(const std::vector<std::int64_t> &ids)
+    {
+        std::string query;
+        for (const std::int64_t id : ids)
+            query += (query.empty() ? "?ids=" : "&ids=") + std::to_string(id);
+        return query;
+    }
+
+    nlohmann::json truckRow(std::int64_t truck, const httplib::Params &extra)
+    {
+        httplib::Params query { { "fields",
+                                    "unitNumber,monday,tuesday,wednesday,nextMonday,id,driverPhone,"
+                                    "lastMovementOrderId,isLastMessageFromChat,postingData,companyId" },
+            { "limit", "500" } };
+        for (const auto &[key, value] : extra)
+            query.emplace(key, value);
+        const Reply reply = get("trucks-planning/list", query);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        for (const auto &item : reply.json["items"])
+            if (item["id"] == truck)
+                return item;
+        return nullptr;
+    }
+
+    int orders = 0;
+};
+
+TEST_F(Planning, WeekAndCalendarMath)
+{
+    using namespace planning;
+    // Wednesday 12 March 2025 at UTC-5: that week's Monday starts 05:00 UTC.
+    const std::int64_t monday = mondayOf("2025-03-12", 0, -300);
+    EXPECT_EQ(monday, datetime::parseDateTime("2025-03-10T00:00:00-05:00", 0).value());
+    EXPECT_EQ(mondayOf("2025-03-12", -1, -300), monday - 7 * dayMs);
+    EXPECT_EQ(mondayOf("2025-03-16", 0, -300), monday); // a Sunday
+    EXPECT_EQ(mondayOf("2025-03-17", 0, -300), monday + 7 * dayMs);
+
+    PlannedOrder first;
+    first.id = 1;
+    first.number = "A";
+    first.start = monday + dayMs / 3;           // Monday 08:00
+    first.end = monday + 2 * dayMs + dayMs / 2; // Wednesday 12:00
+    first.plannedPickup = first.start;
+    first.plannedDelivery = first.end;
+    PlannedOrder second = first;
+    second.id = 2;
+    second.number = "B";
+    second.start = monday + dayMs + dayMs / 2; // Tuesday 12:00
+    second.end = monday + 3 * dayMs;
+    second.plannedPickup = second.start;
+    second.actualPickup = second.start + dayMs / 4; // six hours late
+    second.plannedDelivery = second.end;
+
+    const auto days = dayTexts({ first, second }, monday);
+    EXPECT_EQ(days[0], "A");
+    EXPECT_EQ(days[1], "A, B");
+    EXPECT_EQ(days[3], "");
+    const nlohmann::json items = calendarItems({ second, first }, monday);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["title"], "A");
+    EXPECT_EQ(items[0]["tableName"], "orders");
+    EXPECT_NEAR(items[0]["orderEvent"]["xBegin"].get<double>(), 1.0 / 3, 1e-9);
+    EXPECT_NEAR(items[0]["orderEvent"]["partOfWeek"].get<double>(), 2.5 - 1.0 / 3, 1e-9);
+    // The overlap ends the first bar and starts the second.
+    EXPECT_NEAR(items[0]["deliveryOverlap"]["xBegin"].get<double>(), 1.5, 1e-9);
+    EXPECT_NEAR(items[0]["deliveryOverlap"]["partOfWeek"].get<double>(), 1.0, 1e-9);
+    EXPECT_NEAR(items[1]["pickupOverlap"]["partOfWeek"].get<double>(), 1.0, 1e-9);
+    EXPECT_EQ(items[0]["pickupOverlap"]["partOfWeek"], 0);
+    EXPECT_NEAR(items[1]["pickupDelay"]["partOfWeek"].get<double>(), 0.25, 1e-9);
+    EXPECT_EQ(items[1]["deliveryDelay"]["partOfWeek"], 0);
+
+    // Orders outside the eight days draw nothing.
+    PlannedOrder later = first;
+    later.start = monday + 9 * dayMs;
+    later.end = later.start + dayMs;
+    EXPECT_TRUE(calendarItems({ later }, monday).empty());
+}
+
+TEST_F(Planning, TrucksListTheirWeekAndFilters)
+{
+    const std::vector<std::int64_t> groups
+        = seed("driver-groups", { { { "name", "Night" } }, { { "name", "Day" } } });
+    const std::int64_t ann = seed("drivers",
+        { { { "firstName", "Ann" }, { "lastName", "Lee" }, { "phone", "3125550101" },
+            { "groupIds", { groups[0] } } } })[0];
+    const std::int64_t truck = seed("trucks",
+        { { { "unitNumber", "PL-1" }, { "driverId", ann }, { "isLastMessageFromChat", true },
+            { "postingData", { { { "provider", "dat" }, { "postingId", "X9" } } } } } })[0];
+    const std::int64_t other = seed("trucks", { { { "unitNumber", "PL-2" } } })[0];
+    // A day without orders.
+    const Reply now = get("trucks-planning/order-for-truck",
+        { { "truckId", std::to_string(truck) }, { "date", "2000-01-01" } });
+    EXPECT_EQ(now.status, 200) << now.body;
+    EXPECT_TRUE(now.json.is_array() && now.json.empty());
+
+    nlohmann::json row = truckRow(truck, {});
+    ASSERT_TRUE(row.is_object());
+    EXPECT_EQ(row["driverPhone"], "3125550101");
+    EXPECT_EQ(row["isLastMessageFromChat"], true);
+    EXPECT_TRUE(row["calendarItems"].is_array());
+
+    // Filters: the driver's group keeps the truck, the other group does not.
+    EXPECT_TRUE(truckRow(truck, { { "driverGroups", std::to_string(groups[0]) } }).is_object());
+    EXPECT_TRUE(truckRow(truck, { { "driverGroups", std::to_string(groups[1]) } }).is_null());
+    EXPECT_TRUE(truckRow(other, { { "driverGroups", std::to_string(groups[0]) } }).is_null());
+    // No truck has an Assigned order today here but the seeded ones.
+    EXPECT_TRUE(truckRow(truck, { { "truckStatuses", "1" } }).is_null());
+}
+
+TEST_F(Planning, DayColumnsAndCalendarFollowTheWeek)
+{
+    const std::int64_t truck = seed("trucks", { { { "unitNumber", "PL-3" } } })[0];
+    // An order over many years fills every day of whatever week is shown.
+    const std::int64_t id = order({ { "status", "Assigned" }, { "truckId", truck },
+        { "shipperDateFrom", "2020-01-01T08:00:00" }, { "consigneeDateTo", "2040-01-01T08:00:00" } });
+    ASSERT_GT(id, 0);
+    nlohmann::json row = truckRow(truck, { { "calendarEnabled", "1" } });
+    ASSERT_TRUE(row.is_object());
+    for (const char *day : { "monday", "tuesday", "wednesday", "nextMonday" })
+        EXPECT_EQ(row[day], "P-1") << day;
+    ASSERT_EQ(row["calendarItems"].size(), 1u);
+    EXPECT_EQ(row["calendarItems"][0]["id"], id);
+    EXPECT_EQ(row["calendarItems"][0]["orderEvent"]["xBegin"], 0.0);
+    EXPECT_EQ(row["calendarItems"][0]["orderEvent"]["partOfWeek"], 8.0);
+    EXPECT_TRUE(truckRow(truck, {})["calendarItems"].empty());
+    EXPECT_TRUE(truckRow(truck, { { "truckStatuses", "1,3" } }).is_object());
+    EXPECT_TRUE(truckRow(truck, { { "truckStatuses", "2" } }).is_null());
+
+    const Reply found = get("trucks-planning/order-for-truck",
+        { { "truckId", std::to_string(truck) }, { "date", "2030-06-01" } });
+    ASSERT_EQ(found.status, 200) << found.body;
+    ASSERT_EQ(found.json.size(), 1u);
+    EXPECT_EQ(found.json[0]["id"], id);
+    EXPECT_EQ(get("trucks-planning/order-for-truck", { { "truckId", "x" } }).status, 400);
+}
+
+TEST_F(Planning, LookUpsAndNotes)
+{
+    const Reply groups = get("trucks-planning/driver-groups");
+    ASSERT_EQ(groups.status, 200) << groups.body;
+    ASSERT_TRUE(groups.json.is_array());
+    ASSERT_FALSE(groups.json.empty());
+    EXPECT_TRUE(groups.json[0].contains("id") && groups.json[0].contains("name"));
+
+    const std::int64_t company = seed(
+        "companies", { { { "name", "Posting Co" }, { "loadBoardProviders", { "DAT", "TruckStop" } } } })[0];
+    const Reply providers = get("trucks-planning/load-board-posting-providers");
+    ASSERT_EQ(providers.status, 200) << providers.body;
+    int mine = 0;
+    for (const auto &row : providers.json)
+        if (row["companyId"] == company)
+            ++mine;
+    EXPECT_EQ(mine, 2);
+
+    const std::int64_t truck = seed("trucks", { { { "unitNumber", "PL-4" } } })[0];
+    const std::string notes = "trucks/" + std::to_string(truck) + "/notes";
+    EXPECT_EQ(send("PUT", notes, { { "planningNotes", "Home on Friday" } }).status, 200);
+    EXPECT_EQ(get("trucks/" + std::to_string(truck)).json["planningNotes"], "Home on Friday");
+    EXPECT_EQ(send("PUT", notes, { { "planningNotes", std::string(1024, 'n') } }).status, 200);
+    EXPECT_EQ(send("PUT", notes, { { "planningNotes", std::string(1025, 'n') } }).status, 400);
+    EXPECT_EQ(send("PUT", notes, { { "notes", "x" } }).status, 400);
+    EXPECT_EQ(send("PUT", "trucks/999999/notes", { { "planningNotes", "x" } }).status, 404);
+}
+
+TEST_F(Planning, ManyOrdersConnectAndDisconnect)
+{
+    const std::int64_t truck = seed("trucks", { { { "unitNumber", "PL-5" } } })[0];
+    const std::int64_t a = order({ { "status", "Unassigned" } });
+    const std::int64_t b = order({ { "status", "Unassigned" } });
+    const std::int64_t held = order({ { "status", "Unassigned" }, { "hold", true } });
+    const Reply connected = send("POST", "orders/connect" + idList({ a, b, held }),
+        { { "truckId", truck }, { "dispatched", false },
+            { "macropointOrder", { { "trackingDuration", 12 }, { "trackingInterval", 30 } } } });
+    ASSERT_EQ(connected.status, 200) << connected.body;
+    EXPECT_EQ(connected.json["ids"], nlohmann::json::array({ a, b }));
+    EXPECT_NE(connected.json["warning"].get<std::string>().find(
+                  "Order " + std::to_string(held) + " is on hold and was not assigned"),
+        std::string::npos);
+    for (const std::int64_t id : { a, b }) {
+        const nlohmann::json stored = get("orders/" + std::to_string(id)).json;
+        EXPECT_EQ(stored["status"], "Assigned");
+        EXPECT_EQ(stored["truckId"], truck);
+        EXPECT_EQ(stored["macropoint"]["trackingDuration"], 12);
+    }
+    EXPECT_EQ(get("orders/" + std::to_string(held)).json["status"], "Unassigned");
+
+    // The orders list tells the planning screen who has the orders.
+    const Reply list = get(
+        "orders/list", { { "fields", "id,truckId,carrierId,type,hold,fileTypes" }, { "limit", "1000" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    bool seen = false;
+    for (const auto &item : list.json["items"])
+        if (item["id"] == a) {
+            seen = true;
+            EXPECT_EQ(item["truckId"], truck);
+            EXPECT_EQ(item["type"], "General");
+        }
+    EXPECT_TRUE(seen);
+
+    EXPECT_EQ(send("POST", "orders/disconnect" + idList({ a, b }), nlohmann::json::object()).status, 200);
+    EXPECT_EQ(get("orders/" + std::to_string(a)).json["status"], "Unassigned");
+    const Reply refused = send("POST", "orders/disconnect" + idList({ held }), nlohmann::json::object());
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_FALSE(refused.message().empty());
+
+    std::vector<std::int64_t> many;
+    for (std::int64_t id = 1; id <= 101; ++id)
+        many.push_back(id);
+    EXPECT_EQ(send("POST", "orders/connect" + idList(many), { { "truckId", truck } }).status, 400);
+    EXPECT_EQ(send("POST", "orders/connect", { { "truckId", truck } }).status, 400);
+    EXPECT_EQ(send("POST", "orders/connect" + idList({ 999999 }), { { "truckId", truck } }).status, 404);
+}
+
+} // namespace
+} // namespace localserver::test
