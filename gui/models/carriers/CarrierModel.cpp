@@ -1,5 +1,6 @@
 #include "CarrierModel.h"
 
+#include "models/tables/TabTables.h"
 #include "CarrierSettlementsListModel.h"
 #include "models/comments/CarrierCommentsListModel.h"
 #include "models/files/FilesListHttpModel.h"
@@ -10,27 +11,14 @@
 
 namespace {
 
-struct Column
-{
-    const char *title;
-    const char *key;
-    int width;
-    int attributes;
-    Qt::Alignment alignment;
-    SqlTableColumn::Type type;
-};
+using TabTables::Column;
 
-constexpr Qt::Alignment left = Qt::AlignLeft;
-constexpr Qt::Alignment centre = Qt::AlignCenter;
+using TabTables::left;
+using TabTables::centre;
 
 ColumnsModel *columnsOf(std::initializer_list<Column> list)
 {
-    auto *columns = new ColumnsModel;
-    for (const Column &c : list)
-        columns->addColumn(
-            new SqlTableColumn(SqlTableColumn::AUTO_ID, CarrierModel::tr(c.title), QString::fromLatin1(c.key),
-                c.width, QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
-    return columns;
+    return TabTables::columns("CarrierModel", list);
 }
 
 void configure(HttpTableListModel *table, ColumnsModel *columns, const QString &name, const QString &sortKey)

@@ -1,5 +1,6 @@
 #include "TrailerModel.h"
 
+#include "models/tables/TabTables.h"
 #include "FleetReplies.h"
 #include "models/comments/CommentsAllertPopupHelper.h"
 #include "models/comments/TrailerCommentsListModel.h"
@@ -29,37 +30,15 @@ constexpr const char *trailerTypes[] = { "AC", "BT", "CN", "C", "CI", "CR", "CV"
     "SDB", "TA", "TN", "TS", "TT", "DV", "VA", "VW", "VS", "V2", "VZ", "VH", "VI", "VN", "VG", "VL", "OT",
     "VF", "VT", "VR", "VP", "VB", "V3", "VV", "VC", "VM" };
 
-struct Column
-{
-    const char *title;
-    const char *key;
-    int width;
-    int attributes;
-    Qt::Alignment alignment;
-    SqlTableColumn::Type type;
-};
+using TabTables::Column;
 
-struct TableSetup
-{
-    HttpTableListModel *table;
-    const char *stateKey;
-    const char *tableName;
-    const char *sortKey;
-    std::initializer_list<Column> columns;
-};
-
-constexpr Qt::Alignment left = Qt::AlignLeft;
-constexpr Qt::Alignment right = Qt::AlignRight;
-constexpr Qt::Alignment centre = Qt::AlignCenter;
+using TabTables::left;
+using TabTables::right;
+using TabTables::centre;
 
 ColumnsModel *columnsOf(std::initializer_list<Column> list)
 {
-    auto *columns = new ColumnsModel;
-    for (const Column &c : list)
-        columns->addColumn(
-            new SqlTableColumn(SqlTableColumn::AUTO_ID, TrailerModel::tr(c.title), QString::fromLatin1(c.key),
-                c.width, QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
-    return columns;
+    return TabTables::columns("TrailerModel", list);
 }
 
 // The expiration rule, with the highlight manager made before the date item
@@ -106,7 +85,7 @@ TrailerModel::~TrailerModel() = default;
 void TrailerModel::makeTables()
 {
     using T = SqlTableColumn;
-    const TableSetup tables[] = {
+    const TabTables::Table tables[] = {
         { m_inspectionsModel, "trailer_inspections", "trailer_inspections", "id",
             { { "ID", "id", 50, 0x0D, left, T::None }, { "Date", "date", 130, 0x0D, centre, T::DateTime },
                 { "Type", "type", 180, 0x0D, left, T::TrailerInspectionType },
@@ -164,12 +143,7 @@ void TrailerModel::makeTables()
                 { "Charge Day", "recurringChargeDay", 120, 0x01, left, T::TrailerDeductionDay },
                 { "Description", "description", 200, 0x09, left, T::None } } },
     };
-    const auto configure = [](const TableSetup &setup) {
-        setup.table->setColumns(columnsOf(setup.columns), QString::fromLatin1(setup.stateKey), true);
-        setup.table->setDefaultSort(QString::fromLatin1(setup.sortKey), Qt::DescendingOrder);
-        setup.table->setTable(QString::fromLatin1(setup.tableName));
-        setup.table->setLimitCount(25);
-    };
+    const auto configure = [](const TabTables::Table &setup) { TabTables::configure("TrailerModel", setup); };
     configure(tables[0]);
     m_filesModel->initColumns(columnsOf({ { "ID", "id", 50, 0x0D, left, T::None },
         { "Date", "date", 130, 0x09, centre, T::DateTime }, { "Name", "name", 250, 0x0D, left, T::None },

@@ -1,5 +1,6 @@
 #include "TruckModel.h"
 
+#include "models/tables/TabTables.h"
 #include "FleetReplies.h"
 #include "ReassignmentModel.h"
 #include "models/comments/CommentsAllertPopupHelper.h"
@@ -46,28 +47,15 @@ constexpr std::array<FuelType, 13> knownFuelTypes { {
 // The figure a truck without a usable one of its own is reckoned with.
 constexpr double defaultMpg = 5.5;
 
-struct Column
-{
-    const char *title;
-    const char *key;
-    int width;
-    int attributes;
-    Qt::Alignment alignment;
-    SqlTableColumn::Type type;
-};
+using TabTables::Column;
 
-constexpr Qt::Alignment left = Qt::AlignLeft;
-constexpr Qt::Alignment right = Qt::AlignRight;
-constexpr Qt::Alignment centre = Qt::AlignCenter;
+using TabTables::left;
+using TabTables::right;
+using TabTables::centre;
 
 ColumnsModel *columnsOf(std::initializer_list<Column> list)
 {
-    auto *columns = new ColumnsModel;
-    for (const Column &c : list)
-        columns->addColumn(
-            new SqlTableColumn(SqlTableColumn::AUTO_ID, TruckModel::tr(c.title), QString::fromLatin1(c.key),
-                c.width, QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
-    return columns;
+    return TabTables::columns("TruckModel", list);
 }
 
 // A highlight rule, with the highlight manager made before the date item
@@ -165,14 +153,7 @@ TruckModel::~TruckModel() = default;
 void TruckModel::makeTables()
 {
     using T = SqlTableColumn;
-    struct Setup
-    {
-        HttpTableListModel *table;
-        const char *stateKey;
-        const char *tableName;
-        const char *sortKey;
-        std::initializer_list<Column> columns;
-    };
+    using Setup = TabTables::Table;
     const Setup fuelCards { m_fuelCardTransactionsModel, "truck_fuel_cards", "fuel_card_transactions",
         "transactionDate",
         { { "ID", "id", 100, 0x0D, left, T::None },
@@ -272,12 +253,7 @@ void TruckModel::makeTables()
                 { "Charge Day", "recurringChargeDay", 120, 0x01, left, T::TruckDeductionDay },
                 { "Description", "description", 200, 0x09, left, T::None } } },
     };
-    const auto configure = [](const Setup &setup) {
-        setup.table->setColumns(columnsOf(setup.columns), QString::fromLatin1(setup.stateKey), true);
-        setup.table->setDefaultSort(QString::fromLatin1(setup.sortKey), Qt::DescendingOrder);
-        setup.table->setTable(QString::fromLatin1(setup.tableName));
-        setup.table->setLimitCount(25);
-    };
+    const auto configure = [](const Setup &setup) { TabTables::configure("TruckModel", setup); };
     configure(fuelCards);
     configure(inspections);
     m_filesModel->initColumns(columnsOf({ { "ID", "id", 50, 0x0D, left, T::None },

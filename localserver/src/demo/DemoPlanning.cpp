@@ -69,8 +69,7 @@ bool DemoPlanning::seed(RecordStore &store, CompanyContext &companies, FileStore
         };
         update("companies", first(store, values, "companies", "name", "Northwind Freight Lines"),
             { { "loadBoardProviders", { "DAT" } } });
-        update("trucks", first(store, values, "trucks", "unitNumber", "104"),
-            { { "postingData", { { { "provider", "dat" }, { "postingId", "DAT-77104" } } } } });
+        // Truck 104's DAT posting is the truck demo's.
         update("trucks", first(store, values, "trucks", "unitNumber", "105"),
             { { "planningNotes", "Driver home on Friday; no weekend loads" } });
         update("trucks", first(store, values, "trucks", "unitNumber", "103"),
