@@ -9,6 +9,7 @@
 #include "models/lists/TaxFormComboBoxListModel.h"
 #include "models/lists/WeekDayComboBoxListModel.h"
 #include "models/users/UserModel.h"
+#include "models/vendors/VendorModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/scheduling/ScheduledJobManager.h"
 
@@ -50,6 +51,7 @@ const QHash<int, NameFunction> &names()
             &keyName<CarrierModel::SafetyRating, &CarrierModel::getSafetyRating> },
         { SqlTableColumn::CarrierInsuranceType,
             &keyName<CarrierInsuranceModel::Type, &CarrierInsuranceModel::getTypeName> },
+        { SqlTableColumn::VendorType, &keyName<VendorModel::Type, &VendorModel::getTypeName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
     };

@@ -4,6 +4,7 @@
 #include "models/carriers/CarrierContactModel.h"
 #include "models/carriers/CarrierInsuranceModel.h"
 #include "models/carriers/CarrierModel.h"
+#include "models/vendors/VendorModel.h"
 #include "models/comments/CommentModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/drivers/DriverModel.h"
@@ -170,7 +171,7 @@ const Entry entries[] = {
     { "vehicle_inspections" }, // VehicleInspectionModel
     { "vehicle_inspections_files", makeOwned<BaseFileModel>, "vehicle-inspections" },
     { "vendor_files", makeOwned<BaseFileModel>, "vendors" },
-    { "vendors" }, // VendorModel
+    { "vendors", make<VendorModel> },
     { "warehouses" }, // WarehousesModel
     { "wire_codes" }, // WireCodeModel
     { "work_order_files", makeOwned<BaseFileModel>, "work-orders" },

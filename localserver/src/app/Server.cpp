@@ -13,6 +13,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
+#include "demo/DemoVendors.h"
 #include "demo/DemoData.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoDrivers.h"
@@ -30,6 +31,7 @@
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "carriers/CarrierRoutes.h"
+#include "vendors/VendorRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "events/EventBus.h"
@@ -254,6 +256,7 @@ struct Server::Parts
     StaffPayRoutes staffPay;
     RecordTableRoutes recordTables;
     CarrierRoutes carriers;
+    VendorRoutes vendors;
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -306,6 +309,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo trailers and fleet records seeded");
     if (options.demo && DemoCarriers::seed(m->store, m->companies, m->files))
         log::info("demo carriers seeded");
+    if (options.demo && DemoVendors::seed(m->store, m->companies))
+        log::info("demo vendors seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -406,6 +411,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
     m->records.addExtension(m->carriers.extension());
+    m->records.addExtension(m->vendors.extension());
     m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);

@@ -26,6 +26,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addFleetInventoryTabs(all);
     addDriverTabFields(all);
     addCarrierFields(all);
+    addVendorFields(all);
     return all;
 }
 

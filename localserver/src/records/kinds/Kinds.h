@@ -42,6 +42,8 @@ void addFleetInventoryTabs(std::vector<RecordKind> &kinds);
 void addDriverTabFields(std::vector<RecordKind> &kinds);
 // What carrier settlements add to the pay runs' kind.
 void addCarrierFields(std::vector<RecordKind> &kinds);
+// The vendors' profile, bank data and files.
+void addVendorFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
