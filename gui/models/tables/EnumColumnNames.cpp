@@ -10,6 +10,7 @@
 #include "models/lists/TaxFormComboBoxListModel.h"
 #include "models/lists/WeekDayComboBoxListModel.h"
 #include "models/users/UserModel.h"
+#include "models/vendors/VendorModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/scheduling/ScheduledJobManager.h"
 
@@ -54,6 +55,7 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::CustomerRating, &CustomerModel::getCreditRatingName },
         { SqlTableColumn::CustomerPaymentTerms,
             &keyName<CustomerModel::PaymentTerms, &CustomerModel::getPaymentTermsName> },
+        { SqlTableColumn::VendorType, &keyName<VendorModel::Type, &VendorModel::getTypeName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
     };

@@ -11,6 +11,7 @@
 #include "models/charges/TrailerRecurringChargeModel.h"
 #include "models/charges/TruckChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
+#include "models/vendors/VendorModel.h"
 #include "models/comments/CommentModel.h"
 #include "models/customers/CustomerContactModel.h"
 #include "models/customers/CustomerModel.h"
@@ -180,7 +181,7 @@ const Entry entries[] = {
     { "vehicle_inspections" }, // VehicleInspectionModel
     { "vehicle_inspections_files", makeOwned<BaseFileModel>, "vehicle-inspections" },
     { "vendor_files", makeOwned<BaseFileModel>, "vendors" },
-    { "vendors" }, // VendorModel
+    { "vendors", make<VendorModel> },
     { "warehouses" }, // WarehousesModel
     { "wire_codes" }, // WireCodeModel
     { "work_order_files", makeOwned<BaseFileModel>, "work-orders" },

@@ -14,6 +14,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
+#include "demo/DemoVendors.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCustomers.h"
@@ -38,6 +39,7 @@
 #include "trucks/TruckRoutes.h"
 #include "documents/DocumentTypeRoutes.h"
 #include "carriers/CarrierRoutes.h"
+#include "vendors/VendorRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -276,6 +278,7 @@ struct Server::Parts
     StaffPayRoutes staffPay;
     RecordTableRoutes recordTables;
     CarrierRoutes carriers;
+    VendorRoutes vendors;
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -339,6 +342,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo customers seeded");
     if (options.demo && DemoPlanning::seed(m->store, m->companies, m->files))
         log::info("demo planning seeded");
+    if (options.demo && DemoVendors::seed(m->store, m->companies))
+        log::info("demo vendors seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -443,6 +448,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
     m->records.addExtension(m->carriers.extension());
+    m->records.addExtension(m->vendors.extension());
     m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);

@@ -31,6 +31,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     // records read it from their owner.
     addChargeFields(all);
     addTruckTabFields(all);
+    addVendorFields(all);
     return all;
 }
 

@@ -50,6 +50,8 @@ void addTruckTabFields(std::vector<RecordKind> &kinds);
 // The fields of the charges and recurring charges of drivers, trucks and
 // trailers, and the trucks' charge tabs.
 void addChargeFields(std::vector<RecordKind> &kinds);
+// The vendors' profile, bank data and files.
+void addVendorFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

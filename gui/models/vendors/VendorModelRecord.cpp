@@ -1,0 +1,173 @@
+// Loading and saving of VendorModel.
+
+#include "VendorModel.h"
+
+#include "models/files/FilesListHttpModel.h"
+#include "tools/converters/EnumFromKey.h"
+#include "tools/db/ForeignKey.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+
+namespace {
+
+QVariantMap firstRow(const HttpResult &result)
+{
+    return result.parser ? result.parser->first() : QVariantMap();
+}
+
+} // namespace
+
+HttpRequest *VendorModel::newRequest()
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    return request;
+}
+
+void VendorModel::resetFields()
+{
+    for (QString *text :
+        { &m_vendorName, &m_firstName, &m_lastName, &m_accountNumber, &m_address, &m_bankName, &m_bankNumber,
+            &m_originatorIdentifier, &m_city, &m_comments, &m_email, &m_name, &m_phoneNumber, &m_routing,
+            &m_state, &m_taxID, &m_zip, &m_country, &m_faxNumber, &m_mcNumber, &m_usdot })
+        text->clear();
+    m_active = true;
+    m_f1099 = false;
+}
+
+void VendorModel::loadNew()
+{
+    // A model that showed another vendor starts afresh: its bank data and
+    // tax id would otherwise be saved as the new vendor's.
+    resetFields();
+    recordValues.clear();
+    Q_EMIT zipChanged();
+    Q_EMIT dataChanged();
+    setType(Type::NA);
+    setBusinessType(BusinessType::None);
+    Q_EMIT loaded(false);
+}
+
+void VendorModel::readRecord(const QVariantMap &row)
+{
+    const auto text = [&row](const char *key) { return row.value(QString::fromLatin1(key)).toString(); };
+    const std::pair<QString *, const char *> texts[]
+        = { { &m_vendorName, "vendorName" }, { &m_firstName, "firstName" }, { &m_lastName, "lastName" },
+              { &m_accountNumber, "accountNumber" }, { &m_address, "address" }, { &m_bankName, "bankName" },
+              { &m_bankNumber, "bankNumber" }, { &m_originatorIdentifier, "originatorIdentifier" },
+              { &m_city, "city" }, { &m_comments, "comments" }, { &m_email, "email" }, { &m_name, "name" },
+              { &m_phoneNumber, "phoneNumber" }, { &m_routing, "routing" }, { &m_state, "state" },
+              { &m_taxID, "taxId" }, { &m_zip, "zip" }, { &m_country, "country" },
+              { &m_faxNumber, "faxNumber" }, { &m_mcNumber, "mcNumber" }, { &m_usdot, "usdot" } };
+    for (const auto &[member, key] : texts)
+        *member = text(key);
+    m_active = row.value(QStringLiteral("active")).toBool();
+    m_f1099 = row.value(QStringLiteral("f1099")).toBool();
+}
+
+void VendorModel::loadExisting()
+{
+    const int load = loadNumber();
+    HttpRequest *request = newRequest();
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, load](const HttpResult &result) {
+            // A reply to an earlier load would overwrite the vendor shown now.
+            if (!isLatestLoad(load))
+                return;
+            recordValues = firstRow(result);
+            if (result.isSuccess() && !recordValues.isEmpty()) {
+                readRecord(recordValues);
+                Q_EMIT zipChanged();
+                Q_EMIT dataChanged();
+                setType(enumFromKey<Type>(recordValues.value(QStringLiteral("type")).toString()));
+                setBusinessType(
+                    enumFromKey<BusinessType>(recordValues.value(QStringLiteral("businessType")).toString()));
+            } else {
+                m_errorText = result.errorText;
+                if (m_errorText.isEmpty() && recordValues.isEmpty())
+                    m_errorText = tr("Not found!");
+            }
+            Q_EMIT loaded(false);
+        },
+        Qt::QueuedConnection);
+    request->get(QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())));
+}
+
+QVariantMap VendorModel::body() const
+{
+    QVariantMap params;
+    const std::pair<const char *, const QString *> texts[] = { { "name", &m_name }, { "address", &m_address },
+        { "city", &m_city }, { "state", &m_state }, { "zip", &m_zip }, { "mcNumber", &m_mcNumber },
+        { "bankName", &m_bankName }, { "bankNumber", &m_bankNumber },
+        { "originatorIdentifier", &m_originatorIdentifier }, { "accountNumber", &m_accountNumber },
+        { "routing", &m_routing }, { "phoneNumber", &m_phoneNumber }, { "comments", &m_comments },
+        { "firstName", &m_firstName }, { "lastName", &m_lastName }, { "country", &m_country },
+        { "faxNumber", &m_faxNumber }, { "usdot", &m_usdot }, { "email", &m_email }, { "taxId", &m_taxID } };
+    for (const auto &[key, member] : texts)
+        params.insert(QString::fromLatin1(key), *member);
+    params.insert(QStringLiteral("vendorName"), m_vendorName.isEmpty() ? m_name : m_vendorName);
+    // A type this client does not know goes back as the service sent it.
+    insertEnumParam(params, QStringLiteral("type"), m_type, recordValues, QStringLiteral("type"));
+    insertEnumParam(
+        params, QStringLiteral("businessType"), m_businessType, recordValues, QStringLiteral("businessType"));
+    params.insert(QStringLiteral("active"), m_active);
+    params.insert(QStringLiteral("f1099"), m_f1099);
+    return params;
+}
+
+void VendorModel::saveModel()
+{
+    if (!checkTaxID(m_taxID)) {
+        m_errorText = taxIdFormatError();
+        Q_EMIT saved(false);
+        return;
+    }
+    const bool creating = isNew();
+    HttpRequest *request = newRequest();
+    connect(
+        request, &HttpRequest::finished, this,
+        [this](const HttpResult &result) {
+            m_errorText = result.errorText;
+            if (!result.isSuccess()) {
+                Q_EMIT saved(false);
+                return;
+            }
+            // The new id binds the files tab before the page hears of the save.
+            if (isNew())
+                setId(firstRow(result).value(QStringLiteral("id")).toString());
+            Q_EMIT saved(true);
+        },
+        Qt::QueuedConnection);
+    if (creating)
+        request->post(QStringLiteral("vendors"), body(), 0);
+    else
+        request->put(QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())), body());
+}
+
+void VendorModel::onIdChanged()
+{
+    const DB::ForeignKey key(itemId());
+    m_filesModel->setForeignKeys(QStringLiteral("vendors"), key.toString());
+    if (!key.isValid()) {
+        m_filesModel->setForeignKey(QString());
+        m_filesModel->setPath(QString());
+    }
+}
+
+void VendorModel::loadTabsCounters()
+{
+    if (!DB::ForeignKey(itemId()).isValid())
+        return;
+    HttpRequest *request = newRequest();
+    connect(
+        request, &HttpRequest::finished, this,
+        [this](const HttpResult &result) {
+            if (result.isSuccess())
+                m_filesModel->setTotalCount(firstRow(result).value(QStringLiteral("files")).toInt());
+        },
+        Qt::QueuedConnection);
+    request->get(QStringLiteral("vendors/%1/counters").arg(HttpRequest::percentEncoded(itemId())));
+}

@@ -1,0 +1,104 @@
+#include "demo/DemoVendors.h"
+
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+
+namespace localserver {
+namespace {
+
+class Vendors
+{
+public:
+    Vendors(RecordStore &store, CompanyContext &companies, std::string tenantId)
+        : m_store(store)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    ListScope scope() const { return { &m_store.kinds().get("vendors"), m_tenantId, {}, 0 }; }
+
+    std::int64_t add(const nlohmann::json &record)
+    {
+        return m_store.create(scope(), record, m_values.list());
+    }
+
+    // Fills in the vendor named `name`, or adds it when the other seeders did not.
+    void complete(const std::string &name, nlohmann::json fields)
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        request.search = { { "name", { { "$eq", name } } } };
+        request.limit = 1;
+        const auto rows = queryRows(m_store, scope(), request, m_values.list());
+        fields["name"] = name;
+        if (rows.empty())
+            add(fields);
+        else
+            m_store.update(scope(), rows.front()["id"].get<std::int64_t>(), fields, m_values.list());
+    }
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+void northwind(Vendors &v)
+{
+    v.complete("Kim Payroll Services",
+        { { "vendorName", "Kim Payroll" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
+            { "firstName", "Grace" }, { "lastName", "Kim" }, { "taxId", "123-45-6789" }, { "f1099", true },
+            { "address", "818 S Wabash Ave" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60605" },
+            { "country", "US" }, { "phoneNumber", "312-555-0191" }, { "email", "grace.kim@example.com" },
+            { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
+            { "originatorIdentifier", "1362841957" }, { "accountNumber", "4401928371" },
+            { "routing", "071000013" } });
+    v.complete("Khan Trucking LLC",
+        { { "vendorName", "Khan Trucking" }, { "type", "Driver" }, { "businessType", "LLC" },
+            { "firstName", "Aisha" }, { "lastName", "Khan" }, { "taxId", "36-4417720" }, { "f1099", true },
+            { "mcNumber", "MC-884210" }, { "usdot", "3318842" }, { "address", "2210 S Halsted St" },
+            { "city", "Chicago" }, { "state", "IL" }, { "zip", "60608" }, { "country", "US" },
+            { "phoneNumber", "773-555-0144" }, { "bankName", "Midwest Federal Savings" },
+            { "bankNumber", "271070801" }, { "originatorIdentifier", "1364417720" },
+            { "accountNumber", "9917305528" }, { "routing", "271070801" } });
+    v.add({ { "name", "Reyes Yard Services" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
+        { "firstName", "Luis" }, { "lastName", "Reyes" }, { "taxId", "234-56-7890" }, { "f1099", true },
+        { "city", "Cicero" }, { "state", "IL" }, { "zip", "60804" }, { "country", "US" },
+        { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
+        { "originatorIdentifier", "1362841957" }, { "accountNumber", "5502817733" },
+        { "routing", "071000013" } });
+    v.add({ { "name", "Old Mill Hauling Inc" }, { "type", "Driver" }, { "businessType", "CCorp" },
+        { "taxId", "36-9021145" }, { "active", false }, { "city", "Joliet" }, { "state", "IL" },
+        { "comments", "Contract ended" } });
+}
+
+void blueCanyon(Vendors &v)
+{
+    v.add({ { "name", "Mesa Fuel Supply" }, { "type", "NA" }, { "businessType", "LLC" },
+        { "taxId", "86-1102934" }, { "city", "Phoenix" }, { "state", "AZ" }, { "zip", "85009" },
+        { "country", "US" } });
+}
+
+} // namespace
+
+bool DemoVendors::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-vendors'").step())
+            return;
+        Vendors north(store, companies, "northwind");
+        northwind(north);
+        Vendors blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-vendors', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

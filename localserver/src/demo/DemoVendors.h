@@ -1,0 +1,19 @@
+#pragma once
+
+namespace localserver {
+
+class CompanyContext;
+class RecordStore;
+
+// The demo vendors as the vendor page shows them: Northwind's Kim Payroll
+// Services (the pay-to of the staff user Grace Kim) and Khan Trucking LLC
+// (Aisha Khan's), both with bank data, a Staff contractor, Reyes Yard
+// Services, and an inactive Driver vendor; Blue Canyon's Mesa Fuel Supply.
+// Written once, after the staff users and drivers.
+class DemoVendors
+{
+public:
+    static bool seed(RecordStore &store, CompanyContext &companies);
+};
+
+} // namespace localserver

@@ -1,0 +1,74 @@
+#include "vendors/VendorRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+
+#include <httplib.h>
+
+#include <array>
+#include <regex>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+constexpr std::array<std::string_view, 3> vendorTypes { "NA", "Driver", "Staff" };
+constexpr std::array<std::string_view, 6> businessTypes { "None", "LLC", "CCorp", "SCorp",
+    "SoleProprietorship", "Partnership" };
+
+template<std::size_t N> bool oneOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+{
+    if (!value.is_string())
+        return false;
+    for (std::string_view key : keys)
+        if (value.get<std::string>() == key)
+            return true;
+    return false;
+}
+
+template<std::size_t N> std::string listed(const std::array<std::string_view, N> &keys)
+{
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i)
+        text += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(keys[i]);
+    return text;
+}
+
+bool taxIdForm(const std::string &text)
+{
+    static const std::regex form(R"(\d{2}-\d{7}|\d{3}-\d{2}-\d{4})");
+    return std::regex_match(text, form);
+}
+
+} // namespace
+
+void VendorRoutes::checkVendor(const nlohmann::json &body)
+{
+    if (!body.is_object())
+        return; // the record routes refuse it themselves
+    if (const auto it = body.find("type"); it != body.end() && !oneOf(vendorTypes, *it))
+        throw HttpError::badRequest("\"type\" must be " + listed(vendorTypes) + ".");
+    if (const auto it = body.find("businessType"); it != body.end() && !oneOf(businessTypes, *it))
+        throw HttpError::badRequest("\"businessType\" must be " + listed(businessTypes) + ".");
+    if (const auto it = body.find("taxId"); it != body.end() && !it->is_null()) {
+        if (!it->is_string() || (!it->get<std::string>().empty() && !taxIdForm(it->get<std::string>())))
+            throw HttpError::badRequest("\"taxId\" must be XX-XXXXXXX or XXX-XX-XXXX.");
+    }
+}
+
+RecordRoutes::Extension VendorRoutes::extension()
+{
+    return [](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &) {
+        if (!target.ownerPath.empty() || target.scope.kind->path != "vendors")
+            return false;
+        const bool creating = req.method == "POST" && target.rest.empty();
+        const bool changing = (req.method == "PUT" || req.method == "PATCH") && target.rest.size() == 1;
+        if (creating || changing) {
+            if (const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body))
+                checkVendor(*body);
+        }
+        return false; // the record routes store it
+    };
+}
+
+} // namespace localserver

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace localserver {
+
+// Checks of the vendor record before the generic record routes store it,
+// under "/api/app/":
+//   POST vendors | PUT (PATCH) vendors/<id>
+//        a "type" other than NA, Driver and Staff, a "businessType" other
+//        than None, LLC, CCorp, SCorp, SoleProprietorship and Partnership, or
+//        a non-empty "taxId" that is not XX-XXXXXXX or XXX-XX-XXXX is
+//        refused (400 {"message"})
+class VendorRoutes
+{
+public:
+    RecordRoutes::Extension extension();
+
+    // Throws HttpError 400 with the reason for a body it refuses.
+    static void checkVendor(const nlohmann::json &body);
+};
+
+} // namespace localserver

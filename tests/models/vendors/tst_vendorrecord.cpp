@@ -1,0 +1,215 @@
+#include "common/SessionTestCase.h"
+#include "models/files/FilesListHttpModel.h"
+#include "models/vendors/VendorModel.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+// The vendor record against the local service: the demo vendor read back,
+// the body it saves, refused tax ids, a type the client does not know, a new
+// vendor bound to its files before it reports, and a used model starting a
+// new vendor afresh.
+class TestVendorRecord : public SessionTestCase
+{
+    Q_OBJECT
+
+    QString khan;
+
+    static QString vendorId(const QString &name)
+    {
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.get(QStringLiteral("vendors/list?fields=id,name&limit=500"));
+        if (!done.wait(10000))
+            return QString();
+        const QJsonDocument document = done.first().at(0).value<HttpResult>().document;
+        for (const QJsonValue row : document.object().value(QLatin1String("items")).toArray())
+            if (row.toObject().value("name").toString() == name)
+                return QString::number(row.toObject().value("id").toInteger());
+        return QString();
+    }
+
+    static bool load(EditModel &model, const QString &id)
+    {
+        QSignalSpy loaded(&model, &EditModel::loaded);
+        model.load(id);
+        return (loaded.count() > 0 || loaded.wait(10000))
+            && QTest::qWaitFor([&model] { return !model.loading(); }, 10000);
+    }
+
+    static bool save(EditModel &model, bool *success)
+    {
+        QSignalSpy saved(&model, &EditModel::saved);
+        model.save();
+        if (saved.isEmpty() && !saved.wait(10000))
+            return false;
+        *success = saved.first().at(0).toBool();
+        return QTest::qWaitFor([&model] { return !model.saving(); }, 10000);
+    }
+
+    // The bodies of the vendor saves the service received, oldest first.
+    QVariantList saves(const QString &path = QStringLiteral("vendors"))
+    {
+        QVariantList bodies;
+        for (const QVariant &entry : server().requestLog(path)) {
+            const QString method = entry.toMap().value("method").toString();
+            if (method == "POST" || method == "PUT")
+                bodies.append(entry.toMap().value("body"));
+        }
+        return bodies;
+    }
+
+    static QString files(VendorModel &vendor)
+    {
+        return qobject_cast<FilesListHttpModel *>(vendor.filesModel())->path();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        SessionTestCase::initTestCase();
+        khan = vendorId(QStringLiteral("Khan Trucking LLC"));
+        QVERIFY(!khan.isEmpty());
+    }
+
+    void demoVendorReadsBack()
+    {
+        VendorModel vendor;
+        QSignalSpy types(&vendor, &VendorModel::typeChanged);
+        QSignalSpy businessTypes(&vendor, &VendorModel::businessTypeChanged);
+        QSignalSpy zips(&vendor, &VendorModel::zipChanged);
+        QVERIFY(load(vendor, khan));
+        QCOMPARE(vendor.errorText(), QString());
+        QCOMPARE(vendor.type(), VendorModel::Type::Driver);
+        QCOMPARE(int(vendor.type()), 1);
+        QCOMPARE(types.count(), 1);
+        QCOMPARE(vendor.businessType(), VendorModel::BusinessType::LLC);
+        QCOMPARE(businessTypes.count(), 1);
+        QCOMPARE(zips.count(), 1);
+        QCOMPARE(vendor.property("taxID").toString(), QStringLiteral("36-4417720"));
+        QCOMPARE(vendor.property("routing").toString(), QStringLiteral("271070801"));
+        QVERIFY(vendor.property("active").toBool());
+        QVERIFY(vendor.property("f1099").toBool());
+        QCOMPARE(files(vendor), "vendors/" + khan + "/files");
+        // No QuickBooks step for vendors yet.
+        QCOMPARE(vendor.qbEnabled(), 0);
+    }
+
+    void loadsWhatTheServiceLeftOut()
+    {
+        // A number where text is expected reads as its digits; a record
+        // without an active flag reads as inactive.
+        const qint64 id
+            = add("vendors", { { "name", "Sparse" }, { "usdot", 1234567 }, { "active", QVariant() } });
+        QVERIFY(id);
+        VendorModel vendor;
+        QVERIFY(load(vendor, QString::number(id)));
+        QCOMPARE(vendor.property("usdot").toString(), QStringLiteral("1234567"));
+        QVERIFY(!vendor.property("active").toBool());
+        QCOMPARE(vendor.property("firstName").toString(), QString());
+    }
+
+    void refusedTaxIdSendsNothing_data()
+    {
+        QTest::addColumn<QString>("taxId");
+        QTest::newRow("empty") << "";
+        QTest::newRow("prefix") << "AB12-3456789";
+        QTest::newRow("digits only") << "123456789";
+    }
+
+    void refusedTaxIdSendsNothing()
+    {
+        QFETCH(QString, taxId);
+        VendorModel vendor;
+        QVERIFY(load(vendor, QStringLiteral("0")));
+        vendor.setProperty("name", QStringLiteral("Refused"));
+        vendor.setProperty("taxID", taxId);
+        bool ok = true;
+        QVERIFY(save(vendor, &ok));
+        QVERIFY(!ok);
+        QCOMPARE(vendor.errorText(),
+            QStringLiteral("Tax ID should be in one of the following formats: XX-XXXXXXX or XXX-XX-XXXX"));
+        QVERIFY(saves().isEmpty());
+    }
+
+    void newVendorPostsTheWholeBodyAndBindsItsFiles()
+    {
+        VendorModel vendor;
+        QVERIFY(load(vendor, QStringLiteral("0")));
+        vendor.setProperty("name", QStringLiteral("Prairie Payroll LLC"));
+        vendor.setProperty("taxID", QStringLiteral("12-3456789"));
+        vendor.setProperty("accountNumber", QStringLiteral("55501"));
+        vendor.setType(VendorModel::Type::Staff);
+        vendor.setBusinessType(VendorModel::BusinessType::SCorp);
+        QString filesAtSave;
+        connect(&vendor, &EditModel::saved, this, [&] { filesAtSave = files(vendor); });
+        bool ok = false;
+        QVERIFY(save(vendor, &ok));
+        QVERIFY2(ok, qPrintable(vendor.errorText()));
+        const QVariantList bodies = saves();
+        QCOMPARE(bodies.size(), 1);
+        const QVariantMap body = bodies.first().toMap();
+        QCOMPARE(body.size(), 25);
+        QCOMPARE(body.value("vendorName").toString(), QStringLiteral("Prairie Payroll LLC"));
+        QCOMPARE(body.value("type").toString(), QStringLiteral("Staff"));
+        QCOMPARE(body.value("businessType").toString(), QStringLiteral("SCorp"));
+        QCOMPARE(body.value("active"), QVariant(true));
+        QCOMPARE(body.value("f1099"), QVariant(false));
+        QCOMPARE(body.value("faxNumber").toString(), QString());
+        QVERIFY(vendor.itemId().toLongLong() > 0);
+        QCOMPARE(filesAtSave, "vendors/" + vendor.itemId() + "/files");
+
+        VendorModel again;
+        QVERIFY(load(again, vendor.itemId()));
+        QCOMPARE(again.property("accountNumber").toString(), QStringLiteral("55501"));
+        QCOMPARE(again.businessType(), VendorModel::BusinessType::SCorp);
+    }
+
+    void unknownTypeGoesBackAsItCame()
+    {
+        const qint64 id = add("vendors",
+            { { "name", "Odd Type" }, { "type", "Owner" }, { "businessType", "Trust" },
+                { "taxId", "12-3456789" } });
+        QVERIFY(id);
+        VendorModel vendor;
+        QVERIFY(load(vendor, QString::number(id)));
+        QCOMPARE(int(vendor.type()), -1);
+        QCOMPARE(int(vendor.businessType()), -1);
+        bool ok = true;
+        QVERIFY(save(vendor, &ok));
+        // The service refuses keys it does not know; the client wiped nothing.
+        QVERIFY(!ok);
+        const QVariantList bodies = saves(QStringLiteral("vendors/%1").arg(id));
+        QCOMPARE(bodies.size(), 1);
+        const QVariantMap body = bodies.first().toMap();
+        QCOMPARE(body.value("type").toString(), QStringLiteral("Owner"));
+        QCOMPARE(body.value("businessType").toString(), QStringLiteral("Trust"));
+        QVERIFY(!vendor.errorText().isEmpty());
+    }
+
+    void newAfterStoredShowsDefaults()
+    {
+        VendorModel vendor;
+        QVERIFY(load(vendor, khan));
+        QVERIFY(!vendor.property("accountNumber").toString().isEmpty());
+        QSignalSpy types(&vendor, &VendorModel::typeChanged);
+        QVERIFY(load(vendor, QStringLiteral("0")));
+        for (const char *name : { "name", "vendorName", "taxID", "accountNumber", "routing", "bankNumber",
+                 "originatorIdentifier", "zip", "usdot" })
+            QVERIFY2(vendor.property(name).toString().isEmpty(), name);
+        QCOMPARE(vendor.type(), VendorModel::Type::NA);
+        QCOMPARE(types.count(), 1);
+        QCOMPARE(vendor.businessType(), VendorModel::BusinessType::None);
+        QVERIFY(vendor.property("active").toBool());
+        QVERIFY(!vendor.property("f1099").toBool());
+        QCOMPARE(files(vendor), QString());
+    }
+};
+
+QTEST_MAIN(TestVendorRecord)
+#include "tst_vendorrecord.moc"
