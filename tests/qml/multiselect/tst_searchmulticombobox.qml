@@ -34,6 +34,11 @@ TestCase {
         verify(found, name);
         return found;
     }
+    // A delegate exists only once the list has laid it out.
+    function itemAt(list, row) {
+        tryVerify(() => list.itemAtIndex(row) !== null, 5000, "row " + row + " laid out");
+        return list.itemAtIndex(row);
+    }
     function rowNames(list) {
         const names = [];
         for (let row = 0; row < list.count; ++row) {
@@ -62,7 +67,7 @@ TestCase {
         tryVerify(() => model.isFetching);
         fetched(model);
         tryVerify(() => list.count > 0);
-        const chosen = list.itemAtIndex(list.count - 1);
+        const chosen = itemAt(list, list.count - 1);
         const chosenName = chosen.contentItem.text;
         mouseClick(chosen);
         const before = searches();
@@ -75,8 +80,8 @@ TestCase {
         fetched(model);
         open(box);
         tryVerify(() => list.count > 1);
-        compare(list.itemAtIndex(0).contentItem.text, chosenName);
-        compare(list.itemAtIndex(0).checked, true);
+        compare(itemAt(list, 0).contentItem.text, chosenName);
+        compare(itemAt(list, 0).checked, true);
     }
     function test_displayTextAndMandatoryLook() {
         const box = makeBox({
@@ -90,8 +95,8 @@ TestCase {
         box.model.search();
         fetched(box.model);
         tryVerify(() => list.count >= 2);
-        mouseClick(list.itemAtIndex(0));
-        mouseClick(list.itemAtIndex(1));
+        mouseClick(itemAt(list, 0));
+        mouseClick(itemAt(list, 1));
         const names = [list.itemAtIndex(0).contentItem.text, list.itemAtIndex(1).contentItem.text];
         // The ticks count once the list closes.
         box.popup.close();
