@@ -249,8 +249,6 @@ TestCase {
     function test_addingAStopBelowAnother() {
         const window = dropSample("rc-known-locations.pdf");
         const model = window.page.editModel;
-        if (typeof model.stopsModel.addStop !== "function")
-            skip("stops cannot be added to the parsed ones yet");
         const list = window.page.item.stopsList;
         const added = signalSpy.createObject(testCase, {
                 "target": list,
@@ -269,8 +267,6 @@ TestCase {
     function test_draggingAStopReordersTheStops() {
         const window = dropSample("rc-known-locations.pdf");
         const model = window.page.editModel;
-        if (typeof model.stopsModel.move !== "function")
-            skip("the parsed stops cannot be reordered yet");
         const list = window.page.item.stopsList;
         const names = () => [0, 1, 2].map(row => findChild(list.itemAtIndex(row), "nameField").text);
         compare(names(), ["Chicago Cross-Dock", "Peoria Grain Terminal", "Houston Steel Yard"]);
@@ -378,8 +374,6 @@ TestCase {
         compare(dialog.stopIndex, 1);
         dialog.reject();
         compare(model.stopsModel.rowCount(), 3);
-        if (typeof model.stopsModel.removeStop !== "function")
-            skip("the parsed stops cannot be removed yet");
         remove.clicked();
         tryCompare(dialog, "opened", true);
         dialog.accept();
@@ -399,12 +393,6 @@ TestCase {
         verify(table);
         verify(!table.addButtonVisible && !table.editButtonVisible && !table.deleteButtonVisible);
         tryVerify(() => table.tableModel.rowCount() > 0, 10000);
-        if (typeof window.page.editModel.customerModel.fillLocationData !== "function") {
-            page.locationsPopup.close();
-            tryCompare(page.locationsPopup, "visible", false);
-            compare(Array.from(sizes.signalArguments[sizes.count - 1]), [false, 0, 0]);
-            skip("a customer's address cannot be taken from a location yet");
-        }
         table.rowDoubleClicked(String(RateConfFixture.addRecords("locations", {
                         "name": "Lakeshore Office",
                         "address": "5 Lake St",
