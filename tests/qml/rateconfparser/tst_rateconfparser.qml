@@ -214,6 +214,40 @@ TestCase {
         compare(window.title, "Rate Confirmation Parse Preview - scan");
         tryCompare(window.page.editModel, "loadNumber", "RC-7001", 10000);
     }
+    function test_aRateConfirmationDroppedOnTheOrdersList() {
+        const list = WindowFactory.tableWindow("orders");
+        verify(list !== null);
+        try {
+            const listParser = findChild(list.page, "rateConfParser");
+            verify(listParser);
+            verify(listParser.dragAndDropEnabled);
+            verify(RateConfFixture.drop(list.page, [RateConfFixture.samples()["rc-known-locations.pdf"]]));
+            tryVerify(() => listParser.previewWindows.length === 1, 10000);
+            const window = listParser.previewWindows[0];
+            tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+            compare(window.title, "Rate Confirmation Parse Preview - rc-known-locations.pdf");
+            chooseCompany(window);
+            tryVerify(() => TestServer.requestCount("orders/list") > 0, 10000);
+            const lists = TestServer.requestCount("orders/list");
+            button(window, "okButton").clicked();
+            // The new order opens in its own window and the list reads again.
+            tryVerify(() => WindowFactory.windowsList.some(entry => entry && entry.title && entry.title.startsWith("Order - ")), 10000);
+            tryVerify(() => TestServer.requestCount("orders/list") > lists, 10000);
+            const orderWindows = WindowFactory.windowsList.filter(entry => entry && entry.title && entry.title.startsWith("Order - "));
+            compare(orderWindows.length, 1);
+            tryVerify(() => listParser.previewWindows.length === 0, 10000);
+            for (const opened of orderWindows) {
+                opened.page.d.modified = false;
+                opened.destroy();
+            }
+            // Errors go to the list's message bar.
+            verify(RateConfFixture.drop(list.page, [RateConfFixture.image("list-picture.pdf")]));
+            tryCompare(list.page.messageNotifier, "text", "Not supported format", 10000);
+            compare(listParser.previewWindows.length, 0);
+        } finally {
+            list.destroy();
+        }
+    }
     function test_aStoredCustomerIsShownReadOnly() {
         const window = dropSample("rc-known-locations.pdf");
         const billTo = window.page.item.billTo;
