@@ -217,7 +217,9 @@ TestCase {
     function test_aRateConfirmationDroppedOnTheOrdersList() {
         const list = WindowFactory.tableWindow("orders");
         verify(list !== null);
+        WindowFactory.showWindow(list);
         try {
+            tryVerify(() => list.visible && list.page.width > 0, 10000);
             const listParser = findChild(list.page, "rateConfParser");
             verify(listParser);
             verify(listParser.dragAndDropEnabled);
