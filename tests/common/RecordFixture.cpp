@@ -154,20 +154,25 @@ qint64 RecordFixture::fileSize(const QString &path) const
 
 bool RecordFixture::dragFiles(QQuickItem *target, const QStringList &paths, bool drop) const
 {
-    if (!target || !target->window())
-        return false;
     QList<QUrl> urls;
     for (const QString &path : paths)
         urls.append(path.contains(QLatin1String("://")) ? QUrl(path) : QUrl::fromLocalFile(path));
     QMimeData data;
     data.setUrls(urls);
+    return sendDrag(target, data, drop);
+}
+
+bool RecordFixture::sendDrag(QQuickItem *target, QMimeData &data, bool drop)
+{
+    if (!target || !target->window())
+        return false;
     const QPoint point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QWindow *window = target->window();
     QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &enter);
     QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &move);
-    const bool taken = move.isAccepted();
+    const bool taken = enter.isAccepted() && move.isAccepted();
     if (drop && taken) {
         QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &dropped);

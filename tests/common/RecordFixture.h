@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+class QMimeData;
 class QQuickItem;
 class SessionFixture;
 
@@ -58,6 +59,11 @@ public:
     // program onto the middle of `target` and drops them there when the
     // target takes them and `drop` is set; whether it took them.
     Q_INVOKABLE bool dragFiles(QQuickItem *target, const QStringList &paths, bool drop = true) const;
+
+    // Sends the drag of `data` onto the middle of `target` as the desktop
+    // does: enter and move, then the drop when `drop` is set and the window
+    // took the drag, else the leave. Whether the window took it.
+    static bool sendDrag(QQuickItem *target, QMimeData &data, bool drop);
 
     // The places usage analytics collected so far, oldest first.
     Q_INVOKABLE QStringList analyticsActions() const;
