@@ -264,7 +264,7 @@ TestCase {
         compare(page.serialNumberField.text, "");
     }
     function test_theShopUserSeesItsOwnWarehousesOnly() {
-        verify(TestSession.signIn("shop@northwind.example.com"));
+        verify(TransitionOrderFixture.signIn("shop@northwind.example.com"));
         try {
             const page = open(0);
             verify(!lookUp(page.warehouseFromField, "Main Warehouse"), "another user's warehouse");
@@ -273,7 +273,7 @@ TestCase {
             verify(!lookUp(page.warehouseToField, "Shop Warehouse"), "the source as destination");
             verify(lookUp(page.warehouseToField, "Main Warehouse"), "another user's warehouse as destination");
         } finally {
-            verify(TestSession.signIn("admin@northwind.example.com"));
+            verify(TransitionOrderFixture.signIn("admin@northwind.example.com"));
         }
     }
     function test_theWarehouseChoicesExcludeEachOther() {
