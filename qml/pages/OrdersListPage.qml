@@ -7,7 +7,6 @@ import qml
 // selects again.
 TableViewPage {
     id: page
-
     RateConfParser {
         dragAndDropEnabled: page.addButtonVisible
         objectName: "rateConfParser"

@@ -46,7 +46,6 @@ ApplicationWindow {
                 }
                 OrderStatusSlider {
                     id: slider
-                    Layout.fillWidth: true
 
                     // The hold choice as a click on it sets it.
                     function child(item, name) {
@@ -57,6 +56,8 @@ ApplicationWindow {
                         }
                         return null;
                     }
+
+                    Layout.fillWidth: true
 
                     Component.onCompleted: {
                         setStatus(parent.modelData.status);

@@ -10,8 +10,8 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -29,15 +29,18 @@ ColumnsModel *partColumns(QObject *parent)
         Qt::AlignmentFlag align;
         C::Type type;
     };
-    const Row rows[] = { { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None },
+    const Row rows[] = {
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None },
         { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None },
         { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, C::None },
-        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double } };
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
+            C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double }
+    };
     auto *columns = new ColumnsModel(parent);
     for (const Row &row : rows)
-        columns->addColumn(new C(C::AUTO_ID, TransitionOrderModel::tr(row.title), QString::fromLatin1(row.key),
-            row.width, C::VisibleByDefault, row.align, row.type, 3));
+        columns->addColumn(new C(C::AUTO_ID, TransitionOrderModel::tr(row.title),
+            QString::fromLatin1(row.key), row.width, C::VisibleByDefault, row.align, row.type, 3));
     return columns;
 }
 
@@ -54,6 +57,7 @@ TransitionOrderModel::TransitionOrderModel(QObject *parent)
 {
     m_partsModel->setColumns(partColumns(m_partsModel), QStringLiteral("transition_order_parts"), true);
     m_partsModel->setDefaultSort(QStringLiteral("name"), Qt::AscendingOrder);
+    connect(this, &EditModel::saved, this, &TransitionOrderModel::afterSave);
 }
 
 void TransitionOrderModel::setDate(const QDateTime &date)
@@ -108,8 +112,9 @@ void TransitionOrderModel::clearLines()
 // so that row n is line n.
 void TransitionOrderModel::showLines()
 {
-    std::stable_sort(m_lines.begin(), m_lines.end(),
-        [](const Line &a, const Line &b) { return QVariantHelper::isLess(QVariant(a.name), QVariant(b.name)); });
+    std::stable_sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) {
+        return QVariantHelper::isLess(QVariant(a.name), QVariant(b.name));
+    });
     QList<QList<QVariant>> rows;
     rows.reserve(m_lines.size());
     for (const Line &line : std::as_const(m_lines))
@@ -143,36 +148,18 @@ void TransitionOrderModel::loadNew()
 void TransitionOrderModel::loadExisting()
 {
     clearLines();
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    const int load = loadNumber();
-    connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
-        if (!isLatestLoad(load))
-            return;
-        recordValues = result.parser ? result.parser->first() : QVariantMap();
-        if (result.isSuccess() && !recordValues.isEmpty()) {
-            m_date = recordValues.value(QStringLiteral("date")).toDateTime();
-            m_warehouseFromId = text(recordValues.value(QStringLiteral("warehouseFromId")));
-            m_warehouseToId = text(recordValues.value(QStringLiteral("warehouseToId")));
-            for (const QVariant &value : recordValues.value(QStringLiteral("parts")).toList())
-                m_lines.append(lineFrom(value.toMap()));
-            showLines();
-            Q_EMIT dataChanged();
-        } else {
-            m_errorText = result.errorText;
-            if (m_errorText.isEmpty())
-                m_errorText = tr("Not found!");
-        }
-        Q_EMIT loaded(false);
+    const QJsonObject relations { { QStringLiteral("parts"),
+        QJsonObject { { QStringLiteral("part"), true } } } };
+    const QString query = HttpRequest::percentEncoded(
+        QString::fromUtf8(QJsonDocument(relations).toJson(QJsonDocument::Compact)));
+    readRecord(QStringLiteral("transition-orders/%1?relations=%2").arg(itemId(), query), [this] {
+        m_date = recordValues.value(QStringLiteral("date")).toDateTime();
+        m_warehouseFromId = text(recordValues.value(QStringLiteral("warehouseFromId")));
+        m_warehouseToId = text(recordValues.value(QStringLiteral("warehouseToId")));
+        for (const QVariant &value : recordValues.value(QStringLiteral("parts")).toList())
+            m_lines.append(lineFrom(value.toMap()));
+        showLines();
     });
-    QUrlQuery query;
-    HttpRequest::bindRelations(
-        query, { { QStringLiteral("parts"), QJsonObject { { QStringLiteral("part"), true } } } }, false);
-    QList<std::pair<QString, QString>> items;
-    for (const auto &item : query.queryItems(QUrl::FullyDecoded))
-        items.append({ item.first, item.second });
-    request->setUrlQueryItems(items);
-    request->get(QStringLiteral("transition-orders/%1").arg(itemId()));
 }
 
 void TransitionOrderModel::reloadLines()
@@ -202,37 +189,31 @@ void TransitionOrderModel::saveModel()
     params.insert(QStringLiteral("date"), m_date);
     params.insert(QStringLiteral("warehouseFromId"), m_warehouseFromId);
     params.insert(QStringLiteral("warehouseToId"), m_warehouseToId);
-    const bool creating = isNew();
-    if (creating) {
+    if (isNew()) {
         QVariantList parts;
         for (const Line &line : std::as_const(m_lines))
             parts.append(QVariantMap { { QStringLiteral("partId"), line.partId },
-                { QStringLiteral("quantity"), line.quantity }, { QStringLiteral("serialNumber"), line.serialNumber } });
+                { QStringLiteral("quantity"), line.quantity },
+                { QStringLiteral("serialNumber"), line.serialNumber } });
         params.insert(QStringLiteral("parts"), parts);
+        writeRecord(QStringLiteral("transition-orders"), params);
+    } else {
+        writeRecord(QStringLiteral("transition-orders/%1").arg(itemId()), params);
     }
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        if (creating && result.isSuccess()) {
-            const QString id = result.parser ? text(result.parser->first().value(QStringLiteral("id"))) : QString();
-            if (!id.isEmpty())
-                setId(id);
-        }
-        if (!isNew())
-            reloadLines();
-        else
-            showLines();
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(QStringLiteral("transition-orders"), params);
-    else
-        request->put(QStringLiteral("transition-orders/%1").arg(itemId()), params);
 }
 
-void TransitionOrderModel::addPart(
-    const QString &id, const QString &serialNumber, const QString &name, const QString &make, const QString &partNumber)
+// After a save the lines are those of the service once the order is
+// stored, else the model's own.
+void TransitionOrderModel::afterSave()
+{
+    if (isNew())
+        showLines();
+    else
+        reloadLines();
+}
+
+void TransitionOrderModel::addPart(const QString &id, const QString &serialNumber, const QString &name,
+    const QString &make, const QString &partNumber)
 {
     bool isNumber = false;
     if (id.toULongLong(&isNumber) == 0 || !isNumber)
@@ -279,6 +260,22 @@ void TransitionOrderModel::checkSerialNumber(const Line &line)
                      .arg(m_warehouseFromId.toUInt()));
 }
 
+// A request that changes a stored order's lines: afterwards the lines are
+// read again, or the service's refusal is reported.
+HttpRequest *TransitionOrderModel::changeLines()
+{
+    auto *request = new HttpRequest();
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
+        if (result.isSuccess())
+            reloadLines();
+        else
+            Q_EMIT error(result.errorText);
+        Q_EMIT listDataChanged();
+    });
+    return request;
+}
+
 void TransitionOrderModel::postLine(const Line &line)
 {
     if (isNew()) {
@@ -290,16 +287,7 @@ void TransitionOrderModel::postLine(const Line &line)
     params.insert(QStringLiteral("partId"), line.partId);
     params.insert(QStringLiteral("serialNumber"), line.serialNumber);
     params.insert(QStringLiteral("transitionOrderId"), itemId());
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        if (result.isSuccess())
-            reloadLines();
-        else
-            Q_EMIT error(result.errorText);
-        Q_EMIT listDataChanged();
-    });
-    request->post(QStringLiteral("transition-orders/%1/parts").arg(itemId()), params);
+    changeLines()->post(QStringLiteral("transition-orders/%1/parts").arg(itemId()), params);
 }
 
 void TransitionOrderModel::setPartQuantity(int row, double value)
@@ -317,16 +305,8 @@ void TransitionOrderModel::setPartQuantity(int row, double value)
     }
     HttpParams params;
     params.insert(QStringLiteral("quantity"), value);
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        if (result.isSuccess())
-            reloadLines();
-        else
-            Q_EMIT error(result.errorText);
-        Q_EMIT listDataChanged();
-    });
-    request->put(QStringLiteral("transition-orders/%1/parts/%2/quantity").arg(itemId(), m_lines.at(row).id), params);
+    changeLines()->put(
+        QStringLiteral("transition-orders/%1/parts/%2/quantity").arg(itemId(), m_lines.at(row).id), params);
 }
 
 void TransitionOrderModel::deletePart(int row)
@@ -344,16 +324,8 @@ void TransitionOrderModel::deletePart(int row)
     }
     if (m_lines.at(row).id.isEmpty())
         return;
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        if (result.isSuccess())
-            reloadLines();
-        else
-            Q_EMIT error(result.errorText);
-        Q_EMIT listDataChanged();
-    });
-    request->deleteResource(QStringLiteral("transition-orders/%1/parts/%2").arg(itemId(), m_lines.at(row).id));
+    changeLines()->deleteResource(
+        QStringLiteral("transition-orders/%1/parts/%2").arg(itemId(), m_lines.at(row).id));
 }
 
 double TransitionOrderModel::partQuantity(int row) const
@@ -366,7 +338,8 @@ uint TransitionOrderModel::partId(int row) const
     return inRange(row) ? m_lines.at(row).partId.toUInt() : 0;
 }
 
-void TransitionOrderModel::updateParts(int row, const QString &name, const QString &make, const QString &partNumber)
+void TransitionOrderModel::updateParts(
+    int row, const QString &name, const QString &make, const QString &partNumber)
 {
     if (!inRange(row))
         return;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+class HttpRequest;
 class TableModel;
 
 // The edit model of one transition order ("transition-orders[/<id>]"): the
@@ -54,7 +55,8 @@ public:
     Q_INVOKABLE void deletePart(int row);
     Q_INVOKABLE double partQuantity(int row) const;
     Q_INVOKABLE uint partId(int row) const;
-    Q_INVOKABLE void updateParts(int row, const QString &name, const QString &make, const QString &partNumber);
+    Q_INVOKABLE void updateParts(
+        int row, const QString &name, const QString &make, const QString &partNumber);
 
     // A line of a reply: "id", "partId", "quantity", "serialNumber" and the
     // part's "name", "make" and "partNumber" from the nested "part" record,
@@ -73,6 +75,8 @@ private:
     void clearLines();
     void showLines();
     void reloadLines();
+    void afterSave();
+    HttpRequest *changeLines();
     void postLine(const Line &line);
     void checkSerialNumber(const Line &line);
 

@@ -3,8 +3,8 @@
 #include "auth/AccountStore.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
-#include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
@@ -15,28 +15,13 @@
 namespace localserver {
 namespace {
 
+using orderjson::bodyOf;
+using orderjson::idOf;
+
 constexpr int viewRight = 158;
 constexpr int addRight = 155;
 constexpr int editRight = 156;
 constexpr int deleteRight = 157;
-
-nlohmann::json bodyOf(const httplib::Request &req)
-{
-    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
-    if (!value || !value->is_object())
-        throw HttpError::badRequest("The request body must be a JSON object.");
-    return *value;
-}
-
-// A record id sent as a number or as its text; 0 for anything else.
-std::int64_t idOf(const nlohmann::json &value)
-{
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    if (value.is_string())
-        return RecordRoutes::parseId(value.get<std::string>());
-    return 0;
-}
 
 std::string serialOf(const nlohmann::json &line)
 {

@@ -66,12 +66,12 @@ EditPage {
             return;
         window.page.parentAnalyticName = page.analyticsName;
         window.page.saved.connect(() => {
-            const part = window.page.editModel;
-            page.editModel.updateParts(row, part.name, part.make, part.partNumber);
-        });
+                const part = window.page.editModel;
+                page.editModel.updateParts(row, part.name, part.make, part.partNumber);
+            });
         // qmllint disable unqualified
         WindowFactory.showWindow(window);
-        // qmllint enable unqualified
+    // qmllint enable unqualified
     }
 
     analyticsName: "Transition Order"

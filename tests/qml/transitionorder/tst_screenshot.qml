@@ -8,7 +8,6 @@ import qml
 // command is in the README).
 TestCase {
     id: testCase
-
     function test_storedOrder() {
         const path = TransitionOrderFixture.screenshotPath();
         if (path === "")

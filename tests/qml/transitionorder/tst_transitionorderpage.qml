@@ -14,6 +14,16 @@ TestCase {
 
     property var window: null
 
+    function cleanup() {
+        if (window) {
+            window.page.d.modified = false;
+            window.destroy();
+            window = null;
+        }
+        TestServer.clearFaults();
+        TestServer.clearRequestLog();
+    }
+
     // Finds the part of the page by its barcode, part number or name, as
     // Enter in the field does; the line count once the page has handled it.
     function enterPart(text) {
@@ -26,15 +36,6 @@ TestCase {
                 "target": window.page.editModel,
                 "signalName": "error"
             });
-    }
-    function cleanup() {
-        if (window) {
-            window.page.d.modified = false;
-            window.destroy();
-            window = null;
-        }
-        TestServer.clearFaults();
-        TestServer.clearRequestLog();
     }
     // Looks up a record by the text of a search field; whether it was found.
     function lookUp(field, text) {
@@ -88,6 +89,27 @@ TestCase {
         const table = model().partsModel;
         return table.data(table.index(row, column), Qt.DisplayRole);
     }
+    function test_aPartNotInTheWarehouseIsNamed(data) {
+        const page = openFromMain();
+        page.entryMode = data.mode;
+        const errors = errorSpy();
+        enterPart("NO-SUCH-PART");
+        tryCompare(errors, "count", 1, 10000);
+        compare(errors.signalArguments[0][0], data.text);
+        compare(page.partField.text, "NO-SUCH-PART");
+        compare(model().partsModel.count, 0);
+    }
+    function test_aPartNotInTheWarehouseIsNamed_data() {
+        return [{
+                "tag": "barcode",
+                "mode": 0,
+                "text": "Part with Barcode NO-SUCH-PART does not exist on the selected warehouse!"
+            }, {
+                "tag": "serial number",
+                "mode": 3,
+                "text": "Part with Part Number NO-SUCH-PART and without Serial Number does not exist on the selected warehouse!"
+            }];
+    }
     function test_aStoredOrderSendsEachChangeAtOnce() {
         let page = openFromMain();
         enterPart("0712345000017");
@@ -134,27 +156,6 @@ TestCase {
         tryCompare(model().partsModel, "count", 2, 10000);
         compare(names(), ["Air Filter", "Brake Chamber"]);
         compare(quantities(), [4, 1]);
-    }
-    function test_aPartNotInTheWarehouseIsNamed(data) {
-        const page = openFromMain();
-        page.entryMode = data.mode;
-        const errors = errorSpy();
-        enterPart("NO-SUCH-PART");
-        tryCompare(errors, "count", 1, 10000);
-        compare(errors.signalArguments[0][0], data.text);
-        compare(page.partField.text, "NO-SUCH-PART");
-        compare(model().partsModel.count, 0);
-    }
-    function test_aPartNotInTheWarehouseIsNamed_data() {
-        return [{
-                "tag": "barcode",
-                "mode": 0,
-                "text": "Part with Barcode NO-SUCH-PART does not exist on the selected warehouse!"
-            }, {
-                "tag": "serial number",
-                "mode": 3,
-                "text": "Part with Part Number NO-SUCH-PART and without Serial Number does not exist on the selected warehouse!"
-            }];
     }
     function test_theBarcodeTwiceMakesOneLineOfTwo() {
         const page = openFromMain();
@@ -291,7 +292,6 @@ TestCase {
 
     Component {
         id: signalSpy
-
         SignalSpy {
         }
     }
