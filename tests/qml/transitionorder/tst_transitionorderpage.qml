@@ -225,8 +225,20 @@ TestCase {
         verify(!page.quantityDialog.deliverable);
         page.quantityDialog.text = "2.5";
         verify(page.quantityDialog.deliverable);
-        page.quantityDialog.textAccepted(page.quantityDialog.text);
+        page.quantityDialog.accept();
+        tryCompare(page.quantityDialog, "visible", false);
         compare(quantities()[names().indexOf("Air Filter")], 2.5);
+        // With the serial number column hidden no line opens the dialog.
+        const columns = model().partsModel.columns();
+        const serialColumn = columns.index(3, 0);
+        columns.setData(serialColumn, true, ColumnsModel.HiddenRole);
+        try {
+            tryVerify(() => model().partsModel.activeColumns().rowCount() === 4);
+            page.partsTable.cellDoubleClicked(names().indexOf("Air Filter"), 3);
+            verify(!page.quantityDialog.opened);
+        } finally {
+            columns.setData(serialColumn, false, ColumnsModel.HiddenRole);
+        }
         const errors = errorSpy();
         model().setPartQuantity(names().indexOf("Alternator"), 3);
         compare(errors.signalArguments[0][0], "Can not edit quantity of part with Serial Number!");
