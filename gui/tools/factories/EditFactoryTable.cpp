@@ -35,6 +35,7 @@
 #include "models/orders/OrderMovementModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/orders/RateConfParsePreviewModel.h"
+#include "models/shop/TransitionOrderModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -164,7 +165,7 @@ const Entry entries[] = {
     { "trailer_inspections" }, // TrailerInspectionModel
     { "trailer_recurring_charges", make<TrailerRecurringChargeModel> },
     { "trailers", make<TrailerModel> },
-    { "transition_orders" }, // TransitionOrderModel
+    { "transition_orders", make<TransitionOrderModel> },
     { "transponders", make<TransponderModel> },
     { "truck_charges", make<TruckChargeModel> },
     { "truck_comments", makeOwned<CommentModel>, "trucks" },

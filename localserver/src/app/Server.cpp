@@ -15,6 +15,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
 #include "demo/DemoVendors.h"
+#include "demo/DemoShop.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCustomers.h"
@@ -90,6 +91,7 @@
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
 #include "tables/RecordTableRoutes.h"
+#include "shop/TransitionOrderRoutes.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
 #include "tokens/SigningSecret.h"
@@ -201,6 +203,7 @@ struct Server::Parts
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
         , recordTables(store, companies, accounts, clock)
+        , transitionOrders(store, companies, accounts)
         , carriers(store, companies, accounts, records)
         , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)
@@ -277,6 +280,7 @@ struct Server::Parts
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
     RecordTableRoutes recordTables;
+    TransitionOrderRoutes transitionOrders;
     CarrierRoutes carriers;
     VendorRoutes vendors;
     DriverRoutes drivers;
@@ -318,6 +322,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo fleet seeded");
     if (options.demo && DemoStaff::seed(m->store, m->companies, m->accounts))
         log::info("demo staff seeded");
+    if (options.demo && DemoShop::seed(m->store, m->companies, m->accounts))
+        log::info("demo shop seeded");
     if (options.demo && DemoListRecords::seed(m->store, m->companies))
         log::info("demo list records seeded");
     if (options.demo && DemoRecordTables::seed(m->store, m->companies))
@@ -452,6 +458,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);
+    m->transitionOrders.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace localserver {
 namespace {
@@ -128,6 +129,20 @@ ResolvedColumn ColumnResolver::resolveFrom(const RecordKind &from, std::string a
     }
 }
 
+std::int64_t ColumnResolver::queryNumber(const std::string &item) const
+{
+    if (!m_items)
+        return 0;
+    const auto it = m_items->find(item);
+    if (it == m_items->end())
+        return 0;
+    std::int64_t value = 0;
+    const char *begin = it->second.data();
+    const char *end = begin + it->second.size();
+    const auto [stop, failure] = std::from_chars(begin, end, value);
+    return failure == std::errc() && stop == end ? value : 0;
+}
+
 std::string ColumnResolver::computedFrom(const ComputedSpec &computed, const RecordKind &kind,
     const std::string &alias, const std::string &relationPath, const std::string &asked)
 {
@@ -139,6 +154,11 @@ std::string ColumnResolver::computedFrom(const ComputedSpec &computed, const Rec
         if (e[i] == '{') {
             const std::size_t close = e.find('}', i);
             const std::string name = e.substr(i + 1, close - i - 1);
+            if (!name.empty() && name[0] == '?') {
+                sql += std::to_string(queryNumber(name.substr(1)));
+                i = close;
+                continue;
+            }
             sql += name.find('.') == std::string::npos
                 ? column(alias, name)
                 : resolveFrom(kind, alias, relationPath, name, asked).sql;

@@ -2,6 +2,7 @@
 
 #include "records/RecordKind.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     { }
 
     ResolvedColumn resolve(const std::string &dottedName);
+    // The list request's query items: a computed expression writes
+    // "{?warehouseId}" for the whole number an item holds (0 when it is
+    // missing or no number), so its value is per request.
+    void setQueryItems(const std::map<std::string, std::string> *items) { m_items = items; }
     std::string joins() const;
     // Only the joins that `sql` refers to (and those they need): a count needs no join of a shown field.
     std::string joinsFor(const std::string &sql) const;
@@ -50,6 +55,7 @@ private:
         const std::string &dottedName, const std::string &asked);
     std::string computedFrom(const ComputedSpec &computed, const RecordKind &kind, const std::string &alias,
         const std::string &relationPath, const std::string &asked);
+    std::int64_t queryNumber(const std::string &item) const;
     std::string aliasFor(const std::string &relationPath, const std::string &fromAlias,
         const RelationSpec &relation, const RecordKind &to);
 
@@ -57,6 +63,7 @@ private:
     const RecordKind &m_base;
     std::string m_prefix;
     mutable std::string m_baseAlias;
+    const std::map<std::string, std::string> *m_items = nullptr;
     std::map<std::string, std::string> m_aliases;             // relation path -> alias
     std::vector<std::pair<std::string, std::string>> m_joins; // alias, JOIN clause
 };

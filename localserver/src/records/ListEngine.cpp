@@ -107,6 +107,7 @@ ListEngine::Prepared ListEngine::prepare(
 {
     const RecordKind &kind = *scope.kind;
     ColumnResolver resolver(m_kinds, kind);
+    resolver.setQueryItems(&request.items);
     Prepared p;
 
     const std::vector<std::string> names = request.fields.empty() ? defaultFields(kind) : request.fields;

@@ -214,6 +214,42 @@ TestCase {
         compare(window.title, "Rate Confirmation Parse Preview - scan");
         tryCompare(window.page.editModel, "loadNumber", "RC-7001", 10000);
     }
+    function test_aRateConfirmationDroppedOnTheOrdersList() {
+        const list = WindowFactory.tableWindow("orders");
+        verify(list !== null);
+        WindowFactory.showWindow(list);
+        try {
+            tryVerify(() => list.visible && list.page.width > 0, 10000);
+            const listParser = findChild(list.page, "rateConfParser");
+            verify(listParser);
+            verify(listParser.dragAndDropEnabled);
+            verify(RateConfFixture.drop(list.page, [RateConfFixture.samples()["rc-known-locations.pdf"]]));
+            tryVerify(() => listParser.previewWindows.length === 1, 10000);
+            const window = listParser.previewWindows[0];
+            tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+            compare(window.title, "Rate Confirmation Parse Preview - rc-known-locations.pdf");
+            chooseCompany(window);
+            tryVerify(() => TestServer.requestCount("orders/list") > 0, 10000);
+            const lists = TestServer.requestCount("orders/list");
+            button(window, "okButton").clicked();
+            // The new order opens in its own window and the list reads again.
+            tryVerify(() => WindowFactory.windowsList.some(entry => entry && entry.title && entry.title.startsWith("Order - ")), 10000);
+            tryVerify(() => TestServer.requestCount("orders/list") > lists, 10000);
+            const orderWindows = WindowFactory.windowsList.filter(entry => entry && entry.title && entry.title.startsWith("Order - "));
+            compare(orderWindows.length, 1);
+            tryVerify(() => listParser.previewWindows.length === 0, 10000);
+            for (const opened of orderWindows) {
+                opened.page.d.modified = false;
+                opened.destroy();
+            }
+            // Errors go to the list's message bar.
+            verify(RateConfFixture.drop(list.page, [RateConfFixture.image("list-picture.pdf")]));
+            tryCompare(list.page.messageNotifier, "text", "Not supported format", 10000);
+            compare(listParser.previewWindows.length, 0);
+        } finally {
+            list.destroy();
+        }
+    }
     function test_aStoredCustomerIsShownReadOnly() {
         const window = dropSample("rc-known-locations.pdf");
         const billTo = window.page.item.billTo;
@@ -249,8 +285,6 @@ TestCase {
     function test_addingAStopBelowAnother() {
         const window = dropSample("rc-known-locations.pdf");
         const model = window.page.editModel;
-        if (typeof model.stopsModel.addStop !== "function")
-            skip("stops cannot be added to the parsed ones yet");
         const list = window.page.item.stopsList;
         const added = signalSpy.createObject(testCase, {
                 "target": list,
@@ -269,8 +303,6 @@ TestCase {
     function test_draggingAStopReordersTheStops() {
         const window = dropSample("rc-known-locations.pdf");
         const model = window.page.editModel;
-        if (typeof model.stopsModel.move !== "function")
-            skip("the parsed stops cannot be reordered yet");
         const list = window.page.item.stopsList;
         const names = () => [0, 1, 2].map(row => findChild(list.itemAtIndex(row), "nameField").text);
         compare(names(), ["Chicago Cross-Dock", "Peoria Grain Terminal", "Houston Steel Yard"]);
@@ -378,8 +410,6 @@ TestCase {
         compare(dialog.stopIndex, 1);
         dialog.reject();
         compare(model.stopsModel.rowCount(), 3);
-        if (typeof model.stopsModel.removeStop !== "function")
-            skip("the parsed stops cannot be removed yet");
         remove.clicked();
         tryCompare(dialog, "opened", true);
         dialog.accept();
@@ -399,12 +429,6 @@ TestCase {
         verify(table);
         verify(!table.addButtonVisible && !table.editButtonVisible && !table.deleteButtonVisible);
         tryVerify(() => table.tableModel.rowCount() > 0, 10000);
-        if (typeof window.page.editModel.customerModel.fillLocationData !== "function") {
-            page.locationsPopup.close();
-            tryCompare(page.locationsPopup, "visible", false);
-            compare(Array.from(sizes.signalArguments[sizes.count - 1]), [false, 0, 0]);
-            skip("a customer's address cannot be taken from a location yet");
-        }
         table.rowDoubleClicked(String(RateConfFixture.addRecords("locations", {
                         "name": "Lakeshore Office",
                         "address": "5 Lake St",

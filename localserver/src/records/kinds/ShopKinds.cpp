@@ -1,19 +1,111 @@
 #include "records/kinds/Kinds.h"
 
 namespace localserver {
+namespace {
+
+// The stock of a part: the units of the part's stock rows, in the warehouse
+// the list's query item "warehouseId" names (every warehouse for 0), all of
+// them or only those with a serial number.
+std::string stockSum(bool serialOnly)
+{
+    return "SELECT COALESCE(SUM(s.\"quantity\"), 0) FROM \"rec_part_stock\" s WHERE s.tenant_id = "
+           "t0.tenant_id"
+           " AND s.\"partId\" = {id} AND ({?warehouseId} = 0 OR s.\"warehouseId\" = {?warehouseId})"
+        + std::string(serialOnly ? " AND COALESCE(s.\"serialNumber\", '') <> ''" : "");
+}
+
+RecordKind warehousesKind()
+{
+    // Where parts are kept; each belongs to the user who runs it.
+    RecordKind warehouses;
+    warehouses.path = "warehouses";
+    warehouses.fields
+        = { required(text("name", "Name")), indexed(field("userId", FieldType::Integer, "User")) };
+    warehouses.computed = { { "assigneeName", FieldType::Text, userNameOf("userId"), "Assignee" } };
+    warehouses.defaultSort = { "id||ASC" };
+    return warehouses;
+}
+
+RecordKind partsKind()
+{
+    // The part catalogue, listed per warehouse and part category ("0" and an
+    // empty value: all of them). A part is listed for a warehouse when it is
+    // its home warehouse or the warehouse holds some of it.
+    RecordKind parts;
+    parts.path = "parts";
+    parts.fields = { text("name", "Name"), text("make", "Make"), text("partNumber", "Part Number"),
+        text("barcode", "Barcode"), indexed(field("warehouseId", FieldType::Integer, "Warehouse")),
+        indexed(field("categoryId", FieldType::Integer, "Category")) };
+    parts.computed = { { "quantitySum", FieldType::Number, stockSum(false), "Quantity" },
+        { "quantitySumBySerialNumber", FieldType::Number, stockSum(true), "Quantity with serial number" },
+        { "listedWarehouseId", FieldType::Integer,
+            "CASE WHEN {?warehouseId} <> 0 AND EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
+            " WHERE s.tenant_id = t0.tenant_id AND s.\"partId\" = {id} AND s.\"warehouseId\" = "
+            "{?warehouseId})"
+            " THEN {?warehouseId} ELSE {warehouseId} END",
+            "Listed warehouse" } };
+    parts.queryFilters
+        = { { "warehouseId", "listedWarehouseId", { "0" } }, { "categoryId", "categoryId", { "0" } } };
+    parts.defaultSort = { "id||ASC" };
+    return parts;
+}
+
+RecordKind partStockKind()
+{
+    // Units of a part in a warehouse: one row per serial number (quantity
+    // 1), or one row of any quantity for units without one.
+    RecordKind stock;
+    stock.path = "part-stock";
+    stock.fields = { indexed(required(field("partId", FieldType::Integer, "Part"))),
+        indexed(required(field("warehouseId", FieldType::Integer, "Warehouse"))),
+        field("quantity", FieldType::Number, "Quantity"), text("serialNumber", "Serial Number") };
+    stock.defaultSort = { "id||ASC" };
+    return stock;
+}
+
+RecordKind transitionOrdersKind()
+{
+    // Parts moved from one warehouse to another; the lines are
+    // "transition-order-parts".
+    RecordKind orders;
+    orders.path = "transition-orders";
+    orders.fields = { required(field("date", FieldType::DateTime, "Date")),
+        indexed(required(field("warehouseFromId", FieldType::Integer, "Warehouse From"))),
+        indexed(required(field("warehouseToId", FieldType::Integer, "Warehouse To"))) };
+    orders.relations = { { "warehouseFrom", "warehouses", "warehouseFromId" },
+        { "warehouseTo", "warehouses", "warehouseToId" },
+        { "parts", "transition-order-parts", "transitionOrderId", true } };
+    orders.computed = { { "warehouseFromName", FieldType::Text, "{warehouseFrom.name}", "Warehouse From" },
+        { "warehouseToName", FieldType::Text, "{warehouseTo.name}", "Warehouse To" },
+        { "userFrom", FieldType::Text, userNameOf("warehouseFrom.userId"), "User From" },
+        { "userTo", FieldType::Text, userNameOf("warehouseTo.userId"), "User To" },
+        { "partNumbers", FieldType::Text,
+            "SELECT group_concat(p.\"partNumber\", ', ') FROM \"rec_transition_order_parts\" l JOIN "
+            "\"rec_parts\" p"
+            " ON p.id = l.\"partId\" AND p.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+            " AND l.\"transitionOrderId\" = {id}",
+            "Part Numbers" } };
+    orders.authorStamps = false;
+    orders.defaultSort = { "date||ASC", "id||ASC" };
+    return orders;
+}
+
+RecordKind transitionOrderPartsKind()
+{
+    RecordKind lines;
+    lines.path = "transition-order-parts";
+    lines.fields = { indexed(required(field("transitionOrderId", FieldType::Integer, "Transition order"))),
+        required(field("partId", FieldType::Integer, "Part")),
+        field("quantity", FieldType::Number, "Quantity"), text("serialNumber", "Serial Number") };
+    lines.relations = { { "part", "parts", "partId" } };
+    lines.defaultSort = { "id||ASC" };
+    return lines;
+}
+
+} // namespace
 
 std::vector<RecordKind> shopKinds()
 {
-    // Parts in stock, listed per warehouse and part category ("0" and an
-    // empty value: all of them); the other fields are the lists'.
-    RecordKind parts;
-    parts.path = "parts";
-    parts.fields = { indexed(field("warehouseId", FieldType::Integer, "Warehouse")),
-        indexed(field("categoryId", FieldType::Integer, "Category")) };
-    parts.queryFilters
-        = { { "warehouseId", "warehouseId", { "0" } }, { "categoryId", "categoryId", { "0" } } };
-    parts.defaultSort = { "id||ASC" };
-
     // What moved a part: one row per work or stock order line, written by
     // the service ("WorkOrder" or "StockOrder" in "type").
     RecordKind log;
@@ -24,7 +116,8 @@ std::vector<RecordKind> shopKinds()
         text("activity", "Activity"), field("orderId", FieldType::Integer, "Order id"),
         text("type", "Order type") };
     log.defaultSort = { "date||DESC", "id||DESC" };
-    return { std::move(parts), std::move(log) };
+    return { partsKind(), std::move(log), warehousesKind(), partStockKind(), transitionOrdersKind(),
+        transitionOrderPartsKind() };
 }
 
 } // namespace localserver

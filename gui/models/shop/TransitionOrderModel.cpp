@@ -1,0 +1,355 @@
+#include "TransitionOrderModel.h"
+
+#include "models/tables/ColumnsModel.h"
+#include "models/tables/SqlTableColumn.h"
+#include "models/tables/TableModel.h"
+#include "tools/converters/DateHelper.h"
+#include "tools/converters/QVariantHelper.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+using C = SqlTableColumn;
+
+ColumnsModel *partColumns(QObject *parent)
+{
+    struct Row
+    {
+        const char *title;
+        const char *key;
+        int width;
+        Qt::AlignmentFlag align;
+        C::Type type;
+    };
+    const Row rows[] = {
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft,
+            C::None },
+        { QT_TRANSLATE_NOOP("TransitionOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double }
+    };
+    auto *columns = new ColumnsModel(parent);
+    for (const Row &row : rows)
+        columns->addColumn(new C(C::AUTO_ID, TransitionOrderModel::tr(row.title),
+            QString::fromLatin1(row.key), row.width, C::VisibleByDefault, row.align, row.type, 3));
+    return columns;
+}
+
+QString text(const QVariant &value)
+{
+    return value.isNull() ? QString() : value.toString();
+}
+
+} // namespace
+
+TransitionOrderModel::TransitionOrderModel(QObject *parent)
+    : EditModel(QStringLiteral("qrc:///qml/pages/edit/TransitionOrderPage.qml"), parent)
+    , m_partsModel(new TableModel(this))
+{
+    m_partsModel->setColumns(partColumns(m_partsModel), QStringLiteral("transition_order_parts"), true);
+    m_partsModel->setDefaultSort(QStringLiteral("name"), Qt::AscendingOrder);
+    connect(this, &EditModel::saved, this, &TransitionOrderModel::afterSave);
+}
+
+void TransitionOrderModel::setDate(const QDateTime &date)
+{
+    if (m_date == date)
+        return;
+    m_date = date;
+    Q_EMIT dataChanged();
+}
+
+void TransitionOrderModel::setWarehouseFromId(const QString &id)
+{
+    if (m_warehouseFromId == id || !isNew())
+        return;
+    clearLines();
+    m_warehouseFromId = id;
+    Q_EMIT dataChanged();
+}
+
+void TransitionOrderModel::setWarehouseToId(const QString &id)
+{
+    if (m_warehouseToId == id)
+        return;
+    m_warehouseToId = id;
+    Q_EMIT dataChanged();
+}
+
+TransitionOrderModel::Line TransitionOrderModel::lineFrom(const QVariantMap &values)
+{
+    Line line;
+    line.id = text(values.value(QStringLiteral("id")));
+    line.partId = text(values.value(QStringLiteral("partId")));
+    line.quantity = values.value(QStringLiteral("quantity")).toDouble();
+    line.serialNumber = text(values.value(QStringLiteral("serialNumber")));
+    const QVariantMap part = values.value(QStringLiteral("part")).toMap();
+    const auto partValue = [&](const QString &key) {
+        return part.isEmpty() ? text(values.value(QStringLiteral("part.") + key)) : text(part.value(key));
+    };
+    line.name = partValue(QStringLiteral("name"));
+    line.make = partValue(QStringLiteral("make"));
+    line.partNumber = partValue(QStringLiteral("partNumber"));
+    return line;
+}
+
+void TransitionOrderModel::clearLines()
+{
+    m_lines.clear();
+    m_partsModel->setDataSet({});
+}
+
+// Sorts the lines by part name as the table sorts its rows and shows them,
+// so that row n is line n.
+void TransitionOrderModel::showLines()
+{
+    std::stable_sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) {
+        return QVariantHelper::isLess(QVariant(a.name), QVariant(b.name));
+    });
+    QList<QList<QVariant>> rows;
+    rows.reserve(m_lines.size());
+    for (const Line &line : std::as_const(m_lines))
+        rows.append({ line.name, line.make, line.partNumber, line.serialNumber, line.quantity });
+    m_partsModel->setDataSet(rows);
+}
+
+void TransitionOrderModel::appendLine(const Line &line)
+{
+    m_lines.append(line);
+    showLines();
+}
+
+void TransitionOrderModel::clear()
+{
+    EditModel::clear();
+    m_date = QDateTime();
+    m_warehouseFromId.clear();
+    m_warehouseToId.clear();
+    clearLines();
+    Q_EMIT dataChanged();
+}
+
+void TransitionOrderModel::loadNew()
+{
+    Q_EMIT loaded(false);
+    m_date = DateHelper::currentServerDateTime();
+    Q_EMIT dataChanged();
+}
+
+void TransitionOrderModel::loadExisting()
+{
+    clearLines();
+    const QJsonObject relations { { QStringLiteral("parts"),
+        QJsonObject { { QStringLiteral("part"), true } } } };
+    const QString query = HttpRequest::percentEncoded(
+        QString::fromUtf8(QJsonDocument(relations).toJson(QJsonDocument::Compact)));
+    readRecord(QStringLiteral("transition-orders/%1?relations=%2").arg(itemId(), query), [this] {
+        m_date = recordValues.value(QStringLiteral("date")).toDateTime();
+        m_warehouseFromId = text(recordValues.value(QStringLiteral("warehouseFromId")));
+        m_warehouseToId = text(recordValues.value(QStringLiteral("warehouseToId")));
+        for (const QVariant &value : recordValues.value(QStringLiteral("parts")).toList())
+            m_lines.append(lineFrom(value.toMap()));
+        showLines();
+    });
+}
+
+void TransitionOrderModel::reloadLines()
+{
+    clearLines();
+    auto *request = new HttpRequest();
+    request->setAutoDelete(true);
+    const int load = ++m_linesLoad;
+    connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
+        if (load != m_linesLoad)
+            return;
+        if (!result.isSuccess()) {
+            Q_EMIT error(result.errorText);
+            return;
+        }
+        if (result.parser)
+            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+                m_lines.append(lineFrom(row));
+        showLines();
+    });
+    request->get(QStringLiteral("transition-orders/%1/parts").arg(itemId()));
+}
+
+void TransitionOrderModel::saveModel()
+{
+    HttpParams params;
+    params.insert(QStringLiteral("date"), m_date);
+    params.insert(QStringLiteral("warehouseFromId"), m_warehouseFromId);
+    params.insert(QStringLiteral("warehouseToId"), m_warehouseToId);
+    if (isNew()) {
+        QVariantList parts;
+        for (const Line &line : std::as_const(m_lines))
+            parts.append(QVariantMap { { QStringLiteral("partId"), line.partId },
+                { QStringLiteral("quantity"), line.quantity },
+                { QStringLiteral("serialNumber"), line.serialNumber } });
+        params.insert(QStringLiteral("parts"), parts);
+        writeRecord(QStringLiteral("transition-orders"), params);
+    } else {
+        writeRecord(QStringLiteral("transition-orders/%1").arg(itemId()), params);
+    }
+}
+
+// After a save the lines are those of the service once the order is
+// stored, else the model's own.
+void TransitionOrderModel::afterSave()
+{
+    if (isNew())
+        showLines();
+    else
+        reloadLines();
+}
+
+void TransitionOrderModel::addPart(const QString &id, const QString &serialNumber, const QString &name,
+    const QString &make, const QString &partNumber)
+{
+    bool isNumber = false;
+    if (id.toULongLong(&isNumber) == 0 || !isNumber)
+        return;
+    Line line { QString(), id, 1.0, name, make, partNumber, serialNumber };
+    if (!serialNumber.isEmpty()) {
+        const bool listed = std::any_of(m_lines.cbegin(), m_lines.cend(),
+            [&](const Line &l) { return l.partId == id && l.serialNumber == serialNumber; });
+        if (listed) {
+            Q_EMIT error(tr("Serial Number is already in use!"));
+            return;
+        }
+        checkSerialNumber(line);
+        return;
+    }
+    for (int row = 0; row < m_lines.size(); ++row) {
+        if (m_lines.at(row).partId == id && m_lines.at(row).serialNumber.isEmpty()) {
+            setPartQuantity(row, m_lines.at(row).quantity + 1);
+            return;
+        }
+    }
+    postLine(line);
+}
+
+// A serial number is taken only when the source warehouse holds that unit.
+void TransitionOrderModel::checkSerialNumber(const Line &line)
+{
+    auto *request = new HttpRequest();
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, [this, line](const HttpResult &result) {
+        if (!result.isSuccess()) {
+            Q_EMIT error(result.errorText);
+            return;
+        }
+        const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
+        if (reply.value(QStringLiteral("count")).toDouble() > 0)
+            postLine(line);
+        else
+            Q_EMIT error(tr("There are no parts with this serial number in the selected warehouse"));
+    });
+    request->setUrlQueryItems({ { QStringLiteral("serialNumber"), line.serialNumber } });
+    request->get(QStringLiteral("warehouses/%1/parts/%2/serial-number-in-use")
+                     .arg(line.partId.toUInt())
+                     .arg(m_warehouseFromId.toUInt()));
+}
+
+// A request that changes a stored order's lines: afterwards the lines are
+// read again, or the service's refusal is reported.
+HttpRequest *TransitionOrderModel::changeLines()
+{
+    auto *request = new HttpRequest();
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
+        if (result.isSuccess())
+            reloadLines();
+        else
+            Q_EMIT error(result.errorText);
+        Q_EMIT listDataChanged();
+    });
+    return request;
+}
+
+void TransitionOrderModel::postLine(const Line &line)
+{
+    if (isNew()) {
+        appendLine(line);
+        return;
+    }
+    HttpParams params;
+    params.insert(QStringLiteral("quantity"), 1);
+    params.insert(QStringLiteral("partId"), line.partId);
+    params.insert(QStringLiteral("serialNumber"), line.serialNumber);
+    params.insert(QStringLiteral("transitionOrderId"), itemId());
+    changeLines()->post(QStringLiteral("transition-orders/%1/parts").arg(itemId()), params);
+}
+
+void TransitionOrderModel::setPartQuantity(int row, double value)
+{
+    if (!inRange(row))
+        return;
+    if (!m_lines.at(row).serialNumber.isEmpty()) {
+        Q_EMIT error(tr("Can not edit quantity of part with Serial Number!"));
+        return;
+    }
+    if (isNew()) {
+        m_lines[row].quantity = value;
+        showLines();
+        return;
+    }
+    HttpParams params;
+    params.insert(QStringLiteral("quantity"), value);
+    changeLines()->put(
+        QStringLiteral("transition-orders/%1/parts/%2/quantity").arg(itemId(), m_lines.at(row).id), params);
+}
+
+void TransitionOrderModel::deletePart(int row)
+{
+    if (m_lines.size() == 1) {
+        Q_EMIT error(tr("Cannot remove last part! At least one part required!"));
+        return;
+    }
+    if (!inRange(row))
+        return;
+    if (isNew()) {
+        m_lines.removeAt(row);
+        showLines();
+        return;
+    }
+    if (m_lines.at(row).id.isEmpty())
+        return;
+    changeLines()->deleteResource(
+        QStringLiteral("transition-orders/%1/parts/%2").arg(itemId(), m_lines.at(row).id));
+}
+
+double TransitionOrderModel::partQuantity(int row) const
+{
+    return inRange(row) ? m_lines.at(row).quantity : 0;
+}
+
+uint TransitionOrderModel::partId(int row) const
+{
+    return inRange(row) ? m_lines.at(row).partId.toUInt() : 0;
+}
+
+void TransitionOrderModel::updateParts(
+    int row, const QString &name, const QString &make, const QString &partNumber)
+{
+    if (!inRange(row))
+        return;
+    if (!isNew()) {
+        reloadLines();
+        return;
+    }
+    Line &line = m_lines[row];
+    line.name = name;
+    line.make = make;
+    line.partNumber = partNumber;
+    showLines();
+}

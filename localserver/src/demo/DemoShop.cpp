@@ -1,0 +1,130 @@
+#include "demo/DemoShop.h"
+
+#include "auth/AccountStore.h"
+#include "database/Database.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+
+#include <string>
+#include <vector>
+
+namespace localserver {
+namespace {
+
+struct DemoPart
+{
+    const char *name;
+    const char *make;
+    const char *partNumber;
+    const char *barcode;
+    double mainQuantity;                     // units without serial number in the first warehouse
+    std::vector<const char *> serialNumbers; // one unit each in the first warehouse
+    double secondQuantity;                   // units without serial number in the second
+};
+
+class Shop
+{
+public:
+    Shop(RecordStore &store, CompanyContext &companies, std::string tenantId)
+        : m_store(store)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    std::int64_t add(const char *path, const nlohmann::json &record)
+    {
+        return m_store.create({ &m_store.kinds().get(path), m_tenantId, {}, 0 }, record, m_values.list());
+    }
+
+    std::vector<std::int64_t> parts(
+        const std::vector<DemoPart> &parts, std::int64_t first, std::int64_t second)
+    {
+        std::vector<std::int64_t> ids;
+        for (const DemoPart &p : parts) {
+            const std::int64_t id = add("parts",
+                { { "name", p.name }, { "make", p.make }, { "partNumber", p.partNumber },
+                    { "barcode", p.barcode }, { "warehouseId", first } });
+            ids.push_back(id);
+            if (p.mainQuantity > 0)
+                add("part-stock",
+                    { { "partId", id }, { "warehouseId", first }, { "quantity", p.mainQuantity },
+                        { "serialNumber", "" } });
+            for (const char *serial : p.serialNumbers)
+                add("part-stock",
+                    { { "partId", id }, { "warehouseId", first }, { "quantity", 1 },
+                        { "serialNumber", serial } });
+            if (p.secondQuantity > 0)
+                add("part-stock",
+                    { { "partId", id }, { "warehouseId", second }, { "quantity", p.secondQuantity },
+                        { "serialNumber", "" } });
+        }
+        return ids;
+    }
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+std::int64_t userId(const AccountStore &accounts, const char *email)
+{
+    const auto user = accounts.userByEmail(email);
+    return user ? user->id : 0;
+}
+
+} // namespace
+
+bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const AccountStore &accounts)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-shop'").step())
+            return;
+        Shop north(store, companies, "northwind");
+        const std::int64_t main = north.add("warehouses",
+            { { "name", "Main Warehouse" }, { "userId", userId(accounts, "admin@northwind.example.com") } });
+        const std::int64_t shop = north.add("warehouses",
+            { { "name", "Shop Warehouse" }, { "userId", userId(accounts, "shop@northwind.example.com") } });
+        const std::vector<std::int64_t> parts = north.parts(
+            {
+                { "Air Filter", "Fleetguard", "AF-25557", "0712345000017", 12, {}, 4 },
+                { "Alternator", "Delco Remy", "ALT-8600", "0712345000024", 0,
+                    { "ALT-1001", "ALT-1002", "ALT-1003" }, 0 },
+                { "Brake Chamber", "Haldex", "BC-3030", "0712345000031", 6, {}, 0 },
+                { "Oil Filter", "Fleetguard", "LF-9009", "0712345000048", 30, {}, 10 },
+                { "Turbocharger", "Holset", "TC-4048", "0712345000055", 0, { "TC-5001", "TC-5002" }, 0 },
+            },
+            main, shop);
+        const std::int64_t order = north.add("transition-orders",
+            { { "date", "2026-03-16T14:30:00Z" }, { "warehouseFromId", main }, { "warehouseToId", shop } });
+        north.add("transition-order-parts",
+            { { "transitionOrderId", order }, { "partId", parts[0] }, { "quantity", 2 },
+                { "serialNumber", "" } });
+        north.add("transition-order-parts",
+            { { "transitionOrderId", order }, { "partId", parts[1] }, { "quantity", 1 },
+                { "serialNumber", "ALT-1001" } });
+
+        Shop blue(store, companies, "bluecanyon");
+        const std::int64_t canyon = userId(accounts, "dispatch@bluecanyon.example.com");
+        const std::int64_t canyonMain
+            = blue.add("warehouses", { { "name", "Canyon Main Warehouse" }, { "userId", canyon } });
+        const std::int64_t canyonYard
+            = blue.add("warehouses", { { "name", "Canyon Yard Stores" }, { "userId", canyon } });
+        const std::vector<std::int64_t> canyonParts = blue.parts(
+            { { "Fuel Filter", "Baldwin", "BF-7633", "0712345000062", 8, {}, 2 } }, canyonMain, canyonYard);
+        const std::int64_t canyonOrder = blue.add("transition-orders",
+            { { "date", "2026-03-20T08:00:00Z" }, { "warehouseFromId", canyonMain },
+                { "warehouseToId", canyonYard } });
+        blue.add("transition-order-parts",
+            { { "transitionOrderId", canyonOrder }, { "partId", canyonParts[0] }, { "quantity", 3 },
+                { "serialNumber", "" } });
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-shop', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

@@ -1,0 +1,284 @@
+#include "shop/TransitionOrderRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "orders/OrderJson.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+using orderjson::bodyOf;
+using orderjson::idOf;
+
+constexpr int viewRight = 158;
+constexpr int addRight = 155;
+constexpr int editRight = 156;
+constexpr int deleteRight = 157;
+
+std::string serialOf(const nlohmann::json &line)
+{
+    const auto it = line.find("serialNumber");
+    return it != line.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+double quantityOf(const nlohmann::json &line)
+{
+    const auto it = line.find("quantity");
+    if (it == line.end() || !it->is_number() || it->get<double>() <= 0 || it->get<double>() > 9999999.999)
+        throw HttpError::badRequest("\"quantity\" must be a number above 0 and at most 9999999.999.");
+    return it->get<double>();
+}
+
+} // namespace
+
+struct TransitionOrderRoutes::Order
+{
+    nlohmann::json record;
+    std::int64_t warehouseFromId = 0;
+};
+
+ListScope TransitionOrderRoutes::scope(const Session &session, const char *path) const
+{
+    return { &m_store.kinds().get(path), session.tenantId, {}, 0 };
+}
+
+void TransitionOrderRoutes::requireRight(const Session &session, int right, const char *what)
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (!member
+        || (member->userType != StaffAccounts::administrator
+            && !StaffAccounts::hasRight(member->rights, right)))
+        throw HttpError::forbidden(std::string("You have no right to ") + what + " transition orders.");
+}
+
+TransitionOrderRoutes::Order TransitionOrderRoutes::order(const Session &session, std::int64_t id, int right)
+{
+    requireRight(session, right, right == viewRight ? "view" : "change");
+    const auto record = id
+        ? m_store.read(scope(session, "transition-orders"), id, m_companies.of(session.tenantId).list())
+        : std::nullopt;
+    if (!record)
+        throw HttpError::notFound("No transition-orders record " + std::to_string(id) + ".");
+    return { *record, idOf(record->value("warehouseFromId", nlohmann::json())) };
+}
+
+nlohmann::json TransitionOrderRoutes::lines(const Session &session, std::int64_t orderId)
+{
+    ListRequest request;
+    request.fields = { "id", "partId", "quantity", "serialNumber", "transitionOrderId", "part.name",
+        "part.make", "part.partNumber" };
+    request.sort = { { "id", false } };
+    request.search = { { "transitionOrderId", { { "$eq", orderId } } } };
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto &row : queryRows(m_store, scope(session, "transition-order-parts"), request,
+             m_companies.of(session.tenantId).list())) {
+        // The part as the bound relation embeds it.
+        nlohmann::json part = nlohmann::json::object();
+        for (const char *key : { "name", "make", "partNumber" }) {
+            part[key] = row.value(std::string("part.") + key, nlohmann::json());
+            row.erase(std::string("part.") + key);
+        }
+        row["part"] = std::move(part);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void TransitionOrderRoutes::checkWarehouses(const Session &session, const nlohmann::json &body)
+{
+    const auto date = body.find("date");
+    if (date == body.end() || !date->is_string() || !datetime::parseDateTime(date->get<std::string>(), 0))
+        throw HttpError::badRequest("\"date\" must be a date and time.");
+    const std::int64_t from = idOf(body.value("warehouseFromId", nlohmann::json()));
+    const std::int64_t to = idOf(body.value("warehouseToId", nlohmann::json()));
+    const ListScope warehouses = scope(session, "warehouses");
+    if (!from || !m_store.exists(warehouses, from))
+        throw HttpError::badRequest("\"warehouseFromId\" must name a warehouse.");
+    if (!to || !m_store.exists(warehouses, to))
+        throw HttpError::badRequest("\"warehouseToId\" must name a warehouse.");
+    if (from == to)
+        throw HttpError::badRequest("The parts must go to another warehouse.");
+}
+
+std::int64_t TransitionOrderRoutes::serialCount(
+    const Session &session, std::int64_t partId, std::int64_t warehouseId, const std::string &serialNumber)
+{
+    ListRequest request;
+    request.fields = { "id" };
+    request.search = { { "$and",
+        nlohmann::json::array(
+            { { { "partId", { { "$eq", partId } } } }, { { "warehouseId", { { "$eq", warehouseId } } } },
+                { { "serialNumber", { { "$eq", serialNumber } } } } }) } };
+    return std::int64_t(
+        queryRows(m_store, scope(session, "part-stock"), request, m_companies.of(session.tenantId).list())
+            .size());
+}
+
+nlohmann::json TransitionOrderRoutes::checkedLine(const Session &session, std::int64_t warehouseFromId,
+    const nlohmann::json &line, const nlohmann::json &others)
+{
+    if (!line.is_object())
+        throw HttpError::badRequest("Each part line must be a JSON object.");
+    const std::int64_t partId = idOf(line.value("partId", nlohmann::json()));
+    if (!partId || !m_store.exists(scope(session, "parts"), partId))
+        throw HttpError::badRequest("\"partId\" must name a part.");
+    const double quantity = quantityOf(line);
+    const std::string serial = serialOf(line);
+    if (!serial.empty()) {
+        if (quantity != 1)
+            throw HttpError::badRequest("A part with a serial number is moved one at a time.");
+        for (const auto &other : others)
+            if (idOf(other.value("partId", nlohmann::json())) == partId && serialOf(other) == serial)
+                throw HttpError::badRequest("Serial Number is already in use!");
+        if (serialCount(session, partId, warehouseFromId, serial) == 0)
+            throw HttpError::badRequest(
+                "There are no parts with this serial number in the selected warehouse");
+    }
+    return { { "partId", partId }, { "quantity", quantity }, { "serialNumber", serial } };
+}
+
+void TransitionOrderRoutes::registerOn(Api &api)
+{
+    api.get("transition-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            Order found = order(session, id, viewRight);
+            found.record["parts"] = lines(session, id);
+            sendJson(res, 200, found.record);
+        });
+    api.get("transition-orders/(\\d+)/parts",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            order(session, id, viewRight);
+            sendJson(res, 200, lines(session, id));
+        });
+    api.post("transition-orders",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, addRight, "add");
+            const nlohmann::json body = bodyOf(req);
+            checkWarehouses(session, body);
+            const auto parts = body.find("parts");
+            if (parts == body.end() || !parts->is_array() || parts->empty())
+                throw HttpError::badRequest("At least one part is required.");
+            const std::int64_t from = idOf(body["warehouseFromId"]);
+            nlohmann::json checked = nlohmann::json::array();
+            for (const auto &line : *parts)
+                checked.push_back(checkedLine(session, from, line, checked));
+            const auto context = m_companies.of(session.tenantId).list();
+            std::int64_t id = 0;
+            m_store.transaction([&] {
+                id = m_store.create(scope(session, "transition-orders"),
+                    { { "date", body["date"] }, { "warehouseFromId", from },
+                        { "warehouseToId", idOf(body["warehouseToId"]) } },
+                    context);
+                for (nlohmann::json line : checked) {
+                    line["transitionOrderId"] = id;
+                    m_store.create(scope(session, "transition-order-parts"), line, context);
+                }
+            });
+            nlohmann::json record = *m_store.read(scope(session, "transition-orders"), id, context);
+            record["parts"] = lines(session, id);
+            sendJson(res, 200, record);
+        });
+    api.put("transition-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            order(session, id, editRight);
+            const nlohmann::json body = bodyOf(req);
+            checkWarehouses(session, body);
+            const auto context = m_companies.of(session.tenantId).list();
+            m_store.transaction([&] {
+                m_store.update(scope(session, "transition-orders"), id,
+                    { { "date", body["date"] }, { "warehouseFromId", idOf(body["warehouseFromId"]) },
+                        { "warehouseToId", idOf(body["warehouseToId"]) } },
+                    context);
+            });
+            sendJson(res, 200, *m_store.read(scope(session, "transition-orders"), id, context));
+        });
+    api.del("transition-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            requireRight(session, deleteRight, "delete");
+            order(session, id, viewRight);
+            m_store.transaction([&] {
+                for (const auto &line : lines(session, id))
+                    m_store.remove(scope(session, "transition-order-parts"), line["id"].get<std::int64_t>());
+                m_store.remove(scope(session, "transition-orders"), id);
+            });
+            sendJson(res, 200, { { "id", id } });
+        });
+    api.post("transition-orders/(\\d+)/parts",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const Order found = order(session, id, editRight);
+            nlohmann::json line
+                = checkedLine(session, found.warehouseFromId, bodyOf(req), lines(session, id));
+            line["transitionOrderId"] = id;
+            const auto context = m_companies.of(session.tenantId).list();
+            std::int64_t lineId = 0;
+            m_store.transaction(
+                [&] { lineId = m_store.create(scope(session, "transition-order-parts"), line, context); });
+            line["id"] = lineId;
+            sendJson(res, 200, line);
+        });
+    api.put("transition-orders/(\\d+)/parts/(\\d+)/quantity",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
+            order(session, id, editRight);
+            const double quantity = quantityOf(bodyOf(req));
+            const ListScope linesScope = scope(session, "transition-order-parts");
+            const auto context = m_companies.of(session.tenantId).list();
+            const auto line = lineId ? m_store.read(linesScope, lineId, context) : std::nullopt;
+            if (!line || idOf(line->value("transitionOrderId", nlohmann::json())) != id)
+                throw HttpError::notFound("No part line " + std::to_string(lineId) + " in transition order "
+                    + std::to_string(id) + ".");
+            if (!serialOf(*line).empty())
+                throw HttpError::badRequest("Can not edit quantity of part with Serial Number!");
+            m_store.transaction([&] {
+                m_store.update(linesScope, lineId, { { "quantity", quantity } }, context);
+            });
+            sendJson(res, 200, *m_store.read(linesScope, lineId, context));
+        });
+    api.del("transition-orders/(\\d+)/parts/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
+            order(session, id, editRight);
+            const nlohmann::json current = lines(session, id);
+            bool listed = false;
+            for (const auto &line : current)
+                listed = listed || line["id"] == lineId;
+            if (!listed)
+                throw HttpError::notFound("No part line " + std::to_string(lineId) + " in transition order "
+                    + std::to_string(id) + ".");
+            if (current.size() == 1)
+                throw HttpError(409, "Cannot remove last part! At least one part required!");
+            m_store.transaction([&] { m_store.remove(scope(session, "transition-order-parts"), lineId); });
+            sendJson(res, 200, { { "id", lineId } });
+        });
+    api.get("warehouses/(\\d+)/parts/(\\d+)/serial-number-in-use",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, viewRight, "view");
+            const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
+            const std::int64_t warehouseId = RecordRoutes::parseId(req.matches[2]);
+            if (!partId || !m_store.exists(scope(session, "parts"), partId))
+                throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
+            if (!warehouseId || !m_store.exists(scope(session, "warehouses"), warehouseId))
+                throw HttpError::notFound("No warehouses record " + std::to_string(warehouseId) + ".");
+            const std::string serial = req.get_param_value("serialNumber");
+            if (serial.empty())
+                throw HttpError::badRequest("\"serialNumber\" is required.");
+            sendJson(res, 200, { { "count", serialCount(session, partId, warehouseId, serial) } });
+        });
+}
+
+} // namespace localserver
