@@ -1,0 +1,146 @@
+#include "demo/DemoDriverPage.h"
+
+#include "database/Database.h"
+#include "files/FileStore.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+namespace {
+
+class Records
+{
+public:
+    Records(RecordStore &store, CompanyContext &companies, std::string tenantId)
+        : m_store(store)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    ListScope scope(const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
+    {
+        const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
+        const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
+        return { kind, m_tenantId, ownerKind, ownerId };
+    }
+    std::int64_t add(const std::string &path, const nlohmann::json &record)
+    {
+        return m_store.create(scope(path), record, m_values.list());
+    }
+    // The id of the first record whose `field` holds `value`, or 0.
+    std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value)
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        request.search = { { field, { { "$eq", value } } } };
+        request.sort = { { "id", false } };
+        request.limit = 1;
+        const auto rows = queryRows(m_store, scope(path), request, m_values.list());
+        return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
+    }
+    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
+    {
+        if (id)
+            m_store.update(scope(path), id, fields, m_values.list());
+    }
+    std::string day(int days) const
+    {
+        const auto today = datetime::parseDateTime(m_values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    }
+    ListContext context() const { return m_values.list(); }
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+const std::string pdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                        "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
+
+void records(Records &r)
+{
+    const std::int64_t maria = r.find("drivers", "lastName", "Lopez");
+    const std::int64_t samuel = r.find("drivers", "lastName", "Reed");
+
+    // Presets of highlighting and notifications; reefers follow the night watch.
+    const std::int64_t nightWatch = r.add("highlight-sets", { { "name", "Night watch" } });
+    r.add("highlight-sets", { { "name", "Reefer alerts" } });
+    r.update("truck-groups", r.find("truck-groups", "name", "Reefers"),
+        { { "highlightSetId", std::to_string(nightWatch) } });
+    r.update("truck-groups", r.find("truck-groups", "name", "Dry vans"), { { "color", "#6d4c41" } });
+
+    // Truck 101 reports through Samsara: Maria is driving.
+    const std::int64_t truck = r.find("trucks", "unitNumber", "101");
+    r.update("trucks", truck,
+        { { "eldProviderName", "Samsara" }, { "eldId", "sam-101" },
+            { "locationFullAddress", "I-80 W, Joliet, IL 60431" } });
+    r.update("drivers", maria, { { "eldId", "sam-maria-lopez" } });
+    r.add("eld-hos-clocks",
+        { { "truckId", truck }, { "status", "Driving" }, { "driveTime", 4 * 3600 + 25 * 60 },
+            { "shiftTime", 7 * 3600 + 10 * 60 }, { "cycleTime", 38 * 3600 + 45 * 60 },
+            { "breakTime", 2 * 3600 + 5 * 60 } });
+
+    r.update("drivers", samuel, { { "advance", false } });
+
+    // Maria's express codes.
+    for (int n = 1; n <= 2; ++n)
+        r.add("express-codes",
+            { { "driverId", maria }, { "code", "EC-" + std::to_string(7100 + n) },
+                { "refNumber", "REF-" + std::to_string(n) }, { "issuedDate", r.day(-3 * n) },
+                { "originalAmount", 150.0 * n }, { "total", 150.0 * n } });
+
+    // A settlement paid to a vendor with an e-mail address; another one e-mailed already.
+    const std::int64_t vendor = r.add("vendors",
+        { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" } });
+    r.add("settlements",
+        { { "driverId", std::to_string(maria) }, { "vendorId", std::to_string(vendor) },
+            { "date", r.day(-21) }, { "cutoffDate", r.day(-22) }, { "total", 1760.0 },
+            { "companyName", "Northwind Freight Lines" } });
+    r.update("settlements", r.find("settlements", "driverId", std::to_string(maria)),
+        { { "emailSentDate", r.day(-6) + "T15:30:00.000Z" } });
+
+    // Records no driver holds yet, for the driver page's pickers.
+    for (int n = 1; n <= 2; ++n) {
+        r.add("fuel-card-transactions",
+            { { "cardNumber", "7083-0500-" + std::to_string(4400 + n) },
+                { "transactionDate", r.day(-n) + "T08:15:00.000Z" }, { "invoice", "FT-90" + std::to_string(n) },
+                { "locationName", "Pilot Travel Center" }, { "amount", 412.5 * n } });
+        r.add("tolls",
+            { { "transactionDate", r.day(-n) + "T11:40:00.000Z" }, { "transponder", "TR-55" + std::to_string(n) },
+                { "plaza", "Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
+                { "amount", 9.25 * n } });
+        r.add("inspections",
+            { { "reportNumber", "IL-INSP-" + std::to_string(8800 + n) }, { "date", r.day(-10 * n) },
+                { "state", "IL" }, { "status", "InspectionStatus1" } });
+    }
+}
+
+} // namespace
+
+bool DemoDriverPage::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-driver-page'").step())
+        return false;
+    Records north(store, companies, "northwind");
+    store.transaction([&] {
+        records(north);
+        north.add("driver-document-types", { { "name", "Pre-employment MVR" } });
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-page', '1')");
+    });
+    // The files keep their bytes in the blob store, outside the transaction
+    // above. The pre-employment MVR is the later of Maria's two.
+    const std::int64_t maria = north.find("drivers", "lastName", "Lopez");
+    files.add(north.scope("files", "drivers", maria), { "mvr-pre-employment.pdf", "application/pdf", pdf },
+        { { "documentTypeId", north.find("driver-document-types", "name", "Pre-employment MVR") },
+            { "issued", north.day(-45) } },
+        0, north.context());
+    return true;
+}
+
+} // namespace localserver
