@@ -8,6 +8,8 @@
 #include "records/RecordStore.h"
 #include "util/DateTimeText.h"
 
+#include <cctype>
+
 namespace localserver {
 namespace {
 
@@ -51,6 +53,22 @@ public:
         const auto today = datetime::parseDateTime(m_values.today, 0);
         return datetime::civilFromDays(*today / 86400000 + days);
     }
+    std::vector<std::int64_t> all(const std::string &path)
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        request.sort = { { "id", false } };
+        request.limit = 1000;
+        std::vector<std::int64_t> ids;
+        for (const auto &row : queryRows(m_store, scope(path), request, m_values.list()))
+            ids.push_back(row["id"].get<std::int64_t>());
+        return ids;
+    }
+    nlohmann::json read(const std::string &path, std::int64_t id)
+    {
+        const auto record = m_store.read(scope(path), id, m_values.list());
+        return record ? *record : nlohmann::json::object();
+    }
     ListContext context() const { return m_values.list(); }
 
 private:
@@ -62,8 +80,42 @@ private:
 const std::string pdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
                         "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
 
+bool isSsn(const std::string &text)
+{
+    if (text.size() != 11)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((i == 3 || i == 6) ? text[i] != '-' : !std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// The drivers' pages save as they open: a phone, a country the form takes
+// ("USA") and an SSN of the form 000-00-0000 where the lists left other text.
+void saveableDrivers(Records &r)
+{
+    int n = 0;
+    for (const std::int64_t id : r.all("drivers")) {
+        const nlohmann::json driver = r.read("drivers", id);
+        nlohmann::json fixes = nlohmann::json::object();
+        ++n;
+        const nlohmann::json phone = driver.value("phone", nlohmann::json());
+        if (!phone.is_string() || phone.get<std::string>().empty())
+            fixes["phone"] = "+1312555" + std::to_string(4000 + n);
+        if (driver.value("country", nlohmann::json()) == "US")
+            fixes["country"] = "USA";
+        const nlohmann::json ssn = driver.value("ssn", nlohmann::json());
+        if (ssn.is_string() && !ssn.get<std::string>().empty() && !isSsn(ssn.get<std::string>()))
+            fixes["ssn"] = "100-20-" + std::to_string(3000 + n).substr(0, 4);
+        if (!fixes.empty())
+            r.update("drivers", id, fixes);
+    }
+}
+
 void records(Records &r)
 {
+    saveableDrivers(r);
+
     const std::int64_t maria = r.find("drivers", "lastName", "Lopez");
     const std::int64_t samuel = r.find("drivers", "lastName", "Reed");
 

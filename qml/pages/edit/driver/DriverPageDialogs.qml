@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls as T
+import ferrow.components
+import ferrow.components.dialogs
+
+// The driver page's own dialogs: the "Driver Alerts" of the driver's
+// comments and the question a save of a terminated driver with an escrow
+// balance asks.
+Item {
+    id: root
+
+    readonly property alias checkTerminationDialog: checkTerminationDialog
+    required property var editModel
+    // The dialogs' fields are no edits of the driver.
+    readonly property bool ignoreEditTracking: true
+    readonly property alias messageDialog: messageDialog
+
+    // The alerts ask the window for room like the record pop-ups.
+    signal popupOpened(bool opened, int newWidth, int newHeight)
+
+    // Rich text shows a value as plain text.
+    function escaped(text) {
+        return String(text ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+    }
+    function askTermination(driverName, escrow) {
+        checkTerminationDialog.detailedText = "<b>" + escaped(driverName) + "</b>" + qsTr(" currently has ") + "<b>" + escaped(escrow) + "</b>" + qsTr(" of escrow/security deposit. Are you sure you want to proceed with termination?");
+        checkTerminationDialog.open();
+    }
+    function showAlert(message) {
+        messageDialog.detailedText = message;
+        messageDialog.open();
+    }
+
+    MessageDialog {
+        id: messageDialog
+        height: 500
+        objectName: "messageDialog"
+        parent: T.Overlay.overlay
+        title: qsTr("Driver Alerts")
+        width: 500
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+
+        onAboutToHide: root.popupOpened(false, 0, 0)
+        onAboutToShow: root.popupOpened(true, 500, 500)
+    }
+    DriverQuestion {
+        id: checkTerminationDialog
+
+        property string detailedText: ""
+
+        height: 120
+        objectName: "checkTerminationDialog"
+        text: detailedText
+        textFormat: Text.RichText
+        title: qsTr("Outstanding escrow/security deposit balance")
+        width: 350
+
+        onAnswered: button => {
+            if (button === T.Dialog.Yes)
+                root.editModel.saveModel();
+            else
+                root.editModel.rejectSaving();
+        }
+    }
+}
