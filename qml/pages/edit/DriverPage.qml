@@ -3,6 +3,8 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import qml
 import ferrow.components
+import ferrow.components.dialogs
+import ferrow.enums
 import ferrow.models
 import ferrow.utils
 
@@ -14,6 +16,8 @@ EditPage {
     id: page
 
     readonly property alias dialogs: dialogs
+    readonly property alias pickers: pickers
+    readonly property alias popups: popups
     readonly property alias general: general
     readonly property alias tabStack: stackLayout
     readonly property alias tabs: tabs
@@ -31,7 +35,11 @@ EditPage {
             objectName: "ordersMenuItem"
             text: qsTr("Orders")
 
-            onTriggered: WindowFactory.showWindow(WindowFactory.tableWindow("orders", page.editModel.ordersFilterModel()))
+            onTriggered: {
+                // The window factory's table windows take a filter.
+                const window = WindowFactory["tableWindow"]("orders", page.editModel.ordersFilterModel());
+                WindowFactory.showWindow(window);
+            }
         }
         MenuItem {
             enabled: !page.editModel.isNew && Rights.hasRight(Rights.MovemenstHistoryReport)
@@ -188,6 +196,15 @@ EditPage {
             if (page.editModel.truckIsConnected)
                 general.coordinatorDialog.open();
         }
+        function onAddContact(email, name) {
+            tabs.toComposer("addContact", [email, name]);
+        }
+        function onAddEmailMessage(message) {
+            tabs.toComposer("addMessage", [message]);
+        }
+        function onAddUrl(name, url, size) {
+            tabs.toComposer("addUrl", [name, url, size]);
+        }
         function onOpenTerminationConfDialog(driverName, escrow) {
             dialogs.askTermination(driverName, escrow);
         }
@@ -197,6 +214,21 @@ EditPage {
     }
     QtObject {
         id: tabs
+
+        readonly property var charges: chargesTab
+        readonly property var deductions: deductionsTab
+        readonly property var expressCodes: expressCodesTab
+        readonly property var inventory: inventoryTab
+        readonly property var pto: ptoTab
+        readonly property var settlements: settlementsTab
+        readonly property var tolls: tollsTab
+        // "Edit" or, on a read-only page, "View".
+        readonly property string viewOrEdit: page.readOnly ? qsTr("View") : qsTr("Edit")
+
+        // "Edit" for a user who holds the right, else "View".
+        function editTitle(right) {
+            return Rights.hasRight(right) ? qsTr("Edit") : qsTr("View");
+        }
 
         // Opens the movement history of the driver in a window of its own.
         function openMovements() {
@@ -211,8 +243,11 @@ EditPage {
         }
         function openDocuments() {
             documentsTab.active = true;
-            if (documentsTab.item)
-                documentsTab.item.load();
+            loadTab(documentsTab.item);
+        }
+        function loadTab(tab) {
+            if (tab)
+                tab.load();
         }
         // A sub-record tab: its table is made on the first click, and every
         // click loads it.
@@ -225,6 +260,12 @@ EditPage {
             loader.active = true;
             if (loader.item)
                 loader.item.table.load();
+        }
+        // Hands the settlement e-mail's parts to the composer, once it exists.
+        function toComposer(method, values) {
+            const composer = settlementsTab.emailPage;
+            if (composer && typeof composer[method] === "function")
+                composer[method](...values);
         }
         // The company's tab settings of the driver page.
         function shown(name) {
@@ -245,15 +286,20 @@ EditPage {
             id: documentsTab
             active: false
 
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
             sourceComponent: DocumentTab {
                 editRight: Rights.DriverEdit
                 model: page.editModel.documentsModel
             }
+            // qmllint enable unqualified
         }
         Loader {
             id: filesTab
             active: false
 
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
             sourceComponent: FilesTableView {
                 hightEditPage: 230
                 readOnly: page.readOnly
@@ -262,11 +308,14 @@ EditPage {
 
                 onError: errorText => page.editModel.error(errorText)
             }
+            // qmllint enable unqualified
         }
         Loader {
             id: commentsTab
             active: false
 
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
             sourceComponent: CommentsTableView {
                 actionDateVisible: true
                 popupAlertVisible: true
@@ -277,6 +326,290 @@ EditPage {
 
                 onError: errorText => page.editModel.error(errorText)
             }
+            // qmllint enable unqualified
+        }
+        DriverRecordTab {
+            id: ptoTab
+            editRights: Rights.DriverView
+            editTitle: tabs.viewOrEdit
+            objectName: "ptoTab"
+            tableModel: page.editModel.ptoModel
+
+            onAdd: popups.pto.openRecord(0)
+            onEdit: itemId => popups.pto.openRecord(itemId)
+            onRemove: itemId => page.editModel.deletePto(itemId)
+        }
+        DriverRecordTab {
+            id: chargesTab
+            addRights: Rights.DriverChargesEdit
+            editRights: Rights.DriverChargesView
+            editTitle: tabs.editTitle(Rights.DriverChargesEdit)
+            itemName: "Driver Charge"
+            objectName: "chargesTab"
+            removeRights: Rights.DriverChargesDelete
+            tableModel: page.editModel.chargesModel
+
+            trailingButtons: [
+                Label {
+                    font.pixelSize: 13
+                    text: qsTr("Escrow/Security Deposit: ")
+                },
+                Label {
+                    font.pixelSize: 13
+                    objectName: "escrowLabel"
+                    text: page.editModel.totalEscrow
+                },
+                Label {
+                    Layout.leftMargin: 5
+                    font.pixelSize: 13
+                    text: qsTr("Advance: ")
+                },
+                Label {
+                    font.pixelSize: 13
+                    objectName: "advanceLabel"
+                    text: page.editModel.totalAdvance
+                }
+            ]
+
+            onAdd: popups.charges.openRecord(0)
+            onEdit: itemId => popups.charges.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteCharge(itemId)
+        }
+        DriverRecordTab {
+            id: deductionsTab
+
+            readonly property alias addForAllButton: addForAllButton
+            readonly property alias addForAllMenu: addForAllMenu
+
+            addRights: Rights.RecurringChargesAdd
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.RecurringChargesEdit)
+            objectName: "deductionsTab"
+            removeRights: Rights.RecurringChargesDelete
+            tableModel: page.editModel.deductionsModel
+
+            onAdd: popups.addRecurringCharge(DriverRecurringCharge.SingleDriver)
+            onEdit: itemId => popups.deductions.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteDeduction(itemId)
+
+            Button {
+                id: addForAllButton
+                icon.name: "add"
+                objectName: "addForAllButton"
+                rights: Rights.DriverRecurringChargeForAll
+                text: qsTr("Add for All")
+
+                onClicked: addForAllMenu.popup(addForAllButton, 0, addForAllButton.height)
+
+                T.Menu {
+                    id: addForAllMenu
+                    objectName: "addForAllMenu"
+
+                    Repeater {
+                        model: [{
+                                "text": qsTr("All Drivers"),
+                                "tip": qsTr("Create a Recurring Charge for all Drivers in the system"),
+                                "selection": DriverRecurringCharge.AllDrivers
+                            }, {
+                                "text": qsTr("Company Drivers"),
+                                "tip": qsTr("Create a Recurring Charge for all Company Drivers in the system"),
+                                "selection": DriverRecurringCharge.CompanyDrivers
+                            }, {
+                                "text": qsTr("Owner-Operators"),
+                                "tip": qsTr("Create a Recurring Charge for all Owner-Operators in the system"),
+                                "selection": DriverRecurringCharge.OwnerOperators
+                            }, {
+                                "text": qsTr("Lease Purchase Drivers"),
+                                "tip": qsTr("Create a Recurring Charge for all Lease Purchase Drivers in the system"),
+                                "selection": DriverRecurringCharge.LeasePurchase
+                            }]
+
+                        // The entries reach the page's pop-ups by id.
+                        // qmllint disable unqualified
+                        MenuItem {
+                            required property var modelData
+
+                            text: modelData.text
+                            toolTipText: modelData.tip
+
+                            onTriggered: popups.addRecurringCharge(modelData.selection)
+                        }
+                        // qmllint enable unqualified
+                    }
+                }
+            }
+        }
+        DriverRecordTab {
+            id: expressCodesTab
+            addEnabled: page.editModel.advance
+            addRights: Rights.ExpressCodesAdd
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.ExpressCodesEdit)
+            objectName: "expressCodesTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.expressCodesModel
+
+            onAdd: popups.addExpressCode()
+            onEdit: itemId => popups.expressCodes.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteExpressCodes(itemId)
+        }
+        DriverRecordTab {
+            id: fuelCardTransactionsTab
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.FuelCardTransactionsEdit)
+            objectName: "fuelCardTransactionsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.fuelCardTransactionsModel
+
+            onAdd: pickers.fuelCardTransactions.open()
+            onEdit: itemId => windows.open("fuel_card_transactions", itemId, page.editModel.fuelCardTransactionsModel, page)
+            onRemove: itemId => page.editModel.deleteFuelCardTransactions(itemId)
+        }
+        DriverRecordTab {
+            id: tollsTab
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.TollEdit)
+            objectName: "tollsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.tollsModel
+
+            onAdd: pickers.tolls.open()
+            onEdit: itemId => popups.tolls.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteToll(itemId)
+        }
+        DriverSettlementsTab {
+            id: settlementsTab
+            editModel: page.editModel
+            general: general
+            objectName: "settlementsTab"
+
+            onEdit: itemId => WindowFactory.openEditView("settlements", itemId, page)
+        }
+        DriverRecordTab {
+            id: ticketsTab
+            addRights: Rights.TicketsAdd
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.TicketsEdit)
+            objectName: "ticketsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.ticketsModel
+
+            onAdd: driverWindows.open("tickets", 0, page.editModel.ticketsModel, page)
+            onEdit: itemId => driverWindows.open("tickets", itemId, page.editModel.ticketsModel, page)
+            onRemove: itemId => page.editModel.deleteTicket(itemId)
+        }
+        DriverRecordTab {
+            id: claimsTab
+            addRights: Rights.ClaimAdd
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.ClaimEdit)
+            objectName: "claimsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.claimsModel
+
+            onAdd: driverWindows.open("claims", 0, page.editModel.claimsModel)
+            onEdit: itemId => driverWindows.open("claims", itemId, page.editModel.claimsModel)
+            onRemove: itemId => page.editModel.deleteClaim(itemId)
+        }
+        DriverRecordTab {
+            id: accidentsTab
+            addRights: Rights.AccidentsAdd
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.AccidentsEdit)
+            objectName: "accidentsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.accidentsModel
+
+            onAdd: driverWindows.open("accidents", 0, page.editModel.accidentsModel)
+            onEdit: itemId => driverWindows.open("accidents", itemId, page.editModel.accidentsModel)
+            onRemove: itemId => page.editModel.deleteAccident(itemId)
+        }
+        DriverRecordTab {
+            id: inspectionsTab
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.InspectionsEdit)
+            objectName: "inspectionsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.inspectionsModel
+
+            onAdd: pickers.inspections.open()
+            onEdit: itemId => windows.open("inspections", itemId, page.editModel.inspectionsModel, page)
+            onRemove: itemId => page.editModel.deleteInspection(itemId)
+        }
+        DriverRecordTab {
+            id: inventoryTab
+            editRights: Rights.DriverView
+            editTitle: tabs.viewOrEdit
+            objectName: "inventoryTab"
+            tableModel: page.editModel.inventoryModel
+
+            onAdd: popups.inventory.openRecord(0)
+            onEdit: itemId => popups.inventory.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteInventory(itemId)
         }
     }
+    DriverPagePopups {
+        id: popups
+        editModel: page.editModel
+        host: page
+        tabs: tabs
+    }
+    // Windows of the driver's sub-records: tickets, claims and accidents
+    // are the driver's, fuel-card transactions and inspections are only shown.
+    SubRecordWindowOpener {
+        id: driverWindows
+        analyticsName: page.analyticsName + "/" + page.tabAnalyticsName
+        ownerId: page.editModel.itemId
+        ownerKey: "driverId"
+    }
+    SubRecordWindowOpener {
+        id: windows
+        analyticsName: page.analyticsName + "/" + page.tabAnalyticsName
+    }
+    // The pickers search their table themselves.
+    // qmllint disable required
+    Item {
+        id: pickers
+
+        readonly property alias fuelCardTransactions: fuelCardTransactionsPicker
+        readonly property alias inspections: inspectionsPicker
+        readonly property alias tolls: tollsPicker
+
+        anchors.fill: parent
+
+        TableDialog {
+            id: fuelCardTransactionsPicker
+            field: "id"
+            objectName: "addFuelCardTransactionsDialog"
+            table: "fuel_card_transactions"
+            title: qsTr("Select Fuel Card Transaction")
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round((parent.height - height) / 2)
+
+            onIdAccepted: id => page.editModel.addFuelCardTransactions(id)
+        }
+        TableDialog {
+            id: tollsPicker
+            field: "id"
+            objectName: "addTollsDialog"
+            table: "tolls"
+            title: qsTr("Select Toll")
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round((parent.height - height) / 2)
+
+            onIdAccepted: id => page.editModel.addToll(id)
+        }
+        TableDialog {
+            id: inspectionsPicker
+            field: "reportNumber"
+            objectName: "addInspectionsDialog"
+            table: "inspections"
+            title: qsTr("Select Inspection")
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round((parent.height - height) / 2)
+
+            onIdAccepted: id => page.editModel.addInspection(id)
+        }
+    }
+    // qmllint enable required
 }

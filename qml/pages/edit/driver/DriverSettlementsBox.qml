@@ -360,7 +360,7 @@ T.GroupBox {
         }
         Label {
             text: qsTr("Fuel Discount") + (root.required("FuelDiscount") ? "*" : "")
-            toolTipText: [qsTr("The Fuel Discount applied to this driver's fuel card transactions that override general fuel discount preferences:"), qsTr("Empty selection - Discount based on general fuel discount preferences (none or full)"), qsTr("None - No discount for this specific Driver (Pay retail price)"), qsTr("% of Total Transaction - A percentage discount based on the total transaction amount"), qsTr("% of Fuel discount - A percentage discount based on the fuel discount amount of the original transaction"), qsTr("$ per gallon - A cents discount based on the number of gallons purchased")].join("\n")
+            toolTipText: qsTr("The Fuel Discount applied to this driver's fuel card transactions that override general fuel discount preferences:") + "\n" + qsTr("Empty selection - Discount based on general fuel discount preferences (none or full)") + "\n" + qsTr("None - No discount for this specific Driver (Pay retail price)") + "\n" + qsTr("% of Total Transaction - A percentage discount based on the total transaction amount") + "\n" + qsTr("% of Fuel discount - A percentage discount based on the fuel discount amount of the original transaction") + "\n" + qsTr("$ per gallon - A cents discount based on the number of gallons purchased")
             visible: laFuelDiscount.visible
         }
         RowLayout {

@@ -53,6 +53,8 @@ ColumnLayout {
                 "tip": qsTr("If enabled, settlements sent to the driver's email will be visible in the app as well")
             }]
 
+        // The boxes reach the column by its id.
+        // qmllint disable unqualified
         CheckBox {
             required property var modelData
 
@@ -64,6 +66,7 @@ ColumnLayout {
             toolTipText: modelData.tip
             visible: !modelData.field || !root.editModel.fieldsModel || root.editModel.fieldsModel.isVisible(modelData.field)
         }
+        // qmllint enable unqualified
     }
     DriverQuestion {
         id: deactivateRecurringChargesDialog

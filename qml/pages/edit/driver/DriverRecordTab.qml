@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Controls as T
+import ferrow.components
+import ferrow.components.dialogs
+import ferrow.utils
+
+// A sub-record tab of the driver page: Add, Edit (or View) and Delete (or
+// Remove) over the tab's table. Delete asks first; the question keeps the
+// record selected when it opened, whatever the table shows by the answer.
+// A double-click on a row does what Edit does.
+//   addVisible/addEnabled/addRights   the Add button (hidden when not visible)
+//   editTitle, editIcon               "Edit" or "View", and its icon
+//   editRights                        the Edit button's right
+//   removeText                        "Delete" or "Remove" ("" for none)
+//   removeRights, itemName            the Delete button's right, the item's analytics name
+//   add(), edit(id), remove(id)       the buttons' actions (remove after Yes)
+SubRecordTab {
+    id: root
+
+    readonly property alias addButton: addButton
+    property bool addEnabled: true
+    property var addRights: undefined
+    property bool addVisible: true
+    readonly property alias deleteDialog: deleteDialog
+    readonly property alias editButton: editButton
+    property string editIcon: editTitle === qsTr("View") ? "view" : "edit"
+    property var editRights: undefined
+    property string editTitle: qsTr("Edit")
+    property string itemName: ""
+    readonly property alias removeButton: removeButton
+    property var removeRights: undefined
+    property string removeText: qsTr("Delete")
+
+    signal add
+    signal edit(string itemId)
+    signal remove(string itemId)
+
+    onRowDoubleClicked: itemId => root.edit(itemId)
+
+    Button {
+        id: addButton
+        enabled: root.addEnabled
+        icon.name: "add"
+        objectName: "addButton"
+        rights: root.addRights
+        text: qsTr("Add")
+        visible: root.addVisible
+
+        onClicked: root.add()
+    }
+    Button {
+        id: editButton
+        enabled: root.rowSelected
+        icon.name: root.editIcon
+        objectName: "editButton"
+        rights: root.editRights
+        text: root.editTitle
+
+        onClicked: root.edit(root.selectedId)
+    }
+    Button {
+        id: removeButton
+        enabled: root.rowSelected
+        icon.name: "delete"
+        objectName: "removeButton"
+        rights: root.removeRights
+        text: root.removeText
+        visible: root.removeText !== ""
+
+        onClicked: {
+            deleteDialog.itemId = root.selectedId;
+            deleteDialog.open();
+        }
+    }
+    DeleteDialog {
+        id: deleteDialog
+        itemName: root.itemName
+        objectName: "deleteDialog"
+        parent: T.Overlay.overlay
+        sendUpdateAnalyticsAction: root.removeText === qsTr("Remove")
+
+        onAccepted: root.remove(itemId)
+        onOpened: standardButton(T.Dialog.No).forceActiveFocus()
+    }
+}
