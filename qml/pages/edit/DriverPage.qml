@@ -330,6 +330,8 @@ EditPage {
         }
         DriverRecordTab {
             id: ptoTab
+            addVisible: popups.pto.available
+            editVisible: popups.pto.available
             editRights: Rights.DriverView
             editTitle: tabs.viewOrEdit
             objectName: "ptoTab"
@@ -341,6 +343,8 @@ EditPage {
         }
         DriverRecordTab {
             id: chargesTab
+            addVisible: popups.charges.available
+            editVisible: popups.charges.available
             addRights: Rights.DriverChargesEdit
             editRights: Rights.DriverChargesView
             editTitle: tabs.editTitle(Rights.DriverChargesEdit)
@@ -377,6 +381,8 @@ EditPage {
         }
         DriverRecordTab {
             id: deductionsTab
+            addVisible: popups.deductions.available
+            editVisible: popups.deductions.available
 
             readonly property alias addForAllButton: addForAllButton
             readonly property alias addForAllMenu: addForAllMenu
@@ -398,6 +404,7 @@ EditPage {
                 objectName: "addForAllButton"
                 rights: Rights.DriverRecurringChargeForAll
                 text: qsTr("Add for All")
+                visible: popups.deductions.available
 
                 onClicked: addForAllMenu.popup(addForAllButton, 0, addForAllButton.height)
 
@@ -441,6 +448,8 @@ EditPage {
         }
         DriverRecordTab {
             id: expressCodesTab
+            addVisible: popups.expressCodes.available
+            editVisible: popups.expressCodes.available
             addEnabled: page.editModel.advance
             addRights: Rights.ExpressCodesAdd
             editRights: Rights.DriverView
@@ -455,6 +464,7 @@ EditPage {
         }
         DriverRecordTab {
             id: fuelCardTransactionsTab
+            editVisible: windows.available("fuel_card_transactions")
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.FuelCardTransactionsEdit)
             objectName: "fuelCardTransactionsTab"
@@ -467,6 +477,7 @@ EditPage {
         }
         DriverRecordTab {
             id: tollsTab
+            editVisible: popups.tolls.available
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.TollEdit)
             objectName: "tollsTab"
@@ -487,6 +498,8 @@ EditPage {
         }
         DriverRecordTab {
             id: ticketsTab
+            addVisible: driverWindows.available("tickets")
+            editVisible: driverWindows.available("tickets")
             addRights: Rights.TicketsAdd
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.TicketsEdit)
@@ -500,6 +513,8 @@ EditPage {
         }
         DriverRecordTab {
             id: claimsTab
+            addVisible: driverWindows.available("claims")
+            editVisible: driverWindows.available("claims")
             addRights: Rights.ClaimAdd
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.ClaimEdit)
@@ -513,6 +528,8 @@ EditPage {
         }
         DriverRecordTab {
             id: accidentsTab
+            addVisible: driverWindows.available("accidents")
+            editVisible: driverWindows.available("accidents")
             addRights: Rights.AccidentsAdd
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.AccidentsEdit)
@@ -526,6 +543,7 @@ EditPage {
         }
         DriverRecordTab {
             id: inspectionsTab
+            editVisible: windows.available("inspections")
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.InspectionsEdit)
             objectName: "inspectionsTab"
@@ -538,6 +556,8 @@ EditPage {
         }
         DriverRecordTab {
             id: inventoryTab
+            addVisible: popups.inventory.available
+            editVisible: popups.inventory.available
             editRights: Rights.DriverView
             editTitle: tabs.viewOrEdit
             objectName: "inventoryTab"

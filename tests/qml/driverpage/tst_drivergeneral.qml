@@ -385,6 +385,153 @@ TestCase {
         tryCompare(closed, "count", 1, 5000);
         verify(!window.page.unsavedDialog.opened);
     }
+    function test_photo() {
+        const id = DriverFixture.addRecord("drivers", {
+                "firstName": "Petra",
+                "lastName": "Photo",
+                "type": "Company",
+                "licenseNumber": "PH1",
+                "licenseState": "IL"
+            });
+        const window = open(id);
+        const page = window.page;
+        const photo = general(window).photo;
+        const model = page.editModel;
+        verify(photo.enabled);
+        verify(photo.placeholder.visible);
+        verify(!photo.hasPhoto);
+        // Size: 25 MiB pass the check, one byte more does not.
+        model.addPhoto(DriverFixture.sparseFile("big.jpg", 26214401));
+        compare(page.messageNotifier.text, "File size must be less than 25 Mb!");
+        page.messageNotifier.text = "";
+        model.addPhoto(DriverFixture.sparseFile("exact.jpg", 26214400));
+        verify(page.messageNotifier.text !== "File size must be less than 25 Mb!");
+        // Text in a .png is no picture.
+        model.addPhoto(DriverFixture.writeFile("note.png", "not a picture"));
+        compare(page.messageNotifier.text, "The file is corrupted!");
+        compare(TestServer.requestCount("drivers/" + id + "/photo", "POST"), 0);
+        // A picture is shown and sent once, the same picture again sends nothing.
+        const red = DriverFixture.pictureFile("red.png", 400, 300, "#cc2222");
+        model.addPhoto(red);
+        verify(photo.photo.visible);
+        model.addPhoto(red);
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "POST") >= 1, 10000);
+        compare(TestServer.requestCount("drivers/" + id + "/photo", "POST"), 1);
+        // A refused upload shows why and the former photo; the same file may be tried again.
+        const blue = DriverFixture.pictureFile("blue.jpg", 300, 300, "#2244cc", "JPEG");
+        TestServer.armFault("drivers/" + id + "/photo", 500, 1, {
+                "body": {
+                    "message": "Photo storage is full"
+                }
+            });
+        const before = model.driverPhoto;
+        model.addPhoto(blue);
+        tryCompare(page.messageNotifier, "text", "Photo storage is full", 10000);
+        tryVerify(() => model.driverPhoto.byteLength === before.byteLength, 5000);
+        model.addPhoto(blue);
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "POST") === 3, 10000);
+        // Delete: the placeholder is back and the entry goes.
+        verify(photo.hasPhoto);
+        photo.photoContextMenu.popup(photo, 10, 10);
+        tryVerify(() => photo.photoContextMenu.opened);
+        const remove = findChild(photo.photoContextMenu, "deletePhotoItem");
+        verify(remove.visible && remove.height > 0);
+        remove.triggered();
+        photo.photoContextMenu.close();
+        verify(photo.placeholder.visible);
+        verify(!photo.hasPhoto);
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "DELETE") === 1, 10000);
+    }
+    function test_safetyFields() {
+        const id = driver("Lopez");
+        const window = open(id);
+        const tab = general(window);
+        const model = window.page.editModel;
+        // The later of the annual and the pre-employment MVR, read-only and not sent.
+        verify(model.lastMVRDateReadOnly);
+        verify(tab.safety.lastMvrDateField.readOnly);
+        compare(Qt.formatDate(model.lastMvrDate.date, "yyyy-MM-dd"), Qt.formatDate(new Date(Date.now() - 45 * 86400000), "yyyy-MM-dd"));
+        verify(model.licenseExpDateReadOnly);
+        // Licence: blanks go, letters rise, the 21st character is refused.
+        const number = tab.safety.licenseNumberField;
+        number.text = "";
+        number.forceActiveFocus();
+        for (const key of "ab 12")
+            keyClick(key);
+        compare(number.text, "AB12");
+        number.text = "12345678901234567890";
+        keyClick("X");
+        compare(number.text, "12345678901234567890");
+        number.text = "L100-2001";
+        // The hours of service of truck 101's driver.
+        tryVerify(() => tab.eldLogView.visible, 10000);
+        model.comments = "safety checked";
+        const done = saved(window.page);
+        window.page.save();
+        done.waitFor(1);
+        const put = TestServer.requestLog("drivers/" + id).filter(entry => entry.method === "PUT")[0];
+        verify(put.body.lastMVRDate === undefined, JSON.stringify(put.body));
+        verify(put.body.ssn !== undefined);
+        // Another driver has no hours-of-service row.
+        const dana = open(driver("Whitfield"));
+        wait(300);
+        verify(!general(dana).eldLogView.visible);
+    }
+    function test_highlightBands_data() {
+        return [
+            {
+                "tag": "20 days ahead",
+                "days": 20,
+                "color": "Red"
+            },
+            {
+                "tag": "45 days ahead",
+                "days": 45,
+                "color": "#ff9933"
+            },
+            {
+                "tag": "90 days ahead",
+                "days": 90,
+                "color": ""
+            },
+            {
+                "tag": "in the past",
+                "days": -3,
+                "color": "Red"
+            }
+        ];
+    }
+    function test_highlightBands(data) {
+        DriverFixture.setHighlight(18, true, "30", "60");
+        const window = open(0);
+        const model = window.page.editModel;
+        model.licenseExpDate.date = new Date(DateHelper.currentServerDate().getTime() + data.days * 86400000);
+        compare(String(model.licenseExpDate.color), data.color);
+        const tint = findChild(general(window).safety.licenseExpDateField, "highlightTint");
+        compare(tint.visible, data.color !== "");
+    }
+    function test_ssnByRights() {
+        const window = open(0);
+        const ssn = general(window).employment.ssnField;
+        ssn.forceActiveFocus();
+        for (const key of "123456789")
+            keyClick(key);
+        compare(ssn.text, "123-45-6789");
+        keyClick("a");
+        compare(ssn.text, "123-45-6789");
+        closeAll();
+        // A coordinator sees no SSN and sends none.
+        verify(DriverFixture.signIn("coordinator@northwind.example.com"));
+        const id = driver("Lopez");
+        const coordinator = open(id);
+        verify(!general(coordinator).employment.ssnField.visible);
+        coordinator.page.editModel.comments = "by the coordinator";
+        const done = saved(coordinator.page);
+        coordinator.page.save();
+        done.waitFor(1);
+        const put = TestServer.requestLog("drivers/" + id).filter(entry => entry.method === "PUT")[0];
+        verify(put.body.ssn === undefined, JSON.stringify(put.body));
+    }
     function test_tabsBySettingsAndRights() {
         const window = open(driver("Lopez"));
         const all = ["General", "Documents", "Files", "Comments", "PTO", "Charges", "Recurring Charges", "Express Codes", "Fuel Card Transactions", "Tolls Transactions", "Settlements", "Tickets", "Claims", "Accidents", "Inspections", "Inventory"];

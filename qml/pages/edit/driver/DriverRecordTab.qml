@@ -10,6 +10,7 @@ import ferrow.utils
 // A double-click on a row does what Edit does.
 //   addVisible/addEnabled/addRights   the Add button (hidden when not visible)
 //   editTitle, editIcon               "Edit" or "View", and its icon
+//   editVisible                       false hides Edit (no page for the records)
 //   editRights                        the Edit button's right
 //   removeText                        "Delete" or "Remove" ("" for none)
 //   removeRights, itemName            the Delete button's right, the item's analytics name
@@ -25,6 +26,8 @@ SubRecordTab {
     readonly property alias editButton: editButton
     property string editIcon: editTitle === qsTr("View") ? "view" : "edit"
     property var editRights: undefined
+    // Off while the program has no page for the records (Edit hides).
+    property bool editVisible: true
     property string editTitle: qsTr("Edit")
     property string itemName: ""
     readonly property alias removeButton: removeButton
@@ -35,7 +38,10 @@ SubRecordTab {
     signal edit(string itemId)
     signal remove(string itemId)
 
-    onRowDoubleClicked: itemId => root.edit(itemId)
+    onRowDoubleClicked: itemId => {
+        if (root.editVisible)
+            root.edit(itemId);
+    }
 
     Button {
         id: addButton
@@ -55,6 +61,7 @@ SubRecordTab {
         objectName: "editButton"
         rights: root.editRights
         text: root.editTitle
+        visible: root.editVisible
 
         onClicked: root.edit(root.selectedId)
     }
