@@ -1,0 +1,375 @@
+// Opening Maria Lopez in the driver's record window: from the window
+// factory's call until the driver model reports `loaded`, her photo has
+// arrived and the window has drawn its first frame after both, signed in to
+// the local service as a demo user.
+//
+// Goals: the driver page opens in at most 1.3 times the same page with its
+// fifteen tab contents left out (bare Items in their place; openWithoutTabs,
+// measured beside in the same run), so the tabs made on first click cost the
+// opening next to nothing. addPhoto of a 6000 x 4000 JPEG takes at most 1.3
+// times reading and scaling it with QImageReader alone (readAndScaleAlone):
+// the thumbnail is the whole cost of choosing a photo. Each opening figure
+// starts after one opening that does not count.
+#include "common/QuickTestSetup.h"
+#include "common/SessionFixture.h"
+#include "models/drivers/DriverModel.h"
+#include "models/edit/EditModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpManager.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/lists/HttpListRequest.h"
+#include "tools/http/support/HttpTestSupport.h"
+#include "tools/rights/RightsChecker.h"
+
+#include <QColor>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include "common/BenchmarkMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Opens and closes record windows through the program's window factory.
+const char openerSource[] = R"(
+import QtQuick
+import qml
+
+QtObject {
+    function open(id) {
+        const window = WindowFactory.editViewWindow("drivers", id, null);
+        WindowFactory.showWindow(window);
+        return window;
+    }
+    function close(window) {
+        window.page.d.modified = false;
+        window.destroy();
+    }
+}
+)";
+
+// Hands out the driver page without its fifteen tab contents while `bare` is on.
+class BarePageInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    bool bare = false;
+    QUrl bareUrl;
+
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (bare && type == QmlFile && url.scheme() == u"qrc"
+            && url.path() == u"/qml/pages/edit/DriverPage.qml")
+            return bareUrl;
+        return url;
+    }
+};
+
+struct Session
+{
+    std::unique_ptr<SessionFixture> fixture;
+    BarePageInterceptor interceptor;
+    QTemporaryDir bareDir;
+    QTemporaryDir pictures;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> opener;
+    QString driverId;
+    QString error;
+};
+Session *session = nullptr;
+
+// The driver page's text with each tab content of its stack after General
+// (a block opening at the stack's indentation) turned into a bare Item of
+// the same id; empty when the page no longer reads as expected.
+QString barePageText()
+{
+    QFile file(QStringLiteral(":/qml/pages/edit/DriverPage.qml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList out;
+    int replaced = 0;
+    bool inStack = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line == QLatin1String("    StackLayout {"))
+            inStack = true;
+        const bool tab = inStack
+            && (line == QLatin1String("        Loader {") || line == QLatin1String("        DriverRecordTab {")
+                || line == QLatin1String("        DriverSettlementsTab {"));
+        if (!tab) {
+            if (inStack && line == QLatin1String("    }"))
+                inStack = false;
+            out.append(line);
+            continue;
+        }
+        QString id;
+        for (++i; i < lines.size() && lines.at(i) != QLatin1String("        }"); ++i) {
+            const QString trimmed = lines.at(i).trimmed();
+            if (id.isEmpty() && trimmed.startsWith(QLatin1String("id: ")))
+                id = trimmed.mid(4);
+        }
+        out.append(QStringLiteral("        Item {\n            id: %1\n        }").arg(id));
+        ++replaced;
+    }
+    return replaced == 15 ? out.join(u'\n') : QString();
+}
+
+// Maria Lopez's id; "" and the reason when she is not there.
+QString demoDriverId(QString *error)
+{
+    QUrlQuery query;
+    HttpListRequest::bindFields(query, { QStringLiteral("id"), QStringLiteral("lastName") });
+    HttpListRequest::bindPageAndLimit(query, 1, 200);
+    HttpListRequest request;
+    request.getList(QStringLiteral("drivers"), query);
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    if (!result.isSuccess() || !result.parser) {
+        *error = QStringLiteral("the drivers list failed: ") + result.errorText;
+        return {};
+    }
+    for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+        if (row.value(QStringLiteral("lastName")).toString() == QLatin1String("Lopez"))
+            return row.value(QStringLiteral("id")).toString();
+    *error = QStringLiteral("no demo driver Maria Lopez");
+    return {};
+}
+
+// The signed-in user as the sign-in page hands it over: from the access token.
+void takeUserId()
+{
+    const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
+    const QByteArray payload
+        = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
+    RightsChecker::getInstance()->setUserId(
+        uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
+    ConfigurationManager *config = ConfigurationManager::getInstance();
+    config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
+    config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
+}
+
+void setUp()
+{
+    session = new Session;
+    session->fixture = std::make_unique<SessionFixture>();
+    if (!session->fixture->start()) {
+        session->error = session->fixture->error();
+        return;
+    }
+    // The program's own delays, not the tests' shortened ones.
+    QuickTestSetup::useProgramLook(1.0);
+    takeUserId();
+    session->driverId = demoDriverId(&session->error);
+    if (session->driverId.isEmpty())
+        return;
+    const QString bare = barePageText();
+    QFile bareFile(session->bareDir.filePath(QStringLiteral("DriverPage.qml")));
+    if (bare.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
+        session->error = QStringLiteral("the driver page's tabs were not found");
+        return;
+    }
+    bareFile.write(bare.toUtf8());
+    bareFile.close();
+    session->interceptor.bareUrl = QUrl::fromLocalFile(bareFile.fileName());
+
+    session->engine = std::make_unique<QQmlEngine>();
+    QuickTestSetup::prepareEngine(session->engine.get());
+    session->engine->addUrlInterceptor(&session->interceptor);
+    QQmlComponent component(session->engine.get());
+    component.setData(openerSource, QUrl(QStringLiteral("qrc:/bench/Opener.qml")));
+    session->opener.reset(component.create());
+    if (!session->opener)
+        session->error = component.errorString();
+}
+
+QObject *call(const char *function, QVariant first, QVariant second = {})
+{
+    QVariant returned;
+    if (second.isValid())
+        QMetaObject::invokeMethod(session->opener.get(), function, Q_RETURN_ARG(QVariant, returned),
+            Q_ARG(QVariant, first), Q_ARG(QVariant, second));
+    else
+        QMetaObject::invokeMethod(
+            session->opener.get(), function, Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, first));
+    return returned.value<QObject *>();
+}
+
+// Runs the event loop until `done` holds, checking after every event burst;
+// false after ten seconds.
+bool waitFor(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+    check.start();
+    giveUp.start(10000);
+    return done() || loop.exec() == 0;
+}
+
+// Opens Maria and waits for `loaded`, her photo and the next frame; the window.
+QQuickWindow *openDriver(benchmark::State &state)
+{
+    auto *window = qobject_cast<QQuickWindow *>(call("open", session->driverId));
+    if (!window) {
+        state.SkipWithError("no record window");
+        return nullptr;
+    }
+    int frames = 0;
+    int framesAtReady = -1;
+    bool loaded = false;
+    const QMetaObject::Connection counting
+        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
+    QMetaObject::Connection loading;
+    QObject *page = window->property("page").value<QObject *>();
+    const bool shown = waitFor([&] {
+        auto *model
+            = page ? qobject_cast<DriverModel *>(page->property("editModel").value<QObject *>()) : nullptr;
+        if (model && !loading)
+            loading = QObject::connect(model, &EditModel::loaded, window, [&] { loaded = true; });
+        if (framesAtReady < 0 && loaded && model->hasPhoto())
+            framesAtReady = frames;
+        return framesAtReady >= 0 && page->property("item").value<QObject *>() && frames > framesAtReady;
+    });
+    QObject::disconnect(counting);
+    QObject::disconnect(loading);
+    if (!shown) {
+        state.SkipWithError("the driver did not load and show in time");
+        return nullptr;
+    }
+    return window;
+}
+
+void closeWindow(QQuickWindow *window)
+{
+    call("close", QVariant::fromValue<QObject *>(window));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+bool ready(benchmark::State &state)
+{
+    if (session->error.isEmpty())
+        return true;
+    state.SkipWithError(session->error.toUtf8().constData());
+    return false;
+}
+
+void run(benchmark::State &state, bool bare)
+{
+    if (!ready(state))
+        return;
+    // The engine's cache knows the page by its address, whichever text it
+    // was handed: emptied, then filled again by one opening that does not count.
+    session->interceptor.bare = bare;
+    session->engine->clearComponentCache();
+    QQuickWindow *first = openDriver(state);
+    if (!first) {
+        session->interceptor.bare = false;
+        return;
+    }
+    closeWindow(first);
+    for (auto _ : state) {
+        QQuickWindow *window = openDriver(state);
+        if (!window)
+            break;
+        state.PauseTiming();
+        closeWindow(window);
+        state.ResumeTiming();
+    }
+    session->interceptor.bare = false;
+}
+
+void openWithoutTabs(benchmark::State &state)
+{
+    run(state, true);
+}
+void openDriverPage(benchmark::State &state)
+{
+    run(state, false);
+}
+
+// Two 6000 x 4000 JPEGs of different colours, so that each photo differs
+// from the one shown before it.
+QStringList bigPictures()
+{
+    QStringList paths;
+    for (const char *colour : { "#3a7bd5", "#d5763a" }) {
+        const QString path = session->pictures.filePath(QStringLiteral("photo-%1.jpg").arg(paths.size()));
+        if (!QFile::exists(path)) {
+            QImage image(6000, 4000, QImage::Format_RGB32);
+            image.fill(QColor(QLatin1String(colour)));
+            image.save(path, "JPEG", 90);
+        }
+        paths.append(path);
+    }
+    return paths;
+}
+
+void addPhoto(benchmark::State &state)
+{
+    if (!ready(state))
+        return;
+    const QStringList pictures = bigPictures();
+    DriverModel model;
+    model.setId(session->driverId);
+    int turn = 0;
+    for (auto _ : state) {
+        model.addPhoto(pictures.at(turn++ % 2));
+        state.PauseTiming();
+        // The uploads answer outside the figure.
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void readAndScaleAlone(benchmark::State &state)
+{
+    const QStringList pictures = bigPictures();
+    int turn = 0;
+    for (auto _ : state) {
+        QImageReader reader(pictures.at(turn++ % 2));
+        const QImage scaled = reader.read().scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(scaled.constBits());
+    }
+}
+
+BENCHMARK(openWithoutTabs)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(openDriverPage)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndScaleAlone)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(addPhoto)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The windows, the engine and the service go while the application lives.
+void tearDown()
+{
+    delete session;
+    session = nullptr;
+}
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Gui, setUp, tearDown);
+}
