@@ -22,7 +22,8 @@ SubRecordTab {
     property bool addEnabled: true
     property var addRights: undefined
     property bool addVisible: true
-    readonly property alias deleteDialog: deleteDialog
+    // The question, made on the first Delete or Remove.
+    readonly property var deleteDialog: deleteLoader.item
     readonly property alias editButton: editButton
     property string editIcon: editTitle === qsTr("View") ? "view" : "edit"
     property var editRights: undefined
@@ -75,18 +76,29 @@ SubRecordTab {
         visible: root.removeText !== ""
 
         onClicked: {
-            deleteDialog.itemId = root.selectedId;
-            deleteDialog.open();
+            deleteLoader.active = true;
+            const dialog = deleteLoader.item;
+            dialog.itemId = root.selectedId;
+            dialog.open();
         }
     }
-    DeleteDialog {
-        id: deleteDialog
-        itemName: root.itemName
-        objectName: "deleteDialog"
-        parent: T.Overlay.overlay
-        sendUpdateAnalyticsAction: root.removeText === qsTr("Remove")
+    Loader {
+        id: deleteLoader
+        active: false
+        // The dialog shows over the window; the loader takes no room in the row.
+        visible: false
 
-        onAccepted: root.remove(itemId)
-        onOpened: standardButton(T.Dialog.No).forceActiveFocus()
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
+        sourceComponent: DeleteDialog {
+            itemName: root.itemName
+            objectName: "deleteDialog"
+            parent: T.Overlay.overlay
+            sendUpdateAnalyticsAction: root.removeText === qsTr("Remove")
+
+            onAccepted: root.remove(itemId)
+            onOpened: standardButton(T.Dialog.No).forceActiveFocus()
+        }
+        // qmllint enable unqualified
     }
 }

@@ -58,7 +58,7 @@ ColumnLayout {
         CheckBox {
             required property var modelData
 
-            Layout.preferredHeight: root.rowHeight
+            Layout.preferredHeight: root.rowHeight > 0 ? root.rowHeight : implicitHeight
             bindingProperty: modelData.name
             bindingTarget: root.editModel
             objectName: modelData.name + "Box"
