@@ -11,29 +11,22 @@
 // the thumbnail is the whole cost of choosing a photo. Each opening figure
 // starts after one opening that does not count.
 #include "common/QuickTestSetup.h"
+#include "common/RecordWindowBench.h"
 #include "common/SessionFixture.h"
 #include "models/drivers/DriverModel.h"
 #include "models/edit/EditModel.h"
-#include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/HttpManager.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/rights/RightsChecker.h"
 
 #include <QColor>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrlQuery>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -63,26 +56,10 @@ QtObject {
 }
 )";
 
-// Hands out the driver page without its fifteen tab contents while `bare` is on.
-class BarePageInterceptor : public QQmlAbstractUrlInterceptor
-{
-public:
-    bool bare = false;
-    QUrl bareUrl;
-
-    QUrl intercept(const QUrl &url, DataType type) override
-    {
-        if (bare && type == QmlFile && url.scheme() == u"qrc"
-            && url.path() == u"/qml/pages/edit/DriverPage.qml")
-            return bareUrl;
-        return url;
-    }
-};
-
 struct Session
 {
     std::unique_ptr<SessionFixture> fixture;
-    BarePageInterceptor interceptor;
+    RecordWindowBench::BarePageInterceptor interceptor { QStringLiteral("/qml/pages/edit/DriverPage.qml") };
     QTemporaryDir bareDir;
     QTemporaryDir pictures;
     std::unique_ptr<QQmlEngine> engine;
@@ -109,7 +86,8 @@ QString barePageText()
         if (line == QLatin1String("    StackLayout {"))
             inStack = true;
         const bool tab = inStack
-            && (line == QLatin1String("        Loader {") || line == QLatin1String("        DriverRecordTab {")
+            && (line == QLatin1String("        Loader {")
+                || line == QLatin1String("        DriverRecordTab {")
                 || line == QLatin1String("        DriverSettlementsTab {"));
         if (!tab) {
             if (inStack && line == QLatin1String("    }"))
@@ -149,19 +127,6 @@ QString demoDriverId(QString *error)
     return {};
 }
 
-// The signed-in user as the sign-in page hands it over: from the access token.
-void takeUserId()
-{
-    const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
-    const QByteArray payload
-        = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
-    RightsChecker::getInstance()->setUserId(
-        uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
-    ConfigurationManager *config = ConfigurationManager::getInstance();
-    config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
-    config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
-}
-
 void setUp()
 {
     session = new Session;
@@ -172,7 +137,7 @@ void setUp()
     }
     // The program's own delays, not the tests' shortened ones.
     QuickTestSetup::useProgramLook(1.0);
-    takeUserId();
+    RecordWindowBench::takeUserId();
     session->driverId = demoDriverId(&session->error);
     if (session->driverId.isEmpty())
         return;
@@ -196,35 +161,9 @@ void setUp()
         session->error = component.errorString();
 }
 
-QObject *call(const char *function, QVariant first, QVariant second = {})
+QObject *call(const char *function, const QVariant &first, const QVariant &second = {})
 {
-    QVariant returned;
-    if (second.isValid())
-        QMetaObject::invokeMethod(session->opener.get(), function, Q_RETURN_ARG(QVariant, returned),
-            Q_ARG(QVariant, first), Q_ARG(QVariant, second));
-    else
-        QMetaObject::invokeMethod(
-            session->opener.get(), function, Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, first));
-    return returned.value<QObject *>();
-}
-
-// Runs the event loop until `done` holds, checking after every event burst;
-// false after ten seconds.
-bool waitFor(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(1);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-    check.start();
-    giveUp.start(10000);
-    return done() || loop.exec() == 0;
+    return RecordWindowBench::call(session->opener.get(), function, first, second);
 }
 
 // Opens Maria and waits for `loaded`, her photo and the next frame; the window.
@@ -242,7 +181,7 @@ QQuickWindow *openDriver(benchmark::State &state)
         = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
     QMetaObject::Connection loading;
     QObject *page = window->property("page").value<QObject *>();
-    const bool shown = waitFor([&] {
+    const bool shown = RecordWindowBench::waitFor([&] {
         auto *model
             = page ? qobject_cast<DriverModel *>(page->property("editModel").value<QObject *>()) : nullptr;
         if (model && !loading)
@@ -262,9 +201,7 @@ QQuickWindow *openDriver(benchmark::State &state)
 
 void closeWindow(QQuickWindow *window)
 {
-    call("close", QVariant::fromValue<QObject *>(window));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    RecordWindowBench::closeWindow(session->opener.get(), window);
 }
 
 bool ready(benchmark::State &state)

@@ -8,8 +8,8 @@ class DriverPage : public RecordTest
 protected:
     std::int64_t idWhere(const std::string &path, const std::string &field, const std::string &value)
     {
-        const Reply list
-            = get(path + "/list", { { "search", nlohmann::json({ { field, { { "$eq", value } } } }).dump() } });
+        const Reply list = get(
+            path + "/list", { { "search", nlohmann::json({ { field, { { "$eq", value } } } }).dump() } });
         EXPECT_EQ(list.status, 200) << list.body;
         const auto &rows = list.json["items"];
         return rows.empty() ? 0 : rows[0]["id"].get<std::int64_t>();

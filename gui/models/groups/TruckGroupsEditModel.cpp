@@ -3,8 +3,8 @@
 #include "HighlightSetsModel.h"
 
 TruckGroupsEditModel::TruckGroupsEditModel(QObject *parent)
-    : GroupEditModel(QStringLiteral("truck-groups"), QStringLiteral("qrc:///qml/pages/edit/TruckGroupsPage.qml"),
-          parent)
+    : GroupEditModel(
+        QStringLiteral("truck-groups"), QStringLiteral("qrc:///qml/pages/edit/TruckGroupsPage.qml"), parent)
     , m_highlightSets(new HighlightSetsModel(this))
 {
     connect(m_highlightSets, &HighlightSetsModel::failed, this,

@@ -1,6 +1,6 @@
 #include "OrderGroupsEditModel.h"
 
 OrderGroupsEditModel::OrderGroupsEditModel(QObject *parent)
-    : GroupEditModel(QStringLiteral("order-groups"), QStringLiteral("qrc:///qml/pages/edit/OrderGroupsPage.qml"),
-          parent)
+    : GroupEditModel(
+        QStringLiteral("order-groups"), QStringLiteral("qrc:///qml/pages/edit/OrderGroupsPage.qml"), parent)
 { }

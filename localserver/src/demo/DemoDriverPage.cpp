@@ -22,7 +22,8 @@ public:
         , m_tenantId(std::move(tenantId))
     { }
 
-    ListScope scope(const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
+    ListScope scope(
+        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
     {
         const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
         const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
@@ -77,8 +78,9 @@ private:
     std::string m_tenantId;
 };
 
-const std::string pdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                        "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
+const std::string pdf
+    = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
 
 bool isSsn(const std::string &text)
 {
@@ -160,10 +162,12 @@ void records(Records &r)
     for (int n = 1; n <= 2; ++n) {
         r.add("fuel-card-transactions",
             { { "cardNumber", "7083-0500-" + std::to_string(4400 + n) },
-                { "transactionDate", r.day(-n) + "T08:15:00.000Z" }, { "invoice", "FT-90" + std::to_string(n) },
-                { "locationName", "Pilot Travel Center" }, { "amount", 412.5 * n } });
+                { "transactionDate", r.day(-n) + "T08:15:00.000Z" },
+                { "invoice", "FT-90" + std::to_string(n) }, { "locationName", "Pilot Travel Center" },
+                { "amount", 412.5 * n } });
         r.add("tolls",
-            { { "transactionDate", r.day(-n) + "T11:40:00.000Z" }, { "transponder", "TR-55" + std::to_string(n) },
+            { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
+                { "transponder", "TR-55" + std::to_string(n) },
                 { "plaza", "Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
                 { "amount", 9.25 * n } });
         r.add("inspections",

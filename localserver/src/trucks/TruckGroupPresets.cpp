@@ -40,8 +40,8 @@ RecordRoutes::Extension TruckGroupPresets::extension()
             return false;
         const RecordKind *sets = m_store.kinds().find("highlight-sets");
         if (id <= 0 || !sets
-            || !m_store.read({ sets, target.scope.tenantId, {}, 0 }, id,
-                m_companies.of(target.scope.tenantId).list()))
+            || !m_store.read(
+                { sets, target.scope.tenantId, {}, 0 }, id, m_companies.of(target.scope.tenantId).list()))
             throw HttpError::badRequest("The field \"highlightSetId\" must name a highlighting preset.");
         // The generic create and update store it.
         return false;

@@ -16,9 +16,9 @@ EditPage {
     id: page
 
     readonly property alias dialogs: dialogs
+    readonly property alias general: general
     readonly property alias pickers: pickers
     readonly property alias popups: popups
-    readonly property alias general: general
     readonly property alias tabStack: stackLayout
     readonly property alias tabs: tabs
 
@@ -186,6 +186,15 @@ EditPage {
         onPopupOpened: (opened, newWidth, newHeight) => page.popupOpened(opened, newWidth, newHeight)
     }
     Connections {
+        function onAddContact(email, name) {
+            tabs.toComposer("addContact", [email, name]);
+        }
+        function onAddEmailMessage(message) {
+            tabs.toComposer("addMessage", [message]);
+        }
+        function onAddUrl(name, url, size) {
+            tabs.toComposer("addUrl", [name, url, size]);
+        }
         function onCommentAlert(message) {
             dialogs.showAlert(message);
         }
@@ -195,15 +204,6 @@ EditPage {
         function onNotifyTruckCoordinatorUpdate() {
             if (page.editModel.truckIsConnected)
                 general.coordinatorDialog.open();
-        }
-        function onAddContact(email, name) {
-            tabs.toComposer("addContact", [email, name]);
-        }
-        function onAddEmailMessage(message) {
-            tabs.toComposer("addMessage", [message]);
-        }
-        function onAddUrl(name, url, size) {
-            tabs.toComposer("addUrl", [name, url, size]);
         }
         function onOpenTerminationConfDialog(driverName, escrow) {
             dialogs.askTermination(driverName, escrow);
@@ -229,6 +229,14 @@ EditPage {
         function editTitle(right) {
             return Rights.hasRight(right) ? qsTr("Edit") : qsTr("View");
         }
+        function loadTab(tab) {
+            if (tab)
+                tab.load();
+        }
+        function openDocuments() {
+            documentsTab.active = true;
+            loadTab(documentsTab.item);
+        }
 
         // Opens the movement history of the driver in a window of its own.
         function openMovements() {
@@ -240,14 +248,6 @@ EditPage {
             window.page.controller.driverEnabled = false;
             window.page.controller.calculate();
             WindowFactory.showWindow(window);
-        }
-        function openDocuments() {
-            documentsTab.active = true;
-            loadTab(documentsTab.item);
-        }
-        function loadTab(tab) {
-            if (tab)
-                tab.load();
         }
         // A sub-record tab: its table is made on the first click, and every
         // click loads it.
@@ -261,16 +261,16 @@ EditPage {
             if (loader.item)
                 loader.item.table.load();
         }
+        // The company's tab settings of the driver page.
+        function shown(name) {
+            const settings = page.editModel.tabsModel;
+            return !settings || settings.isVisible(name);
+        }
         // Hands the settlement e-mail's parts to the composer, once it exists.
         function toComposer(method, values) {
             const composer = settlementsTab.emailPage;
             if (composer && typeof composer[method] === "function")
                 composer[method](...values);
-        }
-        // The company's tab settings of the driver page.
-        function shown(name) {
-            const settings = page.editModel.tabsModel;
-            return !settings || settings.isVisible(name);
         }
     }
     StackLayout {
@@ -331,9 +331,9 @@ EditPage {
         DriverRecordTab {
             id: ptoTab
             addVisible: popups.pto.available
-            editVisible: popups.pto.available
             editRights: Rights.DriverView
             editTitle: tabs.viewOrEdit
+            editVisible: popups.pto.available
             objectName: "ptoTab"
             tableModel: page.editModel.ptoModel
 
@@ -343,11 +343,11 @@ EditPage {
         }
         DriverRecordTab {
             id: chargesTab
-            addVisible: popups.charges.available
-            editVisible: popups.charges.available
             addRights: Rights.DriverChargesEdit
+            addVisible: popups.charges.available
             editRights: Rights.DriverChargesView
             editTitle: tabs.editTitle(Rights.DriverChargesEdit)
+            editVisible: popups.charges.available
             itemName: "Driver Charge"
             objectName: "chargesTab"
             removeRights: Rights.DriverChargesDelete
@@ -381,15 +381,15 @@ EditPage {
         }
         DriverRecordTab {
             id: deductionsTab
-            addVisible: popups.deductions.available
-            editVisible: popups.deductions.available
 
             readonly property alias addForAllButton: addForAllButton
             readonly property alias addForAllMenu: addForAllMenu
 
             addRights: Rights.RecurringChargesAdd
+            addVisible: popups.deductions.available
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.RecurringChargesEdit)
+            editVisible: popups.deductions.available
             objectName: "deductionsTab"
             removeRights: Rights.RecurringChargesDelete
             tableModel: page.editModel.deductionsModel
@@ -448,12 +448,12 @@ EditPage {
         }
         DriverRecordTab {
             id: expressCodesTab
-            addVisible: popups.expressCodes.available
-            editVisible: popups.expressCodes.available
             addEnabled: page.editModel.advance
             addRights: Rights.ExpressCodesAdd
+            addVisible: popups.expressCodes.available
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.ExpressCodesEdit)
+            editVisible: popups.expressCodes.available
             objectName: "expressCodesTab"
             removeText: qsTr("Remove")
             tableModel: page.editModel.expressCodesModel
@@ -464,9 +464,9 @@ EditPage {
         }
         DriverRecordTab {
             id: fuelCardTransactionsTab
-            editVisible: windows.available("fuel_card_transactions")
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.FuelCardTransactionsEdit)
+            editVisible: windows.available("fuel_card_transactions")
             objectName: "fuelCardTransactionsTab"
             removeText: qsTr("Remove")
             tableModel: page.editModel.fuelCardTransactionsModel
@@ -477,9 +477,9 @@ EditPage {
         }
         DriverRecordTab {
             id: tollsTab
-            editVisible: popups.tolls.available
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.TollEdit)
+            editVisible: popups.tolls.available
             objectName: "tollsTab"
             removeText: qsTr("Remove")
             tableModel: page.editModel.tollsModel
@@ -498,11 +498,11 @@ EditPage {
         }
         DriverRecordTab {
             id: ticketsTab
-            addVisible: driverWindows.available("tickets")
-            editVisible: driverWindows.available("tickets")
             addRights: Rights.TicketsAdd
+            addVisible: driverWindows.available("tickets")
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.TicketsEdit)
+            editVisible: driverWindows.available("tickets")
             objectName: "ticketsTab"
             removeText: qsTr("Remove")
             tableModel: page.editModel.ticketsModel
@@ -513,11 +513,11 @@ EditPage {
         }
         DriverRecordTab {
             id: claimsTab
-            addVisible: driverWindows.available("claims")
-            editVisible: driverWindows.available("claims")
             addRights: Rights.ClaimAdd
+            addVisible: driverWindows.available("claims")
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.ClaimEdit)
+            editVisible: driverWindows.available("claims")
             objectName: "claimsTab"
             removeText: qsTr("Remove")
             tableModel: page.editModel.claimsModel
@@ -528,11 +528,11 @@ EditPage {
         }
         DriverRecordTab {
             id: accidentsTab
-            addVisible: driverWindows.available("accidents")
-            editVisible: driverWindows.available("accidents")
             addRights: Rights.AccidentsAdd
+            addVisible: driverWindows.available("accidents")
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.AccidentsEdit)
+            editVisible: driverWindows.available("accidents")
             objectName: "accidentsTab"
             removeText: qsTr("Remove")
             tableModel: page.editModel.accidentsModel
@@ -543,9 +543,9 @@ EditPage {
         }
         DriverRecordTab {
             id: inspectionsTab
-            editVisible: windows.available("inspections")
             editRights: Rights.DriverView
             editTitle: tabs.editTitle(Rights.InspectionsEdit)
+            editVisible: windows.available("inspections")
             objectName: "inspectionsTab"
             removeText: qsTr("Remove")
             tableModel: page.editModel.inspectionsModel
@@ -557,9 +557,9 @@ EditPage {
         DriverRecordTab {
             id: inventoryTab
             addVisible: popups.inventory.available
-            editVisible: popups.inventory.available
             editRights: Rights.DriverView
             editTitle: tabs.viewOrEdit
+            editVisible: popups.inventory.available
             objectName: "inventoryTab"
             tableModel: page.editModel.inventoryModel
 

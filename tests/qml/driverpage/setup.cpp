@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE QString idOf(const QString &path, const QString &field, const QString &value) const
     {
         HttpRequest request;
-        request.setUrlQueryItems({ { QStringLiteral("search"),
-            QStringLiteral("{\"%1\":{\"$eq\":\"%2\"}}").arg(field, value) } });
+        request.setUrlQueryItems(
+            { { QStringLiteral("search"), QStringLiteral("{\"%1\":{\"$eq\":\"%2\"}}").arg(field, value) } });
         request.get(path + QStringLiteral("/list"));
         const HttpResult result = HttpTestSupport::waitForResult(request);
         if (!result.isSuccess())

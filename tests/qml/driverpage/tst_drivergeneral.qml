@@ -14,7 +14,6 @@ import qml
 // highlights, SSN and licence fields, and the hours-of-service row.
 TestCase {
     id: testCase
-
     function cleanup() {
         closeAll();
         TestServer.clearFaults();
@@ -38,6 +37,17 @@ TestCase {
     function init() {
         TestServer.clearRequestLog();
     }
+    // The controls a refused save marked, by name.
+    function marked(item) {
+        let names = [];
+        for (let i = 0; item && i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.highlightMandatory === true && child.visible)
+                names.push(child.objectName + "=" + (child.text ?? child.currentText));
+            names = names.concat(marked(child));
+        }
+        return names;
+    }
     // A new driver with every required field filled.
     function newDriver(lastName) {
         const window = open(0);
@@ -54,17 +64,6 @@ TestCase {
         method.currentIndex = method.find("Flat Salary");
         return window;
     }
-    // The controls a refused save marked, by name.
-    function marked(item) {
-        let names = [];
-        for (let i = 0; item && i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (child.highlightMandatory === true && child.visible)
-                names.push(child.objectName + "=" + (child.text ?? child.currentText));
-            names = names.concat(marked(child));
-        }
-        return names;
-    }
     function open(id) {
         const window = WindowFactory.editViewWindow("drivers", id, null);
         verify(window !== null);
@@ -80,16 +79,6 @@ TestCase {
         spy.page = page;
         return spy;
     }
-    function visibleTabs(page) {
-        const titles = [];
-        const elements = page.item.tabPanelModel.data;
-        for (let i = 0; i < elements.length; ++i) {
-            if (elements[i].visible)
-                titles.push(elements[i].text);
-        }
-        return titles;
-    }
-
     function test_aNewDriver() {
         const window = open(0);
         const page = window.page;
@@ -146,6 +135,33 @@ TestCase {
         verify(general(filled).idField.readOnly);
         verify(general(filled).photo.enabled);
     }
+    function test_aStoredDriverOpensUnmodified(data) {
+        const window = open(driver(data.name));
+        wait(200);
+        verify(!window.page.modified);
+        const closed = signalSpy.createObject(testCase, {
+                "target": window,
+                "signalName": "closing"
+            });
+        window.close();
+        tryCompare(closed, "count", 1, 5000);
+        verify(!window.page.unsavedDialog.opened);
+    }
+    function test_aStoredDriverOpensUnmodified_data() {
+        return [{
+                "tag": "Maria",
+                "name": "Lopez"
+            }, {
+                "tag": "Aisha",
+                "name": "Khan"
+            }, {
+                "tag": "Tom",
+                "name": "Becker"
+            }, {
+                "tag": "Dana",
+                "name": "Whitfield"
+            }];
+    }
     function test_aUsedIdShowsTheServiceText() {
         const window = newDriver("Twice");
         general(window).idField.text = driver("Lopez");
@@ -158,49 +174,159 @@ TestCase {
         verify(window.page.messageNotifier.text.length > 0);
         verify(window.page.editModel.isNew);
     }
-    function test_payMethods_data() {
-        return [
-            {
-                "tag": "Total Miles",
-                "label": "mile*",
-                "percent": false,
-                "second": "",
-                "mandatory": true,
-                "zeroed": ["percent", "payValue2", "guaranteedMiles"]
-            },
-            {
-                "tag": "Loaded Miles",
-                "label": "loaded mile*",
-                "percent": false,
-                "second": "empty mile",
-                "mandatory": true,
-                "zeroed": ["percent", "guaranteedMiles"]
-            },
-            {
-                "tag": "Percent",
-                "label": "percent*",
-                "percent": true,
-                "second": "",
-                "mandatory": true,
-                "zeroed": ["payValue", "payValue2", "guaranteedMiles"]
-            },
-            {
-                "tag": "Flat Salary",
-                "label": "flat",
-                "percent": false,
-                "second": "",
-                "mandatory": false,
-                "zeroed": ["percent", "payValue2", "guaranteedMiles"]
-            },
-            {
-                "tag": "Guaranteed Miles",
-                "label": "mile*",
-                "percent": false,
-                "second": "guaranteed miles",
-                "mandatory": true,
-                "zeroed": ["percent", "payValue2"]
-            }
-        ];
+    function test_companyDriversHaveNoOwner() {
+        const window = open(driver("Khan"));
+        const tab = general(window);
+        const model = window.page.editModel;
+        verify(model.payToOwner !== "");
+        compare(model.deductFuelCards, Driver.Owner);
+        verify(tab.settlements.payToOwnerField.visible);
+        tab.profile.typeBox.currentIndex = tab.profile.typeBox.find("Company Driver");
+        compare(model.payToOwner, "");
+        compare(model.payToOwnerValue, 0);
+        verify(!tab.settlements.payToOwnerField.visible);
+        compare(model.deductFuelCards, Driver.Driver);
+        compare(model.deductTolls, Driver.Driver);
+        const deduct = findChild(tab.settlements, "deductFuelCardsBox");
+        compare(deduct.find("Owner"), -1);
+        verify(window.page.modified);
+    }
+    function test_coordinatorQuestion() {
+        const id = driver("Lopez");
+        const window = open(id);
+        const page = window.page;
+        const model = page.editModel;
+        const dialog = general(window).coordinatorDialog;
+        verify(model.truckIsConnected);
+        // An unchanged coordinator asks nothing.
+        model.comments = "first";
+        const done = saved(page);
+        page.save();
+        done.waitFor(done.count + 1);
+        compare(done.signalArguments[0][0], true);
+        verify(!dialog.opened);
+        const grace = DriverFixture.idOf("users", "name", "Grace Kim");
+        model.dispatcherId = grace;
+        page.save();
+        tryVerify(() => dialog.opened, 10000);
+        compare(dialog.title, "Change Coordinator");
+        dialog.buttonBox.standardButton(T.Dialog.Cancel).clicked();
+        tryVerify(() => !dialog.visible);
+        compare(model.dispatcherId, grace);
+        compare(TestServer.requestCount("drivers/" + id, "PUT"), 1);
+        page.save();
+        tryVerify(() => dialog.opened, 10000);
+        dialog.buttonBox.standardButton(T.Dialog.Ok).clicked();
+        done.waitFor(done.count + 1);
+        compare(TestServer.requestCount("drivers/" + id, "PUT"), 2);
+        // Once stored, the same coordinator asks nothing again.
+        model.comments = "again";
+        page.save();
+        done.waitFor(done.count + 1);
+        verify(!dialog.opened);
+        compare(TestServer.requestCount("drivers/" + id, "PUT"), 3);
+        // A driver without a truck is never asked.
+        const dana = open(driver("Whitfield"));
+        verify(!dana.page.editModel.truckIsConnected);
+    }
+    function test_danaKeepsHerMovementFlatRate() {
+        const id = driver("Whitfield");
+        const window = open(id);
+        const tab = general(window);
+        const model = window.page.editModel;
+        compare(model.payMethod, Driver.MovementFlat);
+        compare(model.payValue, 150);
+        compare(tab.settlements.payMethodBox.currentText.trim(), "");
+        verify(!findChild(tab.settlements, "payValueRow").enabled);
+        verify(!window.page.modified);
+        // "PayMethod" is required by default: the save asks for one.
+        window.page.save();
+        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
+        compare(TestServer.requestCount("drivers/" + id, "PUT"), 0);
+        compare(model.payValue, 150);
+    }
+    function test_financialRights(data) {
+        DriverFixture.useRights(data.rights);
+        const window = open(driver("Khan"));
+        const tab = general(window);
+        const box = tab.settlements;
+        compare(box.payToField.visible, data.shown);
+        compare(box.payMethodBox.visible, data.shown);
+        compare(box.payToOwnerField.visible, data.shown);
+        compare(tab.employment.ssnField.visible, data.shown);
+        compare(tab.employment.taxFormBox.visible, data.shown);
+        if (data.shown) {
+            compare(box.payToField.readOnly, !data.editable);
+            compare(box.payToOwnerField.readOnly, !data.editable);
+            compare(box.payMethodBox.enabled, data.editable);
+            // Without the edit right the pay method is never required.
+            compare(box.payMethodBox.mandatory, data.editable);
+            compare(findChild(tab, "ownerPercentField").readOnly, !data.editable);
+            compare(tab.employment.ssnField.readOnly, !data.editable);
+            compare(tab.employment.taxFormBox.enabled, data.editable);
+        }
+        // The pay data the save leaves out cannot be edited.
+        compare(box.percentField.readOnly, !data.editable);
+        compare(box.stopFeeBox.enabled, data.editable);
+        compare(box.rateField.readOnly, !data.editable);
+        // The box stays while its other rows show.
+        verify(box.visible);
+        verify(box.fuelCardsBox.visible);
+        window.page.editModel.payToOwnerValue = 12;
+        const done = saved(window.page);
+        window.page.save();
+        done.waitFor(done.count + 1);
+        compare(done.signalArguments[0][0], true, window.page.messageNotifier.text);
+        const put = TestServer.requestLog("drivers/" + window.page.editModel.itemId).filter(entry => entry.method === "PUT")[0];
+        verify(put);
+        compare(put.body.payValue !== undefined, data.editable);
+    }
+    function test_financialRights_data() {
+        // 191 sees the financial data, 192 edits it; 1 views drivers, 3 edits them.
+        return [{
+                "tag": "view and edit",
+                "rights": [1, 2, 3, 191, 192],
+                "shown": true,
+                "editable": true
+            }, {
+                "tag": "view only",
+                "rights": [1, 2, 3, 191],
+                "shown": true,
+                "editable": false
+            }, {
+                "tag": "neither",
+                "rights": [1, 2, 3],
+                "shown": false,
+                "editable": false
+            }];
+    }
+    function test_highlightBands(data) {
+        DriverFixture.setHighlight(18, true, "30", "60");
+        const window = open(0);
+        const model = window.page.editModel;
+        model.licenseExpDate.date = new Date(DateHelper.currentServerDate().getTime() + data.days * 86400000);
+        compare(String(model.licenseExpDate.color), data.color);
+        const tint = findChild(general(window).safety.licenseExpDateField, "highlightTint");
+        compare(tint.visible, data.color !== "");
+    }
+    function test_highlightBands_data() {
+        return [{
+                "tag": "20 days ahead",
+                "days": 20,
+                "color": "Red"
+            }, {
+                "tag": "45 days ahead",
+                "days": 45,
+                "color": "#ff9933"
+            }, {
+                "tag": "90 days ahead",
+                "days": 90,
+                "color": ""
+            }, {
+                "tag": "in the past",
+                "days": -3,
+                "color": "Red"
+            }];
     }
     function test_payMethods(data) {
         const window = open(0);
@@ -240,150 +366,43 @@ TestCase {
         active.toggle();
         compare(box.payValueLabel.text, data.label);
     }
-    function test_financialRights_data() {
-        // 191 sees the financial data, 192 edits it; 1 views drivers, 3 edits them.
-        return [
-            {
-                "tag": "view and edit",
-                "rights": [1, 2, 3, 191, 192],
-                "shown": true,
-                "editable": true
-            },
-            {
-                "tag": "view only",
-                "rights": [1, 2, 3, 191],
-                "shown": true,
-                "editable": false
-            },
-            {
-                "tag": "neither",
-                "rights": [1, 2, 3],
-                "shown": false,
-                "editable": false
-            }
-        ];
-    }
-    function test_financialRights(data) {
-        DriverFixture.useRights(data.rights);
-        const window = open(driver("Khan"));
-        const tab = general(window);
-        const box = tab.settlements;
-        compare(box.payToField.visible, data.shown);
-        compare(box.payMethodBox.visible, data.shown);
-        compare(box.payToOwnerField.visible, data.shown);
-        compare(tab.employment.ssnField.visible, data.shown);
-        compare(tab.employment.taxFormBox.visible, data.shown);
-        if (data.shown) {
-            compare(box.payToField.readOnly, !data.editable);
-            compare(box.payToOwnerField.readOnly, !data.editable);
-            compare(box.payMethodBox.enabled, data.editable);
-            // Without the edit right the pay method is never required.
-            compare(box.payMethodBox.mandatory, data.editable);
-            compare(findChild(tab, "ownerPercentField").readOnly, !data.editable);
-            compare(tab.employment.ssnField.readOnly, !data.editable);
-            compare(tab.employment.taxFormBox.enabled, data.editable);
-        }
-        // The pay data the save leaves out cannot be edited.
-        compare(box.percentField.readOnly, !data.editable);
-        compare(box.stopFeeBox.enabled, data.editable);
-        compare(box.rateField.readOnly, !data.editable);
-        // The box stays while its other rows show.
-        verify(box.visible);
-        verify(box.fuelCardsBox.visible);
-        window.page.editModel.payToOwnerValue = 12;
-        const done = saved(window.page);
-        window.page.save();
-        done.waitFor(done.count + 1);
-        compare(done.signalArguments[0][0], true, window.page.messageNotifier.text);
-        const put = TestServer.requestLog("drivers/" + window.page.editModel.itemId).filter(entry => entry.method === "PUT")[0];
-        verify(put);
-        compare(put.body.payValue !== undefined, data.editable);
-    }
-    function test_danaKeepsHerMovementFlatRate() {
-        const id = driver("Whitfield");
-        const window = open(id);
-        const tab = general(window);
-        const model = window.page.editModel;
-        compare(model.payMethod, Driver.MovementFlat);
-        compare(model.payValue, 150);
-        compare(tab.settlements.payMethodBox.currentText.trim(), "");
-        verify(!findChild(tab.settlements, "payValueRow").enabled);
-        verify(!window.page.modified);
-        // "PayMethod" is required by default: the save asks for one.
-        window.page.save();
-        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
-        compare(TestServer.requestCount("drivers/" + id, "PUT"), 0);
-        compare(model.payValue, 150);
-    }
-    function test_companyDriversHaveNoOwner() {
-        const window = open(driver("Khan"));
-        const tab = general(window);
-        const model = window.page.editModel;
-        verify(model.payToOwner !== "");
-        compare(model.deductFuelCards, Driver.Owner);
-        verify(tab.settlements.payToOwnerField.visible);
-        tab.profile.typeBox.currentIndex = tab.profile.typeBox.find("Company Driver");
-        compare(model.payToOwner, "");
-        compare(model.payToOwnerValue, 0);
-        verify(!tab.settlements.payToOwnerField.visible);
-        compare(model.deductFuelCards, Driver.Driver);
-        compare(model.deductTolls, Driver.Driver);
-        const deduct = findChild(tab.settlements, "deductFuelCardsBox");
-        compare(deduct.find("Owner"), -1);
-        verify(window.page.modified);
-    }
-    function test_zipFillsANewDriverOnly() {
-        const window = open(0);
-        const tab = general(window);
-        tab.profile.cityField.text = "Typed City";
-        tab.profile.zipField.forceActiveFocus();
-        keyClick(Qt.Key_6);
-        keyClick(Qt.Key_0);
-        keyClick(Qt.Key_6);
-        keyClick(Qt.Key_0);
-        keyClick(Qt.Key_8);
-        tryCompare(tab.profile.cityField, "text", "Chicago", 10000);
-        compare(tab.profile.stateField.text, "IL");
-        compare(window.page.editModel.city, "Chicago");
-        // A stored driver keeps its own city, and closes without a question.
-        const stored = open(driver("Lopez"));
-        const storedTab = general(stored);
-        compare(window.page.editModel.zip, "60608");
-        compare(stored.page.editModel.zip, "60608");
-        compare(storedTab.profile.cityField.text, "Chicago");
-        verify(!stored.page.modified);
-    }
-    function test_aStoredDriverOpensUnmodified_data() {
-        return [
-            {
-                "tag": "Maria",
-                "name": "Lopez"
-            },
-            {
-                "tag": "Aisha",
-                "name": "Khan"
-            },
-            {
-                "tag": "Tom",
-                "name": "Becker"
-            },
-            {
-                "tag": "Dana",
-                "name": "Whitfield"
-            }
-        ];
-    }
-    function test_aStoredDriverOpensUnmodified(data) {
-        const window = open(driver(data.name));
-        wait(200);
-        verify(!window.page.modified);
-        const closed = signalSpy.createObject(testCase, {
-                "target": window,
-                "signalName": "closing"
-            });
-        window.close();
-        tryCompare(closed, "count", 1, 5000);
-        verify(!window.page.unsavedDialog.opened);
+    function test_payMethods_data() {
+        return [{
+                "tag": "Total Miles",
+                "label": "mile*",
+                "percent": false,
+                "second": "",
+                "mandatory": true,
+                "zeroed": ["percent", "payValue2", "guaranteedMiles"]
+            }, {
+                "tag": "Loaded Miles",
+                "label": "loaded mile*",
+                "percent": false,
+                "second": "empty mile",
+                "mandatory": true,
+                "zeroed": ["percent", "guaranteedMiles"]
+            }, {
+                "tag": "Percent",
+                "label": "percent*",
+                "percent": true,
+                "second": "",
+                "mandatory": true,
+                "zeroed": ["payValue", "payValue2", "guaranteedMiles"]
+            }, {
+                "tag": "Flat Salary",
+                "label": "flat",
+                "percent": false,
+                "second": "",
+                "mandatory": false,
+                "zeroed": ["percent", "payValue2", "guaranteedMiles"]
+            }, {
+                "tag": "Guaranteed Miles",
+                "label": "mile*",
+                "percent": false,
+                "second": "guaranteed miles",
+                "mandatory": true,
+                "zeroed": ["percent", "payValue2"]
+            }];
     }
     function test_photo() {
         const id = DriverFixture.addRecord("drivers", {
@@ -442,6 +461,78 @@ TestCase {
         verify(!photo.hasPhoto);
         tryVerify(() => TestServer.requestCount("drivers/" + id + "/photo", "DELETE") === 1, 10000);
     }
+    function test_recurringChargesQuestion(data) {
+        const id = DriverFixture.addRecord("drivers", {
+                "firstName": "Rita",
+                "lastName": "Recurring",
+                "type": "Company",
+                "payMethod": "FlatSalary",
+                "active": false,
+                "licenseNumber": "RC1",
+                "licenseState": "IL",
+                "phone": "+13125550101",
+                "email": "rita@example.com"
+            });
+        DriverFixture.post("drivers/" + id + "/recurring-charges", {
+                "type": "Deduction",
+                "subtype": "EquipmentLeasingMiles",
+                "dateFrom": "2026-01-05",
+                "rate": 20,
+                "description": "Lease"
+            });
+        const window = open(id);
+        const page = window.page;
+        const dialog = general(window).deactivateRecurringChargesDialog;
+        page.editModel.comments = "saved with charges";
+        if (data.fault)
+            TestServer.armFault("drivers/" + id + "/recurring-charges/deactivate", 500, 1, {
+                    "body": {
+                        "message": "Charges are locked"
+                    }
+                });
+        const done = saved(page);
+        page.save();
+        tryVerify(() => dialog.opened, 10000);
+        compare(dialog.title, "Recurring charges found");
+        compare(dialog.buttonBox.standardButton(T.Dialog.Cancel).activeFocus, true);
+        dialog.buttonBox.standardButton(data.button).clicked();
+        if (data.stored) {
+            done.waitFor(done.count + 1);
+            compare(done.signalArguments[0][0], true);
+        } else if (data.fault) {
+            tryCompare(page.messageNotifier, "text", "Charges are locked", 10000);
+        } else {
+            tryVerify(() => !dialog.visible);
+            wait(100);
+        }
+        compare(TestServer.requestCount("drivers/" + id, "PUT"), data.stored ? 1 : 0);
+        const stops = TestServer.requestLog("drivers/" + id + "/recurring-charges/deactivate").filter(entry => entry.status < 300);
+        compare(stops.length, data.stopped ? 1 : 0);
+    }
+    function test_recurringChargesQuestion_data() {
+        return [{
+                "tag": "Yes stops them, then saves",
+                "button": T.Dialog.Yes,
+                "stopped": true,
+                "stored": true
+            }, {
+                "tag": "No saves and leaves them",
+                "button": T.Dialog.No,
+                "stopped": false,
+                "stored": true
+            }, {
+                "tag": "Cancel does neither",
+                "button": T.Dialog.Cancel,
+                "stopped": false,
+                "stored": false
+            }, {
+                "tag": "a failed stop saves nothing",
+                "button": T.Dialog.Yes,
+                "fault": true,
+                "stopped": false,
+                "stored": false
+            }];
+    }
     function test_safetyFields() {
         const id = driver("Lopez");
         const window = open(id);
@@ -463,6 +554,10 @@ TestCase {
         keyClick("X");
         compare(number.text, "12345678901234567890");
         number.text = "L100-2001";
+        // The line under the form names truck, trailer and coordinator as text.
+        compare(findChild(tab, "truckLabel").text, "<b>Truck: </b>101");
+        model.coordinator = "<i>Cora</i> & co";
+        compare(findChild(tab, "coordinatorLabel").text, "<b>Coordinator: </b>&lt;i&gt;Cora&lt;/i&gt; &amp; co");
         // The hours of service of truck 101's driver.
         tryVerify(() => tab.eldLogView.visible, 10000);
         model.comments = "safety checked";
@@ -476,39 +571,6 @@ TestCase {
         const dana = open(driver("Whitfield"));
         wait(300);
         verify(!general(dana).eldLogView.visible);
-    }
-    function test_highlightBands_data() {
-        return [
-            {
-                "tag": "20 days ahead",
-                "days": 20,
-                "color": "Red"
-            },
-            {
-                "tag": "45 days ahead",
-                "days": 45,
-                "color": "#ff9933"
-            },
-            {
-                "tag": "90 days ahead",
-                "days": 90,
-                "color": ""
-            },
-            {
-                "tag": "in the past",
-                "days": -3,
-                "color": "Red"
-            }
-        ];
-    }
-    function test_highlightBands(data) {
-        DriverFixture.setHighlight(18, true, "30", "60");
-        const window = open(0);
-        const model = window.page.editModel;
-        model.licenseExpDate.date = new Date(DateHelper.currentServerDate().getTime() + data.days * 86400000);
-        compare(String(model.licenseExpDate.color), data.color);
-        const tint = findChild(general(window).safety.licenseExpDateField, "highlightTint");
-        compare(tint.visible, data.color !== "");
     }
     function test_ssnByRights() {
         const window = open(0);
@@ -572,120 +634,35 @@ TestCase {
         compare(TestServer.requestCount("drivers/" + id, "PUT"), 1);
         compare(DriverFixture.record("drivers", id).firstName, "<i>James</i>");
     }
-    function test_recurringChargesQuestion_data() {
-        return [
-            {
-                "tag": "Yes stops them, then saves",
-                "button": T.Dialog.Yes,
-                "stopped": true,
-                "stored": true
-            },
-            {
-                "tag": "No saves and leaves them",
-                "button": T.Dialog.No,
-                "stopped": false,
-                "stored": true
-            },
-            {
-                "tag": "Cancel does neither",
-                "button": T.Dialog.Cancel,
-                "stopped": false,
-                "stored": false
-            },
-            {
-                "tag": "a failed stop saves nothing",
-                "button": T.Dialog.Yes,
-                "fault": true,
-                "stopped": false,
-                "stored": false
-            }
-        ];
+    function test_zipFillsANewDriverOnly() {
+        const window = open(0);
+        const tab = general(window);
+        tab.profile.cityField.text = "Typed City";
+        tab.profile.zipField.forceActiveFocus();
+        keyClick(Qt.Key_6);
+        keyClick(Qt.Key_0);
+        keyClick(Qt.Key_6);
+        keyClick(Qt.Key_0);
+        keyClick(Qt.Key_8);
+        tryCompare(tab.profile.cityField, "text", "Chicago", 10000);
+        compare(tab.profile.stateField.text, "IL");
+        compare(window.page.editModel.city, "Chicago");
+        // A stored driver keeps its own city, and closes without a question.
+        const stored = open(driver("Lopez"));
+        const storedTab = general(stored);
+        compare(window.page.editModel.zip, "60608");
+        compare(stored.page.editModel.zip, "60608");
+        compare(storedTab.profile.cityField.text, "Chicago");
+        verify(!stored.page.modified);
     }
-    function test_recurringChargesQuestion(data) {
-        const id = DriverFixture.addRecord("drivers", {
-                "firstName": "Rita",
-                "lastName": "Recurring",
-                "type": "Company",
-                "payMethod": "FlatSalary",
-                "active": false,
-                "licenseNumber": "RC1",
-                "licenseState": "IL",
-                "phone": "+13125550101",
-                "email": "rita@example.com"
-            });
-        DriverFixture.post("drivers/" + id + "/recurring-charges", {
-                "type": "Deduction",
-                "subtype": "EquipmentLeasingMiles",
-                "dateFrom": "2026-01-05",
-                "rate": 20,
-                "description": "Lease"
-            });
-        const window = open(id);
-        const page = window.page;
-        const dialog = general(window).deactivateRecurringChargesDialog;
-        page.editModel.comments = "saved with charges";
-        if (data.fault)
-            TestServer.armFault("drivers/" + id + "/recurring-charges/deactivate", 500, 1, {
-                    "body": {
-                        "message": "Charges are locked"
-                    }
-                });
-        const done = saved(page);
-        page.save();
-        tryVerify(() => dialog.opened, 10000);
-        compare(dialog.title, "Recurring charges found");
-        compare(dialog.buttonBox.standardButton(T.Dialog.Cancel).activeFocus, true);
-        dialog.buttonBox.standardButton(data.button).clicked();
-        if (data.stored) {
-            done.waitFor(done.count + 1);
-            compare(done.signalArguments[0][0], true);
-        } else if (data.fault) {
-            tryCompare(page.messageNotifier, "text", "Charges are locked", 10000);
-        } else {
-            tryVerify(() => !dialog.visible);
-            wait(100);
+    function visibleTabs(page) {
+        const titles = [];
+        const elements = page.item.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].visible)
+                titles.push(elements[i].text);
         }
-        compare(TestServer.requestCount("drivers/" + id, "PUT"), data.stored ? 1 : 0);
-        const stops = TestServer.requestLog("drivers/" + id + "/recurring-charges/deactivate").filter(entry => entry.status < 300);
-        compare(stops.length, data.stopped ? 1 : 0);
-    }
-    function test_coordinatorQuestion() {
-        const id = driver("Lopez");
-        const window = open(id);
-        const page = window.page;
-        const model = page.editModel;
-        const dialog = general(window).coordinatorDialog;
-        verify(model.truckIsConnected);
-        // An unchanged coordinator asks nothing.
-        model.comments = "first";
-        const done = saved(page);
-        page.save();
-        done.waitFor(done.count + 1);
-        compare(done.signalArguments[0][0], true);
-        verify(!dialog.opened);
-        const grace = DriverFixture.idOf("users", "name", "Grace Kim");
-        model.dispatcherId = grace;
-        page.save();
-        tryVerify(() => dialog.opened, 10000);
-        compare(dialog.title, "Change Coordinator");
-        dialog.buttonBox.standardButton(T.Dialog.Cancel).clicked();
-        tryVerify(() => !dialog.visible);
-        compare(model.dispatcherId, grace);
-        compare(TestServer.requestCount("drivers/" + id, "PUT"), 1);
-        page.save();
-        tryVerify(() => dialog.opened, 10000);
-        dialog.buttonBox.standardButton(T.Dialog.Ok).clicked();
-        done.waitFor(done.count + 1);
-        compare(TestServer.requestCount("drivers/" + id, "PUT"), 2);
-        // Once stored, the same coordinator asks nothing again.
-        model.comments = "again";
-        page.save();
-        done.waitFor(done.count + 1);
-        verify(!dialog.opened);
-        compare(TestServer.requestCount("drivers/" + id, "PUT"), 3);
-        // A driver without a truck is never asked.
-        const dana = open(driver("Whitfield"));
-        verify(!dana.page.editModel.truckIsConnected);
+        return titles;
     }
 
     name: "DriverGeneral"

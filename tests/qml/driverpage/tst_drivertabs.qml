@@ -14,7 +14,6 @@ import qml
 // about.
 TestCase {
     id: testCase
-
     function cleanup() {
         for (const window of WindowFactory.windowsList.slice()) {
             if (window && window.visible !== undefined)
@@ -56,7 +55,6 @@ TestCase {
         tab.table.selectedId = String(tab.tableModel.rowId(row));
         tab.table.currentRow = row;
     }
-
     function test_chargesGenerateOnEveryOpening() {
         const id = driver("O'Connor");
         const window = open(id);
@@ -68,19 +66,26 @@ TestCase {
         openTab(window, "Charges", charges);
         tryVerify(() => TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
     }
-    function test_expressCodesNeedAllowChecks_data() {
-        return [
-            {
-                "tag": "Maria may",
-                "name": "Lopez",
-                "enabled": true
-            },
-            {
-                "tag": "Samuel may not",
-                "name": "Reed",
-                "enabled": false
-            }
-        ];
+    function test_deleteQuestionKeepsItsRow() {
+        const id = driver("Lopez");
+        const window = open(id);
+        const tab = window.page.item.tabs.tolls;
+        openTab(window, "Tolls Transactions", tab);
+        tryVerify(() => tab.table.rowCount >= 2, 10000);
+        select(tab, 0);
+        const asked = tab.selectedId;
+        tab.removeButton.clicked();
+        const dialog = tab.deleteDialog;
+        tryVerify(() => dialog.opened);
+        compare(dialog.title, "Do you want to remove the selected item(s)?");
+        verify(dialog.standardButton(T.Dialog.No).activeFocus);
+        // The table moves on while the question is open.
+        select(tab, 1);
+        verify(tab.selectedId !== asked);
+        TestServer.clearRequestLog();
+        dialog.accept();
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/tolls/" + asked, "DELETE") === 1, 10000);
+        compare(TestServer.requestLog("drivers/" + id + "/tolls/*").filter(entry => entry.method === "DELETE").length, 1);
     }
     function test_expressCodesNeedAllowChecks(data) {
         const window = open(driver(data.name));
@@ -94,6 +99,17 @@ TestCase {
         compare(tab.addButton.enabled, data.enabled);
         if (data.enabled)
             tryVerify(() => tab.table.rowCount >= 2, 10000);
+    }
+    function test_expressCodesNeedAllowChecks_data() {
+        return [{
+                "tag": "Maria may",
+                "name": "Lopez",
+                "enabled": true
+            }, {
+                "tag": "Samuel may not",
+                "name": "Reed",
+                "enabled": false
+            }];
     }
     function test_recurringChargesForKindsOfDrivers() {
         const id = driver("Novak");
@@ -176,27 +192,6 @@ TestCase {
         tab.sendEmailPopup.close();
         select(tab, vendorRow === 0 ? 1 : 0);
         compare(tab.emailSettlementId, mailed);
-    }
-    function test_deleteQuestionKeepsItsRow() {
-        const id = driver("Lopez");
-        const window = open(id);
-        const tab = window.page.item.tabs.tolls;
-        openTab(window, "Tolls Transactions", tab);
-        tryVerify(() => tab.table.rowCount >= 2, 10000);
-        select(tab, 0);
-        const asked = tab.selectedId;
-        tab.removeButton.clicked();
-        const dialog = tab.deleteDialog;
-        tryVerify(() => dialog.opened);
-        compare(dialog.title, "Do you want to remove the selected item(s)?");
-        verify(dialog.standardButton(T.Dialog.No).activeFocus);
-        // The table moves on while the question is open.
-        select(tab, 1);
-        verify(tab.selectedId !== asked);
-        TestServer.clearRequestLog();
-        dialog.accept();
-        tryVerify(() => TestServer.requestCount("drivers/" + id + "/tolls/" + asked, "DELETE") === 1, 10000);
-        compare(TestServer.requestLog("drivers/" + id + "/tolls/*").filter(entry => entry.method === "DELETE").length, 1);
     }
 
     name: "DriverTabs"

@@ -33,23 +33,18 @@ TestCase {
         findChild(page, "okButton").clicked();
         closed.wait(10000);
     }
-    function test_groupPages_data() {
-        return [
-            {
-                "tag": "driver group",
-                "name": "driver_groups",
-                "path": "driver-groups",
-                "title": "Driver Group",
-                "width": 380
-            },
-            {
-                "tag": "truck group",
-                "name": "truck_groups",
-                "path": "truck-groups",
-                "title": "Truck Group",
-                "width": 580
-            }
-        ];
+    function test_aFailedPresetListLeavesDefault() {
+        TestServer.armFault("highlight-sets", 500, 1, {
+                "body": {
+                    "message": "Presets are resting"
+                }
+            });
+        const window = open("truck_groups", 0);
+        const page = window.page;
+        tryCompare(page.messageNotifier, "text", "Presets are resting", 10000);
+        const presets = findChild(page.item, "presetBox");
+        compare(presets.model.rowCount(), 1);
+        compare(presets.currentText, "Default");
     }
     function test_groupPages(data) {
         const window = open(data.name, 0);
@@ -130,18 +125,20 @@ TestCase {
         if (storedPresets)
             compare(puts[0].body.highlightSetId, "");
     }
-    function test_aFailedPresetListLeavesDefault() {
-        TestServer.armFault("highlight-sets", 500, 1, {
-                "body": {
-                    "message": "Presets are resting"
-                }
-            });
-        const window = open("truck_groups", 0);
-        const page = window.page;
-        tryCompare(page.messageNotifier, "text", "Presets are resting", 10000);
-        const presets = findChild(page.item, "presetBox");
-        compare(presets.model.rowCount(), 1);
-        compare(presets.currentText, "Default");
+    function test_groupPages_data() {
+        return [{
+                "tag": "driver group",
+                "name": "driver_groups",
+                "path": "driver-groups",
+                "title": "Driver Group",
+                "width": 380
+            }, {
+                "tag": "truck group",
+                "name": "truck_groups",
+                "path": "truck-groups",
+                "title": "Truck Group",
+                "width": 580
+            }];
     }
 
     name: "GroupPages"

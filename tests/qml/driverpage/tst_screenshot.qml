@@ -10,7 +10,6 @@ import qml
 // where the Imagine style draws its images; the command is in the README).
 TestCase {
     id: testCase
-
     function cleanup() {
         for (const window of WindowFactory.windowsList.slice()) {
             if (window && window.visible !== undefined)

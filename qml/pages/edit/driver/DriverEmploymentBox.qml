@@ -11,6 +11,7 @@ import ferrow.validators
 T.GroupBox {
     id: root
 
+    readonly property bool anyShown: eSSN.visible || cbTaxForm.visible || hireDate.visible || reviewDate.visible || terminationDate.visible || firstCdl.visible
     required property var editModel
     readonly property bool financialEdit: Rights.hasRight(Rights.DriverFinancialDataEdit)
     readonly property bool financialView: Rights.hasRight(Rights.DriverFinancialDataView)
@@ -24,8 +25,6 @@ T.GroupBox {
     function shown(name) {
         return !editModel.fieldsModel || editModel.fieldsModel.isVisible(name);
     }
-
-    readonly property bool anyShown: eSSN.visible || cbTaxForm.visible || hireDate.visible || reviewDate.visible || terminationDate.visible || firstCdl.visible
 
     Layout.alignment: Qt.AlignTop
     Layout.fillWidth: true

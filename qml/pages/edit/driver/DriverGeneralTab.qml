@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.models
+import "RichText.js" as RichText
 
 // The driver's own fields in two columns (profile, settlements and groups
 // on the left; status, photo, employment and safety on the right), the
@@ -12,9 +13,9 @@ ColumnLayout {
 
     readonly property alias coordinatorDialog: profile.coordinatorDialog
     readonly property alias deactivateRecurringChargesDialog: status.deactivateRecurringChargesDialog
-    required property var editModel
     readonly property alias eFirstName: profile.firstNameField
     readonly property alias eLastName: profile.lastNameField
+    required property var editModel
     readonly property alias eldLogView: eldLogView
     readonly property alias employment: employment
     readonly property alias groups: groups
@@ -26,10 +27,6 @@ ColumnLayout {
     readonly property alias settlements: settlements
     readonly property alias status: status
 
-    // Rich text shows a value as plain text.
-    function escaped(text) {
-        return String(text ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-    }
 
     spacing: 10
 
@@ -147,19 +144,19 @@ ColumnLayout {
 
         Label {
             objectName: "truckLabel"
-            text: "<b>" + qsTr("Truck: ") + "</b>" + root.escaped(root.editModel.truck)
+            text: "<b>" + qsTr("Truck: ") + "</b>" + RichText.escaped(root.editModel.truck)
             textFormat: Text.RichText
             visible: root.editModel.truck !== ""
         }
         Label {
             objectName: "trailerLabel"
-            text: "<b>" + qsTr("Trailer: ") + "</b>" + root.escaped(root.editModel.trailer)
+            text: "<b>" + qsTr("Trailer: ") + "</b>" + RichText.escaped(root.editModel.trailer)
             textFormat: Text.RichText
             visible: root.editModel.trailer !== ""
         }
         Label {
             objectName: "coordinatorLabel"
-            text: "<b>" + qsTr("Coordinator: ") + "</b>" + root.escaped(root.editModel.coordinator)
+            text: "<b>" + qsTr("Coordinator: ") + "</b>" + RichText.escaped(root.editModel.coordinator)
             textFormat: Text.RichText
             visible: root.editModel.coordinator !== ""
         }

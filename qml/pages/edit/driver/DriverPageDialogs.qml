@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.components.dialogs
+import "RichText.js" as RichText
 
 // The driver page's own dialogs: the "Driver Alerts" of the driver's
 // comments and the question a save of a terminated driver with an escrow
@@ -18,14 +19,11 @@ Item {
     // The alerts ask the window for room like the record pop-ups.
     signal popupOpened(bool opened, int newWidth, int newHeight)
 
-    // Rich text shows a value as plain text.
-    function escaped(text) {
-        return String(text ?? "").replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-    }
     function askTermination(driverName, escrow) {
-        checkTerminationDialog.detailedText = "<b>" + escaped(driverName) + "</b>" + qsTr(" currently has ") + "<b>" + escaped(escrow) + "</b>" + qsTr(" of escrow/security deposit. Are you sure you want to proceed with termination?");
+        checkTerminationDialog.detailedText = "<b>" + RichText.escaped(driverName) + "</b>" + qsTr(" currently has ") + "<b>" + RichText.escaped(escrow) + "</b>" + qsTr(" of escrow/security deposit. Are you sure you want to proceed with termination?");
         checkTerminationDialog.open();
     }
+
     function showAlert(message) {
         messageDialog.detailedText = message;
         messageDialog.open();

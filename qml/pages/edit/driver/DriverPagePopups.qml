@@ -20,12 +20,6 @@ Item {
     property var tabs: null
     readonly property alias tolls: tolls
 
-    // A recurring charge for the driver or, by `selection`, for a kind of
-    // driver (DriverRecurringCharge.AllDrivers, ...).
-    function addRecurringCharge(selection) {
-        deductions.selection = selection;
-        deductions.openRecord(0);
-    }
     // A new express code for the driver, who then cannot be changed.
     function addExpressCode() {
         const page = expressCodes.openRecord(0);
@@ -33,6 +27,13 @@ Item {
             return;
         page.editModel.driverId = root.editModel.itemId;
         page.editModel.driverIdEnabled = false;
+    }
+
+    // A recurring charge for the driver or, by `selection`, for a kind of
+    // driver (DriverRecurringCharge.AllDrivers, ...).
+    function addRecurringCharge(selection) {
+        deductions.selection = selection;
+        deductions.openRecord(0);
     }
     function reload(tab) {
         if (tab && tab.made)

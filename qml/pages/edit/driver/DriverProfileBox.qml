@@ -26,12 +26,13 @@ T.GroupBox {
     readonly property alias typeBox: cType
     readonly property alias zipField: eZip
 
+    function required(name) {
+        return !!editModel.fieldsModel && editModel.fieldsModel.isRequired(name);
+    }
+
     // The field settings of the driver form.
     function shown(name) {
         return !editModel.fieldsModel || editModel.fieldsModel.isVisible(name);
-    }
-    function required(name) {
-        return !!editModel.fieldsModel && editModel.fieldsModel.isRequired(name);
     }
 
     Layout.alignment: Qt.AlignTop

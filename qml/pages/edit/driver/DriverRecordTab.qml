@@ -27,9 +27,9 @@ SubRecordTab {
     readonly property alias editButton: editButton
     property string editIcon: editTitle === qsTr("View") ? "view" : "edit"
     property var editRights: undefined
+    property string editTitle: qsTr("Edit")
     // Off while the program has no page for the records (Edit hides).
     property bool editVisible: true
-    property string editTitle: qsTr("Edit")
     property string itemName: ""
     readonly property alias removeButton: removeButton
     property var removeRights: undefined

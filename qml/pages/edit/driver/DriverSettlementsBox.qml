@@ -173,8 +173,8 @@ T.GroupBox {
         }
         RowLayout {
             Layout.fillWidth: true
-            spacing: rlPayValue2.visible ? 5 : 0
             objectName: "payValue2Row"
+            spacing: rlPayValue2.visible ? 5 : 0
             visible: cPayMethod.visible && root.financialView
 
             Label {

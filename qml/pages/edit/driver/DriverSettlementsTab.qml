@@ -12,9 +12,9 @@ DriverRecordTab {
     id: root
 
     readonly property alias downloadButton: downloadButton
+    required property var editModel
     // The e-mail composer, once made (it is loaded with the page).
     readonly property alias emailPage: emailLoader.item
-    required property var editModel
     readonly property string emailPageUrl: "qrc:/qml/pages/messengers/sms/SendEmailPage.qml"
     // The settlement the e-mail being written is about.
     property string emailSettlementId: ""
@@ -46,7 +46,6 @@ DriverRecordTab {
         sendEmailPopup.open();
     }
 
-    Component.onCompleted: actionRow.enabled = Qt.binding(() => root.made && root.rowSelected)
     addVisible: false
     editIcon: "edit"
     editRights: Rights.SettlementView
@@ -90,6 +89,7 @@ DriverRecordTab {
         }
     ]
 
+    Component.onCompleted: actionRow.enabled = Qt.binding(() => root.made && root.rowSelected)
     onRemove: itemId => root.editModel.deleteSettlement(itemId)
 
     FileSaveDialog {
