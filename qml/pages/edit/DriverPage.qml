@@ -22,9 +22,6 @@ EditPage {
     readonly property alias tabStack: stackLayout
     readonly property alias tabs: tabs
 
-    // The edit window hosting the page, which grows to hold its pop-ups.
-    signal popupOpened(bool opened, int newWidth, int newHeight)
-
     analyticsName: "Driver"
 
     extraMenu: T.Menu {
@@ -182,8 +179,6 @@ EditPage {
     DriverPageDialogs {
         id: dialogs
         editModel: page.editModel
-
-        onPopupOpened: (opened, newWidth, newHeight) => page.popupOpened(opened, newWidth, newHeight)
     }
     Connections {
         function onAddContact(email, name) {

@@ -174,6 +174,17 @@ TestCase {
         verify(window.page.messageNotifier.text.length > 0);
         verify(window.page.editModel.isNew);
     }
+    function test_commentAlerts() {
+        const window = open(driver("Lopez"));
+        const dialog = window.page.item.dialogs.messageDialog;
+        tryVerify(() => dialog.opened, 10000);
+        compare(dialog.title, "Driver Alerts");
+        verify(dialog.detailedText.indexOf("Hazmat endorsement renewal pending") >= 0, dialog.detailedText);
+        dialog.close();
+        const dana = open(driver("Whitfield"));
+        wait(300);
+        verify(!dana.page.item.dialogs.messageDialog.visible);
+    }
     function test_companyDriversHaveNoOwner() {
         const window = open(driver("Khan"));
         const tab = general(window);

@@ -16,19 +16,19 @@ Item {
     readonly property bool ignoreEditTracking: true
     readonly property alias messageDialog: messageDialog
 
-    // The alerts ask the window for room like the record pop-ups.
-    signal popupOpened(bool opened, int newWidth, int newHeight)
-
     function askTermination(driverName, escrow) {
         checkTerminationDialog.detailedText = "<b>" + RichText.escaped(driverName) + "</b>" + qsTr(" currently has ") + "<b>" + RichText.escaped(escrow) + "</b>" + qsTr(" of escrow/security deposit. Are you sure you want to proceed with termination?");
         checkTerminationDialog.open();
     }
-
     function showAlert(message) {
         messageDialog.detailedText = message;
         messageDialog.open();
     }
 
+    RecordWindowHost {
+        id: windowHost
+        item: root
+    }
     MessageDialog {
         id: messageDialog
         height: 500
@@ -39,8 +39,9 @@ Item {
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
 
-        onAboutToHide: root.popupOpened(false, 0, 0)
-        onAboutToShow: root.popupOpened(true, 500, 500)
+        // The alerts ask the window for room like the record pop-ups.
+        onAboutToHide: windowHost.tell(false)
+        onAboutToShow: windowHost.tell(true, 500, 500)
     }
     DriverQuestion {
         id: checkTerminationDialog
