@@ -9,8 +9,8 @@
 // The edit model of one named, coloured group ("<path>[/<id>]"): a name and
 // a colour, held as a colour name ("#rrggbb"; empty for none). A new group
 // starts empty and fetches nothing; an unknown one reports "Not found!".
-// Kinds of group with more to them read and write it in readRecord() and
-// writeRecord().
+// Kinds of group with more to them read and write it in readGroup() and
+// writeGroup().
 class GroupEditModel : public EditModel
 {
     Q_OBJECT
@@ -27,8 +27,8 @@ public:
 
 protected:
     // The kind's own values of a fetched group, and of a save.
-    virtual void readRecord(const QVariantMap &) { }
-    virtual void writeRecord(HttpParams &) const { }
+    virtual void readGroup(const QVariantMap &) { }
+    virtual void writeGroup(HttpParams &) const { }
     // Back to the values of a new group.
     virtual void resetRecord() { }
 

@@ -26,13 +26,13 @@ QAbstractListModel *TruckGroupsEditModel::highlightSetsModel() const
     return m_highlightSets;
 }
 
-void TruckGroupsEditModel::readRecord(const QVariantMap &record)
+void TruckGroupsEditModel::readGroup(const QVariantMap &record)
 {
     const QVariant id = record.value(QStringLiteral("highlightSetId"));
     m_highlightSetId = id.isNull() || id.toString() == QLatin1String("0") ? QString() : id.toString();
 }
 
-void TruckGroupsEditModel::writeRecord(HttpParams &params) const
+void TruckGroupsEditModel::writeGroup(HttpParams &params) const
 {
     params.insert(QStringLiteral("highlightSetId"),
         m_highlightSetId.isEmpty() ? QString(QLatin1String("")) : m_highlightSetId);

@@ -24,8 +24,8 @@ public:
     QAbstractListModel *highlightSetsModel() const;
 
 protected:
-    void readRecord(const QVariantMap &record) override;
-    void writeRecord(HttpParams &params) const override;
+    void readGroup(const QVariantMap &record) override;
+    void writeGroup(HttpParams &params) const override;
     void resetRecord() override;
 
 private:
