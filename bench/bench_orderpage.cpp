@@ -124,35 +124,13 @@ QString demoOrderId(QString *error)
 void setUp()
 {
     session = new Session;
-    session->fixture = std::make_unique<SessionFixture>();
-    if (!session->fixture->start()) {
-        session->error = session->fixture->error();
+    if (!RecordWindowBench::startSignedIn(session->fixture, &session->error))
         return;
-    }
-    // The program's own delays, not the tests' shortened ones.
-    QuickTestSetup::useProgramLook(1.0);
-    RecordWindowBench::takeUserId();
     session->orderId = demoOrderId(&session->error);
     if (session->orderId.isEmpty())
         return;
-    const QString bare = barePageText();
-    QFile bareFile(session->bareDir.filePath(QStringLiteral("OrderPage.qml")));
-    if (bare.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
-        session->error = QStringLiteral("the order page's tabs were not found");
-        return;
-    }
-    bareFile.write(bare.toUtf8());
-    bareFile.close();
-    session->interceptor.bareUrl = QUrl::fromLocalFile(bareFile.fileName());
-
-    session->engine = std::make_unique<QQmlEngine>();
-    QuickTestSetup::prepareEngine(session->engine.get());
-    session->engine->addUrlInterceptor(&session->interceptor);
-    QQmlComponent component(session->engine.get());
-    component.setData(openerSource, QUrl(QStringLiteral("qrc:/bench/Opener.qml")));
-    session->opener.reset(component.create());
-    if (!session->opener)
-        session->error = component.errorString();
+    RecordWindowBench::makeEngine(session->interceptor, session->bareDir, QStringLiteral("OrderPage.qml"),
+        barePageText(), openerSource, session->engine, session->opener, &session->error);
 }
 
 QObject *call(const char *function, const QVariant &first, const QVariant &second = {})

@@ -1,14 +1,20 @@
 #include "RecordWindowBench.h"
 
+#include "common/QuickTestSetup.h"
+#include "common/SessionFixture.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace RecordWindowBench {
@@ -23,6 +29,43 @@ void takeUserId()
     ConfigurationManager *config = ConfigurationManager::getInstance();
     config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
     config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
+}
+
+bool startSignedIn(std::unique_ptr<SessionFixture> &fixture, QString *error)
+{
+    fixture = std::make_unique<SessionFixture>();
+    if (!fixture->start()) {
+        *error = fixture->error();
+        return false;
+    }
+    // The program's own delays, not the tests' shortened ones.
+    QuickTestSetup::useProgramLook(1.0);
+    takeUserId();
+    return true;
+}
+
+bool makeEngine(BarePageInterceptor &interceptor, const QTemporaryDir &folder, const QString &fileName,
+    const QString &bareText, const char *openerSource, std::unique_ptr<QQmlEngine> &engine,
+    std::unique_ptr<QObject> &opener, QString *error)
+{
+    QFile bareFile(folder.filePath(fileName));
+    if (bareText.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("the tabs of %1 were not found").arg(fileName);
+        return false;
+    }
+    bareFile.write(bareText.toUtf8());
+    bareFile.close();
+    interceptor.bareUrl = QUrl::fromLocalFile(bareFile.fileName());
+
+    engine = std::make_unique<QQmlEngine>();
+    QuickTestSetup::prepareEngine(engine.get());
+    engine->addUrlInterceptor(&interceptor);
+    QQmlComponent component(engine.get());
+    component.setData(openerSource, QUrl(QStringLiteral("qrc:/bench/Opener.qml")));
+    opener.reset(component.create());
+    if (!opener)
+        *error = component.errorString();
+    return opener != nullptr;
 }
 
 QObject *call(QObject *opener, const char *function, const QVariant &first, const QVariant &second)
