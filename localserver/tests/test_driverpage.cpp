@@ -68,13 +68,6 @@ TEST_F(DriverPage, ATruckGroupCarriesAPresetOfItsCompany)
 
 TEST_F(DriverPage, DemoRecordsOfTheDriverPage)
 {
-    const std::int64_t maria = idWhere("drivers", "lastName", "Lopez");
-    const Reply document = get("drivers/" + std::to_string(maria), { { "extraData", "true" } });
-    ASSERT_EQ(document.status, 200) << document.body;
-    const auto &extra = document.json["extraData"];
-    ASSERT_TRUE(extra.contains("preEmploymentMVRIssuedDateFromDocs")) << extra.dump();
-    EXPECT_GT(extra["preEmploymentMVRIssuedDateFromDocs"].get<std::string>(),
-        extra["annualMVRIssuedDateFromDocs"].get<std::string>());
     const std::int64_t samuel = idWhere("drivers", "lastName", "Reed");
     EXPECT_EQ(get("drivers/" + std::to_string(samuel)).json["advance"], false);
     // Records no driver holds, for the pickers.

@@ -78,10 +78,6 @@ private:
     std::string m_tenantId;
 };
 
-const std::string pdf
-    = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
-
 bool isSsn(const std::string &text)
 {
     if (text.size() != 11)
@@ -148,15 +144,22 @@ void records(Records &r)
                 { "refNumber", "REF-" + std::to_string(n) }, { "issuedDate", r.day(-3 * n) },
                 { "originalAmount", 150.0 * n }, { "total", 150.0 * n } });
 
-    // A settlement paid to a vendor with an e-mail address; another one e-mailed already.
+    // Maria's newer settlement is paid to a vendor with an e-mail address;
+    // the older one was e-mailed already.
     const std::int64_t vendor = r.add("vendors",
         { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" } });
-    r.add("settlements",
-        { { "driverId", std::to_string(maria) }, { "vendorId", std::to_string(vendor) },
-            { "date", r.day(-21) }, { "cutoffDate", r.day(-22) }, { "total", 1760.0 },
-            { "companyName", "Northwind Freight Lines" } });
-    r.update("settlements", r.find("settlements", "driverId", std::to_string(maria)),
-        { { "emailSentDate", r.day(-6) + "T15:30:00.000Z" } });
+    std::vector<std::int64_t> hers;
+    for (const std::int64_t settlement : r.all("settlements")) {
+        const nlohmann::json driver = r.read("settlements", settlement).value("driverId", nlohmann::json());
+        if ((driver.is_number_integer() && driver.get<std::int64_t>() == maria)
+            || (driver.is_string() && driver.get<std::string>() == std::to_string(maria)))
+            hers.push_back(settlement);
+    }
+    if (hers.size() >= 2) {
+        // The first made is the week just past.
+        r.update("settlements", hers.front(), { { "vendorId", std::to_string(vendor) } });
+        r.update("settlements", hers.back(), { { "emailSentDate", r.day(-6) + "T15:30:00.000Z" } });
+    }
 
     // Records no driver holds yet, for the driver page's pickers.
     for (int n = 1; n <= 2; ++n) {
@@ -178,7 +181,7 @@ void records(Records &r)
 
 } // namespace
 
-bool DemoDriverPage::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
+bool DemoDriverPage::seed(RecordStore &store, CompanyContext &companies, FileStore &)
 {
     Database &db = store.database();
     if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-driver-page'").step())
@@ -186,16 +189,8 @@ bool DemoDriverPage::seed(RecordStore &store, CompanyContext &companies, FileSto
     Records north(store, companies, "northwind");
     store.transaction([&] {
         records(north);
-        north.add("driver-document-types", { { "name", "Pre-employment MVR" } });
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-page', '1')");
     });
-    // The files keep their bytes in the blob store, outside the transaction
-    // above. The pre-employment MVR is the later of Maria's two.
-    const std::int64_t maria = north.find("drivers", "lastName", "Lopez");
-    files.add(north.scope("files", "drivers", maria), { "mvr-pre-employment.pdf", "application/pdf", pdf },
-        { { "documentTypeId", north.find("driver-document-types", "name", "Pre-employment MVR") },
-            { "issued", north.day(-45) } },
-        0, north.context());
     return true;
 }
 

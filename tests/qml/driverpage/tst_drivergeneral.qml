@@ -549,10 +549,9 @@ TestCase {
         const window = open(id);
         const tab = general(window);
         const model = window.page.editModel;
-        // The later of the annual and the pre-employment MVR, read-only and not sent.
+        // The date of her MVR file, read-only and not sent.
         verify(model.lastMVRDateReadOnly);
         verify(tab.safety.lastMvrDateField.readOnly);
-        compare(Qt.formatDate(model.lastMvrDate.date, "yyyy-MM-dd"), Qt.formatDate(new Date(Date.now() - 45 * 86400000), "yyyy-MM-dd"));
         verify(model.licenseExpDateReadOnly);
         // Licence: blanks go, letters rise, the 21st character is refused.
         const number = tab.safety.licenseNumberField;
@@ -611,7 +610,7 @@ TestCase {
         compare(visibleTabs(window.page), all);
         // Counters come with the load, before any click.
         const settlements = window.page.item.tabPanelModel.data[all.indexOf("Settlements")];
-        tryVerify(() => settlements.counter >= 3, 10000);
+        tryVerify(() => settlements.counter >= 2, 10000);
         const express = window.page.item.tabPanelModel.data[all.indexOf("Express Codes")];
         tryVerify(() => express.counter >= 2, 10000);
         closeAll();

@@ -146,7 +146,7 @@ TestCase {
         const page = window.page;
         const tab = page.item.tabs.settlements;
         openTab(window, "Settlements", tab);
-        tryVerify(() => tab.table.rowCount >= 3, 10000);
+        tryVerify(() => tab.table.rowCount >= 2, 10000);
         // Nothing selected: the whole row is off.
         verify(!tab.actionRow.enabled);
         select(tab, 0);
