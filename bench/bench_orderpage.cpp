@@ -11,26 +11,19 @@
 // text while the program's page comes precompiled, which favours the latter
 // a little; each figure starts after one opening that does not count.
 #include "common/QuickTestSetup.h"
+#include "common/RecordWindowBench.h"
 #include "common/SessionFixture.h"
 #include "models/edit/EditModel.h"
-#include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/HttpManager.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/rights/RightsChecker.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrlQuery>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -66,26 +59,10 @@ QtObject {
 }
 )";
 
-// Hands out the order page without its twelve other tabs while `bare` is on.
-class BarePageInterceptor : public QQmlAbstractUrlInterceptor
-{
-public:
-    bool bare = false;
-    QUrl bareUrl;
-
-    QUrl intercept(const QUrl &url, DataType type) override
-    {
-        if (bare && type == QmlFile && url.scheme() == u"qrc"
-            && url.path() == u"/qml/pages/edit/OrderPage.qml")
-            return bareUrl;
-        return url;
-    }
-};
-
 struct Session
 {
     std::unique_ptr<SessionFixture> fixture;
-    BarePageInterceptor interceptor;
+    RecordWindowBench::BarePageInterceptor interceptor { QStringLiteral("/qml/pages/edit/OrderPage.qml") };
     QTemporaryDir bareDir;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QObject> opener;
@@ -144,82 +121,21 @@ QString demoOrderId(QString *error)
     return first;
 }
 
-// The signed-in user as the sign-in page hands it over: from the access token.
-void takeUserId()
-{
-    const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
-    const QByteArray payload
-        = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
-    RightsChecker::getInstance()->setUserId(
-        uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
-    ConfigurationManager *config = ConfigurationManager::getInstance();
-    config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
-    config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
-}
-
 void setUp()
 {
     session = new Session;
-    session->fixture = std::make_unique<SessionFixture>();
-    if (!session->fixture->start()) {
-        session->error = session->fixture->error();
+    if (!RecordWindowBench::startSignedIn(session->fixture, &session->error))
         return;
-    }
-    // The program's own delays, not the tests' shortened ones.
-    QuickTestSetup::useProgramLook(1.0);
-    takeUserId();
     session->orderId = demoOrderId(&session->error);
     if (session->orderId.isEmpty())
         return;
-    const QString bare = barePageText();
-    QFile bareFile(session->bareDir.filePath(QStringLiteral("OrderPage.qml")));
-    if (bare.isEmpty() || !bareFile.open(QIODevice::WriteOnly)) {
-        session->error = QStringLiteral("the order page's tabs were not found");
-        return;
-    }
-    bareFile.write(bare.toUtf8());
-    bareFile.close();
-    session->interceptor.bareUrl = QUrl::fromLocalFile(bareFile.fileName());
-
-    session->engine = std::make_unique<QQmlEngine>();
-    QuickTestSetup::prepareEngine(session->engine.get());
-    session->engine->addUrlInterceptor(&session->interceptor);
-    QQmlComponent component(session->engine.get());
-    component.setData(openerSource, QUrl(QStringLiteral("qrc:/bench/Opener.qml")));
-    session->opener.reset(component.create());
-    if (!session->opener)
-        session->error = component.errorString();
+    RecordWindowBench::makeEngine(session->interceptor, session->bareDir, QStringLiteral("OrderPage.qml"),
+        barePageText(), openerSource, session->engine, session->opener, &session->error);
 }
 
-QObject *call(const char *function, QVariant first, QVariant second = {})
+QObject *call(const char *function, const QVariant &first, const QVariant &second = {})
 {
-    QVariant returned;
-    if (second.isValid())
-        QMetaObject::invokeMethod(session->opener.get(), function, Q_RETURN_ARG(QVariant, returned),
-            Q_ARG(QVariant, first), Q_ARG(QVariant, second));
-    else
-        QMetaObject::invokeMethod(
-            session->opener.get(), function, Q_RETURN_ARG(QVariant, returned), Q_ARG(QVariant, first));
-    return returned.value<QObject *>();
-}
-
-// Runs the event loop until `done` holds, checking after every event burst;
-// false after ten seconds.
-bool waitFor(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(1);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-    check.start();
-    giveUp.start(10000);
-    return done() || loop.exec() == 0;
+    return RecordWindowBench::call(session->opener.get(), function, first, second);
 }
 
 // Opens the stored order and waits for `loaded` and the next frame; the window.
@@ -236,7 +152,7 @@ QQuickWindow *openOrder(benchmark::State &state)
         = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
     QMetaObject::Connection loading;
     QObject *page = window->property("page").value<QObject *>();
-    const bool shown = waitFor([&] {
+    const bool shown = RecordWindowBench::waitFor([&] {
         auto *model
             = page ? qobject_cast<EditModel *>(page->property("editModel").value<QObject *>()) : nullptr;
         if (model && !loading)
@@ -264,16 +180,14 @@ void clickEveryTab(QQuickWindow *window)
             = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
         call("clickTab", QVariant::fromValue<QObject *>(window), row);
         window->update();
-        waitFor([&] { return frames > 0; });
+        RecordWindowBench::waitFor([&] { return frames > 0; });
         QObject::disconnect(counting);
     }
 }
 
 void closeWindow(QQuickWindow *window)
 {
-    call("close", QVariant::fromValue<QObject *>(window));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    RecordWindowBench::closeWindow(session->opener.get(), window);
 }
 
 // One opening of the order, of the bare page or the whole one, and its

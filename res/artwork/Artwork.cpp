@@ -424,6 +424,25 @@ QHash<QString, Drawing> catalogue()
             p.drawPoint(QPointF(10, 6));
         });
     });
+    // The driver photo placeholder: a light grey square with the white
+    // outline of a person inside a circle.
+    addImage(QStringLiteral("images/photo"), [](int scale) {
+        return sketch(
+            scale,
+            [](QPainter &p) {
+                p.fillRect(QRectF(0, 0, 170, 170), QColor(0xdd, 0xdf, 0xe3));
+                p.setPen(roundPen(Qt::white, 5));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(85, 85), 62, 62);
+                p.drawEllipse(QPointF(85, 68), 20, 20);
+                QPainterPath shoulders;
+                shoulders.moveTo(47, 132);
+                shoulders.cubicTo(52, 105, 70, 96, 85, 96);
+                shoulders.cubicTo(100, 96, 118, 105, 123, 132);
+                p.drawPath(shoulders);
+            },
+            170, 170);
+    });
     // The expander of a tree row: a down-pointing triangle.
     addImage(QStringLiteral("images/arrow_hover"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

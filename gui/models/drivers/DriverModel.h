@@ -149,6 +149,8 @@ class DriverModel : public EditModel
     Q_PROPERTY(HighlightDateFieldItem *lastCQDate READ lastCQDate CONSTANT)
     Q_PROPERTY(HighlightDateFieldItem *lastMvrDate READ lastMvrDate CONSTANT)
     Q_PROPERTY(bool waitForFile READ waitForFile NOTIFY waitForFileChanged)
+    // Whether a photo is shown (the page offers to delete it).
+    Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY driverPhotoChanged)
 
 public:
     enum Type {
@@ -260,6 +262,7 @@ public:
     bool truckIsConnected() const { return m_truckIsConnected; }
     bool isSettlementGroupPresented() const;
     bool waitForFile() const { return m_waitForFile; }
+    bool hasPhoto() const;
 
     // Refills the two deduct lists for the pay-to-owner vendor: "Owner" is
     // offered only for a valid one; a driver without it never keeps Owner.

@@ -19,6 +19,8 @@
 #include "models/drivers/DriverModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/fleet/DriverInventoryModel.h"
+#include "models/groups/DriverGroupsEditModel.h"
+#include "models/groups/TruckGroupsEditModel.h"
 #include "models/fleet/TrailerEngineHourModel.h"
 #include "models/fleet/TrailerModel.h"
 #include "models/fleet/TransponderModel.h"
@@ -104,7 +106,7 @@ const Entry entries[] = {
     { "driver_charges", make<DriverChargeModel> },
     { "driver_comments", makeOwned<CommentModel>, "drivers" },
     { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
-    { "driver_groups" }, // DriverGroupsEditModel
+    { "driver_groups", make<DriverGroupsEditModel> },
     { "driver_inventory", make<DriverInventoryModel> },
     { "driver_pay_method" }, // DriverPayMethodModel
     { "driver_pto", make<DriverPtoModel> },
@@ -170,7 +172,7 @@ const Entry entries[] = {
     { "truck_charges", make<TruckChargeModel> },
     { "truck_comments", makeOwned<CommentModel>, "trucks" },
     { "truck_files", makeOwned<BaseFileModel>, "trucks" },
-    { "truck_groups" }, // TruckGroupsEditModel
+    { "truck_groups", make<TruckGroupsEditModel> },
     { "truck_inspections" }, // TruckInspectionModel
     { "truck_inventory", make<TruckInventoryModel> },
     { "truck_odometers", make<TruckOdometerModel> },

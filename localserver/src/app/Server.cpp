@@ -23,6 +23,7 @@
 #include "demo/DemoTrucks.h"
 #include "demo/DemoPlanning.h"
 #include "demo/DemoDrivers.h"
+#include "demo/DemoDriverPage.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoRecordTables.h"
@@ -44,6 +45,7 @@
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
+#include "trucks/TruckGroupPresets.h"
 #include "events/EventBus.h"
 #include "events/EventStream.h"
 #include "exports/ExportRoutes.h"
@@ -195,6 +197,7 @@ struct Server::Parts
         , startPoints(store, companies)
         , truckMap(store, companies)
         , hosStatus(store, companies)
+        , truckGroupPresets(store, companies)
         , planning(store, companies)
         , truckAssignments(store, companies, records)
         , truckRoutes(store, companies, accounts, records, truckAssignments)
@@ -272,6 +275,7 @@ struct Server::Parts
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
     HosStatusRoutes hosStatus;
+    TruckGroupPresets truckGroupPresets;
     PlanningRoutes planning;
     TruckAssignmentRoutes truckAssignments;
     TruckRoutes truckRoutes;
@@ -350,6 +354,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo planning seeded");
     if (options.demo && DemoVendors::seed(m->store, m->companies))
         log::info("demo vendors seeded");
+    if (options.demo && DemoDriverPage::seed(m->store, m->companies, m->files))
+        log::info("demo driver page records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -446,6 +452,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
     m->records.addExtension(m->hosStatus.extension());
+    m->records.addExtension(m->truckGroupPresets.extension());
     m->records.addExtension(m->planning.extension());
     m->records.addExtension(m->truckAssignments.extension());
     m->records.addExtension(m->truckRoutes.extension());

@@ -1,5 +1,6 @@
 #include "eld/HosStatusRoutes.h"
 
+#include "eld/HosClocks.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
 #include "records/KindRegistry.h"
@@ -72,6 +73,8 @@ RecordRoutes::Extension HosStatusRoutes::extension()
             if (const auto driver = m_store.read(
                     { m_store.kinds().find("drivers"), tenantId, {}, 0 }, driverId, company.list()))
                 answer["driverEld"] = textOf(*driver, "eldId");
+        if (!provider.empty())
+            addHosClocks(m_store, tenantId, company.list(), truckId, answer);
         sendJson(res, 200, answer);
         return true;
     };

@@ -10,8 +10,8 @@ namespace localserver {
 // reports through none), "providerId" (the company's active account at that
 // provider, 0 when there is none), "truckEld" (the truck's id at the
 // provider), "driverEld" (its driver's, when the driver has one), "unitId",
-// "location" (the truck's last reported address). This stand-in has no
-// provider to ask for the driver's clocks, so it sends none. An unknown
+// "location" (the truck's last reported address) and, where the provider
+// reports them, the driver's "status" and clocks (eld/HosClocks.h). An unknown
 // truck gets 404, a missing or malformed "truckId" 400.
 class HosStatusRoutes
 {

@@ -52,6 +52,8 @@ void addTruckTabFields(std::vector<RecordKind> &kinds);
 void addChargeFields(std::vector<RecordKind> &kinds);
 // The vendors' profile, bank data and files.
 void addVendorFields(std::vector<RecordKind> &kinds);
+// Highlighting presets of truck groups, the ELD providers' clocks, drivers' ELD ids.
+void addDriverPageFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

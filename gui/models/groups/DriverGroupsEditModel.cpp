@@ -1,0 +1,6 @@
+#include "DriverGroupsEditModel.h"
+
+DriverGroupsEditModel::DriverGroupsEditModel(QObject *parent)
+    : GroupEditModel(
+        QStringLiteral("driver-groups"), QStringLiteral("qrc:///qml/pages/edit/DriverGroupsPage.qml"), parent)
+{ }

@@ -1,0 +1,44 @@
+#include "TruckGroupsEditModel.h"
+
+#include "HighlightSetsModel.h"
+
+TruckGroupsEditModel::TruckGroupsEditModel(QObject *parent)
+    : GroupEditModel(
+        QStringLiteral("truck-groups"), QStringLiteral("qrc:///qml/pages/edit/TruckGroupsPage.qml"), parent)
+    , m_highlightSets(new HighlightSetsModel(this))
+{
+    connect(m_highlightSets, &HighlightSetsModel::failed, this,
+        [this](const QString &text) { Q_EMIT error(text); });
+}
+
+void TruckGroupsEditModel::setHighlightSetId(const QString &id)
+{
+    // A preset id of 0 is the default, as the empty text.
+    const QString value = id == QLatin1String("0") ? QString() : id;
+    if (m_highlightSetId == value)
+        return;
+    m_highlightSetId = value;
+    Q_EMIT dataChanged();
+}
+
+QAbstractListModel *TruckGroupsEditModel::highlightSetsModel() const
+{
+    return m_highlightSets;
+}
+
+void TruckGroupsEditModel::readGroup(const QVariantMap &record)
+{
+    const QVariant id = record.value(QStringLiteral("highlightSetId"));
+    m_highlightSetId = id.isNull() || id.toString() == QLatin1String("0") ? QString() : id.toString();
+}
+
+void TruckGroupsEditModel::writeGroup(HttpParams &params) const
+{
+    params.insert(QStringLiteral("highlightSetId"),
+        m_highlightSetId.isEmpty() ? QString(QLatin1String("")) : m_highlightSetId);
+}
+
+void TruckGroupsEditModel::resetRecord()
+{
+    m_highlightSetId.clear();
+}

@@ -1,0 +1,197 @@
+#include "demo/DemoDriverPage.h"
+
+#include "database/Database.h"
+#include "files/FileStore.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+#include <cctype>
+
+namespace localserver {
+namespace {
+
+class Records
+{
+public:
+    Records(RecordStore &store, CompanyContext &companies, std::string tenantId)
+        : m_store(store)
+        , m_values(companies.of(tenantId))
+        , m_tenantId(std::move(tenantId))
+    { }
+
+    ListScope scope(
+        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const
+    {
+        const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
+        const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
+        return { kind, m_tenantId, ownerKind, ownerId };
+    }
+    std::int64_t add(const std::string &path, const nlohmann::json &record)
+    {
+        return m_store.create(scope(path), record, m_values.list());
+    }
+    // The id of the first record whose `field` holds `value`, or 0.
+    std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value)
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        request.search = { { field, { { "$eq", value } } } };
+        request.sort = { { "id", false } };
+        request.limit = 1;
+        const auto rows = queryRows(m_store, scope(path), request, m_values.list());
+        return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
+    }
+    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
+    {
+        if (id)
+            m_store.update(scope(path), id, fields, m_values.list());
+    }
+    std::string day(int days) const
+    {
+        const auto today = datetime::parseDateTime(m_values.today, 0);
+        return datetime::civilFromDays(*today / 86400000 + days);
+    }
+    std::vector<std::int64_t> all(const std::string &path)
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        request.sort = { { "id", false } };
+        request.limit = 1000;
+        std::vector<std::int64_t> ids;
+        for (const auto &row : queryRows(m_store, scope(path), request, m_values.list()))
+            ids.push_back(row["id"].get<std::int64_t>());
+        return ids;
+    }
+    nlohmann::json read(const std::string &path, std::int64_t id)
+    {
+        const auto record = m_store.read(scope(path), id, m_values.list());
+        return record ? *record : nlohmann::json::object();
+    }
+    ListContext context() const { return m_values.list(); }
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+bool isSsn(const std::string &text)
+{
+    if (text.size() != 11)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((i == 3 || i == 6) ? text[i] != '-' : !std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// The drivers' pages save as they open: a phone, a country the form takes
+// ("USA") and an SSN of the form 000-00-0000 where the lists left other text.
+void saveableDrivers(Records &r)
+{
+    int n = 0;
+    for (const std::int64_t id : r.all("drivers")) {
+        const nlohmann::json driver = r.read("drivers", id);
+        nlohmann::json fixes = nlohmann::json::object();
+        ++n;
+        const nlohmann::json phone = driver.value("phone", nlohmann::json());
+        if (!phone.is_string() || phone.get<std::string>().empty())
+            fixes["phone"] = "+1312555" + std::to_string(4000 + n);
+        if (driver.value("country", nlohmann::json()) == "US")
+            fixes["country"] = "USA";
+        const nlohmann::json ssn = driver.value("ssn", nlohmann::json());
+        if (ssn.is_string() && !ssn.get<std::string>().empty() && !isSsn(ssn.get<std::string>()))
+            fixes["ssn"] = "100-20-" + std::to_string(3000 + n).substr(0, 4);
+        if (!fixes.empty())
+            r.update("drivers", id, fixes);
+    }
+}
+
+void records(Records &r)
+{
+    saveableDrivers(r);
+
+    const std::int64_t maria = r.find("drivers", "lastName", "Lopez");
+    const std::int64_t samuel = r.find("drivers", "lastName", "Reed");
+
+    // Presets of highlighting and notifications; reefers follow the night watch.
+    const std::int64_t nightWatch = r.add("highlight-sets", { { "name", "Night watch" } });
+    r.add("highlight-sets", { { "name", "Reefer alerts" } });
+    r.update("truck-groups", r.find("truck-groups", "name", "Reefers"),
+        { { "highlightSetId", std::to_string(nightWatch) } });
+    r.update("truck-groups", r.find("truck-groups", "name", "Dry vans"), { { "color", "#6d4c41" } });
+
+    // Truck 101 reports through Samsara: Maria is driving.
+    const std::int64_t truck = r.find("trucks", "unitNumber", "101");
+    r.update("trucks", truck,
+        { { "eldProviderName", "Samsara" }, { "eldId", "sam-101" },
+            { "locationFullAddress", "I-80 W, Joliet, IL 60431" } });
+    r.update("drivers", maria, { { "eldId", "sam-maria-lopez" } });
+    r.add("eld-hos-clocks",
+        { { "truckId", truck }, { "status", "Driving" }, { "driveTime", 4 * 3600 + 25 * 60 },
+            { "shiftTime", 7 * 3600 + 10 * 60 }, { "cycleTime", 38 * 3600 + 45 * 60 },
+            { "breakTime", 2 * 3600 + 5 * 60 } });
+
+    r.update("drivers", samuel, { { "advance", false } });
+
+    // Maria's express codes.
+    for (int n = 1; n <= 2; ++n)
+        r.add("express-codes",
+            { { "driverId", maria }, { "code", "EC-" + std::to_string(7100 + n) },
+                { "refNumber", "REF-" + std::to_string(n) }, { "issuedDate", r.day(-3 * n) },
+                { "originalAmount", 150.0 * n }, { "total", 150.0 * n } });
+
+    // Maria's newer settlement is paid to a vendor with an e-mail address;
+    // the older one was e-mailed already.
+    const std::int64_t vendor = r.add("vendors",
+        { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" } });
+    std::vector<std::int64_t> hers;
+    for (const std::int64_t settlement : r.all("settlements")) {
+        const nlohmann::json driver = r.read("settlements", settlement).value("driverId", nlohmann::json());
+        if ((driver.is_number_integer() && driver.get<std::int64_t>() == maria)
+            || (driver.is_string() && driver.get<std::string>() == std::to_string(maria)))
+            hers.push_back(settlement);
+    }
+    if (hers.size() >= 2) {
+        // The first made is the week just past.
+        r.update("settlements", hers.front(), { { "vendorId", std::to_string(vendor) } });
+        r.update("settlements", hers.back(), { { "emailSentDate", r.day(-6) + "T15:30:00.000Z" } });
+    }
+
+    // Records no driver holds yet, for the driver page's pickers.
+    for (int n = 1; n <= 2; ++n) {
+        r.add("fuel-card-transactions",
+            { { "cardNumber", "7083-0500-" + std::to_string(4400 + n) },
+                { "transactionDate", r.day(-n) + "T08:15:00.000Z" },
+                { "invoice", "FT-90" + std::to_string(n) }, { "locationName", "Pilot Travel Center" },
+                { "amount", 412.5 * n } });
+        r.add("tolls",
+            { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
+                { "transponder", "TR-55" + std::to_string(n) },
+                { "plaza", "Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
+                { "amount", 9.25 * n } });
+        r.add("inspections",
+            { { "reportNumber", "IL-INSP-" + std::to_string(8800 + n) }, { "date", r.day(-10 * n) },
+                { "state", "IL" }, { "status", "InspectionStatus1" } });
+    }
+}
+
+} // namespace
+
+bool DemoDriverPage::seed(RecordStore &store, CompanyContext &companies, FileStore &)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-driver-page'").step())
+        return false;
+    Records north(store, companies, "northwind");
+    store.transaction([&] {
+        records(north);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-page', '1')");
+    });
+    return true;
+}
+
+} // namespace localserver

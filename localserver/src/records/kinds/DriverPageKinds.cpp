@@ -1,0 +1,51 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+namespace {
+
+RecordKind *kindAt(std::vector<RecordKind> &kinds, const std::string &path)
+{
+    for (RecordKind &kind : kinds)
+        if (kind.path == path && !kind.owned)
+            return &kind;
+    return nullptr;
+}
+
+void addField(RecordKind *kind, const FieldSpec &spec)
+{
+    if (kind && !kind->field(spec.name))
+        kind->fields.push_back(spec);
+}
+
+} // namespace
+
+void addDriverPageFields(std::vector<RecordKind> &kinds)
+{
+    // The company's highlighting and notifications presets, which a truck
+    // group may carry (its trucks then follow that preset's rules).
+    if (!kindAt(kinds, "highlight-sets")) {
+        RecordKind sets;
+        sets.path = "highlight-sets";
+        sets.fields = { indexed(required(text("name", "Name"))) };
+        sets.defaultSort = { "name||ASC" };
+        kinds.push_back(std::move(sets));
+    }
+    addField(kindAt(kinds, "truck-groups"), text("highlightSetId", "Highlighting preset"));
+
+    // What the ELD providers report of a truck's driver: the duty status and
+    // the remaining seconds of each clock, one row per truck. The stand-in's
+    // feed of the providers; "eld-providers/hos-status" reads it.
+    if (!kindAt(kinds, "eld-hos-clocks")) {
+        RecordKind clocks;
+        clocks.path = "eld-hos-clocks";
+        clocks.fields = { indexed(required(field("truckId", FieldType::Integer, "Truck"))),
+            text("status", "Status"), field("driveTime", FieldType::Integer, "Drive"),
+            field("shiftTime", FieldType::Integer, "Shift"), field("cycleTime", FieldType::Integer, "Cycle"),
+            field("breakTime", FieldType::Integer, "Break") };
+        kinds.push_back(std::move(clocks));
+    }
+    // A driver's own id at the ELD provider of the truck.
+    addField(kindAt(kinds, "drivers"), text("eldId", "ELD id"));
+}
+
+} // namespace localserver

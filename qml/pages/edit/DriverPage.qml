@@ -1,0 +1,630 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import qml
+import ferrow.components
+import ferrow.components.dialogs
+import ferrow.enums
+import ferrow.models
+import ferrow.utils
+
+// The record page of one driver: the General tab with the driver's own
+// fields and fifteen tabs of the driver's documents, files, comments and
+// sub-records, each made on its first click; the page's dialogs and its
+// answers to the driver model's signals.
+EditPage {
+    id: page
+
+    readonly property alias dialogs: dialogs
+    readonly property alias general: general
+    readonly property alias pickers: pickers
+    readonly property alias popups: popups
+    readonly property alias tabStack: stackLayout
+    readonly property alias tabs: tabs
+
+    analyticsName: "Driver"
+
+    extraMenu: T.Menu {
+        objectName: "driverExtraMenu"
+
+        MenuItem {
+            enabled: !page.editModel.isNew && Rights.hasRight(Rights.OrderView)
+            objectName: "ordersMenuItem"
+            text: qsTr("Orders")
+
+            onTriggered: {
+                // The window factory's table windows take a filter.
+                const window = WindowFactory["tableWindow"]("orders", page.editModel.ordersFilterModel());
+                WindowFactory.showWindow(window);
+            }
+        }
+        MenuItem {
+            enabled: !page.editModel.isNew && Rights.hasRight(Rights.MovemenstHistoryReport)
+            objectName: "movementsMenuItem"
+            text: qsTr("Movements")
+
+            onTriggered: tabs.openMovements()
+        }
+    }
+    tabPanelModel: TabPanelModel {
+        showSaveDialog: page.editModel.isNew
+
+        TabPanelElement {
+            iconName: "tab_general"
+            text: qsTr("General")
+        }
+        TabPanelElement {
+            forceSendAnalitycs: true
+            iconName: "tab_files"
+            text: qsTr("Documents")
+            visible: tabs.shown("Documents")
+
+            onClicked: tabs.openDocuments()
+        }
+        TabPanelElement {
+            counter: page.editModel.filesModel.totalCount
+            iconName: "tab_files"
+            text: qsTr("Files")
+            visible: tabs.shown("Files")
+
+            onClicked: tabs.openView(filesTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.commentsModel.totalCount
+            iconName: "tab_comments"
+            text: qsTr("Comments")
+            visible: tabs.shown("Comments")
+
+            onClicked: tabs.openView(commentsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.ptoModel.totalCount
+            iconName: "pto"
+            text: qsTr("PTO")
+            visible: tabs.shown("PTO")
+
+            onClicked: tabs.openTable(ptoTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.chargesModel.totalCount
+            iconName: "charges"
+            text: qsTr("Charges")
+            visible: Rights.hasRight(Rights.DriverChargesView)
+
+            onClicked: {
+                tabs.openTable(chargesTab);
+                page.editModel.createRecurringCharges();
+            }
+        }
+        TabPanelElement {
+            counter: page.editModel.deductionsModel.totalCount
+            iconName: "deductions"
+            text: qsTr("Recurring Charges")
+            visible: Rights.hasRight(Rights.RecurringChargesView)
+
+            onClicked: tabs.openTable(deductionsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.expressCodesModel.totalCount
+            iconName: "tab_express_codes"
+            text: qsTr("Express Codes")
+            visible: tabs.shown("ExpressCodes")
+
+            onClicked: tabs.openTable(expressCodesTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.fuelCardTransactionsModel.totalCount
+            iconName: "tab_fuel_card_transactions"
+            text: qsTr("Fuel Card Transactions")
+
+            onClicked: tabs.openTable(fuelCardTransactionsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.tollsModel.totalCount
+            iconName: "toll"
+            text: qsTr("Tolls Transactions")
+
+            onClicked: tabs.openTable(tollsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.settlementsModel.totalCount
+            iconName: "settlement"
+            text: qsTr("Settlements")
+            visible: Rights.hasRight(Rights.SettlementView)
+
+            onClicked: tabs.openTable(settlementsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.ticketsModel.totalCount
+            iconName: "ticket"
+            text: qsTr("Tickets")
+            visible: tabs.shown("Tickets")
+
+            onClicked: tabs.openTable(ticketsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.claimsModel.totalCount
+            iconName: "claim"
+            text: qsTr("Claims")
+            visible: tabs.shown("Claims")
+
+            onClicked: tabs.openTable(claimsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.accidentsModel.totalCount
+            iconName: "accident"
+            text: qsTr("Accidents")
+            visible: tabs.shown("Accidents")
+
+            onClicked: tabs.openTable(accidentsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.inspectionsModel.totalCount
+            iconName: "inspection"
+            text: qsTr("Inspections")
+            visible: tabs.shown("Inspections")
+
+            onClicked: tabs.openTable(inspectionsTab)
+        }
+        TabPanelElement {
+            counter: page.editModel.inventoryModel.totalCount
+            iconName: "inventory"
+            text: qsTr("Inventory")
+            visible: tabs.shown("Inventory")
+
+            onClicked: tabs.openTable(inventoryTab)
+        }
+    }
+
+    DriverPageDialogs {
+        id: dialogs
+        editModel: page.editModel
+    }
+    Connections {
+        function onAddContact(email, name) {
+            tabs.toComposer("addContact", [email, name]);
+        }
+        function onAddEmailMessage(message) {
+            tabs.toComposer("addMessage", [message]);
+        }
+        function onAddUrl(name, url, size) {
+            tabs.toComposer("addUrl", [name, url, size]);
+        }
+        function onCommentAlert(message) {
+            dialogs.showAlert(message);
+        }
+        function onHandleActiveRecurringCharges() {
+            general.deactivateRecurringChargesDialog.open();
+        }
+        function onNotifyTruckCoordinatorUpdate() {
+            if (page.editModel.truckIsConnected)
+                general.coordinatorDialog.open();
+        }
+        function onOpenTerminationConfDialog(driverName, escrow) {
+            dialogs.askTermination(driverName, escrow);
+        }
+
+        ignoreUnknownSignals: true
+        target: page.editModel
+    }
+    QtObject {
+        id: tabs
+
+        readonly property var charges: chargesTab
+        readonly property var deductions: deductionsTab
+        readonly property var expressCodes: expressCodesTab
+        readonly property var inventory: inventoryTab
+        readonly property var pto: ptoTab
+        readonly property var settlements: settlementsTab
+        readonly property var tolls: tollsTab
+        // "Edit" or, on a read-only page, "View".
+        readonly property string viewOrEdit: page.readOnly ? qsTr("View") : qsTr("Edit")
+
+        // "Edit" for a user who holds the right, else "View".
+        function editTitle(right) {
+            return Rights.hasRight(right) ? qsTr("Edit") : qsTr("View");
+        }
+        function loadTab(tab) {
+            if (tab)
+                tab.load();
+        }
+        function openDocuments() {
+            documentsTab.active = true;
+            loadTab(documentsTab.item);
+        }
+
+        // Opens the movement history of the driver in a window of its own.
+        function openMovements() {
+            const window = WindowFactory.createWindow("reports/MovementHistoryPage", {
+                    "controller.driverId": page.editModel.itemId
+                });
+            if (!window)
+                return;
+            window.page.controller.driverEnabled = false;
+            window.page.controller.calculate();
+            WindowFactory.showWindow(window);
+        }
+        // A sub-record tab: its table is made on the first click, and every
+        // click loads it.
+        function openTable(tab) {
+            if (tab)
+                tab.open();
+        }
+        // The Files and Comments tabs: their views are made on the first click.
+        function openView(loader) {
+            loader.active = true;
+            if (loader.item)
+                loader.item.table.load();
+        }
+        // The company's tab settings of the driver page.
+        function shown(name) {
+            const settings = page.editModel.tabsModel;
+            return !settings || settings.isVisible(name);
+        }
+        // Hands the settlement e-mail's parts to the composer, once it exists.
+        function toComposer(method, values) {
+            const composer = settlementsTab.emailPage;
+            if (composer && typeof composer[method] === "function")
+                composer[method](...values);
+        }
+    }
+    StackLayout {
+        id: stackLayout
+        anchors.fill: parent
+        currentIndex: page.tabPanel ? Math.max(0, page.tabPanel.currentIndex) : 0
+
+        DriverGeneralTab {
+            id: general
+            editModel: page.editModel
+        }
+        Loader {
+            id: documentsTab
+            active: false
+
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
+            sourceComponent: DocumentTab {
+                editRight: Rights.DriverEdit
+                model: page.editModel.documentsModel
+            }
+            // qmllint enable unqualified
+        }
+        Loader {
+            id: filesTab
+            active: false
+
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
+            sourceComponent: FilesTableView {
+                hightEditPage: 230
+                readOnly: page.readOnly
+                rights: Rights.DriverView
+                tableModel: page.editModel.filesModel
+
+                onError: errorText => page.editModel.error(errorText)
+            }
+            // qmllint enable unqualified
+        }
+        Loader {
+            id: commentsTab
+            active: false
+
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
+            sourceComponent: CommentsTableView {
+                actionDateVisible: true
+                popupAlertVisible: true
+                readOnly: page.readOnly
+                rights: Rights.DriverView
+                scoreVisible: true
+                tableModel: page.editModel.commentsModel
+
+                onError: errorText => page.editModel.error(errorText)
+            }
+            // qmllint enable unqualified
+        }
+        DriverRecordTab {
+            id: ptoTab
+            addVisible: popups.pto.available
+            editRights: Rights.DriverView
+            editTitle: tabs.viewOrEdit
+            editVisible: popups.pto.available
+            objectName: "ptoTab"
+            tableModel: page.editModel.ptoModel
+
+            onAdd: popups.pto.openRecord(0)
+            onEdit: itemId => popups.pto.openRecord(itemId)
+            onRemove: itemId => page.editModel.deletePto(itemId)
+        }
+        DriverRecordTab {
+            id: chargesTab
+            addRights: Rights.DriverChargesEdit
+            addVisible: popups.charges.available
+            editRights: Rights.DriverChargesView
+            editTitle: tabs.editTitle(Rights.DriverChargesEdit)
+            editVisible: popups.charges.available
+            itemName: "Driver Charge"
+            objectName: "chargesTab"
+            removeRights: Rights.DriverChargesDelete
+            tableModel: page.editModel.chargesModel
+
+            trailingButtons: [
+                Label {
+                    font.pixelSize: 13
+                    text: qsTr("Escrow/Security Deposit: ")
+                },
+                Label {
+                    font.pixelSize: 13
+                    objectName: "escrowLabel"
+                    text: page.editModel.totalEscrow
+                },
+                Label {
+                    Layout.leftMargin: 5
+                    font.pixelSize: 13
+                    text: qsTr("Advance: ")
+                },
+                Label {
+                    font.pixelSize: 13
+                    objectName: "advanceLabel"
+                    text: page.editModel.totalAdvance
+                }
+            ]
+
+            onAdd: popups.charges.openRecord(0)
+            onEdit: itemId => popups.charges.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteCharge(itemId)
+        }
+        DriverRecordTab {
+            id: deductionsTab
+
+            readonly property alias addForAllButton: addForAllButton
+            readonly property alias addForAllMenu: addForAllMenu
+
+            addRights: Rights.RecurringChargesAdd
+            addVisible: popups.deductions.available
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.RecurringChargesEdit)
+            editVisible: popups.deductions.available
+            objectName: "deductionsTab"
+            removeRights: Rights.RecurringChargesDelete
+            tableModel: page.editModel.deductionsModel
+
+            onAdd: popups.addRecurringCharge(DriverRecurringCharge.SingleDriver)
+            onEdit: itemId => popups.deductions.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteDeduction(itemId)
+
+            Button {
+                id: addForAllButton
+                icon.name: "add"
+                objectName: "addForAllButton"
+                rights: Rights.DriverRecurringChargeForAll
+                text: qsTr("Add for All")
+                visible: popups.deductions.available
+
+                onClicked: addForAllMenu.popup(addForAllButton, 0, addForAllButton.height)
+
+                T.Menu {
+                    id: addForAllMenu
+                    objectName: "addForAllMenu"
+
+                    Repeater {
+                        model: [{
+                                "text": qsTr("All Drivers"),
+                                "tip": qsTr("Create a Recurring Charge for all Drivers in the system"),
+                                "selection": DriverRecurringCharge.AllDrivers
+                            }, {
+                                "text": qsTr("Company Drivers"),
+                                "tip": qsTr("Create a Recurring Charge for all Company Drivers in the system"),
+                                "selection": DriverRecurringCharge.CompanyDrivers
+                            }, {
+                                "text": qsTr("Owner-Operators"),
+                                "tip": qsTr("Create a Recurring Charge for all Owner-Operators in the system"),
+                                "selection": DriverRecurringCharge.OwnerOperators
+                            }, {
+                                "text": qsTr("Lease Purchase Drivers"),
+                                "tip": qsTr("Create a Recurring Charge for all Lease Purchase Drivers in the system"),
+                                "selection": DriverRecurringCharge.LeasePurchase
+                            }]
+
+                        // The entries reach the page's pop-ups by id.
+                        // qmllint disable unqualified
+                        MenuItem {
+                            required property var modelData
+
+                            text: modelData.text
+                            toolTipText: modelData.tip
+
+                            onTriggered: popups.addRecurringCharge(modelData.selection)
+                        }
+                        // qmllint enable unqualified
+                    }
+                }
+            }
+        }
+        DriverRecordTab {
+            id: expressCodesTab
+            addEnabled: page.editModel.advance
+            addRights: Rights.ExpressCodesAdd
+            addVisible: popups.expressCodes.available
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.ExpressCodesEdit)
+            editVisible: popups.expressCodes.available
+            objectName: "expressCodesTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.expressCodesModel
+
+            onAdd: popups.addExpressCode()
+            onEdit: itemId => popups.expressCodes.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteExpressCodes(itemId)
+        }
+        DriverRecordTab {
+            id: fuelCardTransactionsTab
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.FuelCardTransactionsEdit)
+            editVisible: windows.available("fuel_card_transactions")
+            objectName: "fuelCardTransactionsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.fuelCardTransactionsModel
+
+            onAdd: pickers.fuelCardTransactions.open()
+            onEdit: itemId => windows.open("fuel_card_transactions", itemId, page.editModel.fuelCardTransactionsModel, page)
+            onRemove: itemId => page.editModel.deleteFuelCardTransactions(itemId)
+        }
+        DriverRecordTab {
+            id: tollsTab
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.TollEdit)
+            editVisible: popups.tolls.available
+            objectName: "tollsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.tollsModel
+
+            onAdd: pickers.tolls.open()
+            onEdit: itemId => popups.tolls.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteToll(itemId)
+        }
+        DriverSettlementsTab {
+            id: settlementsTab
+            editModel: page.editModel
+            general: general
+            objectName: "settlementsTab"
+
+            onEdit: itemId => WindowFactory.openEditView("settlements", itemId, page)
+        }
+        DriverRecordTab {
+            id: ticketsTab
+            addRights: Rights.TicketsAdd
+            addVisible: driverWindows.available("tickets")
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.TicketsEdit)
+            editVisible: driverWindows.available("tickets")
+            objectName: "ticketsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.ticketsModel
+
+            onAdd: driverWindows.open("tickets", 0, page.editModel.ticketsModel, page)
+            onEdit: itemId => driverWindows.open("tickets", itemId, page.editModel.ticketsModel, page)
+            onRemove: itemId => page.editModel.deleteTicket(itemId)
+        }
+        DriverRecordTab {
+            id: claimsTab
+            addRights: Rights.ClaimAdd
+            addVisible: driverWindows.available("claims")
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.ClaimEdit)
+            editVisible: driverWindows.available("claims")
+            objectName: "claimsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.claimsModel
+
+            onAdd: driverWindows.open("claims", 0, page.editModel.claimsModel)
+            onEdit: itemId => driverWindows.open("claims", itemId, page.editModel.claimsModel)
+            onRemove: itemId => page.editModel.deleteClaim(itemId)
+        }
+        DriverRecordTab {
+            id: accidentsTab
+            addRights: Rights.AccidentsAdd
+            addVisible: driverWindows.available("accidents")
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.AccidentsEdit)
+            editVisible: driverWindows.available("accidents")
+            objectName: "accidentsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.accidentsModel
+
+            onAdd: driverWindows.open("accidents", 0, page.editModel.accidentsModel)
+            onEdit: itemId => driverWindows.open("accidents", itemId, page.editModel.accidentsModel)
+            onRemove: itemId => page.editModel.deleteAccident(itemId)
+        }
+        DriverRecordTab {
+            id: inspectionsTab
+            editRights: Rights.DriverView
+            editTitle: tabs.editTitle(Rights.InspectionsEdit)
+            editVisible: windows.available("inspections")
+            objectName: "inspectionsTab"
+            removeText: qsTr("Remove")
+            tableModel: page.editModel.inspectionsModel
+
+            onAdd: pickers.inspections.open()
+            onEdit: itemId => windows.open("inspections", itemId, page.editModel.inspectionsModel, page)
+            onRemove: itemId => page.editModel.deleteInspection(itemId)
+        }
+        DriverRecordTab {
+            id: inventoryTab
+            addVisible: popups.inventory.available
+            editRights: Rights.DriverView
+            editTitle: tabs.viewOrEdit
+            editVisible: popups.inventory.available
+            objectName: "inventoryTab"
+            tableModel: page.editModel.inventoryModel
+
+            onAdd: popups.inventory.openRecord(0)
+            onEdit: itemId => popups.inventory.openRecord(itemId)
+            onRemove: itemId => page.editModel.deleteInventory(itemId)
+        }
+    }
+    DriverPagePopups {
+        id: popups
+        editModel: page.editModel
+        host: page
+        tabs: tabs
+    }
+    // Windows of the driver's sub-records: tickets, claims and accidents
+    // are the driver's, fuel-card transactions and inspections are only shown.
+    SubRecordWindowOpener {
+        id: driverWindows
+        analyticsName: page.analyticsName + "/" + page.tabAnalyticsName
+        ownerId: page.editModel.itemId
+        ownerKey: "driverId"
+    }
+    SubRecordWindowOpener {
+        id: windows
+        analyticsName: page.analyticsName + "/" + page.tabAnalyticsName
+    }
+    // The pickers search their table themselves.
+    // qmllint disable required
+    Item {
+        id: pickers
+
+        readonly property alias fuelCardTransactions: fuelCardTransactionsPicker
+        readonly property alias inspections: inspectionsPicker
+        readonly property alias tolls: tollsPicker
+
+        anchors.fill: parent
+
+        TableDialog {
+            id: fuelCardTransactionsPicker
+            field: "id"
+            objectName: "addFuelCardTransactionsDialog"
+            table: "fuel_card_transactions"
+            title: qsTr("Select Fuel Card Transaction")
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round((parent.height - height) / 2)
+
+            onIdAccepted: id => page.editModel.addFuelCardTransactions(id)
+        }
+        TableDialog {
+            id: tollsPicker
+            field: "id"
+            objectName: "addTollsDialog"
+            table: "tolls"
+            title: qsTr("Select Toll")
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round((parent.height - height) / 2)
+
+            onIdAccepted: id => page.editModel.addToll(id)
+        }
+        TableDialog {
+            id: inspectionsPicker
+            field: "reportNumber"
+            objectName: "addInspectionsDialog"
+            table: "inspections"
+            title: qsTr("Select Inspection")
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round((parent.height - height) / 2)
+
+            onIdAccepted: id => page.editModel.addInspection(id)
+        }
+    }
+    // qmllint enable required
+}

@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtTest
+import ferrow.enums
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+import qml
+
+// The driver window's sub-record tabs against the local service: charges
+// and their generation, the express codes' Allow Checks rule, recurring
+// charges for kinds of drivers, settlements with their file names, view,
+// download and e-mail, and delete questions that keep the row they asked
+// about.
+TestCase {
+    id: testCase
+    function cleanup() {
+        for (const window of WindowFactory.windowsList.slice()) {
+            if (window && window.visible !== undefined)
+                window.destroy();
+        }
+        WindowFactory.windowsList = [];
+        TestServer.clearFaults();
+    }
+    function driver(lastName) {
+        const id = DriverFixture.idOf("drivers", "lastName", lastName);
+        verify(id !== "", lastName);
+        return id;
+    }
+    function init() {
+        TestServer.clearRequestLog();
+    }
+    function open(id) {
+        const window = WindowFactory.editViewWindow("drivers", id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        return window;
+    }
+    // Clicks the tab titled `title` and waits for its rows.
+    function openTab(window, title, tab) {
+        const elements = window.page.item.tabPanelModel.data;
+        let row = -1;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === title)
+                row = i;
+        }
+        verify(row > 0, title);
+        window.page.tabPanel.activate(row);
+        tryCompare(window.page.tabPanel, "currentIndex", row, 5000);
+        tryVerify(() => tab.made && tab.table.rowCount > 0, 10000, title);
+        return row;
+    }
+    function select(tab, row) {
+        tab.table.selectedId = String(tab.tableModel.rowId(row));
+        tab.table.currentRow = row;
+    }
+    function test_chargesGenerateOnEveryOpening() {
+        const id = driver("O'Connor");
+        const window = open(id);
+        const charges = window.page.item.tabs.charges;
+        openTab(window, "Charges", charges);
+        tryCompare(findChild(charges, "escrowLabel"), "text", "$500.00", 10000);
+        compare(TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST"), 1);
+        window.page.tabPanel.activate(0);
+        openTab(window, "Charges", charges);
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
+    }
+    function test_deleteQuestionKeepsItsRow() {
+        const id = driver("Lopez");
+        const window = open(id);
+        const tab = window.page.item.tabs.tolls;
+        openTab(window, "Tolls Transactions", tab);
+        tryVerify(() => tab.table.rowCount >= 2, 10000);
+        select(tab, 0);
+        const asked = tab.selectedId;
+        tab.removeButton.clicked();
+        const dialog = tab.deleteDialog;
+        tryVerify(() => dialog.opened);
+        compare(dialog.title, "Do you want to remove the selected item(s)?");
+        verify(dialog.standardButton(T.Dialog.No).activeFocus);
+        // The table moves on while the question is open.
+        select(tab, 1);
+        verify(tab.selectedId !== asked);
+        TestServer.clearRequestLog();
+        dialog.accept();
+        tryVerify(() => TestServer.requestCount("drivers/" + id + "/tolls/" + asked, "DELETE") === 1, 10000);
+        compare(TestServer.requestLog("drivers/" + id + "/tolls/*").filter(entry => entry.method === "DELETE").length, 1);
+    }
+    function test_expressCodesNeedAllowChecks(data) {
+        const window = open(driver(data.name));
+        const tab = window.page.item.tabs.expressCodes;
+        const elements = window.page.item.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === "Express Codes")
+                window.page.tabPanel.activate(i);
+        }
+        tryVerify(() => tab.made, 10000);
+        compare(tab.addButton.enabled, data.enabled);
+        if (data.enabled)
+            tryVerify(() => tab.table.rowCount >= 2, 10000);
+    }
+    function test_expressCodesNeedAllowChecks_data() {
+        return [{
+                "tag": "Maria may",
+                "name": "Lopez",
+                "enabled": true
+            }, {
+                "tag": "Samuel may not",
+                "name": "Reed",
+                "enabled": false
+            }];
+    }
+    function test_recurringChargesForKindsOfDrivers() {
+        const id = driver("Novak");
+        const window = open(id);
+        const tab = window.page.item.tabs.deductions;
+        openTab(window, "Recurring Charges", tab);
+        const popup = window.page.item.popups.deductions;
+        tab.addButton.clicked();
+        tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, 10000);
+        compare(popup.page.editModel.driversSelection, DriverRecurringCharge.SingleDriver);
+        compare(popup.page.editModel.driverId, id);
+        compare(popup.page.editModel.driverVisible, false);
+        popup.close();
+        tryVerify(() => !popup.visible);
+        const menu = tab.addForAllMenu;
+        const wanted = [DriverRecurringCharge.AllDrivers, DriverRecurringCharge.CompanyDrivers, DriverRecurringCharge.OwnerOperators, DriverRecurringCharge.LeasePurchase];
+        const titles = ["All Drivers", "Company Drivers", "Owner-Operators", "Lease Purchase Drivers"];
+        for (let i = 0; i < wanted.length; ++i) {
+            tab.addForAllButton.clicked();
+            tryVerify(() => menu.opened);
+            const item = menu.itemAt(i);
+            compare(item.text, titles[i]);
+            item.triggered();
+            menu.close();
+            tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, 10000);
+            compare(popup.page.editModel.driversSelection, wanted[i], titles[i]);
+            popup.close();
+            tryVerify(() => !popup.visible);
+        }
+    }
+    function test_settlements() {
+        const id = driver("Lopez");
+        const window = open(id);
+        const page = window.page;
+        const tab = page.item.tabs.settlements;
+        openTab(window, "Settlements", tab);
+        tryVerify(() => tab.table.rowCount >= 2, 10000);
+        // Nothing selected: the whole row is off.
+        verify(!tab.actionRow.enabled);
+        select(tab, 0);
+        verify(tab.actionRow.enabled);
+        const settlement = tab.selectedId;
+        const column = tab.table.columnIndex("Date");
+        verify(column >= 0);
+        const date = tab.table.columnTextById(column, settlement).split(" ")[0].replace(/\//g, "-");
+        compare(tab.fileName(settlement), "Settlement_" + settlement + "_Maria Lopez_" + date + ".pdf");
+        // A name with "/" stays one file name.
+        page.item.general.eLastName.text = "Lopez/Diaz";
+        verify(tab.fileName(settlement).indexOf("/") < 0, tab.fileName(settlement));
+        page.item.general.eLastName.text = "Lopez";
+        // View is off until the file's answer.
+        TestServer.armDelay("settlements/" + settlement + "/file", 600);
+        tab.viewButton.clicked();
+        verify(!tab.viewButton.enabled);
+        tryVerify(() => tab.viewButton.enabled, 10000);
+        // A place that cannot be written shows the model's message.
+        tab.saveDialog.settlementId = settlement;
+        tab.saveDialog.fileName = DriverFixture.folder() + "/missing/folder/x.pdf";
+        tab.saveDialog.accepted();
+        tryCompare(page.messageNotifier, "text", "Could not write the file to selected directory!", 10000);
+        // The e-mail names the settlement it was started for and goes to
+        // its vendor when it has one.
+        compare(tab.sendButton.visible, page.editModel.emailFeature);
+        const contacts = signalSpy.createObject(testCase, {
+                "target": page.editModel,
+                "signalName": "addContact"
+            });
+        let vendorRow = -1;
+        for (let row = 0; row < tab.tableModel.rowCount(); ++row) {
+            if (tab.tableModel.vendorId(row) > 0)
+                vendorRow = row;
+        }
+        verify(vendorRow >= 0);
+        select(tab, vendorRow);
+        const mailed = tab.selectedId;
+        tab.sendByEmail();
+        compare(tab.emailSettlementId, mailed);
+        tryVerify(() => contacts.count === 1, 10000);
+        compare(contacts.signalArguments[0][0], "payables@lopezhauling.example.com");
+        tab.sendEmailPopup.close();
+        select(tab, vendorRow === 0 ? 1 : 0);
+        compare(tab.emailSettlementId, mailed);
+    }
+
+    name: "DriverTabs"
+    visible: true
+    when: windowShown
+
+    Component {
+        id: signalSpy
+        SignalSpy {
+        }
+    }
+}
