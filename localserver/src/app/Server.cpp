@@ -14,6 +14,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
+#include "demo/DemoFleetPages.h"
 #include "demo/DemoVendors.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
@@ -344,6 +345,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo planning seeded");
     if (options.demo && DemoVendors::seed(m->store, m->companies))
         log::info("demo vendors seeded");
+    if (options.demo && DemoFleetPages::seed(m->store, m->companies))
+        log::info("demo fleet page records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
