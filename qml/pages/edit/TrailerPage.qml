@@ -259,6 +259,7 @@ EditPage {
             editModel: page.editModel
             popup: inspectionPopup
             readOnly: page.readOnly
+            tableModel: page.editModel.inspectionsModel
             viewRight: Rights.TrailerView
         }
         FleetAttachmentsTab {

@@ -434,6 +434,7 @@ EditPage {
             editModel: page.editModel
             popup: inspectionPopup
             readOnly: page.readOnly
+            tableModel: page.editModel.inspectionModel
             viewRight: Rights.TruckView
         }
         FleetAttachmentsTab {

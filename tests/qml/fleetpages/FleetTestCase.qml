@@ -37,7 +37,13 @@ TestCase {
         TestServer.clearFaults();
     }
     function element(page, text) {
-        return page.tabPanelModel.data.find(entry => entry.text === text);
+        const list = page.tabPanelModel.data;
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].text === text)
+                return list[i];
+        }
+        fail("no tab " + text);
+        return null;
     }
     // The id of the first record of the demo company whose member holds value.
     function idOf(path, member, value) {
@@ -59,6 +65,15 @@ TestCase {
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
         return window.page.item;
+    }
+    // Opens the record pop-up `popup` of the stored record `unitNumber` of
+    // window `owner` for a new sub-record; the pop-up's page.
+    function openPopup(owner, unitNumber, popup) {
+        const page = open(owner, idOf(owner, "unitNumber", unitNumber));
+        const hosting = page[popup];
+        hosting.openRecord("0");
+        tryVerify(() => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, 10000);
+        return hosting.page;
     }
     // Presses a shown, enabled button.
     function press(button) {

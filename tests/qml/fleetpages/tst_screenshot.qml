@@ -43,7 +43,13 @@ FleetTestCase {
         tryVerify(() => page.tabs.odometer.made && page.tabs.odometer.table.count > 0, 10000);
         shoot("truck-odometer-tab.png");
         cleanup();
-        for (const small of ["truck_odometers", "trailer_engine_hours", "transponders", "driver_pto"]) {
+        openPopup("trucks", "101", "odometerPopup");
+        shoot("truck_odometers.png");
+        cleanup();
+        openPopup("trailers", "5301", "engineHoursPopup");
+        shoot("trailer_engine_hours.png");
+        cleanup();
+        for (const small of ["transponders", "driver_pto"]) {
             open(small, "0");
             shoot(small + ".png");
             cleanup();

@@ -8,14 +8,10 @@ import ferrow.utils
 // and the PTO period that cannot end before it starts.
 FleetTestCase {
     id: testCase
-    function openPopupPage(name) {
-        const page = open(name, "0");
-        return page;
-    }
     // A new reading starts at 0 now; an emptied number is 0 again; a
     // negative one cannot be typed.
     function test_defaults(data) {
-        const page = openPopupPage(data.name);
+        const page = openPopup(data.owner, data.unit, data.popup).item;
         const field = page[data.field];
         compare(field.text, "0");
         verify(!isNaN(page.dateField.date.getTime()), "the date starts set");
@@ -31,11 +27,15 @@ FleetTestCase {
     function test_defaults_data() {
         return [{
                 "tag": "odometer",
-                "name": "truck_odometers",
+                "owner": "trucks",
+                "unit": "101",
+                "popup": "odometerPopup",
                 "field": "odometerField"
             }, {
                 "tag": "engine hours",
-                "name": "trailer_engine_hours",
+                "owner": "trailers",
+                "unit": "5301",
+                "popup": "engineHoursPopup",
                 "field": "hoursField"
             }];
     }

@@ -157,9 +157,15 @@ FleetTestCase {
         press(tab.addButton);
         tryCompare(popup, "opened", true);
         verify(popup.page.editModel !== first, "a fresh model per opening");
-        popup.page.editModel.odometer = 123456;
+        const field = popup.page.item.odometerField;
+        field.forceActiveFocus();
+        tryVerify(() => field.activeFocus);
+        field.selectAll();
+        for (const digit of "123456")
+            keyClick(digit);
+        compare(popup.page.editModel.odometer, 123456);
         const before = TestServer.requestCount("trucks/" + id + "/odometers*", "GET");
-        popup.page.save();
+        popup.page.saveAndClose();
         tryCompare(popup, "visible", false, 10000);
         tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers", "POST") === 1, 10000);
         tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") > before, 10000, "reloaded");
