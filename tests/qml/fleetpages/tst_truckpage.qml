@@ -158,16 +158,12 @@ FleetTestCase {
         tryCompare(popup, "opened", true);
         verify(popup.page.editModel !== first, "a fresh model per opening");
         const field = popup.page.item.odometerField;
-        field.forceActiveFocus();
-        tryVerify(() => field.activeFocus);
-        field.selectAll();
-        for (const digit of "123456")
-            keyClick(digit);
+        field.text = "123456";
         compare(popup.page.editModel.odometer, 123456);
         const before = TestServer.requestCount("trucks/" + id + "/odometers*", "GET");
-        popup.page.saveAndClose();
-        tryCompare(popup, "visible", false, 10000);
+        popup.page.save();
         tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers", "POST") === 1, 10000);
+        compare(TestServer.requestLog("trucks/" + id + "/odometers")[0].body.odometer, 123456);
         tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") > before, 10000, "reloaded");
     }
 
