@@ -19,6 +19,12 @@ FleetTestCase {
         if (FleetFixture.screenshotPath() === "")
             skip("FERROW_SCREENSHOT is not set");
         let page = open("trailers", idOf("trailers", "unitNumber", "5301"));
+        tryCompare(page.alertDialog, "opened", true, 10000);
+        shoot("trailer-alert.png");
+        page.alertDialog.close();
+        tryCompare(page.alertDialog, "visible", false);
+        window.width = 1200;
+        window.height = 760;
         shoot("trailer-general.png");
         activate(page, "Dimensions");
         shoot("trailer-dimensions.png");
@@ -39,6 +45,8 @@ FleetTestCase {
         page.updateExistingCoordinatorDialog.reject();
         cleanup();
         page = open("trucks", idOf("trucks", "unitNumber", "101"));
+        tryCompare(page.alertDialog, "opened", true, 10000);
+        page.alertDialog.close();
         activate(page, "Odometer");
         tryVerify(() => page.tabs.odometer.made && page.tabs.odometer.table.count > 0, 10000);
         shoot("truck-odometer-tab.png");
