@@ -11,26 +11,19 @@
 // text while the program's page comes precompiled, which favours the latter
 // a little; each figure starts after one opening that does not count.
 #include "common/QuickTestSetup.h"
+#include "common/RecordWindowBench.h"
 #include "common/SessionFixture.h"
-#include "models/edit/EditModel.h"
-#include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/HttpManager.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/lists/HttpListRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/rights/RightsChecker.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrlQuery>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -144,19 +137,6 @@ QString demoOrderId(QString *error)
     return first;
 }
 
-// The signed-in user as the sign-in page hands it over: from the access token.
-void takeUserId()
-{
-    const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
-    const QByteArray payload
-        = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
-    RightsChecker::getInstance()->setUserId(
-        uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
-    ConfigurationManager *config = ConfigurationManager::getInstance();
-    config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
-    config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
-}
-
 void setUp()
 {
     session = new Session;
@@ -167,7 +147,7 @@ void setUp()
     }
     // The program's own delays, not the tests' shortened ones.
     QuickTestSetup::useProgramLook(1.0);
-    takeUserId();
+    RecordWindowBench::takeSignedInUser();
     session->orderId = demoOrderId(&session->error);
     if (session->orderId.isEmpty())
         return;
@@ -203,25 +183,6 @@ QObject *call(const char *function, QVariant first, QVariant second = {})
     return returned.value<QObject *>();
 }
 
-// Runs the event loop until `done` holds, checking after every event burst;
-// false after ten seconds.
-bool waitFor(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(1);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-    check.start();
-    giveUp.start(10000);
-    return done() || loop.exec() == 0;
-}
-
 // Opens the stored order and waits for `loaded` and the next frame; the window.
 QQuickWindow *openOrder(benchmark::State &state)
 {
@@ -230,22 +191,7 @@ QQuickWindow *openOrder(benchmark::State &state)
         state.SkipWithError("no record window");
         return nullptr;
     }
-    int frames = 0;
-    int framesAtLoad = -1;
-    const QMetaObject::Connection counting
-        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
-    QMetaObject::Connection loading;
-    QObject *page = window->property("page").value<QObject *>();
-    const bool shown = waitFor([&] {
-        auto *model
-            = page ? qobject_cast<EditModel *>(page->property("editModel").value<QObject *>()) : nullptr;
-        if (model && !loading)
-            loading = QObject::connect(model, &EditModel::loaded, window, [&] { framesAtLoad = frames; });
-        return framesAtLoad >= 0 && page->property("item").value<QObject *>() && frames > framesAtLoad;
-    });
-    QObject::disconnect(counting);
-    QObject::disconnect(loading);
-    if (!shown) {
+    if (!RecordWindowBench::waitLoadedAndDrawn(window)) {
         state.SkipWithError("the order did not load and show in time");
         return nullptr;
     }
@@ -264,7 +210,7 @@ void clickEveryTab(QQuickWindow *window)
             = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
         call("clickTab", QVariant::fromValue<QObject *>(window), row);
         window->update();
-        waitFor([&] { return frames > 0; });
+        RecordWindowBench::waitFor([&] { return frames > 0; });
         QObject::disconnect(counting);
     }
 }

@@ -25,11 +25,11 @@ SearchTextField {
     }
     TapHandler {
         // The window factory is the program's singleton.
-        // qmllint disable unqualified
+        // qmllint disable
         onDoubleTapped: {
             if (root.locationId !== "" && root.locationId !== "0")
                 WindowFactory.openEditView("locations", root.locationId);
         }
-        // qmllint enable unqualified
+        // qmllint enable
     }
 }

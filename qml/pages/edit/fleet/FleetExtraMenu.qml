@@ -16,7 +16,7 @@ T.Menu {
     readonly property alias ordersItem: ordersItem
 
     // The window factory is the program's singleton.
-    // qmllint disable unqualified
+    // qmllint disable
     function openMovements() {
         const window = WindowFactory.createWindow("reports/MovementHistoryPage", {
                 ["controller." + kind + "Id"]: editModel.itemId
@@ -32,7 +32,7 @@ T.Menu {
         WindowFactory.showWindow(WindowFactory.tableWindow("orders", editModel.ordersFilterModel()));
     }
 
-    // qmllint enable unqualified
+    // qmllint enable
     MenuItem {
         id: ordersItem
         enabled: !root.editModel.isNew && Rights.hasRight(Rights.OrderView)

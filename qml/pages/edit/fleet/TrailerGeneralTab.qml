@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.utils
