@@ -5,8 +5,7 @@ namespace {
 
 // What the demo company holds for the truck and trailer pages: the trailers
 // standing at the drop-and-hook yard and the plain lot, the highlight rules
-// of the fleet dates, the records free for the pickers and the drivers of
-// truck 101's coordinator and of none.
+// of the fleet dates and the drivers of truck 101's coordinator and of none.
 class FleetPages : public RecordTest
 {
 protected:
@@ -22,7 +21,7 @@ protected:
     std::vector<std::string> trailersAt(std::int64_t location, const std::string &before)
     {
         const nlohmann::json search
-            = { { "locationId", location }, { "locationDate", { { "$lteD", before } } } };
+            = { { "locationId", { { "$eq", location } } }, { "locationDate", { { "$lteD", before } } } };
         const Reply r = get("trailers/list",
             { { "fields", "unitNumber" }, { "sort", "unitNumber||ASC" }, { "search", search.dump() } });
         return r.status == 200 ? values(r.json["items"], "unitNumber")
@@ -48,7 +47,7 @@ TEST_F(FleetPages, CoordinatorsOfTheTwoDrivers)
     const nlohmann::json truck = firstOf("trucks", "unitNumber", "101");
     const Reply document = get("trucks/" + std::to_string(truck["id"].get<std::int64_t>()));
     const std::string coordinator = document.json["dispatcherId"].dump();
-    for (const auto &[name, same] : { std::pair { "Same", true }, std::pair { "Free", false } }) {
+    for (const auto &[name, same] : { std::pair { "O'Connor", true }, std::pair { "Novak", false } }) {
         const nlohmann::json driver = firstOf("drivers", "lastName", name);
         const Reply reply
             = get("drivers/" + std::to_string(driver["id"].get<std::int64_t>()) + "/coordinator",

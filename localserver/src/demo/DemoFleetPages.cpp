@@ -31,11 +31,6 @@ public:
         if (id)
             m_store.update(scope(path), id, body, m_values.list());
     }
-    nlohmann::json read(const std::string &path, std::int64_t id)
-    {
-        const auto record = m_store.read(scope(path), id, m_values.list());
-        return record ? *record : nlohmann::json();
-    }
     std::int64_t find(const std::string &path, const std::string &column, const std::string &value)
     {
         const RecordKind *kind = m_store.kinds().find(path);
@@ -106,18 +101,6 @@ void pickers(Pages &p)
             { "plaza", "Joliet Plaza 41" } });
 }
 
-void people(Pages &p)
-{
-    const std::int64_t truck = p.find("trucks", "unitNumber", "101");
-    const nlohmann::json coordinator = p.read("trucks", truck).value("dispatcherId", nlohmann::json());
-    p.add("drivers",
-        { { "firstName", "Ella" }, { "lastName", "Same" }, { "licenseNumber", "L100-3001" },
-            { "licenseState", "IL" }, { "licenseExpiration", p.day(300) }, { "dispatcherId", coordinator } });
-    p.add("drivers",
-        { { "firstName", "Noah" }, { "lastName", "Free" }, { "licenseNumber", "L100-3002" },
-            { "licenseState", "IL" }, { "licenseExpiration", p.day(300) } });
-}
-
 } // namespace
 
 bool DemoFleetPages::seed(RecordStore &store, CompanyContext &companies)
@@ -131,7 +114,6 @@ bool DemoFleetPages::seed(RecordStore &store, CompanyContext &companies)
         highlights(north);
         locations(north);
         pickers(north);
-        people(north);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-fleet-pages', '1')");
         seeded = true;
     });

@@ -10,9 +10,8 @@ class RecordStore;
 // dates and of the trailers' plates (truck 104 has one date in each band);
 // the drop-and-hook yard "Fleet Yard D&H" and the plain "Fleet Street Lot"
 // with trailers 5401-5403 standing there since 08:00 or 16:00 of today; a
-// fuel-card transaction and a toll on no truck for the pickers; the drivers
-// Ella Same (truck 101's coordinator) and Noah Free (no coordinator).
-// Written once, after the trucks.
+// fuel-card transaction and a toll on no truck for the pickers. Written
+// once, after the trucks.
 class DemoFleetPages
 {
 public:

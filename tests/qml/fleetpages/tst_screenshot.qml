@@ -39,7 +39,7 @@ FleetTestCase {
         page.general.coordinatorDialog.accept();
         cleanup();
         page = open("trucks", idOf("trucks", "unitNumber", "103"));
-        page.editModel.driverId = idOf("drivers", "lastName", "Same");
+        page.editModel.driverId = idOf("drivers", "lastName", "O'Connor");
         tryCompare(page.updateExistingCoordinatorDialog, "opened", true, 10000);
         shoot("truck-change-coordinator.png");
         page.updateExistingCoordinatorDialog.reject();

@@ -48,17 +48,17 @@ FleetTestCase {
         return [{
                 "tag": "same coordinator",
                 "truck": "101",
-                "driver": "Same",
+                "driver": "O'Connor",
                 "asks": false
             }, {
                 "tag": "no coordinator",
                 "truck": "101",
-                "driver": "Free",
+                "driver": "Novak",
                 "asks": false
             }, {
                 "tag": "other coordinator",
                 "truck": "103",
-                "driver": "Same",
+                "driver": "O'Connor",
                 "asks": true
             }];
     }
