@@ -21,7 +21,7 @@ protected:
     std::vector<std::string> trailersAt(std::int64_t location, const std::string &before)
     {
         const nlohmann::json search
-            = { { "locationId", { { "$eq", location } } }, { "locationDate", { { "$lteD", before } } } };
+            = { { "locationId", { { "$eq", location } } }, { "locationDate", { { "$lte", before } } } };
         const Reply r = get("trailers/list",
             { { "fields", "unitNumber" }, { "sort", "unitNumber||ASC" }, { "search", search.dump() } });
         return r.status == 200 ? values(r.json["items"], "unitNumber")
@@ -37,9 +37,9 @@ TEST_F(FleetPages, TrailersStandAtTheYardAndTheLot)
     EXPECT_EQ(lot.value("dropAndHook", true), false) << lot.dump();
     const std::string day
         = firstOf("trailers", "unitNumber", "5401")["locationDate"].get<std::string>().substr(0, 10);
-    EXPECT_EQ(trailersAt(yard["id"], day + "T12:00:00"), std::vector<std::string> { "5401" });
-    EXPECT_EQ(trailersAt(yard["id"], day + "T23:00:00"), (std::vector<std::string> { "5401", "5402" }));
-    EXPECT_EQ(trailersAt(lot["id"], day + "T12:00:00"), std::vector<std::string> { "5403" });
+    EXPECT_EQ(trailersAt(yard["id"], day + "T12:00:00Z"), std::vector<std::string> { "5401" });
+    EXPECT_EQ(trailersAt(yard["id"], day + "T23:00:00Z"), (std::vector<std::string> { "5401", "5402" }));
+    EXPECT_EQ(trailersAt(lot["id"], day + "T12:00:00Z"), std::vector<std::string> { "5403" });
 }
 
 TEST_F(FleetPages, CoordinatorsOfTheTwoDrivers)
