@@ -2,6 +2,7 @@
 
 #include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
+#include "models/edit/EditModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpManager.h"
 #include "tools/rights/RightsChecker.h"
@@ -94,6 +95,26 @@ bool waitFor(const std::function<bool()> &done)
     check.start();
     giveUp.start(10000);
     return done() || loop.exec() == 0;
+}
+
+bool waitLoadedAndDrawn(QQuickWindow *window)
+{
+    int frames = 0;
+    int framesAtLoad = -1;
+    const QMetaObject::Connection counting
+        = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++frames; });
+    QMetaObject::Connection loading;
+    QObject *page = window->property("page").value<QObject *>();
+    const bool shown = waitFor([&] {
+        auto *model
+            = page ? qobject_cast<EditModel *>(page->property("editModel").value<QObject *>()) : nullptr;
+        if (model && !loading)
+            loading = QObject::connect(model, &EditModel::loaded, window, [&] { framesAtLoad = frames; });
+        return framesAtLoad >= 0 && page->property("item").value<QObject *>() && frames > framesAtLoad;
+    });
+    QObject::disconnect(counting);
+    QObject::disconnect(loading);
+    return shown;
 }
 
 void closeWindow(QObject *opener, QQuickWindow *window)

@@ -34,6 +34,10 @@ QObject *call(QObject *opener, const char *function, const QVariant &first, cons
 // false after ten seconds.
 bool waitFor(const std::function<bool()> &done);
 
+// Waits until the record model of the window's page reports `loaded` and
+// the window has drawn a frame after it; false when that took over ten seconds.
+bool waitLoadedAndDrawn(QQuickWindow *window);
+
 // Closes the window through the opener's close() and lets it go.
 void closeWindow(QObject *opener, QQuickWindow *window);
 

@@ -132,12 +132,15 @@ void QDateTimeValidator::setMinimumDate(const QDateTime &date)
 {
     m_minimumDate = date;
     Q_EMIT minimumDateChanged();
+    // The text in the field is judged again against the new range.
+    Q_EMIT changed();
 }
 
 void QDateTimeValidator::setMaximumDate(const QDateTime &date)
 {
     m_maximumDate = date;
     Q_EMIT maximumDateChanged();
+    Q_EMIT changed();
 }
 
 void QDateTimeValidator::setAutoFillYear(bool autoFill)

@@ -14,6 +14,7 @@
 #include "database/Schema.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
+#include "demo/DemoFleetPages.h"
 #include "demo/DemoVendors.h"
 #include "demo/DemoShop.h"
 #include "demo/DemoData.h"
@@ -356,6 +357,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo vendors seeded");
     if (options.demo && DemoDriverPage::seed(m->store, m->companies, m->files))
         log::info("demo driver page records seeded");
+    if (options.demo && DemoFleetPages::seed(m->store, m->companies))
+        log::info("demo fleet page records seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {

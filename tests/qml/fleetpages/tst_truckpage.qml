@@ -1,0 +1,187 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The truck page against the local service: what opening a stored truck
+// asks, the sub-record tabs of a new truck, tables fetched per click, the
+// delete question, the coordinator questions and the extra menu.
+FleetTestCase {
+    id: testCase
+    // Every click of Charges fetches the table and asks for the charges due.
+    function test_chargesTwiceAskTwice() {
+        const id = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", id);
+        activate(page, "Charges");
+        activate(page, "General");
+        activate(page, "Charges");
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/recurring-charges/create-charges", "POST") === 2, 10000);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/charges*", "GET") >= 2, 10000);
+    }
+    // Choosing a driver: a different coordinator asks; Cancel puts the
+    // previous driver back once, without asking again.
+    function test_coordinatorQuestion(data) {
+        const id = idOf("trucks", "unitNumber", data.truck);
+        const page = open("trucks", id);
+        const model = page.editModel;
+        const previous = model.driverId;
+        const driver = idOf("drivers", "lastName", data.driver);
+        TestServer.clearRequestLog();
+        model.driverId = driver;
+        tryVerify(() => TestServer.requestCount("drivers/" + driver + "/coordinator") === 1, 10000);
+        const dialog = page.updateExistingCoordinatorDialog;
+        if (!data.asks) {
+            wait(200);
+            verify(!dialog.visible);
+            return;
+        }
+        tryCompare(dialog, "opened", true);
+        verify(dialog.text.indexOf("Please note! This will change the coordinator") === 0, dialog.text);
+        dialog.reject();
+        tryCompare(dialog, "visible", false);
+        compare(model.driverId, previous);
+        wait(300);
+        verify(!dialog.visible, "no second question");
+        compare(TestServer.requestCount("drivers/*/coordinator"), 1);
+    }
+    function test_coordinatorQuestion_data() {
+        return [{
+                "tag": "same coordinator",
+                "truck": "101",
+                "driver": "O'Connor",
+                "asks": false
+            }, {
+                "tag": "no coordinator",
+                "truck": "101",
+                "driver": "Novak",
+                "asks": false
+            }, {
+                "tag": "other coordinator",
+                "truck": "103",
+                "driver": "O'Connor",
+                "asks": true
+            }];
+    }
+    // Delete or Remove: the question, the request, the reload; a fault
+    // keeps the rows and shows the service's text.
+    function test_delete(data) {
+        const id = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", id);
+        activate(page, data.tab);
+        const tab = page.tabs[data.member];
+        tryVerify(() => tab.made && tab.table.count > 0, 10000);
+        const rows = tab.table.count;
+        tab.table.currentRow = 0;
+        tab.table.d.updateSelectedId();
+        const rowId = String(tab.table.selectedId);
+        TestServer.armFault("trucks/" + id + "/" + data.path + "/" + rowId, 500, 1, {
+                "method": "DELETE",
+                "body": {
+                    "message": "Record is locked"
+                }
+            });
+        press(tab.deleteButton);
+        const dialog = page.warningDialog;
+        tryCompare(dialog, "opened", true);
+        compare(dialog.title, data.question);
+        dialog.accept();
+        tryVerify(() => window.page.messageNotifier.text.indexOf("Record is locked") >= 0, 10000);
+        compare(tab.table.count, rows, "a fault keeps the rows");
+        const before = TestServer.requestCount("trucks/" + id + "/" + data.path + "*", "GET");
+        press(tab.deleteButton);
+        tryCompare(dialog, "opened", true);
+        dialog.accept();
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/" + data.path + "/" + rowId, "DELETE") === 2, 10000);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/" + data.path + "*", "GET") > before, 10000, "reloaded");
+    }
+    function test_delete_data() {
+        return [{
+                "tag": "odometer",
+                "tab": "Odometer",
+                "member": "odometer",
+                "path": "odometers",
+                "question": "Do you want to delete the selected item(s)?"
+            }, {
+                "tag": "toll removed",
+                "tab": "Tolls Transactions",
+                "member": "tolls",
+                "path": "tolls",
+                "question": "Do you want to remove the selected item(s)?"
+            }];
+    }
+    function test_extraMenu() {
+        const id = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", id);
+        verify(page.extraMenu.ordersItem.enabled);
+        page.extraMenu.openOrders();
+        const list = WindowFactory.windowsList.find(entry => entry && entry !== window && entry.visible);
+        verify(list, "the orders list opens");
+    }
+    function test_newTruckEnablesItsTabsOnItsFirstSave() {
+        const page = open("trucks", "");
+        const list = page.tabPanelModel.data;
+        verify(list[0].enabled);
+        for (let i = 1; i < list.length; ++i)
+            verify(!list[i].enabled, list[i].text + " off for a new truck");
+        const model = page.editModel;
+        model.unit = "FP-NEW-" + Date.now() % 100000;
+        model.make = "Volvo";
+        model.plate = "FP1";
+        model.state = "IL";
+        model.expirationDate.date = new Date(2031, 0, 1);
+        model.companyId = idOf("companies", "name", "Northwind Freight Lines");
+        model.ownerId = idOf("vendors", "name", TestServer.record(FleetFixture.tenant(), "vendors", 1).name);
+        window.page.save();
+        tryVerify(() => model.itemId !== "", 15000, window.page.messageNotifier.text);
+        tryVerify(() => list[1].enabled, 5000, "tabs on after the first save");
+        verify(list[list.length - 1].enabled);
+    }
+    // Add opens a fresh page per opening with the truck set; the window
+    // grows to hold the pop-up and takes its size back.
+    function test_odometerPopup() {
+        const id = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", id);
+        activate(page, "Odometer");
+        const tab = page.tabs.odometer;
+        tryVerify(() => tab.made, 10000);
+        const popup = page.odometerPopup;
+        const minimum = window.minimumHeight;
+        press(tab.addButton);
+        tryCompare(popup, "opened", true);
+        const first = popup.page.editModel;
+        compare(first.truckId, id);
+        compare(window.minimumHeight, Math.max(minimum, popup.height + 50));
+        popup.close();
+        tryCompare(popup, "visible", false);
+        compare(window.minimumHeight, minimum);
+        press(tab.addButton);
+        tryCompare(popup, "opened", true);
+        verify(popup.page.editModel !== first, "a fresh model per opening");
+        const field = popup.page.item.odometerField;
+        field.text = "123456";
+        compare(popup.page.editModel.odometer, 123456);
+        const before = TestServer.requestCount("trucks/" + id + "/odometers*", "GET");
+        popup.page.save();
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers", "POST") === 1, 10000);
+        compare(TestServer.requestLog("trucks/" + id + "/odometers")[0].body.odometer, 123456);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") > before, 10000, "reloaded");
+    }
+
+    // The sub-record lists of a stored truck are not fetched before their tab.
+    function test_storedTruckAsksRecordCountersAndAlertOnly() {
+        const id = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", id);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/counters") === 1, 10000);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/comments*") >= 1, 10000);
+        const asked = TestServer.requestLog("trucks/" + id + "/*").map(entry => entry.path);
+        for (const path of asked) {
+            verify(!/\/(inspections|charges|recurring-charges|odometers|tolls|maintenances|tickets|claims|accidents|inventory|files|fuel-card-transactions|vehicle-inspections)(\/|$)/.test(path.replace(/^\/api\/app\//, "").split("?")[0]), "no list before a click: " + path);
+        }
+        verify(!page.tabs.odometer.made);
+        activate(page, "Odometer");
+        verify(page.tabs.odometer.made);
+        tryVerify(() => TestServer.requestCount("trucks/" + id + "/odometers*", "GET") === 1, 10000);
+    }
+
+    name: "TruckPage"
+}
