@@ -127,7 +127,12 @@ GridLayout {
             const model = root.editModel;
             model[root.key("city")] = city;
             model[root.key("state")] = state;
-            model[root.key("country")] = country;
+            // The zip list names the country by its code; the field takes the name.
+            const names = {
+                "US": "USA",
+                "CA": "CANADA"
+            };
+            model[root.key("country")] = root.restrictedCountry ? (names[country.toUpperCase()] || country) : country;
         }
         onZipChanged: loaded = root.editModel.loading
     }

@@ -33,6 +33,8 @@ ColumnLayout {
     readonly property alias deleteButton: deleteButton
     readonly property alias deleteDialog: deleteDialog
     readonly property alias editButton: editButton
+    // The record window in the pop-up while it is open.
+    readonly property var editor: popupLoader.item
     readonly property bool made: tableLoader.status === Loader.Ready
     readonly property alias popup: popup
     readonly property var table: tableLoader.item
