@@ -1,73 +1,27 @@
 #include "common/QuickTestSetup.h"
+#include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
-#include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/HttpManager.h"
-#include "tools/rights/RightsChecker.h"
 
-#include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
-// PartnersFixture (module ferrow.testing): the tests' own records on the
-// local service, sign-ins of the demo users, settings pushed by the service
-// and a folder for downloads.
-class PartnersFixture : public QObject
+// PartnersFixture (module ferrow.testing): the record fixture with the
+// settings the service pushes while a window is open.
+class PartnersFixture : public RecordFixture
 {
     Q_OBJECT
 
 public:
     explicit PartnersFixture(SessionFixture &session)
-        : m_session(session)
+        : RecordFixture(session, QStringLiteral("PP"))
     { }
 
-    Q_INVOKABLE QString addRecord(const QString &path, const QVariantMap &fields)
-    {
-        const QVariantList stored = m_session.server().addRecords(m_session.tenant(), path, fields);
-        return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
-    }
-    Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const
-    {
-        return m_session.server().record(m_session.tenant(), path, id.toLongLong());
-    }
-    Q_INVOKABLE bool signIn(const QString &email)
-    {
-        const bool signedIn = m_session.signIn(email.toLatin1().constData());
-        takeUserId();
-        useFormats();
-        return signedIn;
-    }
-    Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
-    // Pushes a service event and waits until the client has handled it.
-    Q_INVOKABLE bool deliver(int action, const QVariantMap &data) { return m_session.deliver(action, data); }
-    Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }
-    Q_INVOKABLE QString folder() const { return m_folder.path(); }
-
-    // The signed-in user's id, as the sign-in page hands it over: from the access token.
-    static void takeUserId()
-    {
-        const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
-        const QByteArray payload
-            = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
-        RightsChecker::getInstance()->setUserId(
-            uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
-    }
-    // The formats the sign-in hands over from the company's settings.
-    static void useFormats()
-    {
-        ConfigurationManager *config = ConfigurationManager::getInstance();
-        config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
-        config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
-    }
-
-private:
-    SessionFixture &m_session;
-    QTemporaryDir m_folder;
+    // Pushes a service event to the signed-in company and waits until the
+    // client has handled it.
+    Q_INVOKABLE bool deliver(int action, const QVariantMap &data) { return session().deliver(action, data); }
 };
 
 class Setup : public QObject
@@ -83,8 +37,8 @@ public Q_SLOTS:
         QuickTestSetup::useProgramLook(0.1);
         session = SessionFixture::signedIn();
         fixture = std::make_unique<PartnersFixture>(*session);
-        PartnersFixture::takeUserId();
-        PartnersFixture::useFormats();
+        RecordFixture::takeUserId();
+        RecordFixture::useFormats();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
