@@ -21,13 +21,13 @@ EditPage {
     readonly property alias files: files
     readonly property alias general: general
     readonly property alias insurance: insurance
+    // The settlement the e-mail composer was opened for.
+    property string mailedSettlement: ""
     readonly property alias menu: menu
     // The settlements tab once made.
     readonly property var settlements: settlementsLoader.item
     readonly property alias settlementsTab: settlementsLoader
     readonly property alias tabStack: tabStack
-    // The settlement the e-mail composer was opened for.
-    property string mailedSettlement: ""
 
     signal popupOpened(bool opened, int newWidth, int newHeight)
 
@@ -164,7 +164,6 @@ EditPage {
         }
         Loader {
             id: settlementsLoader
-
             function open() {
                 active = true;
                 item.open();
@@ -195,7 +194,6 @@ EditPage {
             }
         }
     }
-
     Popup {
         id: emailPopup
         focus: true

@@ -56,23 +56,6 @@ TestCase {
         verify(entries.length > 0, "no " + method + " " + path);
         return entries[entries.length - 1].body;
     }
-    // Saves the window's record; whether the service took it.
-    function saveAndWait() {
-        const saved = spy(window.page.editModel, "saved");
-        window.page.save();
-        if (saved.count === 0)
-            saved.wait(10000);
-        const success = saved.signalArguments[0][0];
-        saved.destroy();
-        return success;
-    }
-    // A spy on the signal, made before what sends it.
-    function spy(target, signalName) {
-        return spyComponent.createObject(testCase, {
-                "target": target,
-                "signalName": signalName
-            });
-    }
     // Opens the record `id` ("" for a new one) of `name` in its record window; the page.
     function open(name, id) {
         window = WindowFactory.editViewWindow(name, id, null);
@@ -88,9 +71,26 @@ TestCase {
     }
     function restore() {
     }
+    // Saves the window's record; whether the service took it.
+    function saveAndWait() {
+        const saved = spy(window.page.editModel, "saved");
+        window.page.save();
+        if (saved.count === 0)
+            saved.wait(10000);
+        const success = saved.signalArguments[0][0];
+        saved.destroy();
+        return success;
+    }
     function signInAs(email) {
         verify(PartnersFixture.signIn(email));
         signedInAsAdmin = false;
+    }
+    // A spy on the signal, made before what sends it.
+    function spy(target, signalName) {
+        return spyComponent.createObject(testCase, {
+                "target": target,
+                "signalName": signalName
+            });
     }
     // Types the text into the control key by key, as a user would.
     function type(control, text) {
@@ -106,7 +106,6 @@ TestCase {
 
     Component {
         id: spyComponent
-
         SignalSpy {
         }
     }

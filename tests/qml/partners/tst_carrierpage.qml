@@ -27,39 +27,12 @@ PartnersTestCase {
         tryVerify(() => tab.selectedId() !== "");
         return tab;
     }
-
-    function test_newCarrier() {
-        const page = open("carriers", "");
-        compare(findChild(page, "idField").text, "");
-        verify(findChild(page, "activeBox").checked);
-        compare(page.editModel.safetyRating, 0);
-        const tabs = page.tabPanelModel.data;
-        compare(tabs.length, 7);
-        for (let i = 1; i < tabs.length; ++i)
-            verify(!tabs[i].enabled, tabs[i].text + " off");
-        verify(tabs[5].visible, "Settlements for the administrator");
-        verify(!findChild(window, "extraMenuButton").visible);
-    }
-    function test_noSettlementsWithoutTheRight() {
-        signInAs("coordinator@northwind.example.com");
-        const page = open("carriers", "");
-        const tabs = page.tabPanelModel.data;
-        compare(tabs[5].text, "Settlements");
-        verify(!tabs[5].visible);
-        verify(tabs[6].visible, "Comments stay");
-    }
-    function test_editorsOpenOnTheCarrier_data() {
-        return [{
-                "tag": "contacts",
-                "tab": "Contacts",
-                "item": "contacts",
-                "name": "carrier_contacts"
-            }, {
-                "tag": "insurance",
-                "tab": "Insurance",
-                "item": "insurance",
-                "name": "carrier_insurance"
-            }];
+    function test_commentsShowTheAverageScore() {
+        const page = open("carriers", redRiver);
+        activate(page, "Comments");
+        const view = findChild(page, "commentsView");
+        tryVerify(() => view !== null && view.table.count >= 2, 10000);
+        tryCompare(findChild(view, "averageScoreLabel"), "text", "Average Score: 4 Points", 10000);
     }
     function test_editorsOpenOnTheCarrier(data) {
         const page = open("carriers", redRiver);
@@ -78,85 +51,18 @@ PartnersTestCase {
         compare(tab.editor.editModel.itemId, tab.selectedId());
         tab.popup.close();
     }
-    function test_commentsShowTheAverageScore() {
-        const page = open("carriers", redRiver);
-        activate(page, "Comments");
-        const view = findChild(page, "commentsView");
-        tryVerify(() => view !== null && view.table.count >= 2, 10000);
-        tryCompare(findChild(view, "averageScoreLabel"), "text", "Average Score: 4 Points", 10000);
-    }
-    function test_settlementNameWithAndWithoutTheDate() {
-        const tab = settlements();
-        const id = tab.selectedId();
-        const columns = tab.editModel.settlementsModel.columns();
-        let dateRow = -1;
-        for (let row = 0; row < columns.rowCount(); ++row) {
-            if (columns.data(columns.index(row, 0), ColumnsModel.TitleRole) === "Date")
-                dateRow = row;
-        }
-        verify(dateRow >= 0);
-        const active = tab.editModel.settlementsModel.activeColumns();
-        let shown = "";
-        for (let c = 0; c < active.rowCount(); ++c) {
-            if (active.data(active.index(c, 0), ColumnsModel.TitleRole) === "Date")
-                shown = tab.table.columnTextById(c, id);
-        }
-        verify(shown !== "");
-        const name = window.page.editModel.name;
-        compare(window.page.item.settlementName(), "Settlement_" + id + "_" + name + "_" + shown.split(" ")[0].replace(/\//g, "-") + ".pdf");
-        columns.setData(columns.index(dateRow, 0), true, ColumnsModel.HiddenRole);
-        compare(window.page.item.settlementName(), "Settlement_" + id + "_" + name + ".pdf");
-        columns.setData(columns.index(dateRow, 0), false, ColumnsModel.HiddenRole);
-    }
-    function test_settlementNameIsOneFileName() {
-        const tab = settlements();
-        window.page.item.general.nameField.text = "Red/River";
-        verify(window.page.item.settlementName().indexOf("/") < 0, window.page.item.settlementName());
-    }
-    function test_viewWaitsForTheAnswer() {
-        const tab = settlements();
-        const id = tab.selectedId();
-        TestServer.armDelay("settlements/" + id + "/file", 600);
-        verify(tab.viewButton.enabled);
-        press(tab.viewButton);
-        verify(!tab.viewButton.enabled, "off while the file is fetched");
-        tryVerify(() => tab.viewButton.enabled, 10000);
-    }
-    function test_unwritableDownload() {
-        const tab = settlements();
-        press(tab.downloadButton);
-        compare(tab.saveDialog.fileName.indexOf("Settlement_" + tab.selectedId() + "_"), 0);
-        tab.saveDialog.close();
-        tab.saveDialog.fileName = PartnersFixture.folder() + "/no/such/folder/settlement.pdf";
-        tab.saveDialog.accepted();
-        tryCompare(window.page.messageNotifier, "text", "Could not write the file to selected directory!", 10000);
-    }
-    function test_sendViaEmail() {
-        const tab = settlements();
-        const id = tab.selectedId();
-        const model = window.page.editModel;
-        verify(tab.emailButton.visible);
-        const contacts = spy(model, "addContact");
-        const urls = spy(model, "addUrl");
-        press(tab.emailButton);
-        tryVerify(() => contacts.count === 1 && !model.waitForFile, 10000);
-        compare(contacts.signalArguments[0][0], model.email);
-        verify(urls.count >= 1);
-        compare(urls.signalArguments[0][0], "Settlement_" + id + ".pdf");
-        compare(window.page.item.mailedSettlement, id);
-        window.page.item.emailPopup.close();
-        // What the composer's emailSent does.
-        TestServer.clearRequestLog();
-        model.updateEmailSentDate(window.page.item.mailedSettlement);
-        tryVerify(() => TestServer.requestLog("settlements/" + id + "/update-email-sent-date").length === 1, 10000);
-        const active = model.settlementsModel.activeColumns();
-        let column = -1;
-        for (let c = 0; c < active.rowCount(); ++c) {
-            if (active.data(active.index(c, 0), ColumnsModel.TitleRole) === "Date Submitted")
-                column = c;
-        }
-        verify(column >= 0);
-        tryVerify(() => tab.table.columnTextById(column, id) !== "", 10000);
+    function test_editorsOpenOnTheCarrier_data() {
+        return [{
+                "tag": "contacts",
+                "tab": "Contacts",
+                "item": "contacts",
+                "name": "carrier_contacts"
+            }, {
+                "tag": "insurance",
+                "tab": "Insurance",
+                "item": "insurance",
+                "name": "carrier_insurance"
+            }];
     }
     function test_insuranceRules() {
         const page = open("carriers", redRiver);
@@ -208,5 +114,98 @@ PartnersTestCase {
                     }
                 }));
         tryVerify(() => row.visible);
+    }
+    function test_newCarrier() {
+        const page = open("carriers", "");
+        compare(findChild(page, "idField").text, "");
+        verify(findChild(page, "activeBox").checked);
+        compare(page.editModel.safetyRating, 0);
+        const tabs = page.tabPanelModel.data;
+        compare(tabs.length, 7);
+        for (let i = 1; i < tabs.length; ++i)
+            verify(!tabs[i].enabled, tabs[i].text + " off");
+        verify(tabs[5].visible, "Settlements for the administrator");
+        verify(!findChild(window, "extraMenuButton").visible);
+    }
+    function test_noSettlementsWithoutTheRight() {
+        signInAs("coordinator@northwind.example.com");
+        const page = open("carriers", "");
+        const tabs = page.tabPanelModel.data;
+        compare(tabs[5].text, "Settlements");
+        verify(!tabs[5].visible);
+        verify(tabs[6].visible, "Comments stay");
+    }
+    function test_sendViaEmail() {
+        const tab = settlements();
+        const id = tab.selectedId();
+        const model = window.page.editModel;
+        verify(tab.emailButton.visible);
+        const contacts = spy(model, "addContact");
+        const urls = spy(model, "addUrl");
+        press(tab.emailButton);
+        tryVerify(() => contacts.count === 1 && !model.waitForFile, 10000);
+        compare(contacts.signalArguments[0][0], model.email);
+        verify(urls.count >= 1);
+        compare(urls.signalArguments[0][0], "Settlement_" + id + ".pdf");
+        compare(window.page.item.mailedSettlement, id);
+        window.page.item.emailPopup.close();
+        // What the composer's emailSent does.
+        TestServer.clearRequestLog();
+        model.updateEmailSentDate(window.page.item.mailedSettlement);
+        tryVerify(() => TestServer.requestLog("settlements/" + id + "/update-email-sent-date").length === 1, 10000);
+        const active = model.settlementsModel.activeColumns();
+        let column = -1;
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (active.data(active.index(c, 0), ColumnsModel.TitleRole) === "Date Submitted")
+                column = c;
+        }
+        verify(column >= 0);
+        tryVerify(() => tab.table.columnTextById(column, id) !== "", 10000);
+    }
+    function test_settlementNameIsOneFileName() {
+        const tab = settlements();
+        window.page.item.general.nameField.text = "Red/River";
+        verify(window.page.item.settlementName().indexOf("/") < 0, window.page.item.settlementName());
+    }
+    function test_settlementNameWithAndWithoutTheDate() {
+        const tab = settlements();
+        const id = tab.selectedId();
+        const columns = tab.editModel.settlementsModel.columns();
+        let dateRow = -1;
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (columns.data(columns.index(row, 0), ColumnsModel.TitleRole) === "Date")
+                dateRow = row;
+        }
+        verify(dateRow >= 0);
+        const active = tab.editModel.settlementsModel.activeColumns();
+        let shown = "";
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (active.data(active.index(c, 0), ColumnsModel.TitleRole) === "Date")
+                shown = tab.table.columnTextById(c, id);
+        }
+        verify(shown !== "");
+        const name = window.page.editModel.name;
+        compare(window.page.item.settlementName(), "Settlement_" + id + "_" + name + "_" + shown.split(" ")[0].replace(/\//g, "-") + ".pdf");
+        columns.setData(columns.index(dateRow, 0), true, ColumnsModel.HiddenRole);
+        compare(window.page.item.settlementName(), "Settlement_" + id + "_" + name + ".pdf");
+        columns.setData(columns.index(dateRow, 0), false, ColumnsModel.HiddenRole);
+    }
+    function test_unwritableDownload() {
+        const tab = settlements();
+        press(tab.downloadButton);
+        compare(tab.saveDialog.fileName.indexOf("Settlement_" + tab.selectedId() + "_"), 0);
+        tab.saveDialog.close();
+        tab.saveDialog.fileName = PartnersFixture.folder() + "/no/such/folder/settlement.pdf";
+        tab.saveDialog.accepted();
+        tryCompare(window.page.messageNotifier, "text", "Could not write the file to selected directory!", 10000);
+    }
+    function test_viewWaitsForTheAnswer() {
+        const tab = settlements();
+        const id = tab.selectedId();
+        TestServer.armDelay("settlements/" + id + "/file", 600);
+        verify(tab.viewButton.enabled);
+        press(tab.viewButton);
+        verify(!tab.viewButton.enabled, "off while the file is fetched");
+        tryVerify(() => tab.viewButton.enabled, 10000);
     }
 }

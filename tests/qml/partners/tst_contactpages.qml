@@ -20,16 +20,6 @@ PartnersTestCase {
             "key": "carrierId"
         }]
 
-    function owner(data) {
-        return PartnersFixture.addRecord(data.name, {
-                "name": "Contacts Owner " + data.tag,
-                "address": "1 Main St",
-                "city": "Chicago",
-                "state": "IL",
-                "zip": "60606",
-                "country": "USA"
-            });
-    }
     // The owner's window on its contacts tab; the tab.
     function contactsOf(data, id) {
         const page = open(data.name, id);
@@ -43,9 +33,15 @@ PartnersTestCase {
         tryVerify(() => tab.popup.opened && tab.editor !== null && tab.editor.item !== null && !tab.editor.editModel.loading, 10000);
         return tab.editor;
     }
-
-    function test_addSavesUnderTheOwnerAndReloads_data() {
-        return owners;
+    function owner(data) {
+        return PartnersFixture.addRecord(data.name, {
+                "name": "Contacts Owner " + data.tag,
+                "address": "1 Main St",
+                "city": "Chicago",
+                "state": "IL",
+                "zip": "60606",
+                "country": "USA"
+            });
     }
     function test_addSavesUnderTheOwnerAndReloads(data) {
         const id = owner(data);
@@ -63,7 +59,7 @@ PartnersTestCase {
         compare(TestServer.requestCount(data.name + "/" + id + "/contacts", "POST"), 1);
         tryCompare(tab.table, "count", before + 1, 10000);
     }
-    function test_deleteAsksAndNoKeeps_data() {
+    function test_addSavesUnderTheOwnerAndReloads_data() {
         return owners;
     }
     function test_deleteAsksAndNoKeeps(data) {
@@ -88,6 +84,43 @@ PartnersTestCase {
         tryVerify(() => !tab.deleteDialog.visible);
         compare(TestServer.requestCount(data.name + "/" + id + "/contacts/" + selected, "DELETE"), 0);
         compare(tab.table.count, 1);
+    }
+    function test_deleteAsksAndNoKeeps_data() {
+        return owners;
+    }
+    function test_extensionAndLengths() {
+        const owned = owners[1];
+        const tab = contactsOf(owned, owner(owned));
+        const editor = openEditor(tab, tab.addButton);
+        const form = editor.item.form;
+        type(form.phoneField, "3125550100x22");
+        verify(form.phoneField.text.indexOf("x") >= 0 || form.phoneField.text.indexOf("ext") >= 0, form.phoneField.text);
+        verify(form.phoneField.acceptableInput);
+        const fax = findChild(form, "faxField");
+        type(fax, "3125550100x22");
+        verify(fax.text.indexOf("x") < 0, "no extension on Fax: " + fax.text);
+        const comments = findChild(form, "commentsField");
+        type(comments, "x".repeat(55));
+        compare(comments.text.length, 50);
+        verify(findChild(form, "tollFreeField").visible);
+        verify(findChild(form, "afterHoursField").visible);
+        compare(findChild(form, "flagBox").text, "Primary");
+        tab.popup.close();
+    }
+    function test_phoneOrEmail(data) {
+        const owned = owners[0];
+        const tab = contactsOf(owned, owner(owned));
+        const editor = openEditor(tab, tab.addButton);
+        const form = editor.item.form;
+        type(findChild(form, "nameField"), "Rule Case");
+        if (data.phone !== "")
+            type(form.phoneField, data.phone);
+        if (data.email !== "")
+            type(form.emailField, data.email);
+        compare(findChild(form, "phoneLabel").text, data.phoneLabel);
+        compare(findChild(form, "emailLabel").text, data.emailLabel);
+        compare(editor.d.checkMandatoryEdits(editor.item), data.saves);
+        tab.popup.close();
     }
     function test_phoneOrEmail_data() {
         return [{
@@ -126,39 +159,5 @@ PartnersTestCase {
                 "emailLabel": "Email*",
                 "saves": false
             }];
-    }
-    function test_phoneOrEmail(data) {
-        const owned = owners[0];
-        const tab = contactsOf(owned, owner(owned));
-        const editor = openEditor(tab, tab.addButton);
-        const form = editor.item.form;
-        type(findChild(form, "nameField"), "Rule Case");
-        if (data.phone !== "")
-            type(form.phoneField, data.phone);
-        if (data.email !== "")
-            type(form.emailField, data.email);
-        compare(findChild(form, "phoneLabel").text, data.phoneLabel);
-        compare(findChild(form, "emailLabel").text, data.emailLabel);
-        compare(editor.d.checkMandatoryEdits(editor.item), data.saves);
-        tab.popup.close();
-    }
-    function test_extensionAndLengths() {
-        const owned = owners[1];
-        const tab = contactsOf(owned, owner(owned));
-        const editor = openEditor(tab, tab.addButton);
-        const form = editor.item.form;
-        type(form.phoneField, "3125550100x22");
-        verify(form.phoneField.text.indexOf("x") >= 0 || form.phoneField.text.indexOf("ext") >= 0, form.phoneField.text);
-        verify(form.phoneField.acceptableInput);
-        const fax = findChild(form, "faxField");
-        type(fax, "3125550100x22");
-        verify(fax.text.indexOf("x") < 0, "no extension on Fax: " + fax.text);
-        const comments = findChild(form, "commentsField");
-        type(comments, "x".repeat(55));
-        compare(comments.text.length, 50);
-        verify(findChild(form, "tollFreeField").visible);
-        verify(findChild(form, "afterHoursField").visible);
-        compare(findChild(form, "flagBox").text, "Primary");
-        tab.popup.close();
     }
 }

@@ -7,12 +7,6 @@ import ferrow.testing
 // draws its images.
 PartnersTestCase {
     id: testCase
-
-    function shoot(name) {
-        wait(500);
-        const path = PartnersFixture.screenshotPath() + "/" + name;
-        verify(grabImage(window.contentItem).save(path), path);
-    }
     function editorOf(page, tabName, item) {
         activate(page, tabName);
         const tab = page[item];
@@ -22,7 +16,11 @@ PartnersTestCase {
         tryVerify(() => tab.popup.opened && tab.editor !== null && tab.editor.item !== null && !tab.editor.editModel.loading, 10000);
         return tab;
     }
-
+    function shoot(name) {
+        wait(500);
+        const path = PartnersFixture.screenshotPath() + "/" + name;
+        verify(grabImage(window.contentItem).save(path), path);
+    }
     function test_pictures() {
         if (PartnersFixture.screenshotPath() === "")
             skip("FERROW_SCREENSHOT is not set");
@@ -33,7 +31,6 @@ PartnersTestCase {
         shoot("customer-general-billing-off.png");
         window.page.d.modified = false;
         cleanup();
-
         page = open("customers", obrien);
         activate(page, "Contacts");
         tryVerify(() => page.contacts.made && page.contacts.table.count > 0, 10000);
@@ -41,7 +38,6 @@ PartnersTestCase {
         editorOf(page, "Contacts", "contacts");
         shoot("customer-contact-page.png");
         cleanup();
-
         const redRiver = idOf("carriers", "Red River Carriers");
         page = open("carriers", redRiver);
         shoot("carrier-general.png");
@@ -55,7 +51,6 @@ PartnersTestCase {
         shoot("carrier-insurance-page.png");
         page.insurance.popup.close();
         cleanup();
-
         open("vendors", idOf("vendors", "Khan Trucking LLC"));
         shoot("vendor-general.png");
         cleanup();

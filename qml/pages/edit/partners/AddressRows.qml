@@ -9,28 +9,28 @@ import ferrow.components
 GridLayout {
     id: root
 
+    readonly property alias addressField: addressField
+    property string addressToolTip: ""
+    readonly property alias cityField: cityField
+    // "City* / State*" or the compact "City*/State*".
+    property string cityStateSeparator: " / "
+    property bool cityValidated: false
+    readonly property var countryField: restrictedCountry ? countryPicker : countryText
     required property var editModel
+    property int labelWidth: 110
+    property bool mandatory: false
+    property string placeToolTip: ""
     // Prefix of the bound properties: "" for address, city..., "billing"
     // for billingAddress, billingCity...
     property string prefix: ""
-    property bool mandatory: false
     // Country is "USA" or "CANADA" only; otherwise a free text of 45.
     property bool restrictedCountry: true
-    property int labelWidth: 110
-    property int stateWidth: 40
-    property int zipLength: 50
-    property bool cityValidated: false
-    // "City* / State*" or the compact "City*/State*".
-    property string cityStateSeparator: " / "
-    property string addressToolTip: ""
-    property string placeToolTip: ""
-    property bool searchVisible: false
-    readonly property alias addressField: addressField
-    readonly property alias cityField: cityField
-    readonly property var countryField: restrictedCountry ? countryPicker : countryText
     readonly property alias searchButton: searchButton
+    property bool searchVisible: false
     readonly property alias stateField: stateField
+    property int stateWidth: 40
     readonly property alias zipField: zipField
+    property int zipLength: 50
 
     signal searchClicked
 

@@ -11,11 +11,11 @@ import ferrow.utils
 ColumnLayout {
     id: root
 
-    required property var editModel
-    property bool vendor: false
-    readonly property int labelWidth: 130
     readonly property alias address: address
+    required property var editModel
+    readonly property int labelWidth: 130
     readonly property alias taxField: taxField
+    property bool vendor: false
 
     spacing: 10
 

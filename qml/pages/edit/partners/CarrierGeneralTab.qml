@@ -10,10 +10,10 @@ import ferrow.validators
 RowLayout {
     id: root
 
-    required property var editModel
-    readonly property int labelWidth: 120
     readonly property alias address: address
     readonly property alias daysField: daysField
+    required property var editModel
+    readonly property int labelWidth: 120
     readonly property alias macropointField: macropointField
     readonly property alias nameField: nameField
     readonly property alias scacField: scacField

@@ -13,11 +13,11 @@ import ferrow.utils
 ColumnLayout {
     id: root
 
-    required property var editModel
     // The carrier's name as the form shows it, for the proposed file name.
     property string carrierName: ""
     readonly property alias deleteDialog: deleteDialog
     readonly property alias downloadButton: downloadButton
+    required property var editModel
     readonly property alias emailButton: emailButton
     readonly property bool made: tableLoader.status === Loader.Ready
     readonly property alias saveDialog: saveDialog
@@ -30,6 +30,11 @@ ColumnLayout {
     function open() {
         tableLoader.active = true;
         table.load();
+    }
+    function openSettlement(id) {
+        const window = WindowFactory.editViewWindow("settlements", id, root);
+        if (window)
+            WindowFactory.showWindow(window);
     }
     function selectedId() {
         const id = made ? table.selectedId : undefined;
@@ -61,11 +66,6 @@ ColumnLayout {
             }
         }
         return FileHelper.safeFileName("Settlement_" + id + "_" + carrierName + date + ".pdf", id);
-    }
-    function openSettlement(id) {
-        const window = WindowFactory.editViewWindow("settlements", id, root);
-        if (window)
-            WindowFactory.showWindow(window);
     }
 
     spacing: 5

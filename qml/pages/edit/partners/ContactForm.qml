@@ -10,12 +10,12 @@ import ferrow.validators
 GridLayout {
     id: root
 
-    required property var editModel
     // A carrier's contact: the "Primary" flag and two more numbers.
     property bool carrier: false
+    required property var editModel
     readonly property alias emailField: emailField
-    readonly property alias phoneField: phoneField
     readonly property bool emailMandatory: emailField.text !== "" || phoneField.text === ""
+    readonly property alias phoneField: phoneField
     readonly property bool phoneMandatory: phoneField.text !== "" || emailField.text === ""
 
     anchors.horizontalCenter: parent.horizontalCenter

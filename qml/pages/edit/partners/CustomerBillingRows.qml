@@ -9,10 +9,10 @@ import ferrow.validators
 GridLayout {
     id: root
 
-    required property var editModel
-    property int labelWidth: 110
     readonly property alias address: address
+    required property var editModel
     readonly property alias emailField: emailField
+    property int labelWidth: 110
 
     signal locationSearch
 

@@ -13,15 +13,15 @@ import ferrow.validators
 ColumnLayout {
     id: root
 
-    required property var editModel
-    readonly property var fields: editModel.fieldsModel
-    readonly property int labelWidth: 120
     readonly property alias address: address
     readonly property alias billing: billing
     readonly property alias billingTypeField: billingTypeField
     readonly property alias blacklistedBox: blacklistedBox
     readonly property alias companyNameField: companyNameField
     readonly property alias creditLimitField: creditLimitField
+    required property var editModel
+    readonly property var fields: editModel.fieldsModel
+    readonly property int labelWidth: 120
     readonly property alias legalNameField: legalNameField
     readonly property alias mailOnlyBox: mailOnlyBox
     readonly property alias mcButton: mcButton
@@ -31,12 +31,13 @@ ColumnLayout {
     // A search button beside an address: the main one or the billing one.
     signal locationSearch(bool isBilling)
 
+    function needed(key) {
+        return fields !== null && fields.isRequired(key);
+    }
+
     // Whether a key of the field settings shows its row or makes it mandatory.
     function shown(key) {
         return fields === null || fields.isVisible(key);
-    }
-    function needed(key) {
-        return fields !== null && fields.isRequired(key);
     }
     function star(text, key) {
         return needed(key) ? text + "*" : text;
@@ -387,12 +388,7 @@ ColumnLayout {
                     mandatory: root.needed("BillingMethod")
                     model: root.editModel.billingMethodModel
                     objectName: "billingMethodField"
-                    toolTipText: [
-                        "",
-                        qsTr("Prepaid Billing Method"),
-                        qsTr("Collect Billing Method"),
-                        qsTr("Cash on Delivery")
-                    ][root.editModel.billingMethod] || ""
+                    toolTipText: ["", qsTr("Prepaid Billing Method"), qsTr("Collect Billing Method"), qsTr("Cash on Delivery")][root.editModel.billingMethod] || ""
                     visible: root.shown("BillingMethod")
                 }
                 Label {

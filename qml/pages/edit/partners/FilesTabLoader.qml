@@ -6,9 +6,9 @@ import ferrow.components
 Loader {
     id: root
 
-    required property var editModel
     // Add, edit and delete; viewing and downloading follow `rights`.
     property bool editEnabled: true
+    required property var editModel
     property var extraProperties: undefined
     property int popupHeight: 0
     property bool readOnly: false

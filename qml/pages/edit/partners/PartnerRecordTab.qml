@@ -14,31 +14,31 @@ import ferrow.utils
 ColumnLayout {
     id: root
 
-    required property var editModel
-    // The sub-record's record name ("customer_contacts", ...).
-    property string editName: ""
-    // The id that opens a new record (the charges' service takes 0).
-    property var newId: ""
-    property string parentKey: ""
-    property int popupHeight: 300
-    property int popupWidth: 400
-    property int pageHeight: popupHeight
-    property int pageWidth: popupWidth
-    property bool readOnly: false
-    property var rights: undefined
-    // Deletes the record of the id on the service.
-    property var remove: null
-    property var tableModel: null
     readonly property alias addButton: addButton
     readonly property alias deleteButton: deleteButton
     readonly property alias deleteDialog: deleteDialog
     readonly property alias editButton: editButton
+    required property var editModel
+    // The sub-record's record name ("customer_contacts", ...).
+    property string editName: ""
     // The record window in the pop-up while it is open.
     readonly property var editor: popupLoader.item
     readonly property bool made: tableLoader.status === Loader.Ready
+    // The id that opens a new record (the charges' service takes 0).
+    property var newId: ""
+    property int pageHeight: popupHeight
+    property int pageWidth: popupWidth
+    property string parentKey: ""
     readonly property alias popup: popup
-    readonly property var table: tableLoader.item
+    property int popupHeight: 300
+    property int popupWidth: 400
+    property bool readOnly: false
+    // Deletes the record of the id on the service.
+    property var remove: null
+    property var rights: undefined
     readonly property bool rowSelected: made && selectedId() !== ""
+    readonly property var table: tableLoader.item
+    property var tableModel: null
 
     function open() {
         tableLoader.active = true;
