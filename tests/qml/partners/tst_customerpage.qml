@@ -97,6 +97,11 @@ PartnersTestCase {
         tryCompare(window.page.messageNotifier, "text", "Unable to load customer users.", 10000);
         compare(page.editModel.itemId, id);
         compare(page.editModel.address, "1 Main St");
+        // Saving now would clear the customer's sales people.
+        TestServer.clearRequestLog();
+        verify(!saveAndWait());
+        compare(TestServer.requestCount("customers/" + id, "PUT"), 0);
+        tryCompare(window.page.messageNotifier, "text", "The item was not loaded. Reload it before saving.", 10000);
     }
     function test_locationPickerFillsTheChosenAddress(data) {
         const location = PartnersFixture.addRecord("locations", {
