@@ -153,6 +153,7 @@ EditPage {
             editModel: page.editModel
             editName: "carrier_charges"
             newId: 0
+            pagePath: ":/qml/pages/edit/CarrierChargePage.qml"
             pageWidth: 480
             parentKey: "carrierId"
             popupHeight: 300

@@ -27,6 +27,16 @@ PartnersTestCase {
         tryVerify(() => tab.selectedId() !== "");
         return tab;
     }
+    function test_chargesOfferOnlyWhatHasAPage() {
+        const page = open("carriers", redRiver);
+        activate(page, "Charges");
+        const tab = page.charges;
+        tryVerify(() => tab.made, 10000);
+        const present = FileHelper.exists(":/qml/pages/edit/CarrierChargePage.qml");
+        compare(tab.addButton.visible, present);
+        compare(tab.editButton.visible, present);
+        verify(tab.deleteButton.visible);
+    }
     function test_commentsShowTheAverageScore() {
         const page = open("carriers", redRiver);
         activate(page, "Comments");

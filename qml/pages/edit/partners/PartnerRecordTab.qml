@@ -28,6 +28,10 @@ ColumnLayout {
     property var newId: ""
     property int pageHeight: popupHeight
     property int pageWidth: popupWidth
+    // The resource of the record's page, when it may be missing from the
+    // program: Add and Edit are hidden without it.
+    property string pagePath: ""
+    readonly property bool pageAvailable: pagePath === "" || FileHelper.exists(pagePath)
     property string parentKey: ""
     readonly property alias popup: popup
     property int popupHeight: 300
@@ -72,6 +76,7 @@ ColumnLayout {
             icon.name: "add"
             objectName: "addButton"
             text: qsTr("Add")
+            visible: root.pageAvailable
 
             onClicked: root.openRecord(root.newId)
         }
@@ -82,7 +87,7 @@ ColumnLayout {
             objectName: "editButton"
             rights: root.rights
             text: root.readOnly ? qsTr("View") : qsTr("Edit")
-            visible: root.rights === undefined || Rights.hasRight(root.rights)
+            visible: root.pageAvailable && (root.rights === undefined || Rights.hasRight(root.rights))
 
             onClicked: root.openRecord(root.selectedId())
         }
@@ -115,7 +120,7 @@ ColumnLayout {
             objectName: "table"
 
             onRowDoubleClicked: itemId => {
-                if (root.rights === undefined || Rights.hasRight(root.rights))
+                if (root.editButton.visible)
                     root.openRecord(itemId);
             }
         }
