@@ -14,7 +14,7 @@ EditPage {
     id: page
 
     readonly property alias charges: charges
-    readonly property alias comments: comments
+    readonly property alias comments: commentsLoader
     readonly property alias contacts: contacts
     readonly property alias emailLoader: emailLoader
     readonly property alias emailPopup: emailPopup

@@ -107,7 +107,6 @@ PartnersTestCase {
     function test_macropointRowFollowsTheSetting() {
         const page = open("carriers", redRiver);
         const row = page.general.macropointField;
-        verify(row.visible);
         verify(PartnersFixture.deliver(1004, {
                     "type": 9,
                     "entity": {

@@ -64,7 +64,7 @@ PartnersTestCase {
     }
     function test_deleteAsksAndNoKeeps(data) {
         const id = owner(data);
-        PartnersFixture.addRecord(data.name + "/" + id + "/contacts", {
+        PartnersFixture.post(data.name + "/" + id + "/contacts", {
                 [data.key]: Number(id),
                 "name": "Keep Me",
                 "email": "keep@example.com"

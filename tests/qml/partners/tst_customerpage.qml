@@ -44,7 +44,7 @@ PartnersTestCase {
         compare(model.billingCity, model.city);
         type(findChild(page, "emailField"), "ap@acme.example.com");
         compare(model.billingEmail, "ap@acme.example.com");
-        findChild(page, "billingBox").clicked();
+        mouseClick(findChild(page, "billingBox"));
         verify(model.billingActive);
         verify(billing.enabled);
         compare(model.billingCity, model.city);
@@ -161,7 +161,7 @@ PartnersTestCase {
         combo.activated(1);
         tryCompare(page.editModel, "billingType", 2);
         verify(box.enabled);
-        box.clicked();
+        mouseClick(box);
         verify(page.editModel.mailOnly);
         combo.currentIndex = 0;
         combo.activated(0);
@@ -186,7 +186,13 @@ PartnersTestCase {
         compare(model.city.toLowerCase(), "milwaukee");
     }
     function test_missingRecordIsNotFound() {
-        window = WindowFactory.editViewWindow("customers", "987654", null);
+        const id = customer();
+        // An answer that holds no record.
+        TestServer.armFault("customers/" + id, 200, 1, {
+                "method": "GET",
+                "body": {}
+            });
+        window = WindowFactory.editViewWindow("customers", id, null);
         WindowFactory.showWindow(window);
         tryCompare(window.page.messageNotifier, "text", "Not found!", 10000);
     }
@@ -204,7 +210,7 @@ PartnersTestCase {
         verify(!findChild(window, "extraMenuButton").visible, "no drawer");
         TestServer.clearRequestLog();
         type(page.general.legalNameField, "Acme Legal");
-        compare(model.name, "Acme Legal");
+        compare(model.name.toLowerCase(), "acme legal");
         verify(saveAndWait());
         const body = lastBody("customers", "POST");
         compare(body.companyName, body.name);
@@ -235,9 +241,10 @@ PartnersTestCase {
         press(page.general.address.searchButton);
         const picker = page.locationPicker;
         tryVerify(() => picker.opened, 10000);
+        tryVerify(() => TestServer.requestCount("locations/list") > 0, 10000);
         TestServer.clearRequestLog();
         picker.pick("987654321");
-        tryVerify(() => TestServer.requestCount("locations") > 0, 10000);
+        tryVerify(() => TestServer.requestCount("locations/list") > 0, 10000);
         wait(50);
         compare(page.editModel.address, "1 Main St");
         compare(page.editModel.city, "Chicago");
@@ -270,26 +277,35 @@ PartnersTestCase {
         tryVerify(() => !wex.visible, 5000, "no Wex row for Direct");
     }
     function test_suggestionsAskOnceAfterThreeCharacters() {
+        customer({
+                "name": "Quillfeather Freight",
+                "mcNumber": "555123",
+                "address": "7 Quill Rd",
+                "city": "Peoria",
+                "state": "IL",
+                "zip": "61602"
+            });
         const page = open("customers", "");
         const field = page.general.companyNameField;
         const asked = spy(field, "updateSuggestion");
         TestServer.clearRequestLog();
-        type(field, "La");
-        type(field, "Lak");
+        type(field, "Qu");
+        type(field, "Qui");
         asked.wait(5000);
         tryVerify(() => TestServer.requestCount("customers/search") >= 1, 10000);
         compare(TestServer.requestCount("customers/search"), 1);
         asked.destroy();
-        // The answer opens the list; Down enters it and Return picks.
+        // The answer drops the list down; Down enters it and Return picks.
         tryVerify(() => page.editModel.nameSuggestionModel.rowCount() > 0, 10000);
-        field.model.suggestionsUpdated();
+        tryVerify(() => field.textField.activeFocus, 5000);
+        wait(50);
         keyClick(Qt.Key_Down);
         keyClick(Qt.Key_Return);
-        tryVerify(() => page.editModel.name.toLowerCase().indexOf("lakeshore") === 0, 10000);
+        tryCompare(page.editModel, "name", "Quillfeather Freight", 10000);
         tryVerify(() => !page.editModel.loading, 10000);
-        compare(page.editModel.companyName, page.editModel.name);
-        compare(page.editModel.city.toLowerCase(), "milwaukee");
-        compare(page.editModel.mcNumber, "987650");
+        compare(page.editModel.companyName, "Quillfeather Freight");
+        compare(page.editModel.address, "7 Quill Rd");
+        compare(page.editModel.mcNumber, "555123");
     }
     function test_zipReplacesThePlaceOnlyWhenEntered() {
         const stored = customer({

@@ -122,7 +122,8 @@ GridLayout {
         objectName: root.prefix + "zipField"
 
         onValuesChanged: {
-            if (loaded)
+            // A zip the list does not know brings no place to take.
+            if (loaded || city === "")
                 return;
             const model = root.editModel;
             model[root.key("city")] = city;

@@ -3,6 +3,7 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.utils
+import ferrow.validators
 
 // The General tab of an invoicing company or a vendor: profile and address,
 // registration numbers, the bank data of NACHA payment files and a

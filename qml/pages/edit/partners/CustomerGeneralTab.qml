@@ -21,6 +21,8 @@ ColumnLayout {
     readonly property alias creditLimitField: creditLimitField
     required property var editModel
     readonly property var fields: editModel.fieldsModel
+    // The look-ups by name and MC number, as the setting was when the window opened.
+    property bool parseEnabled: false
     readonly property int labelWidth: 120
     readonly property alias legalNameField: legalNameField
     readonly property alias mailOnlyBox: mailOnlyBox
@@ -44,11 +46,13 @@ ColumnLayout {
     }
     // Suggestions are asked only while the form is idle and the look-up is on.
     function suggest(list, text) {
-        if (!editModel.loading && !editModel.isMcChecking && editModel.mcButtonVisible)
+        if (!editModel.loading && !editModel.isMcChecking && parseEnabled)
             list.fillSuggestion(text);
     }
 
     spacing: 10
+
+    Component.onCompleted: parseEnabled = editModel.mcButtonVisible
 
     RowLayout {
         Layout.fillWidth: true
@@ -265,7 +269,7 @@ ColumnLayout {
                             icon.name: "search"
                             objectName: "mcButton"
                             toolTipText: qsTr("Update Customer's information by the MC number")
-                            visible: root.editModel.mcButtonVisible && !root.editModel.isMcChecking
+                            visible: root.parseEnabled && !root.editModel.isMcChecking
 
                             onClicked: root.editModel.checkMcNumber()
                         }
