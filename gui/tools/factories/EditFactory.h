@@ -22,6 +22,10 @@ public:
     Q_INVOKABLE static EditModel *model(const QString &name, QObject *parent = nullptr);
     // Whether model() makes a record model for the window name.
     Q_INVOKABLE static bool hasModel(const QString &name);
+    // Whether a record window of the name can show anything: model() makes
+    // a model for it and the page that model names is in the resources.
+    // Makes one model of the name, once per run, and keeps the answer.
+    Q_INVOKABLE static bool hasPage(const QString &name);
 
     // May the signed-in user change a record of this window (isNew: one not
     // yet saved)?
