@@ -15,6 +15,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
 #include "demo/DemoVendors.h"
+#include "demo/DemoCompanies.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCustomers.h"
@@ -40,6 +41,7 @@
 #include "documents/DocumentTypeRoutes.h"
 #include "carriers/CarrierRoutes.h"
 #include "vendors/VendorRoutes.h"
+#include "companies/CompanyRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -279,6 +281,7 @@ struct Server::Parts
     RecordTableRoutes recordTables;
     CarrierRoutes carriers;
     VendorRoutes vendors;
+    CompanyRoutes companyRoutes { store };
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -344,6 +347,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo planning seeded");
     if (options.demo && DemoVendors::seed(m->store, m->companies))
         log::info("demo vendors seeded");
+    if (options.demo && DemoCompanies::seed(m->store, m->companies, m->files))
+        log::info("demo companies seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -429,6 +434,8 @@ Server::Server(const ServerOptions &options)
             stream.serve(session, req, res);
         });
     m->jobRoutes.registerOn(m->api);
+    // Before the file routes: they store a company file at once.
+    m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
     m->records.addExtension(m->orderCharges.extension());

@@ -52,6 +52,8 @@ void addTruckTabFields(std::vector<RecordKind> &kinds);
 void addChargeFields(std::vector<RecordKind> &kinds);
 // The vendors' profile, bank data and files.
 void addVendorFields(std::vector<RecordKind> &kinds);
+// The name of the document type of companies' and drivers' files.
+void addCompanyFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
