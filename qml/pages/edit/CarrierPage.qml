@@ -24,9 +24,7 @@ EditPage {
     // The settlement the e-mail composer was opened for.
     property string mailedSettlement: ""
     readonly property alias menu: menu
-    // The settlements tab once made.
-    readonly property var settlements: settlementsLoader.item
-    readonly property alias settlementsTab: settlementsLoader
+    readonly property alias settlements: settlements
     readonly property alias tabStack: tabStack
 
     signal popupOpened(bool opened, int newWidth, int newHeight)
@@ -45,7 +43,7 @@ EditPage {
         emailPopup.open();
     }
     function settlementName() {
-        return settlements ? settlements.settlementName() : "";
+        return settlements.settlementName();
     }
 
     analyticsName: "Carrier"
@@ -96,7 +94,7 @@ EditPage {
             text: qsTr("Settlements")
             visible: Rights.hasRight(Rights.SettlementView)
 
-            onClicked: settlementsLoader.open()
+            onClicked: settlements.open()
         }
         TabPanelElement {
             counter: page.editModel.commentsModel.totalCount
@@ -153,8 +151,6 @@ EditPage {
             editModel: page.editModel
             editName: "carrier_charges"
             newId: 0
-            pagePath: ":/qml/pages/edit/CarrierChargePage.qml"
-            pageWidth: 480
             parentKey: "carrierId"
             popupHeight: 300
             popupWidth: 500
@@ -163,21 +159,12 @@ EditPage {
             rights: Rights.CarrierView
             tableModel: page.editModel.chargesModel
         }
-        Loader {
-            id: settlementsLoader
-            function open() {
-                active = true;
-                item.open();
-            }
+        CarrierSettlementsTab {
+            id: settlements
+            carrierName: page.general.nameField.text
+            editModel: page.editModel
 
-            active: false
-
-            sourceComponent: CarrierSettlementsTab {
-                carrierName: page.general.nameField.text
-                editModel: page.editModel
-
-                onSendRequested: (settlementId, row) => page.mailSettlement(settlementId, row)
-            }
+            onSendRequested: (settlementId, row) => page.mailSettlement(settlementId, row)
         }
         Loader {
             id: commentsLoader

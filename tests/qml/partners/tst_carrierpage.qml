@@ -21,10 +21,10 @@ PartnersTestCase {
     function settlements() {
         const page = open("carriers", redRiver);
         activate(page, "Settlements");
-        tryVerify(() => page.settlements !== null && page.settlements.made && page.settlements.table.count > 0, 10000);
+        tryVerify(() => page.settlements.made && page.settlements.table.count > 0, 10000);
         const tab = page.settlements;
         tab.table.selection.select(0, Qt.NoModifier);
-        tryVerify(() => tab.selectedId() !== "");
+        tryVerify(() => tab.selectedId !== "");
         return tab;
     }
     function test_chargesOfferOnlyWhatHasAPage() {
@@ -58,7 +58,7 @@ PartnersTestCase {
         tab.table.selection.select(0, Qt.NoModifier);
         press(tab.editButton);
         tryVerify(() => tab.popup.opened && tab.editor !== null && !tab.editor.editModel.loading, 10000);
-        compare(tab.editor.editModel.itemId, tab.selectedId());
+        compare(tab.editor.editModel.itemId, tab.selectedId);
         tab.popup.close();
     }
     function test_editorsOpenOnTheCarrier_data() {
@@ -146,7 +146,7 @@ PartnersTestCase {
     }
     function test_sendViaEmail() {
         const tab = settlements();
-        const id = tab.selectedId();
+        const id = tab.selectedId;
         const model = window.page.editModel;
         verify(tab.emailButton.visible);
         const contacts = spy(model, "addContact");
@@ -178,7 +178,7 @@ PartnersTestCase {
     }
     function test_settlementNameWithAndWithoutTheDate() {
         const tab = settlements();
-        const id = tab.selectedId();
+        const id = tab.selectedId;
         const columns = tab.editModel.settlementsModel.columns();
         let dateRow = -1;
         for (let row = 0; row < columns.rowCount(); ++row) {
@@ -202,7 +202,7 @@ PartnersTestCase {
     function test_unwritableDownload() {
         const tab = settlements();
         press(tab.downloadButton);
-        compare(tab.saveDialog.fileName.indexOf("Settlement_" + tab.selectedId() + "_"), 0);
+        compare(tab.saveDialog.fileName.indexOf("Settlement_" + tab.selectedId + "_"), 0);
         tab.saveDialog.close();
         tab.saveDialog.fileName = PartnersFixture.folder() + "/no/such/folder/settlement.pdf";
         tab.saveDialog.accepted();
@@ -210,7 +210,7 @@ PartnersTestCase {
     }
     function test_viewWaitsForTheAnswer() {
         const tab = settlements();
-        const id = tab.selectedId();
+        const id = tab.selectedId;
         TestServer.armDelay("settlements/" + id + "/file", 600);
         verify(tab.viewButton.enabled);
         press(tab.viewButton);

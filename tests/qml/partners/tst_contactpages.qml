@@ -74,7 +74,7 @@ PartnersTestCase {
         verify(!tab.editButton.enabled && !tab.deleteButton.enabled, "nothing selected");
         tab.table.selection.select(0, Qt.NoModifier);
         tryVerify(() => tab.deleteButton.enabled);
-        const selected = tab.selectedId();
+        const selected = tab.selectedId;
         press(tab.deleteButton);
         tryVerify(() => tab.deleteDialog.opened);
         compare(tab.deleteDialog.itemId, selected);

@@ -42,7 +42,7 @@ PartnersTestCase {
         page = open("carriers", redRiver);
         shoot("carrier-general.png");
         activate(page, "Settlements");
-        tryVerify(() => page.settlements !== null && page.settlements.made && page.settlements.table.count > 0, 10000);
+        tryVerify(() => page.settlements.made && page.settlements.table.count > 0, 10000);
         shoot("carrier-settlements.png");
         editorOf(page, "Contacts", "contacts");
         shoot("carrier-contact-page.png");

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Layouts
 import ferrow.components
 import ferrow.components.dialogs
 import ferrow.dialogs
@@ -10,7 +9,7 @@ import ferrow.utils
 // A carrier's stored settlements: opened in their own window, deleted,
 // their PDF viewed, downloaded or sent by e-mail, whose sending the
 // "Date Submitted" column then shows.
-ColumnLayout {
+SubRecordTab {
     id: root
 
     // The carrier's name as the form shows it, for the proposed file name.
@@ -19,32 +18,21 @@ ColumnLayout {
     readonly property alias downloadButton: downloadButton
     required property var editModel
     readonly property alias emailButton: emailButton
-    readonly property bool made: tableLoader.status === Loader.Ready
     readonly property alias saveDialog: saveDialog
-    readonly property var table: tableLoader.item
     readonly property alias viewButton: viewButton
 
     // Asks the e-mail composer to start on the settlement of the id.
     signal sendRequested(string settlementId, int row)
 
-    function open() {
-        tableLoader.active = true;
-        table.load();
-    }
     function openSettlement(id) {
         const window = WindowFactory.editViewWindow("settlements", id, root);
         if (window)
             WindowFactory.showWindow(window);
     }
-    function selectedId() {
-        const id = made ? table.selectedId : undefined;
-        return id === undefined || id === null || String(id) === "0" ? "" : String(id);
-    }
     function selectedRow() {
         const model = editModel.settlementsModel;
-        const id = selectedId();
         for (let row = 0; row < model.rowCount(); ++row) {
-            if (String(model.rowId(row)) === id)
+            if (String(model.rowId(row)) === selectedId)
                 return row;
         }
         return -1;
@@ -52,10 +40,9 @@ ColumnLayout {
     // "Settlement_<id>_<carrier>[_<date shown>].pdf", one file name
     // whatever the carrier's name holds.
     function settlementName() {
-        const id = selectedId();
+        const id = selectedId;
         let date = "";
-        const model = editModel.settlementsModel;
-        const columns = model.activeColumns();
+        const columns = editModel.settlementsModel.activeColumns();
         for (let c = 0; c < columns.rowCount(); ++c) {
             const title = columns.data(columns.index(c, 0), ColumnsModel.TitleRole);
             if (String(title).toLowerCase() === "date") {
@@ -68,83 +55,29 @@ ColumnLayout {
         return FileHelper.safeFileName("Settlement_" + id + "_" + carrierName + date + ".pdf", id);
     }
 
-    spacing: 5
+    tableModel: editModel.settlementsModel
 
-    RowLayout {
-        Layout.fillWidth: true
-        Layout.leftMargin: 5
-        Layout.rightMargin: 5
-        Layout.topMargin: 5
-        enabled: root.made && root.selectedId() !== ""
-        spacing: 5
+    // The whole row acts on the selected settlement.
+    Component.onCompleted: actionRow.enabled = Qt.binding(() => root.made && root.rowSelected)
+    onRowDoubleClicked: itemId => openSettlement(itemId)
 
-        Button {
-            icon.name: "edit"
-            objectName: "editButton"
-            rights: Rights.SettlementView
-            text: Rights.hasRight(Rights.SettlementEdit) ? qsTr("Edit") : qsTr("View")
+    Button {
+        icon.name: "edit"
+        objectName: "editButton"
+        rights: Rights.SettlementView
+        text: Rights.hasRight(Rights.SettlementEdit) ? qsTr("Edit") : qsTr("View")
 
-            onClicked: root.openSettlement(root.selectedId())
-        }
-        Button {
-            icon.name: "delete"
-            objectName: "deleteButton"
-            rights: Rights.SettlementDelete
-            text: qsTr("Delete")
-
-            onClicked: {
-                deleteDialog.itemId = root.selectedId();
-                deleteDialog.open();
-            }
-        }
-        Label {
-            Layout.fillWidth: true
-        }
-        Button {
-            id: viewButton
-            enabled: root.editModel.viewEnabled
-            icon.name: "view"
-            objectName: "viewButton"
-            rights: Rights.SettlementView
-            text: qsTr("View")
-
-            onClicked: root.editModel.viewSettlement(root.selectedId(), root.settlementName())
-        }
-        Button {
-            id: downloadButton
-            icon.name: "export"
-            objectName: "downloadButton"
-            rights: Rights.SettlementView
-            text: qsTr("Download")
-
-            onClicked: {
-                saveDialog.settlementId = root.selectedId();
-                saveDialog.fileName = root.settlementName();
-                saveDialog.open();
-            }
-        }
-        Button {
-            id: emailButton
-            icon.name: "send_via_email"
-            objectName: "emailButton"
-            rights: Rights.SettlementView
-            text: qsTr("Send via Email")
-            visible: root.editModel.emailFeature
-
-            onClicked: root.sendRequested(root.selectedId(), root.selectedRow())
-        }
+        onClicked: root.openSettlement(root.selectedId)
     }
-    Loader {
-        id: tableLoader
-        Layout.fillHeight: true
-        Layout.fillWidth: true
-        active: false
+    Button {
+        icon.name: "delete"
+        objectName: "deleteButton"
+        rights: Rights.SettlementDelete
+        text: qsTr("Delete")
 
-        sourceComponent: TableViewControl {
-            model: root.editModel.settlementsModel
-            objectName: "settlementsTable"
-
-            onRowDoubleClicked: itemId => root.openSettlement(itemId)
+        onClicked: {
+            deleteDialog.itemId = root.selectedId;
+            deleteDialog.open();
         }
     }
     DeleteDialog {
@@ -166,4 +99,40 @@ ColumnLayout {
 
         onAccepted: root.editModel.downloadSettlement(settlementId, fileName)
     }
+
+    trailingButtons: [
+        Button {
+            id: viewButton
+            enabled: root.editModel.viewEnabled
+            icon.name: "view"
+            objectName: "viewButton"
+            rights: Rights.SettlementView
+            text: qsTr("View")
+
+            onClicked: root.editModel.viewSettlement(root.selectedId, root.settlementName())
+        },
+        Button {
+            id: downloadButton
+            icon.name: "export"
+            objectName: "downloadButton"
+            rights: Rights.SettlementView
+            text: qsTr("Download")
+
+            onClicked: {
+                saveDialog.settlementId = root.selectedId;
+                saveDialog.fileName = root.settlementName();
+                saveDialog.open();
+            }
+        },
+        Button {
+            id: emailButton
+            icon.name: "send_via_email"
+            objectName: "emailButton"
+            rights: Rights.SettlementView
+            text: qsTr("Send via Email")
+            visible: root.editModel.emailFeature
+
+            onClicked: root.sendRequested(root.selectedId, root.selectedRow())
+        }
+    ]
 }
