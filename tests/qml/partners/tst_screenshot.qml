@@ -19,7 +19,8 @@ PartnersTestCase {
     function shoot(name) {
         wait(500);
         const path = PartnersFixture.screenshotPath() + "/" + name;
-        verify(grabImage(window.contentItem).save(path), path);
+        grabImage(window.contentItem).save(path);
+        verify(PartnersFixture.fileSize(path) > 0, path);
     }
     function test_pictures() {
         if (PartnersFixture.screenshotPath() === "")
@@ -29,9 +30,6 @@ PartnersTestCase {
         shoot("customer-general-billing-on.png");
         page.editModel.billingActive = false;
         shoot("customer-general-billing-off.png");
-        window.page.d.modified = false;
-        cleanup();
-        page = open("customers", obrien);
         activate(page, "Contacts");
         tryVerify(() => page.contacts.made && page.contacts.table.count > 0, 10000);
         shoot("customer-contacts.png");
@@ -51,6 +49,10 @@ PartnersTestCase {
         shoot("carrier-insurance-page.png");
         page.insurance.popup.close();
         cleanup();
+        open("companies", idOf("companies", "Northwind Freight Lines"));
+        shoot("company-general.png");
+        cleanup();
+
         open("vendors", idOf("vendors", "Khan Trucking LLC"));
         shoot("vendor-general.png");
         cleanup();

@@ -21,8 +21,9 @@ ColumnLayout {
     readonly property alias creditLimitField: creditLimitField
     required property var editModel
     readonly property var fields: editModel.fieldsModel
-    // The look-ups by name and MC number, as the setting was when the window opened.
-    property bool parseEnabled: false
+    // The look-ups by name and MC number follow the setting as it was when
+    // the window opened (the model reads it once).
+    readonly property bool parseEnabled: editModel.mcButtonVisible
     readonly property int labelWidth: 120
     readonly property alias legalNameField: legalNameField
     readonly property alias mailOnlyBox: mailOnlyBox
@@ -52,7 +53,6 @@ ColumnLayout {
 
     spacing: 10
 
-    Component.onCompleted: parseEnabled = editModel.mcButtonVisible
 
     RowLayout {
         Layout.fillWidth: true
