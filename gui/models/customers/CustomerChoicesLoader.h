@@ -24,8 +24,6 @@ public:
     // Runs `next` once the list is there (or failed); a failure reports its
     // text through failed() first.
     void load(std::function<void()> next);
-    // The list arrived whole at the last request.
-    bool isLoaded() const { return finished; }
 
 Q_SIGNALS:
     void failed(const QString &errorText);

@@ -242,9 +242,6 @@ protected Q_SLOTS:
     void loadNew() override;
     void loadExisting() override;
     void saveModel() override;
-    // A stored customer saves only with both choice lists loaded: without
-    // them the save would clear its sales people and groups.
-    bool canSaveExisting() const override;
     void onIdChanged() override;
     void initFieldsModel() override;
     void loadTabsCounters() override;

@@ -250,8 +250,3 @@ void CustomerModel::saveModel()
     else
         request->put(QStringLiteral("customers/%1").arg(pathId()), params);
 }
-
-bool CustomerModel::canSaveExisting() const
-{
-    return EditModel::canSaveExisting() && m_usersLoader->isLoaded() && m_groupsLoader->isLoaded();
-}
