@@ -45,6 +45,12 @@ EditPage {
     function settlementName() {
         return settlements.settlementName();
     }
+    // Hands the model's news on to the e-mail composer, once it is there.
+    function tellComposer(name, args) {
+        const composer = emailLoader.item;
+        if (composer && typeof composer[name] === "function")
+            composer[name](...args);
+    }
 
     analyticsName: "Carrier"
     extraMenu: menu
@@ -102,10 +108,7 @@ EditPage {
             iconName: "tab_comments"
             text: qsTr("Comments")
 
-            onClicked: {
-                commentsLoader.active = true;
-                commentsLoader.item.table.load();
-            }
+            onClicked: commentsLoader.open()
         }
     }
 
@@ -131,9 +134,10 @@ EditPage {
             parentKey: "carrierId"
             popupHeight: 370
             readOnly: page.readOnly
-            remove: id => page.editModel.deleteContact(id)
             rights: Rights.CarrierView
             tableModel: page.editModel.contactsModel
+
+            onRemoveRequested: id => page.editModel.deleteContact(id)
         }
         PartnerRecordTab {
             id: insurance
@@ -142,9 +146,10 @@ EditPage {
             parentKey: "carrierId"
             popupHeight: 350
             readOnly: page.readOnly
-            remove: id => page.editModel.deleteInsurance(id)
             rights: Rights.CarrierView
             tableModel: page.editModel.insuranceModel
+
+            onRemoveRequested: id => page.editModel.deleteInsurance(id)
         }
         PartnerRecordTab {
             id: charges
@@ -155,9 +160,10 @@ EditPage {
             popupHeight: 300
             popupWidth: 500
             readOnly: page.readOnly
-            remove: id => page.editModel.deleteCharge(id)
             rights: Rights.CarrierView
             tableModel: page.editModel.chargesModel
+
+            onRemoveRequested: id => page.editModel.deleteCharge(id)
         }
         CarrierSettlementsTab {
             id: settlements
@@ -166,11 +172,12 @@ EditPage {
 
             onSendRequested: (settlementId, row) => page.mailSettlement(settlementId, row)
         }
-        Loader {
+        SubRecordTab {
             id: commentsLoader
-            active: false
 
-            sourceComponent: CommentsTableView {
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
+            tableComponent: CommentsTableView {
                 actionDateVisible: true
                 objectName: "commentsView"
                 readOnly: page.readOnly
@@ -180,6 +187,7 @@ EditPage {
 
                 onError: errorText => page.editModel.error(errorText)
             }
+            // qmllint enable unqualified
         }
     }
     Popup {
@@ -216,16 +224,13 @@ EditPage {
     }
     Connections {
         function onAddAttachment(name, file) {
-            if (emailLoader.item)
-                emailLoader.item.addAttachment(name, file);
+            page.tellComposer("addAttachment", [name, file]);
         }
         function onAddContact(email, name) {
-            if (emailLoader.item)
-                emailLoader.item.addContact(email, name);
+            page.tellComposer("addContact", [email, name]);
         }
         function onAddUrl(name, url, size) {
-            if (emailLoader.item)
-                emailLoader.item.addUrl(name, url, size);
+            page.tellComposer("addUrl", [name, url, size]);
         }
 
         target: page.editModel
@@ -240,7 +245,10 @@ EditPage {
             text: qsTr("Orders")
             toolTipText: qsTr("Show the list of Orders for this Carrier")
 
+            // The factory's list windows take a filter as their second argument.
+            // qmllint disable type
             onTriggered: WindowFactory.showWindow(WindowFactory.tableWindow("orders", page.editModel.ordersFilterModel(), null))
+            // qmllint enable type
         }
     }
 }

@@ -31,10 +31,7 @@ EditPage {
             toolTip: enabled ? "" : qsTr("This tab is available for Invoicing Companies only")
             visible: Rights.hasRight(Rights.CompanyFilesView)
 
-            onClicked: {
-                documents.active = true;
-                documents.item.load();
-            }
+            onClicked: documents.open()
         }
         TabPanelElement {
             counter: page.editModel.filesModel.totalCount
@@ -55,15 +52,17 @@ EditPage {
             id: general
             editModel: page.editModel
         }
-        Loader {
+        SubRecordTab {
             id: documents
-            active: false
 
-            sourceComponent: DocumentTab {
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
+            tableComponent: DocumentTab {
                 editRight: Rights.CompanyFilesEdit
                 model: page.editModel.documentsModel
                 objectName: "documentsTab"
             }
+            // qmllint enable unqualified
         }
         FilesTabLoader {
             id: files

@@ -75,9 +75,10 @@ EditPage {
             parentKey: "customerId"
             popupHeight: 300
             readOnly: page.readOnly
-            remove: id => page.editModel.deleteContact(id)
             rights: Rights.CustomerView
             tableModel: page.editModel.contactsModel
+
+            onRemoveRequested: id => page.editModel.deleteContact(id)
         }
     }
     LocationPickerPopup {
@@ -98,7 +99,10 @@ EditPage {
             text: qsTr("Orders")
             toolTipText: qsTr("Open the list of Orders filtered by this Customer")
 
+            // The factory's list windows take a filter as their second argument.
+            // qmllint disable type
             onTriggered: WindowFactory.showWindow(WindowFactory.tableWindow("orders", page.editModel.ordersFilterModel(), null))
+            // qmllint enable type
         }
     }
 }

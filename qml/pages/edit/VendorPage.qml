@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import qml
-import ferrow.components
 import ferrow.models
 import ferrow.utils
 

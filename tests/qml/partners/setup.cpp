@@ -1,6 +1,7 @@
 #include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
+#include "tools/rights/RightsChecker.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -22,6 +23,25 @@ public:
     // Pushes a service event to the signed-in company and waits until the
     // client has handled it.
     Q_INVOKABLE bool deliver(int action, const QVariantMap &data) { return session().deliver(action, data); }
+    // Gives the signed-in user exactly these rights, as a user of `userType`
+    // whose rights string holds them (bit n for right n, first bit highest).
+    Q_INVOKABLE void useRights(int userType, const QVariantList &rights)
+    {
+        QByteArray bits;
+        for (const QVariant &right : rights) {
+            const int n = right.toInt();
+            if (n >= bits.size())
+                bits.resize(n + 1, '0');
+            bits[n] = '1';
+        }
+        bits.resize((bits.size() + 7) / 8 * 8, '0');
+        QByteArray bytes;
+        for (qsizetype i = 0; i < bits.size(); i += 8)
+            bytes.append(char(bits.mid(i, 8).toUInt(nullptr, 2)));
+        RightsChecker *checker = RightsChecker::getInstance();
+        checker->setUserType(userType);
+        checker->setUserRights(QString::fromLatin1(bytes.toHex()));
+    }
 };
 
 class Setup : public QObject

@@ -35,7 +35,6 @@ PartnersTestCase {
         verify(!saveAndWait());
         return window.page.messageNotifier.text;
     }
-
     function test_activeOffOnTheMainCompanyOnly() {
         const main = company();
         mainCompany = Config.getValue(Config.CompanyID);
@@ -45,7 +44,6 @@ PartnersTestCase {
         verify(!page.editModel.active);
         compare(saveMessage(), "Cannot deactivate main Company! Please change it on the Preferences and then deactivate!");
         cleanup();
-
         page = open("companies", company());
         mouseClick(findChild(page, "activeBox"));
         verify(!page.editModel.active);
@@ -64,6 +62,21 @@ PartnersTestCase {
         verify(tab.enabled);
         activate(stored, "Documents");
         tryVerify(() => stored.documents.item !== null, 10000);
+    }
+    function test_filesButtonsNeedTheEditRight() {
+        const id = company();
+        signInAs("manager@northwind.example.com");
+        // Company files may be seen, not changed.
+        PartnersFixture.useRights(7, [217]);
+        verify(Rights.hasRight(Rights.CompanyFilesView));
+        verify(!Rights.hasRight(Rights.CompanyFilesEdit));
+        const page = open("companies", id);
+        activate(page, "Files");
+        const view = findChild(page, "filesView");
+        tryVerify(() => view !== null && view.table !== null, 10000);
+        verify(!view.addButtonEnabled);
+        verify(!view.editButtonEnabled);
+        verify(!view.deleteButtonEnabled);
     }
     function test_managerHasNoCompanyFiles() {
         signInAs("manager@northwind.example.com");

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.utils
 import ferrow.validators
 
 // The General tab of an outside carrier: profile and address, contract and
@@ -178,19 +177,24 @@ RowLayout {
             Layout.fillWidth: true
             spacing: 10
 
+            // The delegates reach the ids of this file.
+            // qmllint disable unqualified
             Repeater {
                 model: [["f1099", qsTr("1099")], ["monitor", qsTr("Monitor ins.")], ["certInsOnFile", qsTr("Cert. ins. on file")], ["active", qsTr("Active")]]
 
                 CheckBox {
+                    id: flag
+
                     required property var modelData
 
                     Layout.preferredHeight: 30
-                    bindingProperty: modelData[0]
+                    bindingProperty: flag.modelData[0]
                     bindingTarget: root.editModel
-                    objectName: modelData[0] + "Box"
-                    text: modelData[1]
+                    objectName: flag.modelData[0] + "Box"
+                    text: flag.modelData[1]
                 }
             }
+            // qmllint enable unqualified
         }
         T.GroupBox {
             Layout.fillWidth: true

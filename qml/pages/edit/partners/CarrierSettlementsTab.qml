@@ -25,7 +25,9 @@ SubRecordTab {
     signal sendRequested(string settlementId, int row)
 
     function openSettlement(id) {
+        // qmllint disable type
         const window = WindowFactory.editViewWindow("settlements", id, root);
+        // qmllint enable type
         if (window)
             WindowFactory.showWindow(window);
     }
@@ -56,6 +58,42 @@ SubRecordTab {
     }
 
     tableModel: editModel.settlementsModel
+
+    trailingButtons: [
+        Button {
+            id: viewButton
+            enabled: root.editModel.viewEnabled
+            icon.name: "view"
+            objectName: "viewButton"
+            rights: Rights.SettlementView
+            text: qsTr("View")
+
+            onClicked: root.editModel.viewSettlement(root.selectedId, root.settlementName())
+        },
+        Button {
+            id: downloadButton
+            icon.name: "export"
+            objectName: "downloadButton"
+            rights: Rights.SettlementView
+            text: qsTr("Download")
+
+            onClicked: {
+                saveDialog.settlementId = root.selectedId;
+                saveDialog.fileName = root.settlementName();
+                saveDialog.open();
+            }
+        },
+        Button {
+            id: emailButton
+            icon.name: "send_via_email"
+            objectName: "emailButton"
+            rights: Rights.SettlementView
+            text: qsTr("Send via Email")
+            visible: root.editModel.emailFeature
+
+            onClicked: root.sendRequested(root.selectedId, root.selectedRow())
+        }
+    ]
 
     // The whole row acts on the selected settlement.
     Component.onCompleted: actionRow.enabled = Qt.binding(() => root.made && root.rowSelected)
@@ -99,40 +137,4 @@ SubRecordTab {
 
         onAccepted: root.editModel.downloadSettlement(settlementId, fileName)
     }
-
-    trailingButtons: [
-        Button {
-            id: viewButton
-            enabled: root.editModel.viewEnabled
-            icon.name: "view"
-            objectName: "viewButton"
-            rights: Rights.SettlementView
-            text: qsTr("View")
-
-            onClicked: root.editModel.viewSettlement(root.selectedId, root.settlementName())
-        },
-        Button {
-            id: downloadButton
-            icon.name: "export"
-            objectName: "downloadButton"
-            rights: Rights.SettlementView
-            text: qsTr("Download")
-
-            onClicked: {
-                saveDialog.settlementId = root.selectedId;
-                saveDialog.fileName = root.settlementName();
-                saveDialog.open();
-            }
-        },
-        Button {
-            id: emailButton
-            icon.name: "send_via_email"
-            objectName: "emailButton"
-            rights: Rights.SettlementView
-            text: qsTr("Send via Email")
-            visible: root.editModel.emailFeature
-
-            onClicked: root.sendRequested(root.selectedId, root.selectedRow())
-        }
-    ]
 }

@@ -43,9 +43,12 @@ GridLayout {
         noUpper: true
         objectName: "billingEmailField"
 
+        // Up to five addresses, separated by commas.
+        // qmllint disable type
         validator: EmailValidator {
             count: 5
         }
+        // qmllint enable type
     }
     Label {
         Layout.preferredWidth: root.labelWidth

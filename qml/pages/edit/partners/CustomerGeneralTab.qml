@@ -21,14 +21,14 @@ ColumnLayout {
     readonly property alias creditLimitField: creditLimitField
     required property var editModel
     readonly property var fields: editModel.fieldsModel
-    // The look-ups by name and MC number follow the setting as it was when
-    // the window opened (the model reads it once).
-    readonly property bool parseEnabled: editModel.mcButtonVisible
     readonly property int labelWidth: 120
     readonly property alias legalNameField: legalNameField
     readonly property alias mailOnlyBox: mailOnlyBox
     readonly property alias mcButton: mcButton
     readonly property alias mcField: mcField
+    // The look-ups by name and MC number follow the setting as it was when
+    // the window opened (the model reads it once).
+    readonly property bool parseEnabled: editModel.mcButtonVisible
     readonly property alias wexField: wexField
 
     // A search button beside an address: the main one or the billing one.
@@ -52,7 +52,6 @@ ColumnLayout {
     }
 
     spacing: 10
-
 
     RowLayout {
         Layout.fillWidth: true
@@ -175,9 +174,12 @@ ColumnLayout {
                         objectName: "emailField"
                         visible: root.shown("Email")
 
+                        // Up to five addresses, separated by commas.
+                        // qmllint disable type
                         validator: EmailValidator {
                             count: 5
                         }
+                        // qmllint enable type
                     }
                     Label {
                         Layout.preferredWidth: root.labelWidth

@@ -1,9 +1,9 @@
 import QtQuick
 import ferrow.components
 
-// A partner record's files tab: made on its first opening, loaded again on
-// every later one; its errors go to the record's model.
-Loader {
+// A partner record's files tab: the files view made on its first opening
+// and loaded again on every later one; its errors go to the record's model.
+SubRecordTab {
     id: root
 
     // Add, edit and delete; viewing and downloading follow `rights`.
@@ -14,14 +14,9 @@ Loader {
     property bool readOnly: false
     property var rights: undefined
 
-    function open() {
-        active = true;
-        item.table.load();
-    }
-
-    active: false
-
-    sourceComponent: FilesTableView {
+    // The component reaches the ids of this file.
+    // qmllint disable unqualified
+    tableComponent: FilesTableView {
         addButtonEnabled: root.editEnabled
         deleteButtonEnabled: root.editEnabled
         editButtonEnabled: root.editEnabled
@@ -38,4 +33,5 @@ Loader {
         }
         onError: errorText => root.editModel.error(errorText)
     }
+    // qmllint enable unqualified
 }

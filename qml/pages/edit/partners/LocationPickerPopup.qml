@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
 import qml
-import ferrow.components
 import ferrow.utils
 
 // The tenant's stored locations, listed afresh at each opening; a double
@@ -45,6 +44,8 @@ T.Popup {
         active: root.visible
         anchors.fill: parent
 
+        // The component reaches the ids of this file.
+        // qmllint disable unqualified
         sourceComponent: TableViewPage {
             id: locations
             addButtonVisible: false
@@ -61,5 +62,6 @@ T.Popup {
             Keys.onReturnPressed: root.pick(tableView.selectedId)
             onRowDoubleClicked: itemId => root.pick(itemId)
         }
+        // qmllint enable unqualified
     }
 }

@@ -16,11 +16,11 @@ SubRecordTab {
     readonly property alias deleteButton: deleteButton
     readonly property alias deleteDialog: deleteDialog
     readonly property alias editButton: editButton
+    required property var editModel
     // The sub-record's record name ("customer_contacts", ...).
     property alias editName: popup.editName
     // The record window in the pop-up while it is open.
     readonly property var editor: popup.page
-    required property var editModel
     // The id that opens a new record (the charges' service takes 0).
     property var newId: ""
     property alias parentKey: popup.ownerKey
@@ -28,9 +28,10 @@ SubRecordTab {
     property alias popupHeight: popup.height
     property alias popupWidth: popup.width
     property bool readOnly: false
-    // Deletes the record of the id on the service.
-    property var remove: null
     property var rights: undefined
+
+    // The user confirmed deleting the record of the id.
+    signal removeRequested(string id)
 
     function openRecord(id) {
         popup.openRecord(id);
@@ -80,7 +81,7 @@ SubRecordTab {
         objectName: "deleteDialog"
         parent: T.Overlay.overlay
 
-        onAccepted: root.remove(itemId)
+        onAccepted: root.removeRequested(itemId)
         onOpened: standardButton(T.Dialog.No).forceActiveFocus()
     }
     RecordEditPopup {
