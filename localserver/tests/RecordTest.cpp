@@ -40,6 +40,22 @@ Reply RecordTest::send(
         TestClient::bearer(otherCompany ? blue : admin));
 }
 
+Reply RecordTest::sendForm(const std::string &method, const std::string &path,
+    const httplib::MultipartFormDataItems &items, bool otherCompany)
+{
+    httplib::Client http("127.0.0.1", port());
+    const auto headers = TestClient::bearer(otherCompany ? blue : admin);
+    const auto result = method == "PUT" ? http.Put(("/api/app/" + path).c_str(), headers, items)
+                                        : http.Post(("/api/app/" + path).c_str(), headers, items);
+    Reply reply;
+    if (result) {
+        reply.status = result->status;
+        reply.body = result->body;
+        reply.json = nlohmann::json::parse(reply.body, nullptr, false);
+    }
+    return reply;
+}
+
 std::vector<std::int64_t> RecordTest::seed(
     const std::string &path, const nlohmann::json &records, bool otherCompany)
 {

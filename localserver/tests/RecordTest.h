@@ -21,6 +21,9 @@ protected:
     Reply get(const std::string &path, const httplib::Params &query = {}, bool otherCompany = false);
     Reply send(const std::string &method, const std::string &path, const nlohmann::json &body = nullptr,
         bool otherCompany = false);
+    // A multipart POST (or PUT) of form fields and files.
+    Reply sendForm(const std::string &method, const std::string &path,
+        const httplib::MultipartFormDataItems &items, bool otherCompany = false);
     // Creates the records through "<path>/bulk"; their ids in order.
     std::vector<std::int64_t> seed(
         const std::string &path, const nlohmann::json &records, bool otherCompany = false);

@@ -1,43 +1,11 @@
 #include "VendorModel.h"
 
 #include "models/files/FilesListHttpModel.h"
+#include "models/files/RecordFileColumns.h"
 #include "models/lists/ComboBoxListModel.h"
-#include "models/tables/ColumnsModel.h"
-#include "models/tables/SqlTableColumn.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
-
-namespace {
-
-struct FileColumn
-{
-    const char *title;
-    const char *key;
-    int width;
-    int attributes;
-    Qt::Alignment alignment;
-    SqlTableColumn::Type type;
-};
-
-ColumnsModel *fileColumns()
-{
-    using T = SqlTableColumn;
-    const FileColumn list[] = { { QT_TRANSLATE_NOOP("VendorModel", "ID"), "id", 50, 13, Qt::AlignLeft,
-                                    T::None },
-        { QT_TRANSLATE_NOOP("VendorModel", "Date"), "date", 130, 9, Qt::AlignCenter, T::DateTime },
-        { QT_TRANSLATE_NOOP("VendorModel", "Name"), "name", 250, 13, Qt::AlignLeft, T::None },
-        { QT_TRANSLATE_NOOP("VendorModel", "Expiration"), "expiration", 110, 13, Qt::AlignCenter, T::Date },
-        { QT_TRANSLATE_NOOP("VendorModel", "Comments"), "comments", 500, 9, Qt::AlignLeft, T::None } };
-    auto *columns = new ColumnsModel;
-    for (const FileColumn &c : list)
-        columns->addColumn(
-            new SqlTableColumn(SqlTableColumn::AUTO_ID, VendorModel::tr(c.title), QString::fromLatin1(c.key),
-                c.width, QFlags<SqlTableColumn::Attribute>::fromInt(c.attributes), c.alignment, c.type, 2));
-    return columns;
-}
-
-} // namespace
 
 VendorModel::VendorModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/VendorPage.qml"), parent)
@@ -48,9 +16,15 @@ VendorModel::VendorModel(QObject *parent)
     // No QuickBooks step for vendors yet: the record's actions stay unavailable.
     for (const Type t : { Type::NA, Type::Driver, Type::Staff })
         m_typeModel->addItem(getTypeName(t), int(t));
-    for (int value = 0; value <= int(BusinessType::Partnership); ++value)
-        m_businessTypeModel->addItem(getBusinessTypeName(BusinessType(value)), value);
-    m_filesModel->initColumns(fileColumns());
+    addBusinessTypes(m_businessTypeModel);
+    using T = SqlTableColumn;
+    m_filesModel->initColumns(recordFileColumns("VendorModel",
+        { { QT_TRANSLATE_NOOP("VendorModel", "ID"), "id", 50, 13, Qt::AlignLeft, T::None },
+            { QT_TRANSLATE_NOOP("VendorModel", "Date"), "date", 130, 9, Qt::AlignCenter, T::DateTime },
+            { QT_TRANSLATE_NOOP("VendorModel", "Name"), "name", 250, 13, Qt::AlignLeft, T::None },
+            { QT_TRANSLATE_NOOP("VendorModel", "Expiration"), "expiration", 110, 13, Qt::AlignCenter,
+                T::Date },
+            { QT_TRANSLATE_NOOP("VendorModel", "Comments"), "comments", 500, 9, Qt::AlignLeft, T::None } }));
 }
 
 QString VendorModel::getTypeName(VendorModel::Type type)
@@ -64,6 +38,12 @@ QString VendorModel::getTypeName(VendorModel::Type type)
         return tr("Staff");
     }
     return QString();
+}
+
+void VendorModel::addBusinessTypes(ComboBoxListModel *list)
+{
+    for (int value = 0; value <= int(BusinessType::Partnership); ++value)
+        list->addItem(getBusinessTypeName(BusinessType(value)), value);
 }
 
 QString VendorModel::getBusinessTypeName(VendorModel::BusinessType type)

@@ -8,7 +8,6 @@
 
 class ComboBoxListModel;
 class FilesListHttpModel;
-class HttpRequest;
 
 // The record of one vendor (payee): a business with a legal name and a tax
 // id, or a driver or staff member paid as a contractor, with the address,
@@ -72,6 +71,8 @@ public:
     static QString getTypeName(VendorModel::Type type);
     // The display text of a business type ("C Corp", "LLC", ...).
     static QString getBusinessTypeName(VendorModel::BusinessType type);
+    // Adds one item per business type, None to Partnership, valued by its number.
+    static void addBusinessTypes(ComboBoxListModel *list);
     // Whether `taxId` is a whole XX-XXXXXXX (EIN) or XXX-XX-XXXX (SSN) number.
     static bool checkTaxID(const QString &taxId);
     // The message a save refused for its tax id reports.
@@ -102,7 +103,6 @@ private:
     void resetFields();
     void readRecord(const QVariantMap &row);
     QVariantMap body() const;
-    static HttpRequest *newRequest();
 
     ComboBoxListModel *m_typeModel;
     ComboBoxListModel *m_businessTypeModel;

@@ -2,29 +2,11 @@
 
 #include "VendorModel.h"
 
+#include "models/edit/RecordReply.h"
 #include "models/files/FilesListHttpModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
-#include "tools/http/HttpRequest.h"
-#include "tools/http/HttpResult.h"
-#include "tools/http/HttpResultParser.h"
-
-namespace {
-
-QVariantMap firstRow(const HttpResult &result)
-{
-    return result.parser ? result.parser->first() : QVariantMap();
-}
-
-} // namespace
-
-HttpRequest *VendorModel::newRequest()
-{
-    auto *request = new HttpRequest;
-    request->setAutoDelete(true);
-    return request;
-}
 
 void VendorModel::resetFields()
 {
@@ -70,14 +52,14 @@ void VendorModel::readRecord(const QVariantMap &row)
 void VendorModel::loadExisting()
 {
     const int load = loadNumber();
-    HttpRequest *request = newRequest();
+    HttpRequest *request = newRecordRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this, load](const HttpResult &result) {
             // A reply to an earlier load would overwrite the vendor shown now.
             if (!isLatestLoad(load))
                 return;
-            recordValues = firstRow(result);
+            recordValues = firstRowOf(result);
             if (result.isSuccess() && !recordValues.isEmpty()) {
                 readRecord(recordValues);
                 Q_EMIT zipChanged();
@@ -126,7 +108,7 @@ void VendorModel::saveModel()
         return;
     }
     const bool creating = isNew();
-    HttpRequest *request = newRequest();
+    HttpRequest *request = newRecordRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
@@ -137,7 +119,7 @@ void VendorModel::saveModel()
             }
             // The new id binds the files tab before the page hears of the save.
             if (isNew())
-                setId(firstRow(result).value(QStringLiteral("id")).toString());
+                setId(firstRowOf(result).value(QStringLiteral("id")).toString());
             Q_EMIT saved(true);
         },
         Qt::QueuedConnection);
@@ -161,12 +143,12 @@ void VendorModel::loadTabsCounters()
 {
     if (!DB::ForeignKey(itemId()).isValid())
         return;
-    HttpRequest *request = newRequest();
+    HttpRequest *request = newRecordRequest();
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) {
             if (result.isSuccess())
-                m_filesModel->setTotalCount(firstRow(result).value(QStringLiteral("files")).toInt());
+                m_filesModel->setTotalCount(firstRowOf(result).value(QStringLiteral("files")).toInt());
         },
         Qt::QueuedConnection);
     request->get(QStringLiteral("vendors/%1/counters").arg(HttpRequest::percentEncoded(itemId())));

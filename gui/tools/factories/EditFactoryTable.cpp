@@ -13,6 +13,7 @@
 #include "models/charges/TruckRecurringChargeModel.h"
 #include "models/vendors/VendorModel.h"
 #include "models/comments/CommentModel.h"
+#include "models/companies/CompanyModel.h"
 #include "models/customers/CustomerContactModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/documents/DocumentFileModel.h"
@@ -95,7 +96,7 @@ const Entry entries[] = {
     { "claim_comments", makeOwned<CommentModel>, "claims" },
     { "claim_contacts" }, // ClaimContactModel
     { "claims" }, // ClaimModel
-    { "companies" }, // CompanyModel
+    { "companies", make<CompanyModel> },
     { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },
     { "config" }, // PreferencesModel
     { "customer_contacts", make<CustomerContactModel> },

@@ -17,6 +17,7 @@
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoVendors.h"
 #include "demo/DemoShop.h"
+#include "demo/DemoCompanies.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCustomers.h"
@@ -43,6 +44,7 @@
 #include "documents/DocumentTypeRoutes.h"
 #include "carriers/CarrierRoutes.h"
 #include "vendors/VendorRoutes.h"
+#include "companies/CompanyRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -288,6 +290,7 @@ struct Server::Parts
     TransitionOrderRoutes transitionOrders;
     CarrierRoutes carriers;
     VendorRoutes vendors;
+    CompanyRoutes companyRoutes { store };
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -359,6 +362,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo driver page records seeded");
     if (options.demo && DemoFleetPages::seed(m->store, m->companies))
         log::info("demo fleet page records seeded");
+    if (options.demo && DemoCompanies::seed(m->store, m->companies, m->files))
+        log::info("demo companies seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -444,6 +449,8 @@ Server::Server(const ServerOptions &options)
             stream.serve(session, req, res);
         });
     m->jobRoutes.registerOn(m->api);
+    // Before the file routes: they store a company file at once.
+    m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
     m->records.addExtension(m->orderCharges.extension());

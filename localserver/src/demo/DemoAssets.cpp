@@ -259,6 +259,11 @@ void blueCanyon(Assets &a)
 
 } // namespace
 
+std::string DemoAssets::documentPdf()
+{
+    return demoPdf();
+}
+
 bool DemoAssets::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
 {
     Database &db = store.database();

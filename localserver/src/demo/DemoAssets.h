@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace localserver {
 
 class CompanyContext;
@@ -16,6 +18,8 @@ class DemoAssets
 {
 public:
     static bool seed(RecordStore &store, CompanyContext &companies, FileStore &files);
+    // A small PDF of no pages: what the demo documents hold.
+    static std::string documentPdf();
 };
 
 } // namespace localserver

@@ -1,49 +1,28 @@
 #include "demo/DemoVendors.h"
 
 #include "database/Database.h"
-#include "records/CompanyContext.h"
-#include "records/KindRegistry.h"
-#include "records/RecordQuery.h"
-#include "records/RecordStore.h"
+#include "demo/DemoTenant.h"
 
 namespace localserver {
 namespace {
 
+// The vendors of one tenant.
 class Vendors
 {
 public:
-    Vendors(RecordStore &store, CompanyContext &companies, std::string tenantId)
-        : m_store(store)
-        , m_values(companies.of(tenantId))
-        , m_tenantId(std::move(tenantId))
+    explicit Vendors(DemoTenant tenant)
+        : m_tenant(std::move(tenant))
     { }
 
-    ListScope scope() const { return { &m_store.kinds().get("vendors"), m_tenantId, {}, 0 }; }
-
-    std::int64_t add(const nlohmann::json &record)
-    {
-        return m_store.create(scope(), record, m_values.list());
-    }
-
+    std::int64_t add(const nlohmann::json &record) { return m_tenant.add("vendors", record); }
     // Fills in the vendor named `name`, or adds it when the other seeders did not.
     void complete(const std::string &name, nlohmann::json fields)
     {
-        ListRequest request;
-        request.fields = { "id" };
-        request.search = { { "name", { { "$eq", name } } } };
-        request.limit = 1;
-        const auto rows = queryRows(m_store, scope(), request, m_values.list());
-        fields["name"] = name;
-        if (rows.empty())
-            add(fields);
-        else
-            m_store.update(scope(), rows.front()["id"].get<std::int64_t>(), fields, m_values.list());
+        m_tenant.complete("vendors", name, std::move(fields));
     }
 
 private:
-    RecordStore &m_store;
-    CompanyContext::Values m_values;
-    std::string m_tenantId;
+    DemoTenant m_tenant;
 };
 
 void northwind(Vendors &v)
@@ -91,9 +70,9 @@ bool DemoVendors::seed(RecordStore &store, CompanyContext &companies)
         Database &db = store.database();
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-vendors'").step())
             return;
-        Vendors north(store, companies, "northwind");
+        Vendors north(DemoTenant(store, companies, "northwind"));
         northwind(north);
-        Vendors blue(store, companies, "bluecanyon");
+        Vendors blue(DemoTenant(store, companies, "bluecanyon"));
         blueCanyon(blue);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-vendors', '1')");
         seeded = true;

@@ -48,6 +48,13 @@ void VendorRoutes::checkVendor(const nlohmann::json &body)
         return; // the record routes refuse it themselves
     if (const auto it = body.find("type"); it != body.end() && !oneOf(vendorTypes, *it))
         throw HttpError::badRequest("\"type\" must be " + listed(vendorTypes) + ".");
+    checkBusiness(body);
+}
+
+void VendorRoutes::checkBusiness(const nlohmann::json &body)
+{
+    if (!body.is_object())
+        return;
     if (const auto it = body.find("businessType"); it != body.end() && !oneOf(businessTypes, *it))
         throw HttpError::badRequest("\"businessType\" must be " + listed(businessTypes) + ".");
     if (const auto it = body.find("taxId"); it != body.end() && !it->is_null()) {

@@ -20,6 +20,9 @@ public:
 
     // Throws HttpError 400 with the reason for a body it refuses.
     static void checkVendor(const nlohmann::json &body);
+    // The checks vendors share with the invoicing companies: "businessType"
+    // and the "taxId" form.
+    static void checkBusiness(const nlohmann::json &body);
 };
 
 } // namespace localserver

@@ -1,67 +1,20 @@
-#include "common/SessionTestCase.h"
+#include "common/EditRecordTestCase.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/vendors/VendorModel.h"
-#include "tools/http/HttpRequest.h"
-#include "tools/http/HttpResult.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSignalSpy>
-#include <QTest>
 
 // The vendor record against the local service: the demo vendor read back,
 // the body it saves, refused tax ids, a type the client does not know, a new
 // vendor bound to its files before it reports, and a used model starting a
 // new vendor afresh.
-class TestVendorRecord : public SessionTestCase
+class TestVendorRecord : public EditRecordTestCase
 {
     Q_OBJECT
 
     QString khan;
 
-    static QString vendorId(const QString &name)
-    {
-        HttpRequest request;
-        QSignalSpy done(&request, &HttpRequest::finished);
-        request.get(QStringLiteral("vendors/list?fields=id,name&limit=500"));
-        if (!done.wait(10000))
-            return QString();
-        const QJsonDocument document = done.first().at(0).value<HttpResult>().document;
-        for (const QJsonValue row : document.object().value(QLatin1String("items")).toArray())
-            if (row.toObject().value("name").toString() == name)
-                return QString::number(row.toObject().value("id").toInteger());
-        return QString();
-    }
-
-    static bool load(EditModel &model, const QString &id)
-    {
-        QSignalSpy loaded(&model, &EditModel::loaded);
-        model.load(id);
-        return (loaded.count() > 0 || loaded.wait(10000))
-            && QTest::qWaitFor([&model] { return !model.loading(); }, 10000);
-    }
-
-    static bool save(EditModel &model, bool *success)
-    {
-        QSignalSpy saved(&model, &EditModel::saved);
-        model.save();
-        if (saved.isEmpty() && !saved.wait(10000))
-            return false;
-        *success = saved.first().at(0).toBool();
-        return QTest::qWaitFor([&model] { return !model.saving(); }, 10000);
-    }
-
-    // The bodies of the vendor saves the service received, oldest first.
     QVariantList saves(const QString &path = QStringLiteral("vendors"))
     {
-        QVariantList bodies;
-        for (const QVariant &entry : server().requestLog(path)) {
-            const QString method = entry.toMap().value("method").toString();
-            if (method == "POST" || method == "PUT")
-                bodies.append(entry.toMap().value("body"));
-        }
-        return bodies;
+        return EditRecordTestCase::saves(path);
     }
 
     static QString files(VendorModel &vendor)
@@ -73,7 +26,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         SessionTestCase::initTestCase();
-        khan = vendorId(QStringLiteral("Khan Trucking LLC"));
+        khan = idByName(QStringLiteral("vendors"), QStringLiteral("Khan Trucking LLC"));
         QVERIFY(!khan.isEmpty());
     }
 

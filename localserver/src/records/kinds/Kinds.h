@@ -54,6 +54,8 @@ void addChargeFields(std::vector<RecordKind> &kinds);
 void addVendorFields(std::vector<RecordKind> &kinds);
 // Highlighting presets of truck groups, the ELD providers' clocks, drivers' ELD ids.
 void addDriverPageFields(std::vector<RecordKind> &kinds);
+// The name of the document type of companies' and drivers' files.
+void addCompanyFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

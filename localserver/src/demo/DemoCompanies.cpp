@@ -1,0 +1,96 @@
+#include "demo/DemoCompanies.h"
+
+#include "database/Database.h"
+#include "demo/DemoAssets.h"
+#include "demo/DemoTenant.h"
+#include "files/FileStore.h"
+
+namespace localserver {
+namespace {
+
+struct Company
+{
+    const char *name;
+    nlohmann::json fields;
+};
+
+void complete(DemoTenant &tenant, FileStore *files, const Company &company)
+{
+    const std::int64_t id = tenant.complete("companies", company.name, company.fields);
+    if (!files)
+        return;
+    // A W-9 for each company that has none filed yet.
+    const std::int64_t w9 = tenant.find("company-document-types", "name", "W-9");
+    const ListScope filed = tenant.scope("files", "companies", id);
+    if (w9 && !tenant.find(filed, "documentTypeId", w9))
+        files->add(filed, { "w9.pdf", "application/pdf", DemoAssets::documentPdf() },
+            { { "documentTypeId", w9 }, { "issued", "2026-01-15" } }, 0, tenant.context());
+}
+
+void northwind(DemoTenant &t, FileStore &files)
+{
+    const nlohmann::json bank = { { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
+        { "routing", "071000013" } };
+    Company list[] = {
+        { "Northwind Freight Lines",
+            { { "companyName", "Northwind Freight Lines Inc." }, { "businessType", "CCorp" },
+                { "taxId", "36-4102958" }, { "originatorIdentifier", "1364102958" },
+                { "accountNumber", "7730019245" }, { "mcNumber", "MC100101" }, { "usdot", "2100101" },
+                { "usdotPin", "4410" }, { "address", "1500 W Fulton St" }, { "city", "Chicago" },
+                { "state", "IL" }, { "zip", "60607" }, { "country", "US" }, { "phoneNumber", "312-555-0100" },
+                { "email", "accounting@northwind.example.com" }, { "firstName", "Helen" },
+                { "lastName", "Marsh" }, { "macropointId", "NWFL-01" } } },
+        { "Northwind Brokerage",
+            { { "companyName", "Northwind Brokerage LLC" }, { "businessType", "LLC" },
+                { "taxId", "36-4102977" }, { "originatorIdentifier", "1364102977" },
+                { "accountNumber", "7730019388" }, { "mcNumber", "MC100102" },
+                { "address", "1500 W Fulton St" }, { "city", "Chicago" }, { "state", "IL" },
+                { "zip", "60607" }, { "country", "US" }, { "phoneNumber", "312-555-0102" },
+                { "email", "brokerage@northwind.example.com" } } },
+        { "NW Dedicated",
+            { { "companyName", "NW Dedicated LLC" }, { "businessType", "LLC" }, { "taxId", "36-4103014" },
+                { "originatorIdentifier", "1364103014" }, { "accountNumber", "7730020511" },
+                { "mcNumber", "MC100103" }, { "address", "88 Industrial Dr" }, { "city", "Joliet" },
+                { "state", "IL" }, { "zip", "60431" }, { "country", "US" },
+                { "phoneNumber", "815-555-0103" } } },
+    };
+    for (Company &company : list) {
+        company.fields.update(bank);
+        complete(t, &files, company);
+    }
+}
+
+void blueCanyon(DemoTenant &t)
+{
+    const Company list[] = {
+        { "Blue Canyon Logistics",
+            { { "companyName", "Blue Canyon Logistics Inc." }, { "businessType", "SCorp" },
+                { "taxId", "86-2203391" }, { "bankName", "Desert Sun Credit Union" },
+                { "bankNumber", "122105278" }, { "originatorIdentifier", "1862203391" },
+                { "accountNumber", "4100278833" }, { "routing", "122105278" }, { "city", "Phoenix" },
+                { "state", "AZ" }, { "zip", "85009" }, { "country", "US" } } },
+        { "Canyon Fleet Leasing",
+            { { "businessType", "LLC" }, { "taxId", "86-2203402" }, { "city", "Tempe" }, { "state", "AZ" },
+                { "country", "US" } } },
+    };
+    for (const Company &company : list)
+        complete(t, nullptr, company);
+}
+
+} // namespace
+
+bool DemoCompanies::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
+{
+    Database &db = store.database();
+    if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-companies'").step())
+        return false;
+    // The files keep their bytes in the blob store: no transaction around them.
+    DemoTenant north(store, companies, "northwind");
+    northwind(north, files);
+    DemoTenant blue(store, companies, "bluecanyon");
+    blueCanyon(blue);
+    db.exec("INSERT INTO meta (key, value) VALUES ('demo-companies', '1')");
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,112 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The common part of the partner page tests: a record opened in its record
+// window, a tab activated by its text, text typed key by key, and the
+// sign-in put back after a test that signed in as another user.
+TestCase {
+    id: testCase
+
+    property bool signedInAsAdmin: true
+    property var window: null
+
+    function activate(page, text) {
+        const list = page.tabPanelModel.data;
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].text === text) {
+                verify(list[i].enabled, text + " enabled");
+                window.page.tabPanel.activate(i);
+                return list[i];
+            }
+        }
+        fail("no tab " + text);
+    }
+    function cleanup() {
+        restore();
+        if (window) {
+            window.page.d.modified = false;
+            window.destroy();
+            window = null;
+        }
+        TestServer.clearFaults();
+        if (!signedInAsAdmin) {
+            PartnersFixture.signIn("admin@northwind.example.com");
+            signedInAsAdmin = true;
+        }
+    }
+    function field(page, name) {
+        const found = findChild(page, name);
+        verify(found !== null, "no " + name);
+        return found;
+    }
+    // The edit window's message bar text.
+    // The id of the tenant's record whose name is `name`; "" when none.
+    function idOf(path, name) {
+        for (let id = 1; id < 300; ++id) {
+            const row = PartnersFixture.record(path, String(id));
+            if (row && row.name === name)
+                return String(id);
+        }
+        return "";
+    }
+    function lastBody(path, method) {
+        const entries = TestServer.requestLog(path).filter(entry => entry.method === method);
+        verify(entries.length > 0, "no " + method + " " + path);
+        return entries[entries.length - 1].body;
+    }
+    // Opens the record `id` ("" for a new one) of `name` in its record window; the page.
+    function open(name, id) {
+        window = WindowFactory.editViewWindow(name, id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        return window.page.item;
+    }
+    function press(button) {
+        verify(button.visible, button.objectName + " shown");
+        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        button.clicked();
+    }
+    function restore() {
+    }
+    // Saves the window's record; whether the service took it.
+    function saveAndWait() {
+        const saved = spy(window.page.editModel, "saved");
+        window.page.save();
+        if (saved.count === 0)
+            saved.wait(10000);
+        const success = saved.signalArguments[0][0];
+        saved.destroy();
+        return success;
+    }
+    function signInAs(email) {
+        verify(PartnersFixture.signIn(email));
+        signedInAsAdmin = false;
+    }
+    // A spy on the signal, made before what sends it.
+    function spy(target, signalName) {
+        return spyComponent.createObject(testCase, {
+                "target": target,
+                "signalName": signalName
+            });
+    }
+    // Types the text into the control key by key, as a user would.
+    function type(control, text) {
+        const input = control.textField !== undefined ? control.textField : control;
+        input.forceActiveFocus();
+        input.selectAll();
+        keyClick(Qt.Key_Delete);
+        for (const c of text)
+            keyClick(c);
+    }
+
+    when: windowShown
+
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
+    }
+}
