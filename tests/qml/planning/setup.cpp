@@ -1,61 +1,16 @@
 #include "common/QuickTestSetup.h"
+#include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
-#include "tools/configuration/ConfigurationManager.h"
-#include "tools/http/HttpManager.h"
-#include "tools/rights/RightsChecker.h"
 
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
-// PlanningFixture (module ferrow.testing): records of the planning tests on
-// the local service, as the signed-in user sees them.
-class PlanningFixture : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit PlanningFixture(SessionFixture &session)
-        : m_session(session)
-    { }
-
-    // A record stored as it stands (any status); its id.
-    Q_INVOKABLE QString addRecord(const QString &path, const QVariantMap &fields)
-    {
-        const QVariantList stored = m_session.server().addRecords(m_session.tenant(), path, fields);
-        return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
-    }
-    // A stored record as the service holds it.
-    Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const
-    {
-        return m_session.server().record(m_session.tenant(), path, id.toLongLong());
-    }
-    // Where the picture of the window goes (FERROW_SCREENSHOT), empty for none.
-    Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }
-    Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
-
-    // The user id and formats the sign-in page hands over.
-    static void takeSignIn()
-    {
-        const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
-        const QByteArray payload
-            = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
-        RightsChecker::getInstance()->setUserId(
-            uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
-        ConfigurationManager *config = ConfigurationManager::getInstance();
-        config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
-        config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
-    }
-
-private:
-    SessionFixture &m_session;
-};
-
+// The planning tests' records go through the shared record fixture,
+// registered as PlanningFixture (module ferrow.testing); their orders are
+// numbered "PP-1", "PP-2", ...
 class Setup : public QObject
 {
     Q_OBJECT
@@ -69,8 +24,9 @@ public Q_SLOTS:
     {
         QuickTestSetup::useProgramLook(0.1);
         session = SessionFixture::signedIn();
-        fixture = std::make_unique<PlanningFixture>(*session);
-        PlanningFixture::takeSignIn();
+        fixture = std::make_unique<RecordFixture>(*session, QStringLiteral("PP"));
+        RecordFixture::takeUserId();
+        RecordFixture::useFormats();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -86,7 +42,7 @@ public Q_SLOTS:
 
 private:
     std::unique_ptr<SessionFixture> session;
-    std::unique_ptr<PlanningFixture> fixture;
+    std::unique_ptr<RecordFixture> fixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(planning, Setup)

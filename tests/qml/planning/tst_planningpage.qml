@@ -80,10 +80,9 @@ TestCase {
         tryVerify(() => page.trucksTable !== null && page.trucksTable.rowCount > 0, 20000, "the trucks load");
         tryVerify(() => page.ordersTable.rowCount > 0, 20000, "the orders load");
     }
-    function order(number, fields) {
-        const id = PlanningFixture.addRecord("orders", Object.assign({
-                    "orderNumber": number,
-                    "loadNumber": number,
+    // An unassigned general order, unless fields say otherwise; its id.
+    function order(fields) {
+        const id = PlanningFixture.addOrder(Object.assign({
                     "status": "Unassigned",
                     "type": "General"
                 }, fields || {}));
@@ -148,7 +147,7 @@ TestCase {
     // question assigns them either way and they leave Unassigned.
     function test_1_assignTwoOrdersToATruck(data) {
         showStatus(0);
-        const ids = [order("PP-A" + data.tag + "1"), order("PP-A" + data.tag + "2")];
+        const ids = [order(), order()];
         reloadOrders();
         reloadTrucks();
         selectTruck(shared.truck);
@@ -175,7 +174,7 @@ TestCase {
     // Closing the question otherwise assigns nothing.
     function test_2_closingTheQuestionAssignsNothing() {
         showStatus(0);
-        const id = order("PP-C1");
+        const id = order();
         reloadOrders();
         selectTruck(shared.truck);
         selectOrders([id]);
@@ -191,7 +190,7 @@ TestCase {
     }
     // Unassigning asks nothing and acts at once.
     function test_3_unassignActsAtOnce() {
-        const id = order("PP-U1", {
+        const id = order({
                 "status": "Assigned",
                 "truckId": Number(shared.truck)
             });
@@ -209,7 +208,7 @@ TestCase {
     // With nothing chosen the buttons say what to do; Dispatch opens the
     // dispatch window of the chosen order.
     function test_4_dispatchOpensTheDispatchWindow() {
-        const id = order("PP-D1", {
+        const id = order({
                 "status": "Assigned",
                 "truckId": Number(shared.truck)
             });
@@ -354,7 +353,7 @@ TestCase {
                 "unitNumber": "PP-T2"
             });
         shared.barTruck = truck;
-        shared.barOrder = order("PP-B1", {
+        shared.barOrder = order({
                 "status": "Assigned",
                 "truckId": Number(truck),
                 "shipperDateFrom": date(0, "12:00:00"),
@@ -372,7 +371,7 @@ TestCase {
         compare(bar.x, 62.5);
         compare(bar.width, 125);
         compare(bar.height, 30);
-        compare(all(bar, "title")[0].text, "PP-B1");
+        compare(all(bar, "title")[0].text, PlanningFixture.record("orders", shared.barOrder).orderNumber);
         compare(all(bar, "pickupDelay")[0].visible, false);
         compare(all(bar, "deliveryOverlap")[0].visible, false);
     }
@@ -424,7 +423,7 @@ TestCase {
                     "trailerId": Number(shared.trailer),
                     "planningNotes": "Back on Friday"
                 });
-            shared.movementOrder = order("PP-M1", {
+            shared.movementOrder = order({
                     "status": "Assigned",
                     "truckId": Number(shared.busyTruck)
                 });
