@@ -155,29 +155,29 @@ Page {
                             }
                         }
                     }
-                    Button {
+                    ButtonWithToolTip {
                         id: bTruck
                         Layout.maximumWidth: 110
-                        enabled: controller.connectTruckEnabled || controller.disconnectTruckEnabled
-                        icon.name: controller.disconnectTruckEnabled ? "close" : "add"
+                        buttonEnabled: controller.connectTruckEnabled || controller.disconnectTruckEnabled
+                        iconName: controller.disconnectTruckEnabled ? "close" : "add"
                         objectName: "bTruck"
                         text: qsTr("Truck")
-                        toolTipText: !enabled ? qsTr("To assign Truck to Order choose Truck from Table below") : (controller.connectTruckEnabled ? qsTr("Assign Truck to the selected Order") : qsTr("Unassign Truck from the selected Order"))
+                        toolTipText: !buttonEnabled ? qsTr("To assign Truck to Order choose Truck from Table below") : (controller.connectTruckEnabled ? qsTr("Assign Truck to the selected Order") : qsTr("Unassign Truck from the selected Order"))
                         visible: controller.truckTableVisible && Rights.hasRight(Rights.OrderConnect)
 
-                        onClicked: page.truckClicked()
+                        onButtonClicked: page.truckClicked()
                     }
-                    Button {
+                    ButtonWithToolTip {
                         id: bCarrier
                         Layout.maximumWidth: 110
-                        enabled: controller.connectCarrierEnabled || controller.disconnectCarrierEnabled
-                        icon.name: controller.disconnectCarrierEnabled ? "close" : "add"
+                        buttonEnabled: controller.connectCarrierEnabled || controller.disconnectCarrierEnabled
+                        iconName: controller.disconnectCarrierEnabled ? "close" : "add"
                         objectName: "bCarrier"
                         text: qsTr("Carrier")
-                        toolTipText: !enabled ? qsTr("To assign Carrier to Order choose Carrier from Table below") : (controller.connectCarrierEnabled ? qsTr("Assign Carrier to the selected Order") : qsTr("Unassign Carrier from the selected Order"))
+                        toolTipText: !buttonEnabled ? qsTr("To assign Carrier to Order choose Carrier from Table below") : (controller.connectCarrierEnabled ? qsTr("Assign Carrier to the selected Order") : qsTr("Unassign Carrier from the selected Order"))
                         visible: Rights.hasRight(Rights.OrderConnect)
 
-                        onClicked: {
+                        onButtonClicked: {
                             if (controller.disconnectCarrierEnabled)
                                 controller.disconnectCarrier();
                         }

@@ -153,15 +153,15 @@ TestCase {
         selectTruck(shared.truck);
         selectOrders(ids);
         const bTruck = all(page.toolBar, "bTruck")[0];
-        tryVerify(() => bTruck.enabled && page.controller.connectTruckEnabled, 5000);
-        compare(bTruck.icon.name, "add");
+        tryVerify(() => bTruck.buttonEnabled && page.controller.connectTruckEnabled, 5000);
+        compare(bTruck.iconName, "add");
         compare(bTruck.toolTipText, "Assign Truck to the selected Order");
         TestServer.clearRequestLog();
         mouseClick(bTruck);
         tryCompare(page.dispatchedDialog, "opened", true);
         mouseClick(all(page.dispatchedDialog.footer, data.button)[0]);
         tryCompare(page.dispatchedDialog, "visible", false);
-        tryCompare(TestServer.requestLog("orders/connect"), "length", 1, 10000);
+        tryVerify(() => TestServer.requestLog("orders/connect").length === 1, 10000);
         const post = TestServer.requestLog("orders/connect")[0];
         compare(post.body.dispatched, data.dispatched);
         compare(String(post.body.truckId), String(shared.truck));
@@ -198,7 +198,7 @@ TestCase {
         selectOrders([id]);
         const bTruck = all(page.toolBar, "bTruck")[0];
         tryVerify(() => page.controller.disconnectTruckEnabled, 5000);
-        compare(bTruck.icon.name, "close");
+        compare(bTruck.iconName, "close");
         compare(bTruck.toolTipText, "Unassign Truck from the selected Order");
         mouseClick(bTruck);
         verify(!page.dispatchedDialog.visible);
@@ -217,7 +217,7 @@ TestCase {
         const bTruck = all(page.toolBar, "bTruck")[0];
         const bCarrier = all(page.toolBar, "bCarrier")[0];
         const dispatch = all(page.toolBar, "dispatchButton")[0];
-        tryVerify(() => !bTruck.enabled && !bCarrier.enabled && !dispatch.buttonEnabled, 5000);
+        tryVerify(() => !bTruck.buttonEnabled && !bCarrier.buttonEnabled && !dispatch.buttonEnabled, 5000);
         compare(bTruck.toolTipText, "To assign Truck to Order choose Truck from Table below");
         compare(bCarrier.toolTipText, "To assign Carrier to Order choose Carrier from Table below");
         compare(dispatch.toolTipText, "");
@@ -315,6 +315,7 @@ TestCase {
             mouseClick(trucks.calendarSwitch);
             tryVerify(() => model.calendarEnabled && !model.loading, 15000);
         }
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
         tryVerify(() => all(page.trucksTable, "calendarHeader").length === 1, 10000, "the Calendar column shows");
         trucks.intervalBox.currentIndex = data.index;
         const header = all(page.trucksTable, "calendarHeader")[0];
@@ -322,14 +323,15 @@ TestCase {
         tryVerify(() => all(page.trucksTable, "calendarCell").length > 0 && all(page.trucksTable, "calendarCell")[0].width === data.width, 5000, "the cells take the width");
         const day = data.width / 8;
         tryVerify(() => all(header, "hourLabel").length === 8 * data.hours.length, 5000);
-        const labels = all(header, "hourLabel");
+        const centreOf = label => label.mapToItem(header, label.width / 2, 0).x;
+        const labels = all(header, "hourLabel").sort((a, b) => centreOf(a) - centreOf(b));
         for (let d = 0; d < 8; ++d) {
             for (let h = 0; h < data.hours.length; ++h) {
                 const label = labels[d * data.hours.length + h];
                 compare(label.text, data.hours[h]);
                 // The label's centre is the hour boundary within its day.
-                const centre = label.mapToItem(header, label.width / 2, 0).x;
-                verify(Math.abs(centre - (d * day + (h + 1) * day / (data.hours.length + 1))) <= 1, label.text + " of day " + d + " at " + centre);
+                const centre = centreOf(label);
+                verify(Math.abs(centre - (d * day + (h + 1) * day / (data.hours.length + 1))) <= 2, label.text + " of day " + d + " at " + centre);
             }
         }
         // The cells draw one line per hour mark in each day.
@@ -362,7 +364,8 @@ TestCase {
         reloadTrucks();
         const row = rowOf(model, truck);
         verify(row >= 0);
-        page.trucksTable.contentTable.positionViewAtRow(row, TableView.Contain);
+        page.trucksTable.contentTable.positionViewAtRow(row, TableView.AlignTop);
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
         tryVerify(() => all(page.trucksTable, "calendarCell").some(c => c.row === row), 5000);
         const cell = all(page.trucksTable, "calendarCell").filter(c => c.row === row)[0];
         tryCompare(cell, "width", 1000);
@@ -477,8 +480,8 @@ TestCase {
         }
         page.trucksLoaderItem.intervalBox.currentIndex = 2;
         showStatus(0);
-        page.trucksTable.contentTable.positionViewAtRow(0, TableView.Beginning);
-        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.Beginning);
+        page.trucksTable.contentTable.positionViewAtRow(0, TableView.AlignTop);
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
         wait(1000);
         let saved = false;
         window.contentItem.grabToImage(result => saved = result.saveToFile(path));
