@@ -32,6 +32,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addChargeFields(all);
     addTruckTabFields(all);
     addVendorFields(all);
+    addOrderStatusFields(all);
     return all;
 }
 
