@@ -15,6 +15,7 @@ import ferrow.utils
 Page {
     id: page
 
+    readonly property alias carrierDialog: carrierDialog
     readonly property alias controller: controller
     readonly property alias dispatchedDialog: dispatchedDialog
     readonly property alias notifier: notifier
@@ -22,6 +23,7 @@ Page {
     readonly property alias ordersTable: ordersTable
     readonly property alias orderStatusSlider: orderStatusSlider
     readonly property alias toolBar: ordersBar
+    readonly property alias truckDialog: truckDialog
     readonly property alias truckNotesDialog: truckNotesDialog
     readonly property var trucksBar: trucksLoader.item ? trucksLoader.item.toolBar : null
     readonly property alias trucksLoaderItem: trucksLoader.item
@@ -74,7 +76,20 @@ Page {
         }
         if (!controller.connectTruckEnabled)
             return;
-        dispatchedDialog.open();
+        if (!controller.macropointModel.macropointAvailable) {
+            dispatchedDialog.open();
+            return;
+        }
+        // The truck is the one chosen below, never one searched in the dialog.
+        truckDialog.orderId = Number(ordersTable.selectedId) || 0;
+        truckDialog.open();
+        truckDialog.itemId = String(controller.trucksModel.truckId(trucksTable.currentRow));
+    }
+    function carrierClicked() {
+        if (controller.disconnectCarrierEnabled)
+            controller.disconnectCarrier();
+        else if (controller.connectCarrierEnabled)
+            carrierDialog.open();
     }
 
     analyticsName: "Order Planning"
@@ -177,10 +192,7 @@ Page {
                         toolTipText: !buttonEnabled ? qsTr("To assign Carrier to Order choose Carrier from Table below") : (controller.connectCarrierEnabled ? qsTr("Assign Carrier to the selected Order") : qsTr("Unassign Carrier from the selected Order"))
                         visible: Rights.hasRight(Rights.OrderConnect)
 
-                        onButtonClicked: {
-                            if (controller.disconnectCarrierEnabled)
-                                controller.disconnectCarrier();
-                        }
+                        onButtonClicked: page.carrierClicked()
                     }
                     ButtonWithToolTip {
                         id: dispatchButton
@@ -352,6 +364,37 @@ Page {
             width: parent.width
             wrapMode: Text.WordWrap
         }
+    }
+    ConnectOrderDialog {
+        id: carrierDialog
+        displayCarrierFields: true
+        field: "name"
+        macropointModel: controller.macropointModel
+        objectName: "carrierDialog"
+        parent: page
+        table: "carriers"
+        title: qsTr("Select Carrier")
+        x: Math.round((page.width - width) / 2)
+        y: Math.round((page.height - height) / 2)
+
+        onOrderConnected: id => {
+            Tracker.customScreenTriggered(page.title, page.analyticsName, "order_connect", Number(id) || 0);
+            controller.connectCarrier(Number(id));
+        }
+    }
+    ConnectOrderDialog {
+        id: truckDialog
+        field: "connectTruckSearch"
+        macropointModel: controller.macropointModel
+        objectName: "truckDialog"
+        parent: page
+        table: "trucks"
+        textFieldVisible: false
+        title: qsTr("Select Truck")
+        x: Math.round((page.width - width) / 2)
+        y: Math.round((page.height - height) / 2)
+
+        onOrderConnected: page.connectTruck(truckDialog.dispatched)
     }
     TextAreaDialog {
         id: truckNotesDialog
