@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.components.dialogs
 import ferrow.controllers
+import ferrow.enums
 import ferrow.models
 import ferrow.utils
 
@@ -98,6 +99,13 @@ Page {
     preferredHeight: 800
     preferredWidth: 1200
     title: qsTr("Order Planning")
+
+    // The search form made its status filter before the table listened:
+    // the first load takes it from the form.
+    Component.onCompleted: {
+        ordersTable.searchFilter = ordersSearchDialog.filter;
+        ordersTable.load();
+    }
 
     OrderPlanning {
         id: controller
@@ -291,8 +299,8 @@ Page {
                 visible: active
 
                 sourceComponent: OrderPlanningTrucks {
-                    controller: controller
-                    page: page
+                    owner: page
+                    planning: controller
                 }
             }
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.enums
 import ferrow.models
 import ferrow.utils
 import qml
@@ -13,12 +14,13 @@ ColumnLayout {
     id: root
 
     readonly property alias calendarSwitch: typeSwitch
+    property bool completed: false
     // The page's OrderPlanning.
-    required property var controller
+    required property var planning
     readonly property alias intervalBox: intervalBox
-    readonly property var model: controller.trucksModel
+    readonly property var model: planning.trucksModel
     // The planning page, which opens the windows.
-    required property var page
+    required property var owner
     readonly property alias searchNearbyTruckDialog: searchNearbyTruckDialog
     readonly property alias table: trucksTable
     readonly property alias toolBar: toolRow
@@ -48,7 +50,7 @@ ColumnLayout {
         case 9:
         case 10:
         case 11:
-            controller.openOrderForTruck(model.truckId(row), columnId(column));
+            root.planning.openOrderForTruck(model.truckId(row), columnId(column));
             break;
         case 12:
             showWindow("orders", trucksTable.columnText(column));
@@ -64,19 +66,37 @@ ColumnLayout {
         case 25:
             break;
         case 26:
-            page.truckNotesDialog.rowId = row;
-            page.truckNotesDialog.open();
-            page.truckNotesDialog.text = model.truckPlanningNotes(row);
+            root.owner.truckNotesDialog.rowId = row;
+            root.owner.truckNotesDialog.open();
+            root.owner.truckNotesDialog.text = model.truckPlanningNotes(row);
             break;
         default:
             showWindow("trucks", model.rowId(row));
         }
     }
+    // The chosen week offset becomes the table's week, which reloads.
+    function applyWeek() {
+        if (weekBox.currentIndex < 0)
+            return;
+        model.currentWeekNumber = Number(weekBox.valueAt(weekBox.currentIndex));
+        model.select();
+    }
+    function applyInterval() {
+        if (intervalBox.currentIndex >= 0)
+            model.setTimeInterval(Number(intervalBox.valueAt(intervalBox.currentIndex)));
+    }
     function showWindow(tableName, itemId) {
-        page.openRecord(tableName, itemId, trucksTable);
+        root.owner.openRecord(tableName, itemId, trucksTable);
     }
 
     spacing: 0
+
+    // This week's trucks and the whole day come first.
+    Component.onCompleted: {
+        completed = true;
+        applyInterval();
+        applyWeek();
+    }
 
     Flickable {
         id: toolStrip
@@ -109,29 +129,29 @@ ColumnLayout {
             }
             MultiComboBox {
                 Layout.minimumWidth: 100
-                model: root.controller.truckStatusesModel
+                model: root.planning.truckStatusesModel
                 objectName: "truckStatuses"
 
-                onDisplayTextChanged: root.model.truckStatuses = root.controller.truckStatusesFilter()
+                onDisplayTextChanged: root.model.truckStatuses = root.planning.truckStatusesFilter()
             }
             EldLogStatus {
                 id: eldLogView
                 Layout.fillWidth: true
-                eldLog: root.controller.eldLogModel.eldLog
+                eldLog: root.planning.eldLogModel.eldLog
                 objectName: "eldLogView"
-                visible: root.controller.eldLogModel.eldLog !== null
+                visible: root.planning.eldLogModel.eldLog !== null
                 visibleButtonView: true
             }
             Item {
                 Layout.fillWidth: true
             }
             Button {
-                color: root.controller.postingIdDAT !== "" ? ButtonColors.Green : ButtonColors.None
+                color: root.planning.postingIdDAT !== "" ? ButtonColors.Green : ButtonColors.None
                 icon.name: "export"
                 objectName: "datButton"
-                text: root.controller.postingIdDAT !== "" ? qsTr("Posted to DAT") : qsTr("Post to DAT")
+                text: root.planning.postingIdDAT !== "" ? qsTr("Posted to DAT") : qsTr("Post to DAT")
                 // The posting form comes with the load-board postings.
-                visible: root.controller.postToDATEnabled && EditFactory.hasModel("post_truck_dat")
+                visible: root.planning.postToDATEnabled && EditFactory.hasModel("post_truck_dat")
 
                 onClicked: postTruckPopup.open()
             }
@@ -140,7 +160,7 @@ ColumnLayout {
                 objectName: "truckMapButton"
                 text: qsTr("Truck Map")
                 toolTipText: qsTr("View Truck Locations based on your ELD integration")
-                visible: root.controller.truckMapVisible
+                visible: root.planning.truckMapVisible
 
                 // The factory is the program's; the linter does not know it.
                 // qmllint disable unqualified
@@ -165,14 +185,12 @@ ColumnLayout {
                 id: weekBox
                 Layout.minimumWidth: 190
                 currentIndex: 1
-                model: root.controller.weekModel
+                model: root.planning.weekModel
                 objectName: "weekBox"
 
-                onActualValueChanged: {
-                    if (actualValue === undefined)
-                        return;
-                    root.model.currentWeekNumber = actualValue;
-                    root.model.select();
+                onCurrentIndexChanged: {
+                    if (root.completed)
+                        root.applyWeek();
                 }
             }
             Label {
@@ -185,13 +203,13 @@ ColumnLayout {
                 id: intervalBox
                 Layout.minimumWidth: 100
                 currentIndex: 0
-                model: root.controller.timeIntervalModel
+                model: root.planning.timeIntervalModel
                 objectName: "intervalBox"
                 visible: root.model.calendarEnabled
 
-                onActualValueChanged: {
-                    if (actualValue !== undefined)
-                        root.model.setTimeInterval(actualValue);
+                onCurrentIndexChanged: {
+                    if (root.completed)
+                        root.applyInterval();
                 }
             }
             RowLayout {
@@ -241,15 +259,15 @@ ColumnLayout {
             }
             MultiComboBox {
                 Layout.minimumWidth: 180
-                model: root.controller.driverGroupsModel
+                model: root.planning.driverGroupsModel
                 objectName: "driverGroups"
 
-                Component.onDestruction: root.controller.driverGroupsModel.storeValues("OrderPlanningDriverGroups")
+                Component.onDestruction: root.planning.driverGroupsModel.storeValues("OrderPlanningDriverGroups")
                 onCountChanged: {
                     if (count > 0)
-                        root.controller.driverGroupsModel.restoreValues("OrderPlanningDriverGroups");
+                        root.planning.driverGroupsModel.restoreValues("OrderPlanningDriverGroups");
                 }
-                onDisplayTextChanged: root.model.driverGroups = root.controller.driverGroupsFilter()
+                onDisplayTextChanged: root.model.driverGroups = root.planning.driverGroupsFilter()
             }
         }
     }
@@ -269,8 +287,8 @@ ColumnLayout {
         pagerEnabled: true
 
         onCellDoubleClicked: (row, column) => root.cellDoubleClicked(row, column)
-        onCurrentRowChanged: root.controller.setTruckSelectedRow(currentRow)
-        onError: errorString => root.page.notifier.showError(errorString)
+        onCurrentRowChanged: root.planning.setTruckSelectedRow(currentRow)
+        onError: errorString => root.owner.notifier.showError(errorString)
         onLoadingFinished: {
             if (chooseFirstRow && root.model.rowCount() > 0) {
                 selection.select(0, Qt.NoModifier);
@@ -288,9 +306,9 @@ ColumnLayout {
     }
     SearchNearbyTruckDialog {
         id: searchNearbyTruckDialog
-        parent: root.page
-        x: Math.round((root.page.width - width) / 2)
-        y: Math.round((root.page.height - height) / 2)
+        parent: root.owner
+        x: Math.round((root.owner.width - width) / 2)
+        y: Math.round((root.owner.height - height) / 2)
 
         onAccepted: root.model.setNearbyFilters(zip, date, Number(radius) || 0)
     }
@@ -311,7 +329,7 @@ ColumnLayout {
             const model = view.editModel;
             model.postingIdChanged.connect(() => trucksTable.load());
             model.forceClose.connect(() => postTruckPopup.close());
-            model.prepareAndLoad(root.model.truckId(trucksTable.currentRow), root.model.companyId(trucksTable.currentRow), root.controller.postingIdDAT);
+            model.prepareAndLoad(root.model.truckId(trucksTable.currentRow), root.model.companyId(trucksTable.currentRow), root.planning.postingIdDAT);
         }
 
         Loader {

@@ -16,6 +16,17 @@ TestCase {
     property var shared: ({})
     property var window: null
 
+    SignalSpy {
+        id: ordersLoads
+        signalName: "loadingFinished"
+        target: testCase.page ? testCase.page.ordersTable : null
+    }
+    SignalSpy {
+        id: trucksLoads
+        signalName: "loadingFinished"
+        target: testCase.page ? testCase.page.trucksTable : null
+    }
+
     // The items below root whose objectName is name, in tree order.
     function all(root, name) {
         const found = [];
@@ -78,7 +89,14 @@ TestCase {
         window.height = 900;
         WindowFactory.showWindow(window);
         tryVerify(() => page.trucksTable !== null && page.trucksTable.rowCount > 0, 20000, "the trucks load");
-        tryVerify(() => page.ordersTable.rowCount > 0, 20000, "the orders load");
+        // The trucks of these tests only.
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+
     }
     // An unassigned general order, unless fields say otherwise; its id.
     function order(fields) {
@@ -90,8 +108,9 @@ TestCase {
         return id;
     }
     function reloadOrders() {
+        ordersLoads.clear();
         page.ordersTable.load();
-        tryVerify(() => !page.controller.ordersModel.loading, 15000);
+        ordersLoads.wait(15000);
     }
     function rowOf(model, id) {
         for (let row = 0; row < model.rowCount(); ++row) {
@@ -102,6 +121,7 @@ TestCase {
     }
     function selectOrders(ids) {
         const model = page.controller.ordersModel;
+        tryVerify(() => ids.every(id => rowOf(model, id) >= 0), 15000, "the orders are listed");
         page.ordersTable.selection.reset();
         for (let i = 0; i < ids.length; ++i) {
             const row = rowOf(model, ids[i]);
@@ -122,8 +142,9 @@ TestCase {
         reloadOrders();
     }
     function reloadTrucks() {
+        trucksLoads.clear();
         page.trucksTable.load();
-        tryVerify(() => !page.controller.trucksModel.loading, 15000);
+        trucksLoads.wait(15000);
     }
     function windowTitled(title) {
         return () => WindowFactory.windowsList.some(w => w && w.visible && w.title === title);
@@ -312,8 +333,9 @@ TestCase {
         const trucks = page.trucksLoaderItem;
         const model = page.controller.trucksModel;
         if (!model.calendarEnabled) {
+            trucksLoads.clear();
             mouseClick(trucks.calendarSwitch);
-            tryVerify(() => model.calendarEnabled && !model.loading, 15000);
+            tryVerify(() => model.calendarEnabled && trucksLoads.count > 0, 15000);
         }
         page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
         tryVerify(() => all(page.trucksTable, "calendarHeader").length === 1, 10000, "the Calendar column shows");
@@ -416,8 +438,9 @@ TestCase {
     function test_8_doubleClickTable(data) {
         const model = page.controller.trucksModel;
         if (model.calendarEnabled) {
+            trucksLoads.clear();
             mouseClick(page.trucksLoaderItem.calendarSwitch);
-            tryVerify(() => !model.calendarEnabled && !model.loading, 15000);
+            tryVerify(() => !model.calendarEnabled && trucksLoads.count > 0, 15000);
         }
         if (!shared.busyTruck) {
             shared.busyTruck = PlanningFixture.addRecord("trucks", {
@@ -475,8 +498,9 @@ TestCase {
         window.width = 1400;
         window.height = 900;
         if (!model.calendarEnabled) {
+            trucksLoads.clear();
             mouseClick(page.trucksLoaderItem.calendarSwitch);
-            tryVerify(() => model.calendarEnabled && !model.loading, 15000);
+            tryVerify(() => model.calendarEnabled && trucksLoads.count > 0, 15000);
         }
         page.trucksLoaderItem.intervalBox.currentIndex = 2;
         showStatus(0);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls as T
+import ferrow.enums
 import ferrow.models
 
 // The header of the Calendar column of the planning trucks table: the day
