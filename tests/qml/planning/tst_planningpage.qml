@@ -180,7 +180,7 @@ TestCase {
         TestServer.clearRequestLog();
         mouseClick(bTruck);
         tryCompare(page.dispatchedDialog, "opened", true);
-        mouseClick(all(page.dispatchedDialog.footer, data.button)[0]);
+        all(page.dispatchedDialog.footer, data.button)[0].clicked();
         tryCompare(page.dispatchedDialog, "visible", false);
         tryVerify(() => TestServer.requestLog("orders/connect").length === 1, 10000);
         const post = TestServer.requestLog("orders/connect")[0];
