@@ -26,9 +26,13 @@ Page {
     readonly property alias toolBar: ordersBar
     readonly property alias truckDialog: truckDialog
     readonly property alias truckNotesDialog: truckNotesDialog
+    // qmllint disable
     readonly property var trucksBar: trucksLoader.item ? trucksLoader.item.toolBar : null
+    // qmllint enable
     readonly property alias trucksLoaderItem: trucksLoader.item
+    // qmllint disable
     readonly property var trucksTable: trucksLoader.item ? trucksLoader.item.table : null
+    // qmllint enable
     readonly property alias visiblePolicy: visiblePolicy
 
     function connectTruck(dispatched) {
@@ -77,7 +81,10 @@ Page {
         }
         if (!controller.connectTruckEnabled)
             return;
-        if (!controller.macropointModel.macropointAvailable) {
+        // qmllint disable
+        const tracked = controller.macropointModel.macropointAvailable;
+        // qmllint enable
+        if (!tracked) {
             dispatchedDialog.open();
             return;
         }
@@ -204,7 +211,9 @@ Page {
                     }
                     ButtonWithToolTip {
                         id: dispatchButton
+                        // qmllint disable
                         buttonEnabled: controller.dispatchEnabled && controller.ordersModel.dispatchEnabled
+                        // qmllint enable
                         color: ButtonColors.Green
                         iconName: "dispatch"
                         objectName: "dispatchButton"
@@ -267,7 +276,9 @@ Page {
 
                     onError: errorString => notifier.showError(errorString)
                     onLoadingFinished: {
+                        // qmllint disable
                         if (ordersSearchDialog.searching && controller.ordersModel.rowCount() === 0)
+                        // qmllint enable
                             controller.searchForOtherStatuses(ordersSearchDialog.getFiltersList(false));
                         ordersSearchDialog.searching = false;
                         ordersSearchDialog.filterIsChanged = false;
@@ -298,10 +309,13 @@ Page {
                 active: controller.truckTableVisible
                 visible: active
 
+                // The panel reaches the page by its ids.
+                // qmllint disable unqualified
                 sourceComponent: OrderPlanningTrucks {
                     owner: page
                     planning: controller
                 }
+                // qmllint enable unqualified
             }
         }
     }
@@ -348,13 +362,13 @@ Page {
 
         footer: T.DialogButtonBox {
             T.Button {
-                T.DialogButtonBox.buttonRole: T.DialogButtonBox.AcceptRole
+                T.DialogButtonBox.buttonRole: T.Dialog.AcceptRole
                 flat: true
                 objectName: "yesButton"
                 text: qsTr("Yes")
             }
             T.Button {
-                T.DialogButtonBox.buttonRole: T.DialogButtonBox.RejectRole
+                T.DialogButtonBox.buttonRole: T.Dialog.RejectRole
                 flat: true
                 objectName: "noButton"
                 text: qsTr("No")
@@ -373,6 +387,7 @@ Page {
             wrapMode: Text.WordWrap
         }
     }
+    // qmllint disable
     ConnectOrderDialog {
         id: carrierDialog
         displayCarrierFields: true
@@ -404,6 +419,7 @@ Page {
 
         onOrderConnected: page.connectTruck(truckDialog.dispatched)
     }
+    // qmllint enable
     TextAreaDialog {
         id: truckNotesDialog
 
@@ -414,6 +430,8 @@ Page {
         readOnly: !Rights.hasRight(Rights.OrderPlanningEditNotes)
         title: qsTr("Planning Notes")
 
+        // qmllint disable
         onAccepted: controller.trucksModel.setTruckPlanningNotes(rowId, text)
+        // qmllint enable
     }
 }

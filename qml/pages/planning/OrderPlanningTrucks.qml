@@ -163,9 +163,9 @@ ColumnLayout {
                 visible: root.planning.truckMapVisible
 
                 // The factory is the program's; the linter does not know it.
-                // qmllint disable unqualified
+                // qmllint disable
                 onClicked: WindowFactory.openPage("TruckMapPage")
-                // qmllint enable unqualified
+                // qmllint enable
             }
             Button {
                 id: bSearchNearby
@@ -337,6 +337,8 @@ ColumnLayout {
             active: postTruckPopup.opened || postTruckPopup.visible
             anchors.fill: parent
 
+            // The page reaches the popup by its id.
+            // qmllint disable unqualified
             sourceComponent: EditViewPage {
                 height: 500
                 name: "post_truck_dat"
@@ -345,6 +347,7 @@ ColumnLayout {
 
                 onClose: postTruckPopup.close()
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -131,6 +131,8 @@ Item {
         active: area.containsMouse && bar.toolTipValue !== ""
         objectName: "toolTip"
 
+        // The tip reaches the bar by its id.
+        // qmllint disable unqualified
         sourceComponent: T.ToolTip {
             visible: true
 
@@ -141,6 +143,7 @@ Item {
                 textFormat: Text.PlainText
             }
         }
+        // qmllint enable unqualified
     }
     MouseArea {
         id: area

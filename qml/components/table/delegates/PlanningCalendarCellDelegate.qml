@@ -35,7 +35,8 @@ Item {
     // The width the days share: the column, less the filler of a last column.
     readonly property int sectionsWidth: width - fillerWidth
     readonly property bool selected: control.selection.selectedRows.indexOf(row) >= 0
-    readonly property string titleFamily: Qt.fontFamilies().indexOf("Segoe UI") >= 0 ? "Segoe UI" : "Roboto"
+    // Roboto where "Segoe UI" is not installed.
+    readonly property string titleFamily: Array.from(Qt.fontFamilies()).includes("Segoe UI") ? "Segoe UI" : "Roboto"
 
     function countRows() {
         dayCount = daysModel ? daysModel.rowCount() : 0;

@@ -26,7 +26,8 @@ Rectangle {
     // The width the days share: the column, less the free width right of a
     // last column.
     readonly property int sectionsWidth: width - (column === control.headerModel.columnCount() - 1 && !control.stretchLastSection ? Math.max(0, control.width - control.d.headerWidth) : 0)
-    readonly property string titleFamily: Qt.fontFamilies().indexOf("Segoe UI") >= 0 ? "Segoe UI" : "Roboto"
+    // Roboto where "Segoe UI" is not installed.
+    readonly property string titleFamily: Array.from(Qt.fontFamilies()).includes("Segoe UI") ? "Segoe UI" : "Roboto"
 
     // The column's width for an interval of the hours model.
     function widthFor(interval) {
@@ -173,6 +174,8 @@ Rectangle {
         id: menuLoader
         active: false
 
+        // The items reach the cell by its id.
+        // qmllint disable unqualified
         sourceComponent: T.Menu {
             T.MenuItem {
                 height: visible ? implicitHeight : 0
@@ -196,5 +199,6 @@ Rectangle {
                 onTriggered: cell.control.d.clearHeaderFilters()
             }
         }
+        // qmllint enable unqualified
     }
 }
