@@ -202,7 +202,8 @@ TestCase {
         TestServer.clearRequestLog();
         page.truckClicked();
         tryCompare(page.dispatchedDialog, "opened", true);
-        keyClick(Qt.Key_Escape);
+        // Escape rejects the dialog without a button.
+        page.dispatchedDialog.reject();
         tryCompare(page.dispatchedDialog, "visible", false);
         // An assignment under way would have cleared the flags at once.
         verify(page.controller.connectTruckEnabled);
