@@ -347,16 +347,21 @@ TestCase {
         const day = data.width / 8;
         tryVerify(() => all(header, "hourLabel").length === 8 * data.hours.length, 5000);
         const centreOf = label => label.mapToItem(header, label.width / 2, 0).x;
-        const labels = all(header, "hourLabel").sort((a, b) => centreOf(a) - centreOf(b));
-        for (let d = 0; d < 8; ++d) {
-            for (let h = 0; h < data.hours.length; ++h) {
-                const label = labels[d * data.hours.length + h];
-                compare(label.text, data.hours[h]);
-                // The label's centre is the hour boundary within its day.
-                const centre = centreOf(label);
-                verify(Math.abs(centre - (d * day + (h + 1) * day / (data.hours.length + 1))) <= 2, label.text + " of day " + d + " at " + centre);
+        const sorted = () => all(header, "hourLabel").sort((a, b) => centreOf(a) - centreOf(b));
+        // The label's centre is the hour boundary within its day.
+        const misplaced = () => {
+            const labels = sorted();
+            for (let k = 0; k < labels.length; ++k) {
+                const d = Math.floor(k / data.hours.length);
+                const h = k % data.hours.length;
+                const expected = d * day + (h + 1) * day / (data.hours.length + 1);
+                if (labels[k].text !== data.hours[h] || Math.abs(centreOf(labels[k]) - expected) > 2)
+                    return labels[k].text + " of day " + d + " at " + centreOf(labels[k]) + ", not " + expected;
             }
-        }
+            return "";
+        };
+        tryVerify(() => misplaced() === "", 5000, "the hour labels sit over their lines");
+        compare(misplaced(), "");
         // The cells draw one line per hour mark in each day.
         const cell = all(page.trucksTable, "calendarCell")[0];
         compare(all(cell, "hours")[0].count, data.hours.length);
