@@ -231,5 +231,29 @@ TEST_F(Planning, ManyOrdersConnectAndDisconnect)
     EXPECT_EQ(send("POST", "orders/connect" + idList({ 999999 }), { { "truckId", truck } }).status, 404);
 }
 
+// The planning window filters the orders list by status numbers, as the
+// client's status slider and search form name them; the list finds the
+// orders stored with the key names.
+TEST_F(Planning, OrdersListTakesStatusNumbers)
+{
+    const std::int64_t free = order({ { "status", "Unassigned" }, { "loadNumber", "PN-1" } });
+    const std::int64_t taken = order({ { "status", "Assigned" }, { "loadNumber", "PN-1" } });
+    const auto idsOf = [this](const std::string &status) {
+        const nlohmann::json search = { { "$and",
+            { { { "status", nlohmann::json::parse(status) } }, { { "loadNumber", { { "$eq", "PN-1" } } } } } } };
+        const Reply reply = get("orders/list", { { "search", search.dump() }, { "fields", "id,status" } });
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        std::vector<std::int64_t> ids;
+        for (const auto &item : reply.json["items"])
+            ids.push_back(item["id"].get<std::int64_t>());
+        return ids;
+    };
+    EXPECT_EQ(idsOf(R"({"$eq":0})"), std::vector<std::int64_t> { free });
+    EXPECT_EQ(idsOf(R"({"$eq":"1"})"), std::vector<std::int64_t> { taken });
+    EXPECT_EQ(idsOf(R"({"$eq":"Assigned"})"), std::vector<std::int64_t> { taken });
+    EXPECT_EQ(idsOf(R"({"$ne":0})"), std::vector<std::int64_t> { taken });
+    EXPECT_EQ(idsOf(R"({"$eq":99})"), std::vector<std::int64_t> {});
+}
+
 } // namespace
 } // namespace localserver::test

@@ -28,9 +28,9 @@ HttpParams MacropointOrderModel::params() const
         { QStringLiteral("trailerUnitNumber"), m_trailerUnitNumber.value() },
         { QStringLiteral("truckUnitNumber"), m_truckUnitNumber.value() },
         { QStringLiteral("driverPhoneNumber"), m_driverPhoneNumber.value() },
-        { QStringLiteral("coDriverPhoneNumber"), QString() },
+        { QStringLiteral("coDriverPhoneNumber"), m_coDriverPhoneNumber.value() },
         { QStringLiteral("driverName"), m_driverName.value() },
-        { QStringLiteral("coDriverName"), QString() },
+        { QStringLiteral("coDriverName"), m_coDriverName.value() },
     };
     return HttpParams { { QStringLiteral("macropointOrder"), QVariantMap(order) } };
 }

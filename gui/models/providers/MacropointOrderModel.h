@@ -33,6 +33,10 @@ class MacropointOrderModel : public QObject
             bindableDriverName)
     Q_PROPERTY(QString driverPhoneNumber READ driverPhoneNumber WRITE setDriverPhoneNumber NOTIFY
             driverPhoneNumberChanged BINDABLE bindableDriverPhoneNumber)
+    Q_PROPERTY(QString coDriverName READ coDriverName WRITE setCoDriverName NOTIFY coDriverNameChanged
+            BINDABLE bindableCoDriverName)
+    Q_PROPERTY(QString coDriverPhoneNumber READ coDriverPhoneNumber WRITE setCoDriverPhoneNumber NOTIFY
+            coDriverPhoneNumberChanged BINDABLE bindableCoDriverPhoneNumber)
     Q_PROPERTY(QString truckUnitNumber READ truckUnitNumber WRITE setTruckUnitNumber NOTIFY
             truckUnitNumberChanged BINDABLE bindableTruckUnitNumber)
     Q_PROPERTY(QString trailerUnitNumber READ trailerUnitNumber WRITE setTrailerUnitNumber NOTIFY
@@ -67,6 +71,12 @@ public:
     QString driverPhoneNumber() const { return m_driverPhoneNumber; }
     void setDriverPhoneNumber(const QString &phone) { m_driverPhoneNumber = phone; }
     QBindable<QString> bindableDriverPhoneNumber() { return &m_driverPhoneNumber; }
+    QString coDriverName() const { return m_coDriverName; }
+    void setCoDriverName(const QString &name) { m_coDriverName = name; }
+    QBindable<QString> bindableCoDriverName() { return &m_coDriverName; }
+    QString coDriverPhoneNumber() const { return m_coDriverPhoneNumber; }
+    void setCoDriverPhoneNumber(const QString &phone) { m_coDriverPhoneNumber = phone; }
+    QBindable<QString> bindableCoDriverPhoneNumber() { return &m_coDriverPhoneNumber; }
     QString truckUnitNumber() const { return m_truckUnitNumber; }
     void setTruckUnitNumber(const QString &number) { m_truckUnitNumber = number; }
     QBindable<QString> bindableTruckUnitNumber() { return &m_truckUnitNumber; }
@@ -86,6 +96,9 @@ public:
     // Replaces the customers with these (company name, id) pairs, all checked.
     void setCustomers(const QList<std::pair<QString, QString>> &customers);
     Q_INVOKABLE void updateConstraints();
+    // A new, empty request: nothing processing, no start, no texts, no
+    // customers checked, duration and interval 0, the start editable.
+    Q_INVOKABLE void resetModel();
 
 Q_SIGNALS:
     void macropointAvailableChanged();
@@ -95,6 +108,8 @@ Q_SIGNALS:
     void createOrderChanged();
     void driverNameChanged();
     void driverPhoneNumberChanged();
+    void coDriverNameChanged();
+    void coDriverPhoneNumberChanged();
     void truckUnitNumberChanged();
     void trailerUnitNumberChanged();
     void processingChanged();
@@ -116,6 +131,10 @@ private:
         MacropointOrderModel, QString, m_driverName, &MacropointOrderModel::driverNameChanged)
     Q_OBJECT_BINDABLE_PROPERTY(
         MacropointOrderModel, QString, m_driverPhoneNumber, &MacropointOrderModel::driverPhoneNumberChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(
+        MacropointOrderModel, QString, m_coDriverName, &MacropointOrderModel::coDriverNameChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(MacropointOrderModel, QString, m_coDriverPhoneNumber,
+        &MacropointOrderModel::coDriverPhoneNumberChanged)
     Q_OBJECT_BINDABLE_PROPERTY(
         MacropointOrderModel, QString, m_truckUnitNumber, &MacropointOrderModel::truckUnitNumberChanged)
     Q_OBJECT_BINDABLE_PROPERTY(

@@ -76,6 +76,61 @@ void OrderRules::checkKeys(const nlohmann::json &body)
     }
 }
 
+namespace {
+
+// The key of a number (or a text of digits) within keys; the value as it
+// stands otherwise.
+nlohmann::json keyNameOf(const nlohmann::json &value, const std::vector<std::string_view> &keys)
+{
+    long long n = -1;
+    if (value.is_number_integer()) {
+        n = value.get<long long>();
+    } else if (value.is_string()) {
+        const std::string &text = value.get_ref<const std::string &>();
+        if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            }))
+            return value;
+        n = std::stoll(text);
+    } else {
+        return value;
+    }
+    if (n < 0 || n >= static_cast<long long>(keys.size()))
+        return value;
+    return std::string(keys[std::size_t(n)]);
+}
+
+} // namespace
+
+void OrderRules::keyNamesInFilter(nlohmann::json &filter)
+{
+    if (filter.is_array()) {
+        for (auto &item : filter)
+            keyNamesInFilter(item);
+        return;
+    }
+    if (!filter.is_object())
+        return;
+    for (auto &[member, condition] : filter.items()) {
+        const std::vector<std::string_view> *keys = keysOf(member);
+        if (!keys) {
+            keyNamesInFilter(condition);
+            continue;
+        }
+        if (!condition.is_object()) {
+            condition = keyNameOf(condition, *keys);
+            continue;
+        }
+        for (auto &[op, value] : condition.items()) {
+            if (value.is_array())
+                for (auto &item : value)
+                    item = keyNameOf(item, *keys);
+            else
+                value = keyNameOf(value, *keys);
+        }
+    }
+}
+
 bool OrderRules::isClosed(std::string_view status)
 {
     return status == "Void" || status == "ReadyToBill" || status == "PartiallyPaid" || status == "Paid";

@@ -6,6 +6,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 
 #include <httplib.h>
@@ -137,7 +138,9 @@ void RecordRoutes::dispatch(const Session &session, const httplib::Request &req,
 void RecordRoutes::list(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain)
 {
-    const ListRequest request = ListRequest::fromQuery(req);
+    ListRequest request = ListRequest::fromQuery(req);
+    if (target.scope.kind && target.scope.kind->path == "orders")
+        OrderRules::keyNamesInFilter(request.search);
     const auto company = m_companies.of(target.scope.tenantId);
     // Written straight into the reply's body: the page exists once, as text.
     res.body.clear();

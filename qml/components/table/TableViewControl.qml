@@ -221,8 +221,23 @@ Item {
 
         // The header cells reach the control by its id.
         // qmllint disable unqualified
-        delegate: HeaderDelegate {
-            control: root
+        delegate: DelegateChooser {
+            role: "columnType"
+
+            DelegateChoice {
+                roleValue: SqlTableColumn.TruckPlanningCalendar
+
+                PlanningCalendarHeaderDelegate {
+                    control: root
+                    daysModel: root.model ? root.model.daysModel : null
+                    hoursModel: root.model ? root.model.hoursModel : null
+                }
+            }
+            DelegateChoice {
+                HeaderDelegate {
+                    control: root
+                }
+            }
         }
         // qmllint enable unqualified
     }
@@ -291,6 +306,18 @@ Item {
                     color: root.selection.selectedRows.indexOf(row) >= 0 ? "#0D98DA" : (row % 2 ? "#e7f5fb" : "#ffffff")
                     control: root
                     implicitHeight: root.rowsHeight
+                }
+            }
+            DelegateChoice {
+                roleValue: SqlTableColumn.TruckPlanningCalendar
+
+                PlanningCalendarCellDelegate {
+                    required property var calendarItemsModel
+
+                    control: root
+                    daysModel: root.model ? root.model.daysModel : null
+                    hoursModel: root.model ? root.model.hoursModel : null
+                    itemsModel: calendarItemsModel
                 }
             }
             DelegateChoice {

@@ -154,11 +154,17 @@ TestCase {
         const window = newWindow(before);
         compare(window.title, "Drivers List");
         window.close();
-        // A page that this build does not have yet stays out of sight, but
-        // its menu follows the rights.
+        // The planning window is a single page: a second choice raises it.
         const planning = entry(menu(page, "Operation"), "Order Planning");
         verify(planning.enabled);
-        compare(planning.height, 0);
+        verify(planning.height > 0);
+        const beforePlanning = lastWindow();
+        planning.triggered();
+        const planningWindow = newWindow(beforePlanning);
+        compare(planningWindow.page.title, "Order Planning");
+        planning.triggered();
+        compare(lastWindow(), planningWindow);
+        planningWindow.close();
     }
     function test_menusFollowRightsAndSwitches(data) {
         signIn(demo[data.account].email);

@@ -34,6 +34,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addVendorFields(all);
     addDriverPageFields(all);
     addCompanyFields(all);
+    addOrderStatusFields(all);
     return all;
 }
 

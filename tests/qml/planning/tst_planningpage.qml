@@ -1,0 +1,521 @@
+import QtQuick
+import QtTest
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// The planning window over the local service: two orders assigned to a
+// truck (with and without dispatching), unassigning at once, the dispatch
+// window, the width thresholds, the timeline's widths with their hour
+// labels, one bar's place and size, and what a double-click on each trucks
+// column opens.
+TestCase {
+    id: testCase
+
+    property var page: null
+    property var shared: ({})
+    property var window: null
+
+    SignalSpy {
+        id: ordersLoads
+        signalName: "loadingFinished"
+        target: testCase.page ? testCase.page.ordersTable : null
+    }
+    SignalSpy {
+        id: trucksLoads
+        signalName: "loadingFinished"
+        target: testCase.page ? testCase.page.trucksTable : null
+    }
+
+    // The items below root whose objectName is name, in tree order.
+    function all(root, name) {
+        const found = [];
+        const walk = item => {
+            if (!item)
+                return;
+            if (item.objectName === name)
+                found.push(item);
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i]);
+        };
+        walk(root);
+        return found;
+    }
+    function closeOtherWindows() {
+        for (const other of WindowFactory.windowsList) {
+            if (other && other !== window && other.visible !== undefined) {
+                if (other.page && other.page.d)
+                    other.page.d.modified = false;
+                other.destroy();
+            }
+        }
+    }
+    function cleanupTestCase() {
+        closeOtherWindows();
+        if (window)
+            window.destroy();
+    }
+    // The shown column of the trucks table with the column id; it is shown
+    // first when hidden.
+    function truckColumn(id) {
+        const model = page.controller.trucksModel;
+        let active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (Number(active.data(active.index(c, 0), ColumnsModel.IdRole)) === id)
+                return c;
+        }
+        return -1;
+    }
+    function init() {
+        page.notifier.hideMessage();
+        closeOtherWindows();
+    }
+    function initTestCase() {
+        shared.truck = PlanningFixture.addRecord("trucks", {
+                "unitNumber": "PP-T1"
+            });
+        shared.trailer = PlanningFixture.addRecord("trailers", {
+                "unitNumber": "PP-TR1"
+            });
+        shared.driver = PlanningFixture.addRecord("drivers", {
+                "firstName": "Petra",
+                "lastName": "Planner"
+            });
+        verify(shared.truck !== "" && shared.trailer !== "" && shared.driver !== "");
+        window = WindowFactory.createWindow("planning/OrderPlanningPage");
+        verify(window !== null);
+        page = window.page;
+        window.width = 1400;
+        window.height = 900;
+        WindowFactory.showWindow(window);
+        tryVerify(() => page.trucksTable !== null && page.trucksTable.rowCount > 0, 20000, "the trucks load");
+        // The trucks of these tests only.
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+
+    }
+    // An unassigned general order, unless fields say otherwise; its id.
+    function order(fields) {
+        const id = PlanningFixture.addOrder(Object.assign({
+                    "status": "Unassigned",
+                    "type": "General"
+                }, fields || {}));
+        verify(id !== "");
+        return id;
+    }
+    function reloadOrders() {
+        ordersLoads.clear();
+        page.ordersTable.load();
+        ordersLoads.wait(15000);
+    }
+    function rowOf(model, id) {
+        for (let row = 0; row < model.rowCount(); ++row) {
+            if (String(model.rowId(row)) === String(id))
+                return row;
+        }
+        return -1;
+    }
+    function selectOrders(ids) {
+        const model = page.controller.ordersModel;
+        tryVerify(() => ids.every(id => rowOf(model, id) >= 0), 15000, "the orders are listed");
+        page.ordersTable.selection.reset();
+        for (let i = 0; i < ids.length; ++i) {
+            const row = rowOf(model, ids[i]);
+            verify(row >= 0, "order " + ids[i] + " is listed");
+            page.ordersTable.selection.select(row, i === 0 ? Qt.NoModifier : Qt.ControlModifier);
+        }
+        compare(page.ordersTable.selection.selectedRows.length, ids.length);
+    }
+    function selectTruck(id) {
+        const model = page.controller.trucksModel;
+        tryVerify(() => rowOf(model, id) >= 0, 15000, "truck " + id + " is listed");
+        page.trucksTable.selection.select(rowOf(model, id), Qt.NoModifier);
+        compare(page.trucksTable.currentRow, rowOf(model, id));
+    }
+    function showStatus(status) {
+        page.orderStatusSlider.setStatus(status);
+        tryCompare(page.orderStatusSlider, "currentStatus", status);
+        reloadOrders();
+    }
+    function reloadTrucks() {
+        trucksLoads.clear();
+        page.trucksTable.load();
+        trucksLoads.wait(15000);
+    }
+    function windowTitled(title) {
+        return () => WindowFactory.windowsList.some(w => w && w.visible && w.title === title);
+    }
+
+    function test_1_assignTwoOrdersToATruck_data() {
+        return [
+            {
+                "tag": "Yes",
+                "button": "yesButton",
+                "dispatched": true
+            },
+            {
+                "tag": "No",
+                "button": "noButton",
+                "dispatched": false
+            }
+        ];
+    }
+    // Two unassigned orders and the truck chosen below; the "Dispatched"
+    // question assigns them either way and they leave Unassigned.
+    function test_1_assignTwoOrdersToATruck(data) {
+        showStatus(0);
+        const ids = [order(), order()];
+        reloadOrders();
+        reloadTrucks();
+        selectTruck(shared.truck);
+        selectOrders(ids);
+        const bTruck = all(page.toolBar, "bTruck")[0];
+        tryVerify(() => bTruck.buttonEnabled && page.controller.connectTruckEnabled, 5000);
+        compare(bTruck.iconName, "add");
+        compare(bTruck.toolTipText, "Assign Truck to the selected Order");
+        TestServer.clearRequestLog();
+        mouseClick(bTruck);
+        tryCompare(page.dispatchedDialog, "opened", true);
+        all(page.dispatchedDialog.footer, data.button)[0].clicked();
+        tryCompare(page.dispatchedDialog, "visible", false);
+        tryVerify(() => TestServer.requestLog("orders/connect").length === 1, 10000);
+        const post = TestServer.requestLog("orders/connect")[0];
+        compare(post.body.dispatched, data.dispatched);
+        compare(String(post.body.truckId), String(shared.truck));
+        for (const id of ids) {
+            tryVerify(() => PlanningFixture.record("orders", id).status === "Assigned", 10000);
+            compare(String(PlanningFixture.record("orders", id).truckId), String(shared.truck));
+        }
+        tryVerify(() => rowOf(page.controller.ordersModel, ids[0]) < 0 && rowOf(page.controller.ordersModel, ids[1]) < 0, 15000, "both leave the Unassigned list");
+    }
+    // Closing the question otherwise assigns nothing.
+    function test_2_closingTheQuestionAssignsNothing() {
+        showStatus(0);
+        const id = order();
+        reloadOrders();
+        selectTruck(shared.truck);
+        selectOrders([id]);
+        TestServer.clearRequestLog();
+        page.truckClicked();
+        tryCompare(page.dispatchedDialog, "opened", true);
+        // Escape rejects the dialog without a button.
+        page.dispatchedDialog.reject();
+        tryCompare(page.dispatchedDialog, "visible", false);
+        // An assignment under way would have cleared the flags at once.
+        verify(page.controller.connectTruckEnabled);
+        compare(TestServer.requestLog("orders/connect").length, 0);
+        compare(PlanningFixture.record("orders", id).status, "Unassigned");
+    }
+    // Unassigning asks nothing and acts at once.
+    function test_3_unassignActsAtOnce() {
+        const id = order({
+                "status": "Assigned",
+                "truckId": Number(shared.truck)
+            });
+        showStatus(1);
+        selectOrders([id]);
+        const bTruck = all(page.toolBar, "bTruck")[0];
+        tryVerify(() => page.controller.disconnectTruckEnabled, 5000);
+        compare(bTruck.iconName, "close");
+        compare(bTruck.toolTipText, "Unassign Truck from the selected Order");
+        mouseClick(bTruck);
+        verify(!page.dispatchedDialog.visible);
+        tryVerify(() => PlanningFixture.record("orders", id).status === "Unassigned", 10000);
+        tryVerify(() => rowOf(page.controller.ordersModel, id) < 0, 15000);
+    }
+    // With nothing chosen the buttons say what to do; Dispatch opens the
+    // dispatch window of the chosen order.
+    function test_4_dispatchOpensTheDispatchWindow() {
+        const id = order({
+                "status": "Assigned",
+                "truckId": Number(shared.truck)
+            });
+        showStatus(1);
+        page.ordersTable.selection.reset();
+        const bTruck = all(page.toolBar, "bTruck")[0];
+        const bCarrier = all(page.toolBar, "bCarrier")[0];
+        const dispatch = all(page.toolBar, "dispatchButton")[0];
+        tryVerify(() => !bTruck.buttonEnabled && !bCarrier.buttonEnabled && !dispatch.buttonEnabled, 5000);
+        compare(bTruck.toolTipText, "To assign Truck to Order choose Truck from Table below");
+        compare(bCarrier.toolTipText, "To assign Carrier to Order choose Carrier from Table below");
+        compare(dispatch.toolTipText, "");
+        selectOrders([id]);
+        tryVerify(() => dispatch.buttonEnabled, 5000);
+        dispatch.buttonClicked();
+        tryVerify(windowTitled("Dispatch Order - " + id), 15000, "the dispatch window opens");
+        const opened = WindowFactory.windowsList.filter(w => w && w.visible && w.title === "Dispatch Order - " + id)[0];
+        compare(opened.page.closeOnSave, true);
+        compare(opened.page.analyticsName, "Dispatch Order");
+    }
+
+    function test_5_widthThresholds_data() {
+        return [
+            {
+                "tag": "1301",
+                "width": 1301,
+                "shown": [true, true, true, true]
+            },
+            {
+                "tag": "1300",
+                "width": 1300,
+                "shown": [false, true, true, true]
+            },
+            {
+                "tag": "1250",
+                "width": 1250,
+                "shown": [false, false, true, true]
+            },
+            {
+                "tag": "950",
+                "width": 950,
+                "shown": [false, false, false, true]
+            },
+            {
+                "tag": "750",
+                "width": 750,
+                "shown": [false, false, false, false]
+            }
+        ];
+    }
+    // The groups label, the groups box, "New" (and the file drop) and the
+    // extra statuses give way in that order as the window narrows.
+    function test_5_widthThresholds(data) {
+        window.width = data.width;
+        tryCompare(page, "width", data.width);
+        compare(all(page.toolBar, "ordersGroupLabel")[0].visible, data.shown[0]);
+        compare(all(page.toolBar, "ordersGroups")[0].visible, data.shown[1]);
+        compare(all(page.toolBar, "bAdd")[0].visible, data.shown[2]);
+        compare(all(page.ordersTable, "rateConfParser")[0].dragAndDropEnabled, data.shown[2]);
+        compare(page.orderStatusSlider.showExtraStatuses, data.shown[3]);
+        window.width = 1400;
+    }
+
+    function test_6_timelineWidths_data() {
+        return [
+            {
+                "tag": "24 hours",
+                "index": 0,
+                "width": 1000,
+                "hours": []
+            },
+            {
+                "tag": "12 hours",
+                "index": 1,
+                "width": 1000,
+                "hours": ["12:00"]
+            },
+            {
+                "tag": "8 hours",
+                "index": 2,
+                "width": 1600,
+                "hours": ["08:00", "16:00"]
+            },
+            {
+                "tag": "2 hours",
+                "index": 3,
+                "width": 3648,
+                "hours": ["02:00", "04:00", "06:00", "08:00", "10:00", "12:00", "14:00", "16:00", "18:00", "20:00", "22:00"]
+            },
+            {
+                "tag": "back to 24 hours",
+                "index": 0,
+                "width": 1000,
+                "hours": []
+            }
+        ];
+    }
+    // Each interval sets the Calendar column's width; every day names its
+    // hour marks, each centred over the line the cells draw.
+    function test_6_timelineWidths(data) {
+        const trucks = page.trucksLoaderItem;
+        const model = page.controller.trucksModel;
+        if (!model.calendarEnabled) {
+            trucksLoads.clear();
+            mouseClick(trucks.calendarSwitch);
+            tryVerify(() => model.calendarEnabled && trucksLoads.count > 0, 15000);
+        }
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
+        tryVerify(() => all(page.trucksTable, "calendarHeader").length === 1, 10000, "the Calendar column shows");
+        trucks.intervalBox.currentIndex = data.index;
+        const header = all(page.trucksTable, "calendarHeader")[0];
+        tryCompare(header, "width", data.width, 5000);
+        tryVerify(() => all(page.trucksTable, "calendarCell").length > 0 && all(page.trucksTable, "calendarCell")[0].width === data.width, 5000, "the cells take the width");
+        const day = data.width / 8;
+        tryVerify(() => all(header, "hourLabel").length === 8 * data.hours.length, 5000);
+        const centreOf = label => label.mapToItem(header, label.width / 2, 0).x;
+        const sorted = () => all(header, "hourLabel").sort((a, b) => centreOf(a) - centreOf(b));
+        // The label's centre is the hour boundary within its day.
+        const misplaced = () => {
+            const labels = sorted();
+            for (let k = 0; k < labels.length; ++k) {
+                const d = Math.floor(k / data.hours.length);
+                const h = k % data.hours.length;
+                const expected = d * day + (h + 1) * day / (data.hours.length + 1);
+                if (labels[k].text !== data.hours[h] || Math.abs(centreOf(labels[k]) - expected) > 2)
+                    return labels[k].text + " of day " + d + " at " + centreOf(labels[k]) + ", not " + expected;
+            }
+            return "";
+        };
+        tryVerify(() => misplaced() === "", 5000, "the hour labels sit over their lines");
+        compare(misplaced(), "");
+        // The cells draw one line per hour mark in each day.
+        const cell = all(page.trucksTable, "calendarCell")[0];
+        compare(all(cell, "hours")[0].count, data.hours.length);
+    }
+    // One order from Monday noon to Tuesday noon of the shown week: a bar
+    // from half a day in, one day long, as high as the row, titled with the
+    // order number.
+    function test_7_barGeometry() {
+        const model = page.controller.trucksModel;
+        verify(model.calendarEnabled);
+        page.trucksLoaderItem.intervalBox.currentIndex = 0;
+        const days = model.daysModel;
+        const monday = String(days.data(days.index(0, 0), 257)).split(" ")[1].split("/");
+        const date = (offset, time) => {
+            const d = new Date(2000 + Number(monday[2]), Number(monday[0]) - 1, Number(monday[1]) + offset);
+            return Qt.formatDate(d, "yyyy-MM-dd") + "T" + time;
+        };
+        const truck = PlanningFixture.addRecord("trucks", {
+                "unitNumber": "PP-T2"
+            });
+        shared.barTruck = truck;
+        shared.barOrder = order({
+                "status": "Assigned",
+                "truckId": Number(truck),
+                "shipperDateFrom": date(0, "12:00:00"),
+                "consigneeDateTo": date(1, "12:00:00")
+            });
+        reloadTrucks();
+        const row = rowOf(model, truck);
+        verify(row >= 0);
+        page.trucksTable.contentTable.positionViewAtRow(row, TableView.AlignTop);
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
+        tryVerify(() => all(page.trucksTable, "calendarCell").some(c => c.row === row), 5000);
+        const cell = all(page.trucksTable, "calendarCell").filter(c => c.row === row)[0];
+        tryCompare(cell, "width", 1000);
+        tryVerify(() => all(cell, "calendarBar").length === 1, 5000);
+        const bar = all(cell, "calendarBar")[0];
+        compare(bar.x, 62.5);
+        compare(bar.width, 125);
+        compare(bar.height, 30);
+        compare(all(bar, "title")[0].text, PlanningFixture.record("orders", shared.barOrder).orderNumber);
+        compare(all(bar, "pickupDelay")[0].visible, false);
+        compare(all(bar, "deliveryOverlap")[0].visible, false);
+    }
+
+    function test_8_doubleClickTable_data() {
+        return [
+            {
+                "tag": "Driver",
+                "column": 0,
+                "title": "Driver - ",
+                "id": "driver"
+            },
+            {
+                "tag": "Trailer",
+                "column": 3,
+                "title": "Trailer - ",
+                "id": "trailer"
+            },
+            {
+                "tag": "Last Movement",
+                "column": 24,
+                "title": "Order - ",
+                "id": "movementOrder"
+            },
+            {
+                "tag": "Unit",
+                "column": 2,
+                "title": "Truck - ",
+                "id": "truck"
+            },
+            {
+                "tag": "Planning Notes",
+                "column": 26,
+                "notes": true
+            }
+        ];
+    }
+    // What a double-click on a column of the trucks table opens.
+    function test_8_doubleClickTable(data) {
+        const model = page.controller.trucksModel;
+        if (model.calendarEnabled) {
+            trucksLoads.clear();
+            mouseClick(page.trucksLoaderItem.calendarSwitch);
+            tryVerify(() => !model.calendarEnabled && trucksLoads.count > 0, 15000);
+        }
+        if (!shared.busyTruck) {
+            shared.busyTruck = PlanningFixture.addRecord("trucks", {
+                    "unitNumber": "PP-T3",
+                    "driverId": Number(shared.driver),
+                    "trailerId": Number(shared.trailer),
+                    "planningNotes": "Back on Friday"
+                });
+            shared.movementOrder = order({
+                    "status": "Assigned",
+                    "truckId": Number(shared.busyTruck)
+                });
+            reloadTrucks();
+        }
+        const row = rowOf(model, shared.busyTruck);
+        verify(row >= 0);
+        const ids = {
+            "driver": shared.driver,
+            "trailer": shared.trailer,
+            "movementOrder": shared.movementOrder,
+            "truck": shared.busyTruck
+        };
+        const column = truckColumn(data.column);
+        if (column < 0)
+            skip("column " + data.column + " is not shown");
+        page.trucksTable.selection.select(row, Qt.NoModifier);
+        page.trucksTable.cellDoubleClicked(row, column);
+        if (data.notes) {
+            tryCompare(page.truckNotesDialog, "opened", true);
+            compare(page.truckNotesDialog.text, "Back on Friday");
+            page.truckNotesDialog.close();
+            return;
+        }
+        tryVerify(windowTitled(data.title + ids[data.id]), 10000, data.tag + " opens its record");
+    }
+    // A day column opens the truck's order of that day.
+    function test_9_dayColumnOpensTheDaysOrder() {
+        const model = page.controller.trucksModel;
+        const row = rowOf(model, shared.barTruck);
+        verify(row >= 0);
+        const column = truckColumn(4);
+        verify(column >= 0);
+        page.trucksTable.cellDoubleClicked(row, column);
+        tryVerify(windowTitled("Order - " + shared.barOrder), 10000, "Monday's order opens");
+    }
+    // A picture of the Timeline for a person to look at, taken only when
+    // FERROW_SCREENSHOT names a file (run under Xvfb; the command is in the
+    // README): the demo week of the trucks in "8 hours", the bars of this
+    // week's orders among them.
+    function test_zTimelineScreenshot() {
+        const path = PlanningFixture.screenshotPath();
+        if (path === "")
+            skip("FERROW_SCREENSHOT is not set");
+        const model = page.controller.trucksModel;
+        window.width = 1400;
+        window.height = 900;
+        if (!model.calendarEnabled) {
+            trucksLoads.clear();
+            mouseClick(page.trucksLoaderItem.calendarSwitch);
+            tryVerify(() => model.calendarEnabled && trucksLoads.count > 0, 15000);
+        }
+        page.trucksLoaderItem.intervalBox.currentIndex = 2;
+        showStatus(0);
+        page.trucksTable.contentTable.positionViewAtRow(0, TableView.AlignTop);
+        page.trucksTable.contentTable.positionViewAtColumn(truckColumn(25), TableView.AlignLeft);
+        wait(1000);
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path));
+        tryVerify(() => saved, 10000);
+        verify(PlanningFixture.fileSize(path) > 0);
+    }
+}
