@@ -1,35 +1,44 @@
 #include "common/QuickTestSetup.h"
+#include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
 
+#include <QDesktopServices>
 #include <QQmlEngine>
+#include <QUrl>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
-// OrderStatusFixture (module ferrow.testing): the tests' own records on the
-// local service.
-class OrderStatusFixture : public QObject
+// OrderStatusFixture (module ferrow.testing): the shared record fixture and
+// the links the program handed to the system's browser.
+class OrderStatusFixture : public RecordFixture
 {
     Q_OBJECT
 
 public:
     explicit OrderStatusFixture(SessionFixture &session)
-        : m_session(session)
-    { }
+        : RecordFixture(session, QStringLiteral("OS"))
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("ftp"), this, "openUrl");
+    }
+    ~OrderStatusFixture() override
+    {
+        for (const char *scheme : { "http", "https", "file", "ftp" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
 
-    Q_INVOKABLE QString addRecord(const QString &path, const QVariantMap &fields)
-    {
-        const QVariantList stored = m_session.server().addRecords(m_session.tenant(), path, fields);
-        return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
-    }
-    Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const
-    {
-        return m_session.server().record(m_session.tenant(), path, id.toLongLong());
-    }
+    Q_INVOKABLE QStringList openedLinks() const { return m_opened; }
+    Q_INVOKABLE void clearOpenedLinks() { m_opened.clear(); }
+
+public Q_SLOTS:
+    void openUrl(const QUrl &url) { m_opened.append(url.toString()); }
 
 private:
-    SessionFixture &m_session;
+    QStringList m_opened;
 };
 
 class Setup : public QObject
@@ -45,6 +54,8 @@ public Q_SLOTS:
         QuickTestSetup::useProgramLook(0.1);
         session = SessionFixture::signedIn();
         fixture = std::make_unique<OrderStatusFixture>(*session);
+        RecordFixture::takeUserId();
+        RecordFixture::useFormats();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
