@@ -195,6 +195,7 @@ T.Dialog {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: 5
+        objectName: "shareNotifier"
         z: 3
     }
 }
