@@ -52,7 +52,8 @@ void addTruckTabFields(std::vector<RecordKind> &kinds);
 void addChargeFields(std::vector<RecordKind> &kinds);
 // The vendors' profile, bank data and files.
 void addVendorFields(std::vector<RecordKind> &kinds);
-// What connecting a truck to an order searches by.
+// What connecting a truck to an order searches by, and what the order's
+// movements table reads of its order.
 void addOrderStatusFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
