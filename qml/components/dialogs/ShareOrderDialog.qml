@@ -25,6 +25,9 @@ T.Dialog {
             notifier.showError(qsTr("Start Tracking must be earlier than End Tracking."));
             return;
         }
+        // What the fields show is what is sent.
+        orderModel.startTracking = startField.date;
+        orderModel.endTracking = endField.date;
         priv.processing = true;
         orderModel.startOrderTracking();
     }
