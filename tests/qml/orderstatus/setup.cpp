@@ -1,45 +1,13 @@
+#include "common/OpenedUrls.h"
 #include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
 
-#include <QDesktopServices>
 #include <QQmlEngine>
-#include <QUrl>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
-
-// OrderStatusFixture (module ferrow.testing): the shared record fixture and
-// the links the program handed to the system's browser.
-class OrderStatusFixture : public RecordFixture
-{
-    Q_OBJECT
-
-public:
-    explicit OrderStatusFixture(SessionFixture &session)
-        : RecordFixture(session, QStringLiteral("OS"))
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("ftp"), this, "openUrl");
-    }
-    ~OrderStatusFixture() override
-    {
-        for (const char *scheme : { "http", "https", "file", "ftp" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    Q_INVOKABLE QStringList openedLinks() const { return m_opened; }
-    Q_INVOKABLE void clearOpenedLinks() { m_opened.clear(); }
-
-public Q_SLOTS:
-    void openUrl(const QUrl &url) { m_opened.append(url.toString()); }
-
-private:
-    QStringList m_opened;
-};
 
 class Setup : public QObject
 {
@@ -53,7 +21,8 @@ public Q_SLOTS:
     {
         QuickTestSetup::useProgramLook(0.1);
         session = SessionFixture::signedIn();
-        fixture = std::make_unique<OrderStatusFixture>(*session);
+        fixture = std::make_unique<RecordFixture>(*session, QStringLiteral("OS"));
+        urls = std::make_unique<OpenedUrls>();
         RecordFixture::takeUserId();
         RecordFixture::useFormats();
     }
@@ -62,16 +31,19 @@ public Q_SLOTS:
         QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "OrderStatusFixture", fixture.get());
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestUrls", urls.get());
     }
     void cleanupTestCase()
     {
+        urls.reset();
         fixture.reset();
         session.reset();
     }
 
 private:
     std::unique_ptr<SessionFixture> session;
-    std::unique_ptr<OrderStatusFixture> fixture;
+    std::unique_ptr<RecordFixture> fixture;
+    std::unique_ptr<OpenedUrls> urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orderstatus, Setup)

@@ -14,7 +14,7 @@ OrderStatusTestCase {
         return loader.item;
     }
     function restore() {
-        OrderStatusFixture.clearOpenedLinks();
+        TestUrls.clear();
     }
     function test_clearDialogBoxes() {
         const page = open(storedOrder({
@@ -98,10 +98,10 @@ OrderStatusTestCase {
 
         // Only web links reach the browser.
         dialog.openLink(link);
-        compare(OrderStatusFixture.openedLinks(), [link]);
+        compare(TestUrls.opened(), [link]);
         dialog.openLink("file:///etc/passwd");
         dialog.openLink("ftp://127.0.0.1/tracking");
-        compare(OrderStatusFixture.openedLinks(), [link]);
+        compare(TestUrls.opened(), [link]);
 
         // Stopping returns to the start face.
         findChild(dialog, "stopTrackingButton").clicked();
