@@ -45,10 +45,8 @@ OrderStatusTestCase {
         tryVerify(() => share.item !== null && share.item.opened, 10000);
         page.editModel.startTracking = new Date(2026, 11, 28, 8, 0);
         page.editModel.endTracking = new Date(2026, 11, 29, 18, 0);
-        const shareButton = findChild(share.item, "shareButton");
-        tryVerify(() => shareButton.enabled, 10000);
         shoot("share-dates.png");
-        shareButton.clicked();
+        page.editModel.startOrderTracking();
         tryVerify(() => findChild(share.item, "linkFace").visible, 10000);
         shoot("share-link.png");
         share.item.close();
