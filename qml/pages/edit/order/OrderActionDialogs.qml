@@ -67,6 +67,7 @@ Item {
         id: connectComponent
         ConnectOrderDialog {
             id: connectDialog
+            anchors.centerIn: T.Overlay.overlay
             macropointModel: root.editModel.macropointModel
             orderId: Number(root.editModel.itemId) || 0
 
