@@ -199,6 +199,9 @@ OrderStatusTestCase {
                     verify(label.visible);
                     compare(label.text, "Tender Updated");
                     compare(String(label.color), "#f6b26b");
+                    // The text follows the tender's answer.
+                    page.editModel.tenderRejected = true;
+                    compare(label.text, "Tender Rejected");
                 }
             }, {
                 "tag": "an unsaved edit disables all",

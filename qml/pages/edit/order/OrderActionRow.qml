@@ -48,6 +48,11 @@ RowLayout {
         return (status === Order.Assigned || status === Order.Unassigned) && bar.page.d.movementsLoaded && editModel.movementsModel.totalCount > 0;
     }
 
+    // The tender's state as the label names it; the arguments are what it follows.
+    function tenderText(status, rejected) {
+        return qsTr("Tender ") + (rejected ? qsTr("Rejected") : editModel.getTenderStatusName());
+    }
+
     spacing: 5
 
     Button {
@@ -146,15 +151,9 @@ RowLayout {
         color: root.editModel.tenderStatus === TenderModel.Updated ? "#F6B26B" : "#e06666"
         font.pixelSize: 14
         objectName: "tenderLabel"
+        // Follows the tender: after an answer it names the tender's new state.
+        text: root.tenderText(root.editModel.tenderStatus, root.editModel.tenderRejected)
         visible: root.editModel.tenderStatus !== 0
-
-        Component.onCompleted: visibleChanged()
-
-        // The text is fixed when the label appears; its colour follows the tender.
-        onVisibleChanged: {
-            if (visible)
-                text = qsTr("Tender ") + (root.editModel.tenderRejected ? qsTr("Rejected") : root.editModel.getTenderStatusName());
-        }
     }
     Item {
         Layout.fillWidth: true
