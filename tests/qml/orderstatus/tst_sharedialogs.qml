@@ -69,7 +69,8 @@ OrderStatusTestCase {
         const share = findChild(dialog, "shareButton");
         verify(startFace.visible);
         verify(!linkFace.visible);
-        verify(!findChild(dialog, "eldNotice").visible, "the truck has an ELD");
+        // The truck's ELD is read with the order's tracking details.
+        tryVerify(() => !findChild(dialog, "eldNotice").visible, 10000, "the truck has an ELD");
         verify(!share.enabled, "both dates needed");
 
         // A start one minute after the end is refused before anything is sent.
