@@ -5,6 +5,8 @@ import QtQuick
 MouseArea {
     id: root
 
+    // Read by a record page's read-only switch: the button stays enabled.
+    property alias alwaysEnabledOnReadOnly: button.alwaysEnabledOnReadOnly
     property alias buttonEnabled: button.enabled
     property alias buttonVisible: root.visible
     property alias buttonWidth: button.width

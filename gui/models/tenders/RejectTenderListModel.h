@@ -28,7 +28,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void append(uint id, const QString &loadNumber, const QString &reason);
-    void clear();
+    Q_INVOKABLE void clear();
     // Removes the first tender and gives its id and reason; (0, "") when empty.
     std::pair<uint, QString> takeFirst();
 

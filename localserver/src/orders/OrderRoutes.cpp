@@ -261,10 +261,13 @@ bool OrderRoutes::orders(
             : std::nullopt;
         if (!start || !end)
             throw HttpError::badRequest("\"startTracking\" and \"endTracking\" are required.");
-        if (*end <= *start)
+        // A window of no length is allowed; one that ends before it starts is not.
+        if (*end < *start)
             throw HttpError::badRequest("Start Tracking must be earlier than End Tracking.");
         const std::string trackingId = "TRK-" + std::to_string(id) + "-" + std::to_string(*start / 1000);
-        const std::string link = "https://track.example.com/" + trackingId;
+        // The link points back at this service, on the host the client reached it by.
+        const std::string host = req.has_header("Host") ? req.get_header_value("Host") : "127.0.0.1";
+        const std::string link = "http://" + host + "/tracking/" + trackingId;
         m_store.transaction([&] {
             m_store.update(scope, id,
                 { { "trackingId", trackingId }, { "trackingLink", link },

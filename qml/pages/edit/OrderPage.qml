@@ -13,12 +13,13 @@ import ferrow.utils
 EditPage {
     id: page
 
+    readonly property alias actionBar: actionBar
     readonly property alias d: d
     readonly property alias dialogs: dialogs
     readonly property alias general: general
     readonly property alias popups: popups
-    readonly property alias tabs: tabs
     readonly property alias tabStack: tabStack
+    readonly property alias tabs: tabs
 
     analyticsName: "Order"
     implicitWidth: (tabStack.children[tabStack.currentIndex] ? tabStack.children[tabStack.currentIndex].implicitWidth : 0) + 10
@@ -147,10 +148,10 @@ EditPage {
     QtObject {
         id: d
 
-        property bool billingInfoLoaded: false
         // The waiting bids are counted from the bids list, which a stored
         // order asks for once its counters report bids.
         property bool bidsPending: false
+        property bool billingInfoLoaded: false
         property bool canceling: false
         // The order's tabs for a user may not add extra pay.
         readonly property bool extraPayAllowed: Rights.hasRight(Rights.OrderExtraPay)
@@ -209,11 +210,24 @@ EditPage {
         anchors.fill: parent
         currentIndex: page.tabPanel ? Math.max(0, page.tabPanel.currentIndex) : 0
 
-        OrderGeneralTab {
-            id: general
-            billingInfoLoaded: d.billingInfoLoaded
-            editModel: page.editModel
-            movementsLoaded: d.movementsLoaded
+        // The status and dispatch actions above the order's form.
+        ColumnLayout {
+            spacing: 10
+
+            OrderActionBar {
+                id: actionBar
+                Layout.fillWidth: true
+                editModel: page.editModel
+                page: page
+            }
+            OrderGeneralTab {
+                id: general
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                billingInfoLoaded: d.billingInfoLoaded
+                editModel: page.editModel
+                movementsLoaded: d.movementsLoaded
+            }
         }
         OrderStopsTab {
             id: stopsTab
@@ -274,6 +288,8 @@ EditPage {
         OrderMovementsTab {
             id: movementsTab
             editModel: page.editModel
+            page: page
+            popups: popups
         }
         OrderHistoryTab {
             id: historyTab

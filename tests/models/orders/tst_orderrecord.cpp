@@ -443,7 +443,9 @@ private Q_SLOTS:
         QVERIFY(tracking.wait(10000));
         QCOMPARE(tracking.last().at(0).toString(), QString());
         QVERIFY(!order->trackingId().isEmpty());
-        QVERIFY(order->trackingLink().startsWith("https://"));
+        // The link leads back to the service the client reached.
+        QVERIFY(order->trackingLink().startsWith(QStringLiteral("http://127.0.0.1:")));
+        QVERIFY(order->trackingLink().contains(order->trackingId()));
         order->stopTracking();
         QVERIFY(tracking.wait(10000));
         QCOMPARE(order->trackingId(), QString());

@@ -1,11 +1,11 @@
 #include "application/UiPlugins.h"
+#include "common/OpenedUrls.h"
 #include "common/QuickTestSetup.h"
 #include "common/TestEnvironment.h"
 #include "tools/analytics/GoogleAnalyticsTracker.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QAbstractListModel>
-#include <QDesktopServices>
 #include <QLocale>
 #include <QQmlEngine>
 #include <QStandardItemModel>
@@ -94,34 +94,6 @@ class TestCategories : public QObject
 
 public:
     Q_INVOKABLE QObject *make(QObject *parent) { return new CategoryTree(parent); }
-};
-
-// TestUrls (module ferrow.testing): the addresses handed to the system's
-// browser, of every scheme, instead of opening them.
-class TestUrls : public QObject
-{
-    Q_OBJECT
-
-public:
-    TestUrls()
-    {
-        for (const char *scheme : { "http", "https", "file", "javascript", "mailto", "ftp" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~TestUrls() override
-    {
-        for (const char *scheme : { "http", "https", "file", "javascript", "mailto", "ftp" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    Q_INVOKABLE QStringList opened() const { return m_opened; }
-    Q_INVOKABLE void clear() { m_opened.clear(); }
-
-public Q_SLOTS:
-    void open(const QUrl &url) { m_opened.append(url.toString()); }
-
-private:
-    QStringList m_opened;
 };
 
 // The reassignments of a truck's assets as the truck page hands them to its
@@ -219,7 +191,7 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         environment = std::make_unique<TestEnvironment>();
-        urls = std::make_unique<TestUrls>();
+        urls = std::make_unique<OpenedUrls>();
         // Offscreen reports no hover effects; the controls' tool tips need them.
         QuickTestSetup::useProgramLook(0.01, true);
     }
@@ -238,7 +210,7 @@ private:
     TestSession session;
     TestCategories categories;
     TestReassignments reassignments;
-    std::unique_ptr<TestUrls> urls;
+    std::unique_ptr<OpenedUrls> urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(components, Setup)

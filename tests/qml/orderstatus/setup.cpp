@@ -1,4 +1,6 @@
+#include "common/OpenedUrls.h"
 #include "common/QuickTestSetup.h"
+#include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
 
 #include <QQmlEngine>
@@ -6,31 +8,6 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
-
-// OrderStatusFixture (module ferrow.testing): the tests' own records on the
-// local service.
-class OrderStatusFixture : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit OrderStatusFixture(SessionFixture &session)
-        : m_session(session)
-    { }
-
-    Q_INVOKABLE QString addRecord(const QString &path, const QVariantMap &fields)
-    {
-        const QVariantList stored = m_session.server().addRecords(m_session.tenant(), path, fields);
-        return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
-    }
-    Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const
-    {
-        return m_session.server().record(m_session.tenant(), path, id.toLongLong());
-    }
-
-private:
-    SessionFixture &m_session;
-};
 
 class Setup : public QObject
 {
@@ -44,23 +21,29 @@ public Q_SLOTS:
     {
         QuickTestSetup::useProgramLook(0.1);
         session = SessionFixture::signedIn();
-        fixture = std::make_unique<OrderStatusFixture>(*session);
+        fixture = std::make_unique<RecordFixture>(*session, QStringLiteral("OS"));
+        urls = std::make_unique<OpenedUrls>();
+        RecordFixture::takeUserId();
+        RecordFixture::useFormats();
     }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "OrderStatusFixture", fixture.get());
+        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestUrls", urls.get());
     }
     void cleanupTestCase()
     {
+        urls.reset();
         fixture.reset();
         session.reset();
     }
 
 private:
     std::unique_ptr<SessionFixture> session;
-    std::unique_ptr<OrderStatusFixture> fixture;
+    std::unique_ptr<RecordFixture> fixture;
+    std::unique_ptr<OpenedUrls> urls;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(orderstatus, Setup)

@@ -56,7 +56,8 @@ void addVendorFields(std::vector<RecordKind> &kinds);
 void addDriverPageFields(std::vector<RecordKind> &kinds);
 // The name of the document type of companies' and drivers' files.
 void addCompanyFields(std::vector<RecordKind> &kinds);
-// What connecting a truck to an order searches by.
+// What connecting a truck to an order searches by, and what the order's
+// movements table reads of its order.
 void addOrderStatusFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.

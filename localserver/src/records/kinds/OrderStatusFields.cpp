@@ -6,6 +6,15 @@ namespace localserver {
 
 void addOrderStatusFields(std::vector<RecordKind> &kinds)
 {
+    const auto movements = std::find_if(
+        kinds.begin(), kinds.end(), [](const RecordKind &k) { return k.path == "movements" && k.owned; });
+    // The coordinator of the movement's order, for the order's movements table.
+    if (movements != kinds.end() && !movements->computedField("coordinatorName"))
+        movements->computed.push_back({ "coordinatorName", FieldType::Text,
+            "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u JOIN \"rec_orders\" o "
+            "ON "
+            "o.\"planningUserId\" = u.id WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}",
+            "Coordinator" });
     const auto trucks = std::find_if(
         kinds.begin(), kinds.end(), [](const RecordKind &k) { return k.path == "trucks" && !k.owned; });
     if (trucks == kinds.end() || trucks->computedField("connectTruckSearch"))

@@ -1,0 +1,274 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The order page's action bar: which actions an order offers by its
+// status, type, hold, tender, assets, the user's rights and unsaved edits.
+OrderStatusTestCase {
+    id: testCase
+
+    readonly property var allButtons: ["shareButton", "sendButton", "resendTenderButton", "connectButton", "disconnectButton", "dispatchButton", "invoiceButton", "completeButton", "availableButton", "holdButton", "rollBackButton", "tonuButton", "clearButton", "voidButton", "readOnlyRollBackButton", "readOnlyClearButton"]
+
+    // Checks every button of the bar against the row: `shown` names the
+    // buttons seen, `disabled` those of them that cannot be pressed, `tips`
+    // and `texts` what some of them say.
+    function checkBar(page, data) {
+        for (const name of allButtons) {
+            const state = button(page, name);
+            const shown = data.shown.indexOf(name) >= 0;
+            compare(state.shown, shown, name + (shown ? " shown" : " hidden"));
+            if (!shown)
+                continue;
+            // An unsaved edit holds every action back.
+            const disabled = data.modified === true || (data.disabled || []).indexOf(name) >= 0;
+            tryVerify(() => button(page, name).enabled === !disabled, 10000, name + (disabled ? " disabled" : " enabled"));
+        }
+        for (const name in data.tips || {})
+            compare(button(page, name).tip, data.tips[name], name + " tip");
+        for (const name in data.texts || {})
+            compare(button(page, name).text, data.texts[name], name + " text");
+    }
+    // Whether this build has a messaging page for the Send menu.
+    function sendOffered() {
+        return FileHelper.exists(":/qml/pages/messengers/sms/SendSmsPage.qml") || FileHelper.exists(":/qml/pages/messengers/sms/SendEmailPage.qml") || FileHelper.exists(":/qml/pages/messengers/sms/ChatPage.qml");
+    }
+    function test_bar(data) {
+        if (data.account)
+            signInAs(data.account);
+        const fields = Object.assign({}, data.order);
+        if (fields.truckId === true)
+            fields.truckId = Number(shared.truck);
+        if (fields.carrierId === true)
+            fields.carrierId = Number(shared.carrier);
+        if (data.tender)
+            fields.tenderId = Number(OrderStatusFixture.addRecord("edi-tenders", {
+                        "status": data.tender
+                    }));
+        const id = storedOrder(fields);
+        if (data.movements) {
+            OrderStatusFixture.seed("orders/" + id + "/movements", [{
+                        "status": "Loaded",
+                        "priority": 1,
+                        "truckId": Number(shared.truck),
+                        "locationId": Number(shared.shipper),
+                        "locationEndId": Number(shared.consignee)
+                    }]);
+        }
+        const page = open(id);
+        compare(window.page.readOnly, data.readOnly === true, "read-only");
+        if (data.movements) {
+            activate(page, "Movements");
+            tryVerify(() => page.d.movementsLoaded, 10000);
+            activate(page, "General");
+        }
+        if (data.modified)
+            window.page.d.modified = true;
+        checkBar(page, data);
+        if (data.after)
+            data.after(page);
+    }
+    function test_bar_data() {
+        return [{
+                "tag": "Unassigned without assets",
+                "order": {},
+                "shown": ["shareButton", "connectButton", "dispatchButton", "holdButton", "tonuButton", "clearButton", "voidButton"],
+                "texts": {
+                    "dispatchButton": "Route Planning",
+                    "holdButton": "Hold",
+                    "shareButton": "Share"
+                },
+                "tips": {
+                    "dispatchButton": "Plan the Truck's route for this Order before dispatching",
+                    "voidButton": "Void Order",
+                    "clearButton": "Clear Order's dispatch data and choose whether to clear assets, accessorials and extra pay.",
+                    "tonuButton": "Truck Order not used"
+                }
+            }, {
+                "tag": "Assigned with a truck, movements loaded",
+                "order": {
+                    "status": "Assigned",
+                    "truckId": true
+                },
+                "movements": true,
+                "shown": ["shareButton", "sendButton", "disconnectButton", "dispatchButton", "holdButton", "rollBackButton", "tonuButton", "clearButton", "voidButton"].filter(name => name !== "sendButton" || testCase.sendOffered()),
+                "texts": {
+                    "dispatchButton": "Dispatch"
+                },
+                "tips": {
+                    "dispatchButton": "Dispatch Order via dispatch window",
+                    "rollBackButton": "Roll the Order back to the previous status"
+                }
+            }, {
+                "tag": "Assigned without loaded movements",
+                "order": {
+                    "status": "Assigned",
+                    "truckId": true
+                },
+                "shown": ["shareButton", "disconnectButton", "dispatchButton", "holdButton", "tonuButton", "clearButton", "voidButton"].concat(testCase.sendOffered() ? ["sendButton"] : [])
+            }, {
+                "tag": "Delivered on hold",
+                "order": {
+                    "status": "Delivered",
+                    "truckId": true,
+                    "hold": true,
+                    "holdReason": "Waiting for the POD"
+                },
+                "shown": ["shareButton", "holdButton", "rollBackButton", "clearButton", "voidButton"].concat(testCase.sendOffered() ? ["sendButton"] : []),
+                "disabled": ["rollBackButton"],
+                "texts": {
+                    "holdButton": "Unhold"
+                },
+                "tips": {
+                    "holdButton": "Get Order back to the previous status",
+                    "rollBackButton": "Order is on the Hold"
+                },
+                "after": page => {
+                    const reason = findChild(page.actionBar, "holdReasonLabel");
+                    verify(reason.visible);
+                    compare(reason.text, "Waiting for the POD");
+                }
+            }, {
+                "tag": "Invoiced not on hold",
+                "order": {
+                    "status": "Invoiced",
+                    "truckId": true
+                },
+                "shown": ["shareButton", "completeButton", "holdButton", "rollBackButton", "clearButton", "voidButton"].concat(testCase.sendOffered() ? ["sendButton"] : []),
+                "disabled": ["holdButton"],
+                "tips": {
+                    "holdButton": "Invoiced or Completed Orders cannot be put on Hold"
+                }
+            }, {
+                "tag": "Invoiced on hold can be released",
+                "order": {
+                    "status": "Invoiced",
+                    "truckId": true,
+                    "hold": true
+                },
+                "shown": ["shareButton", "holdButton", "rollBackButton", "clearButton", "voidButton"].concat(testCase.sendOffered() ? ["sendButton"] : []),
+                "disabled": ["rollBackButton"],
+                "texts": {
+                    "holdButton": "Unhold"
+                }
+            }, {
+                "tag": "Completed on hold shows no hold",
+                "order": {
+                    "status": "Completed",
+                    "truckId": true,
+                    "hold": true
+                },
+                "shown": ["shareButton", "rollBackButton", "clearButton", "voidButton"].concat(testCase.sendOffered() ? ["sendButton"] : []),
+                "disabled": ["rollBackButton"]
+            }, {
+                "tag": "Quote",
+                "order": {
+                    "status": "Quote"
+                },
+                "shown": ["shareButton", "availableButton", "holdButton", "clearButton", "voidButton"],
+                "disabled": ["clearButton", "voidButton"],
+                "tips": {
+                    "clearButton": "Can't clear or void an order with Quote status",
+                    "voidButton": "Can't clear or void an order with Quote status"
+                }
+            }, {
+                "tag": "read-only Void",
+                "order": {
+                    "status": "Void"
+                },
+                "readOnly": true,
+                "shown": ["readOnlyRollBackButton"],
+                "tips": {
+                    "readOnlyRollBackButton": "Roll the Void order back to Unassigned"
+                }
+            }, {
+                "tag": "Suborder with a truck",
+                "order": {
+                    "status": "Assigned",
+                    "type": "Suborder",
+                    "truckId": true
+                },
+                "shown": ["shareButton", "holdButton", "tonuButton", "clearButton", "voidButton"]
+            }, {
+                "tag": "Updated tender",
+                "order": {},
+                "tender": 4,
+                "shown": ["shareButton", "resendTenderButton", "connectButton", "dispatchButton", "holdButton", "tonuButton", "clearButton", "voidButton"],
+                "after": page => {
+                    const label = findChild(page.actionBar, "tenderLabel");
+                    verify(label.visible);
+                    compare(label.text, "Tender Updated");
+                    compare(String(label.color), "#f6b26b");
+                    // The text follows the tender's answer.
+                    page.editModel.tenderRejected = true;
+                    compare(label.text, "Tender Rejected");
+                }
+            }, {
+                "tag": "an unsaved edit disables all",
+                "order": {},
+                "modified": true,
+                "shown": ["shareButton", "connectButton", "dispatchButton", "holdButton", "tonuButton", "clearButton", "voidButton"]
+            }, {
+                "tag": "coordinator: invoiced roll back and complete need their rights",
+                "account": "coordinator@northwind.example.com",
+                "order": {
+                    "status": "Invoiced",
+                    "truckId": true
+                },
+                "shown": ["shareButton", "holdButton", "clearButton", "voidButton"].concat(testCase.sendOffered() ? ["sendButton"] : []),
+                "disabled": ["holdButton"]
+            }, {
+                "tag": "accounting: clearing an invoiced order needs its own right",
+                "account": "accounting@northwind.example.com",
+                "order": {
+                    "status": "Invoiced",
+                    "truckId": true
+                },
+                "shown": ["shareButton", "holdButton", "rollBackButton", "clearButton", "voidButton"].concat(testCase.sendOffered() ? ["sendButton"] : []),
+                "disabled": ["holdButton", "clearButton"],
+                "tips": {
+                    "clearButton": "You do not have permission to perform the action"
+                }
+            }];
+    }
+    function test_tonuGoneAfterALaterCheckIn() {
+        const id = storedOrder({
+                "status": "InProgress",
+                "truckId": Number(shared.truck)
+            });
+        OrderStatusFixture.seed("orders/" + id + "/stops", [{
+                    "type": "Pickup",
+                    "locationId": Number(shared.shipper),
+                    "actualDateFrom": "2026-03-02T14:00:00Z"
+                }, {
+                    "type": "Delivery",
+                    "locationId": Number(shared.consignee)
+                }]);
+        const page = open(id);
+        tryVerify(() => page.editModel.stopsLoaded, 10000);
+        verify(page.editModel.firstPickupCheckedIn);
+        verify(button(page, "tonuButton").shown, "a checked-in first pickup keeps TONU");
+        verify(button(page, "tonuButton").enabled);
+        window.destroy();
+
+        // A check-in at the delivery takes it away.
+        const later = storedOrder({
+                "status": "InProgress",
+                "truckId": Number(shared.truck)
+            });
+        OrderStatusFixture.seed("orders/" + later + "/stops", [{
+                    "type": "Pickup",
+                    "locationId": Number(shared.shipper),
+                    "actualDateFrom": "2026-03-02T14:00:00Z"
+                }, {
+                    "type": "Delivery",
+                    "locationId": Number(shared.consignee),
+                    "actualDateFrom": "2026-03-03T09:00:00Z"
+                }]);
+        const checked = open(later);
+        tryVerify(() => checked.editModel.checkedInAfterFirstPickup, 10000);
+        verify(!button(checked, "tonuButton").shown);
+    }
+
+    name: "OrderActionBar"
+}

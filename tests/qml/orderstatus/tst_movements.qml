@@ -1,0 +1,209 @@
+import QtQuick
+import QtTest
+import qml
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// The order's movements: the routes handed to the map in the movements'
+// order, the distances it finds going back to their rows, and the tab's
+// table, map pane and buttons.
+OrderStatusTestCase {
+    id: testCase
+
+    // A stored Assigned order of the truck with two movements; its id and theirs.
+    function orderWithMovements(fields) {
+        const id = storedOrder(Object.assign({
+                    "status": "Assigned",
+                    "truckId": Number(shared.truck)
+                }, fields || {}));
+        const movements = OrderStatusFixture.seed("orders/" + id + "/movements", [{
+                    "status": "Empty",
+                    "priority": 1,
+                    "truckId": Number(shared.truck),
+                    "locationId": Number(shared.yard),
+                    "locationEndId": Number(shared.pickup),
+                    "waypoints": [{
+                            "lat": 41.8781,
+                            "lng": -87.6298,
+                            "waypoint": true
+                        }, {
+                            "lat": 40.6936,
+                            "lng": -89.5890,
+                            "waypoint": true
+                        }]
+                }, {
+                    "status": "Loaded",
+                    "priority": 2,
+                    "truckId": Number(shared.truck),
+                    "locationId": Number(shared.pickup),
+                    "locationEndId": Number(shared.drop),
+                    "waypoints": [{
+                            "lat": 40.6936,
+                            "lng": -89.5890,
+                            "waypoint": true
+                        }, {
+                            "lat": 42.2,
+                            "lng": -89.5,
+                            "waypoint": false
+                        }, {
+                            "lat": 43.0731,
+                            "lng": -89.4012,
+                            "waypoint": true
+                        }]
+                }]);
+        compare(movements.length, 2);
+        return {
+            "id": id,
+            "movements": movements
+        };
+    }
+    function place(name, latitude, longitude) {
+        return location(name, {
+                "latitude": latitude,
+                "longitude": longitude
+            });
+    }
+    function setUp() {
+        shared.yard = place("Route Yard", 41.8781, -87.6298);
+        shared.pickup = place("Route Pickup", 40.6936, -89.5890);
+        shared.drop = place("Route Drop", 43.0731, -89.4012);
+    }
+    function test_completedOrderKeepsItsRoute() {
+        const order = orderWithMovements({
+                "status": "Completed"
+            });
+        const page = open(order.id);
+        const tab = page.tabs.movements;
+        activate(page, "Movements");
+        tryVerify(() => tab.routeMapActive, 10000);
+        const pane = tab.mapPane;
+        verify(!pane.map.draggable);
+        verify(!findChild(pane, "resetRouteButton").enabled);
+        verify(!findChild(pane, "saveRouteButton").enabled);
+    }
+    function test_editNeedsItsRight() {
+        signInAs("coordinator@northwind.example.com");
+        const order = orderWithMovements();
+        const page = open(order.id);
+        activate(page, "Movements");
+        verify(!findChild(page.tabs.movements, "editMovementButton").visible);
+    }
+    function test_routesInTheMovementsOrder() {
+        const order = orderWithMovements();
+        const list = createTemporaryObject(listComponent, testCase, {
+                "orderId": Number(order.id)
+            });
+        const map = createTemporaryObject(mapComponent, testCase);
+        createTemporaryObject(builderComponent, testCase, {
+                "list": list,
+                "map": map
+            });
+        list.load(order.movements.map(Number), false);
+        tryVerify(() => map.calls.length > 0 && map.calls[map.calls.length - 1].name === "calculate", 10000);
+        const calls = map.calls;
+        compare(calls[0].name, "clear");
+        compare(calls.filter(call => call.name === "calculate").length, 1, "computed once, after the list");
+
+        // Each route's order: locked parts 2i, editable parts 2i + 1 under the movement's id.
+        const orders = calls.filter(call => call.name === "setRouteOrder");
+        verify(orders.length > 0);
+        for (let i = 0; i < list.rowCount(); ++i) {
+            const index = list.index(i, 0);
+            const locations = list.data(index, OrderMovementsListModel.LocationsModelRole);
+            const movementId = Number(list.data(index, OrderMovementsListModel.MovementIdRole));
+            const editable = orders.filter(call => Number(call.args[1]) === movementId);
+            compare(editable.length, locations.routeLocations(false).length >= 2 ? 1 : 0, "editable route of " + movementId);
+            if (editable.length)
+                compare(editable[0].args[0], 2 * i + 1);
+            const locked = orders.filter(call => Number(call.args[1]) === Number(locations.lockedRouteId) && Number(call.args[1]) !== movementId);
+            compare(locked.length, locations.routeLocations(true).length >= 2 ? 1 : 0, "locked route of " + movementId);
+            if (locked.length)
+                compare(locked[0].args[0], 2 * i);
+        }
+        // A part's points come before its order.
+        const firstOrder = calls.findIndex(call => call.name === "setRouteOrder");
+        verify(calls.slice(1, firstOrder).every(call => call.name === "addLocation"));
+        verify(firstOrder >= 3, "at least two points before the first order");
+
+        // The map's distance of a movement goes back to its row.
+        const movementId = Number(orders[orders.length - 1].args[1]);
+        const row = [...Array(list.rowCount()).keys()].find(i => Number(list.data(list.index(i, 0), OrderMovementsListModel.MovementIdRole)) === movementId);
+        const locations = list.data(list.index(row, 0), OrderMovementsListModel.LocationsModelRole);
+        map.distances = {
+            [movementId]: 123.5
+        };
+        map.distanceChanged(movementId);
+        compare(Number(list.data(list.index(row, 0), OrderMovementsListModel.DistanceRole)), locations.lockedDistance + 123.5);
+        // A route id that is no movement's changes nothing.
+        map.distanceChanged(987654);
+        compare(Number(list.data(list.index(row, 0), OrderMovementsListModel.DistanceRole)), locations.lockedDistance + 123.5);
+    }
+    function test_tab() {
+        const order = orderWithMovements();
+        const page = open(order.id);
+        const tab = page.tabs.movements;
+        verify(!tab.made);
+        activate(page, "Movements");
+        tryVerify(() => tab.made && tab.table.rowCount === 2, 10000);
+        tryVerify(() => tab.routeMapActive, 10000, "the map comes with the movements");
+        const pane = tab.mapPane;
+        tryVerify(() => pane.movements.rowCount() === 2, 10000);
+        const edit = findChild(tab, "editMovementButton");
+        verify(edit.visible);
+        verify(!edit.enabled, "nothing selected");
+
+        // The side panel needs a wide table.
+        const panel = findChild(pane, "movementsSidePanel");
+        window.width = 1300;
+        tryVerify(() => tab.table.width > 800 && panel.visible, 5000);
+        window.width = 760;
+        tryVerify(() => tab.table.width <= 800 && !panel.visible, 5000);
+
+        // A second visit without changes rebuilds nothing: a rebuild
+        // starts by resetting the list at once.
+        tryVerify(() => !page.editModel.needRefreshRoute && !page.editModel.loadingInfoTable && pane.movements.rowCount() === 2, 10000);
+        const rebuilds = createTemporaryObject(spyComponent, testCase, {
+                "target": pane.movements,
+                "signalName": "modelAboutToBeReset"
+            });
+        const reloaded = createTemporaryObject(spyComponent, testCase, {
+                "target": page.editModel.movementsModel,
+                "signalName": "rowsLoaded"
+            });
+        activate(page, "General");
+        activate(page, "Movements");
+        reloaded.wait(10000);
+        compare(rebuilds.count, 0);
+
+        // The hover text of a truck's movement.
+        const text = tab.rowToolTip(0);
+        verify(text.indexOf("Distance:          ") === 0, text);
+        verify(text.indexOf("Fuel (gallons):   ") > 0, text);
+        verify(text.indexOf("MpG:               ") > 0, text);
+        verify(text.indexOf("Toll Distance:") < 0, "no toll lines without toll information");
+    }
+
+    name: "OrderMovements"
+
+    Component {
+        id: listComponent
+        OrderMovementsListModel {
+        }
+    }
+    Component {
+        id: mapComponent
+        RecordingMap {
+        }
+    }
+    Component {
+        id: builderComponent
+        OrderRouteBuilder {
+        }
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The share dialog's two faces against the local service, and the clear
+// dialog's boxes.
+OrderStatusTestCase {
+    id: testCase
+    function openShare(page) {
+        press(page, "shareButton");
+        const loader = page.actionBar.dialogs.shareDialog;
+        tryVerify(() => loader.item !== null && loader.item.opened, 10000);
+        return loader.item;
+    }
+    function restore() {
+        TestUrls.clear();
+    }
+    function test_clearDialogBoxes() {
+        const page = open(storedOrder({
+                    "status": "Assigned",
+                    "truckId": Number(shared.truck)
+                }));
+        press(page, "clearButton");
+        const loader = page.actionBar.dialogs.clearDialog;
+        tryVerify(() => loader.item !== null && loader.item.opened, 10000);
+        const dialog = loader.item;
+        const assets = findChild(dialog, "clearAssetsBox");
+        const extraPay = findChild(dialog, "clearExtraPayBox");
+        const note = findChild(dialog, "clearAssetsNote");
+        verify(dialog.clearAssets && dialog.clearAccessorials && dialog.clearExtraPay, "all three at opening");
+        verify(!extraPay.enabled);
+        verify(note.visible);
+
+        // Unchecking the assets frees the extra pay, still checked.
+        mouseClick(assets);
+        verify(!dialog.clearAssets);
+        verify(extraPay.enabled);
+        verify(dialog.clearExtraPay);
+        verify(!note.visible);
+        mouseClick(extraPay);
+        verify(!dialog.clearExtraPay);
+        // Checking them again takes the extra pay along.
+        mouseClick(assets);
+        verify(dialog.clearAssets && dialog.clearExtraPay);
+        verify(!extraPay.enabled);
+
+        // OK waits while a clear is out; the next opening starts afresh.
+        mouseClick(findChild(dialog, "clearAccessorialsBox"));
+        TestServer.armDelay("orders/*/clear*", 800);
+        const ok = dialog.footer.contentChildren[0];
+        dialog.accept();
+        tryVerify(() => !page.editModel.clearButtonEnabled, 5000);
+        dialog.open();
+        tryVerify(() => dialog.opened, 5000);
+        verify(dialog.clearAccessorials, "checked again at opening");
+        verify(!ok.enabled, "OK waits for the clear");
+        tryVerify(() => ok.enabled, 10000);
+        dialog.close();
+    }
+    function test_shareFaces() {
+        const page = open(storedOrder({
+                    "status": "Assigned",
+                    "truckId": Number(shared.truck)
+                }));
+        const dialog = openShare(page);
+        const startFace = findChild(dialog, "startFace");
+        const linkFace = findChild(dialog, "linkFace");
+        const share = findChild(dialog, "shareButton");
+        verify(startFace.visible);
+        verify(!linkFace.visible);
+        // The truck's ELD is read with the order's tracking details.
+        tryVerify(() => !findChild(dialog, "eldNotice").visible, 10000, "the truck has an ELD");
+        verify(!share.enabled, "both dates needed");
+
+        // A start one minute after the end is refused before anything is sent.
+        const start = findChild(dialog, "startTrackingField");
+        const end = findChild(dialog, "endTrackingField");
+        start.date = new Date(2026, 11, 28, 10, 1);
+        end.date = new Date(2026, 11, 28, 10, 0);
+        tryVerify(() => share.enabled, 5000);
+        TestServer.clearRequestLog();
+        share.clicked();
+        const notifier = findChild(dialog, "shareNotifier");
+        tryVerify(() => notifier.visible && notifier.text === "Start Tracking must be earlier than End Tracking.", 5000);
+        compare(TestServer.requestCount("orders/*/start-tracking"), 0);
+
+        // Equal dates are fine: the link face.
+        start.date = new Date(2026, 11, 28, 10, 0);
+        share.clicked();
+        tryVerify(() => linkFace.visible, 10000);
+        verify(!startFace.visible);
+        verify(!dialog.processing);
+        compare(button(page, "shareButton").text, "Sharing");
+        const link = page.editModel.trackingLink;
+        verify(/^http:\/\/127\.0\.0\.1/.test(link), link);
+        compare(findChild(dialog, "trackingLink").richText, link);
+        verify(findChild(dialog, "copyLinkButton").visible);
+
+        // Only web links reach the browser.
+        dialog.openLink(link);
+        compare(TestUrls.opened(), [link]);
+        dialog.openLink("file:///etc/passwd");
+        dialog.openLink("ftp://127.0.0.1/tracking");
+        compare(TestUrls.opened(), [link]);
+
+        // Stopping returns to the start face.
+        findChild(dialog, "stopTrackingButton").clicked();
+        tryVerify(() => startFace.visible, 10000);
+        compare(page.editModel.trackingId, "");
+        compare(button(page, "shareButton").text, "Share");
+        dialog.close();
+    }
+    function test_shareWarnsWithoutEld() {
+        const page = open(storedOrder({
+                    "status": "Assigned",
+                    "truckId": Number(OrderStatusFixture.addRecord("trucks", {
+                                "unitNumber": "SH-103"
+                            }))
+                }));
+        const dialog = openShare(page);
+        const notice = findChild(dialog, "eldNotice");
+        verify(notice.visible);
+        compare(notice.text, "Driver/Truck ELD is not connected. Live truck location will be unavailable");
+        dialog.close();
+    }
+
+    name: "ShareAndClearDialogs"
+}
