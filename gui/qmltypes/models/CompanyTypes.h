@@ -1,12 +1,14 @@
 #pragma once
 
+#include "models/codes/ChargesCodeModel.h"
+#include "models/codes/WireCodeModel.h"
 #include "models/companies/CompanyModel.h"
 #include "models/vendors/VendorModel.h"
 
 #include <QQmlEngine>
 
-// The company records made by the edit factory: vendors and the tenant's
-// invoicing companies.
+// The company records made by the edit factory: vendors, the tenant's
+// invoicing companies, charges codes and wire codes.
 struct VendorModelForeign
 {
     Q_GADGET
@@ -20,5 +22,21 @@ struct CompanyModelForeign
     Q_GADGET
     QML_FOREIGN(CompanyModel)
     QML_NAMED_ELEMENT(CompanyModel)
+    QML_UNCREATABLE("made by the edit factory")
+};
+
+struct ChargesCodeModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChargesCodeModel)
+    QML_NAMED_ELEMENT(ChargesCodeModel)
+    QML_UNCREATABLE("made by the edit factory")
+};
+
+struct WireCodeModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(WireCodeModel)
+    QML_NAMED_ELEMENT(WireCodeModel)
     QML_UNCREATABLE("made by the edit factory")
 };

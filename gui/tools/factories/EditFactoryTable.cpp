@@ -12,6 +12,8 @@
 #include "models/charges/TruckChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
 #include "models/vendors/VendorModel.h"
+#include "models/codes/ChargesCodeModel.h"
+#include "models/codes/WireCodeModel.h"
 #include "models/comments/CommentModel.h"
 #include "models/companies/CompanyModel.h"
 #include "models/customers/CustomerContactModel.h"
@@ -89,7 +91,7 @@ const Entry entries[] = {
     { "carrier_insurance", make<CarrierInsuranceModel> },
     { "carriers", make<CarrierModel> },
     { "changes_log" }, // ChangesLogModel
-    { "charges_codes" }, // ChargesCodeModel
+    { "charges_codes", make<ChargesCodeModel> },
     { "claim_comments", makeOwned<CommentModel>, "claims" },
     { "claim_contacts" }, // ClaimContactModel
     { "claims" }, // ClaimModel
@@ -184,7 +186,7 @@ const Entry entries[] = {
     { "vendor_files", makeOwned<BaseFileModel>, "vendors" },
     { "vendors", make<VendorModel> },
     { "warehouses" }, // WarehousesModel
-    { "wire_codes" }, // WireCodeModel
+    { "wire_codes", make<WireCodeModel> },
     { "work_order_files", makeOwned<BaseFileModel>, "work-orders" },
     { "work_orders" }, // WorkOrderModel
 };

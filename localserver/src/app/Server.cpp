@@ -16,6 +16,7 @@
 #include "demo/DemoCarriers.h"
 #include "demo/DemoVendors.h"
 #include "demo/DemoCompanies.h"
+#include "demo/DemoCodes.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCustomers.h"
@@ -42,6 +43,7 @@
 #include "carriers/CarrierRoutes.h"
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
+#include "codes/CodeRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -282,6 +284,7 @@ struct Server::Parts
     CarrierRoutes carriers;
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
+    CodeRoutes codeRoutes { store, records };
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -349,6 +352,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo vendors seeded");
     if (options.demo && DemoCompanies::seed(m->store, m->companies, m->files))
         log::info("demo companies seeded");
+    if (options.demo && DemoCodes::seed(m->store, m->companies))
+        log::info("demo codes seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -436,6 +441,8 @@ Server::Server(const ServerOptions &options)
     m->jobRoutes.registerOn(m->api);
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
+    m->records.addExtension(m->codeRoutes.extension());
+    m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
     m->records.addExtension(m->orderCharges.extension());

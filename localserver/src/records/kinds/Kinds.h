@@ -24,6 +24,7 @@ std::vector<RecordKind> trailerTabKinds();     // trailer dimensions, inspection
 std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and trucks, odometer readings
 std::vector<RecordKind> carrierKinds(); // outside carriers with their contacts, insurance and charges
 std::vector<RecordKind> truckTabKinds();       // the company's load-board accounts
+std::vector<RecordKind> codeKinds();           // charges codes and wire codes
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
