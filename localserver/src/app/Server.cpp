@@ -44,6 +44,7 @@
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
 #include "codes/CodeRoutes.h"
+#include "comments/CommentRules.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -285,6 +286,7 @@ struct Server::Parts
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
+    CommentRules commentRules { store, companies, accounts };
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -442,6 +444,7 @@ Server::Server(const ServerOptions &options)
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
+    m->records.addExtension(m->commentRules.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());

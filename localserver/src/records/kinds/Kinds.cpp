@@ -33,6 +33,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addTruckTabFields(all);
     addVendorFields(all);
     addCompanyFields(all);
+    addCommentOwners(all);
     return all;
 }
 

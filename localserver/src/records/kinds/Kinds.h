@@ -55,6 +55,8 @@ void addChargeFields(std::vector<RecordKind> &kinds);
 void addVendorFields(std::vector<RecordKind> &kinds);
 // The name of the document type of companies' and drivers' files.
 void addCompanyFields(std::vector<RecordKind> &kinds);
+// Files, photos and comments of inspections, claims, parts, accidents and tickets.
+void addCommentOwners(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
