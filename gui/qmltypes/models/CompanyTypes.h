@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/claims/ClaimFileModel.h"
 #include "models/codes/ChargesCodeModel.h"
 #include "models/codes/WireCodeModel.h"
 #include "models/companies/CompanyModel.h"
@@ -8,7 +9,8 @@
 #include <QQmlEngine>
 
 // The company records made by the edit factory: vendors, the tenant's
-// invoicing companies, charges codes and wire codes.
+// invoicing companies, charges codes, wire codes and claim files (their
+// types read as ClaimFileModel.ClaimReport).
 struct VendorModelForeign
 {
     Q_GADGET
@@ -38,5 +40,13 @@ struct WireCodeModelForeign
     Q_GADGET
     QML_FOREIGN(WireCodeModel)
     QML_NAMED_ELEMENT(WireCodeModel)
+    QML_UNCREATABLE("made by the edit factory")
+};
+
+struct ClaimFileModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ClaimFileModel)
+    QML_NAMED_ELEMENT(ClaimFileModel)
     QML_UNCREATABLE("made by the edit factory")
 };

@@ -12,6 +12,7 @@
 #include "models/charges/TruckChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
 #include "models/vendors/VendorModel.h"
+#include "models/claims/ClaimFileModel.h"
 #include "models/codes/ChargesCodeModel.h"
 #include "models/codes/WireCodeModel.h"
 #include "models/comments/CommentModel.h"
@@ -94,6 +95,7 @@ const Entry entries[] = {
     { "charges_codes", make<ChargesCodeModel> },
     { "claim_comments", makeOwned<CommentModel>, "claims" },
     { "claim_contacts" }, // ClaimContactModel
+    { "claim_files", make<ClaimFileModel> },
     { "claims" }, // ClaimModel
     { "companies", make<CompanyModel> },
     { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },

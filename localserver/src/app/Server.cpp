@@ -45,6 +45,7 @@
 #include "companies/CompanyRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "comments/CommentRules.h"
+#include "claims/ClaimFileRules.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -287,6 +288,7 @@ struct Server::Parts
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
     CommentRules commentRules { store, companies, accounts };
+    ClaimFileRules claimFiles;
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -445,6 +447,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
+    m->records.addExtension(m->claimFiles.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
