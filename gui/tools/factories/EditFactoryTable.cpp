@@ -17,6 +17,7 @@
 #include "models/codes/WireCodeModel.h"
 #include "models/comments/CommentModel.h"
 #include "models/companies/CompanyModel.h"
+#include "models/jobs/ScheduledJobModel.h"
 #include "models/customers/CustomerContactModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/documents/DocumentFileModel.h"
@@ -148,7 +149,7 @@ const Entry entries[] = {
     { "qb_providers" }, // QbProvidersModel
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel> },
     { "saint_john" }, // SaintJohnParametersModel
-    { "scheduled_jobs" }, // ScheduledJobModel
+    { "scheduled_jobs", make<ScheduledJobModel> },
     { "service_providers" }, // ServiceProviderModel
     { "services" }, // ServicesModel
     { "settlement_files", makeOwned<BaseFileModel>, "settlements" },

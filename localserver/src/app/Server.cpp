@@ -17,6 +17,7 @@
 #include "demo/DemoVendors.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCodes.h"
+#include "demo/DemoJobs.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCustomers.h"
@@ -46,6 +47,7 @@
 #include "codes/CodeRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
+#include "jobs/ScheduledJobRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -289,6 +291,7 @@ struct Server::Parts
     CodeRoutes codeRoutes { store, records };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
+    ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -358,6 +361,8 @@ Server::Server(const ServerOptions &options)
         log::info("demo companies seeded");
     if (options.demo && DemoCodes::seed(m->store, m->companies))
         log::info("demo codes seeded");
+    if (options.demo && DemoJobs::seed(m->store, m->companies))
+        log::info("demo scheduled jobs seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -448,6 +453,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
+    m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());

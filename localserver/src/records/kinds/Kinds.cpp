@@ -34,6 +34,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addVendorFields(all);
     addCompanyFields(all);
     addCommentOwners(all);
+    addScheduledJobFields(all);
     return all;
 }
 

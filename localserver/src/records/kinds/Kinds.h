@@ -57,6 +57,8 @@ void addVendorFields(std::vector<RecordKind> &kinds);
 void addCompanyFields(std::vector<RecordKind> &kinds);
 // Files, photos and comments of inspections, claims, parts, accidents and tickets.
 void addCommentOwners(std::vector<RecordKind> &kinds);
+// The type and action of scheduled jobs.
+void addScheduledJobFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
