@@ -99,56 +99,31 @@ void CarrierChargeModel::loadNew()
 void CarrierChargeModel::loadExisting()
 {
     const QString path = carriers::subPath(m_carrierId, "charges", itemId());
-    if (path.isEmpty()) {
-        m_errorText = tr("Not found!");
-        Q_EMIT loaded(false);
-        return;
-    }
-    QUrlQuery query;
-    HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("account"), true } }, true);
     QUrl url(path);
-    url.setQuery(query);
-    const int load = loadNumber();
-    HttpRequest *request = carriers::newRequest();
-    connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
-        if (!isLatestLoad(load))
-            return;
-        recordValues = carriers::firstRow(result);
-        if (result.isSuccess() && !recordValues.isEmpty()) {
-            m_rate = recordValues.value(QStringLiteral("rate")).toDouble();
-            m_date = QDate::fromString(
-                recordValues.value(QStringLiteral("date")).toString().left(10), Qt::ISODate);
-            m_type = uint(enumFromKey<ChargesTypeComboBoxListModel::Type>(
-                recordValues.value(QStringLiteral("type")).toString()));
-            m_description = recordValues.value(QStringLiteral("description")).toString();
-            setInvoicingCompany(
-                HttpRecordPath::value(recordValues, QStringLiteral("account.companyId")).toString());
-            m_accountId = DB::ForeignKey(recordValues.value(QStringLiteral("accountId")).toUInt());
-            m_negativeSettlementId
-                = DB::ForeignKey(recordValues.value(QStringLiteral("negativeSettlementId")).toUInt());
-            const uint settlement = recordValues.value(QStringLiteral("settlementId")).toUInt();
-            setReadOnly(m_negativeSettlementId.isValid() || !hasEditRight() || settlement != 0);
-            Q_EMIT dataChanged();
-        } else {
-            m_errorText = result.errorText;
-            if (m_errorText.isEmpty() && recordValues.isEmpty())
-                m_errorText = tr("Not found!");
-        }
-        Q_EMIT loaded(false);
+    if (!path.isEmpty()) {
+        QUrlQuery query;
+        HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("account"), true } }, true);
+        url.setQuery(query);
+    }
+    readRecord(url.toString(), [this] {
+        m_rate = recordValues.value(QStringLiteral("rate")).toDouble();
+        m_date
+            = QDate::fromString(recordValues.value(QStringLiteral("date")).toString().left(10), Qt::ISODate);
+        m_type = uint(enumFromKey<ChargesTypeComboBoxListModel::Type>(
+            recordValues.value(QStringLiteral("type")).toString()));
+        m_description = recordValues.value(QStringLiteral("description")).toString();
+        setInvoicingCompany(
+            HttpRecordPath::value(recordValues, QStringLiteral("account.companyId")).toString());
+        m_accountId = DB::ForeignKey(recordValues.value(QStringLiteral("accountId")).toUInt());
+        m_negativeSettlementId
+            = DB::ForeignKey(recordValues.value(QStringLiteral("negativeSettlementId")).toUInt());
+        const uint settlement = recordValues.value(QStringLiteral("settlementId")).toUInt();
+        setReadOnly(m_negativeSettlementId.isValid() || !hasEditRight() || settlement != 0);
     });
-    request->get(url.toString());
 }
 
 void CarrierChargeModel::saveModel()
 {
-    const bool creating = isNew();
-    const QString path = creating ? carriers::subPath(m_carrierId, "charges")
-                                  : carriers::subPath(m_carrierId, "charges", itemId());
-    if (path.isEmpty()) {
-        m_errorText = tr("Not found!");
-        Q_EMIT saved(false);
-        return;
-    }
     HttpParams params;
     params.insert(QStringLiteral("accountId"), m_accountId);
     params.insert(QStringLiteral("companyId"), m_invoicingCompany);
@@ -163,15 +138,7 @@ void CarrierChargeModel::saveModel()
     else
         params.insert(QStringLiteral("type"), recordValues.value(QStringLiteral("type")));
     params.insert(QStringLiteral("carrierId"), m_carrierId);
-    HttpRequest *request = carriers::newRequest();
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        if (creating)
-            setId(carriers::firstRow(result).value(QStringLiteral("id")).toString());
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(path, params, 0);
-    else
-        request->put(path, params);
+    writeRecord(isNew() ? carriers::subPath(m_carrierId, "charges")
+                        : carriers::subPath(m_carrierId, "charges", itemId()),
+        params);
 }

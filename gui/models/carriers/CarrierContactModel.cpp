@@ -45,52 +45,24 @@ void CarrierContactModel::clear()
 
 void CarrierContactModel::loadExisting()
 {
-    const QString path = carriers::subPath(m_carrierId, "contacts", itemId());
-    if (path.isEmpty()) {
-        m_errorText = tr("Not found!");
-        Q_EMIT loaded(false);
-        return;
-    }
-    const int load = loadNumber();
-    HttpRequest *request = carriers::newRequest();
-    connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
-        if (!isLatestLoad(load))
-            return;
-        recordValues = carriers::firstRow(result);
-        if (result.isSuccess() && !recordValues.isEmpty()) {
-            // The carrier is the page's: the answer does not change it.
-            const auto text
-                = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
-            m_name = text("name");
-            m_title = text("title");
-            m_phone = text("phone");
-            m_fax = text("fax");
-            m_email = text("email");
-            m_tollFreeNumber = text("tollFreeNumber");
-            m_afterHoursNumber = text("afterHoursNumber");
-            m_comments = text("comments");
-            m_primary = recordValues.value(QStringLiteral("isPrimary")).toBool();
-            Q_EMIT dataChanged();
-        } else {
-            m_errorText = result.errorText;
-            if (m_errorText.isEmpty() && recordValues.isEmpty())
-                m_errorText = tr("Not found!");
-        }
-        Q_EMIT loaded(false);
+    // The carrier is the page's: the answer does not change it.
+    readRecord(carriers::subPath(m_carrierId, "contacts", itemId()), [this] {
+        const auto text
+            = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
+        m_name = text("name");
+        m_title = text("title");
+        m_phone = text("phone");
+        m_fax = text("fax");
+        m_email = text("email");
+        m_tollFreeNumber = text("tollFreeNumber");
+        m_afterHoursNumber = text("afterHoursNumber");
+        m_comments = text("comments");
+        m_primary = recordValues.value(QStringLiteral("isPrimary")).toBool();
     });
-    request->get(path);
 }
 
 void CarrierContactModel::saveModel()
 {
-    const bool creating = isNew();
-    const QString path = creating ? carriers::subPath(m_carrierId, "contacts")
-                                  : carriers::subPath(m_carrierId, "contacts", itemId());
-    if (path.isEmpty()) {
-        m_errorText = tr("Not found!");
-        Q_EMIT saved(false);
-        return;
-    }
     HttpParams params;
     params.insert(QStringLiteral("name"), m_name);
     params.insert(QStringLiteral("isPrimary"), m_primary);
@@ -102,15 +74,7 @@ void CarrierContactModel::saveModel()
     params.insert(QStringLiteral("afterHoursNumber"), m_afterHoursNumber);
     params.insert(QStringLiteral("comments"), m_comments);
     params.insert(QStringLiteral("carrierId"), m_carrierId);
-    HttpRequest *request = carriers::newRequest();
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        if (creating)
-            setId(carriers::firstRow(result).value(QStringLiteral("id")).toString());
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(path, params, 0);
-    else
-        request->put(path, params);
+    writeRecord(isNew() ? carriers::subPath(m_carrierId, "contacts")
+                        : carriers::subPath(m_carrierId, "contacts", itemId()),
+        params);
 }

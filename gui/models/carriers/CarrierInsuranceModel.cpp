@@ -68,50 +68,22 @@ void CarrierInsuranceModel::clear()
 
 void CarrierInsuranceModel::loadExisting()
 {
-    const QString path = carriers::subPath(m_carrierId, "insurance", itemId());
-    if (path.isEmpty()) {
-        m_errorText = tr("Not found!");
-        Q_EMIT loaded(false);
-        return;
-    }
-    const int load = loadNumber();
-    HttpRequest *request = carriers::newRequest();
-    connect(request, &HttpRequest::finished, this, [this, load](const HttpResult &result) {
-        if (!isLatestLoad(load))
-            return;
-        recordValues = carriers::firstRow(result);
-        if (result.isSuccess() && !recordValues.isEmpty()) {
-            const auto text
-                = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
-            m_policy = text("policy");
-            m_company = text("company");
-            m_agentName = text("agentName");
-            m_agentPhone = text("agentPhone");
-            m_agentEmail = text("agentEmail");
-            m_date = QDate::fromString(text("date").left(10), Qt::ISODate);
-            m_type = enumFromKey<Type>(text("type"));
-            m_amount = recordValues.value(QStringLiteral("amount")).toDouble();
-            Q_EMIT dataChanged();
-        } else {
-            m_errorText = result.errorText;
-            if (m_errorText.isEmpty() && recordValues.isEmpty())
-                m_errorText = tr("Not found!");
-        }
-        Q_EMIT loaded(false);
+    readRecord(carriers::subPath(m_carrierId, "insurance", itemId()), [this] {
+        const auto text
+            = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
+        m_policy = text("policy");
+        m_company = text("company");
+        m_agentName = text("agentName");
+        m_agentPhone = text("agentPhone");
+        m_agentEmail = text("agentEmail");
+        m_date = QDate::fromString(text("date").left(10), Qt::ISODate);
+        m_type = enumFromKey<Type>(text("type"));
+        m_amount = recordValues.value(QStringLiteral("amount")).toDouble();
     });
-    request->get(path);
 }
 
 void CarrierInsuranceModel::saveModel()
 {
-    const bool creating = isNew();
-    const QString path = creating ? carriers::subPath(m_carrierId, "insurance")
-                                  : carriers::subPath(m_carrierId, "insurance", itemId());
-    if (path.isEmpty()) {
-        m_errorText = tr("Not found!");
-        Q_EMIT saved(false);
-        return;
-    }
     HttpParams params;
     // The blank item sends no type; a type this client does not know goes
     // back as the service sent it.
@@ -129,16 +101,7 @@ void CarrierInsuranceModel::saveModel()
     params.insert(QStringLiteral("agentPhone"), m_agentPhone);
     params.insert(QStringLiteral("agentEmail"), m_agentEmail);
     params.insert(QStringLiteral("carrierId"), m_carrierId);
-    HttpRequest *request = carriers::newRequest();
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        // A failed create leaves the record new: the next save posts again.
-        if (creating)
-            setId(carriers::firstRow(result).value(QStringLiteral("id")).toString());
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(path, params, 0);
-    else
-        request->put(path, params);
+    writeRecord(isNew() ? carriers::subPath(m_carrierId, "insurance")
+                        : carriers::subPath(m_carrierId, "insurance", itemId()),
+        params);
 }

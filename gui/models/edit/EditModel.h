@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
+class HttpParams;
 class IQBProcessor;
 
 // The base of every record edit model: one instance stands behind one edit
@@ -123,6 +126,18 @@ protected Q_SLOTS:
 
 protected:
     void afterValidate(bool valid);
+
+    // Reads the record at `path` for the current load: only the latest
+    // load's answer counts. Its first row lands in recordValues and `fill`
+    // takes it from there; a failure or no row sets the error text ("Not
+    // found!" when the service names none). Either way the load ends with
+    // loaded(). An empty path (no owner to ask under) is "Not found!" at once.
+    void readRecord(const QString &path, const std::function<void()> &fill);
+    // Stores the record: posted once, without retries, to `path` for a new
+    // record, which takes the answer's id (a failed create stays new, so the
+    // next save posts again), put to it for a stored one. An empty path is
+    // "Not found!" at once. Ends with saved(success).
+    void writeRecord(const QString &path, const HttpParams &params);
 
     QString m_errorText;
     bool pendingNew = false;

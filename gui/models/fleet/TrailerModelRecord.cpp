@@ -225,23 +225,11 @@ void TrailerModel::loadTabsCounters()
 {
     if (!DB::ForeignKey(itemId()).isValid())
         return;
-    HttpRequest *request = fleet::newRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            if (!result.isSuccess())
-                return;
-            const QVariantMap counts = fleet::firstRow(result);
-            const std::pair<TableModel *, const char *> tables[] = { { m_filesModel, "files" },
-                { m_commentsModel, "comments" }, { m_inspectionsModel, "inspections" },
-                { m_engineHoursModel, "engineHour" }, { m_accidentsModel, "accidents" },
-                { m_claimsModel, "claims" }, { m_maintenanceModel, "maintenance" },
-                { m_recurringChargesModel, "recurringCharges" }, { m_chargesModel, "charges" } };
-            for (const auto &[table, key] : tables)
-                table->setTotalCount(counts.value(QString::fromLatin1(key)).toInt());
-        },
-        Qt::QueuedConnection);
-    request->get(QStringLiteral("trailers/%1/counters").arg(itemId()));
+    fleet::loadCounters(this, QStringLiteral("trailers/%1/counters").arg(itemId()),
+        { { m_filesModel, "files" }, { m_commentsModel, "comments" }, { m_inspectionsModel, "inspections" },
+            { m_engineHoursModel, "engineHour" }, { m_accidentsModel, "accidents" },
+            { m_claimsModel, "claims" }, { m_maintenanceModel, "maintenance" },
+            { m_recurringChargesModel, "recurringCharges" }, { m_chargesModel, "charges" } });
 }
 
 void TrailerModel::initFieldsModel()

@@ -104,25 +104,13 @@ void TruckModel::loadTabsCounters()
 {
     if (!DB::ForeignKey(itemId()).isValid())
         return;
-    HttpRequest *request = fleet::newRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            if (!result.isSuccess())
-                return;
-            const QVariantMap counts = fleet::firstRow(result);
-            const std::pair<TableModel *, const char *> tables[] = { { m_inspectionModel, "inspections" },
-                { m_filesModel, "files" }, { m_commentsModel, "comments" },
-                { m_fuelCardTransactionsModel, "fuelCardTransactions" }, { m_odometersModel, "odometer" },
-                { m_maintenancesModel, "maintenance" }, { m_tollsModel, "tollTransactions" },
-                { m_ticketsModel, "tickets" }, { m_claimsModel, "claims" }, { m_accidentsModel, "accidents" },
-                { m_vehicleInspectionModel, "vehicleInspection" }, { m_inventoryModel, "inventory" },
-                { m_recurringChargesModel, "recurringCharges" }, { m_chargesModel, "charges" } };
-            for (const auto &[table, key] : tables)
-                table->setTotalCount(counts.value(QString::fromLatin1(key)).toInt());
-        },
-        Qt::QueuedConnection);
-    request->get(QStringLiteral("trucks/%1/counters").arg(itemId()));
+    fleet::loadCounters(this, QStringLiteral("trucks/%1/counters").arg(itemId()),
+        { { m_inspectionModel, "inspections" }, { m_filesModel, "files" }, { m_commentsModel, "comments" },
+            { m_fuelCardTransactionsModel, "fuelCardTransactions" }, { m_odometersModel, "odometer" },
+            { m_maintenancesModel, "maintenance" }, { m_tollsModel, "tollTransactions" },
+            { m_ticketsModel, "tickets" }, { m_claimsModel, "claims" }, { m_accidentsModel, "accidents" },
+            { m_vehicleInspectionModel, "vehicleInspection" }, { m_inventoryModel, "inventory" },
+            { m_recurringChargesModel, "recurringCharges" }, { m_chargesModel, "charges" } });
 }
 
 void TruckModel::initFieldsModel()

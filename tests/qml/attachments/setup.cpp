@@ -1,5 +1,6 @@
 #include "../../models/files/AttachmentFixtures.h"
 #include "common/QuickTestSetup.h"
+#include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
 #include "common/TestCustomerModel.h"
 #include "models/comments/CarrierCommentsListModel.h"
@@ -41,13 +42,13 @@
 // files, photos and comments on the local service, the attachment tables a
 // record model would hand its tabs, files on disk to add, drop and download,
 // and sign-ins of other demo users.
-class AttachmentsFixture : public QObject
+class AttachmentsFixture : public RecordFixture
 {
     Q_OBJECT
 
 public:
     explicit AttachmentsFixture(SessionFixture &session)
-        : m_session(session)
+        : RecordFixture(session)
     {
         // A customer's record window shows the tests' view with a pictures tab.
         const QString view
@@ -60,7 +61,7 @@ public:
     // A new record of the signed-in company ("trucks", "drivers", ...); its id.
     Q_INVOKABLE QString newRecord(const QString &path, const QVariantMap &fields = {})
     {
-        return AttachmentFixtures::newRecord(m_session.server(), m_session.tenant(), path, fields);
+        return AttachmentFixtures::newRecord(session().server(), session().tenant(), path, fields);
     }
     // Files (name -> text) uploaded to "<owner>/<id>/files"; their ids.
     Q_INVOKABLE QStringList uploadFiles(const QString &owner, const QString &id, const QVariantMap &files)
@@ -90,12 +91,12 @@ public:
     Q_INVOKABLE QString addComment(
         const QString &email, const QString &owner, const QString &id, const QVariantMap &fields)
     {
-        if (!m_session.signIn(email.toLatin1().constData()))
+        if (!session().signIn(email.toLatin1().constData()))
             return QString();
         HttpRequest request;
         request.post(QStringLiteral("%1/%2/comments").arg(owner, id), HttpParams(fields));
         const HttpResult result = HttpTestSupport::waitForResult(request);
-        m_session.signIn(DemoAccounts::admin);
+        session().signIn(DemoAccounts::admin);
         takeUserId();
         return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
     }
@@ -103,29 +104,12 @@ public:
     Q_INVOKABLE QString findRecord(const QString &path, const QString &field, const QVariant &value) const
     {
         for (qint64 id = 1; id <= 200; ++id)
-            if (m_session.server().record(m_session.tenant(), path, id).value(field) == value)
+            if (session().server().record(session().tenant(), path, id).value(field) == value)
                 return QString::number(id);
         return QString();
     }
-    Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
-    Q_INVOKABLE bool signIn(const QString &email)
-    {
-        const bool signedIn = m_session.signIn(email.toLatin1().constData());
-        takeUserId();
-        return signedIn;
-    }
     // Makes the signed-in user count as the service's own user (id 0).
     Q_INVOKABLE void actAsServiceUser() const { RightsChecker::getInstance()->setUserId(0); }
-    // The signed-in user's id, as the sign-in page hands it over: from the access token.
-    static void takeUserId()
-    {
-        const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
-        const QByteArray payload
-            = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
-        RightsChecker::getInstance()->setUserId(
-            uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
-    }
-
     // The files table of a record, as its record model makes it (columns ID, Name, Date).
     Q_INVOKABLE FilesListHttpModel *files(const QString &tableName, const QString &owner, const QString &id)
     {
@@ -160,35 +144,9 @@ public:
         return model;
     }
 
-    // Files on disk.
-    Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
-    Q_INVOKABLE QString folder(const QString &name) const
-    {
-        const QString path = m_folder.filePath(name);
-        QDir().mkpath(path);
-        return path;
-    }
-    Q_INVOKABLE QString writeFile(const QString &name, const QString &text) const
-    {
-        const QString path = m_folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(text.toUtf8());
-        return path;
-    }
-    // A file of `size` bytes that holds no data on disk.
-    Q_INVOKABLE QString sparseFile(const QString &name, qint64 size) const
-    {
-        const QString path = m_folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
-            return QString();
-        return path;
-    }
     Q_INVOKABLE QString writePng(const QString &name) const
     {
-        const QString path = m_folder.filePath(name);
+        const QString path = tempPath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return QString();
@@ -210,48 +168,13 @@ public:
     // The multipart parts of the last request of `method` on paths matching the pattern.
     Q_INVOKABLE QVariantMap lastParts(const QString &pattern, const QString &method) const
     {
-        return AttachmentFixtures::lastParts(m_session.server(), pattern, method);
+        return AttachmentFixtures::lastParts(session().server(), pattern, method);
     }
     Q_INVOKABLE void setEmailEnabled(bool enabled) const
     {
         ConfigurationManager::getInstance()->setValue(
             ConfigurationManager::EmailEnabled, enabled ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    // Drags the local files (or addresses given as such) from the desktop
-    // onto the middle of `target` and, when `drop` is set, drops them there.
-    // Whether the drag was taken.
-    Q_INVOKABLE bool dragFiles(QQuickItem *target, const QStringList &paths, bool drop = true) const
-    {
-        if (!target || !target->window())
-            return false;
-        QList<QUrl> urls;
-        for (const QString &path : paths)
-            urls.append(path.contains(QLatin1String("://")) ? QUrl(path) : QUrl::fromLocalFile(path));
-        QMimeData data;
-        data.setUrls(urls);
-        const QPointF point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QWindow *window = target->window();
-        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &enter);
-        QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &move);
-        const bool taken = move.isAccepted();
-        if (drop && taken) {
-            QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &dropped);
-        } else {
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(window, &leave);
-        }
-        return taken;
-    }
-    // The places usage analytics collected so far, oldest first.
-    Q_INVOKABLE QStringList analyticsActions() const { return GoogleAnalyticsTracker::collectedActions(); }
-    Q_INVOKABLE QString screenshotPath() const { return qEnvironmentVariable("FERROW_SCREENSHOT"); }
-
-private:
-    SessionFixture &m_session;
-    QTemporaryDir m_folder;
 };
 
 class Setup : public QObject
@@ -267,7 +190,7 @@ public Q_SLOTS:
         QuickTestSetup::useProgramLook(0.1);
         session = SessionFixture::signedIn();
         fixture = std::make_unique<AttachmentsFixture>(*session);
-        AttachmentsFixture::takeUserId();
+        RecordFixture::takeUserId();
         // The formats the sign-in hands over from the company's settings.
         ConfigurationManager *config = ConfigurationManager::getInstance();
         config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);

@@ -2,6 +2,7 @@
 #include "application/Application.h"
 #include "application/UiPlugins.h"
 #include "common/PdfFixtures.h"
+#include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
 #include "models/documents/DocumentsListModel.h"
 #include "models/documents/ScannerModel.h"
@@ -238,8 +239,6 @@ public:
     // drop. Whether the window took the drag.
     Q_INVOKABLE bool drag(QQuickItem *item, const QStringList &urls, const QString &text, bool drop)
     {
-        if (!item || !item->window())
-            return false;
         QMimeData data;
         if (!urls.isEmpty()) {
             QList<QUrl> list;
@@ -249,21 +248,7 @@ public:
         }
         if (!text.isEmpty())
             data.setText(text);
-        QQuickWindow *window = item->window();
-        const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &enter);
-        QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &move);
-        const bool taken = enter.isAccepted() && move.isAccepted();
-        if (taken && drop) {
-            QDropEvent dropEvent(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &dropEvent);
-        } else {
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(window, &leave);
-        }
-        return taken;
+        return RecordFixture::sendDrag(item, data, drop);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "common/QuickTestSetup.h"
+#include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
 #include "tools/http/HttpManager.h"
 #include "tools/rights/RightsChecker.h"
@@ -82,28 +83,12 @@ public:
     // desktop does. Whether the window took the drag.
     Q_INVOKABLE bool drop(QQuickItem *item, const QStringList &urls)
     {
-        if (!item || !item->window())
-            return false;
         QMimeData data;
         QList<QUrl> list;
         for (const QString &url : urls)
             list.append(QUrl(url));
         data.setUrls(list);
-        QQuickWindow *window = item->window();
-        const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &enter);
-        QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &move);
-        const bool taken = enter.isAccepted() && move.isAccepted();
-        if (taken) {
-            QDropEvent dropEvent(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(window, &dropEvent);
-        } else {
-            QDragLeaveEvent leave;
-            QCoreApplication::sendEvent(window, &leave);
-        }
-        return taken;
+        return RecordFixture::sendDrag(item, data, true);
     }
 
     Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const

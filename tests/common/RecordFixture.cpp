@@ -1,0 +1,200 @@
+#include "common/RecordFixture.h"
+
+#include "common/SessionFixture.h"
+#include "tools/analytics/GoogleAnalyticsTracker.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpManager.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/support/HttpTestSupport.h"
+#include "tools/rights/RightsChecker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace {
+
+QString firstId(const QString &path, const HttpResult &result)
+{
+    if (!result.isSuccess())
+        qWarning("%s refused: %s", qPrintable(path), qPrintable(result.errorText));
+    return result.isSuccess() && result.parser ? result.parser->first().value(QStringLiteral("id")).toString()
+                                               : QString();
+}
+
+} // namespace
+
+RecordFixture::RecordFixture(SessionFixture &session, const QString &orderPrefix, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_orderPrefix(orderPrefix)
+{ }
+
+QString RecordFixture::addOrder(QVariantMap fields)
+{
+    const QString number = QStringLiteral("%1-%2").arg(m_orderPrefix).arg(++m_orders);
+    fields.insert(QStringLiteral("orderNumber"), number);
+    if (!fields.contains(QStringLiteral("loadNumber")))
+        fields.insert(QStringLiteral("loadNumber"), number);
+    return addRecord(QStringLiteral("orders"), fields);
+}
+
+QString RecordFixture::addRecord(const QString &path, const QVariantMap &fields)
+{
+    const QVariantList stored = m_session.server().addRecords(m_session.tenant(), path, fields);
+    return stored.isEmpty() ? QString() : stored.first().toMap().value(QStringLiteral("id")).toString();
+}
+
+QString RecordFixture::post(const QString &path, const QVariantMap &fields)
+{
+    HttpRequest request;
+    request.post(path, HttpParams(fields));
+    return firstId(path, HttpTestSupport::waitForResult(request));
+}
+
+QStringList RecordFixture::seed(const QString &path, const QVariantList &records)
+{
+    HttpRequest request;
+    request.postBulk(path, records);
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    QStringList ids;
+    if (!result.isSuccess())
+        qWarning("%s refused: %s", qPrintable(path), qPrintable(result.errorText));
+    else if (result.parser)
+        for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+            ids.append(row.value(QStringLiteral("id")).toString());
+    return ids;
+}
+
+QString RecordFixture::postFile(const QString &path, const QString &name, const QVariantMap &fields)
+{
+    HttpRequest request;
+    request.multipart(path, { { name, QByteArray("%PDF-1.4 test") } }, HttpParams(fields));
+    return firstId(path, HttpTestSupport::waitForResult(request));
+}
+
+QVariantMap RecordFixture::record(const QString &path, const QString &id) const
+{
+    return m_session.server().record(m_session.tenant(), path, id.toLongLong());
+}
+
+bool RecordFixture::signIn(const QString &email)
+{
+    const bool signedIn = m_session.signIn(email.toLatin1().constData());
+    takeUserId();
+    useFormats();
+    return signedIn;
+}
+
+QString RecordFixture::userId() const
+{
+    return QString::number(RightsChecker::getInstance()->getUserId());
+}
+
+QString RecordFixture::tenant() const
+{
+    return m_session.tenant();
+}
+
+QString RecordFixture::screenshotPath() const
+{
+    return qEnvironmentVariable("FERROW_SCREENSHOT");
+}
+
+QString RecordFixture::writeFile(const QString &name, const QString &text) const
+{
+    const QString path = m_folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text.toUtf8());
+    return path;
+}
+
+QString RecordFixture::sparseFile(const QString &name, qint64 size) const
+{
+    const QString path = m_folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+        return QString();
+    return path;
+}
+
+QString RecordFixture::folder(const QString &name) const
+{
+    if (name.isEmpty())
+        return m_folder.path();
+    const QString path = m_folder.filePath(name);
+    QDir().mkpath(path);
+    return path;
+}
+
+QString RecordFixture::tempPath(const QString &name) const
+{
+    return m_folder.filePath(name);
+}
+
+QStringList RecordFixture::analyticsActions() const
+{
+    return GoogleAnalyticsTracker::collectedActions();
+}
+
+qint64 RecordFixture::fileSize(const QString &path) const
+{
+    return QFileInfo(path).size();
+}
+
+bool RecordFixture::dragFiles(QQuickItem *target, const QStringList &paths, bool drop) const
+{
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(path.contains(QLatin1String("://")) ? QUrl(path) : QUrl::fromLocalFile(path));
+    QMimeData data;
+    data.setUrls(urls);
+    return sendDrag(target, data, drop);
+}
+
+bool RecordFixture::sendDrag(QQuickItem *target, QMimeData &data, bool drop)
+{
+    if (!target || !target->window())
+        return false;
+    const QPoint point = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QWindow *window = target->window();
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    const bool taken = enter.isAccepted() && move.isAccepted();
+    if (drop && taken) {
+        QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &dropped);
+    } else {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+    }
+    return taken;
+}
+
+void RecordFixture::takeUserId()
+{
+    const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
+    const QByteArray payload
+        = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);
+    RightsChecker::getInstance()->setUserId(
+        uint(QJsonDocument::fromJson(payload).object().value(QLatin1String("userId")).toInteger()));
+}
+
+void RecordFixture::useFormats()
+{
+    ConfigurationManager *config = ConfigurationManager::getInstance();
+    config->setTemporaryValue(ConfigurationManager::DateFormat, QStringLiteral("M/d/yyyy"), 0);
+    config->setTemporaryValue(ConfigurationManager::DateTimeFormat, QStringLiteral("M/d/yyyy h:mm"), 0);
+}

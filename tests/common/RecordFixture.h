@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+class QMimeData;
+class QQuickItem;
+class SessionFixture;
+
+// What Qt Quick tests of record pages ask of the local service and the
+// desktop: records of their own, posts as the signed-in user, sign-ins of
+// the demo users, local files and drags of them onto an item. A test's own
+// fixture derives from it and adds what only that test needs; it is
+// registered in ferrow.testing as a singleton.
+class RecordFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Orders the fixture adds are numbered "<orderPrefix>-1", "<orderPrefix>-2", ...
+    explicit RecordFixture(
+        SessionFixture &session, const QString &orderPrefix = QStringLiteral("T"), QObject *parent = nullptr);
+
+    // A new order of the signed-in company with an order number of its own,
+    // also its load number unless `fields` names one; its id, or "".
+    Q_INVOKABLE QString addOrder(QVariantMap fields);
+
+    // A record stored straight in the service for the signed-in company; its id, or "".
+    Q_INVOKABLE QString addRecord(const QString &path, const QVariantMap &fields);
+    // A record posted to the service as the signed-in user; its id, or "".
+    Q_INVOKABLE QString post(const QString &path, const QVariantMap &fields);
+    // Records posted in one request (stops, movements); their ids.
+    Q_INVOKABLE QStringList seed(const QString &path, const QVariantList &records);
+    // A small PDF posted as multipart form data under `name`; its id, or "".
+    Q_INVOKABLE QString postFile(const QString &path, const QString &name, const QVariantMap &fields);
+    // A stored record as the service holds it.
+    Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const;
+
+    // Signs a demo user in and takes over what the sign-in page hands on.
+    Q_INVOKABLE bool signIn(const QString &email);
+    Q_INVOKABLE QString userId() const;
+    Q_INVOKABLE QString tenant() const;
+    Q_INVOKABLE QString screenshotPath() const;
+
+    // Files in a folder of the fixture's own, removed with it.
+    Q_INVOKABLE QString writeFile(const QString &name, const QString &text) const;
+    // A file of `size` bytes that holds no data on disk.
+    Q_INVOKABLE QString sparseFile(const QString &name, qint64 size) const;
+    // The fixture's folder, or a folder `name` made in it.
+    Q_INVOKABLE QString folder(const QString &name = QString()) const;
+    // Where a file `name` of the fixture's folder goes (not written).
+    Q_INVOKABLE QString tempPath(const QString &name) const;
+    Q_INVOKABLE qint64 fileSize(const QString &path) const;
+
+    // Drags the local files (or addresses given as such) from outside the
+    // program onto the middle of `target` and drops them there when the
+    // target takes them and `drop` is set; whether it took them.
+    Q_INVOKABLE bool dragFiles(QQuickItem *target, const QStringList &paths, bool drop = true) const;
+
+    // Sends the drag of `data` onto the middle of `target` as the desktop
+    // does: enter and move, then the drop when `drop` is set and the window
+    // took the drag, else the leave. Whether the window took it.
+    static bool sendDrag(QQuickItem *target, QMimeData &data, bool drop);
+
+    // The places usage analytics collected so far, oldest first.
+    Q_INVOKABLE QStringList analyticsActions() const;
+
+    // The signed-in user's id, as the sign-in page hands it over: from the access token.
+    static void takeUserId();
+    // The formats the sign-in hands over from the company's settings.
+    static void useFormats();
+
+protected:
+    SessionFixture &session() const { return m_session; }
+
+private:
+    SessionFixture &m_session;
+    QTemporaryDir m_folder;
+    QString m_orderPrefix;
+    int m_orders = 0;
+};
