@@ -154,23 +154,6 @@ void AccountCodeModel::saveModel()
     // Sent whatever requireOrderNumber holds.
     body.insert(QStringLiteral("moveStatuses"), m_moveStatusesModel->checkedValues());
 
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            m_errorText = result.errorText;
-            if (!result.isSuccess()) {
-                Q_EMIT saved(false);
-                return;
-            }
-            if (isNew())
-                setId(firstRowOf(result).value(QStringLiteral("id")).toString());
-            Q_EMIT saved(true);
-        },
-        Qt::QueuedConnection);
-    if (creating)
-        request->post(m_path, body, 0);
-    else
-        request->put(QStringLiteral("%1/%2").arg(m_path, HttpRequest::percentEncoded(itemId())), body);
+    writeRecord(
+        isNew() ? m_path : QStringLiteral("%1/%2").arg(m_path, HttpRequest::percentEncoded(itemId())), body);
 }

@@ -209,24 +209,10 @@ void ScheduledJobModel::validate()
 
 void ScheduledJobModel::saveModel()
 {
-    const QString path = jobPath();
-    if (path.isEmpty()) {
-        m_errorText = tr("Not found!");
-        Q_EMIT saved(false);
-        return;
-    }
     HttpParams body;
     body.insert(QStringLiteral("scheduledDate"), m_scheduledFor);
     // Read as key names, written as numbers, as every sender of jobs writes them.
     body.insert(QStringLiteral("type"), int(m_type));
     body.insert(QStringLiteral("action"), int(m_action));
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            m_errorText = result.errorText;
-            Q_EMIT saved(result.isSuccess());
-        },
-        Qt::QueuedConnection);
-    request->put(path, body);
+    writeRecord(jobPath(), body);
 }
