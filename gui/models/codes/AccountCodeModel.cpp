@@ -91,22 +91,16 @@ void AccountCodeModel::clear()
 
 void AccountCodeModel::loadExisting()
 {
-    const int load = loadNumber();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, load](const HttpResult &result) {
-            // A reply to an earlier load would overwrite the code shown now.
-            if (isLatestLoad(load))
-                applyLoad(result);
-        },
-        Qt::QueuedConnection);
     QUrlQuery query;
     HttpRequest::bindRelations(
         query, QJsonObject { { QStringLiteral("account"), true }, { QStringLiteral("users"), true } }, true);
     QUrl url(QStringLiteral("%1/%2").arg(m_path, HttpRequest::percentEncoded(itemId())));
     url.setQuery(query);
-    request->get(url.toString());
+    getQueued(this, url.toString(), [this, load = loadNumber()](const HttpResult &result) {
+        // A reply to an earlier load would overwrite the code shown now.
+        if (isLatestLoad(load))
+            applyLoad(result);
+    });
 }
 
 void AccountCodeModel::applyLoad(const HttpResult &result)

@@ -3,6 +3,9 @@
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
 
+#include <QUrl>
+#include <QUrlQuery>
+
 WireCodeModel::WireCodeModel(QObject *parent)
     : AccountCodeModel(
         QStringLiteral("qrc:///qml/pages/edit/WireCodePage.qml"), QStringLiteral("wire-codes"), parent)
@@ -16,24 +19,19 @@ void WireCodeModel::setAddToSettlement(bool value)
 void WireCodeModel::loadNew()
 {
     takeConfiguredCompany();
-    const int load = loadNumber();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, load](const HttpResult &result) {
-            if (!isLatestLoad(load))
-                return;
-            // A failed look-up is silent: the code opens without an account.
-            const QVariantMap row = firstRowOf(result);
-            if (result.isSuccess() && !row.isEmpty()) {
-                storeAccountId(row.value(QStringLiteral("moneyCodesAccountId")).toString());
-                Q_EMIT dataChanged();
-            }
-            Q_EMIT loaded(false);
-        },
-        Qt::QueuedConnection);
-    request->setUrlQueryItems({ { QStringLiteral("companyId"), invoicingCompany() } });
-    request->get(QStringLiteral("quickbooks-money-codes-account"));
+    QUrl url(QStringLiteral("quickbooks-money-codes-account"));
+    url.setQuery(QUrlQuery { { QStringLiteral("companyId"), invoicingCompany() } });
+    getQueued(this, url.toString(), [this, load = loadNumber()](const HttpResult &result) {
+        if (!isLatestLoad(load))
+            return;
+        // A failed look-up is silent: the code opens without an account.
+        const QVariantMap row = firstRowOf(result);
+        if (result.isSuccess() && !row.isEmpty()) {
+            storeAccountId(row.value(QStringLiteral("moneyCodesAccountId")).toString());
+            Q_EMIT dataChanged();
+        }
+        Q_EMIT loaded(false);
+    });
 }
 
 void WireCodeModel::readFields(const QVariantMap &row)

@@ -77,18 +77,11 @@ void ScheduledJobModel::loadExisting()
         Q_EMIT loaded(false);
         return;
     }
-    const int load = loadNumber();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, load](const HttpResult &result) {
-            // A reply to an earlier load would show another job.
-            if (isLatestLoad(load))
-                applyLoad(result);
-        },
-        Qt::QueuedConnection);
-    request->setUrlQueryItems({});
-    request->get(path);
+    getQueued(this, path, [this, load = loadNumber()](const HttpResult &result) {
+        // A reply to an earlier load would show another job.
+        if (isLatestLoad(load))
+            applyLoad(result);
+    });
 }
 
 void ScheduledJobModel::applyLoad(const HttpResult &result)
