@@ -22,17 +22,7 @@ protected:
     Reply upload(const std::string &method, const std::string &path,
         const httplib::MultipartFormDataItems &items, bool otherCompany = false)
     {
-        httplib::Client http("127.0.0.1", port());
-        const auto headers = TestClient::bearer(otherCompany ? blue : admin);
-        const auto result = method == "PUT" ? http.Put(("/api/app/" + path).c_str(), headers, items)
-                                            : http.Post(("/api/app/" + path).c_str(), headers, items);
-        Reply reply;
-        if (result) {
-            reply.status = result->status;
-            reply.body = result->body;
-            reply.json = nlohmann::json::parse(reply.body, nullptr, false);
-        }
-        return reply;
+        return sendForm(method, path, items, otherCompany);
     }
 
     Reply head(const std::string &path)

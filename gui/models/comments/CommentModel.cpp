@@ -1,6 +1,7 @@
 #include "CommentModel.h"
 
 #include "models/lists/ComboBoxListModel.h"
+#include "tools/db/ForeignKey.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -73,8 +74,13 @@ void CommentModel::setReadOnly(bool readOnly)
 
 QString CommentModel::requestString() const
 {
-    const QString suffix = isNew() ? QString() : QStringLiteral("/%1").arg(itemId());
-    return QStringLiteral("%1/%2/comments%3").arg(m_ownerPath, m_foreignKey, suffix);
+    // Without its owner a comment has no path: nothing is sent.
+    if (!DB::ForeignKey(m_foreignKey).isValid())
+        return QString();
+    const QString suffix
+        = isNew() ? QString() : QStringLiteral("/%1").arg(HttpRequest::percentEncoded(itemId()));
+    return QStringLiteral("%1/%2/comments%3")
+        .arg(m_ownerPath, HttpRequest::percentEncoded(DB::ForeignKey(m_foreignKey).toString()), suffix);
 }
 
 void CommentModel::reset()
@@ -100,6 +106,12 @@ void CommentModel::loadNew()
 
 void CommentModel::loadExisting()
 {
+    const QString path = requestString();
+    if (path.isEmpty()) {
+        m_errorText = tr("Not found!");
+        Q_EMIT loaded(false);
+        return;
+    }
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     const int load = loadNumber();
@@ -121,11 +133,17 @@ void CommentModel::loadExisting()
         }
         Q_EMIT loaded(false);
     });
-    request->get(requestString());
+    request->get(path);
 }
 
 void CommentModel::saveModel()
 {
+    const QString path = requestString();
+    if (path.isEmpty()) {
+        m_errorText = tr("Not found!");
+        Q_EMIT saved(false);
+        return;
+    }
     HttpParams params;
     params.insert(QStringLiteral("comments"), m_comment.isNull() ? QString(QLatin1String("")) : m_comment);
     if (m_scoreVisible)
@@ -148,7 +166,7 @@ void CommentModel::saveModel()
         Q_EMIT saved(result.isSuccess());
     });
     if (isNewComment)
-        request->post(requestString(), params);
+        request->post(path, params, 0);
     else
-        request->put(requestString(), params);
+        request->put(path, params);
 }

@@ -47,7 +47,8 @@ public:
     void setPopupAlertVisible(bool visible);
 
     Q_INVOKABLE void setReadOnly(bool readOnly = true);
-    // "<owner path>/<foreign key>/comments", then "/<id>" for a stored comment.
+    // "<owner path>/<foreign key>/comments", then "/<id>" for a stored comment;
+    // empty when the foreign key names no record.
     QString requestString() const;
 
 protected Q_SLOTS:

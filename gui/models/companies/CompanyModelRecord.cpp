@@ -7,6 +7,7 @@
 #include "models/files/FilesListHttpModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/db/ForeignKey.h"
+#include "tools/http/HttpParams.h"
 
 std::vector<std::pair<const char *, QString *>> CompanyModel::textFields()
 {
@@ -22,32 +23,14 @@ std::vector<std::pair<const char *, QString *>> CompanyModel::textFields()
 
 void CompanyModel::loadExisting()
 {
-    const int load = loadNumber();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, load](const HttpResult &result) {
-            // A reply to an earlier load would overwrite the company shown now.
-            if (!isLatestLoad(load))
-                return;
-            recordValues = firstRowOf(result);
-            if (result.isSuccess() && !recordValues.isEmpty()) {
-                for (const auto &[key, member] : textFields())
-                    *member = recordValues.value(QString::fromLatin1(key)).toString();
-                m_active = recordValues.value(QStringLiteral("active")).toBool();
-                Q_EMIT zipChanged();
-                Q_EMIT dataChanged();
-                setBusinessType(enumFromKey<VendorModel::BusinessType>(
-                    recordValues.value(QStringLiteral("businessType")).toString()));
-            } else {
-                m_errorText = result.errorText;
-                if (m_errorText.isEmpty() && recordValues.isEmpty())
-                    m_errorText = tr("Not found!");
-            }
-            Q_EMIT loaded(false);
-        },
-        Qt::QueuedConnection);
-    request->get(QStringLiteral("companies/%1").arg(HttpRequest::percentEncoded(itemId())));
+    readRecord(QStringLiteral("companies/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+        for (const auto &[key, member] : textFields())
+            *member = recordValues.value(QString::fromLatin1(key)).toString();
+        m_active = recordValues.value(QStringLiteral("active")).toBool();
+        Q_EMIT zipChanged();
+        setBusinessType(enumFromKey<VendorModel::BusinessType>(
+            recordValues.value(QStringLiteral("businessType")).toString()));
+    });
 }
 
 void CompanyModel::saveModel()
@@ -57,7 +40,7 @@ void CompanyModel::saveModel()
         Q_EMIT saved(false);
         return;
     }
-    QVariantMap body;
+    HttpParams body;
     for (const auto &[key, member] : textFields())
         body.insert(QString::fromLatin1(key), *member);
     body.insert(QStringLiteral("companyName"), m_companyName.isEmpty() ? m_name : m_companyName);
@@ -65,27 +48,10 @@ void CompanyModel::saveModel()
     // A business type this client does not know goes back as the service sent it.
     insertEnumParam(
         body, QStringLiteral("businessType"), m_businessType, recordValues, QStringLiteral("businessType"));
-
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            m_errorText = result.errorText;
-            if (!result.isSuccess()) {
-                Q_EMIT saved(false);
-                return;
-            }
-            // The new id binds the files and documents before the page hears of the save.
-            if (isNew())
-                setId(firstRowOf(result).value(QStringLiteral("id")).toString());
-            Q_EMIT saved(true);
-        },
-        Qt::QueuedConnection);
-    if (creating)
-        request->post(QStringLiteral("companies"), body, 0);
-    else
-        request->put(QStringLiteral("companies/%1").arg(HttpRequest::percentEncoded(itemId())), body);
+    // A new company's id binds its files and documents before the page hears of the save.
+    writeRecord(isNew() ? QStringLiteral("companies")
+                        : QStringLiteral("companies/%1").arg(HttpRequest::percentEncoded(itemId())),
+        body);
 }
 
 void CompanyModel::onIdChanged()
@@ -101,15 +67,5 @@ void CompanyModel::onIdChanged()
 
 void CompanyModel::loadTabsCounters()
 {
-    if (!DB::ForeignKey(itemId()).isValid())
-        return;
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            if (result.isSuccess())
-                m_filesModel->setTotalCount(firstRowOf(result).value(QStringLiteral("files")).toInt());
-        },
-        Qt::QueuedConnection);
-    request->get(QStringLiteral("companies/%1/counters").arg(HttpRequest::percentEncoded(itemId())));
+    askFilesCount(this, QStringLiteral("companies"), itemId(), m_filesModel);
 }

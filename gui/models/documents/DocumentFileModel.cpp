@@ -14,12 +14,25 @@ DocumentFileModel::DocumentFileModel(
     request->setAutoDelete(true);
     request->setUrlQueryItems({ { QStringLiteral("limit"), QStringLiteral("1000") } });
     connect(request, &HttpRequest::finished, this, [this, documentTypesPath](const HttpResult &result) {
-        ServiceListRequest::forEachRow(documentTypesPath, result, [this](const QVariantMap &row) {
-            m_documentTypes->addItem(
-                row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("id")).toString());
-        });
+        fillDocumentTypes(documentTypesPath, result);
     });
     request->get(documentTypesPath);
+}
+
+void DocumentFileModel::fillDocumentTypes(const QString &path, const HttpResult &result)
+{
+    if (!result.isSuccess())
+        return;
+    // The combo box shows the chosen type again once its item is there.
+    const QString chosen = m_documentType;
+    setDocumentType(QString());
+    // The blank choice (a list item needs a text).
+    m_documentTypes->addItem(QStringLiteral(" "), QString());
+    ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
+        m_documentTypes->addItem(
+            row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("id")).toString());
+    });
+    setDocumentType(chosen);
 }
 
 void DocumentFileModel::setDocumentType(const QString &type)
@@ -27,7 +40,7 @@ void DocumentFileModel::setDocumentType(const QString &type)
     if (type == m_documentType)
         return;
     m_documentType = type;
-    Q_EMIT dataChanged();
+    Q_EMIT documentTypeChanged();
 }
 
 void DocumentFileModel::setIssuedDate(const QDate &date)
@@ -48,8 +61,8 @@ void DocumentFileModel::setDocumentTypeEnabled(bool enabled)
 
 void DocumentFileModel::clearExtraParams()
 {
-    m_documentType.clear();
     m_issuedDate = QDate();
+    setDocumentType(QString());
 }
 
 HttpParams DocumentFileModel::fillExtraParams()
@@ -66,5 +79,6 @@ void DocumentFileModel::loadExtraParams(const QVariantMap &record)
 {
     m_issuedDate = record.value(QStringLiteral("issued")).toDate();
     const QVariant type = record.value(QStringLiteral("documentTypeId"));
-    m_documentType = type.isNull() ? QString() : type.toString();
+    setDocumentType(type.isNull() ? QString() : type.toString());
+    Q_EMIT dataChanged();
 }

@@ -3,6 +3,8 @@
 #include "models/files/BaseFileModel.h"
 
 #include <QDate>
+
+class HttpResult;
 #include <QString>
 
 #include "models/lists/ComboBoxListModel.h"
@@ -10,11 +12,12 @@
 // The file of a driver's or a company's document: a record file with its
 // document type ("documentTypeId") and issue date ("issued"). The document
 // tab fixes the type of a file it uploads (documentTypeEnabled false); the
-// types to choose from are fetched when the model is made.
+// types to choose from (a blank one first) are fetched when the model is
+// made, and a type set before they arrive stays chosen.
 class DocumentFileModel : public BaseFileModel
 {
     Q_OBJECT
-    Q_PROPERTY(QString documentType READ documentType WRITE setDocumentType NOTIFY dataChanged)
+    Q_PROPERTY(QString documentType READ documentType WRITE setDocumentType NOTIFY documentTypeChanged)
     Q_PROPERTY(QDate issuedDate READ issuedDate WRITE setIssuedDate NOTIFY dataChanged)
     Q_PROPERTY(bool documentTypeEnabled READ documentTypeEnabled WRITE setDocumentTypeEnabled NOTIFY
             documentTypeEnabledChanged)
@@ -33,6 +36,7 @@ public:
 
 Q_SIGNALS:
     void documentTypeEnabledChanged();
+    void documentTypeChanged();
 
 protected Q_SLOTS:
     void clearExtraParams() override;
@@ -40,6 +44,8 @@ protected Q_SLOTS:
     void loadExtraParams(const QVariantMap &record) override;
 
 private:
+    void fillDocumentTypes(const QString &path, const HttpResult &result);
+
     QString m_documentType;
     QDate m_issuedDate;
     bool m_documentTypeEnabled = true;

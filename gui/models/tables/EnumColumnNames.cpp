@@ -1,6 +1,7 @@
 #include "EnumColumnNames.h"
 
 #include "models/carriers/CarrierInsuranceModel.h"
+#include "models/claims/ClaimFileModel.h"
 #include "models/carriers/CarrierModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
@@ -56,6 +57,7 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::CustomerPaymentTerms,
             &keyName<CustomerModel::PaymentTerms, &CustomerModel::getPaymentTermsName> },
         { SqlTableColumn::VendorType, &keyName<VendorModel::Type, &VendorModel::getTypeName> },
+        { SqlTableColumn::ClaimFileType, &keyName<ClaimFileModel::Type, &ClaimFileModel::getTypeName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
     };

@@ -101,7 +101,7 @@ protected:
 
 private:
     void resetFields();
-    void readRecord(const QVariantMap &row);
+    void readFields(const QVariantMap &row);
     QVariantMap body() const;
 
     ComboBoxListModel *m_typeModel;

@@ -32,7 +32,7 @@ void VendorModel::loadNew()
     Q_EMIT loaded(false);
 }
 
-void VendorModel::readRecord(const QVariantMap &row)
+void VendorModel::readFields(const QVariantMap &row)
 {
     const auto text = [&row](const char *key) { return row.value(QString::fromLatin1(key)).toString(); };
     const std::pair<QString *, const char *> texts[]
@@ -51,31 +51,13 @@ void VendorModel::readRecord(const QVariantMap &row)
 
 void VendorModel::loadExisting()
 {
-    const int load = loadNumber();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this, load](const HttpResult &result) {
-            // A reply to an earlier load would overwrite the vendor shown now.
-            if (!isLatestLoad(load))
-                return;
-            recordValues = firstRowOf(result);
-            if (result.isSuccess() && !recordValues.isEmpty()) {
-                readRecord(recordValues);
-                Q_EMIT zipChanged();
-                Q_EMIT dataChanged();
-                setType(enumFromKey<Type>(recordValues.value(QStringLiteral("type")).toString()));
-                setBusinessType(
-                    enumFromKey<BusinessType>(recordValues.value(QStringLiteral("businessType")).toString()));
-            } else {
-                m_errorText = result.errorText;
-                if (m_errorText.isEmpty() && recordValues.isEmpty())
-                    m_errorText = tr("Not found!");
-            }
-            Q_EMIT loaded(false);
-        },
-        Qt::QueuedConnection);
-    request->get(QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())));
+    readRecord(QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+        readFields(recordValues);
+        Q_EMIT zipChanged();
+        setType(enumFromKey<Type>(recordValues.value(QStringLiteral("type")).toString()));
+        setBusinessType(
+            enumFromKey<BusinessType>(recordValues.value(QStringLiteral("businessType")).toString()));
+    });
 }
 
 QVariantMap VendorModel::body() const
@@ -107,26 +89,10 @@ void VendorModel::saveModel()
         Q_EMIT saved(false);
         return;
     }
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            m_errorText = result.errorText;
-            if (!result.isSuccess()) {
-                Q_EMIT saved(false);
-                return;
-            }
-            // The new id binds the files tab before the page hears of the save.
-            if (isNew())
-                setId(firstRowOf(result).value(QStringLiteral("id")).toString());
-            Q_EMIT saved(true);
-        },
-        Qt::QueuedConnection);
-    if (creating)
-        request->post(QStringLiteral("vendors"), body(), 0);
-    else
-        request->put(QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())), body());
+    // A new vendor's id binds its files before the page hears of the save.
+    writeRecord(isNew() ? QStringLiteral("vendors")
+                        : QStringLiteral("vendors/%1").arg(HttpRequest::percentEncoded(itemId())),
+        HttpParams(body()));
 }
 
 void VendorModel::onIdChanged()
@@ -141,15 +107,5 @@ void VendorModel::onIdChanged()
 
 void VendorModel::loadTabsCounters()
 {
-    if (!DB::ForeignKey(itemId()).isValid())
-        return;
-    HttpRequest *request = newRecordRequest();
-    connect(
-        request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) {
-            if (result.isSuccess())
-                m_filesModel->setTotalCount(firstRowOf(result).value(QStringLiteral("files")).toInt());
-        },
-        Qt::QueuedConnection);
-    request->get(QStringLiteral("vendors/%1/counters").arg(HttpRequest::percentEncoded(itemId())));
+    askFilesCount(this, QStringLiteral("vendors"), itemId(), m_filesModel);
 }

@@ -12,8 +12,12 @@
 #include "models/charges/TruckChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
 #include "models/vendors/VendorModel.h"
+#include "models/claims/ClaimFileModel.h"
+#include "models/codes/ChargesCodeModel.h"
+#include "models/codes/WireCodeModel.h"
 #include "models/comments/CommentModel.h"
 #include "models/companies/CompanyModel.h"
+#include "models/jobs/ScheduledJobModel.h"
 #include "models/customers/CustomerContactModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/documents/DocumentFileModel.h"
@@ -92,9 +96,10 @@ const Entry entries[] = {
     { "carrier_insurance", make<CarrierInsuranceModel> },
     { "carriers", make<CarrierModel> },
     { "changes_log" }, // ChangesLogModel
-    { "charges_codes" }, // ChargesCodeModel
+    { "charges_codes", make<ChargesCodeModel> },
     { "claim_comments", makeOwned<CommentModel>, "claims" },
     { "claim_contacts" }, // ClaimContactModel
+    { "claim_files", make<ClaimFileModel> },
     { "claims" }, // ClaimModel
     { "companies", make<CompanyModel> },
     { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },
@@ -147,7 +152,7 @@ const Entry entries[] = {
     { "qb_providers" }, // QbProvidersModel
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel> },
     { "saint_john" }, // SaintJohnParametersModel
-    { "scheduled_jobs" }, // ScheduledJobModel
+    { "scheduled_jobs", make<ScheduledJobModel> },
     { "service_providers" }, // ServiceProviderModel
     { "services" }, // ServicesModel
     { "settlement_files", makeOwned<BaseFileModel>, "settlements" },
@@ -187,7 +192,7 @@ const Entry entries[] = {
     { "vendor_files", makeOwned<BaseFileModel>, "vendors" },
     { "vendors", make<VendorModel> },
     { "warehouses" }, // WarehousesModel
-    { "wire_codes" }, // WireCodeModel
+    { "wire_codes", make<WireCodeModel> },
     { "work_order_files", makeOwned<BaseFileModel>, "work-orders" },
     { "work_orders" }, // WorkOrderModel
 };

@@ -18,6 +18,8 @@
 #include "demo/DemoVendors.h"
 #include "demo/DemoShop.h"
 #include "demo/DemoCompanies.h"
+#include "demo/DemoCodes.h"
+#include "demo/DemoJobs.h"
 #include "demo/DemoData.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCustomers.h"
@@ -45,6 +47,10 @@
 #include "carriers/CarrierRoutes.h"
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
+#include "codes/CodeRoutes.h"
+#include "comments/CommentRules.h"
+#include "claims/ClaimFileRules.h"
+#include "jobs/ScheduledJobRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -291,6 +297,10 @@ struct Server::Parts
     CarrierRoutes carriers;
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
+    CodeRoutes codeRoutes { store, records };
+    CommentRules commentRules { store, companies, accounts };
+    ClaimFileRules claimFiles;
+    ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
     MapAccounts mapAccounts;
@@ -364,6 +374,10 @@ Server::Server(const ServerOptions &options)
         log::info("demo fleet page records seeded");
     if (options.demo && DemoCompanies::seed(m->store, m->companies, m->files))
         log::info("demo companies seeded");
+    if (options.demo && DemoCodes::seed(m->store, m->companies))
+        log::info("demo codes seeded");
+    if (options.demo && DemoJobs::seed(m->store, m->companies))
+        log::info("demo scheduled jobs seeded");
     if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
         log::info("test grid seeded");
     if (options.demo) {
@@ -451,6 +465,11 @@ Server::Server(const ServerOptions &options)
     m->jobRoutes.registerOn(m->api);
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
+    m->records.addExtension(m->codeRoutes.extension());
+    m->records.addExtension(m->commentRules.extension());
+    m->records.addExtension(m->claimFiles.extension());
+    m->records.addExtension(m->scheduledJobs.extension());
+    m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
     m->records.addExtension(m->orderCharges.extension());

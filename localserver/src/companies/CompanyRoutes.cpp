@@ -1,6 +1,7 @@
 #include "companies/CompanyRoutes.h"
 
 #include "database/Database.h"
+#include "files/SentFileField.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "records/KindRegistry.h"
@@ -61,25 +62,12 @@ void CompanyRoutes::checkCompany(const RecordTarget &target, const httplib::Requ
 
 void CompanyRoutes::checkFile(const RecordTarget &target, const httplib::Request &req)
 {
-    nlohmann::json type;
-    if (req.method == "POST" && target.rest.empty() && req.is_multipart_form_data()) {
-        const auto it = req.files.find("documentTypeId");
-        if (it == req.files.end() || it->second.content.empty() || it->second.content == "null")
-            return;
-        type = it->second.content;
-    } else if (changes(req) && target.rest.size() == 1 && !req.is_multipart_form_data()) {
-        const auto body = jsonBody(req);
-        if (!body || !body->is_object() || !body->contains("documentTypeId"))
-            return;
-        type = (*body)["documentTypeId"];
-    } else {
+    const auto type = sentFileField(target, req, "documentTypeId");
+    if (!type || type->is_null())
         return;
-    }
-    if (type.is_null())
-        return;
-    const std::int64_t id = type.is_number_integer() ? type.get<std::int64_t>()
-        : type.is_string()                           ? RecordRoutes::parseId(type.get<std::string>())
-                                                     : 0;
+    const std::int64_t id = type->is_number_integer() ? type->get<std::int64_t>()
+        : type->is_string()                           ? RecordRoutes::parseId(type->get<std::string>())
+                                                      : 0;
     const RecordKind *types = m_store.kinds().find("company-document-types");
     if (!id || !types || !m_store.exists({ types, target.scope.tenantId, {}, 0 }, id))
         throw HttpError::badRequest("\"documentTypeId\" names no company document type.");

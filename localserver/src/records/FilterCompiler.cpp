@@ -142,11 +142,13 @@ SqlFragment FilterCompiler::condition(const std::string &name, const nlohmann::j
     }
     if (const auto viaRelation = throughRelation(name, operators))
         return *viaRelation;
-    if (operators.size() == 1 && operators.contains("$sqlreplace")) {
+    if (operators.size() == 1 && (operators.contains("$sqlreplace") || operators.contains("$eq"))) {
         const RecordKind &base = m_columns.base();
         const NamedFilter *named = namedFilter(base.isView() ? base.source : base.path, name);
-        if (named)
+        if (named && operators.contains("$sqlreplace"))
             return namedTerm(*named, operators["$sqlreplace"]);
+        if (named && named->jsonList)
+            return namedTerm(*named, nlohmann::json::array({ operators["$eq"] }));
     }
     if (const auto set = namedSetTerm(name, operators))
         return *set;
@@ -269,6 +271,8 @@ SqlFragment FilterCompiler::namedTerm(const NamedFilter &filter, const nlohmann:
     const auto items = listItems("sqlreplace", value);
     count(items.size());
     SqlFragment out;
+    if (filter.jsonList)
+        return jsonListTerm(filter, items);
     if (items.empty())
         return out.append("0");
     out.append("(");
@@ -282,6 +286,35 @@ SqlFragment FilterCompiler::namedTerm(const NamedFilter &filter, const nlohmann:
         }
         out.append(")");
     }
+    return out.append(")");
+}
+
+// Records one of whose JSON lists holds one of the ids (bound as numbers),
+// or, when the filter says so, whose lists are all empty.
+SqlFragment FilterCompiler::jsonListTerm(const NamedFilter &filter, const std::vector<nlohmann::json> &items)
+{
+    SqlFragment out;
+    out.append("(");
+    std::string empty;
+    for (std::size_t f = 0; f < filter.fields.size(); ++f) {
+        const ResolvedColumn column = m_columns.resolve(filter.fields[f]);
+        const std::string list = "COALESCE(" + column.sql + ", '[]')";
+        out.append(f ? " OR " : "");
+        out.append("EXISTS (SELECT 1 FROM json_each(" + list
+            + ") j WHERE (CASE j.type WHEN 'object' THEN json_extract(j.value, '$.id') ELSE j.value END) IN "
+              "(");
+        if (items.empty())
+            out.append("NULL");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].is_number_integer())
+                bad("\"" + filter.name + "\" needs whole numbers.");
+            out.append(i ? ", " : "").value(items[i].get<std::int64_t>());
+        }
+        out.append("))");
+        empty += (f ? " AND " : "") + ("json_array_length(" + list + ") = 0");
+    }
+    if (filter.emptyMatches)
+        out.append(" OR (" + empty + ")");
     return out.append(")");
 }
 

@@ -50,6 +50,7 @@ private:
     SqlFragment dateTerm(const ResolvedColumn &column, const std::string &comparison,
         const nlohmann::json &value, bool companyDate);
     SqlFragment namedTerm(const NamedFilter &filter, const nlohmann::json &value);
+    SqlFragment jsonListTerm(const NamedFilter &filter, const std::vector<nlohmann::json> &items);
     std::optional<SqlFragment> namedSetTerm(const std::string &name, const nlohmann::json &operators);
     SqlFragment likeTerm(const ResolvedColumn &column, const std::string &pattern, bool negate);
     std::vector<nlohmann::json> listItems(const std::string &op, const nlohmann::json &value);

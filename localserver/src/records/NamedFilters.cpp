@@ -12,6 +12,13 @@ const std::vector<NamedFilter> &table()
         { "orders", "truckSearchFilter", { "truckId" } },
         { "orders", "trailerSearchFilter", { "trailerId" } },
         { "orders", "carrierSearchFilter", { "carrierId" } },
+        // The codes the order charge and express code pages offer: those
+        // issued in the order's status, and those a user may use (a code
+        // naming no user is for everyone).
+        { "charges-codes", "definedOrderStatus", { "moveStatuses" }, true },
+        { "wire-codes", "definedOrderStatus", { "moveStatuses" }, true },
+        { "charges-codes", "user", { "users" }, true, true },
+        { "wire-codes", "user", { "users" }, true, true },
     };
     return filters;
 }

@@ -8,11 +8,18 @@ namespace localserver {
 // A filter the client names instead of writing it: {"<name>": {"$sqlreplace":
 // [ids]}} keeps the records one of whose `fields` holds one of the ids. The
 // query is fixed here and the ids are bound; no request text becomes SQL.
+//
+// A filter over JSON lists (`jsonList`) keeps the records one of whose
+// lists holds one of the ids (as a number or as the "id" of an object), and
+// those whose lists are all empty when `emptyMatches`; it is also written
+// {"<name>": {"$eq": id}}.
 struct NamedFilter
 {
     std::string kind; // path of the kind (or of the kind a view reads)
     std::string name;
     std::vector<std::string> fields;
+    bool jsonList = false;
+    bool emptyMatches = false;
 };
 
 // The named filter of the kind, or null: any other $sqlreplace is refused.

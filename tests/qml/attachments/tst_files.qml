@@ -57,7 +57,8 @@ TestCase {
             });
     }
     function test_aFileRecordTheProgramCannotOpenHidesAddAndEdit() {
-        model = AttachmentsFixture.files("claim_files", "claims", "7");
+        // A files table whose record the edit factory does not make.
+        model = AttachmentsFixture.files("claim_scans", "claims", "7");
         host = hostComponent.createObject(testCase, {
                 "recordId": "7"
             });

@@ -24,6 +24,7 @@ std::vector<RecordKind> trailerTabKinds();     // trailer dimensions, inspection
 std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and trucks, odometer readings
 std::vector<RecordKind> carrierKinds(); // outside carriers with their contacts, insurance and charges
 std::vector<RecordKind> truckTabKinds();       // the company's load-board accounts
+std::vector<RecordKind> codeKinds();           // charges codes and wire codes
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
@@ -59,6 +60,10 @@ void addCompanyFields(std::vector<RecordKind> &kinds);
 // What connecting a truck to an order searches by, and what the order's
 // movements table reads of its order.
 void addOrderStatusFields(std::vector<RecordKind> &kinds);
+// Files, photos and comments of inspections, claims, parts, accidents and tickets.
+void addCommentOwners(std::vector<RecordKind> &kinds);
+// The type and action of scheduled jobs.
+void addScheduledJobFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

@@ -1,0 +1,86 @@
+#include "demo/DemoCodes.h"
+
+#include "database/Database.h"
+#include "demo/DemoTenant.h"
+#include "records/KindRegistry.h"
+
+namespace localserver {
+namespace {
+
+// The first `count` system users of the tenant as [{id}].
+nlohmann::json systemUsers(DemoTenant &t, int count)
+{
+    Database &db = t.store().database();
+    auto statement = db.prepare("SELECT id FROM \"" + t.store().kinds().get("users").table()
+        + "\" WHERE tenant_id = ?1 AND \"systemUser\" = 1 ORDER BY id LIMIT ?2");
+    statement.bindAll(t.tenantId(), count);
+    nlohmann::json users = nlohmann::json::array();
+    while (statement.step())
+        users.push_back({ { "id", statement.integer(0) } });
+    return users;
+}
+
+void northwind(DemoTenant &t)
+{
+    const std::int64_t freightLines = t.find("companies", "name", "Northwind Freight Lines");
+    const std::int64_t brokerage = t.find("companies", "name", "Northwind Brokerage");
+    const std::int64_t dedicated = t.find("companies", "name", "NW Dedicated");
+    const std::int64_t deductions = t.add("accounts",
+        { { "name", "Driver deductions" }, { "companyId", freightLines }, { "accountNumber", "2150" } });
+    const std::int64_t lumpers = t.add("accounts",
+        { { "name", "Lumper reimbursements" }, { "companyId", freightLines }, { "accountNumber", "6120" } });
+    const std::int64_t moneyCodes = t.add("accounts",
+        { { "name", "Money codes clearing" }, { "companyId", freightLines }, { "accountNumber", "1180" } });
+    t.add("accounts",
+        { { "name", "Brokerage settlements" }, { "companyId", brokerage }, { "accountNumber", "2160" } });
+    t.add("accounts",
+        { { "name", "Dedicated driver pay" }, { "companyId", dedicated }, { "accountNumber", "5010" } });
+    t.update("companies", freightLines, { { "moneyCodesAccountId", moneyCodes } });
+
+    t.add("charges-codes",
+        { { "name", "Fuel advance" }, { "description", "Cash advance for fuel on the road" },
+            { "accountId", deductions }, { "type", "Deduction" } });
+    t.add("charges-codes",
+        { { "name", "Lumper" }, { "description", "Lumper fee paid at the dock" }, { "accountId", lumpers },
+            { "type", "Reimbursement" }, { "requireOrderNumber", true }, { "users", systemUsers(t, 2) },
+            { "moveStatuses", nlohmann::json::array({ 1, 3 }) } });
+    t.add("charges-codes",
+        { { "name", "Old detention" }, { "accountId", lumpers }, { "type", "Earnings" },
+            { "active", false } });
+    t.add("wire-codes",
+        { { "name", "Comcheck" }, { "description", "Comchek express code" }, { "accountId", moneyCodes },
+            { "moveStatuses", nlohmann::json::array({ 2 }) } });
+    t.add(
+        "wire-codes", { { "name", "EFS Check" }, { "accountId", moneyCodes }, { "addToSettlement", false } });
+}
+
+void blueCanyon(DemoTenant &t)
+{
+    const std::int64_t logistics = t.find("companies", "name", "Blue Canyon Logistics");
+    const std::int64_t account
+        = t.add("accounts", { { "name", "Canyon deductions" }, { "companyId", logistics } });
+    t.update("companies", logistics, { { "moneyCodesAccountId", account } });
+    t.add("charges-codes", { { "name", "Canyon fuel" }, { "accountId", account }, { "type", "Deduction" } });
+    t.add("wire-codes", { { "name", "Canyon Comcheck" }, { "accountId", account } });
+}
+
+} // namespace
+
+bool DemoCodes::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-codes'").step())
+            return;
+        DemoTenant north(store, companies, "northwind");
+        northwind(north);
+        DemoTenant blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-codes', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

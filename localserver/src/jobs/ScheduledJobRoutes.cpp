@@ -1,0 +1,183 @@
+#include "jobs/ScheduledJobRoutes.h"
+
+#include "database/Database.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+constexpr std::array<std::string_view, 3> types { "None", "Settlements", "Invoicing" };
+constexpr std::array<std::string_view, 5> actions { "None", "SettlementsExport", "InvoicingExport",
+    "SettlementsSending", "InvoicingFactoring" };
+
+std::vector<std::int64_t> idsOf(const nlohmann::json &list)
+{
+    std::vector<std::int64_t> ids;
+    if (!list.is_array())
+        return ids;
+    for (const auto &id : list) {
+        if (id.is_number_integer())
+            ids.push_back(id.get<std::int64_t>());
+        else if (id.is_string() && RecordRoutes::parseId(id.get<std::string>()))
+            ids.push_back(RecordRoutes::parseId(id.get<std::string>()));
+    }
+    return ids;
+}
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *body;
+}
+
+} // namespace
+
+std::vector<std::int64_t> ScheduledJobRoutes::addable(
+    const RecordTarget &target, std::int64_t id, const nlohmann::json &job, const nlohmann::json &ids)
+{
+    const std::string type = job.value("type", std::string());
+    const RecordKind *items = m_store.kinds().find(type == "Settlements" ? "settlements"
+            : type == "Invoicing"                                        ? "orders"
+                                                                         : "");
+    if (!items)
+        throw HttpError(409, "A job of this type has no items.");
+    const nlohmann::json params = job.value("jobParams", nlohmann::json::object());
+    const nlohmann::json company
+        = params.is_object() ? params.value("companyId", nlohmann::json()) : nlohmann::json();
+    const RecordKind &jobs = *target.scope.kind;
+    std::vector<std::int64_t> added;
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    for (const std::int64_t item : idsOf(ids)) {
+        auto found = db.prepare(
+            "SELECT \"invoicingCompanyId\" FROM \"" + items->table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+        found.bindAll(target.scope.tenantId, item);
+        if (!found.step())
+            throw HttpError(409, "No " + items->path + " record " + std::to_string(item) + ".");
+        if (company.is_number_integer() && company.get<std::int64_t>() != 0
+            && (found.isNull(0) || found.integer(0) != company.get<std::int64_t>()))
+            throw HttpError(409,
+                "The " + items->path + " record " + std::to_string(item) + " belongs to another company.");
+        // In no other job still waiting to run.
+        auto other = db.prepare("SELECT 1 FROM \"" + jobs.table()
+            + "\" j, json_each(j.\"jobParams\", '$.ids') e WHERE j.tenant_id = ?1 AND j.id <> ?2 AND "
+              "j.\"status\" = 'Scheduled' AND j.\"type\" = ?3 AND e.value = ?4 LIMIT 1");
+        other.bindAll(target.scope.tenantId, id, type, item);
+        if (other.step())
+            throw HttpError(409,
+                "The " + items->path + " record " + std::to_string(item) + " is in another scheduled job.");
+        added.push_back(item);
+    }
+    return added;
+}
+
+void ScheduledJobRoutes::update(const RecordTarget &target, std::int64_t id, nlohmann::json job,
+    const nlohmann::json &body, httplib::Response &res)
+{
+    const auto company = m_companies.of(target.scope.tenantId);
+    m_store.transaction([&] { m_store.update(target.scope, id, body, company.list(), &target.author); });
+    job = *m_store.read(target.scope, id, company.list());
+    sendJson(res, 200, job);
+}
+
+bool ScheduledJobRoutes::handle(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::vector<std::string> &rest = target.rest;
+    if (rest.empty())
+        return false;
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    const bool put = (req.method == "PUT" || req.method == "PATCH") && rest.size() == 1;
+    const bool items
+        = (req.method == "POST" && rest.size() == 2 && (rest[1] == "add-items" || rest[1] == "remove-items"))
+        || (req.method == "DELETE" && rest.size() == 3 && rest[1] == "remove-item");
+    if (!id || (!put && !items))
+        return false;
+    const auto company = m_companies.of(target.scope.tenantId);
+    const auto stored = m_store.read(target.scope, id, company.list());
+    if (!stored)
+        throw HttpError::notFound("No scheduled job " + rest[0] + ".");
+    if (stored->value("status", std::string()) != "Scheduled")
+        throw HttpError(409, "Only a scheduled job can be changed.");
+
+    if (put) {
+        nlohmann::json body = bodyOf(req);
+        for (const auto &[key, keys] :
+            { std::pair { "type", std::vector<std::string_view>(types.begin(), types.end()) },
+                std::pair { "action", std::vector<std::string_view>(actions.begin(), actions.end()) } }) {
+            if (!body.contains(key))
+                continue;
+            const nlohmann::json &value = body[key];
+            std::string name;
+            if (value.is_number_integer() && value.get<std::int64_t>() >= 0
+                && std::size_t(value.get<std::int64_t>()) < keys.size())
+                name = std::string(keys[std::size_t(value.get<std::int64_t>())]);
+            else if (value.is_string()
+                && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end())
+                name = value.get<std::string>();
+            if (name.empty())
+                throw HttpError::badRequest("Unknown \"" + std::string(key) + "\" " + value.dump() + ".");
+            body[key] = name;
+        }
+        if (body.contains("scheduledDate")) {
+            const auto &date = body["scheduledDate"];
+            const auto when
+                = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0) : std::nullopt;
+            if (!when || *when < m_companies.clock().nowSeconds() * 1000)
+                throw HttpError::badRequest("Scheduled For date must be in the future");
+        }
+        body.erase("status");
+        body.erase("jobParams");
+        update(target, id, *stored, body, res);
+        return true;
+    }
+
+    nlohmann::json params = stored->value("jobParams", nlohmann::json::object());
+    if (!params.is_object())
+        params = nlohmann::json::object();
+    std::vector<std::int64_t> ids = idsOf(params.value("ids", nlohmann::json::array()));
+    if (rest[1] == "add-items") {
+        for (const std::int64_t item :
+            addable(target, id, *stored, bodyOf(req).value("ids", nlohmann::json::array())))
+            if (std::find(ids.begin(), ids.end(), item) == ids.end())
+                ids.push_back(item);
+    } else if (rest[1] == "remove-items") {
+        const std::vector<std::int64_t> gone = idsOf(bodyOf(req).value("ids", nlohmann::json::array()));
+        std::erase_if(
+            ids, [&](std::int64_t item) { return std::find(gone.begin(), gone.end(), item) != gone.end(); });
+    } else {
+        const std::int64_t item = RecordRoutes::parseId(rest[2]);
+        const auto it = std::find(ids.begin(), ids.end(), item);
+        if (!item || it == ids.end())
+            throw HttpError::notFound("The item " + rest[2] + " is not in the job.");
+        ids.erase(it);
+    }
+    params["ids"] = ids;
+    update(target, id, *stored, { { "jobParams", params } }, res);
+    return true;
+}
+
+RecordRoutes::Extension ScheduledJobRoutes::extension()
+{
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        if (!target.ownerPath.empty() || target.scope.kind->path != "scheduled-jobs")
+            return false;
+        return handle(target, req, res);
+    };
+}
+
+} // namespace localserver

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace localserver {
+
+// The stored scheduled jobs beyond their generic paths, under "/api/app/".
+// A job holds "type" (None, Settlements, Invoicing), "action" (None,
+// SettlementsExport, InvoicingExport, SettlementsSending,
+// InvoicingFactoring) and "status" (Scheduled, Successful, Error, Canceled)
+// as key names, and "jobParams" {"ids": [...], "companyId"}.
+//   PUT    scheduled-jobs/<id>    {"scheduledDate", "type", "action"}: the
+//          type and action as numbers (or key names); an unknown one, or a
+//          date in the past, 400
+//   POST   scheduled-jobs/<id>/add-items    {"ids": [...]}: settlements of a
+//          settlements job, orders of an invoicing job, of the job's company
+//          and in no other Scheduled job; else 409
+//   POST   scheduled-jobs/<id>/remove-items {"ids": [...]}
+//   DELETE scheduled-jobs/<id>/remove-item/<i>  (an item not in the job 404)
+// Each answers the updated job; any change of a job that is not Scheduled 409.
+class ScheduledJobRoutes
+{
+public:
+    ScheduledJobRoutes(RecordStore &store, CompanyContext &companies)
+        : m_store(store)
+        , m_companies(companies)
+    { }
+
+    RecordRoutes::Extension extension();
+
+private:
+    bool handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void update(const RecordTarget &target, std::int64_t id, nlohmann::json job, const nlohmann::json &body,
+        httplib::Response &res);
+    std::vector<std::int64_t> addable(
+        const RecordTarget &target, std::int64_t id, const nlohmann::json &job, const nlohmann::json &ids);
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+};
+
+} // namespace localserver
