@@ -8,6 +8,12 @@ SearchTextField {
 
     property string city: ""
     property string country: ""
+    // The country as the USA-or-Canada country fields take it: "USA" and
+    // "CANADA" for the list's codes "US" and "CA", any other as the list names it.
+    readonly property string countryName: ({
+            "US": "USA",
+            "CA": "CANADA"
+        })[country.toUpperCase()] || country
     // For the caller: set while a stored record loads, so that the first
     // valuesChanged() after it can be skipped.
     property bool loaded: false

@@ -208,7 +208,7 @@ ListView {
                         entry.model.zip = zip;
                         entry.model.city = city;
                         entry.model.state = state;
-                        entry.model.country = country;
+                        entry.model.country = countryName;
                     }
                 }
                 Label {

@@ -103,7 +103,7 @@ T.Dialog {
                 if (city !== cityField.text || state !== stateField.text || country !== countryField.text) {
                     cityField.text = city;
                     stateField.text = state;
-                    countryField.text = country;
+                    countryField.text = countryName;
                 }
             }
         }

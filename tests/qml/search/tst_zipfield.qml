@@ -44,6 +44,7 @@ TestCase {
         compare(field.city, data.city);
         compare(field.state, data.state);
         compare(field.country, data.country);
+        compare(field.countryName, data.countryName);
         compare(field.zip, data.zip);
         compare(target.zip, data.zip);
         wait(100);
@@ -57,14 +58,16 @@ TestCase {
                 "zip": "12345",
                 "city": "Schenectady",
                 "state": "NY",
-                "country": "US"
+                "country": "US",
+                "countryName": "USA"
             }, {
                 "tag": "a Canadian postal code in small letters",
                 "typed": "m5v 2t6",
                 "zip": "M5V 2T6",
                 "city": "Toronto",
                 "state": "ON",
-                "country": "CA"
+                "country": "CA",
+                "countryName": "CANADA"
             }];
     }
     // A record page that loads a stored ZIP skips the one valuesChanged

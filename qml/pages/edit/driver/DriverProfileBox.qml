@@ -160,7 +160,7 @@ T.GroupBox {
                     return;
                 eCity.text = city;
                 eState.text = state;
-                eCountry.text = country;
+                eCountry.text = countryName;
             }
             onZipChanged: loaded = root.editModel.loading
         }

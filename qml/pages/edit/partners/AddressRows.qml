@@ -128,12 +128,7 @@ GridLayout {
             const model = root.editModel;
             model[root.key("city")] = city;
             model[root.key("state")] = state;
-            // The zip list names the country by its code; the field takes the name.
-            const names = {
-                "US": "USA",
-                "CA": "CANADA"
-            };
-            model[root.key("country")] = root.restrictedCountry ? (names[country.toUpperCase()] || country) : country;
+            model[root.key("country")] = root.restrictedCountry ? countryName : country;
         }
         onZipChanged: loaded = root.editModel.loading
     }

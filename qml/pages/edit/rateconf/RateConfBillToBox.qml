@@ -240,7 +240,7 @@ T.GroupBox {
                         return;
                     root.customer.city = city;
                     root.customer.state = state;
-                    root.customer.country = country;
+                    root.customer.country = countryName;
                 }
                 onZipChanged: loaded = root.customer.loading
             }
