@@ -1,5 +1,5 @@
-#include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
+#include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/http/HttpRequest.h"
@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QtQuickTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -97,37 +96,15 @@ private:
     QList<QPointer<QObject>> m_pages;
 };
 
-class Setup : public QObject
+class Setup : public RecordTestSetup
 {
     Q_OBJECT
 
 public:
-    Setup() { QtWebEngineQuick::initialize(); }
-
-public Q_SLOTS:
-    void applicationAvailable()
-    {
-        QuickTestSetup::useProgramLook(0.1);
-        session = SessionFixture::signedIn();
-        fixture = std::make_unique<DispatchPageFixture>(*session);
-        RecordFixture::takeUserId();
-        RecordFixture::useFormats();
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QuickTestSetup::prepareEngine(engine);
-        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
-        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "DispatchPageFixture", fixture.get());
-    }
-    void cleanupTestCase()
-    {
-        fixture.reset();
-        session.reset();
-    }
-
-private:
-    std::unique_ptr<SessionFixture> session;
-    std::unique_ptr<DispatchPageFixture> fixture;
+    Setup()
+        : RecordTestSetup("DispatchPageFixture",
+            [](SessionFixture &session) { return std::make_unique<DispatchPageFixture>(session); })
+    { }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(dispatch, Setup)

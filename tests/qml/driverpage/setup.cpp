@@ -1,5 +1,5 @@
-#include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
+#include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
 
 #include "tools/highlights/HighligtsManager.h"
@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QtQuickTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
@@ -73,37 +72,16 @@ public:
 
 // Starts the local service and signs the Northwind administrator in, as
 // after the sign-in page.
-class Setup : public QObject
+class Setup : public RecordTestSetup
 {
     Q_OBJECT
 
 public:
-    Setup() { QtWebEngineQuick::initialize(); }
-
-public Q_SLOTS:
-    void applicationAvailable()
-    {
-        QuickTestSetup::useProgramLook(0.1);
-        session = SessionFixture::signedIn();
-        fixture = std::make_unique<DriverFixture>(*session, QStringLiteral("DP"));
-        RecordFixture::takeUserId();
-        RecordFixture::useFormats();
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QuickTestSetup::prepareEngine(engine);
-        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
-        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "DriverFixture", fixture.get());
-    }
-    void cleanupTestCase()
-    {
-        fixture.reset();
-        session.reset();
-    }
-
-private:
-    std::unique_ptr<SessionFixture> session;
-    std::unique_ptr<DriverFixture> fixture;
+    Setup()
+        : RecordTestSetup("DriverFixture", [](SessionFixture &session) {
+            return std::make_unique<DriverFixture>(session, QStringLiteral("DP"));
+        })
+    { }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(driverpage, Setup)

@@ -1,48 +1,25 @@
-#include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
+#include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <memory>
 
 // The planning tests' records go through the shared record fixture,
 // registered as PlanningFixture (module ferrow.testing); their orders are
 // numbered "PP-1", "PP-2", ...
-class Setup : public QObject
+class Setup : public RecordTestSetup
 {
     Q_OBJECT
 
 public:
-    // The dispatch window opened from the page draws its map in a web view.
-    Setup() { QtWebEngineQuick::initialize(); }
-
-public Q_SLOTS:
-    void applicationAvailable()
-    {
-        QuickTestSetup::useProgramLook(0.1);
-        session = SessionFixture::signedIn();
-        fixture = std::make_unique<RecordFixture>(*session, QStringLiteral("PP"));
-        RecordFixture::takeUserId();
-        RecordFixture::useFormats();
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        QuickTestSetup::prepareEngine(engine);
-        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
-        qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "PlanningFixture", fixture.get());
-    }
-    void cleanupTestCase()
-    {
-        fixture.reset();
-        session.reset();
-    }
-
-private:
-    std::unique_ptr<SessionFixture> session;
-    std::unique_ptr<RecordFixture> fixture;
+    Setup()
+        : RecordTestSetup("PlanningFixture", [](SessionFixture &session) {
+            return std::make_unique<RecordFixture>(session, QStringLiteral("PP"));
+        })
+    { }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(planning, Setup)

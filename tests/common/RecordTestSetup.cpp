@@ -1,0 +1,40 @@
+#include "common/RecordTestSetup.h"
+
+#include "common/QuickTestSetup.h"
+#include "common/RecordFixture.h"
+#include "common/SessionFixture.h"
+
+#include <QQmlEngine>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+RecordTestSetup::RecordTestSetup(const char *fixtureName, FixtureFactory makeFixture)
+    : m_fixtureName(fixtureName)
+    , m_makeFixture(std::move(makeFixture))
+{
+    // Before the application exists, as web views need.
+    QtWebEngineQuick::initialize();
+}
+
+RecordTestSetup::~RecordTestSetup() = default;
+
+void RecordTestSetup::applicationAvailable()
+{
+    QuickTestSetup::useProgramLook(0.1);
+    m_session = SessionFixture::signedIn();
+    m_fixture = m_makeFixture(*m_session);
+    RecordFixture::takeUserId();
+    RecordFixture::useFormats();
+}
+
+void RecordTestSetup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    QuickTestSetup::prepareEngine(engine);
+    qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &m_session->server());
+    qmlRegisterSingletonInstance("ferrow.testing", 1, 0, m_fixtureName, m_fixture.get());
+}
+
+void RecordTestSetup::cleanupTestCase()
+{
+    m_fixture.reset();
+    m_session.reset();
+}
