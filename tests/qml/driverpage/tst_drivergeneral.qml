@@ -69,6 +69,9 @@ TestCase {
         verify(window !== null);
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        // Typed keys go to the active window: wait until it is this one.
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
         return window;
     }
     function saved(page) {
@@ -547,6 +550,11 @@ TestCase {
     function test_safetyFields() {
         const id = driver("Lopez");
         const window = open(id);
+        // Her alert comes up once its answer is in and takes the keys: close it first.
+        const alerts = window.page.item.dialogs.messageDialog;
+        tryVerify(() => alerts.opened, 10000);
+        alerts.close();
+        tryVerify(() => !alerts.visible);
         const tab = general(window);
         const model = window.page.editModel;
         // The date of her MVR file, read-only and not sent.
@@ -557,6 +565,7 @@ TestCase {
         const number = tab.safety.licenseNumberField;
         number.text = "";
         number.forceActiveFocus();
+        tryVerify(() => number.activeFocus);
         for (const key of "ab 12")
             keyClick(key);
         compare(number.text, "AB12");

@@ -64,6 +64,9 @@ TestCase {
         verify(window !== null);
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        // Typed keys go to the active window: wait until it is this one.
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
         return window.page.item;
     }
     // Opens the record pop-up `popup` of the stored record `unitNumber` of

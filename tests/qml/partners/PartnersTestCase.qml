@@ -62,6 +62,9 @@ TestCase {
         verify(window !== null);
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        // Typed keys go to the active window: wait until it is this one.
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
         return window.page.item;
     }
     function press(button) {
