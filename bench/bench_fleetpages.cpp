@@ -138,14 +138,8 @@ QString demoId(const QString &list, const QString &unitNumber)
 void setUp()
 {
     session = new Session;
-    session->fixture = std::make_unique<SessionFixture>();
-    if (!session->fixture->start()) {
-        session->error = session->fixture->error();
+    if (!RecordWindowBench::startSignedIn(session->fixture, &session->error))
         return;
-    }
-    // The program's own delays, not the tests' shortened ones.
-    QuickTestSetup::useProgramLook(1.0);
-    RecordWindowBench::takeUserId();
     for (Record &record : session->records) {
         record.id = demoId(QLatin1String(record.name), QLatin1String(record.unitNumber));
         const QString bare = barePageText(record);
@@ -173,10 +167,8 @@ void setUp()
 // Opens the stored record and waits for `loaded` and the next frame; the window.
 QQuickWindow *openRecord(benchmark::State &state, const Record &record)
 {
-    QVariant returned;
-    QMetaObject::invokeMethod(session->opener.get(), "open", Q_RETURN_ARG(QVariant, returned),
-        Q_ARG(QVariant, QLatin1String(record.name)), Q_ARG(QVariant, record.id));
-    auto *window = qobject_cast<QQuickWindow *>(returned.value<QObject *>());
+    auto *window = qobject_cast<QQuickWindow *>(
+        RecordWindowBench::call(session->opener.get(), "open", QString::fromLatin1(record.name), record.id));
     if (!window) {
         state.SkipWithError("no record window");
         return nullptr;
@@ -186,14 +178,6 @@ QQuickWindow *openRecord(benchmark::State &state, const Record &record)
         return nullptr;
     }
     return window;
-}
-
-void closeWindow(QQuickWindow *window)
-{
-    QMetaObject::invokeMethod(
-        session->opener.get(), "close", Q_ARG(QVariant, QVariant::fromValue<QObject *>(window)));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 void run(benchmark::State &state, const Record &record, bool bare)
@@ -211,13 +195,13 @@ void run(benchmark::State &state, const Record &record, bool bare)
         session->interceptor.bare = nullptr;
         return;
     }
-    closeWindow(first);
+    RecordWindowBench::closeWindow(session->opener.get(), first);
     for (auto _ : state) {
         QQuickWindow *window = openRecord(state, record);
         if (!window)
             break;
         state.PauseTiming();
-        closeWindow(window);
+        RecordWindowBench::closeWindow(session->opener.get(), window);
         state.ResumeTiming();
     }
     session->interceptor.bare = nullptr;
