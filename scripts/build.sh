@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export CCACHE_BASEDIR="$PWD"
+# Debug info names the build folder; leaving it out of the hash lets a second
+# checkout (a git worktree) reuse the objects of the first.
+export CCACHE_NOHASHDIR=true
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 [ -f build/CMakeCache.txt ] || cmake --preset default >/dev/null
 if [ $# -gt 0 ]; then
