@@ -84,7 +84,12 @@ TestCase {
         field().forceActiveFocus();
         type("nw-1017");
         tryCompare(popup(), "opened", true, 10000);
+        // A slow machine may show the hits of a part of the text first: move
+        // into the hits once the search of the whole text has answered.
+        tryCompare(timer(), "running", false, 10000);
+        tryCompare(findChild(item, "searchModel"), "processing", false, 10000);
         keyClick(Qt.Key_Down);
+        verify(findChild(item, "resultList").activeFocus);
         tryVerify(() => searchEvents().length === 2, 10000);
         keyClick(Qt.Key_Escape);
         // Back in the box through the list, which is no leaving.
