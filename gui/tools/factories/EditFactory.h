@@ -27,6 +27,18 @@ public:
     // Makes one model of the name, once per run, and keeps the answer.
     Q_INVOKABLE static bool hasPage(const QString &name);
 
+    // What else a window can show in this build; the window factory asks
+    // these before it offers a window, so that a window joins the menus and
+    // buttons as soon as its model and page exist.
+    // A page document by its path under qml/pages/, without ".qml"
+    // ("reports/IFTAReportPage").
+    Q_INVOKABLE static bool hasWindowPage(const QString &path);
+    // A list table of the catalogue by its id ("drivers").
+    Q_INVOKABLE static bool hasTable(const QString &name);
+    // Whether the Import of the list starts at least one import that has
+    // an import model.
+    Q_INVOKABLE static bool hasImport(const QString &table);
+
     // May the signed-in user change a record of this window (isNew: one not
     // yet saved)?
     Q_INVOKABLE static bool isEditable(const QString &name, bool isNew);
@@ -39,4 +51,5 @@ public:
     // the window table; an empty maker removes it.
     using TestMaker = std::function<EditModel *(QObject *parent)>;
     static void setTestModel(const QString &name, TestMaker maker);
+    static bool isTestModel(const QString &name);
 };

@@ -1,19 +1,25 @@
 #include "EditFactory.h"
 
+#include "ImportFactory.h"
+#include "catalogue/Catalogue.h"
 #include "models/edit/EditModel.h"
 
 #include <QFile>
 #include <QHash>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-// The qrc file behind a view address ("qrc:///qml/pages/edit/X.qml").
+// The file behind a view address: a resource ("qrc:///qml/pages/edit/X.qml")
+// or, for views outside the program's resources, a local file.
 bool resourceExists(const QString &viewSource)
 {
     const QUrl url(viewSource);
+    if (url.isLocalFile())
+        return QFile::exists(url.toLocalFile());
     if (url.scheme() != QLatin1StringView("qrc") || url.path().contains(QLatin1StringView("..")))
         return false;
     return QFile::exists(u':' + url.path());
@@ -30,6 +36,26 @@ bool EditFactory::hasPage(const QString &name)
         return false;
     const std::unique_ptr<EditModel> model(EditFactory::model(name));
     const bool answer = model && resourceExists(model->viewSource());
-    known.insert(name, answer);
+    // A model a test puts in place may come and go: its answer is not kept.
+    if (!isTestModel(name))
+        known.insert(name, answer);
     return answer;
+}
+
+bool EditFactory::hasWindowPage(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QLatin1StringView("..")))
+        return false;
+    return QFile::exists(QStringLiteral(":/qml/pages/") + path + QStringLiteral(".qml"));
+}
+
+bool EditFactory::hasTable(const QString &name)
+{
+    return catalogue::find(name) != nullptr;
+}
+
+bool EditFactory::hasImport(const QString &table)
+{
+    const QStringList names = ImportFactory::importNames(table);
+    return std::any_of(names.cbegin(), names.cend(), &ImportFactory::hasModel);
 }
