@@ -164,6 +164,7 @@ Page {
                 const type = widgets.data(index, WidgetsListModel.TypeRole);
                 if (page.widgetDelegates[type])
                     drawn.push({
+                        "delegate": page.widgetDelegates[type],
                         "name": widgets.data(index, WidgetsListModel.NameRole),
                         "type": type,
                         "widgetModel": widgets.data(index, WidgetsListModel.WidgetModelRole)
@@ -802,7 +803,7 @@ Page {
                     required property var modelData
 
                     height: 360
-                    sourceComponent: page.widgetDelegates[modelData.type] || null
+                    sourceComponent: modelData.delegate
                     width: 340
                 }
             }

@@ -24,7 +24,7 @@ public:
     Q_INVOKABLE static bool hasModel(const QString &name);
     // Whether a record window of the name can show anything: model() makes
     // a model for it and the page that model names is in the resources.
-    // Makes one model of the name, once per run, and keeps the answer.
+    // Makes no model (but for the models tests put in place).
     Q_INVOKABLE static bool hasPage(const QString &name);
 
     // What else a window can show in this build; the window factory asks

@@ -1,11 +1,11 @@
 #include "EditFactory.h"
 
+#include "EditFactoryTable.h"
 #include "ImportFactory.h"
 #include "catalogue/Catalogue.h"
 #include "models/edit/EditModel.h"
 
 #include <QFile>
-#include <QHash>
 #include <QUrl>
 
 #include <algorithm>
@@ -29,17 +29,16 @@ bool resourceExists(const QString &viewSource)
 
 bool EditFactory::hasPage(const QString &name)
 {
-    static QHash<QString, bool> known;
-    if (const auto found = known.constFind(name); found != known.cend())
-        return *found;
-    if (!hasModel(name))
+    if (isTestModel(name)) {
+        // A model a test puts in place names its page only when made.
+        const std::unique_ptr<EditModel> model(EditFactory::model(name));
+        return model && resourceExists(model->viewSource());
+    }
+    const editfactory::Entry *entry = editfactory::find(name);
+    if (!entry || !entry->maker || !entry->page)
         return false;
-    const std::unique_ptr<EditModel> model(EditFactory::model(name));
-    const bool answer = model && resourceExists(model->viewSource());
-    // A model a test puts in place may come and go: its answer is not kept.
-    if (!isTestModel(name))
-        known.insert(name, answer);
-    return answer;
+    return QFile::exists(QStringLiteral(":/qml/pages/edit/") + QLatin1StringView(entry->page)
+        + QStringLiteral(".qml"));
 }
 
 bool EditFactory::hasWindowPage(const QString &path)

@@ -129,10 +129,12 @@ TestCase {
         page.cellDoubleClicked(1, 2);
         page.cellDoubleClicked(2, 2);
         compare(WindowFactory.windowsList.filter(entry => entry !== null).length, before);
+        // The settlement and the row's own record open in their record
+        // windows where this build has them, and nothing opens otherwise.
         page.cellDoubleClicked(0, 2);
-        verify(WindowFactory.windowsList.some(entry => entry && entry.title === "Settlement - 31"));
+        compare(WindowFactory.windowsList.some(entry => entry && entry.title === "Settlement - 31"), WindowFactory.hasRecordWindow("settlements"));
         page.cellDoubleClicked(0, 1);
-        verify(WindowFactory.windowsList.some(entry => entry && entry.title === data.record + " - 7"));
+        compare(WindowFactory.windowsList.some(entry => entry && entry.title === data.record + " - 7"), WindowFactory.hasRecordWindow(data.table));
     }
     function test_settlementCells_data() {
         return [{

@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -204,6 +205,11 @@ private Q_SLOTS:
                 continue;
             ++made;
             QCOMPARE(model->tableName(), name);
+            // The table names the page the model shows, so that a window's
+            // page is known without making its model.
+            QVERIFY2(entry->page, qPrintable(name));
+            QCOMPARE(QUrl(model->viewSource()).path(),
+                QStringLiteral("/qml/pages/edit/") + QLatin1StringView(entry->page) + QStringLiteral(".qml"));
             QCOMPARE(model->readOnly(), name == QLatin1StringView("changes_log"));
         }
         QVERIFY(made >= 1);
