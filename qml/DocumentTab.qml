@@ -82,11 +82,7 @@ Item {
         }
         // Whether imports of this kind of type exist.
         function importKnown() {
-            const made = root.model ? ImportFactory.model(root.model.tableName()) : null;
-            if (!made)
-                return false;
-            made.destroy();
-            return true;
+            return root.model ? ImportFactory.hasModel(root.model.tableName()) : false;
         }
         // A document is marked from its expiration day on.
         function isExpired(date) {

@@ -15,7 +15,7 @@ import ferrow.utils
 Page {
     id: page
 
-    property bool addButtonVisible: tableModel ? WindowFactory.canAdd(tableModel.tableName) : true
+    property bool addButtonVisible: tableModel ? WindowFactory.canAdd(tableModel.tableName) && d.recordWindow : true
     property string childItemName: ""
     property bool closeButtonVisible: Qt.platform.os === "osx" && d.windowModal()
     property alias columnsEnabled: tableView.columnsEnabled
@@ -23,9 +23,9 @@ Page {
     property bool deleteButtonVisible: tableModel ? WindowFactory.canDelete(tableModel.tableName) : true
     readonly property alias deleteDialog: deleteDialog
     readonly property alias deleteGroupDialog: deleteGroupDialog
-    property bool editButtonVisible: tableModel ? WindowFactory.canEdit(tableModel.tableName) : true
+    property bool editButtonVisible: tableModel ? WindowFactory.canEdit(tableModel.tableName) && d.recordWindow : true
     property alias exportEnabled: tableView.exportEnabled
-    property bool importButtonVisible: tableModel ? WindowFactory.canImport(tableModel.tableName) : true
+    property bool importButtonVisible: tableModel ? WindowFactory.canImport(tableModel.tableName) && WindowFactory.hasImport(tableModel.tableName) : true
     readonly property alias importer: importer
     property alias initialSearchName: tableView.initialSearchName
     property real margins: 0
@@ -41,7 +41,7 @@ Page {
     readonly property alias tableView: tableView
     property alias topButtonsLayout: buttons
     readonly property bool topLayoutVisible: buttons.visible
-    property bool viewButtonVisible: tableModel ? WindowFactory.canView(tableModel.tableName) : true
+    property bool viewButtonVisible: tableModel ? WindowFactory.canView(tableModel.tableName) && d.recordWindow : true
     property bool writeAnalytics: true
 
     signal cellDoubleClicked(int row, int column)
@@ -94,6 +94,8 @@ Page {
         id: d
 
         readonly property bool isGroups: page.tableModel !== null && (page.tableModel.tableName === "driver_groups" || page.tableModel.tableName === "truck_groups")
+        // The list's records open in a record window of this build.
+        readonly property bool recordWindow: page.tableModel !== null && WindowFactory.hasRecordWindow(page.tableModel.tableName)
 
         // The window factory singleton, by a name that inside this module
         // is also that of the factory's own document.
@@ -225,7 +227,7 @@ Page {
             onCellDoubleClicked: (row, column) => page.cellDoubleClicked(row, column)
             onError: errorString => messageNotifier.showError(errorString)
             onRowDoubleClicked: itemId => {
-                if (page.openOnDoubleClick && tableView.selectedId !== undefined && tableView.selectedId !== null && tableView.selectedId !== "")
+                if (page.openOnDoubleClick && d.recordWindow && tableView.selectedId !== undefined && tableView.selectedId !== null && tableView.selectedId !== "")
                     page.openEditPage(String(tableView.selectedId));
                 page.rowDoubleClicked(itemId);
             }

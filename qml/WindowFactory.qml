@@ -148,6 +148,26 @@ QtObject {
             });
     }
 
+    // What this build can open. A control that opens a window is offered
+    // only when its window exists: a record window whose name has a model
+    // and a page, a list window whose table is in the catalogue and whose
+    // page is there, a page whose document is there, an Import that starts
+    // an import with a model. Each answer looks at what exists, so a window
+    // joins the menus and buttons as soon as its model and page are built.
+    function hasImport(name) {
+        return EditFactory.hasImport(name);
+    }
+    function hasListWindow(name) {
+        const page = (tables[name] || [])[1];
+        return EditFactory.hasTable(name) && (!page || EditFactory.hasWindowPage(page));
+    }
+    function hasPageWindow(path) {
+        return EditFactory.hasWindowPage(path);
+    }
+    function hasRecordWindow(name) {
+        return (name in records) && EditFactory.hasPage(name);
+    }
+
     // Rights of list pages. A key made for a name holds only when the
     // catalogue knows it or the user is an Administrator.
     function canAdd(name) {
@@ -226,9 +246,10 @@ QtObject {
     }
 
     // A window of the record page for name, hidden; an open window of the
-    // same record comes back as it is. Null for a name without a record window.
+    // same record comes back as it is. Null for a name without a record
+    // window, or one whose model or page this build does not have.
     function editViewWindow(name, id, parent, parentId, parentProperty) {
-        if (!(name in records))
+        if (!hasRecordWindow(name))
             return null;
         const row = records[name];
         const settings = row[5] || {};
@@ -396,7 +417,8 @@ QtObject {
             window.showNormal();
     }
 
-    // A list window for the table, hidden; none when the table has no list model.
+    // A list window for the table, hidden; none when the table has no list
+    // model or its list page is missing.
     // Arguments: (name), (name, parent), (name, filterModel, parent).
     function tableWindow(name, second, third) {
         let filterModel = null;

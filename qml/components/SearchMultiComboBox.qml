@@ -10,6 +10,14 @@ import ferrow.utils
 ComboBox {
     id: root
 
+    // A record of the listed table can be added here: its record window is
+    // built.
+    readonly property bool addNewAvailable: {
+        // qmllint disable unqualified
+        const factory = WindowFactory;
+        // qmllint enable unqualified
+        return model !== null && model !== undefined && factory.hasRecordWindow(String(model.tableName));
+    }
     property bool dropUp: false
     // Property of a new record that receives the search text.
     property string foreignKeyNameField: ""
@@ -202,7 +210,7 @@ ComboBox {
                             horizontalAlignment: Text.AlignHCenter
                             objectName: "addNewLabel"
                             richText: "<a href=\"download\">Add New</a>"
-                            visible: emptyLabel.visible
+                            visible: emptyLabel.visible && root.addNewAvailable
                             width: emptyLabel.width
                             x: 5
                             y: emptyLabel.y + emptyLabel.height + 5

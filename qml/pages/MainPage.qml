@@ -24,6 +24,10 @@ Page {
 
     // The bar the application window shows while this page is current.
     readonly property alias menuBar: mainMenuBar
+    // The dashboard's delegate of each widget kind (WidgetsListModel type);
+    // a widget of a kind without one takes no cell, so the dashboard shows
+    // no empty cell while its delegates are not built.
+    readonly property var widgetDelegates: ({})
 
     function companyName() {
         const value = Config.getValue(Config.CompanyName);
@@ -137,8 +141,38 @@ Page {
         // qmllint enable unqualified
     }
 
+    WidgetsListModel {
+        id: widgets
+        objectName: "widgetsModel"
+
+        Component.onCompleted: priv.drawWidgets()
+        onModelReset: priv.drawWidgets()
+        onRowsInserted: priv.drawWidgets()
+        onRowsRemoved: priv.drawWidgets()
+        onDataChanged: priv.drawWidgets()
+    }
     QtObject {
         id: priv
+
+        // The configured widgets whose kind has a delegate, in their order.
+        property var drawnWidgets: []
+
+        function drawWidgets() {
+            const drawn = [];
+            for (let row = 0; row < widgets.rowCount(); ++row) {
+                const index = widgets.index(row, 0);
+                const type = widgets.data(index, WidgetsListModel.TypeRole);
+                if (page.widgetDelegates[type])
+                    drawn.push({
+                        "delegate": page.widgetDelegates[type],
+                        "name": widgets.data(index, WidgetsListModel.NameRole),
+                        "type": type,
+                        "widgetModel": widgets.data(index, WidgetsListModel.WidgetModelRole)
+                    });
+            }
+            drawnWidgets = drawn;
+        }
+
 
         // Where the ELD menu stands in the bar; -1 while it is out of it.
         property int eldIndex: -1
@@ -533,16 +567,19 @@ Page {
             title: qsTr("Tools")
 
             Entry {
+                id: preferencesEntry
                 iconName: "config"
                 objectName: "preferences"
+                record: "config"
                 shown: page.administrator
                 text: qsTr("Preferences")
 
                 onTriggered: page.openPreferences()
             }
             B.MenuSeparator {
-                height: page.administrator ? implicitHeight : 0
-                visible: page.administrator
+                height: preferencesEntry.enabled ? implicitHeight : 0
+                objectName: "preferencesSeparator"
+                visible: preferencesEntry.enabled
             }
             Entry {
                 iconName: "calc"
@@ -716,6 +753,7 @@ Page {
     }
     Timer {
         id: menuTrimmer
+        objectName: "menuTrimmer"
         interval: 0
 
         onTriggered: {
@@ -758,17 +796,15 @@ Page {
                 boundsBehavior: Flickable.StopAtBounds
                 cellHeight: 360
                 cellWidth: 340
+                model: priv.drawnWidgets
                 objectName: "dashboard"
 
-                // The widget delegates come with the dashboard widgets; until
-                // then a widget's cell stays empty, as a line chart's does.
-                delegate: Item {
-                    required property string name
+                delegate: Loader {
+                    required property var modelData
 
                     height: 360
+                    sourceComponent: modelData.delegate
                     width: 340
-                }
-                model: WidgetsListModel {
                 }
             }
         }
@@ -903,22 +939,37 @@ Page {
     }
 
     // An entry of the menus: shown to users who may use it (`shown`), and
-    // only once its window exists in this build.
+    // only once its window exists in this build. An entry that is not
+    // offered is disabled as well, so that a menu left without an entry the
+    // user can choose is taken out of the bar.
     component Entry: MenuItem {
         id: entry
 
-        readonly property bool available: table !== "" ? WindowCatalogue.hasTable(table) : (pagePath !== "" ? WindowCatalogue.hasPage(pagePath) : true)
+        // qmllint disable unqualified
+        readonly property bool available: {
+            const factory = WindowFactory;
+            if (table !== "")
+                return factory.hasListWindow(table);
+            if (pagePath !== "")
+                return factory.hasPageWindow(pagePath);
+            if (record !== "")
+                return factory.hasRecordWindow(record);
+            return true;
+        }
+        // qmllint enable unqualified
         property string iconName: ""
         property string pagePath: ""
+        // A record window the entry opens by its own handler ("config").
+        property string record: ""
         property bool shown: true
         property string table: ""
 
-        enabled: shown
-        height: enabled && available ? implicitHeight : 0
+        enabled: shown && available
+        height: enabled ? implicitHeight : 0
         // The theme's pictures in their own colours.
         icon.color: "transparent"
         icon.name: iconName
-        visible: enabled && available
+        visible: enabled
 
         onTriggered: {
             // qmllint disable unqualified

@@ -3,7 +3,6 @@
 #include "tools/factories/EditFactory.h"
 #include "tools/factories/ImportFactory.h"
 #include "tools/factories/TablesFactory.h"
-#include "tools/factories/WindowCatalogue.h"
 
 #include <QQmlEngine>
 
@@ -39,15 +38,4 @@ struct ImportFactoryForeign
 
 public:
     static ImportFactory *create(QQmlEngine *, QJSEngine *) { return new ImportFactory; }
-};
-
-struct WindowCatalogueForeign
-{
-    Q_GADGET
-    QML_FOREIGN(WindowCatalogue)
-    QML_NAMED_ELEMENT(WindowCatalogue)
-    QML_SINGLETON
-
-public:
-    static WindowCatalogue *create(QQmlEngine *, QJSEngine *) { return new WindowCatalogue; }
 };

@@ -42,7 +42,7 @@ EditModel *EditFactory::model(const QString &name, QObject *parent)
 
 bool EditFactory::hasModel(const QString &name)
 {
-    if (testModels().contains(name))
+    if (isTestModel(name))
         return true;
     const editfactory::Entry *entry = editfactory::find(name);
     return entry && entry->maker;
@@ -64,13 +64,17 @@ bool EditFactory::isEditable(const QString &name, bool isNew)
     if (name == QLatin1StringView("trailer_charges"))
         return rights->hasRight(R::TrailerChargesEdit);
 
-    // A key that names no right is the rights checker's to judge (held by
-    // Administrators only), as everywhere else.
+    // A key the rights catalogue does not know guards nothing: windows such
+    // as a record's comments or files, the movements or the preferences have
+    // no right of their own and are open to whoever opens them.
+    const auto holds = [rights](const QString &key) {
+        return rights->string2right(key) == R::Empty || rights->hasRight(key);
+    };
     const QString prefix = rightName(name);
-    const bool mayEdit = rights->hasRight(prefix + QLatin1StringView("_edit"));
+    const bool mayEdit = holds(prefix + QLatin1StringView("_edit"));
     if (!isNew)
         return mayEdit;
-    const bool mayAdd = rights->hasRight(prefix + QLatin1StringView("_add"));
+    const bool mayAdd = holds(prefix + QLatin1StringView("_add"));
     return prefix == name ? mayAdd : mayAdd || mayEdit;
 }
 
@@ -108,4 +112,9 @@ void EditFactory::setTestModel(const QString &name, TestMaker maker)
         testModels().insert(name, std::move(maker));
     else
         testModels().remove(name);
+}
+
+bool EditFactory::isTestModel(const QString &name)
+{
+    return testModels().contains(name);
 }

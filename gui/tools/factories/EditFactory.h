@@ -24,8 +24,20 @@ public:
     Q_INVOKABLE static bool hasModel(const QString &name);
     // Whether a record window of the name can show anything: model() makes
     // a model for it and the page that model names is in the resources.
-    // Makes one model of the name, once per run, and keeps the answer.
+    // Makes no model (but for the models tests put in place).
     Q_INVOKABLE static bool hasPage(const QString &name);
+
+    // What else a window can show in this build; the window factory asks
+    // these before it offers a window, so that a window joins the menus and
+    // buttons as soon as its model and page exist.
+    // A page document by its path under qml/pages/, without ".qml"
+    // ("reports/IFTAReportPage").
+    Q_INVOKABLE static bool hasWindowPage(const QString &path);
+    // A list table of the catalogue by its id ("drivers").
+    Q_INVOKABLE static bool hasTable(const QString &name);
+    // Whether the Import of the list starts at least one import that has
+    // an import model.
+    Q_INVOKABLE static bool hasImport(const QString &table);
 
     // May the signed-in user change a record of this window (isNew: one not
     // yet saved)?
@@ -39,4 +51,5 @@ public:
     // the window table; an empty maker removes it.
     using TestMaker = std::function<EditModel *(QObject *parent)>;
     static void setTestModel(const QString &name, TestMaker maker);
+    static bool isTestModel(const QString &name);
 };

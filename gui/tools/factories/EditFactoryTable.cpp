@@ -79,45 +79,47 @@ EditModel *makeQuoteOrder(const Entry &, QObject *parent)
 }
 
 // Every record window by name, with the model class it needs (named after
-// a line whose model has not come yet). A new record model is one line:
-// { "name", make<Model> }, { "name", makeOwned<Model>, "owner-path" } or
-// { "name", makeDocument<Model>, "owner-path", "document-types-path" }.
+// a line whose model has not come yet) and the record page that model
+// shows (under qml/pages/edit/). A new record model is one line:
+// { "name", make<Model>, "Page" }, { "name", makeOwned<Model>, "Page",
+// "owner-path" } or { "name", makeDocument<Model>, "Page", "owner-path",
+// "document-types-path" }.
 // clang-format off
 const Entry entries[] = {
-    { "accident_comments", makeOwned<CommentModel>, "accidents" },
-    { "accident_files", makeOwned<BaseFileModel>, "accidents" },
+    { "accident_comments", makeOwned<CommentModel>, "CommentPage", "accidents" },
+    { "accident_files", makeOwned<BaseFileModel>, "FilePage", "accidents" },
     { "accidents" }, // AccidentModel
     { "accounts" }, // AccountModel
     { "api_keys" }, // ApiKeysModel
-    { "carrier_charges", make<CarrierChargeModel> },
-    { "carrier_comments", makeOwned<CommentModel>, "carriers" },
-    { "carrier_contacts", make<CarrierContactModel> },
-    { "carrier_files", makeOwned<BaseFileModel>, "carriers" },
-    { "carrier_insurance", make<CarrierInsuranceModel> },
-    { "carriers", make<CarrierModel> },
+    { "carrier_charges", make<CarrierChargeModel>, "CarrierChargePage" },
+    { "carrier_comments", makeOwned<CommentModel>, "CommentPage", "carriers" },
+    { "carrier_contacts", make<CarrierContactModel>, "CarrierContactPage" },
+    { "carrier_files", makeOwned<BaseFileModel>, "FilePage", "carriers" },
+    { "carrier_insurance", make<CarrierInsuranceModel>, "CarrierInsurancePage" },
+    { "carriers", make<CarrierModel>, "CarrierPage" },
     { "changes_log" }, // ChangesLogModel
-    { "charges_codes", make<ChargesCodeModel> },
-    { "claim_comments", makeOwned<CommentModel>, "claims" },
+    { "charges_codes", make<ChargesCodeModel>, "ChargesCodePage" },
+    { "claim_comments", makeOwned<CommentModel>, "CommentPage", "claims" },
     { "claim_contacts" }, // ClaimContactModel
-    { "claim_files", make<ClaimFileModel> },
+    { "claim_files", make<ClaimFileModel>, "ClaimFilePage" },
     { "claims" }, // ClaimModel
-    { "companies", make<CompanyModel> },
-    { "company_files", makeDocument<DocumentFileModel>, "companies", "company-document-types" },
+    { "companies", make<CompanyModel>, "CompanyPage" },
+    { "company_files", makeDocument<DocumentFileModel>, "DocumentFilePage", "companies", "company-document-types" },
     { "config" }, // PreferencesModel
-    { "customer_contacts", make<CustomerContactModel> },
-    { "customer_files", makeOwned<BaseFileModel>, "customers" },
+    { "customer_contacts", make<CustomerContactModel>, "CustomerContactPage" },
+    { "customer_files", makeOwned<BaseFileModel>, "FilePage", "customers" },
     { "customer_groups" }, // CustomersGroupModel
-    { "customers", make<CustomerModel> },
-    { "dispatch_empty_move", make<DispatchEmptyMoveModel> },
-    { "driver_charges", make<DriverChargeModel> },
-    { "driver_comments", makeOwned<CommentModel>, "drivers" },
-    { "driver_files", makeDocument<DocumentFileModel>, "drivers", "driver-document-types" },
-    { "driver_groups", make<DriverGroupsEditModel> },
-    { "driver_inventory", make<DriverInventoryModel> },
+    { "customers", make<CustomerModel>, "CustomerPage" },
+    { "dispatch_empty_move", make<DispatchEmptyMoveModel>, "dispatch/DispatchEmptyMovePage" },
+    { "driver_charges", make<DriverChargeModel>, "DriverChargePage" },
+    { "driver_comments", makeOwned<CommentModel>, "CommentPage", "drivers" },
+    { "driver_files", makeDocument<DocumentFileModel>, "DocumentFilePage", "drivers", "driver-document-types" },
+    { "driver_groups", make<DriverGroupsEditModel>, "DriverGroupsPage" },
+    { "driver_inventory", make<DriverInventoryModel>, "InventoryPage" },
     { "driver_pay_method" }, // DriverPayMethodModel
-    { "driver_pto", make<DriverPtoModel> },
-    { "driver_recurring_charges", make<DriverRecurringChargeModel> },
-    { "drivers", make<DriverModel> },
+    { "driver_pto", make<DriverPtoModel>, "DriverPtoPage" },
+    { "driver_recurring_charges", make<DriverRecurringChargeModel>, "DriverRecurringChargePage" },
+    { "drivers", make<DriverModel>, "DriverPage" },
     { "edi_partnerships" }, // EdiPartnershipModel
     { "edi_providers" }, // EdiProvider
     { "eld_providers" }, // EldProvidersModel
@@ -128,72 +130,72 @@ const Entry entries[] = {
     { "fuel_card_providers" }, // FuelCardsProvidersModel
     { "fuel_card_transactions" }, // FuelCardTransactionsModel
     { "fuel_cards" }, // FuelCardModel
-    { "inspection_comments", makeOwned<CommentModel>, "inspections" },
-    { "inspection_files", makeOwned<BaseFileModel>, "inspections" },
+    { "inspection_comments", makeOwned<CommentModel>, "CommentPage", "inspections" },
+    { "inspection_files", makeOwned<BaseFileModel>, "FilePage", "inspections" },
     { "inspections" }, // InspectionModel
     { "inspections_violations" }, // InspectionViolationModel
     { "loadboard_providers" }, // LoadBoardProviderModel
     { "locations" }, // LocationModel
-    { "maintenance_files", makeOwned<BaseFileModel>, "maintenances" },
+    { "maintenance_files", makeOwned<BaseFileModel>, "FilePage", "maintenances" },
     { "maintenances" }, // MaintenanceModel
-    { "movements", make<OrderMovementModel> },
+    { "movements", make<OrderMovementModel>, "OrderMovementPage" },
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
-    { "order_bids", make<OrderBidsModel> },
-    { "order_charges", make<OrderChargeModel> },
-    { "order_dispatch", make<OrderDispatchModel> },
-    { "order_files", make<OrderFileModel> },
-    { "order_groups", make<OrderGroupsEditModel> },
-    { "order_stop", make<OrderStopModel> },
-    { "orders", make<OrderModel> },
-    { "orders_quote", makeQuoteOrder },
-    { "part_comments", makeOwned<CommentModel>, "parts" },
+    { "order_bids", make<OrderBidsModel>, "OrderBidsPage" },
+    { "order_charges", make<OrderChargeModel>, "OrderChargePage" },
+    { "order_dispatch", make<OrderDispatchModel>, "dispatch/OrderDispatchPage" },
+    { "order_files", make<OrderFileModel>, "OrderFilePage" },
+    { "order_groups", make<OrderGroupsEditModel>, "OrderGroupsPage" },
+    { "order_stop", make<OrderStopModel>, "OrderStopPage" },
+    { "orders", make<OrderModel>, "OrderPage" },
+    { "orders_quote", makeQuoteOrder, "OrderPage" },
+    { "part_comments", makeOwned<CommentModel>, "CommentPage", "parts" },
     { "parts" }, // PartModel
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
-    { "rate_conf_parse_preview", make<RateConfParsePreviewModel> },
+    { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },
     { "saint_john" }, // SaintJohnParametersModel
-    { "scheduled_jobs", make<ScheduledJobModel> },
+    { "scheduled_jobs", make<ScheduledJobModel>, "ScheduledJobPage" },
     { "service_providers" }, // ServiceProviderModel
     { "services" }, // ServicesModel
-    { "settlement_files", makeOwned<BaseFileModel>, "settlements" },
+    { "settlement_files", makeOwned<BaseFileModel>, "FilePage", "settlements" },
     { "settlements" }, // SettlementModel
     { "sms_history" }, // SmsHistoryModel
-    { "stock_order_files", makeOwned<BaseFileModel>, "stock-orders" },
+    { "stock_order_files", makeOwned<BaseFileModel>, "FilePage", "stock-orders" },
     { "stock_orders" }, // StockOrderModel
     { "tenders" }, // TenderModel
-    { "ticket_comments", makeOwned<CommentModel>, "tickets" },
-    { "ticket_files", makeOwned<BaseFileModel>, "tickets" },
+    { "ticket_comments", makeOwned<CommentModel>, "CommentPage", "tickets" },
+    { "ticket_files", makeOwned<BaseFileModel>, "FilePage", "tickets" },
     { "tickets" }, // TicketModel
     { "toll_providers" }, // TollProvidersModel
     { "tolls" }, // TollModel
-    { "trailer_charges", make<TrailerChargeModel> },
-    { "trailer_comments", makeOwned<CommentModel>, "trailers" },
-    { "trailer_engine_hours", make<TrailerEngineHourModel> },
-    { "trailer_files", makeOwned<BaseFileModel>, "trailers" },
+    { "trailer_charges", make<TrailerChargeModel>, "TrailerChargePage" },
+    { "trailer_comments", makeOwned<CommentModel>, "CommentPage", "trailers" },
+    { "trailer_engine_hours", make<TrailerEngineHourModel>, "TrailerEngineHoursPage" },
+    { "trailer_files", makeOwned<BaseFileModel>, "FilePage", "trailers" },
     { "trailer_inspections" }, // TrailerInspectionModel
-    { "trailer_recurring_charges", make<TrailerRecurringChargeModel> },
-    { "trailers", make<TrailerModel> },
-    { "transition_orders", make<TransitionOrderModel> },
-    { "transponders", make<TransponderModel> },
-    { "truck_charges", make<TruckChargeModel> },
-    { "truck_comments", makeOwned<CommentModel>, "trucks" },
-    { "truck_files", makeOwned<BaseFileModel>, "trucks" },
-    { "truck_groups", make<TruckGroupsEditModel> },
+    { "trailer_recurring_charges", make<TrailerRecurringChargeModel>, "TrailerRecurringChargePage" },
+    { "trailers", make<TrailerModel>, "TrailerPage" },
+    { "transition_orders", make<TransitionOrderModel>, "TransitionOrderPage" },
+    { "transponders", make<TransponderModel>, "TransponderPage" },
+    { "truck_charges", make<TruckChargeModel>, "TruckChargePage" },
+    { "truck_comments", makeOwned<CommentModel>, "CommentPage", "trucks" },
+    { "truck_files", makeOwned<BaseFileModel>, "FilePage", "trucks" },
+    { "truck_groups", make<TruckGroupsEditModel>, "TruckGroupsPage" },
     { "truck_inspections" }, // TruckInspectionModel
-    { "truck_inventory", make<TruckInventoryModel> },
-    { "truck_odometers", make<TruckOdometerModel> },
-    { "truck_recurring_charges", make<TruckRecurringChargeModel> },
-    { "trucks", make<TruckModel> },
+    { "truck_inventory", make<TruckInventoryModel>, "InventoryPage" },
+    { "truck_odometers", make<TruckOdometerModel>, "TruckOdometerPage" },
+    { "truck_recurring_charges", make<TruckRecurringChargeModel>, "TruckRecurringChargePage" },
+    { "trucks", make<TruckModel>, "TruckPage" },
     { "user_charges" }, // UserChargeModel
     { "user_recurring_charges" }, // UserRecurringChargeModel
-    { "users", make<UserModel> },
+    { "users", make<UserModel>, "UserPage" },
     { "vehicle_inspections" }, // VehicleInspectionModel
-    { "vehicle_inspections_files", makeOwned<BaseFileModel>, "vehicle-inspections" },
-    { "vendor_files", makeOwned<BaseFileModel>, "vendors" },
-    { "vendors", make<VendorModel> },
+    { "vehicle_inspections_files", makeOwned<BaseFileModel>, "FilePage", "vehicle-inspections" },
+    { "vendor_files", makeOwned<BaseFileModel>, "FilePage", "vendors" },
+    { "vendors", make<VendorModel>, "VendorPage" },
     { "warehouses" }, // WarehousesModel
-    { "wire_codes", make<WireCodeModel> },
-    { "work_order_files", makeOwned<BaseFileModel>, "work-orders" },
+    { "wire_codes", make<WireCodeModel>, "WireCodePage" },
+    { "work_order_files", makeOwned<BaseFileModel>, "FilePage", "work-orders" },
     { "work_orders" }, // WorkOrderModel
 };
 // clang-format on

@@ -1,5 +1,6 @@
 #include "ImportFactory.h"
 
+#include <QHash>
 #include <QQmlEngine>
 
 namespace {
@@ -8,6 +9,12 @@ ImportFactory::Maker &testMaker()
 {
     static ImportFactory::Maker maker;
     return maker;
+}
+
+QStringList &testNames()
+{
+    static QStringList names;
+    return names;
 }
 
 } // namespace
@@ -24,6 +31,31 @@ QObject *ImportFactory::model(const QString &name)
     return made;
 }
 
+bool ImportFactory::hasModel(const QString &name)
+{
+    return !name.isEmpty() && testMaker() && testNames().contains(name);
+}
+
+QStringList ImportFactory::importNames(const QString &table)
+{
+    // The templates of the import dialog, by the list they fill.
+    static const QHash<QString, QStringList> templates {
+        { QStringLiteral("tolls"),
+            { QStringLiteral("ezpass_tolls"), QStringLiteral("ktag_tolls"), QStringLiteral("ipass_tolls"),
+                QStringLiteral("prepass_tolls") } },
+        { QStringLiteral("fuel_card_transactions"),
+            { QStringLiteral("efs_fuel_cards"), QStringLiteral("tcs_fuel_cards"), QStringLiteral("quikq_fuel_cards"),
+                QStringLiteral("pilot_fly_j_fuel_cards"), QStringLiteral("motive_fuel_cards") } },
+    };
+    if (table.isEmpty())
+        return {};
+    QStringList names { table };
+    if (table == QLatin1StringView("drivers") || table == QLatin1StringView("trucks"))
+        names.append(table + QLatin1StringView("_eld"));
+    names.append(templates.value(table));
+    return names;
+}
+
 void ImportFactory::adopt(QObject *model, QObject *owner)
 {
     if (!model)
@@ -32,7 +64,8 @@ void ImportFactory::adopt(QObject *model, QObject *owner)
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
 }
 
-void ImportFactory::setTestMaker(Maker maker)
+void ImportFactory::setTestMaker(Maker maker, const QStringList &names)
 {
     testMaker() = std::move(maker);
+    testNames() = testMaker() ? names : QStringList();
 }

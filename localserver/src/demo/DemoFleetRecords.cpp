@@ -167,8 +167,9 @@ void northwind(Fleet &f)
             { "description", "Brake adjustment" }, { "trailerId", t5304 } });
     f.add(f.scope("claims"),
         { { "caseNumber", "CL-5302" }, { "dateOfLost", f.day(-40) + "T11:00:00Z" }, { "trailerId", t5302 } });
-    f.add(f.scope("accidents"),
+    const std::int64_t accident = f.add(f.scope("accidents"),
         { { "caseNumber", "AC-5303" }, { "dateOfLost", f.day(-75) + "T16:20:00Z" }, { "trailerId", t5303 } });
+    f.add(f.owned("comments", "accidents", accident), { { "comments", "Police report requested" } });
 
     if (maria) {
         f.add(f.owned("inventory", "drivers", maria),

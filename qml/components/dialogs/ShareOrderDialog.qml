@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.utils
 import ferrow.validators
 
 // Live tracking of one order: without a tracking id it asks when tracking
@@ -169,6 +170,8 @@ T.Dialog {
                     icon.name: "send_email"
                     objectName: "sendEmailButton"
                     text: qsTr("Send via Email")
+                    // Offered while the e-mail composer it opens is built.
+                    visible: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
 
                     onClicked: root.orderModel.trackingEmailPreview()
                 }

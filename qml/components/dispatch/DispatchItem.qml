@@ -442,14 +442,15 @@ Item {
                         bindingTarget: root.editModel
                         objectName: "sendEmailBox"
                         text: qsTr("Send Email")
-                        visible: root.editModel !== null && root.editModel.emailFeature === true && listModel.carrier === ""
+                        // Offered while the e-mail composer it opens is built.
+                        visible: root.editModel !== null && root.editModel.emailFeature === true && listModel.carrier === "" && EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
                     }
                     CheckBox {
                         bindingProperty: "sendMessage"
                         bindingTarget: root.editModel
                         objectName: "sendMessageBox"
                         text: qsTr("Send Message")
-                        visible: root.editModel !== null && root.editModel.smsFeature === true
+                        visible: root.editModel !== null && root.editModel.smsFeature === true && EditFactory.hasWindowPage("messengers/sms/SendSmsPage")
                     }
                 }
             }

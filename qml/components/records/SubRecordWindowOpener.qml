@@ -28,7 +28,7 @@ QtObject {
     // cannot import.
     // qmllint disable unqualified
     function available(name) {
-        return (name in WindowFactory.records) && EditFactory.hasPage(name);
+        return WindowFactory.hasRecordWindow(name);
     }
     function open(name, id, tableModel, parentItem) {
         if (!available(name))

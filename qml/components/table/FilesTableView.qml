@@ -93,7 +93,7 @@ ColumnLayout {
         readonly property bool emailPageAvailable: pageExists(emailPageUrl)
         readonly property string emailPageUrl: "qrc:/qml/pages/messengers/sms/SendEmailPage.qml"
         // Whether the files' table names a file record the program can open.
-        readonly property bool filePageAvailable: root.tableModel !== null && EditFactory.hasModel(root.tableModel.tableName)
+        readonly property bool filePageAvailable: root.tableModel !== null && EditFactory.hasPage(root.tableModel.tableName)
         // The record page lives with the record windows, which are built on these controls.
         readonly property string recordPageUrl: "qrc:/qml/EditViewPage.qml"
         readonly property bool rowSelected: root.table.selectedId !== undefined && root.table.selectedId !== null && String(root.table.selectedId) !== ""
@@ -133,7 +133,7 @@ ColumnLayout {
         }
         // Whether a page that another part of the program brings is built in.
         function pageExists(url) {
-            return FileHelper.exists(url.replace("qrc:", ":"));
+            return EditFactory.hasWindowPage(url.replace("qrc:/qml/pages/", "").replace(/\.qml$/, ""));
         }
     }
     RowLayout {

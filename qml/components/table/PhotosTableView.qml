@@ -72,7 +72,7 @@ Item {
         id: d
 
         readonly property bool addAllowed: root.buttonAddVisible && !root.readOnly
-        readonly property bool cameraPageAvailable: FileHelper.exists(cameraPageUrl.replace("qrc:", ":"))
+        readonly property bool cameraPageAvailable: EditFactory.hasWindowPage(cameraPageUrl.replace("qrc:/qml/pages/", "").replace(/\.qml$/, ""))
         readonly property string cameraPageUrl: "qrc:/qml/pages/shop/CameraPage.qml"
         readonly property bool photoSelected: root.count > 0 && tPhotos.currentIndex >= 0
 

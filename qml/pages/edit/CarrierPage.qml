@@ -206,7 +206,7 @@ EditPage {
 
         Loader {
             id: emailLoader
-            active: FileHelper.exists(":/qml/pages/messengers/sms/SendEmailPage.qml")
+            active: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
             anchors.centerIn: parent
             asynchronous: true
             source: "qrc:/qml/pages/messengers/sms/SendEmailPage.qml"

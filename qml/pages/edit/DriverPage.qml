@@ -40,8 +40,11 @@ EditPage {
         }
         MenuItem {
             enabled: !page.editModel.isNew && Rights.hasRight(Rights.MovemenstHistoryReport)
+            // Offered once the movement history report is built.
+            height: visible ? implicitHeight : 0
             objectName: "movementsMenuItem"
             text: qsTr("Movements")
+            visible: EditFactory.hasWindowPage("reports/MovementHistoryPage")
 
             onTriggered: tabs.openMovements()
         }

@@ -151,7 +151,7 @@ ColumnLayout {
                 objectName: "datButton"
                 text: root.planning.postingIdDAT !== "" ? qsTr("Posted to DAT") : qsTr("Post to DAT")
                 // The posting form comes with the load-board postings.
-                visible: root.planning.postToDATEnabled && EditFactory.hasModel("post_truck_dat")
+                visible: root.planning.postToDATEnabled && EditFactory.hasPage("post_truck_dat")
 
                 onClicked: postTruckPopup.open()
             }

@@ -172,7 +172,7 @@ TestCase {
         tryCompare(page.messageNotifier, "text", "Could not write the file to selected directory!", 10000);
         // The e-mail names the settlement it was started for and goes to
         // its vendor when it has one.
-        compare(tab.sendButton.visible, page.editModel.emailFeature);
+        compare(tab.sendButton.visible, page.editModel.emailFeature && EditFactory.hasWindowPage("messengers/sms/SendEmailPage"));
         const contacts = signalSpy.createObject(testCase, {
                 "target": page.editModel,
                 "signalName": "addContact"

@@ -125,6 +125,12 @@ public:
         RightsChecker::getInstance()->setUserRights(QString::fromLatin1(bytes.toHex()));
     }
 
+    // The dashboard's configured widgets, until the next sign-in.
+    Q_INVOKABLE void setActiveWidgets(const QStringList &names)
+    {
+        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::ActiveWidgets, names, 0);
+    }
+
     Q_INVOKABLE void noUpdate()
     {
         writeFile(m_feedFolder.filePath(QStringLiteral("Updates.xml")), "<Updates/>");

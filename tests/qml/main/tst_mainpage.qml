@@ -87,6 +87,19 @@ TestCase {
         tryVerify(() => findChild(page, "aboutText").text.indexOf("Server version: 7.2.0") >= 0);
         about.close();
     }
+    // Widgets whose delegates are not built take no cell: the page shows
+    // the menus, the empty area and the logo.
+    function test_dashboardShowsNoEmptyCell() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["Orders", "DailyGross", "TopTenCustomers"]);
+        const page = makePage();
+        compare(findChild(page, "widgetsModel").rowCount(), 3);
+        const dashboard = findChild(page, "dashboard");
+        compare(dashboard.count, 0);
+        verify(!dashboard.visible);
+        verify(findChild(page, "logo").visible);
+        MainTest.setActiveWidgets([]);
+    }
     function test_eldMenuFollowsTheProviders() {
         signIn(demo.admin.email);
         const page = makePage();
@@ -175,31 +188,37 @@ TestCase {
         compare(page.title, data.title);
         if (data.account === "custom")
             compare(visibleEntries(menu(page, "Assets")), ["Drivers"]);
+        // The messaging pages are not all built: the menu and its "Text"
+        // submenu stand as far as their pages do.
+        const messaging = menu(page, "Messaging");
         if (data.account === "blueCanyonDispatcher") {
             verify(!entry(menu(page, "Operation"), "EDI Tenders").enabled, "EDI tenders are off for the company");
-            compare(entry(menu(page, "Messaging"), "Text"), null, "no text messages without SMS");
+            if (messaging)
+                compare(entry(messaging, "Text"), null, "no text messages without SMS");
             verify(!findChild(page, "preferences").enabled);
         }
-        if (data.account === "admin") {
-            verify(findChild(page, "preferences").enabled);
-            verify(entry(menu(page, "Messaging"), "Text") !== null);
-        }
+        // The separator under "Preferences" stands and goes with it.
+        const preferences = findChild(page, "preferences");
+        if (preferences)
+            compare(findChild(page, "preferencesSeparator").height > 0, preferences.enabled);
+        else
+            verify(titles(page).indexOf("Tools") === -1);
     }
     function test_menusFollowRightsAndSwitches_data() {
         return [{
                 "tag": "administrator",
                 "account": "admin",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Shop", "Tools", "ELD", "Messaging", "Help"],
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Shop", "ELD", "Tools", "Help"],
                 "title": "Northwind Freight Lines"
             }, {
                 "tag": "Blue Canyon dispatcher",
                 "account": "blueCanyonDispatcher",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Tools", "Messaging", "Help"],
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Tools", "Help"],
                 "title": "Blue Canyon Logistics"
             }, {
                 "tag": "custom user",
                 "account": "custom",
-                "menus": ["Assets", "Messaging", "Help"],
+                "menus": ["Assets", "Help"],
                 "title": "Northwind Freight Lines"
             }];
     }

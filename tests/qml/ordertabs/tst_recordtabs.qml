@@ -128,6 +128,11 @@ OrderTabsTestCase {
                 "coDriverId": drivers.length > 1 ? drivers[1] : null
             });
         const tab = openTab(id, "Extra Pay", "extraPay");
+        // Add and Edit open the driver charge form, offered once it is built.
+        compare(tab.addButton.visible, EditFactory.hasPage("driver_charges"));
+        compare(tab.editButton.visible, tab.addButton.visible);
+        if (!tab.addButton.visible)
+            return;
         if (data.drivers === 0) {
             wait(0);
             verify(!tab.addButton.enabled);

@@ -148,10 +148,16 @@ PartnersTestCase {
         const tab = settlements();
         const id = tab.selectedId;
         const model = window.page.editModel;
-        verify(tab.emailButton.visible);
+        // Offered while the e-mail composer is built; what the button starts
+        // is tried either way.
+        const composer = EditFactory.hasWindowPage("messengers/sms/SendEmailPage");
+        compare(tab.emailButton.visible, composer);
         const contacts = spy(model, "addContact");
         const urls = spy(model, "addUrl");
-        press(tab.emailButton);
+        if (composer)
+            press(tab.emailButton);
+        else
+            tab.sendRequested(id, tab.selectedRow());
         tryVerify(() => contacts.count === 1 && !model.waitForFile, 10000);
         compare(contacts.signalArguments[0][0], model.email);
         verify(urls.count >= 1);

@@ -74,12 +74,12 @@ public:
             auto *model = new TestImportModel(name);
             m_lastImportModel = model;
             return model;
-        });
+        }, importNames);
     }
     ~RecordsFixture() override
     {
         EditFactory::setTestModel(QStringLiteral("customers"), {});
-        ImportFactory::setTestMaker({});
+        ImportFactory::setTestMaker({}, {});
     }
 
     Q_INVOKABLE bool signIn(const QString &email) { return m_session.signIn(email.toLatin1().constData()); }

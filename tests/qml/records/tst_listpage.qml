@@ -48,6 +48,34 @@ TestCase {
         custom.destroy();
         verify(RecordsFixture.signIn("admin@northwind.example.com"));
     }
+    // Import leads to an import model, Add, Edit and a double click to a
+    // record page: a list without them does not offer them, whatever the
+    // user's rights.
+    function test_onlyWhatOpensIsOffered() {
+        // Express codes have the import right but no import model here.
+        const codes = list("express_codes");
+        verify(WindowFactory.canImport("express_codes"));
+        verify(!findChild(codes.page, "importButton").visible);
+        codes.destroy();
+        // Locations: the rights are there, their record page comes later.
+        const locations = list("locations");
+        const page = WindowFactory.hasRecordWindow("locations");
+        verify(WindowFactory.canAdd("locations"));
+        compare(findChild(locations.page, "addButton").visible, page);
+        compare(findChild(locations.page, "editButton").visible, page);
+        select(locations.page, 0);
+        const before = WindowFactory.windowsList.filter(entry => entry !== null).length;
+        locations.page.tableView.rowDoubleClicked(String(locations.page.tableModel.rowId(0)));
+        compare(WindowFactory.windowsList.filter(entry => entry !== null).length, before + (page ? 1 : 0));
+        if (!page)
+            compare(WindowFactory.editViewWindow("locations", locations.page.tableModel.rowId(0)), null);
+        locations.destroy();
+        // Drivers have both.
+        const drivers = list("drivers");
+        verify(findChild(drivers.page, "importButton").visible);
+        verify(findChild(drivers.page, "addButton").visible);
+        drivers.destroy();
+    }
     function test_deleteAsksAndRemovesTheRememberedRecord() {
         const first = RecordsFixture.addCustomer("Aaa Delete Me");
         RecordsFixture.addCustomer("Zzz Keep Me");
@@ -129,10 +157,12 @@ TestCase {
         page.cellDoubleClicked(1, 2);
         page.cellDoubleClicked(2, 2);
         compare(WindowFactory.windowsList.filter(entry => entry !== null).length, before);
+        // The settlement and the row's own record open in their record
+        // windows where this build has them, and nothing opens otherwise.
         page.cellDoubleClicked(0, 2);
-        verify(WindowFactory.windowsList.some(entry => entry && entry.title === "Settlement - 31"));
+        compare(WindowFactory.windowsList.some(entry => entry && entry.title === "Settlement - 31"), WindowFactory.hasRecordWindow("settlements"));
         page.cellDoubleClicked(0, 1);
-        verify(WindowFactory.windowsList.some(entry => entry && entry.title === data.record + " - 7"));
+        compare(WindowFactory.windowsList.some(entry => entry && entry.title === data.record + " - 7"), WindowFactory.hasRecordWindow(data.table));
     }
     function test_settlementCells_data() {
         return [{

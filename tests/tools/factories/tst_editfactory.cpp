@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -122,11 +123,23 @@ private Q_SLOTS:
             << custom << L { R::TruckChargesEdit } << "truck_charges" << true << true;
         QTest::newRow("trailer charges need their own")
             << custom << L { R::TruckChargesEdit } << "trailer_charges" << true << false;
-        // Keys that name no right are held by Administrators only.
-        QTest::newRow("keyless window, custom user")
-            << custom << L { R::DriverEdit } << "accident_comments" << false << false;
-        QTest::newRow("keyless window, administrator")
-            << admin << L {} << "accident_comments" << true << true;
+        // A right the rights catalogue does not know guards nothing.
+        const int safety = UserModel::Safety;
+        QTest::newRow("accident comment, safety user")
+            << safety << L { R::AccidentsView, R::AccidentsEdit } << "accident_comments" << false << true;
+        QTest::newRow("accident comment, without any right")
+            << custom << L {} << "accident_comments" << true << true;
+        QTest::newRow("vendor file") << custom << L {} << "vendor_files" << false << true;
+        QTest::newRow("movements") << custom << L {} << "movements" << false << true;
+        QTest::newRow("preferences") << custom << L {} << "config" << false << true;
+        QTest::newRow("rate confirmation preview")
+            << custom << L {} << "rate_conf_parse_preview" << true << true;
+        // A known key still asks for its right, also beside an unknown one:
+        // "claims_add" names a right, a claim's comments have no key of their own.
+        QTest::newRow("claim comment, new, neither claim right")
+            << custom << L {} << "claim_comments" << true << false;
+        QTest::newRow("claim comment, saved, edit right")
+            << custom << L { R::ClaimEdit } << "claim_comments" << false << true;
     }
     void isEditable()
     {
@@ -141,13 +154,29 @@ private Q_SLOTS:
         QTEST(editable, "editable");
     }
 
-    void keylessWindowIsNamedOnce()
+    // The rights checker, asked for a key it does not know, still names it
+    // once; the edit factory's own question does not ask it.
+    void unknownKeyIsNamedOnce()
     {
         signedInAs(UserModel::Dispatcher, { R::DriverEdit });
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown right key.*nowhere_window_edit"));
-        QVERIFY(!EditFactory::isEditable("nowhere_window", false));
         QTest::failOnWarning(QRegularExpression("nowhere_window"));
-        QVERIFY(!EditFactory::isEditable("nowhere_window", false));
+        QVERIFY(EditFactory::isEditable("nowhere_window", false));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown right key.*nowhere_window_view"));
+        QVERIFY(!R::getInstance()->hasRight(QStringLiteral("nowhere_window_view")));
+        QVERIFY(!R::getInstance()->hasRight(QStringLiteral("nowhere_window_view")));
+    }
+
+    // What a window can show: nothing for a name without a model, a page
+    // path that leaves the pages' folder, or a table the catalogue lacks.
+    void windowsThatExist()
+    {
+        QVERIFY(!EditFactory::hasPage("unknown"));
+        QVERIFY(!EditFactory::hasPage("Orders"));
+        QVERIFY(!EditFactory::hasWindowPage("../EditViewPage"));
+        QVERIFY(!EditFactory::hasWindowPage(""));
+        QVERIFY(EditFactory::hasTable("drivers"));
+        QVERIFY(!EditFactory::hasTable("no_such_table"));
+        QVERIFY(!EditFactory::hasImport("orders"));
     }
 
     void models()
@@ -176,6 +205,11 @@ private Q_SLOTS:
                 continue;
             ++made;
             QCOMPARE(model->tableName(), name);
+            // The table names the page the model shows, so that a window's
+            // page is known without making its model.
+            QVERIFY2(entry->page, qPrintable(name));
+            QCOMPARE(QUrl(model->viewSource()).path(),
+                QStringLiteral("/qml/pages/edit/") + QLatin1StringView(entry->page) + QStringLiteral(".qml"));
             QCOMPARE(model->readOnly(), name == QLatin1StringView("changes_log"));
         }
         QVERIFY(made >= 1);

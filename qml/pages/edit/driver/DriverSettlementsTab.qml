@@ -15,6 +15,8 @@ DriverRecordTab {
     required property var editModel
     // The e-mail composer, once made (it is loaded with the page).
     readonly property alias emailPage: emailLoader.item
+    // The e-mail composer is a page of its own; without it nothing is sent.
+    readonly property bool emailPageAvailable: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
     readonly property string emailPageUrl: "qrc:/qml/pages/messengers/sms/SendEmailPage.qml"
     // The settlement the e-mail being written is about.
     property string emailSettlementId: ""
@@ -83,7 +85,7 @@ DriverRecordTab {
             objectName: "sendSettlementButton"
             rights: Rights.SettlementView
             text: qsTr("Send via Email")
-            visible: root.editModel.emailFeature
+            visible: root.editModel.emailFeature && root.emailPageAvailable
 
             onClicked: root.sendByEmail()
         }
@@ -122,7 +124,7 @@ DriverRecordTab {
         }
         Loader {
             id: emailLoader
-            active: FileHelper.exists(root.emailPageUrl.replace("qrc:", ":"))
+            active: root.emailPageAvailable
             anchors.centerIn: parent
             asynchronous: true
             height: 550

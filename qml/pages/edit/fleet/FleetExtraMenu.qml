@@ -47,7 +47,7 @@ T.Menu {
         height: visible ? implicitHeight : 0
         objectName: "movementsItem"
         text: qsTr("Movements")
-        visible: WindowCatalogue.hasPage("reports/MovementHistoryPage")
+        visible: EditFactory.hasWindowPage("reports/MovementHistoryPage")
 
         onTriggered: root.openMovements()
     }

@@ -32,7 +32,7 @@ RowLayout {
         return clearButton.buttonEnabled ? qsTr("Clear Order's dispatch data and choose whether to clear assets, accessorials and extra pay.") : "";
     }
     function pageAvailable(name) {
-        return FileHelper.exists(":/qml/pages/messengers/sms/" + name + ".qml");
+        return EditFactory.hasWindowPage("messengers/sms/" + name);
     }
     function rollBackShown() {
         if (status === Order.Void)

@@ -12,6 +12,9 @@ OrderRecordTab {
 
     readonly property alias addButton: addButton
     readonly property alias editButton: editButton
+    // The express code form exists in this build: Add, Edit and a double
+    // click open it.
+    readonly property bool formAvailable: EditFactory.hasPage("express_codes")
     readonly property alias removeButton: removeButton
     readonly property alias removeDialog: removeDialog
 
@@ -29,7 +32,7 @@ OrderRecordTab {
         code.orderIdEnabled = false;
     }
     function edit() {
-        if (!rowSelected)
+        if (!rowSelected || !formAvailable)
             return;
         const id = selectedId();
         const page = form();
@@ -73,6 +76,7 @@ OrderRecordTab {
         icon.name: "add"
         objectName: "addExpressCodeButton"
         text: qsTr("Add")
+        visible: root.formAvailable
 
         onClicked: root.add()
     }
@@ -86,6 +90,7 @@ OrderRecordTab {
         objectName: "editExpressCodeButton"
         rights: Rights.OrderView
         text: mayEdit ? qsTr("Edit") : qsTr("View")
+        visible: root.formAvailable
 
         onClicked: root.edit()
     }

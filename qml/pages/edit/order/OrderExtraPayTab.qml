@@ -16,6 +16,9 @@ OrderRecordTab {
     readonly property alias deleteDialog: deleteDialog
     readonly property alias driverPicker: driverPicker
     readonly property alias editButton: editButton
+    // The driver charge form exists in this build: Add, Edit and a double
+    // click open it.
+    readonly property bool formAvailable: EditFactory.hasPage("driver_charges")
     readonly property bool editable: (isStatusDatesEditable && editModel.status !== Order.Invoiced) || ([Order.Invoiced, Order.Unassigned, Order.Assigned].indexOf(editModel.status) >= 0 && Rights.hasRight(Rights.OrderExtraPay))
 
     function add() {
@@ -29,7 +32,7 @@ OrderRecordTab {
         }
     }
     function edit() {
-        if (!rowSelected)
+        if (!rowSelected || !formAvailable)
             return;
         const id = selectedId();
         const driver = editModel.extraPayModel.driverId(table.currentRow);
@@ -88,6 +91,7 @@ OrderRecordTab {
         icon.name: "add"
         objectName: "addExtraPayButton"
         text: qsTr("Add")
+        visible: root.formAvailable
 
         onClicked: root.add()
     }
@@ -100,6 +104,7 @@ OrderRecordTab {
         icon.name: mayEdit ? "edit" : "view"
         objectName: "editExtraPayButton"
         text: mayEdit ? qsTr("Edit") : qsTr("View")
+        visible: root.formAvailable
 
         onClicked: root.edit()
     }

@@ -26,7 +26,7 @@ OrderRecordTab {
     // The files of the running drop; 0 when none runs.
     readonly property int droppedCount: dropArea ? dropArea.filesCount : 0
     readonly property alias editButton: editButton
-    readonly property bool emailPageAvailable: FileHelper.exists(":/qml/pages/messengers/sms/SendEmailPage.qml")
+    readonly property bool emailPageAvailable: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
     readonly property alias errorsDialog: errorsDialog
     readonly property alias exportProgressDialog: exportProgressDialog
     readonly property alias fileViewerPopup: fileViewerPopup

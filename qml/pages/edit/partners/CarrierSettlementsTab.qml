@@ -89,7 +89,8 @@ SubRecordTab {
             objectName: "emailButton"
             rights: Rights.SettlementView
             text: qsTr("Send via Email")
-            visible: root.editModel.emailFeature
+            // The e-mail composer is a page of its own; without it nothing is sent.
+            visible: root.editModel.emailFeature && EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
 
             onClicked: root.sendRequested(root.selectedId, root.selectedRow())
         }
