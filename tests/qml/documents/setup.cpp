@@ -4,12 +4,10 @@
 #include "common/PdfFixtures.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
-#include "models/documents/DocumentsListModel.h"
 #include "models/documents/ScannerModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
 #include <QBuffer>
@@ -100,12 +98,6 @@ public:
 
     // Signs a demo user in ("admin@northwind.example.com", ...).
     Q_INVOKABLE bool signIn(const QString &email) { return m_session.signIn(email.toLatin1().constData()); }
-    // The rights the tab checks, by name.
-    Q_INVOKABLE int right(const QString &name) const
-    {
-        return name == QLatin1String("DriverEdit") ? int(RightsChecker::DriverEdit)
-                                                   : int(RightsChecker::CompanyFilesEdit);
-    }
 
     // A new driver; its id.
     Q_INVOKABLE QString newDriver(const QString &name)
@@ -139,14 +131,6 @@ public:
         request.multipart(QStringLiteral("drivers/%1/files").arg(driver), { { name, png(30, 20) } }, params);
         const HttpResult result = HttpTestSupport::waitForResult(request);
         return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
-    }
-    // The documents list of a driver, owned by the engine.
-    Q_INVOKABLE QObject *driverDocuments(const QString &driver)
-    {
-        auto *documents = new DocumentsListModel(QStringLiteral("driver-document-types"));
-        documents->setForeignKeys(QStringLiteral("drivers"), driver);
-        QQmlEngine::setObjectOwnership(documents, QQmlEngine::JavaScriptOwnership);
-        return documents;
     }
     Q_INVOKABLE QString isoDate(int daysFromToday) const
     {
