@@ -42,16 +42,6 @@ QtObject {
         if (view && ("readOnly" in view))
             view["readOnly"] = page["readOnly"];
     }
-    // Gives the loaded view the window's file viewer and message line,
-    // which its tabs use.
-    function handOverTools() {
-        if (!view)
-            return;
-        if ("fileViewerPopup" in view)
-            view["fileViewerPopup"] = page["fileViewerPopup"];
-        if ("notifier" in view)
-            view["notifier"] = page["messageNotifier"];
-    }
     function blank(text) {
         return String(text === undefined || text === null ? "" : text).replace(/[\s$]/g, "") === "";
     }
@@ -267,6 +257,16 @@ QtObject {
                     connectTableError(item);
                 connectEditSignals(item);
             });
+    }
+    // Gives the loaded view the window's file viewer and message line,
+    // which its tabs use.
+    function handOverTools() {
+        if (!view)
+            return;
+        if ("fileViewerPopup" in view)
+            view["fileViewerPopup"] = page["fileViewerPopup"];
+        if ("notifier" in view)
+            view["notifier"] = page["messageNotifier"];
     }
 
     // True the first time an object is seen for a purpose.

@@ -52,9 +52,9 @@ TestCase {
         window.page.tabPanel.activate(row);
         let tab = null;
         tryVerify(() => {
-            tab = findChild(window.page.item, "documentsTab");
-            return tab !== null && findChild(tab, "documentRow_MVR") !== null;
-        }, 10000, "the rows of the Documents tab");
+                tab = findChild(window.page.item, "documentsTab");
+                return tab !== null && findChild(tab, "documentRow_MVR") !== null;
+            }, 10000, "the rows of the Documents tab");
         return tab;
     }
     function rowOf(tab, name) {

@@ -43,17 +43,6 @@ TestCase {
         tryVerify(() => list.count === 1 && list.itemAtIndex(0) !== null && list.itemAtIndex(0).name === name, 5000);
         return list.itemAtIndex(0);
     }
-    // The Documents tab of a record, its rows read from the service.
-    function documentsOf(data) {
-        open(data);
-        activate("Documents");
-        let tab = null;
-        tryVerify(() => {
-            tab = findChild(window.page.item, "documentsTab");
-            return tab !== null && findChild(tab, "documentRow_" + data.document) !== null;
-        }, 10000, "the rows of the Documents tab");
-        return tab;
-    }
     function documentRows() {
         return [{
                 "tag": "Maria Lopez",
@@ -75,6 +64,17 @@ TestCase {
                 "fileName": "w9-2026.pdf",
                 "refused": "Insurance certificate"
             }];
+    }
+    // The Documents tab of a record, its rows read from the service.
+    function documentsOf(data) {
+        open(data);
+        activate("Documents");
+        let tab = null;
+        tryVerify(() => {
+                tab = findChild(window.page.item, "documentsTab");
+                return tab !== null && findChild(tab, "documentRow_" + data.document) !== null;
+            }, 10000, "the rows of the Documents tab");
+        return tab;
     }
     function init() {
         TestServer.clearRequestLog();
