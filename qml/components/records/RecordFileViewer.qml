@@ -21,6 +21,13 @@ Item {
 
     signal popupOpened(bool opened, int newWidth, int newHeight)
 
+    // A document of the model's own has no neighbours: the list a tab
+    // stepped through before (the Documents tab's files) is left behind.
+    function alone() {
+        popup.viewerController.idList = [];
+        popup.viewerController.currentIndex = 0;
+    }
+
     FileViewerPopup {
         id: popup
         enableEditing: false
@@ -40,9 +47,11 @@ Item {
                 popup.close();
         }
         function onFileLoadingStarted(fileName) {
+            root.alone();
             popup.preloadFileViewer(fileName);
         }
         function onShowFile(fileData, fileName) {
+            root.alone();
             popup.showFile(fileData, fileName);
         }
 

@@ -1,3 +1,4 @@
+#include "../../models/files/AttachmentFixtures.h"
 #include "common/RecordFixture.h"
 #include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
@@ -6,12 +7,13 @@
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
 
+#include <QDate>
 #include <QtQuickTest>
 
 #include <memory>
 
 // ViewersFixture (module ferrow.testing): the record fixture that finds
-// demo records by a field.
+// demo records by a field and files driver documents.
 class ViewersFixture : public RecordFixture
 {
     Q_OBJECT
@@ -19,6 +21,37 @@ class ViewersFixture : public RecordFixture
 public:
     using RecordFixture::RecordFixture;
 
+    // The driver document types of the company: [{id, name, hidden}].
+    Q_INVOKABLE QVariantList driverTypes() const
+    {
+        HttpRequest request;
+        request.get(QStringLiteral("driver-document-types"));
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        QVariantList types;
+        if (result.parser)
+            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+                types.append(row);
+        return types;
+    }
+    // Files a small picture as a document of the type under the driver,
+    // expiring on the date ("yyyy-MM-dd", or empty); the stored file's id.
+    Q_INVOKABLE QString fileDocument(
+        const QString &driver, const QString &type, const QString &name, const QString &expiration) const
+    {
+        HttpParams params;
+        params.insert(QStringLiteral("documentTypeId"), type.toLongLong());
+        if (!expiration.isEmpty())
+            params.insert(QStringLiteral("expiration"), QDate::fromString(expiration, Qt::ISODate));
+        HttpRequest request;
+        request.multipart(
+            QStringLiteral("drivers/%1/files").arg(driver), { { name, AttachmentFixtures::png(30, 20) } }, params);
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
+    }
+    Q_INVOKABLE QString isoDate(int daysFromToday) const
+    {
+        return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate);
+    }
     // The id of the first record of the list whose `field` holds `value`, or "".
     Q_INVOKABLE QString idOf(const QString &path, const QString &field, const QString &value) const
     {

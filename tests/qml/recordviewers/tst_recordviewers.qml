@@ -28,8 +28,12 @@ TestCase {
     }
     function cleanup() {
         for (const open of WindowFactory.windowsList.slice()) {
-            if (open && open.visible !== undefined)
+            if (open && open.visible !== undefined) {
+                // A PDF page is drawn off the main thread from the viewer's
+                // document: the window goes once nothing is being drawn.
+                tryVerify(() => !drawing(open.contentItem), 10000, "pages drawn");
                 open.destroy();
+            }
         }
         WindowFactory.windowsList = [];
         window = null;
@@ -76,6 +80,18 @@ TestCase {
             }, 10000, "the rows of the Documents tab");
         return tab;
     }
+    // Whether an image under `item` is still being drawn.
+    function drawing(item) {
+        if (!item)
+            return false;
+        if (item instanceof Image && item.status === Image.Loading)
+            return true;
+        for (let i = 0; i < item.children.length; ++i) {
+            if (drawing(item.children[i]))
+                return true;
+        }
+        return false;
+    }
     function init() {
         TestServer.clearRequestLog();
     }
@@ -118,6 +134,36 @@ TestCase {
         }
         fail("no row with a file");
         return null;
+    }
+    // After the Documents tab's files, a settlement shows alone: no arrows,
+    // and the keys do not step into the documents.
+    function test_aSettlementAfterTheDocumentsStandsAlone() {
+        const rows = test_viewOpensThePagesViewer_data();
+        const data = rows[0];
+        const tab = documentsOf(Object.assign({}, data, {
+                    "document": "MVR"
+                }));
+        mouseClick(findChild(documentRow(tab, "MVR"), "viewButton"));
+        const popup = window.page.fileViewerPopup;
+        tryCompare(popup.viewer, "loading", false, 10000);
+        verify(popup.viewerController.showButtons);
+        popup.close();
+        tryCompare(popup, "visible", false);
+        activate(data.tab);
+        const settlements = data.find(window.page.item);
+        tryVerify(() => settlements.made && settlements.table.count > 0, 10000, "rows");
+        settlements.table.selection.select(0, Qt.NoModifier);
+        tryVerify(() => settlements.selectedId !== "");
+        mouseClick(settlements.viewButton);
+        tryCompare(popup, "opened", true, 10000);
+        tryCompare(popup.viewer, "loading", false, 10000);
+        const shown = popup.viewer.fileName;
+        compare(shown, data.fileName(window.page.item, settlements));
+        compare(popup.viewerController.showButtons, false);
+        keyClick(Qt.Key_Right);
+        keyClick(Qt.Key_Left);
+        compare(popup.viewer.loading, false);
+        compare(popup.viewer.fileName, shown);
     }
     function test_documentsTabRefusalShowsTheServiceText(data) {
         const tab = documentsOf(data);

@@ -23,15 +23,19 @@ TestCase {
         TestServer.clearFaults();
     }
     function cleanupTestCase() {
-        DocumentsFixture.signIn("admin@northwind.example.com");
+        ViewersFixture.signIn("admin@northwind.example.com");
     }
     function initTestCase() {
-        verify(DocumentsFixture.signIn("admin@northwind.example.com"));
-        testCase.driver = DocumentsFixture.newDriver("Docs");
-        testCase.types = DocumentsFixture.driverTypes();
+        verify(ViewersFixture.signIn("admin@northwind.example.com"));
+        testCase.driver = ViewersFixture.addRecord("drivers", {
+                "firstName": "Docs",
+                "lastName": "Test"
+            });
+        verify(testCase.driver !== "");
+        testCase.types = ViewersFixture.driverTypes();
         verify(testCase.types.length >= 3);
-        verify(DocumentsFixture.fileDocument(testCase.driver, typeId("Medical card"), "medical.png", DocumentsFixture.isoDate(0)) !== "");
-        verify(DocumentsFixture.fileDocument(testCase.driver, typeId("MVR"), "mvr.png", DocumentsFixture.isoDate(1)) !== "");
+        verify(ViewersFixture.fileDocument(testCase.driver, typeId("Medical card"), "medical.png", ViewersFixture.isoDate(0)) !== "");
+        verify(ViewersFixture.fileDocument(testCase.driver, typeId("MVR"), "mvr.png", ViewersFixture.isoDate(1)) !== "");
     }
     // Opens the driver in the record window and clicks its Documents tab;
     // the tab once it lists the driver's documents.
@@ -72,7 +76,7 @@ TestCase {
     }
     function test_aReaderCannotChange() {
         // The custom user may look at drivers, not change them.
-        verify(DocumentsFixture.signIn("custom@northwind.example.com"));
+        verify(ViewersFixture.signIn("custom@northwind.example.com"));
         const tab = loadTab();
         compare(findChild(tab, "addButton").visible, false);
         compare(findChild(rowOf(tab, "MVR"), "uploadButton").enabled, false);
@@ -87,7 +91,7 @@ TestCase {
         const shown = ["addTypeItem", "hideItem", "removeTypeItem", "viewItem", "editFileItem", "editTypeItem", "downloadItem", "uploadItem"].filter(name => findChild(menu, name).visible);
         compare(shown, ["viewItem", "editFileItem", "downloadItem"]);
         menu.close();
-        verify(DocumentsFixture.signIn("admin@northwind.example.com"));
+        verify(ViewersFixture.signIn("admin@northwind.example.com"));
     }
     function test_hiddenTypesItem() {
         const menu = createTemporaryObject(menuComponent, testCase, {
