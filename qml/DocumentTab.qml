@@ -102,7 +102,10 @@ Item {
         anchors.fill: parent
         spacing: 0
 
+        // A layout fills the height it is given unless told otherwise: the
+        // header keeps its 40 and leaves the rest to the list.
         RowLayout {
+            Layout.fillHeight: false
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             spacing: 0

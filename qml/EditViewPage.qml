@@ -19,10 +19,14 @@ Page {
     readonly property alias configDialog: configDialog
     readonly property alias d: d
     property var editModel: null
+    // The window's file viewer, handed to the record view and its tabs.
+    readonly property alias fileViewerPopup: fileViewer.popup
     readonly property alias item: viewLoader.item
     readonly property alias messageNotifier: messageNotifier
     readonly property bool modified: d.modified
     property string name: ""
+    // The window's message line, as the record view and its tabs know it.
+    readonly property alias notifier: messageNotifier
     property string processingText: ""
     readonly property bool readOnly: !d.editable || (editModel !== null && editModel.readOnly)
     property bool refreshEnabled: true
@@ -286,7 +290,10 @@ Page {
             height: flickable.contentHeight
             width: flickable.contentWidth
 
-            onLoaded: d.applyReadOnly()
+            onLoaded: {
+                d.applyReadOnly();
+                d.handOverTools();
+            }
         }
     }
     EditViewButtons {
@@ -298,6 +305,13 @@ Page {
         anchors.right: parent.right
         page: page
         pageState: d
+    }
+    RecordFileViewer {
+        id: fileViewer
+        editModel: page.editModel
+        notifier: messageNotifier
+
+        onPopupOpened: (opened, newWidth, newHeight) => page.popupOpened(opened, newWidth, newHeight)
     }
     MessageNotifier {
         id: messageNotifier

@@ -258,6 +258,16 @@ QtObject {
                 connectEditSignals(item);
             });
     }
+    // Gives the loaded view the window's file viewer and message line,
+    // which its tabs use.
+    function handOverTools() {
+        if (!view)
+            return;
+        if ("fileViewerPopup" in view)
+            view["fileViewerPopup"] = page["fileViewerPopup"];
+        if ("notifier" in view)
+            view["notifier"] = page["messageNotifier"];
+    }
 
     // True the first time an object is seen for a purpose.
     function handledOnce(obj, purpose) {

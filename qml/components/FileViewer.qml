@@ -45,6 +45,8 @@ Item {
     signal error(string text)
     // Fetching or uploading failed: the popup reports it and stays open.
     signal fetchError(string text)
+    // A failed fetch put the error page in place of the file on show.
+    signal fileDropped
     signal loaded
 
     function crop() {
@@ -194,10 +196,18 @@ Item {
         id: controller
         onError: errorText => {
             if (d.loading) {
+                // The error page replaces the file shown before: nothing of
+                // it is left to expand, print or edit.
                 d.loading = false;
                 header.text = d.pendingName;
+                root.isEditMode = false;
+                root.fileData = undefined;
+                root.expandEnabled = false;
+                root.printEnabled = false;
+                root.editModeEnabled = false;
                 d.setView("error");
                 root.errorView.showError(d.pendingName, errorText);
+                root.fileDropped();
             }
             root.fetchError(errorText);
         }

@@ -98,6 +98,10 @@ Popup {
             root.error(text);
         }
         onFetchError: text => root.error(text)
+        onFileDropped: {
+            d.fileData = undefined;
+            d.fileName = "";
+        }
         onImageScaleChanged: {
             const index = zoomList.find(Math.round(viewer.imageScale * 100) + "%");
             if (index !== zoomList.currentIndex)

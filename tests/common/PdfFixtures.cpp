@@ -40,6 +40,55 @@ QByteArray drawPdf(const std::function<void(QPainter &)> &draw)
     return bytes;
 }
 
+namespace {
+// A PDF of the numbered objects (object 1 the catalogue), with an exact
+// cross-reference table.
+QByteArray handWritten(const QList<QByteArray> &objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+QByteArray textStream(const QString &text)
+{
+    const QByteArray content = "BT /F1 12 Tf 36 300 Td (" + text.toLatin1() + ") Tj ET";
+    return "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream";
+}
+
+const QByteArray helvetica = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+} // namespace
+
+QByteArray pdfFailingAtPage2(const QString &label)
+{
+    const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents %1 0 R "
+                            "/Resources << /Font << /F1 8 0 R >> >> >>";
+    return handWritten({ "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R 5 0 R 6 0 R] /Count 3 >>", QByteArray(page).replace("%1", "4"),
+        textStream(label + QStringLiteral(" page 1")), "42", QByteArray(page).replace("%1", "7"),
+        textStream(label + QStringLiteral(" page 3")), helvetica });
+}
+
+QByteArray pdfWithInheritedPages(const QString &label)
+{
+    return handWritten({ "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 /MediaBox [0 0 300 400] "
+        "/Resources << /Font << /F1 7 0 R >> >> >>",
+        "<< /Type /Page /Parent 2 0 R /Contents 4 0 R >>", textStream(label + QStringLiteral(" page 1")),
+        "<< /Type /Page /Parent 2 0 R /Contents 6 0 R >>", textStream(label + QStringLiteral(" page 2")),
+        helvetica });
+}
+
 LoadedPdf::LoadedPdf(const QByteArray &pdf)
     : m_bytes(pdf)
 {

@@ -17,6 +17,13 @@ namespace PdfFixtures {
 QByteArray makePdf(int pageCount, const QString &label = QStringLiteral("doc"));
 // A one-page A4 PDF drawn by draw (points, origin top left).
 QByteArray drawPdf(const std::function<void(QPainter &)> &draw);
+// A PDF whose page tree lists three entries: a page carrying "<label> page
+// 1", the number 42 where the second page belongs, and a third page. It
+// parses; copying its pages fails part-way, at the second.
+QByteArray pdfFailingAtPage2(const QString &label);
+// A PDF of two 300 x 400 pt pages that take their size and their font from
+// the page tree node above them, page n carrying "<label> page <n>".
+QByteArray pdfWithInheritedPages(const QString &label);
 
 // PDF bytes opened with Qt Pdf.
 class LoadedPdf

@@ -4,11 +4,35 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
+
+namespace {
+// An item that counts the mouse presses reaching it.
+class PressCounter : public QQuickItem
+{
+public:
+    explicit PressCounter(QQuickItem *parent)
+        : QQuickItem(parent)
+    {
+        setAcceptedMouseButtons(Qt::LeftButton);
+        setSize(QSizeF(200, 200));
+    }
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
+} // namespace
 
 // The open and save dialogs of pages over the system's file dialog, and
 // the path a downloaded file's name gets in a folder.
@@ -90,6 +114,40 @@ private Q_SLOTS:
         open.setFolder(QUrl::fromLocalFile("/tmp"));
         QCOMPARE(folder.count(), 1);
         QCOMPARE(open.fileMode(), 1u);
+    }
+
+    // While the dialog shows, the window of its page takes no input; other
+    // windows of the program still do.
+    void theDialogIsModalToItsPagesWindow()
+    {
+        QQuickWindow page;
+        QQuickWindow other;
+        for (QQuickWindow *window : { &page, &other }) {
+            window->resize(300, 300);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        PressCounter onPage(page.contentItem());
+        PressCounter onOther(other.contentItem());
+        FileSaveDialog save(page.contentItem());
+        save.open();
+        QFileDialog *dialog = shown();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowHandle()->transientParent(), &page);
+        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(onPage.presses, 0);
+        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(onOther.presses, 1);
+        dialog->reject();
+        QTest::mouseClick(&page, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(onPage.presses, 1);
+        // Moved to another window, the dialog follows it.
+        save.setParentItem(other.contentItem());
+        save.open();
+        QCOMPARE(shown()->windowHandle()->transientParent(), &other);
+        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(onOther.presses, 1);
+        shown()->reject();
     }
 
     void theOpenDialogReportsEveryChosenFile()

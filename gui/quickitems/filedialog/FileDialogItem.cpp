@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QQuickWindow>
 #include <QStandardPaths>
+#include <QWindow>
 
 FileDialogItem::FileDialogItem(QQuickItem *parent)
     : QQuickItem(parent)
@@ -93,6 +95,12 @@ void FileDialogItem::open()
     m_dialog->setWindowTitle(m_title);
     m_dialog->setNameFilters(m_nameFilters);
     m_dialog->setWindowModality(Qt::WindowModal);
+    // The page's window is no widget, so it cannot be the dialog's parent;
+    // it becomes the parent of the dialog's own window instead. Window
+    // modality blocks exactly that window (and nothing without it).
+    m_dialog->winId();
+    if (QWindow *handle = m_dialog->windowHandle())
+        handle->setTransientParent(window());
     m_dialog->open();
     m_visible = true;
 }

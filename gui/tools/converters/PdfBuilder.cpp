@@ -12,6 +12,8 @@
 
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,6 +52,38 @@ void appendPages(QPDF &target, QPDF &source)
     QPDFPageDocumentHelper targetPages(target);
     for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(source).getAllPages())
         targetPages.addPage(page, false);
+}
+
+// Copies every page of source into target, as objects of target that no
+// page tree holds yet. Throws on the first page that cannot be copied or
+// that is no page dictionary (a number or a stream in the page tree), so
+// an input is taken whole or not at all.
+std::vector<QPDFObjectHandle> copyPages(QPDF &target, QPDF &source)
+{
+    // What a page inherits from the nodes above it moves onto the page, or
+    // the copy would lose it.
+    source.pushInheritedAttributesToPage();
+    std::vector<QPDFObjectHandle> copies;
+    int number = 0;
+    for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(source).getAllPages()) {
+        ++number;
+        QPDFObjectHandle object = page.getObjectHandle();
+        if (!object.isDictionary())
+            throw std::runtime_error("page " + std::to_string(number) + " is not a page dictionary");
+        copies.push_back(target.copyForeignObject(object));
+    }
+    return copies;
+}
+
+// Takes the pages from position `count` on out of the document again.
+void truncatePages(QPDF &pdf, size_t count)
+{
+    QPDFPageDocumentHelper pages(pdf);
+    std::vector<QPDFPageObjectHelper> all = pages.getAllPages();
+    while (all.size() > count) {
+        pages.removePage(all.back());
+        all.pop_back();
+    }
 }
 
 QByteArray write(QPDF &pdf, const char *minimumVersion)
@@ -140,6 +174,10 @@ QByteArray PdfBuilder::mergePdfFiles(const QList<QByteArray> &documents, QList<i
         skipped->clear();
     try {
         auto pdf = newDocument();
+        // Every parsed input stays open until the result is written, also
+        // one that failed: objects copied out of it before the failure stay
+        // in the result's object table (outside its page tree) and still
+        // point into it.
         std::vector<std::unique_ptr<Source>> sources;
         sources.reserve(size_t(documents.size()));
         for (qsizetype i = 0; i < documents.size(); ++i) {
@@ -147,14 +185,19 @@ QByteArray PdfBuilder::mergePdfFiles(const QList<QByteArray> &documents, QList<i
                 continue;
             auto source = std::make_unique<Source>();
             source->bytes = documents.at(i).trimmed();
+            const size_t pagesBefore = QPDFPageDocumentHelper(*pdf).getAllPages().size();
             try {
                 parse(*source, "merged input");
-                appendPages(*pdf, source->pdf);
+                const std::vector<QPDFObjectHandle> copies = copyPages(*pdf, source->pdf);
+                QPDFPageDocumentHelper target(*pdf);
+                for (const QPDFObjectHandle &copy : copies)
+                    target.addPage(QPDFPageObjectHelper(copy), false);
             } catch (const std::exception &e) {
-                qCWarning(lcDocs) << "Merge passes over input" << i << "that does not parse:" << e.what();
+                qCWarning(lcDocs) << "Merge passes over input" << i << "that failed:" << e.what();
+                // No page of a failed input stays in the result.
+                truncatePages(*pdf, pagesBefore);
                 if (skipped)
                     skipped->append(int(i));
-                continue;
             }
             sources.push_back(std::move(source));
         }

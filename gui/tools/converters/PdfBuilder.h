@@ -19,8 +19,9 @@ public:
     static QByteArray jpegToPdf(const QByteArray &jpeg);
 
     // All pages of documents in list order. Empty inputs are passed over;
-    // inputs that do not parse are passed over and their list positions go
-    // to skipped. Empty bytes when the result cannot be written.
+    // an input that does not parse, or one of whose pages cannot be taken
+    // over, gives no page at all and its list position goes to skipped.
+    // Empty bytes when the result cannot be written.
     static QByteArray mergePdfFiles(const QList<QByteArray> &documents, QList<int> *skipped = nullptr);
 
     // A copy of the document whose information dictionary holds the title

@@ -59,7 +59,9 @@ EditPage {
             // qmllint disable unqualified
             tableComponent: DocumentTab {
                 editRight: Rights.CompanyFilesEdit
+                fileViewerPopup: page.fileViewerPopup
                 model: page.editModel.documentsModel
+                notifier: page.notifier
                 objectName: "documentsTab"
             }
             // qmllint enable unqualified

@@ -288,7 +288,10 @@ EditPage {
             // qmllint disable unqualified
             sourceComponent: DocumentTab {
                 editRight: Rights.DriverEdit
+                fileViewerPopup: page.fileViewerPopup
                 model: page.editModel.documentsModel
+                notifier: page.notifier
+                objectName: "documentsTab"
             }
             // qmllint enable unqualified
         }

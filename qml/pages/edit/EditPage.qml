@@ -15,7 +15,10 @@ Item {
     property string analyticsName: ""
     required property var editModel
     property var extraMenu: undefined
+    // The record window's file viewer and message line, for the tabs.
+    property FileViewerPopup fileViewerPopup: null
     property bool multipage: false
+    property MessageNotifier notifier: null
     property string parentAnalyticName: ""
     property bool processing: false
     property bool readOnly: false

@@ -4,17 +4,14 @@
 #include "common/PdfFixtures.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
-#include "models/documents/DocumentsListModel.h"
 #include "models/documents/ScannerModel.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
-#include "tools/rights/RightsChecker.h"
 #include "tools/timing/Timing.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -96,61 +93,6 @@ public:
         }
         return { { QStringLiteral("path"), QStringLiteral("trucks/%1/files").arg(truck) },
             { QStringLiteral("ids"), ids }, { QStringLiteral("names"), names } };
-    }
-
-    // Signs a demo user in ("admin@northwind.example.com", ...).
-    Q_INVOKABLE bool signIn(const QString &email) { return m_session.signIn(email.toLatin1().constData()); }
-    // The rights the tab checks, by name.
-    Q_INVOKABLE int right(const QString &name) const
-    {
-        return name == QLatin1String("DriverEdit") ? int(RightsChecker::DriverEdit)
-                                                   : int(RightsChecker::CompanyFilesEdit);
-    }
-
-    // A new driver; its id.
-    Q_INVOKABLE QString newDriver(const QString &name)
-    {
-        return newRecord(m_session.server(), m_session.tenant(), QStringLiteral("drivers"),
-            { { QStringLiteral("firstName"), name },
-                { QStringLiteral("lastName"), QStringLiteral("Test") } });
-    }
-    // The driver document types of the company: [{id, name, hidden}].
-    Q_INVOKABLE QVariantList driverTypes()
-    {
-        HttpRequest request;
-        request.get(QStringLiteral("driver-document-types"));
-        const HttpResult result = HttpTestSupport::waitForResult(request);
-        QVariantList types;
-        if (result.parser)
-            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-                types.append(row);
-        return types;
-    }
-    // Files a document of the type under the driver, expiring on the date
-    // ("yyyy-MM-dd", or empty); the stored file's id.
-    Q_INVOKABLE QString fileDocument(
-        const QString &driver, const QString &type, const QString &name, const QString &expiration)
-    {
-        HttpParams params;
-        params.insert(QStringLiteral("documentTypeId"), type.toLongLong());
-        if (!expiration.isEmpty())
-            params.insert(QStringLiteral("expiration"), QDate::fromString(expiration, Qt::ISODate));
-        HttpRequest request;
-        request.multipart(QStringLiteral("drivers/%1/files").arg(driver), { { name, png(30, 20) } }, params);
-        const HttpResult result = HttpTestSupport::waitForResult(request);
-        return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
-    }
-    // The documents list of a driver, owned by the engine.
-    Q_INVOKABLE QObject *driverDocuments(const QString &driver)
-    {
-        auto *documents = new DocumentsListModel(QStringLiteral("driver-document-types"));
-        documents->setForeignKeys(QStringLiteral("drivers"), driver);
-        QQmlEngine::setObjectOwnership(documents, QQmlEngine::JavaScriptOwnership);
-        return documents;
-    }
-    Q_INVOKABLE QString isoDate(int daysFromToday) const
-    {
-        return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate);
     }
 
     // Whether scanner models made from now on have the test scanner.

@@ -116,7 +116,12 @@ TestCase {
         const label = findChild(popup.viewer.errorView, "errorText");
         compare(label.text, nameOf(3) + "\nUnsupported type of file!");
     }
+    // The error page takes the place of the file shown before: an image
+    // that could be expanded, printed and edited leaves none of that behind.
     function test_failedDownloadShowsTheErrorPage() {
+        popup.enableEditing = true;
+        openAt(1);
+        verify(popup.viewer.expandEnabled && popup.viewer.printEnabled && popup.viewer.editModeEnabled);
         const other = DocumentsFixture.truckWithFiles();
         TestServer.armFault(other.path + "/*", 500, 1);
         popup.viewerController.path = other.path;
@@ -127,8 +132,14 @@ TestCase {
         verify(errors.signalArguments[0][0] !== "");
         compare(popup.viewer.loading, false);
         verify(popup.viewer.errorView !== null);
+        compare(popup.viewer.fileName, other.names[1]);
         compare(popup.visible, true);
         compare(shownTools(), []);
+        compare(find("printTool").visible, false);
+        compare(popup.viewer.expandEnabled, false);
+        compare(popup.viewer.printEnabled, false);
+        compare(popup.viewer.editModeEnabled, false);
+        compare(popup.viewer.fileData, undefined);
         TestServer.clearFaults();
     }
     function test_keysStepAndStopAtTheEnds() {

@@ -31,7 +31,7 @@ OrderStatusTestCase {
     }
     // Whether this build has a messaging page for the Send menu.
     function sendOffered() {
-        return FileHelper.exists(":/qml/pages/messengers/sms/SendSmsPage.qml") || FileHelper.exists(":/qml/pages/messengers/sms/SendEmailPage.qml") || FileHelper.exists(":/qml/pages/messengers/sms/ChatPage.qml");
+        return FileHelper.exists(":/qml/pages/messengers/sms/SendSmsPage.qml") || FileHelper.exists(":/qml/pages/messengers/sms/SendEmailPage.qml") || FileHelper.exists(":/qml/pages/messengers/chat/ChatPage.qml");
     }
     function test_bar(data) {
         if (data.account)
@@ -230,6 +230,15 @@ OrderStatusTestCase {
                     "clearButton": "You do not have permission to perform the action"
                 }
             }];
+    }
+    // The chat entry looks for the chat window where the window factory
+    // opens it, and is offered exactly when this build has that page.
+    function test_chatEntryLooksForTheChatWindow() {
+        const page = open(storedOrder({}));
+        const chat = findChild(page.actionBar, "sendChatItem");
+        verify(chat !== null);
+        verify(WindowFactory.singlePages.hasOwnProperty(chat.pagePath), chat.pagePath);
+        compare(chat.shown, Rights.hasRight(Rights.OrderSendSMS) && FileHelper.exists(":/qml/pages/" + chat.pagePath + ".qml"));
     }
     function test_tonuGoneAfterALaterCheckIn() {
         const id = storedOrder({

@@ -175,6 +175,47 @@ private Q_SLOTS:
         QCOMPARE(pageTexts(merged), QList<QByteArray>({ "first page 1", "first page 2", "padded page 1" }));
     }
 
+    void mergeTakesAnInputWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("first") << 0;
+        QTest::newRow("between two") << 1;
+        QTest::newRow("last") << 2;
+    }
+    // An input whose second page cannot be copied gives none of its pages,
+    // also not the first one copied before the failure.
+    void mergeTakesAnInputWholeOrNotAtAll()
+    {
+        QFETCH(int, position);
+        QList<QByteArray> inputs
+            = { PdfFixtures::makePdf(2, QStringLiteral("one")), PdfFixtures::makePdf(1, QStringLiteral("two")) };
+        inputs.insert(position, PdfFixtures::pdfFailingAtPage2(QStringLiteral("broken")));
+        QList<int> skipped;
+        const QByteArray merged = FileConverter::mergePdfFiles(inputs, &skipped);
+        QCOMPARE(skipped, QList<int>({ position }));
+        QCOMPARE(FileConverter::pdfPagesCount(merged), 3);
+        QCOMPARE(pageTexts(merged), QList<QByteArray>({ "one page 1", "one page 2", "two page 1" }));
+    }
+
+    // Size and font given by the page tree node stay with each merged page.
+    void mergeKeepsWhatPagesInherit()
+    {
+        const QByteArray merged = FileConverter::mergePdfFiles(
+            { PdfFixtures::pdfWithInheritedPages(QStringLiteral("tree")), PdfFixtures::makePdf(1) });
+        QCOMPARE(pageTexts(merged), QList<QByteArray>({ "tree page 1", "tree page 2", "doc page 1" }));
+        ReadBack back(merged);
+        const std::vector<QPDFPageObjectHelper> pages = back.pages();
+        QCOMPARE(pages.size(), size_t(3));
+        for (size_t i = 0; i < 2; ++i) {
+            QPDFObjectHandle page = pages.at(i).getObjectHandle();
+            QPDFObjectHandle box = page.getKey("/MediaBox");
+            QVERIFY(box.isArray());
+            QCOMPARE(box.getArrayItem(2).getNumericValue(), 300.0);
+            QCOMPARE(box.getArrayItem(3).getNumericValue(), 400.0);
+            QVERIFY(page.getKey("/Resources").getKey("/Font").hasKey("/F1"));
+        }
+    }
+
     void mergeNothing()
     {
         QList<int> skipped;

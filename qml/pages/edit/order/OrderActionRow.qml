@@ -31,8 +31,9 @@ RowLayout {
             return qsTr("Can't clear or void an order with Quote status");
         return clearButton.buttonEnabled ? qsTr("Clear Order's dispatch data and choose whether to clear assets, accessorials and extra pay.") : "";
     }
-    function pageAvailable(name) {
-        return EditFactory.hasWindowPage("messengers/sms/" + name);
+    // Whether this build has the page (a path below qml/pages).
+    function pageAvailable(path) {
+        return EditFactory.hasWindowPage(path);
     }
     function rollBackShown() {
         if (status === Order.Void)
@@ -76,7 +77,7 @@ RowLayout {
             MenuItem {
                 id: smsItem
 
-                readonly property bool shown: root.editModel.smsFeature && Rights.hasRight(Rights.OrderSendSMS) && root.pageAvailable("SendSmsPage")
+                readonly property bool shown: root.editModel.smsFeature && Rights.hasRight(Rights.OrderSendSMS) && root.pageAvailable("messengers/sms/SendSmsPage")
 
                 height: shown ? implicitHeight : 0
                 icon.name: "send_sms"
@@ -92,7 +93,7 @@ RowLayout {
             MenuItem {
                 id: emailItem
 
-                readonly property bool shown: root.editModel.emailFeature && root.bar.isSet(root.editModel.truckId) && Rights.hasRight(Rights.OrderSendEmail) && root.pageAvailable("SendEmailPage")
+                readonly property bool shown: root.editModel.emailFeature && root.bar.isSet(root.editModel.truckId) && Rights.hasRight(Rights.OrderSendEmail) && root.pageAvailable("messengers/sms/SendEmailPage")
 
                 height: shown ? implicitHeight : 0
                 icon.name: "send_email"
@@ -110,7 +111,9 @@ RowLayout {
             MenuItem {
                 id: chatItem
 
-                readonly property bool shown: Rights.hasRight(Rights.OrderSendSMS) && root.pageAvailable("ChatPage")
+                // The chat window, as the window factory and the main menu name it.
+                readonly property string pagePath: "messengers/chat/ChatPage"
+                readonly property bool shown: Rights.hasRight(Rights.OrderSendSMS) && root.pageAvailable(pagePath)
 
                 height: shown ? implicitHeight : 0
                 icon.name: "send_sms"

@@ -1,43 +1,64 @@
 import QtQuick
 import QtTest
-import ferrow.components
 import ferrow.testing
 import qml
 
-// A driver's document tab against the local service, as administrator and
-// as accounting user, and the context menu of a row for each kind of row.
+// The Documents tab of a driver's record window against the local service,
+// as administrator and as a user who may only look (the custom user), and
+// the context menu of a row for each kind of row.
 TestCase {
     id: testCase
 
-    property var documents: null
     property string driver: ""
     property var types: []
+    property var window: null
 
     function cleanup() {
-        popup.close();
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined)
+                open.destroy();
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+        TestServer.clearFaults();
     }
     function cleanupTestCase() {
-        DocumentsFixture.signIn("admin@northwind.example.com");
+        ViewersFixture.signIn("admin@northwind.example.com");
     }
     function initTestCase() {
-        verify(DocumentsFixture.signIn("admin@northwind.example.com"));
-        testCase.driver = DocumentsFixture.newDriver("Docs");
-        testCase.types = DocumentsFixture.driverTypes();
+        verify(ViewersFixture.signIn("admin@northwind.example.com"));
+        testCase.driver = ViewersFixture.addRecord("drivers", {
+                "firstName": "Docs",
+                "lastName": "Test"
+            });
+        verify(testCase.driver !== "");
+        testCase.types = ViewersFixture.driverTypes();
         verify(testCase.types.length >= 3);
-        verify(DocumentsFixture.fileDocument(testCase.driver, typeId("Medical card"), "medical.png", DocumentsFixture.isoDate(0)) !== "");
-        verify(DocumentsFixture.fileDocument(testCase.driver, typeId("MVR"), "mvr.png", DocumentsFixture.isoDate(1)) !== "");
-        testCase.documents = DocumentsFixture.driverDocuments(testCase.driver);
+        verify(ViewersFixture.fileDocument(testCase.driver, typeId("Medical card"), "medical.png", ViewersFixture.isoDate(0)) !== "");
+        verify(ViewersFixture.fileDocument(testCase.driver, typeId("MVR"), "mvr.png", ViewersFixture.isoDate(1)) !== "");
     }
-    function loadTab(rightName) {
-        const tab = createTemporaryObject(tabComponent, testCase);
-        tab.fileViewerPopup = popup;
-        tab.notifier = notifier;
-        tab.editRight = DocumentsFixture.right(rightName || "DriverEdit");
-        tab.model = testCase.documents;
-        finished.target = testCase.documents;
-        finished.clear();
-        tab.load();
-        finished.wait(10000);
+    // Opens the driver in the record window and clicks its Documents tab;
+    // the tab once it lists the driver's documents.
+    function loadTab() {
+        window = WindowFactory.editViewWindow("drivers", testCase.driver, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        const elements = window.page.item.tabPanelModel.data;
+        let row = -1;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === "Documents")
+                row = i;
+        }
+        verify(row > 0 && elements[row].visible);
+        window.page.tabPanel.activate(row);
+        let tab = null;
+        tryVerify(() => {
+                tab = findChild(window.page.item, "documentsTab");
+                return tab !== null && findChild(tab, "documentRow_MVR") !== null;
+            }, 10000, "the rows of the Documents tab");
         return tab;
     }
     function rowOf(tab, name) {
@@ -45,24 +66,32 @@ TestCase {
         tryVerify(() => findChild(list, "documentRow_" + name) !== null);
         return findChild(list, "documentRow_" + name);
     }
-    function test_accountingUserCannotChange() {
-        // The accounting user holds no right to change company files.
-        verify(DocumentsFixture.signIn("accounting@northwind.example.com"));
-        const tab = loadTab("CompanyFilesEdit");
+    // The row of a type, brought to the top of the list as a user does: by
+    // typing the type's name into the search field.
+    function searched(tab, name) {
+        findChild(tab, "searchField").text = name;
+        const list = findChild(tab, "documentsList");
+        tryVerify(() => list.count === 1 && list.itemAtIndex(0) !== null && list.itemAtIndex(0).name === name, 5000);
+        return list.itemAtIndex(0);
+    }
+    function test_aReaderCannotChange() {
+        // The custom user may look at drivers, not change them.
+        verify(ViewersFixture.signIn("custom@northwind.example.com"));
+        const tab = loadTab();
         compare(findChild(tab, "addButton").visible, false);
         compare(findChild(rowOf(tab, "MVR"), "uploadButton").enabled, false);
         const menu = findChild(tab, "rowMenu");
         // A row without a file opens no menu.
-        const cdl = rowOf(tab, "CDL");
-        cdl.contextMenuRequested(cdl);
+        const cdl = searched(tab, "CDL");
+        mouseClick(cdl, cdl.width / 4, cdl.height / 2, Qt.RightButton);
         compare(menu.visible, false);
-        const mvr = rowOf(tab, "MVR");
-        mvr.contextMenuRequested(mvr);
+        const mvr = searched(tab, "MVR");
+        mouseClick(mvr, mvr.width / 4, mvr.height / 2, Qt.RightButton);
         tryCompare(menu, "visible", true);
         const shown = ["addTypeItem", "hideItem", "removeTypeItem", "viewItem", "editFileItem", "editTypeItem", "downloadItem", "uploadItem"].filter(name => findChild(menu, name).visible);
         compare(shown, ["viewItem", "editFileItem", "downloadItem"]);
         menu.close();
-        verify(DocumentsFixture.signIn("admin@northwind.example.com"));
+        verify(ViewersFixture.signIn("admin@northwind.example.com"));
     }
     function test_hiddenTypesItem() {
         const menu = createTemporaryObject(menuComponent, testCase, {
@@ -143,9 +172,10 @@ TestCase {
     }
     function test_uploadFixesTheTypeAndTheOwner() {
         const tab = loadTab();
-        const cdl = rowOf(tab, "CDL");
-        verify(findChild(cdl, "uploadButton").enabled);
-        tab.uploadFile(tab.sourceRow(cdl.index), cdl.documentTypeId);
+        const cdl = searched(tab, "CDL");
+        const upload = findChild(cdl, "uploadButton");
+        verify(upload.enabled);
+        mouseClick(upload);
         const filesPopup = findChild(tab, "filesPopup");
         tryCompare(filesPopup, "opened", true);
         const page = filesPopup.page;
@@ -156,17 +186,23 @@ TestCase {
         compare(page.editModel.isNew, true);
         filesPopup.close();
     }
+    // View opens the record window's viewer on the row's file, with the
+    // driver's other files as its neighbours.
     function test_viewOpensTheViewerAtTheFilesPosition() {
         const tab = loadTab();
-        const ids = testCase.documents.filesIdList();
+        const documents = window.page.editModel.documentsModel;
+        const ids = documents.filesIdList();
         compare(ids.length, 2);
-        const mvr = rowOf(tab, "MVR");
-        tab.viewFile(mvr.fileId);
+        const mvr = searched(tab, "MVR");
+        mouseClick(findChild(mvr, "viewButton"));
+        const popup = window.page.fileViewerPopup;
+        tryCompare(popup, "opened", true, 10000);
         compare(popup.viewerController.idList, ids);
         compare(popup.viewerController.currentIndex, ids.indexOf(String(mvr.fileId)));
         compare(popup.viewerController.path, "drivers/" + testCase.driver + "/files");
         tryCompare(popup.viewer, "loading", false, 10000);
         compare(popup.viewer.fileName, "mvr.png");
+        // An id that no row holds changes nothing.
         tab.viewFile(99999);
         compare(popup.viewerController.currentIndex, ids.indexOf(String(mvr.fileId)));
     }
@@ -181,26 +217,8 @@ TestCase {
     width: 1100
 
     Component {
-        id: tabComponent
-        DocumentTab {
-            height: 600
-            width: 1000
-        }
-    }
-    Component {
         id: menuComponent
         DocumentTabMenu {
         }
-    }
-    FileViewerPopup {
-        id: popup
-        parent: testCase
-    }
-    MessageNotifier {
-        id: notifier
-    }
-    SignalSpy {
-        id: finished
-        signalName: "finished"
     }
 }
