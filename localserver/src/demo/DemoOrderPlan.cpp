@@ -65,6 +65,7 @@ std::vector<DemoOrderPlan> northwind()
         o.salesRep = cora;
         o.loadNumber = "OB-44120";
         o.notes = "Call 30 min before arrival; dock #1";
+        o.driverNotes = "Gate 3; check in with security";
     }
     // Unassigned: the EDI load tender waiting for a truck.
     {
@@ -86,6 +87,7 @@ std::vector<DemoOrderPlan> northwind()
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
         o.salesRep = cora;
         o.loadNumber = "GLP-20931";
+        o.driverNotes = "Team load: Samuel drives the night shift";
         o.lastSeen = "I-94, Kenosha, WI 53144, US";
         o.lastLatitude = 42.5847;
         o.lastLongitude = -87.8212;
@@ -100,11 +102,11 @@ std::vector<DemoOrderPlan> northwind()
         o.loadNumber = "LSS-5501";
         o.paid = 1770;
     }
-    // Invoiced: corn to St. Louis two weeks ago, Aisha on truck 102.
+    // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102.
     {
         auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "Hopper",
             { pickup(peoria, -14, "06:00", "08:00", true), delivery(stLouis, -13, "09:00", "13:00", true) },
-            { leg(0, 1, "102", "Aisha Khan", "5302") }, {} });
+            { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
         o.group = "Grain";
         o.salesRep = cora;
         o.loadNumber = "PG-3105";
@@ -158,6 +160,7 @@ std::vector<DemoOrderPlan> northwind()
         o.group = "Grain";
         o.salesRep = cora;
         o.loadNumber = "PG-3188";
+        o.notes = "Scale ticket needed at the receiver";
     }
     // Partially paid.
     {
@@ -203,6 +206,8 @@ std::vector<DemoOrderPlan> northwind()
         o.group = "Retail";
         o.salesRep = cora;
         o.loadNumber = "OB-44140";
+        o.notes = "Ten pallets come off in Indianapolis";
+        o.driverNotes = "Drop the first ten pallets at door 4 in Indianapolis";
         o.lastSeen = "I-65, Lafayette, IN 47905, US";
         o.lastLatitude = 40.4167;
         o.lastLongitude = -86.8753;
@@ -213,13 +218,18 @@ std::vector<DemoOrderPlan> northwind()
             { pickup(houston, -5, "07:00", "09:00", true), delivery(dallas, -4, "08:00", "12:00", true) },
             { leg(0, 1, "103", "Tom Becker", "5303") }, { { "Lumper", 150, 1, "Lumper at ACME", 0 } } });
         o.holdReason = "Waiting for the signed lumper receipt";
+        o.notes = "Lumper receipt must be signed by the receiver";
         o.salesRep = mia;
         o.loadNumber = "LSS-5570";
     }
+    // Invoiced: Red River Carriers hauled it; the factored invoice waits for
+    // the factoring job.
     {
+        DemoLegPlan carried { 0, 1 };
+        carried.carrier = "Red River Carriers";
         auto &o = add({ "NW-1017", "Invoiced", "Heartland Foods", 1650, "Grocery pallets", 38000, 22, "Dry van",
             { pickup(omaha, -12, "06:00", "08:00", true), delivery(stLouis, -11, "10:00", "14:00", true) },
-            { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
+            { carried }, {} });
         o.group = "Retail";
         o.salesRep = mia;
         o.loadNumber = "HF-9012";
@@ -253,11 +263,14 @@ std::vector<DemoOrderPlan> northwind()
         o.salesRep = cora;
         o.loadNumber = "GLP-21002";
     }
+    // Ready to bill: a carrier took the small load from Madison.
     {
+        DemoLegPlan carried { 0, 1 };
+        carried.carrier = "Prairie Wind Transport";
         auto &o = add({ "NW-1021", "ReadyToBill", "100% Organic Farms", 780, "Organic produce", 12000, 10,
             "Dry van",
             { pickup(madison, -9, "07:00", "09:00", true), delivery(chicago, -8, "08:00", "12:00", true) },
-            { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
+            { carried }, {} });
         o.group = "Retail";
         o.salesRep = mia;
     }

@@ -72,6 +72,7 @@ struct DemoOrderPlan
     const char *voidReason = nullptr;
     double paid = 0; // what the customer has paid of the invoice
     const char *notes = nullptr;      // dispatch notes
+    const char *driverNotes = nullptr; // what the driver reads with the load
     // Where the truck of an order on its way last reported from.
     const char *lastSeen = nullptr;
     double lastLatitude = 0;

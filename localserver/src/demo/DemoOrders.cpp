@@ -4,6 +4,7 @@
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
 #include "records/RecordStore.h"
 
 #include <algorithm>
@@ -50,6 +51,16 @@ double cents(double amount)
 {
     return std::round(amount * 100) / 100;
 }
+
+// The outside carriers' drivers and equipment on the demo loads.
+struct CarrierCrew
+{
+    const char *carrier, *driver, *phone, *truck, *trailer, *dispatcher;
+};
+constexpr CarrierCrew crews[] = {
+    { "Red River Carriers", "Luis Ortega", "318-555-0174", "RR-44", "RR-T12", "Dale Broussard" },
+    { "Prairie Wind Transport", "Jess Harlan", "316-555-0128", "PW-7", "PW-T3", "Kim Dorsey" },
+};
 
 std::string digitsOf(const char *number)
 {
@@ -147,7 +158,11 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["customerCity"] = textOrNull(DemoWriter::text(customer, "city"));
     f["customerState"] = textOrNull(DemoWriter::text(customer, "state"));
     f["customerZip"] = textOrNull(DemoWriter::text(customer, "zip"));
-    f["customerCountry"] = textOrNull(DemoWriter::text(customer, "country"));
+    // A demo customer with a state and no country is in the USA.
+    const std::string country = DemoWriter::text(customer, "country");
+    f["customerCountry"] = !country.empty() ? nlohmann::json(country)
+        : DemoWriter::text(customer, "state").empty() ? nlohmann::json()
+                                                      : nlohmann::json("USA");
     f["billingEmail"] = textOrNull(DemoWriter::text(customer, "email"));
     f["mcNumber"] = textOrNull(DemoWriter::text(customer, "mcNumber"));
     f["mailOnly"] = false;
@@ -176,6 +191,11 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["bol"] = demoStatusDelivered(status) ? nlohmann::json("BOL-" + digits) : nlohmann::json();
     f["dispatchNotes"] = plan.notes ? nlohmann::json(plan.notes) : nlohmann::json();
     f["dispatchNotesShort"] = f["dispatchNotes"];
+    f["comments"] = f["dispatchNotes"];
+    f["externalNotes"] = plan.driverNotes ? nlohmann::json(plan.driverNotes) : nlohmann::json();
+    f["externalNotesShort"] = f["externalNotes"];
+    f["externalComments"] = f["externalNotes"];
+    f["customerComments"] = textOrNull(DemoWriter::text(customer, "comments"));
     f["late"] = std::any_of(plan.stops.begin(), plan.stops.end(), [](const DemoStopPlan &s) { return s.lateReason; });
     if (plan.group) {
         const std::int64_t group = w.find("order-groups", "name", plan.group);
@@ -217,15 +237,35 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["driverType"] = "CompanyDriver";
     if (carrier) {
         const nlohmann::json c = w.read("carriers", carrier);
-        f["carrierName"] = textOrNull(DemoWriter::text(c, "name"));
+        const std::string name = DemoWriter::text(c, "name");
+        f["carrierName"] = textOrNull(name);
         f["vendorName"] = f["carrierName"];
-        f["carrierPhone"] = textOrNull(DemoWriter::text(c, "phone"));
-        f["carrierDriver"] = "Luis Ortega";
-        f["carrierDriverPhone"] = "318-555-0174";
-        f["carrierTruck"] = "RR-44";
-        f["carrierTrailer"] = "RR-T12";
-        f["carrierDispatch"] = "Dale Broussard";
+        f["carrierPhone"] = textOrNull(DemoWriter::text(c, "phoneNumber"));
+        for (const CarrierCrew &crew : crews)
+            if (name == crew.carrier) {
+                f["carrierDriver"] = crew.driver;
+                f["carrierDriverPhone"] = crew.phone;
+                f["carrierTruck"] = crew.truck;
+                f["carrierTrailer"] = crew.trailer;
+                f["carrierDispatch"] = crew.dispatcher;
+            }
     }
+    // Maria Lopez drives for the regional group.
+    if (const std::int64_t driver = DemoWriter::key(movement, "driverId");
+        driver && DemoWriter::text(w.read("drivers", driver), "lastName") == "Lopez") {
+        const std::int64_t regional = w.find("driver-groups", "name", "Regional");
+        f["driverGroups"] = nlohmann::json::array({ { { "id", regional }, { "name", "Regional" } } });
+        f["driverGroupNames"] = "Regional";
+    } else {
+        f["driverGroups"] = nlohmann::json::array();
+    }
+    // The last stop the driver has been sent to.
+    if (order.dispatched)
+        for (std::size_t i = order.stops.size(); i-- > 0;)
+            if (DemoWriter::text(order.stops[i], "status") != "Available") {
+                f["lastDispatchedStop"] = textOrNull(DemoWriter::text(order.locations[i], "name"));
+                break;
+            }
     f["splitDrop"] = std::any_of(plan.stops.begin(), plan.stops.end(),
         [](const DemoStopPlan &s) { return std::string(s.type) == "SplitDrop"; });
     f["dispatched"] = order.dispatched;
@@ -257,7 +297,27 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
         f["emailSentDate"] = stopTime(w, invoiced, "10:30");
         f["dueDate"] = w.day(invoiced + 30);
         f["invoiceAge"] = std::to_string(-invoiced);
+        f["issuedBy"] = textOrNull(userName(w,
+            w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "accounting@northwind.example.com")));
+        // A factored invoice waits for the factoring job of the next morning.
+        if (f["billingType"] == "Factoring" && status == "Invoiced") {
+            ListRequest jobs;
+            jobs.fields = { "id" };
+            jobs.sort = { { "id", false } };
+            jobs.limit = 1;
+            const auto job = queryRows(w.store(), w.scope("scheduled-jobs"), jobs, w.context());
+            if (!job.empty()) {
+                f["scheduledJobID"] = job.front()["id"];
+                f["scheduledDate"] = stopTime(w, invoiced + 1, "09:00");
+            }
+        }
     }
+    if (demoStatusDelivered(status))
+        f["filesTypes"] = "POD,BOL";
+    ListRequest photos;
+    photos.fields = { "id" };
+    photos.limit = 1;
+    f["picture"] = !queryRows(w.store(), w.scope("photos", "orders", order.id), photos, w.context()).empty();
 
     // Who handled it.
     const std::int64_t creator = history.empty() ? 0 : history.front().userId;
