@@ -105,11 +105,11 @@ private Q_SLOTS:
             const auto status = enumFromKey<OrderModel::Status>(o.value("status").toString());
             const QJsonObject counters = getJson(QStringLiteral("orders/%1/counters").arg(o.value("id").toInteger()));
             const QByteArray number = o.value("orderNumber").toString().toUtf8();
-            QVERIFY2(counters.value("stops").toInt() >= 2, number);
+            QVERIFY2(counters.value("stops").toInt() >= 2, number.constData());
             if (takenByATruck(status))
-                QVERIFY2(counters.value("movements").toInt() >= 1, number);
+                QVERIFY2(counters.value("movements").toInt() >= 1, number.constData());
             else
-                QVERIFY2(counters.value("movements").toInt() == 0, number);
+                QVERIFY2(counters.value("movements").toInt() == 0, number.constData());
         }
     }
 
@@ -128,8 +128,8 @@ private Q_SLOTS:
             const QByteArray number = o.value("orderNumber").toString().toUtf8();
             // An order on its way was picked up already; its delivery is still ahead.
             if (notPickedUp)
-                QVERIFY2(order.pickupFrom() > now, number);
-            QVERIFY2(order.deliveryFrom() > now, number);
+                QVERIFY2(order.pickupFrom() > now, number.constData());
+            QVERIFY2(order.deliveryFrom() > now, number.constData());
         }
     }
 };
