@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
+#include "maps/GeoMath.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "records/RecordStore.h"
@@ -176,7 +177,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     // What moves.
     f["commodity"] = plan.commodity;
     f["weight"] = plan.weight;
-    f["pallets"] = plan.pallets ? nlohmann::json(plan.pallets) : nlohmann::json();
+    f["pallets"] = plan.pallets;
+    f["fixedLoadedMiles"] = 0;
     f["equipmentType"] = plan.equipment;
     f["temperatureMin"] = plan.temperatureMin ? nlohmann::json(plan.temperatureMin) : nlohmann::json();
     f["temperatureMax"] = plan.temperatureMax ? nlohmann::json(plan.temperatureMax) : nlohmann::json();
@@ -271,12 +273,24 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["dispatched"] = order.dispatched;
 
     // Miles and money.
-    const double miles = order.loadedMiles + order.emptyMiles;
-    f["loadedMiles"] = order.loadedMiles;
-    f["emptyMiles"] = order.emptyMiles;
-    f["orderTotalMiles"] = miles;
-    f["miles"] = miles > 0 ? nlohmann::json(std::lround(miles)) : nlohmann::json();
-    f["ratePerMile"] = miles > 0 ? nlohmann::json(cents(plan.rate / miles)) : nlohmann::json();
+    // The order's own miles as the service computes them on every save: the
+    // straight miles from stop to stop (no start point: no empty miles). The
+    // movements keep the road miles of their routes.
+    double straight = 0;
+    for (std::size_t i = 1; i < order.locations.size(); ++i) {
+        const nlohmann::json &a = order.locations[i - 1];
+        const nlohmann::json &b = order.locations[i];
+        if (a.value("latitude", nlohmann::json()).is_number() && b.value("latitude", nlohmann::json()).is_number())
+            straight += geo::miles({ a["latitude"].get<double>(), a["longitude"].get<double>() },
+                { b["latitude"].get<double>(), b["longitude"].get<double>() });
+    }
+    const double loaded = std::round(straight * 1000) / 1000;
+    const double road = order.loadedMiles + order.emptyMiles;
+    f["loadedMiles"] = loaded;
+    f["emptyMiles"] = 0.0;
+    f["orderTotalMiles"] = loaded;
+    f["miles"] = road > 0 ? nlohmann::json(std::lround(road)) : nlohmann::json();
+    f["ratePerMile"] = road > 0 ? nlohmann::json(cents(plan.rate / road)) : nlohmann::json();
     f["ratePerLoadedMile"]
         = order.loadedMiles > 0 ? nlohmann::json(cents(plan.rate / order.loadedMiles)) : nlohmann::json();
     f["payUnit"] = cents(order.grossPay);
