@@ -12,11 +12,11 @@ class ListKinds : public RecordTest
 protected:
     // The order fields no demo order has a use for: no container free day, no
     // load board posting, places in the company's own time zone, no empty
-    // trailer picked up.
+    // trailer picked up, no LTL load riding in a general order.
     static bool leftEmpty(const std::string &path, const std::string &field)
     {
         static const std::set<std::string> orderFields { "etaFreeDay", "loadBoardProviderName",
-            "loadBoardProviderType", "pickupTimeZone", "deliveryTimeZone", "emptyTrailer" };
+            "loadBoardProviderType", "pickupTimeZone", "deliveryTimeZone", "emptyTrailer", "generalOrderId" };
         return (path == "orders" || path == "orders-accounting") && orderFields.count(field);
     }
 };

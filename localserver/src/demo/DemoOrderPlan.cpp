@@ -58,7 +58,7 @@ std::vector<DemoOrderPlan> northwind()
     // Assigned: Maria Lopez on truck 101 takes packaged goods to St. Louis
     // tomorrow; dispatched already.
     {
-        auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged goods", 38000, 24, "Dry van",
+        auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged goods", 38000, 24, "V",
             { pickup(chicago, 1, "07:00", "09:00"), delivery(stLouis, 2, "08:00", "12:00") },
             { leg(0, 1, "101", "Maria Lopez", "5301") }, {} });
         o.group = "Retail";
@@ -69,7 +69,7 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Unassigned: the EDI load tender waiting for a truck.
     {
-        auto &o = add({ "NW-1002", "Unassigned", "Heartland Foods", 2400, "Frozen foods", 36000, 20, "Reefer",
+        auto &o = add({ "NW-1002", "Unassigned", "Heartland Foods", 2400, "Frozen foods", 36000, 20, "R",
             { pickup(omaha, 2, "06:00", "08:00"), delivery(chicago, 3, "10:00", "14:00") }, {}, {} });
         o.loadNumber = "EDI-77002";
         o.fromTender = true;
@@ -83,7 +83,7 @@ std::vector<DemoOrderPlan> northwind()
     // trailer 5302, paper picked up yesterday in Green Bay.
     {
         auto &o = add({ "NW-1003", "InProgress", "Great Lakes Paper", 2150, "Paper rolls", 42000, 0,
-            "Dry van", { pickup(greenBay, -1, "07:00", "09:00", true), delivery(indianapolis, 1, "08:00", "12:00") },
+            "V", { pickup(greenBay, -1, "07:00", "09:00", true), delivery(indianapolis, 1, "08:00", "12:00") },
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
         o.salesRep = cora;
         o.loadNumber = "GLP-20931";
@@ -95,7 +95,7 @@ std::vector<DemoOrderPlan> northwind()
     // Paid: steel to Dallas a month ago, Maria on truck 101; the lumper paid
     // at the door went on the invoice.
     {
-        auto &o = add({ "NW-1004", "Paid", "Lone Star Steel", 1650, "Steel coils", 44000, 0, "Flatbed",
+        auto &o = add({ "NW-1004", "Paid", "Lone Star Steel", 1650, "Steel coils", 44000, 0, "F",
             { pickup(houston, -30, "07:00", "09:00", true), delivery(dallas, -29, "08:00", "12:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") }, { { "Lumper", 120, 1, "Lumper at ACME", 0 } } });
         o.salesRep = mia;
@@ -104,7 +104,7 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102.
     {
-        auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "Hopper",
+        auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "HB",
             { pickup(peoria, -14, "06:00", "08:00", true), delivery(stLouis, -13, "09:00", "13:00", true) },
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
         o.group = "Grain";
@@ -113,7 +113,7 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Void: the customer called the load off before it was picked up.
     {
-        auto &o = add({ "NW-1006", "Void", "100% Organic Farms", 950, "Organic produce", 18000, 12, "Dry van",
+        auto &o = add({ "NW-1006", "Void", "100% Organic Farms", 950, "Organic produce", 18000, 12, "V",
             { pickup(madison, -2, "08:00", "10:00"), delivery(chicago, -1, "08:00", "12:00") }, {}, {} });
         o.voidReason = "Customer canceled the load";
         o.salesRep = mia;
@@ -121,7 +121,7 @@ std::vector<DemoOrderPlan> northwind()
     // Unassigned, from a tender: solvents to Dallas; carriers have bid on it.
     {
         auto &o = add({ "NW-1007", "Unassigned", "Gulf Coast Chemicals", 1350, "Industrial solvents", 40000,
-            20, "Dry van", { pickup(houston, 3, "07:00", "09:00"), delivery(dallas, 4, "08:00", "12:00") }, {},
+            20, "VZ", { pickup(houston, 3, "07:00", "09:00"), delivery(dallas, 4, "08:00", "12:00") }, {},
             {} });
         o.loadNumber = "EDI-77007";
         o.fromTender = true;
@@ -132,7 +132,7 @@ std::vector<DemoOrderPlan> northwind()
     {
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Red River Carriers";
-        auto &o = add({ "NW-1008", "Assigned", "Lone Star Steel", 3100, "Steel beams", 46000, 0, "Flatbed",
+        auto &o = add({ "NW-1008", "Assigned", "Lone Star Steel", 3100, "Steel beams", 46000, 0, "F",
             { pickup(houston, 2, "07:00", "10:00"), delivery(denver, 4, "08:00", "14:00") }, { carried }, {} });
         o.salesRep = mia;
         o.loadNumber = "LSS-5544";
@@ -142,7 +142,7 @@ std::vector<DemoOrderPlan> northwind()
     {
         DemoStopPlan late = pickup(chicago, -1, "06:00", "08:00", true);
         late.lateReason = "BE";
-        auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Canned goods", 40000, 22, "Dry van",
+        auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Canned goods", 40000, 22, "V",
             { late, delivery(omaha, 1, "08:00", "12:00") }, { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
         o.group = "Retail";
         o.salesRep = cora;
@@ -154,7 +154,7 @@ std::vector<DemoOrderPlan> northwind()
     // Delivered with its proof of delivery and bill of lading; Maria waited
     // two hours at the receiver.
     {
-        auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "Hopper",
+        auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "HB",
             { pickup(peoria, -6, "06:00", "08:00", true), delivery(chicago, -5, "09:00", "11:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") }, { { "Detention", 75, 2, "Detention at receiver", 50 } } });
         o.group = "Grain";
@@ -165,7 +165,7 @@ std::vector<DemoOrderPlan> northwind()
     // Partially paid.
     {
         auto &o = add({ "NW-1011", "PartiallyPaid", "Great Lakes Paper", 1400, "Paper rolls", 41000, 0,
-            "Dry van",
+            "V",
             { pickup(greenBay, -25, "07:00", "09:00", true), delivery(chicago, -24, "08:00", "12:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") },
             { { "FuelSurcharge", 95, 1, "Fuel surcharge", 0 } } });
@@ -175,12 +175,12 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Quotes.
     {
-        auto &o = add({ "NW-1012", "Quote", "Lone Star Steel", 2900, "Steel coils", 44000, 0, "Flatbed",
+        auto &o = add({ "NW-1012", "Quote", "Lone Star Steel", 2900, "Steel coils", 44000, 0, "F",
             { pickup(houston, 6, "07:00", "09:00"), delivery(indianapolis, 8, "08:00", "12:00") }, {}, {} });
         o.salesRep = mia;
     }
     {
-        auto &o = add({ "NW-1013", "Unassigned", "O'Brien Hauling", 1150, "Paper goods", 30000, 18, "Dry van",
+        auto &o = add({ "NW-1013", "Unassigned", "O'Brien Hauling", 1150, "Paper goods", 30000, 18, "V",
             { pickup(chicago, 4, "08:00", "10:00"), delivery(greenBay, 5, "08:00", "12:00") }, {}, {} });
         o.loadNumber = "EDI-77013";
         o.fromTender = true;
@@ -189,7 +189,7 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Assigned, less than a truckload: six pallets from Madison.
     {
-        auto &o = add({ "NW-1014", "Assigned", "100% Organic Farms", 650, "Organic produce", 6000, 6, "Dry van",
+        auto &o = add({ "NW-1014", "Assigned", "100% Organic Farms", 650, "Organic produce", 6000, 6, "V",
             { pickup(madison, 3, "07:00", "09:00"), delivery(chicago, 3, "14:00", "16:00") },
             { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
         o.ltl = true;
@@ -199,7 +199,7 @@ std::vector<DemoOrderPlan> northwind()
     // In progress with several stops: a drop in Indianapolis on the way to St. Louis.
     {
         auto &o = add({ "NW-1015", "InProgress", "O'Brien Hauling", 2650, "Mixed retail freight", 39000, 26,
-            "Dry van",
+            "V",
             { pickup(chicago, 0, "05:00", "07:00", true), call("Delivery", indianapolis, 0, "13:00", "15:00"),
                 delivery(stLouis, 1, "08:00", "12:00") },
             { leg(0, 2, "104", "Dana Whitfield", "5304") }, {} });
@@ -214,7 +214,7 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Delivered but on hold: the lumper receipt is missing.
     {
-        auto &o = add({ "NW-1016", "Delivered", "Lone Star Steel", 1300, "Steel pipe", 42000, 0, "Flatbed",
+        auto &o = add({ "NW-1016", "Delivered", "Lone Star Steel", 1300, "Steel pipe", 42000, 0, "F",
             { pickup(houston, -5, "07:00", "09:00", true), delivery(dallas, -4, "08:00", "12:00", true) },
             { leg(0, 1, "103", "Tom Becker", "5303") }, { { "Lumper", 150, 1, "Lumper at ACME", 0 } } });
         o.holdReason = "Waiting for the signed lumper receipt";
@@ -227,7 +227,7 @@ std::vector<DemoOrderPlan> northwind()
     {
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Red River Carriers";
-        auto &o = add({ "NW-1017", "Invoiced", "Heartland Foods", 1650, "Grocery pallets", 38000, 22, "Dry van",
+        auto &o = add({ "NW-1017", "Invoiced", "Heartland Foods", 1650, "Grocery pallets", 38000, 22, "V",
             { pickup(omaha, -12, "06:00", "08:00", true), delivery(stLouis, -11, "10:00", "14:00", true) },
             { carried }, {} });
         o.group = "Retail";
@@ -236,12 +236,12 @@ std::vector<DemoOrderPlan> northwind()
     }
     {
         auto &o = add({ "NW-1018", "Quote", "Gulf Coast Chemicals", 3400, "Industrial solvents", 40000, 20,
-            "Dry van", { pickup(houston, 9, "07:00", "09:00"), delivery(denver, 11, "08:00", "12:00") }, {}, {} });
+            "VZ", { pickup(houston, 9, "07:00", "09:00"), delivery(denver, 11, "08:00", "12:00") }, {}, {} });
         o.hazMat = "Flammable";
         o.salesRep = mia;
     }
     {
-        auto &o = add({ "NW-1019", "Unassigned", "Prairie Grain Co-op", 980, "Wheat", 45000, 0, "Hopper",
+        auto &o = add({ "NW-1019", "Unassigned", "Prairie Grain Co-op", 980, "Wheat", 45000, 0, "HB",
             { pickup(peoria, 5, "06:00", "08:00"), delivery(indianapolis, 6, "08:00", "12:00") }, {}, {} });
         o.loadNumber = "EDI-77019";
         o.fromTender = true;
@@ -255,7 +255,7 @@ std::vector<DemoOrderPlan> northwind()
         empty.emptyFrom = stLouis;
         empty.truck = "101";
         empty.driver = "Maria Lopez";
-        auto &o = add({ "NW-1020", "Assigned", "Great Lakes Paper", 2300, "Paper rolls", 42000, 0, "Dry van",
+        auto &o = add({ "NW-1020", "Assigned", "Great Lakes Paper", 2300, "Paper rolls", 42000, 0, "V",
             { pickup(greenBay, 4, "07:00", "09:00"), call("SplitDrop", chicago, 4, "15:00", "17:00"),
                 call("SplitPickup", chicago, 5, "06:00", "08:00"), delivery(stLouis, 5, "14:00", "16:00") },
             { empty, leg(0, 1, "101", "Maria Lopez", "5301"), leg(2, 3, "104", "Dana Whitfield", "5301") },
@@ -268,7 +268,7 @@ std::vector<DemoOrderPlan> northwind()
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Prairie Wind Transport";
         auto &o = add({ "NW-1021", "ReadyToBill", "100% Organic Farms", 780, "Organic produce", 12000, 10,
-            "Dry van",
+            "V",
             { pickup(madison, -9, "07:00", "09:00", true), delivery(chicago, -8, "08:00", "12:00", true) },
             { carried }, {} });
         o.group = "Retail";
@@ -278,7 +278,7 @@ std::vector<DemoOrderPlan> northwind()
     // the truck order not used and Dana her time.
     {
         auto &o = add({ "NW-1022", "TONU", "Gulf Coast Chemicals", 1250, "Industrial solvents", 40000, 20,
-            "Dry van", { pickup(houston, -3, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
+            "VZ", { pickup(houston, -3, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
             { leg(0, 1, "104", "Dana Whitfield", "5304") }, { { "TONU", 250, 1, "Truck ordered, not used", 100 } } });
         o.hazMat = "Flammable";
         o.salesRep = mia;
@@ -287,7 +287,7 @@ std::vector<DemoOrderPlan> northwind()
     // Completed, with two pickups and two deliveries.
     {
         auto &o = add({ "NW-1023", "Completed", "Heartland Foods", 3250, "Grocery pallets", 40000, 26,
-            "Dry van",
+            "V",
             { pickup(omaha, -20, "06:00", "08:00", true), call("Pickup", madison, -19, "07:00", "09:00", true),
                 call("Delivery", chicago, -19, "15:00", "17:00", true),
                 delivery(indianapolis, -18, "09:00", "11:00", true) },
@@ -299,7 +299,7 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Delivered yesterday: a reefer load in trailer 5305.
     {
-        auto &o = add({ "NW-1024", "Delivered", "Heartland Foods", 2300, "Fresh dairy", 38000, 22, "Reefer",
+        auto &o = add({ "NW-1024", "Delivered", "Heartland Foods", 2300, "Fresh dairy", 38000, 22, "R",
             { pickup(omaha, -2, "06:00", "08:00", true), delivery(chicago, -1, "09:00", "13:00", true) },
             { leg(0, 1, "104", "Dana Whitfield", "5305") }, {} });
         o.temperatureMin = "34";
@@ -318,7 +318,7 @@ std::vector<DemoOrderPlan> blueCanyon()
     const char *blake = "dispatch@bluecanyon.example.com";
     {
         DemoOrderPlan o { "BC-501", "Unassigned", "Mesa Copper Works", 4200, "Copper cathodes", 44000, 0,
-            "Flatbed",
+            "F",
             { pickup("Phoenix Copper Yard", 2, "07:00", "09:00"),
                 delivery("Toledo Port Warehouse", 5, "08:00", "12:00") },
             {}, {} };
@@ -329,7 +329,7 @@ std::vector<DemoOrderPlan> blueCanyon()
     }
     {
         DemoOrderPlan o { "BC-502", "Delivered", "High Desert Produce", 3900, "Fresh chiles", 36000, 22,
-            "Reefer",
+            "R",
             { pickup("Albuquerque Produce Terminal", -6, "06:00", "08:00", true),
                 delivery("Chicago South Terminal", -3, "08:00", "12:00", true) },
             { leg(0, 1, "701", "Rosa Vega", "8801") }, { { "Detention", 80, 1, "Detention at receiver", 40 } } };

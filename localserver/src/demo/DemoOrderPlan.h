@@ -55,7 +55,7 @@ struct DemoOrderPlan
     const char *commodity;
     int weight;
     int pallets;
-    const char *equipment;
+    const char *equipment; // the equipment type code ("V" van, "R" reefer, "F" flatbed ...)
     std::vector<DemoStopPlan> stops;
     std::vector<DemoLegPlan> legs;
     std::vector<DemoChargePlan> charges;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 // The demo orders themselves: first the records (numbers, customers,
 // statuses), then, once stops, movements and charges exist, every field the
@@ -178,19 +179,27 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["commodity"] = plan.commodity;
     f["weight"] = plan.weight;
     f["pallets"] = plan.pallets;
+    // Twenty cartons a pallet; the declared value two dollars a pound.
+    f["pieces"] = plan.pallets ? nlohmann::json(std::to_string(plan.pallets * 20)) : nlohmann::json();
+    f["cargoValue"] = plan.weight * 2;
     f["fixedLoadedMiles"] = 0;
     f["equipmentType"] = plan.equipment;
     f["temperatureMin"] = plan.temperatureMin ? nlohmann::json(plan.temperatureMin) : nlohmann::json();
     f["temperatureMax"] = plan.temperatureMax ? nlohmann::json(plan.temperatureMax) : nlohmann::json();
     f["temperatureRange"] = plan.temperatureRange ? nlohmann::json(plan.temperatureRange) : nlohmann::json();
     f["hazMatType"] = plan.hazMat ? nlohmann::json(plan.hazMat) : nlohmann::json();
-    f["tarp"] = std::string(plan.equipment) == "Flatbed" ? nlohmann::json("Tarp4") : nlohmann::json();
+    f["tarp"] = std::string(plan.equipment) == "F" ? nlohmann::json("Tarp4") : nlohmann::json();
     f["ltl"] = plan.ltl;
     f["loadNumber"] = plan.loadNumber ? nlohmann::json(plan.loadNumber) : nlohmann::json();
     const std::string digits = digitsOf(plan.number);
     f["pickupNumber"] = status == "Quote" ? nlohmann::json() : nlohmann::json("PU-" + digits);
     f["deliveryNumber"] = status == "Quote" ? nlohmann::json() : nlohmann::json("DL-" + digits);
     f["bol"] = demoStatusDelivered(status) ? nlohmann::json("BOL-" + digits) : nlohmann::json();
+    // Closed vans and reefers are sealed at the shipper.
+    const std::string equipment = plan.equipment;
+    const bool pickedUp = demoStatusHasMovements(status) && status != "Assigned" && status != "TONU";
+    f["seal"] = pickedUp && equipment != "F" && equipment != "HB" ? nlohmann::json("SL-" + digits + "7")
+                                                               : nlohmann::json();
     f["dispatchNotes"] = plan.notes ? nlohmann::json(plan.notes) : nlohmann::json();
     f["dispatchNotesShort"] = f["dispatchNotes"];
     f["comments"] = f["dispatchNotes"];
@@ -366,10 +375,15 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
 
     // Only what the kind knows; the fields only lists show and that the story
     // leaves out stay empty.
+    // What the order record itself keeps beside: its number, customer,
+    // status and rate, and what only the service's own paths write.
+    static const std::set<std::string> kept { "orderNumber", "customerId", "status", "type", "rate",
+        "pickupDate", "deliveryDate", "macropoint", "trackingId", "trackingLink", "startTracking",
+        "endTracking", "factoringScheduledDate" };
     nlohmann::json fields = nlohmann::json::object();
     for (const FieldSpec &spec : kind.fields)
-        if (spec.listed && !spec.internal)
-            fields[spec.name] = nullptr;
+        if (!spec.internal && !kept.count(spec.name))
+            fields[spec.name] = spec.defaultValue;
     for (auto &[name, value] : f.items())
         if (const FieldSpec *spec = kind.field(name); spec && !spec->internal)
             fields[name] = value;
