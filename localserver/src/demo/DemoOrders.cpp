@@ -190,8 +190,9 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["hazMatType"] = plan.hazMat ? nlohmann::json(plan.hazMat) : nlohmann::json();
     f["tarp"] = std::string(plan.equipment) == "F" ? nlohmann::json("Tarp4") : nlohmann::json();
     f["ltl"] = plan.ltl;
-    f["loadNumber"] = plan.loadNumber ? nlohmann::json(plan.loadNumber) : nlohmann::json();
     const std::string digits = digitsOf(plan.number);
+    // The customer's reference; the page asks for one on every order.
+    f["loadNumber"] = plan.loadNumber ? std::string(plan.loadNumber) : "LD-" + digits;
     f["pickupNumber"] = status == "Quote" ? nlohmann::json() : nlohmann::json("PU-" + digits);
     f["deliveryNumber"] = status == "Quote" ? nlohmann::json() : nlohmann::json("DL-" + digits);
     f["bol"] = demoStatusDelivered(status) ? nlohmann::json("BOL-" + digits) : nlohmann::json();
@@ -282,22 +283,45 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["dispatched"] = order.dispatched;
 
     // Miles and money.
-    // The order's own miles as the service computes them on every save: the
-    // straight miles from stop to stop (no start point: no empty miles). The
-    // movements keep the road miles of their routes.
-    double straight = 0;
-    for (std::size_t i = 1; i < order.locations.size(); ++i) {
-        const nlohmann::json &a = order.locations[i - 1];
-        const nlohmann::json &b = order.locations[i];
-        if (a.value("latitude", nlohmann::json()).is_number() && b.value("latitude", nlohmann::json()).is_number())
-            straight += geo::miles({ a["latitude"].get<double>(), a["longitude"].get<double>() },
-                { b["latitude"].get<double>(), b["longitude"].get<double>() });
+    // A truck starts from where it delivered its previous demo load.
+    nlohmann::json startPoint;
+    const std::string truckUnit = truck ? DemoWriter::text(w.read("trucks", truck), "unitNumber") : "";
+    if (!truckUnit.empty() && !plan.stops.empty()) {
+        const DemoStopPlan *previous = nullptr;
+        for (const DemoOrderPlan &other : demoOrderPlans(w.tenant())) {
+            if (&other == &plan || other.stops.empty() || !demoStatusHasMovements(other.status))
+                continue;
+            const DemoStopPlan &end = other.stops.back();
+            const bool sameTruck = std::any_of(other.legs.begin(), other.legs.end(),
+                [&](const DemoLegPlan &l) { return l.truck && truckUnit == l.truck && !l.emptyFrom; });
+            if (sameTruck && end.day < plan.stops.front().day && (!previous || end.day > previous->day))
+                previous = &end;
+        }
+        if (previous) {
+            startPoint = w.read("locations", w.find("locations", "name", previous->location));
+            f["startPointLocationId"] = keyOrNull(DemoWriter::key(startPoint, "id"));
+            f["startPointDate"] = stopTime(w, previous->day, previous->to);
+        }
     }
+    // The order's own miles as the service computes them on every save: the
+    // straight miles from stop to stop, and from the start point to the first
+    // stop. The movements keep the road miles of their routes.
+    const auto straightMiles = [](const nlohmann::json &a, const nlohmann::json &b) {
+        if (!a.is_object() || !b.is_object() || !a.value("latitude", nlohmann::json()).is_number()
+            || !b.value("latitude", nlohmann::json()).is_number())
+            return 0.0;
+        return geo::miles({ a["latitude"].get<double>(), a["longitude"].get<double>() },
+            { b["latitude"].get<double>(), b["longitude"].get<double>() });
+    };
+    double straight = 0;
+    for (std::size_t i = 1; i < order.locations.size(); ++i)
+        straight += straightMiles(order.locations[i - 1], order.locations[i]);
     const double loaded = std::round(straight * 1000) / 1000;
+    const double empty = std::round(straightMiles(startPoint, first) * 1000) / 1000;
     const double road = order.loadedMiles + order.emptyMiles;
     f["loadedMiles"] = loaded;
-    f["emptyMiles"] = 0.0;
-    f["orderTotalMiles"] = loaded;
+    f["emptyMiles"] = empty;
+    f["orderTotalMiles"] = loaded + empty;
     f["miles"] = road > 0 ? nlohmann::json(std::lround(road)) : nlohmann::json();
     f["ratePerMile"] = road > 0 ? nlohmann::json(cents(plan.rate / road)) : nlohmann::json();
     f["ratePerLoadedMile"]
