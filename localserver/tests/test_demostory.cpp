@@ -20,7 +20,8 @@ protected:
     nlohmann::json order(const std::string &number, bool otherCompany = false)
     {
         const Reply r = get("orders/list",
-            { { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } }, otherCompany);
+            { { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } },
+            otherCompany);
         return r.status == 200 && r.json["items"].size() == 1 ? r.json["items"][0] : nlohmann::json();
     }
     std::string path(const nlohmann::json &o) const
@@ -57,9 +58,9 @@ TEST_F(DemoStory, EachOrderHoldsItsStatusKey)
 
 TEST_F(DemoStory, OrdersFromAssignedOnHaveStopsMovementsAndRoutes)
 {
-    for (const auto &[number, other] : { std::pair { "NW-1001", false }, { "NW-1008", false },
-             { "NW-1003", false }, { "NW-1010", false }, { "NW-1022", false }, { "NW-1004", false },
-             { "BC-502", true } }) {
+    for (const auto &[number, other] :
+        { std::pair { "NW-1001", false }, { "NW-1008", false }, { "NW-1003", false }, { "NW-1010", false },
+            { "NW-1022", false }, { "NW-1004", false }, { "BC-502", true } }) {
         const nlohmann::json o = order(number, other);
         ASSERT_FALSE(o.is_null()) << number;
         const nlohmann::json stops = items(path(o) + "/stops/list", other);
@@ -144,7 +145,9 @@ TEST_F(DemoStory, DeliveredOrdersCarryTheirPapersChargesAndHistory)
     bool voided = false;
     for (const auto &entry : history) {
         EXPECT_TRUE(entry["userId"].is_number()) << entry.dump();
-        voided = voided || (entry["action"] == "OrderVoid" && entry["comment"] == "Order voided: Customer canceled the load");
+        voided = voided
+            || (entry["action"] == "OrderVoid"
+                && entry["comment"] == "Order voided: Customer canceled the load");
     }
     EXPECT_TRUE(voided);
     EXPECT_EQ(items(path(order("NW-1007")) + "/bids/list").size(), 2u);
@@ -190,7 +193,9 @@ protected:
 
 TEST_F(DemoFolder, AnOlderDemoIsKeptUntilResetDemo)
 {
-    { Server first(options(false)); }
+    {
+        Server first(options(false));
+    }
     const std::string kept = "SELECT COUNT(*) FROM meta WHERE key = 'kept-by-the-test'";
     onDatabase([&](Database &db) {
         EXPECT_EQ(DemoSeed::state(db), DemoSeed::State::Current);
@@ -201,7 +206,9 @@ TEST_F(DemoFolder, AnOlderDemoIsKeptUntilResetDemo)
     });
 
     testing::internal::CaptureStderr();
-    { Server again(options(false)); }
+    {
+        Server again(options(false));
+    }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(DemoSeed::olderVersionMessage), std::string::npos) << said;
     onDatabase([&](Database &db) {
@@ -211,11 +218,16 @@ TEST_F(DemoFolder, AnOlderDemoIsKeptUntilResetDemo)
         EXPECT_EQ(DemoSeed::state(db), DemoSeed::State::Older);
     });
 
-    { Server reset(options(true)); }
+    {
+        Server reset(options(true));
+    }
     onDatabase([&](Database &db) {
         EXPECT_EQ(count(db, kept), 0);
         EXPECT_EQ(DemoSeed::state(db), DemoSeed::State::Current);
-        EXPECT_EQ(count(db, "SELECT COUNT(*) FROM rec_orders WHERE \"orderNumber\" = 'NW-1001' AND \"status\" = 'Assigned'"), 1);
+        EXPECT_EQ(count(db,
+                      "SELECT COUNT(*) FROM rec_orders WHERE \"orderNumber\" = 'NW-1001' AND \"status\" = "
+                      "'Assigned'"),
+            1);
     });
     EXPECT_TRUE(std::filesystem::exists(folder / "files"));
 }
@@ -223,10 +235,14 @@ TEST_F(DemoFolder, AnOlderDemoIsKeptUntilResetDemo)
 TEST_F(DemoFolder, ACurrentDemoStartsAgainUnchanged)
 {
     std::int64_t orders = 0;
-    { Server first(options(false)); }
+    {
+        Server first(options(false));
+    }
     onDatabase([&](Database &db) { orders = count(db, "SELECT MAX(id) FROM rec_orders"); });
     testing::internal::CaptureStderr();
-    { Server again(options(false)); }
+    {
+        Server again(options(false));
+    }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find(DemoSeed::olderVersionMessage), std::string::npos) << said;
     onDatabase([&](Database &db) { EXPECT_EQ(count(db, "SELECT MAX(id) FROM rec_orders"), orders); });

@@ -65,8 +65,8 @@ protected:
         nlohmann::json named = nlohmann::json::array();
         for (const std::string &number : numbers)
             named.push_back("'" + number + "'");
-        const nlohmann::json both
-            = { { "$and", { filter, { { "orderNumber", { { "$in", nlohmann::json::array({ named }) } } } } } } };
+        const nlohmann::json both = { { "$and",
+            { filter, { { "orderNumber", { { "$in", nlohmann::json::array({ named }) } } } } } } };
         const Reply r = get("orders-accounting/list",
             { { "search", both.dump() }, { "fields", "orderNumber" }, { "sort", "orderNumber||ASC" } });
         EXPECT_EQ(r.status, 200) << r.body;
@@ -84,7 +84,8 @@ TEST_F(AccountingDemo, OrdersAnswerEachSwitch)
     EXPECT_EQ(kept(nlohmann::json::object(), billed), billed);
     EXPECT_EQ(kept({ { "hold", { { "$eq", true } } } }, billed), (Names { "NW-1016" }));
     EXPECT_EQ(kept({ { "scheduledJobID", { { "$isnull", false } } } }, billed), (Names { "NW-1017" }));
-    EXPECT_EQ(kept({ { "emailSentDate", { { "$isnull", false } } } }, billed), (Names { "NW-1005", "NW-1017" }));
+    EXPECT_EQ(
+        kept({ { "emailSentDate", { { "$isnull", false } } } }, billed), (Names { "NW-1005", "NW-1017" }));
     EXPECT_EQ(kept({ { "qBInvoiceRefNumber", { { "$in", { "'NW-1005','NW-1017'" } } } } }, billed),
         (Names { "NW-1005", "NW-1017" }));
     EXPECT_EQ(kept({ { "billingType", { { "$eq", "Factoring" } } } }, billed), (Names { "NW-1017" }));

@@ -67,7 +67,8 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, bool shortest, const 
 {
     static const RoutePlanner planner(StateShapes::builtIn());
     RoutePlanner::Options options;
-    options.routingType = shortest ? RoutePlanner::RoutingType::Shortest : RoutePlanner::RoutingType::Practical;
+    options.routingType
+        = shortest ? RoutePlanner::RoutingType::Shortest : RoutePlanner::RoutingType::Practical;
     options.avoidTolls = !shortest;
     options.pointSpacingMiles = 10;
     PlannedRoute planned;
@@ -88,8 +89,8 @@ PlannedRoute route(const std::vector<geo::LatLon> &points, bool shortest, const 
             states[state] = rounded(miles);
             perState[state] += miles;
         }
-        legRows.push_back({ { "distance", rounded(leg.miles) }, { "polyline", geo::encodePolyline(leg.points) },
-            { "milesPerState", states } });
+        legRows.push_back({ { "distance", rounded(leg.miles) },
+            { "polyline", geo::encodePolyline(leg.points) }, { "milesPerState", states } });
         pointsDistance.push_back(rounded(leg.miles));
         line.insert(line.end(), leg.points.begin() + (line.empty() ? 0 : 1), leg.points.end());
         planned.miles += leg.miles;
@@ -139,7 +140,8 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         } else {
             start = order.locations[std::size_t(leg.from)];
             fields = { { "status", "Loaded" }, { "locationId", start.value("id", nlohmann::json()) },
-                { "orderStopId", order.stops[std::size_t(leg.from)]["id"] }, { "orderStopEndId", end["id"] } };
+                { "orderStopId", order.stops[std::size_t(leg.from)]["id"] },
+                { "orderStopEndId", end["id"] } };
             for (int i = leg.from; i <= leg.to; ++i)
                 if (const auto p = pointOf(order.locations[std::size_t(i)]))
                     points.push_back(*p);
@@ -148,14 +150,14 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         if (leg.emptyFrom)
             if (const auto p = pointOf(order.locations[std::size_t(leg.to)]))
                 points.push_back(*p);
-        const PlannedRoute planned
-            = route(points, blueCanyon, blueCanyon ? "trimble" : "google");
+        const PlannedRoute planned = route(points, blueCanyon, blueCanyon ? "trimble" : "google");
         fields.update(planned.fields);
         if (leg.emptyFrom) {
             // The empty truck sets out in time to reach the pickup at 50 mph.
             const auto arrival = datetime::parseDateTime(arrivedAt(end), 0);
-            dateFrom = arrival ? datetime::formatUtc(*arrival - std::int64_t(planned.miles / 50 * 3600000)).substr(0, 19)
-                               : arrivedAt(end);
+            dateFrom = arrival
+                ? datetime::formatUtc(*arrival - std::int64_t(planned.miles / 50 * 3600000)).substr(0, 19)
+                : arrivedAt(end);
         }
         const std::int64_t truck = leg.truck ? w.find("trucks", "unitNumber", leg.truck) : 0;
         const std::int64_t trailer = leg.trailer ? w.find("trailers", "unitNumber", leg.trailer) : 0;

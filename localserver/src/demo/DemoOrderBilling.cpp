@@ -47,11 +47,13 @@ void writeCharges(DemoWriter &w, DemoOrderRecords &order)
     const ListScope charges = w.scope("charges", "orders", order.id);
     const nlohmann::json &last = order.stops.back();
     const std::string date = DemoWriter::text(last, "scheduledDateFrom").substr(0, 10);
-    const nlohmann::json movement = order.movements.empty() ? nlohmann::json::object() : order.movements.back();
+    const nlohmann::json movement
+        = order.movements.empty() ? nlohmann::json::object() : order.movements.back();
     const std::int64_t driver = DemoWriter::key(movement, "driverId");
     for (const DemoChargePlan &c : plan.charges) {
         nlohmann::json fields = { { "type", c.type }, { "description", c.description }, { "rate", c.rate },
-            { "quantity", c.quantity }, { "customerCharge", true }, { "date", date }, { "orderId", order.id } };
+            { "quantity", c.quantity }, { "customerCharge", true }, { "date", date },
+            { "orderId", order.id } };
         if (c.driverPay > 0 && driver)
             fields["driverEarnings"] = c.driverPay;
         const std::int64_t charge = w.add(charges, fields);

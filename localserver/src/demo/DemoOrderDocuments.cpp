@@ -46,7 +46,8 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
         return;
     const std::string number = plan.number;
     const ListScope scope = w.scope("files", "orders", order.id);
-    files.add(scope, { "POD " + number + ".pdf", "application/pdf", onePagePdf("Proof of delivery " + number) },
+    files.add(scope,
+        { "POD " + number + ".pdf", "application/pdf", onePagePdf("Proof of delivery " + number) },
         { { "type", "POD" }, { "approved", true } }, 0, w.context());
     files.add(scope, { "BOL " + number + ".pdf", "application/pdf", onePagePdf("Bill of lading " + number) },
         { { "type", "BOL" }, { "approved", true } }, 0, w.context());

@@ -21,7 +21,8 @@ std::string names(DemoWriter &w, const DemoLegPlan &leg)
 {
     if (leg.carrier)
         return leg.carrier;
-    std::string text = std::string("Truck ") + (leg.truck ? leg.truck : "") + ", " + (leg.driver ? leg.driver : "");
+    std::string text
+        = std::string("Truck ") + (leg.truck ? leg.truck : "") + ", " + (leg.driver ? leg.driver : "");
     if (leg.coDriver)
         text += std::string(" and ") + leg.coDriver;
     (void)w;
@@ -42,8 +43,7 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
     const bool blueCanyon = w.tenant() == "bluecanyon";
     const std::int64_t admin
         = w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "admin@northwind.example.com");
-    const std::int64_t dispatcher
-        = blueCanyon ? admin : w.userId("coordinator@northwind.example.com");
+    const std::int64_t dispatcher = blueCanyon ? admin : w.userId("coordinator@northwind.example.com");
     const std::int64_t accounting = blueCanyon ? admin : w.userId("accounting@northwind.example.com");
     const int first = plan.stops.empty() ? 0 : plan.stops.front().day;
     const int last = plan.stops.empty() ? 0 : plan.stops.back().day;
@@ -54,8 +54,9 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
     };
 
     add(stopTime(w, first - 6, "09:30"), admin, "Rate",
-        std::string(plan.fromTender ? "Order created from load tender " + std::string(plan.loadNumber) + " with rate "
-                                    : "Order created with rate ")
+        std::string(plan.fromTender
+                ? "Order created from load tender " + std::string(plan.loadNumber) + " with rate "
+                : "Order created with rate ")
             + money(plan.rate),
         true);
     if (status == "Quote" || status == "Unassigned")
@@ -71,7 +72,8 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
             break;
         }
     if (order.dispatched)
-        add(stopTime(w, first - 1, "16:00"), dispatcher, "InfoSent", "Load information sent to the driver", false);
+        add(stopTime(w, first - 1, "16:00"), dispatcher, "InfoSent", "Load information sent to the driver",
+            false);
     if (status == "Assigned")
         return entries;
     const auto checkedOut = [&](std::size_t i) { return DemoWriter::text(order.stops[i], "actualDateTo"); };
@@ -95,7 +97,8 @@ std::vector<DemoHistoryEntry> historyOf(DemoWriter &w, const DemoOrderRecords &o
             add(delivered, dispatcher, "ExtraPay", c.type, false);
     }
     if (plan.holdReason)
-        add(stopTime(w, last, "17:45"), accounting, "OrderHold", "On hold: " + std::string(plan.holdReason), false);
+        add(stopTime(w, last, "17:45"), accounting, "OrderHold", "On hold: " + std::string(plan.holdReason),
+            false);
     if (status == "Delivered")
         return entries;
     if (status == "ReadyToBill") {
@@ -120,7 +123,8 @@ void writeHistory(DemoWriter &w, const DemoOrderRecords &order)
     const ListScope history = w.scope("history", "orders", order.id);
     for (const DemoHistoryEntry &entry : historyOf(w, order))
         w.add(history,
-            { { "date", entry.date }, { "userId", entry.userId ? nlohmann::json(entry.userId) : nlohmann::json() },
+            { { "date", entry.date },
+                { "userId", entry.userId ? nlohmann::json(entry.userId) : nlohmann::json() },
                 { "action", entry.action }, { "comment", entry.comment } });
 }
 

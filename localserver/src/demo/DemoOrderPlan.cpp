@@ -82,8 +82,8 @@ std::vector<DemoOrderPlan> northwind()
     // In progress: Aisha Khan and Samuel Reed as a team on truck 102 with
     // trailer 5302, paper picked up yesterday in Green Bay.
     {
-        auto &o = add({ "NW-1003", "InProgress", "Great Lakes Paper", 2150, "Paper rolls", 42000, 0,
-            "V", { pickup(greenBay, -1, "07:00", "09:00", true), delivery(indianapolis, 1, "08:00", "12:00") },
+        auto &o = add({ "NW-1003", "InProgress", "Great Lakes Paper", 2150, "Paper rolls", 42000, 0, "V",
+            { pickup(greenBay, -1, "07:00", "09:00", true), delivery(indianapolis, 1, "08:00", "12:00") },
             { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
         o.salesRep = cora;
         o.loadNumber = "GLP-20931";
@@ -120,9 +120,9 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Unassigned, from a tender: solvents to Dallas; carriers have bid on it.
     {
-        auto &o = add({ "NW-1007", "Unassigned", "Gulf Coast Chemicals", 1350, "Industrial solvents", 40000,
-            20, "VZ", { pickup(houston, 3, "07:00", "09:00"), delivery(dallas, 4, "08:00", "12:00") }, {},
-            {} });
+        auto &o = add(
+            { "NW-1007", "Unassigned", "Gulf Coast Chemicals", 1350, "Industrial solvents", 40000, 20, "VZ",
+                { pickup(houston, 3, "07:00", "09:00"), delivery(dallas, 4, "08:00", "12:00") }, {}, {} });
         o.loadNumber = "EDI-77007";
         o.fromTender = true;
         o.hazMat = "Flammable";
@@ -133,7 +133,8 @@ std::vector<DemoOrderPlan> northwind()
         DemoLegPlan carried { 0, 1 };
         carried.carrier = "Red River Carriers";
         auto &o = add({ "NW-1008", "Assigned", "Lone Star Steel", 3100, "Steel beams", 46000, 0, "F",
-            { pickup(houston, 2, "07:00", "10:00"), delivery(denver, 4, "08:00", "14:00") }, { carried }, {} });
+            { pickup(houston, 2, "07:00", "10:00"), delivery(denver, 4, "08:00", "14:00") }, { carried },
+            {} });
         o.salesRep = mia;
         o.loadNumber = "LSS-5544";
     }
@@ -156,7 +157,8 @@ std::vector<DemoOrderPlan> northwind()
     {
         auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "HB",
             { pickup(peoria, -6, "06:00", "08:00", true), delivery(chicago, -5, "09:00", "11:00", true) },
-            { leg(0, 1, "101", "Maria Lopez", "5301") }, { { "Detention", 75, 2, "Detention at receiver", 50 } } });
+            { leg(0, 1, "101", "Maria Lopez", "5301") },
+            { { "Detention", 75, 2, "Detention at receiver", 50 } } });
         o.group = "Grain";
         o.salesRep = cora;
         o.loadNumber = "PG-3188";
@@ -164,8 +166,7 @@ std::vector<DemoOrderPlan> northwind()
     }
     // Partially paid.
     {
-        auto &o = add({ "NW-1011", "PartiallyPaid", "Great Lakes Paper", 1400, "Paper rolls", 41000, 0,
-            "V",
+        auto &o = add({ "NW-1011", "PartiallyPaid", "Great Lakes Paper", 1400, "Paper rolls", 41000, 0, "V",
             { pickup(greenBay, -25, "07:00", "09:00", true), delivery(chicago, -24, "08:00", "12:00", true) },
             { leg(0, 1, "101", "Maria Lopez", "5301") },
             { { "FuelSurcharge", 95, 1, "Fuel surcharge", 0 } } });
@@ -279,16 +280,17 @@ std::vector<DemoOrderPlan> northwind()
     {
         auto &o = add({ "NW-1022", "TONU", "Gulf Coast Chemicals", 1250, "Industrial solvents", 40000, 20,
             "VZ", { pickup(houston, -3, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
-            { leg(0, 1, "104", "Dana Whitfield", "5304") }, { { "TONU", 250, 1, "Truck ordered, not used", 100 } } });
+            { leg(0, 1, "104", "Dana Whitfield", "5304") },
+            { { "TONU", 250, 1, "Truck ordered, not used", 100 } } });
         o.hazMat = "Flammable";
         o.salesRep = mia;
         o.loadNumber = "GCC-118";
     }
     // Completed, with two pickups and two deliveries.
     {
-        auto &o = add({ "NW-1023", "Completed", "Heartland Foods", 3250, "Grocery pallets", 40000, 26,
-            "V",
-            { pickup(omaha, -20, "06:00", "08:00", true), call("Pickup", madison, -19, "07:00", "09:00", true),
+        auto &o = add({ "NW-1023", "Completed", "Heartland Foods", 3250, "Grocery pallets", 40000, 26, "V",
+            { pickup(omaha, -20, "06:00", "08:00", true),
+                call("Pickup", madison, -19, "07:00", "09:00", true),
                 call("Delivery", chicago, -19, "15:00", "17:00", true),
                 delivery(indianapolis, -18, "09:00", "11:00", true) },
             { leg(0, 3, "102", "Aisha Khan", "5302", "Samuel Reed") },
@@ -317,8 +319,7 @@ std::vector<DemoOrderPlan> blueCanyon()
     std::vector<DemoOrderPlan> plans;
     const char *blake = "dispatch@bluecanyon.example.com";
     {
-        DemoOrderPlan o { "BC-501", "Unassigned", "Mesa Copper Works", 4200, "Copper cathodes", 44000, 0,
-            "F",
+        DemoOrderPlan o { "BC-501", "Unassigned", "Mesa Copper Works", 4200, "Copper cathodes", 44000, 0, "F",
             { pickup("Phoenix Copper Yard", 2, "07:00", "09:00"),
                 delivery("Toledo Port Warehouse", 5, "08:00", "12:00") },
             {}, {} };
@@ -328,11 +329,11 @@ std::vector<DemoOrderPlan> blueCanyon()
         plans.push_back(o);
     }
     {
-        DemoOrderPlan o { "BC-502", "Delivered", "High Desert Produce", 3900, "Fresh chiles", 36000, 22,
-            "R",
+        DemoOrderPlan o { "BC-502", "Delivered", "High Desert Produce", 3900, "Fresh chiles", 36000, 22, "R",
             { pickup("Albuquerque Produce Terminal", -6, "06:00", "08:00", true),
                 delivery("Chicago South Terminal", -3, "08:00", "12:00", true) },
-            { leg(0, 1, "701", "Rosa Vega", "8801") }, { { "Detention", 80, 1, "Detention at receiver", 40 } } };
+            { leg(0, 1, "701", "Rosa Vega", "8801") },
+            { { "Detention", 80, 1, "Detention at receiver", 40 } } };
         o.temperatureMin = "36";
         o.temperatureMax = "40";
         o.temperatureRange = "CycleT";

@@ -59,10 +59,10 @@ struct DemoOrderPlan
     std::vector<DemoStopPlan> stops;
     std::vector<DemoLegPlan> legs;
     std::vector<DemoChargePlan> charges;
-    const char *group = nullptr;        // the order group by name
-    const char *salesRep = nullptr;     // a user's e-mail address
-    const char *loadNumber = nullptr;   // the customer's reference; "EDI-..." for a tender
-    bool fromTender = false;            // came in as an EDI load tender
+    const char *group = nullptr;          // the order group by name
+    const char *salesRep = nullptr;       // a user's e-mail address
+    const char *loadNumber = nullptr;     // the customer's reference; "EDI-..." for a tender
+    bool fromTender = false;              // came in as an EDI load tender
     const char *temperatureMin = nullptr; // reefer loads only, in °F
     const char *temperatureMax = nullptr;
     const char *temperatureRange = nullptr;
@@ -70,8 +70,8 @@ struct DemoOrderPlan
     bool ltl = false;
     const char *holdReason = nullptr; // on hold
     const char *voidReason = nullptr;
-    double paid = 0; // what the customer has paid of the invoice
-    const char *notes = nullptr;      // dispatch notes
+    double paid = 0;                   // what the customer has paid of the invoice
+    const char *notes = nullptr;       // dispatch notes
     const char *driverNotes = nullptr; // what the driver reads with the load
     // Where the truck of an order on its way last reported from.
     const char *lastSeen = nullptr;

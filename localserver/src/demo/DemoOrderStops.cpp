@@ -90,8 +90,8 @@ void writeStops(DemoWriter &w, DemoOrderRecords &order)
             { "stopNumber", std::to_string(i + 1) } };
         if (stop.done) {
             // On time: half an hour into the window; late: three hours after it.
-            const std::string arrived
-                = stop.lateReason ? stopTime(w, stop.day, stop.to, 180) : stopTime(w, stop.day, stop.from, 30);
+            const std::string arrived = stop.lateReason ? stopTime(w, stop.day, stop.to, 180)
+                                                        : stopTime(w, stop.day, stop.from, 30);
             const int arrivedMinutes = stop.lateReason ? 180 : 30;
             fields["actualDateFrom"] = arrived;
             fields["actualDateTo"] = stop.lateReason ? stopTime(w, stop.day, stop.to, arrivedMinutes + 75)

@@ -89,9 +89,12 @@ bool DemoOrders::seed(RecordStore &store, CompanyContext &companies)
                 w.add("orders",
                     { { "orderNumber", plan.number }, { "status", plan.status }, { "type", "General" },
                         { "customerId", keyOrNull(customer) }, { "rate", plan.rate },
-                        { "pickupDate", plan.stops.empty() ? nlohmann::json() : nlohmann::json(w.day(plan.stops.front().day)) },
+                        { "pickupDate",
+                            plan.stops.empty() ? nlohmann::json()
+                                               : nlohmann::json(w.day(plan.stops.front().day)) },
                         { "deliveryDate",
-                            plan.stops.empty() ? nlohmann::json() : nlohmann::json(w.day(plan.stops.back().day)) } });
+                            plan.stops.empty() ? nlohmann::json()
+                                               : nlohmann::json(w.day(plan.stops.back().day)) } });
             }
         }
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-orders', '1')");
@@ -131,7 +134,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["deliveryFullAddr"] = textOrNull(fullAddress(last));
     f["pickupId"] = keyOrNull(DemoWriter::key(first, "id"));
     f["deliveryLocationId"] = keyOrNull(DemoWriter::key(last, "id"));
-    for (const auto &[prefix, stop] : { std::pair { "shipper", &firstStop }, std::pair { "consignee", &lastStop } }) {
+    for (const auto &[prefix, stop] :
+        { std::pair { "shipper", &firstStop }, std::pair { "consignee", &lastStop } }) {
         const std::string p = prefix;
         f[p + "DateFrom"] = stop->value("scheduledDateFrom", nlohmann::json());
         f[p + "DateTo"] = stop->value("scheduledDateTo", nlohmann::json());
@@ -162,13 +166,14 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["customerZip"] = textOrNull(DemoWriter::text(customer, "zip"));
     // A demo customer with a state and no country is in the USA.
     const std::string country = DemoWriter::text(customer, "country");
-    f["customerCountry"] = !country.empty() ? nlohmann::json(country)
+    f["customerCountry"] = !country.empty()           ? nlohmann::json(country)
         : DemoWriter::text(customer, "state").empty() ? nlohmann::json()
                                                       : nlohmann::json("USA");
     f["billingEmail"] = textOrNull(DemoWriter::text(customer, "email"));
     f["mcNumber"] = textOrNull(DemoWriter::text(customer, "mcNumber"));
     f["mailOnly"] = false;
-    const std::int64_t company = w.find("companies", "name", blueCanyon ? "Blue Canyon Logistics" : "Northwind Freight Lines");
+    const std::int64_t company
+        = w.find("companies", "name", blueCanyon ? "Blue Canyon Logistics" : "Northwind Freight Lines");
     f["invoicingCompanyId"] = keyOrNull(company);
     f["invoicingCompanyName"] = textOrNull(DemoWriter::text(w.read("companies", company), "name"));
     f["billingMethod"] = "Prepaid";
@@ -200,7 +205,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     const std::string equipment = plan.equipment;
     const bool pickedUp = demoStatusHasMovements(status) && status != "Assigned" && status != "TONU";
     f["seal"] = pickedUp && equipment != "F" && equipment != "HB" ? nlohmann::json("SL-" + digits + "7")
-                                                               : nlohmann::json();
+                                                                  : nlohmann::json();
     f["dispatchNotes"] = plan.notes ? nlohmann::json(plan.notes) : nlohmann::json();
     f["dispatchNotesShort"] = f["dispatchNotes"];
     f["comments"] = f["dispatchNotes"];
@@ -208,7 +213,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["externalNotesShort"] = f["externalNotes"];
     f["externalComments"] = f["externalNotes"];
     f["customerComments"] = textOrNull(DemoWriter::text(customer, "comments"));
-    f["late"] = std::any_of(plan.stops.begin(), plan.stops.end(), [](const DemoStopPlan &s) { return s.lateReason; });
+    f["late"] = std::any_of(
+        plan.stops.begin(), plan.stops.end(), [](const DemoStopPlan &s) { return s.lateReason; });
     if (plan.group) {
         const std::int64_t group = w.find("order-groups", "name", plan.group);
         f["orderGroups"] = nlohmann::json::array({ { { "id", group }, { "name", plan.group } } });
@@ -235,12 +241,14 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     const std::int64_t trailer = DemoWriter::key(movement, "trailerId");
     const std::int64_t coDriver = DemoWriter::key(movement, "coDriverId");
     const std::int64_t carrier = DemoWriter::key(movement, "carrierId");
-    const std::string trailerUnit = trailer ? DemoWriter::text(w.read("trailers", trailer), "unitNumber") : "";
+    const std::string trailerUnit
+        = trailer ? DemoWriter::text(w.read("trailers", trailer), "unitNumber") : "";
     f["orderTrailer"] = textOrNull(trailerUnit);
     f["loadedTrailer"] = textOrNull(trailerUnit);
     f["loadedTrailerReleased"] = false;
     f["emptyTrailerReleased"] = false;
-    f["truckUnitNumber"] = truck ? nlohmann::json(DemoWriter::text(w.read("trucks", truck), "unitNumber")) : nlohmann::json();
+    f["truckUnitNumber"]
+        = truck ? nlohmann::json(DemoWriter::text(w.read("trucks", truck), "unitNumber")) : nlohmann::json();
     if (coDriver) {
         const nlohmann::json d = w.read("drivers", coDriver);
         f["coDriverName"] = DemoWriter::text(d, "firstName") + " " + DemoWriter::text(d, "lastName");
@@ -375,7 +383,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["userName"] = f["createdByName"];
     f["planningUserId"] = keyOrNull(coordinator);
     f["coordinatorName"] = textOrNull(userName(w, coordinator));
-    f["coordinatorEmail"] = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
+    f["coordinatorEmail"]
+        = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
     f["coordinatorPhone"] = blueCanyon ? "602-555-0100" : "312-555-0110";
     f["salesNames"] = plan.salesRep ? textOrNull(userName(w, w.userId(plan.salesRep))) : nlohmann::json();
     f["bookedAt"] = history.empty() ? nlohmann::json() : nlohmann::json(history.front().date);
@@ -389,7 +398,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     if (plan.fromTender) {
         nlohmann::json tender = { { "status", 0 }, { "loadNumber", plan.loadNumber } };
         if (std::string(plan.number) == "NW-1002")
-            tender["warnings"] = { "Appointment not confirmed by the consignee", "Rate differs from the contract" };
+            tender["warnings"]
+                = { "Appointment not confirmed by the consignee", "Rate differs from the contract" };
         f["tenderId"] = w.add("edi-tenders", tender);
         f["fromEdi"] = true;
     } else {

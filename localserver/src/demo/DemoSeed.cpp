@@ -87,14 +87,16 @@ bool DemoSeed::seed(const Services &s)
         { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
-        { "order stops, movements and papers", [&] { return DemoOrderStory::seed(store, companies, files); } },
+        { "order stops, movements and papers",
+            [&] { return DemoOrderStory::seed(store, companies, files); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())
             log::info(std::string("demo ") + name + " seeded");
     if (s.testHooks && TestGridRecords::seed(store, companies))
         log::info("test grid seeded");
-    s.db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('demo-version', '" + std::to_string(version) + "')");
+    s.db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('demo-version', '" + std::to_string(version)
+        + "')");
     return true;
 }
 

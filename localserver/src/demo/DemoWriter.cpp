@@ -37,7 +37,8 @@ nlohmann::json DemoWriter::read(const std::string &path, std::int64_t id) const
     return record ? *record : nlohmann::json::object();
 }
 
-std::int64_t DemoWriter::find(const std::string &path, const std::string &field, const nlohmann::json &value) const
+std::int64_t DemoWriter::find(
+    const std::string &path, const std::string &field, const nlohmann::json &value) const
 {
     ListRequest request;
     request.fields = { "id" };

@@ -25,10 +25,14 @@ public:
     ListContext context() const { return m_values.list(); }
 
     // The scope of a kind, or of the kind `path` owned by a record of `ownerKind`.
-    ListScope scope(const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const;
+    ListScope scope(
+        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const;
 
     std::int64_t add(const ListScope &scope, const nlohmann::json &record);
-    std::int64_t add(const std::string &path, const nlohmann::json &record) { return add(scope(path), record); }
+    std::int64_t add(const std::string &path, const nlohmann::json &record)
+    {
+        return add(scope(path), record);
+    }
     void update(const ListScope &scope, std::int64_t id, const nlohmann::json &fields);
     void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
     {

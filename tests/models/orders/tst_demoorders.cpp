@@ -43,9 +43,10 @@ class TestDemoOrders : public SessionTestCase
             QUrlQuery query;
             query.addQueryItem("fields", "id,orderNumber,status");
             query.addQueryItem("search",
-                QString::fromUtf8(QJsonDocument(QJsonObject { { "orderNumber",
-                                                    QJsonObject { { "$eq", QStringLiteral("NW-%1").arg(number) } } } })
-                        .toJson(QJsonDocument::Compact)));
+                QString::fromUtf8(QJsonDocument(
+                    QJsonObject {
+                        { "orderNumber", QJsonObject { { "$eq", QStringLiteral("NW-%1").arg(number) } } } })
+                                      .toJson(QJsonDocument::Compact)));
             const QJsonArray items = getJson("orders/list", query).value("items").toArray();
             if (items.size() == 1)
                 orders.append(items.first().toObject());
@@ -103,7 +104,8 @@ private Q_SLOTS:
     {
         for (const QJsonObject &o : demoOrders()) {
             const auto status = enumFromKey<OrderModel::Status>(o.value("status").toString());
-            const QJsonObject counters = getJson(QStringLiteral("orders/%1/counters").arg(o.value("id").toInteger()));
+            const QJsonObject counters
+                = getJson(QStringLiteral("orders/%1/counters").arg(o.value("id").toInteger()));
             const QByteArray number = o.value("orderNumber").toString().toUtf8();
             QVERIFY2(counters.value("stops").toInt() >= 2, number.constData());
             if (takenByATruck(status))
@@ -118,8 +120,8 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTimeUtc();
         for (const QJsonObject &o : demoOrders()) {
             const auto status = enumFromKey<OrderModel::Status>(o.value("status").toString());
-            const bool notPickedUp
-                = status == OrderModel::Quote || status == OrderModel::Unassigned || status == OrderModel::Assigned;
+            const bool notPickedUp = status == OrderModel::Quote || status == OrderModel::Unassigned
+                || status == OrderModel::Assigned;
             if (!notPickedUp && status != OrderModel::InProgress)
                 continue;
             OrderModel order;

@@ -45,17 +45,16 @@ private Q_SLOTS:
         } << QStringList { "NW-1001", "NW-1010", "NW-1016", "NW-1024" };
         QTest::newRow("a nested OR inside the group") << QList<FilterCondition> {
             { "status",
-                QStringList { "Quote", "Unassigned", "Assigned", "InProgress", "Delivered", "ReadyToBill", "TONU",
-                    "Invoiced", "PartiallyPaid", "Paid", "Completed" },
+                QStringList { "Quote", "Unassigned", "Assigned", "InProgress", "Delivered", "ReadyToBill",
+                    "TONU", "Invoiced", "PartiallyPaid", "Paid", "Completed" },
                 "NOT IN" },
             { "orderNumber", "NW-1001", "=", "OR", true }, { "orderNumber", "NW-1002", "=", "OR", true }
         } << QStringList { "NW-1001", "NW-1002", "NW-1006" };
         QTest::newRow("three conditions joined by AND") << QList<FilterCondition> { { "status", "Invoiced" },
             { "orderNumber", "NW-1005", "<>" }, { "late", false } }
                                                         << QStringList { "NW-1017" };
-        QTest::newRow("a grouped AND is left out")
-            << QList<FilterCondition> { { "status", "Invoiced" }, { "late", true, "=", "AND", true } }
-            << QStringList { "NW-1005", "NW-1017" };
+        QTest::newRow("a grouped AND is left out") << QList<FilterCondition> { { "status", "Invoiced" },
+            { "late", true, "=", "AND", true } } << QStringList { "NW-1005", "NW-1017" };
     }
     void ordersFound()
     {
