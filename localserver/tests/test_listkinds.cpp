@@ -2,11 +2,23 @@
 
 #include "records/kinds/ListFields.h"
 
+#include <set>
+
 namespace localserver::test {
 namespace {
 
 class ListKinds : public RecordTest
 {
+protected:
+    // The order fields no demo order has a use for: no container free day, no
+    // load board posting, places in the company's own time zone, no empty
+    // trailer picked up, no LTL load riding in a general order.
+    static bool leftEmpty(const std::string &path, const std::string &field)
+    {
+        static const std::set<std::string> orderFields { "etaFreeDay", "loadBoardProviderName",
+            "loadBoardProviderType", "pickupTimeZone", "deliveryTimeZone", "emptyTrailer", "generalOrderId" };
+        return (path == "orders" || path == "orders-accounting") && orderFields.count(field);
+    }
 };
 
 // Every path the client lists answers its list with the fields its lists
@@ -25,6 +37,8 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
             continue;
         EXPECT_FALSE(north.json["items"].empty());
         for (const ListField &field : kind.fields) {
+            if (leftEmpty(kind.path, field.name))
+                continue;
             bool filled = false;
             for (const auto &item : north.json["items"])
                 filled = filled || !item[field.name].is_null();

@@ -208,6 +208,34 @@ TEST(ProgramTest, DatabaseOfANewerServerIsLeftAlone)
     EXPECT_EQ(version.integer(0), 99);
 }
 
+// --reset-demo starts a folder of an older demo afresh (and seeds the demo
+// without --demo); the folder keeps its signing key.
+TEST(ProgramTest, ResetDemoSeedsAnOlderFolderAfresh)
+{
+    TemporaryDir dir;
+    const auto data = dir.path() / "data";
+    {
+        Program program({ "--port", "0", "--data", data.string(), "--demo", "--hash-cost", "minimum" });
+        ASSERT_FALSE(program.firstLine().empty());
+        EXPECT_EQ(program.stop(), 0);
+    }
+    {
+        auto db = Database::openFile(data / "localserver.sqlite3");
+        db->exec("DELETE FROM meta WHERE key = 'demo-version'");
+        db->exec("INSERT INTO meta (key, value) VALUES ('older-demo-mark', '1')");
+    }
+    {
+        Program program({ "--port", "0", "--data", data.string(), "--reset-demo", "--hash-cost", "minimum" });
+        TestClient client(std::stoi(program.firstLine()));
+        EXPECT_EQ(client.login("admin@northwind.example.com", DemoData::password).status, 200);
+        EXPECT_EQ(program.stop(), 0);
+    }
+    auto db = Database::openFile(data / "localserver.sqlite3");
+    EXPECT_FALSE(db->prepare("SELECT 1 FROM meta WHERE key = 'older-demo-mark'").step());
+    EXPECT_TRUE(db->prepare("SELECT 1 FROM meta WHERE key = 'demo-version'").step());
+    EXPECT_TRUE(std::filesystem::exists(data / "signing.key"));
+}
+
 TEST(ProgramTest, BadArgumentsExitWithUsage)
 {
     const std::vector<std::vector<std::string>> cases = {

@@ -59,26 +59,38 @@ INSTANTIATE_TEST_SUITE_P(Forms, SearchFields, ::testing::ValuesIn(cases),
 class AccountingDemo : public RecordTest
 {
 protected:
-    std::int64_t count(const nlohmann::json &filter)
+    // The numbers of the billed orders among `numbers` that the filter keeps.
+    std::vector<std::string> kept(const nlohmann::json &filter, const std::vector<std::string> &numbers)
     {
-        const Reply r = get("orders-accounting/list", { { "search", filter.dump() } });
+        nlohmann::json named = nlohmann::json::array();
+        for (const std::string &number : numbers)
+            named.push_back("'" + number + "'");
+        const nlohmann::json both = { { "$and",
+            { filter, { { "orderNumber", { { "$in", nlohmann::json::array({ named }) } } } } } } };
+        const Reply r = get("orders-accounting/list",
+            { { "search", both.dump() }, { "fields", "orderNumber" }, { "sort", "orderNumber||ASC" } });
         EXPECT_EQ(r.status, 200) << r.body;
-        return r.json.value("total", -1);
+        return values(r.json["items"], "orderNumber");
     }
 };
 
-// The billed demo orders answer each switch of the accounting panel.
+// The billed demo orders answer each switch of the accounting panel: NW-1016
+// is delivered but on hold, NW-1017 waits for the factoring job, NW-1005 and
+// NW-1017 are invoiced (NW-1005 billed directly, NW-1017 factored).
 TEST_F(AccountingDemo, OrdersAnswerEachSwitch)
 {
-    const std::int64_t all = count(nlohmann::json::object());
-    ASSERT_GE(all, 4);
-    EXPECT_EQ(count({ { "hold", { { "$ne", true } } } }), all - 1);
-    EXPECT_EQ(count({ { "scheduledJobID", { { "$isnull", true } } } }), all - 1);
-    EXPECT_EQ(count({ { "emailSentDate", { { "$isnull", true } } } }), 0);
-    EXPECT_EQ(count({ { "qBInvoiceRefNumber", { { "$in", { "'1001','1002'" } } } } }), 2);
-    const std::int64_t factoring = count({ { "billingType", { { "$eq", 1 } } } });
-    EXPECT_GT(factoring, 0);
-    EXPECT_EQ(factoring + count({ { "billingType", { { "$eq", 2 } } } }), all);
+    const std::vector<std::string> billed { "NW-1005", "NW-1010", "NW-1016", "NW-1017" };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(kept(nlohmann::json::object(), billed), billed);
+    EXPECT_EQ(kept({ { "hold", { { "$eq", true } } } }, billed), (Names { "NW-1016" }));
+    EXPECT_EQ(kept({ { "scheduledJobID", { { "$isnull", false } } } }, billed), (Names { "NW-1017" }));
+    EXPECT_EQ(
+        kept({ { "emailSentDate", { { "$isnull", false } } } }, billed), (Names { "NW-1005", "NW-1017" }));
+    EXPECT_EQ(kept({ { "qBInvoiceRefNumber", { { "$in", { "'NW-1005','NW-1017'" } } } } }, billed),
+        (Names { "NW-1005", "NW-1017" }));
+    EXPECT_EQ(kept({ { "billingType", { { "$eq", "Factoring" } } } }, billed), (Names { "NW-1017" }));
+    EXPECT_EQ(kept({ { "billingType", { { "$eq", "Direct" } } } }, billed),
+        (Names { "NW-1005", "NW-1010", "NW-1016" }));
 }
 
 } // namespace

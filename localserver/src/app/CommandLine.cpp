@@ -28,6 +28,8 @@ std::string CommandLine::usage()
            "                         (default $XDG_DATA_HOME/ferrow-localserver)\n"
            "  --memory               keep nothing: an in-memory database, a fresh key\n"
            "  --demo                 seed the demo companies and sign-ins on first start\n"
+           "  --reset-demo           remove the database and stored files of the data folder\n"
+           "                         and seed the demo afresh (implies --demo)\n"
            "  --test-hooks           serve the test-only paths under /test/\n"
            "  --token-lifetime S     access-token lifetime in seconds (default 3600)\n"
            "  --keep-alive-ms MS     event-stream keep-alive interval (default 25000)\n"
@@ -87,6 +89,9 @@ std::variant<ServerOptions, CommandLine::Message> CommandLine::parse(const std::
             options.memory = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--reset-demo") {
+            options.demo = true;
+            options.resetDemo = true;
         } else if (arg == "--test-hooks") {
             options.testHooks = true;
         } else if (arg == "--mail-file") {

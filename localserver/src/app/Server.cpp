@@ -12,30 +12,7 @@
 #include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
-#include "demo/DemoAssets.h"
-#include "demo/DemoCarriers.h"
-#include "demo/DemoFleetPages.h"
-#include "demo/DemoVendors.h"
-#include "demo/DemoShop.h"
-#include "demo/DemoCompanies.h"
-#include "demo/DemoCodes.h"
-#include "demo/DemoJobs.h"
-#include "demo/DemoData.h"
-#include "demo/DemoCharges.h"
-#include "demo/DemoCustomers.h"
-#include "demo/DemoFleetRecords.h"
-#include "demo/DemoTrucks.h"
-#include "demo/DemoPlanning.h"
-#include "demo/DemoDrivers.h"
-#include "demo/DemoDriverPage.h"
-#include "demo/DemoImportSources.h"
-#include "demo/DemoListRecords.h"
-#include "demo/DemoRecordTables.h"
-#include "demo/DemoRecords.h"
-#include "demo/DemoQuickBooksLinks.h"
-#include "demo/DemoSearchRecords.h"
-#include "demo/DemoStaff.h"
-#include "demo/TestGridRecords.h"
+#include "demo/DemoSeed.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/PlanningRoutes.h"
@@ -329,57 +306,18 @@ Server::Server(const ServerOptions &options)
 {
     crypto::initialise();
     log::setVerbose(options.verbose);
+    // Only an explicit --reset-demo removes anything from a data folder.
+    if (options.resetDemo && !options.memory) {
+        DemoSeed::removeData(options.dataDir, databaseFile);
+        log::info("demo data removed from " + options.dataDir.string() + "; seeding it afresh");
+    }
     m = std::make_unique<Parts>(options);
     Schema::migrate(*m->db);
     RecordSchema::apply(*m->db, m->kinds);
-    if (options.demo && DemoData::seed(*m->db, m->accounts, m->hasher))
-        log::info("demo data seeded");
-    if (options.demo && DemoRecords::seed(m->store, m->companies))
-        log::info("demo records seeded");
-    if (options.demo && DemoAssets::seed(m->store, m->companies, m->files))
-        log::info("demo fleet seeded");
-    if (options.demo && DemoStaff::seed(m->store, m->companies, m->accounts))
-        log::info("demo staff seeded");
-    if (options.demo && DemoShop::seed(m->store, m->companies, m->accounts))
-        log::info("demo shop seeded");
-    if (options.demo && DemoListRecords::seed(m->store, m->companies))
-        log::info("demo list records seeded");
-    if (options.demo && DemoRecordTables::seed(m->store, m->companies))
-        log::info("demo record tables seeded");
-    if (options.demo && DemoSearchRecords::seed(m->store, m->companies))
-        log::info("demo search records seeded");
-    if (options.demo && DemoQuickBooksLinks::seed(m->store, m->companies))
-        log::info("demo QuickBooks links seeded");
-    if (options.demo && DemoImportSources::seed(m->store, m->companies))
-        log::info("demo import sources seeded");
-    if (options.demo && DemoDrivers::seed(m->store, m->companies))
-        log::info("demo drivers seeded");
-    if (options.demo && DemoFleetRecords::seed(m->store, m->companies))
-        log::info("demo trailers and fleet records seeded");
-    if (options.demo && DemoCarriers::seed(m->store, m->companies, m->files))
-        log::info("demo carriers seeded");
-    if (options.demo && DemoTrucks::seed(m->store, m->companies))
-        log::info("demo trucks seeded");
-    if (options.demo && DemoCharges::seed(m->store, m->companies))
-        log::info("demo charges seeded");
-    if (options.demo && DemoCustomers::seed(m->store, m->companies, m->files))
-        log::info("demo customers seeded");
-    if (options.demo && DemoPlanning::seed(m->store, m->companies, m->files))
-        log::info("demo planning seeded");
-    if (options.demo && DemoVendors::seed(m->store, m->companies))
-        log::info("demo vendors seeded");
-    if (options.demo && DemoDriverPage::seed(m->store, m->companies, m->files))
-        log::info("demo driver page records seeded");
-    if (options.demo && DemoFleetPages::seed(m->store, m->companies))
-        log::info("demo fleet page records seeded");
-    if (options.demo && DemoCompanies::seed(m->store, m->companies, m->files))
-        log::info("demo companies seeded");
-    if (options.demo && DemoCodes::seed(m->store, m->companies))
-        log::info("demo codes seeded");
-    if (options.demo && DemoJobs::seed(m->store, m->companies))
-        log::info("demo scheduled jobs seeded");
-    if (options.demo && options.testHooks && TestGridRecords::seed(m->store, m->companies))
-        log::info("test grid seeded");
+    if (DemoSeed::state(*m->db) == DemoSeed::State::Older)
+        log::warning(std::string(DemoSeed::olderVersionMessage));
+    if (options.demo)
+        DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
     if (options.demo) {
         const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
         if (m->rateConfs.writeSamples("northwind", folder))

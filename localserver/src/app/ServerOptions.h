@@ -15,6 +15,7 @@ struct ServerOptions
     std::filesystem::path dataDir; // empty: the user's data folder
     bool memory = false;           // keep nothing on disk
     bool demo = false;             // seed the demo data on first start
+    bool resetDemo = false;        // remove the folder's database and files first, then seed the demo
     bool testHooks = false;        // the "/test/" paths
     bool verbose = false;          // one log line per request
     std::chrono::seconds tokenLifetime { 3600 };

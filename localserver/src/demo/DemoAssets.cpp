@@ -147,7 +147,7 @@ void northwind(Assets &a)
 {
     const auto trucks = a.add("trucks", units(101, 10, "Freightliner"));
     const auto trailers = a.add("trailers", units(5301, 5, "Wabash"));
-    const auto locations = a.add("locations",
+    a.add("locations",
         nlohmann::json::array({
             { { "name", "Chicago Cross-Dock" }, { "address", "2200 S Halsted St" }, { "city", "Chicago" },
                 { "state", "IL" }, { "zip", "60608" }, { "country", "USA" } },
@@ -187,33 +187,6 @@ void northwind(Assets &a)
         for (const char *path : { "fuel-cards", "transponders" })
             if (const std::int64_t id = a.find(path, "truckId", 101 + int(k)))
                 a.update(path, id, { { "truckId", trucks[k] } });
-
-    // Every order with a driver has a truck; three delivered ones (two by
-    // truck 101) give the trucks their start points.
-    for (int i = 0; i < 24; ++i) {
-        const std::int64_t order = a.find("orders", "orderNumber", "NW-" + std::to_string(1001 + i));
-        if (!order)
-            continue;
-        nlohmann::json fields = { { "truckId", trucks[std::size_t(i) % trucks.size()] } };
-        const std::pair<int, std::size_t> delivered[] = { { 3, 0 }, { 4, 1 }, { 9, 0 } }; // order, truck
-        for (const auto &[index, truck] : delivered)
-            if (index == i) {
-                fields["truckId"] = trucks[truck];
-                fields["deliveryLocationId"] = locations[std::size_t(i) % locations.size()];
-                fields["deliveredAt"] = a.day(i - 10) + "T16:30:00";
-            }
-        a.update("orders", order, fields);
-    }
-
-    // NW-1002 came from an EDI load tender and waits for a truck.
-    if (const std::int64_t order = a.find("orders", "orderNumber", "NW-1002")) {
-        const std::int64_t tender = a.add("edi-tenders",
-            nlohmann::json::array({ { { "status", 0 }, { "loadNumber", "EDI-77002" },
-                { "warnings",
-                    { "Appointment not confirmed by the consignee",
-                        "Rate differs from the contract" } } } }))[0];
-        a.update("orders", order, { { "tenderId", tender }, { "loadNumber", "EDI-77002" } });
-    }
 
     const std::int64_t maria = a.find("drivers", "lastName", "Lopez");
     a.add(a.scope("comments", "drivers", maria),

@@ -138,13 +138,6 @@ void northwind(Fleet &f)
                 fields["driverId"] = maria;
             f.update("trucks", truck, fields);
         }
-    // An order on its way holds 5302.
-    for (const char *status : { "InProgress", "In Progress", "In transit" })
-        if (const std::int64_t order = f.find("orders", "status", status)) {
-            f.update("orders", order, { { "trailerId", t5302 } });
-            break;
-        }
-
     f.add(f.owned("engine-hours", "trailers", t5301),
         { { "date", f.day(-30) + "T08:00:00Z" }, { "engineHours", 4120 } });
     f.add(f.owned("engine-hours", "trailers", t5301),

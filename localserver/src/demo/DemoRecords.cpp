@@ -181,25 +181,6 @@ void northwind(Seeder &s)
                 { "licenseState", "MO" }, { "licenseExpiration", s.day(60) }, { "hireDate", "2023-11-13" },
                 { "payRate", 0.55 } },
         }));
-    const char *statuses[] = { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced", "Canceled" };
-    const char *cities[] = { "Chicago", "Peoria", "Houston", "Green Bay", "Madison", "Denver", "Baton Rouge",
-        "Omaha", "St. Louis", "Indianapolis" };
-    nlohmann::json orders = nlohmann::json::array();
-    for (int i = 0; i < 24; ++i) {
-        nlohmann::json order = { { "orderNumber", "NW-" + std::to_string(1001 + i) },
-            { "customerId", customers[std::size_t(i) % customers.size()] }, { "status", statuses[i % 6] },
-            { "pickupDate", s.day(i - 12) }, { "deliveryDate", s.day(i - 10) },
-            { "pickupCity", cities[i % 10] }, { "deliveryCity", cities[(i + 3) % 10] },
-            { "rate", 850 + 275 * (i % 9) + (i % 2 ? 0.5 : 0) }, { "miles", 120 + 37 * i },
-            { "late", i % 7 == 3 },
-            { "bookedAt", s.day(i - 14) + "T" + (i % 2 ? "09:30:00" : "15:45:00") + "-06:00" } };
-        if (i % 6 != 0)
-            order["driverId"] = drivers[std::size_t(i) % drivers.size()];
-        if (i % 5 == 0)
-            order["notes"] = "Call 30 min before arrival; dock #" + std::to_string(i % 4 + 1);
-        orders.push_back(order);
-    }
-    s.add("orders", orders);
     s.add("highlights",
         nlohmann::json::array(
             { { { "name", "DriverLicenseExpirationDays" }, { "warnValue", "30" }, { "earlyWarnValue", "60" },
@@ -244,12 +225,6 @@ void blueCanyon(Seeder &s)
     const auto drivers = s.add("drivers",
         nlohmann::json::array(
             { { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseExpiration", s.day(300) } } }));
-    s.add("orders",
-        nlohmann::json::array(
-            { { { "orderNumber", "BC-501" }, { "customerId", customers[0] }, { "driverId", drivers[0] },
-                  { "status", "Dispatched" }, { "pickupDate", s.day(0) }, { "rate", 1900 } },
-                { { "orderNumber", "BC-502" }, { "customerId", customers[1] }, { "status", "Booked" },
-                    { "pickupDate", s.day(2) }, { "rate", 1400 } } }));
     s.add("widgets", widgets());
     s.add("driver-groups", nlohmann::json::array({ { { "name", "Desert runs" } } }));
     s.add("truck-groups", nlohmann::json::array({ { { "name", "Flatbeds" } } }));

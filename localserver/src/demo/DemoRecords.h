@@ -5,9 +5,10 @@ namespace localserver {
 class CompanyContext;
 class RecordStore;
 
-// The demo records of both demo companies (listed in the README): customers,
-// drivers and orders that use each other, highlight rules, dashboard widgets,
-// message templates, map settings and edit-form settings. Written once, after
+// The demo records of both demo companies (listed in the README): companies,
+// customers and drivers (DemoOrders writes the orders that use them),
+// highlight rules, dashboard widgets, message templates, map settings and
+// edit-form settings. Written once, after
 // the demo sign-ins; a database that has them is left as it is.
 class DemoRecords
 {

@@ -41,49 +41,7 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
             store.update({ store.kinds().find(path), tenant, {}, 0 }, id, body, values.list());
         };
         const std::int64_t today = std::time(nullptr) / 86400;
-        const auto sentDaysAgo
-            = [&](int days) { return datetime::civilFromDays(today - days) + "T15:00:00Z"; };
 
-        // Two clusters of zip codes a few miles apart: Chicago and Dallas.
-        const char *pickups[] = { "60606", "60608", "60611", "60007", "75201", "75202", "75001" };
-        const char *deliveries[] = { "75201", "75001", "60608", "60606", "60611", "60007", "75202" };
-        const auto groups = ids(store, "order-groups");
-        const auto orders = ids(store, "orders");
-        for (std::size_t i = 0; i < orders.size(); ++i) {
-            nlohmann::json body = { { "pickupZip", pickups[i % 7] }, { "deliveryZip", deliveries[i % 7] } };
-            if (!groups.empty() && i % 3 != 2)
-                body["orderGroups"] = nlohmann::json::array({ { { "id", groups[i % groups.size()] } } });
-            update("orders", orders[i], body);
-        }
-        const int sent[] = { 10, 45, 75, 120 };
-        const auto billed = ids(store, "orders", "status IN ('Delivered', 'Invoiced')");
-        const auto jobs = ids(store, "scheduled-jobs");
-        for (std::size_t k = 0; k < billed.size(); ++k) {
-            nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
-                { "invoiceNumber", std::to_string(1001 + k) }, { "loadNumber", "LD-" + std::to_string(7001 + k) },
-                { "emailSentDate", sentDaysAgo(sent[k % 4]) },
-                { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
-            body["scheduledJobID"] = k == 1 ? nlohmann::json(jobs.empty() ? 1 : jobs[0]) : nlohmann::json();
-            update("orders", billed[k], body);
-        }
-        // Who and what else runs some of the orders: the orders search
-        // filters on them.
-        const auto drivers = ids(store, "drivers");
-        const auto trailers = ids(store, "trailers");
-        const auto carriers = ids(store, "carriers");
-        const auto locations = ids(store, "locations");
-        for (std::size_t i = 0; i < orders.size(); i += 2) {
-            nlohmann::json body = nlohmann::json::object();
-            if (drivers.size() > 1)
-                body["coDriverId"] = drivers[(i / 2 + 1) % drivers.size()];
-            if (!trailers.empty())
-                body["trailerId"] = trailers[(i / 2) % trailers.size()];
-            if (!carriers.empty())
-                body["carrierId"] = carriers[(i / 2) % carriers.size()];
-            if (!locations.empty())
-                body["pickupId"] = locations[(i / 2) % locations.size()];
-            update("orders", orders[i], body);
-        }
         const auto claims = ids(store, "claims");
         for (std::size_t n = 0; n < claims.size(); ++n)
             update("claims", claims[n],

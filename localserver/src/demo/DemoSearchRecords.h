@@ -5,11 +5,9 @@ namespace localserver {
 class CompanyContext;
 class RecordStore;
 
-// What the search forms find among the Northwind demo records: orders
-// picked up and delivered at zip codes near each other and in order groups,
-// billed orders with both billing types, invoice numbers and bills sent 10,
-// 45, 75 and 120 days ago (one on hold, one in a scheduled job), claims of
-// each status and type with amounts, and trucks with a last known place.
+// What the search forms find among the Northwind demo records: claims of
+// each status and type with amounts, and trucks with a last known place
+// (the orders' places, groups and bills are the order story's).
 // Written once, after the list records.
 class DemoSearchRecords
 {

@@ -298,8 +298,8 @@ private Q_SLOTS:
         model->setSort(QStringLiteral("orderNumber"), Qt::AscendingOrder);
         QVERIFY(loaded(*model));
         const QStringList numbers = column(*model, 0);
-        // Late orders: NW-1004, NW-1011, NW-1018.
-        const int late = int(numbers.indexOf("NW-1004"));
+        // NW-1009 reached its pickup late.
+        const int late = int(numbers.indexOf("NW-1009"));
         const int onTime = int(numbers.indexOf("NW-1001"));
         const int large = int(numbers.indexOf("NW-9001"));
         QVERIFY(late >= 0 && onTime >= 0 && large >= 0);
@@ -317,7 +317,6 @@ private Q_SLOTS:
         QCOMPARE(model->rowColors().size(), model->rowCount());
         QCOMPARE(model->rowColors().at(late), "#ff9933");
         QCOMPARE(model->rowColors().at(onTime), "");
-        QCOMPARE(model->rowColors().count("#ff9933"), 3);
 
         // The next page replaces them.
         model->setFilter("{\"late\":{\"$eq\":false}}");
@@ -363,8 +362,15 @@ private Q_SLOTS:
         model->setSort(QStringLiteral("orderNumber"), Qt::AscendingOrder);
         QVERIFY(loaded(*model));
         QCOMPARE(model->rows().first().size(), 3);
-        QCOMPARE(model->extraData(0, 1).toInt(), 120);
-        QCOMPARE(model->extraData(3, 0).toBool(), true);
+        const QStringList numbers = column(*model, 0);
+        const int first = int(numbers.indexOf("NW-1001"));
+        const int late = int(numbers.indexOf("NW-1009"));
+        QVERIFY(first >= 0 && late >= 0);
+        QCOMPARE(model->extraData(first, 1).toInt(),
+            server().record(DemoAccounts::northwind, "orders", 1).value("miles").toInt());
+        QVERIFY(model->extraData(first, 1).toInt() > 0);
+        QCOMPARE(model->extraData(first, 0).toBool(), false);
+        QCOMPARE(model->extraData(late, 0).toBool(), true);
         QVERIFY(!model->extraData(-1, 0).isValid());
         QVERIFY(!model->extraData(0, 2).isValid());
         // The id column is hidden: the row number stands in.

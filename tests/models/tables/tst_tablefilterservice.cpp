@@ -38,22 +38,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<FilterCondition>>("conditions");
         QTest::addColumn<QStringList>("orders");
-        // Orders NW-1001 + i: status i % 6 of Booked, Dispatched, In transit,
-        // Delivered, Invoiced, Canceled; late when i % 7 is 3.
+        // The demo orders by status: Delivered NW-1010, NW-1016 and NW-1024;
+        // Invoiced NW-1005 and NW-1017 (NW-1017 on time); Void NW-1006 alone.
         QTest::newRow("a list, then OR: two groups") << QList<FilterCondition> {
             { "status", QStringList { "Delivered" }, "IN" }, { "orderNumber", "NW-1001", "=", "OR" }
-        } << QStringList { "NW-1001", "NW-1004", "NW-1010", "NW-1016", "NW-1022" };
+        } << QStringList { "NW-1001", "NW-1010", "NW-1016", "NW-1024" };
         QTest::newRow("a nested OR inside the group") << QList<FilterCondition> {
-            { "status", QStringList { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced" },
+            { "status",
+                QStringList { "Quote", "Unassigned", "Assigned", "InProgress", "Delivered", "ReadyToBill",
+                    "TONU", "Invoiced", "PartiallyPaid", "Paid", "Completed" },
                 "NOT IN" },
             { "orderNumber", "NW-1001", "=", "OR", true }, { "orderNumber", "NW-1002", "=", "OR", true }
-        } << QStringList { "NW-1001", "NW-1002", "NW-1006", "NW-1012", "NW-1018", "NW-1024" };
+        } << QStringList { "NW-1001", "NW-1002", "NW-1006" };
         QTest::newRow("three conditions joined by AND") << QList<FilterCondition> { { "status", "Invoiced" },
             { "orderNumber", "NW-1005", "<>" }, { "late", false } }
-                                                        << QStringList { "NW-1017", "NW-1023" };
-        QTest::newRow("a grouped AND is left out")
-            << QList<FilterCondition> { { "status", "Invoiced" }, { "late", true, "=", "AND", true } }
-            << QStringList { "NW-1005", "NW-1011", "NW-1017", "NW-1023" };
+                                                        << QStringList { "NW-1017" };
+        QTest::newRow("a grouped AND is left out") << QList<FilterCondition> { { "status", "Invoiced" },
+            { "late", true, "=", "AND", true } } << QStringList { "NW-1005", "NW-1017" };
     }
     void ordersFound()
     {

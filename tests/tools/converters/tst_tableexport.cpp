@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(rows.first().last(), QString());
         QCOMPARE(rows.at(1).size(), 6);
         QCOMPARE(rows.at(1).first(), QStringLiteral("NW-1001"));
-        QCOMPARE(rows.at(1).at(4), QStringLiteral("$850.00"));
+        QCOMPARE(rows.at(1).at(4), QStringLiteral("$1,850.00")); // NW-1001's rate
         QCOMPARE(rows.last().first(), QStringLiteral("NW-1024"));
         QVERIFY(bytes.endsWith("\n"));
     }
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(html.startsWith(QStringLiteral("<style type=\"text/css\">")));
         QCOMPARE(html.count(QStringLiteral("table-row table-data")), 24);
         QVERIFY(html.contains(QStringLiteral(">NW-1024</div>")));
-        QVERIFY(html.contains(QStringLiteral("align=\"right\">$850.00</div>")));
+        QVERIFY(html.contains(QStringLiteral("align=\"right\">$1,850.00</div>")));
     }
 
     void xlsx()
@@ -127,9 +127,10 @@ private Q_SLOTS:
         QCOMPARE(sheet.cell("A1").value, QVariant("Order"));
         QCOMPARE(sheet.cell("A2").value, QVariant("NW-1001"));
         QCOMPARE(sheet.cell("A25").value, QVariant("NW-1024"));
-        QCOMPARE(sheet.cell("E2").value, QVariant(850.0));
+        QCOMPARE(sheet.cell("E2").value, QVariant(1850.0));
         QCOMPARE(sheet.cell("E2").numberFormat, QStringLiteral("[$$]#,##0.00"));
-        QCOMPARE(sheet.cell("F2").value, QVariant(120.0));
+        QCOMPARE(sheet.cell("F2").value,
+            QVariant(server->record(DemoAccounts::northwind, "orders", 1).value("miles").toDouble()));
         QCOMPARE(sheet.cells.size(), 6 * 25);
     }
 

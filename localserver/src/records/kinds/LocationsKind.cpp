@@ -12,7 +12,9 @@ RecordKind locationsKind()
         field("latitude", FieldType::Number, "Latitude"),
         field("longitude", FieldType::Number, "Longitude"), field("timeZone", FieldType::Integer, "Time zone"),
         text("phone", "Phone"), text("comments", "Comments"),
-        withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) };
+        withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false),
+        // The weekly opening hours: [{"weekDay": "Monday", "openTime": "07:00", "closeTime": "17:00"}].
+        field("openHours", FieldType::Json, "Open hours") };
     locations.defaultSort = { "name||ASC" };
     return locations;
 }

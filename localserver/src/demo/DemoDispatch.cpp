@@ -1,0 +1,197 @@
+#include "demo/DemoOrderStory.h"
+#include "demo/DemoWriter.h"
+#include "maps/GeoMath.h"
+#include "maps/RoutePlanner.h"
+#include "maps/StateShapes.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+#include <cmath>
+#include <map>
+
+// Who drives the demo orders: a movement per leg with its truck, trailer,
+// drivers or carrier, the route the map services would plan (its miles per
+// state as save-miles stores them) and the pay of the trip; the trucks of
+// orders on their way report where they are.
+
+namespace localserver::demoorders {
+namespace {
+
+double rounded(double miles)
+{
+    return std::round(miles * 10) / 10;
+}
+
+std::optional<geo::LatLon> pointOf(const nlohmann::json &location)
+{
+    if (!location.is_object() || !location.value("latitude", nlohmann::json()).is_number()
+        || !location.value("longitude", nlohmann::json()).is_number())
+        return std::nullopt;
+    return geo::LatLon { location["latitude"].get<double>(), location["longitude"].get<double>() };
+}
+
+std::string placeOf(const nlohmann::json &location)
+{
+    const std::string city = DemoWriter::text(location, "city");
+    const std::string state = DemoWriter::text(location, "state");
+    return city.empty() ? state : city + ", " + state;
+}
+
+nlohmann::json keyOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+// The stop's time a truck left it (or is planned to), and arrived at it.
+std::string leftAt(const nlohmann::json &stop)
+{
+    const std::string actual = DemoWriter::text(stop, "actualDateTo");
+    return actual.empty() ? DemoWriter::text(stop, "scheduledDateTo") : actual;
+}
+
+std::string arrivedAt(const nlohmann::json &stop)
+{
+    const std::string actual = DemoWriter::text(stop, "actualDateFrom");
+    return actual.empty() ? DemoWriter::text(stop, "scheduledDateFrom") : actual;
+}
+
+// The route through the points as the map services plan it: its miles, the
+// drawn line, the miles per state and the legs between the points.
+struct PlannedRoute
+{
+    double miles = 0;
+    nlohmann::json fields = nlohmann::json::object();
+};
+
+PlannedRoute route(const std::vector<geo::LatLon> &points, bool shortest, const char *calculatedBy)
+{
+    static const RoutePlanner planner(StateShapes::builtIn());
+    RoutePlanner::Options options;
+    options.routingType
+        = shortest ? RoutePlanner::RoutingType::Shortest : RoutePlanner::RoutingType::Practical;
+    options.avoidTolls = !shortest;
+    options.pointSpacingMiles = 10;
+    PlannedRoute planned;
+    if (points.size() < 2)
+        return planned;
+    const auto legs = planner.plan(points, options, true);
+    std::map<std::string, double> perState;
+    nlohmann::json legRows = nlohmann::json::array();
+    nlohmann::json pointsDistance = nlohmann::json::array();
+    std::vector<geo::LatLon> line;
+    double tollMiles = 0;
+    double tollCost = 0;
+    double straight = 0;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+        const RoutePlanner::Leg &leg = legs[i];
+        nlohmann::json states = nlohmann::json::object();
+        for (const auto &[state, miles] : leg.milesPerState) {
+            states[state] = rounded(miles);
+            perState[state] += miles;
+        }
+        legRows.push_back({ { "distance", rounded(leg.miles) },
+            { "polyline", geo::encodePolyline(leg.points) }, { "milesPerState", states } });
+        pointsDistance.push_back(rounded(leg.miles));
+        line.insert(line.end(), leg.points.begin() + (line.empty() ? 0 : 1), leg.points.end());
+        planned.miles += leg.miles;
+        tollMiles += leg.tollMiles;
+        tollCost += leg.tollCost;
+        straight += geo::miles(points[i], points[i + 1]);
+    }
+    nlohmann::json waypoints = nlohmann::json::array();
+    for (const geo::LatLon &p : points)
+        waypoints.push_back({ { "lat", p.lat }, { "lng", p.lon }, { "waypoint", true } });
+    nlohmann::json states = nlohmann::json::array();
+    for (const auto &[state, miles] : perState)
+        states.push_back({ { "state", state }, { "distance", rounded(miles) } });
+    planned.miles = rounded(planned.miles);
+    planned.fields = { { "miles", planned.miles }, { "distance", planned.miles },
+        { "pointDistance", rounded(straight) }, { "tollDistance", rounded(tollMiles) },
+        { "tollCost", std::round(tollCost * 100) / 100 }, { "waypoints", waypoints },
+        { "pointsDistance", pointsDistance }, { "legs", legRows }, { "milesPerState", states },
+        { "polyline", geo::encodePolyline(line) }, { "calculatedBy", calculatedBy } };
+    return planned;
+}
+
+} // namespace
+
+void writeMovements(DemoWriter &w, DemoOrderRecords &order)
+{
+    const DemoOrderPlan &plan = *order.plan;
+    if (!demoStatusHasMovements(plan.status))
+        return;
+    const bool blueCanyon = w.tenant() == "bluecanyon";
+    const ListScope movements = w.scope("movements", "orders", order.id);
+    int priority = 0;
+    for (const DemoLegPlan &leg : plan.legs) {
+        if (leg.to < 0 || std::size_t(leg.to) >= order.stops.size())
+            continue;
+        const nlohmann::json &end = order.stops[std::size_t(leg.to)];
+        std::vector<geo::LatLon> points;
+        nlohmann::json start;
+        nlohmann::json fields;
+        std::string dateFrom;
+        if (leg.emptyFrom) {
+            start = w.read("locations", w.find("locations", "name", leg.emptyFrom));
+            fields = { { "status", "Empty" }, { "locationId", start.value("id", nlohmann::json()) },
+                { "orderStopEndId", end["id"] } };
+            if (const auto p = pointOf(start))
+                points.push_back(*p);
+        } else {
+            start = order.locations[std::size_t(leg.from)];
+            fields = { { "status", "Loaded" }, { "locationId", start.value("id", nlohmann::json()) },
+                { "orderStopId", order.stops[std::size_t(leg.from)]["id"] },
+                { "orderStopEndId", end["id"] } };
+            for (int i = leg.from; i <= leg.to; ++i)
+                if (const auto p = pointOf(order.locations[std::size_t(i)]))
+                    points.push_back(*p);
+            dateFrom = leftAt(order.stops[std::size_t(leg.from)]);
+        }
+        if (leg.emptyFrom)
+            if (const auto p = pointOf(order.locations[std::size_t(leg.to)]))
+                points.push_back(*p);
+        const PlannedRoute planned = route(points, blueCanyon, blueCanyon ? "trimble" : "google");
+        fields.update(planned.fields);
+        if (leg.emptyFrom) {
+            // The empty truck sets out in time to reach the pickup at 50 mph.
+            const auto arrival = datetime::parseDateTime(arrivedAt(end), 0);
+            dateFrom = arrival
+                ? datetime::formatUtc(*arrival - std::int64_t(planned.miles / 50 * 3600000)).substr(0, 19)
+                : arrivedAt(end);
+        }
+        const std::int64_t truck = leg.truck ? w.find("trucks", "unitNumber", leg.truck) : 0;
+        const std::int64_t trailer = leg.trailer ? w.find("trailers", "unitNumber", leg.trailer) : 0;
+        const std::int64_t driver = driverId(w, leg.driver);
+        const std::int64_t coDriver = driverId(w, leg.coDriver);
+        const std::int64_t carrier = leg.carrier ? w.find("carriers", "name", leg.carrier) : 0;
+        // Company drivers earn their rate a mile; a carrier 80 % of the rate.
+        double pay = 0;
+        for (const std::int64_t d : { driver, coDriver })
+            if (d)
+                pay += planned.miles * DemoWriter::number(w.read("drivers", d), "payRate", 0.55);
+        if (carrier)
+            pay = plan.rate * 0.8;
+        pay = std::round(pay * 100) / 100;
+        fields.update({ { "truckId", keyOrNull(truck) }, { "trailerId", keyOrNull(trailer) },
+            { "driverId", keyOrNull(driver) }, { "coDriverId", keyOrNull(coDriver) },
+            { "carrierId", keyOrNull(carrier) }, { "origin", placeOf(start) },
+            { "destination", placeOf(order.locations[std::size_t(leg.to)]) }, { "dateFrom", dateFrom },
+            { "dateTo", arrivedAt(end) }, { "payUnit", pay }, { "priority", priority++ },
+            { "splitDrop", DemoWriter::text(end, "type") == "SplitDrop" },
+            { "driverGroups", nlohmann::json::array() } });
+        const std::int64_t id = w.add(movements, fields);
+        order.movements.push_back(*w.store().read(movements, id, w.context()));
+        (leg.emptyFrom ? order.emptyMiles : order.loadedMiles) += planned.miles;
+        order.grossPay += pay;
+    }
+    // The truck of an order on its way reports where it is.
+    if (plan.lastSeen && !order.movements.empty()) {
+        const std::int64_t truck = DemoWriter::key(order.movements.front(), "truckId");
+        if (truck)
+            w.update("trucks", truck,
+                { { "latitude", plan.lastLatitude }, { "longitude", plan.lastLongitude },
+                    { "locationFullAddress", plan.lastSeen }, { "locationDate", stopTime(w, 0, "06:00") } });
+    }
+}
+
+} // namespace localserver::demoorders

@@ -1,0 +1,399 @@
+#include "demo/DemoOrderPlan.h"
+
+#include <algorithm>
+#include <array>
+
+namespace localserver {
+namespace {
+
+constexpr const char *chicago = "Chicago Cross-Dock";
+constexpr const char *peoria = "Peoria Grain Terminal";
+constexpr const char *houston = "Houston Steel Yard";
+constexpr const char *omaha = "Omaha Cold Storage";
+constexpr const char *dallas = "ACME Distribution";
+constexpr const char *indianapolis = "Indianapolis Hub";
+constexpr const char *stLouis = "St. Louis River Dock";
+constexpr const char *madison = "Madison Co-op Warehouse";
+constexpr const char *greenBay = "Green Bay Mill";
+constexpr const char *denver = "Denver Lumber Yard";
+
+constexpr const char *cora = "coordinator@northwind.example.com";
+constexpr const char *mia = "manager@northwind.example.com";
+
+DemoStopPlan pickup(const char *at, int day, const char *from, const char *to, bool done = false)
+{
+    return { "OrderPickup", at, day, from, to, done };
+}
+
+DemoStopPlan delivery(const char *at, int day, const char *from, const char *to, bool done = false)
+{
+    return { "OrderDelivery", at, day, from, to, done };
+}
+
+DemoStopPlan call(
+    const char *type, const char *at, int day, const char *from, const char *to, bool done = false)
+{
+    return { type, at, day, from, to, done };
+}
+
+DemoLegPlan leg(int from, int to, const char *truck, const char *driver, const char *trailer,
+    const char *coDriver = nullptr)
+{
+    DemoLegPlan l { from, to };
+    l.truck = truck;
+    l.driver = driver;
+    l.trailer = trailer;
+    l.coDriver = coDriver;
+    return l;
+}
+
+std::vector<DemoOrderPlan> northwind()
+{
+    std::vector<DemoOrderPlan> plans;
+    auto add = [&plans](DemoOrderPlan plan) -> DemoOrderPlan & {
+        plans.push_back(std::move(plan));
+        return plans.back();
+    };
+
+    // Assigned: Maria Lopez on truck 101 takes packaged goods to St. Louis
+    // tomorrow; dispatched already.
+    {
+        auto &o = add({ "NW-1001", "Assigned", "O'Brien Hauling", 1850, "Packaged goods", 38000, 24, "V",
+            { pickup(chicago, 1, "07:00", "09:00"), delivery(stLouis, 2, "08:00", "12:00") },
+            { leg(0, 1, "101", "Maria Lopez", "5301") }, {} });
+        o.group = "Retail";
+        o.salesRep = cora;
+        o.loadNumber = "OB-44120";
+        o.notes = "Call 30 min before arrival; dock #1";
+        o.driverNotes = "Gate 3; check in with security";
+    }
+    // Unassigned: the EDI load tender waiting for a truck.
+    {
+        auto &o = add({ "NW-1002", "Unassigned", "Heartland Foods", 2400, "Frozen foods", 36000, 20, "R",
+            { pickup(omaha, 2, "06:00", "08:00"), delivery(chicago, 3, "10:00", "14:00") }, {}, {} });
+        o.loadNumber = "EDI-77002";
+        o.fromTender = true;
+        o.temperatureMin = "-10";
+        o.temperatureMax = "0";
+        o.temperatureRange = "ContinuousT";
+        o.group = "Retail";
+        o.salesRep = mia;
+    }
+    // In progress: Aisha Khan and Samuel Reed as a team on truck 102 with
+    // trailer 5302, paper picked up yesterday in Green Bay.
+    {
+        auto &o = add({ "NW-1003", "InProgress", "Great Lakes Paper", 2150, "Paper rolls", 42000, 0, "V",
+            { pickup(greenBay, -1, "07:00", "09:00", true), delivery(indianapolis, 1, "08:00", "12:00") },
+            { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
+        o.salesRep = cora;
+        o.loadNumber = "GLP-20931";
+        o.driverNotes = "Team load: Samuel drives the night shift";
+        o.lastSeen = "I-94, Kenosha, WI 53144, US";
+        o.lastLatitude = 42.5847;
+        o.lastLongitude = -87.8212;
+    }
+    // Paid: steel to Dallas a month ago, Maria on truck 101; the lumper paid
+    // at the door went on the invoice.
+    {
+        auto &o = add({ "NW-1004", "Paid", "Lone Star Steel", 1650, "Steel coils", 44000, 0, "F",
+            { pickup(houston, -30, "07:00", "09:00", true), delivery(dallas, -29, "08:00", "12:00", true) },
+            { leg(0, 1, "101", "Maria Lopez", "5301") }, { { "Lumper", 120, 1, "Lumper at ACME", 0 } } });
+        o.salesRep = mia;
+        o.loadNumber = "LSS-5501";
+        o.paid = 1770;
+    }
+    // Invoiced: corn to St. Louis two weeks ago, Aisha and Samuel on truck 102.
+    {
+        auto &o = add({ "NW-1005", "Invoiced", "Prairie Grain Co-op", 1200, "Corn", 45000, 0, "HB",
+            { pickup(peoria, -14, "06:00", "08:00", true), delivery(stLouis, -13, "09:00", "13:00", true) },
+            { leg(0, 1, "102", "Aisha Khan", "5302", "Samuel Reed") }, {} });
+        o.group = "Grain";
+        o.salesRep = cora;
+        o.loadNumber = "PG-3105";
+    }
+    // Void: the customer called the load off before it was picked up.
+    {
+        auto &o = add({ "NW-1006", "Void", "100% Organic Farms", 950, "Organic produce", 18000, 12, "V",
+            { pickup(madison, -2, "08:00", "10:00"), delivery(chicago, -1, "08:00", "12:00") }, {}, {} });
+        o.voidReason = "Customer canceled the load";
+        o.salesRep = mia;
+    }
+    // Unassigned, from a tender: solvents to Dallas; carriers have bid on it.
+    {
+        auto &o = add(
+            { "NW-1007", "Unassigned", "Gulf Coast Chemicals", 1350, "Industrial solvents", 40000, 20, "VZ",
+                { pickup(houston, 3, "07:00", "09:00"), delivery(dallas, 4, "08:00", "12:00") }, {}, {} });
+        o.loadNumber = "EDI-77007";
+        o.fromTender = true;
+        o.hazMat = "Flammable";
+        o.salesRep = mia;
+    }
+    // Assigned to an outside carrier: steel beams to Denver by Red River Carriers.
+    {
+        DemoLegPlan carried { 0, 1 };
+        carried.carrier = "Red River Carriers";
+        auto &o = add({ "NW-1008", "Assigned", "Lone Star Steel", 3100, "Steel beams", 46000, 0, "F",
+            { pickup(houston, 2, "07:00", "10:00"), delivery(denver, 4, "08:00", "14:00") }, { carried },
+            {} });
+        o.salesRep = mia;
+        o.loadNumber = "LSS-5544";
+    }
+    // In progress and late: Tom Becker reached the dock three hours after
+    // the window (road works on I-55).
+    {
+        DemoStopPlan late = pickup(chicago, -1, "06:00", "08:00", true);
+        late.lateReason = "BE";
+        auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Canned goods", 40000, 22, "V",
+            { late, delivery(omaha, 1, "08:00", "12:00") }, { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
+        o.group = "Retail";
+        o.salesRep = cora;
+        o.loadNumber = "OB-44133";
+        o.lastSeen = "I-80, Iowa City, IA 52240, US";
+        o.lastLatitude = 41.6611;
+        o.lastLongitude = -91.5302;
+    }
+    // Delivered with its proof of delivery and bill of lading; Maria waited
+    // two hours at the receiver.
+    {
+        auto &o = add({ "NW-1010", "Delivered", "Prairie Grain Co-op", 1100, "Soybeans", 44000, 0, "HB",
+            { pickup(peoria, -6, "06:00", "08:00", true), delivery(chicago, -5, "09:00", "11:00", true) },
+            { leg(0, 1, "101", "Maria Lopez", "5301") },
+            { { "Detention", 75, 2, "Detention at receiver", 50 } } });
+        o.group = "Grain";
+        o.salesRep = cora;
+        o.loadNumber = "PG-3188";
+        o.notes = "Scale ticket needed at the receiver";
+    }
+    // Partially paid.
+    {
+        auto &o = add({ "NW-1011", "PartiallyPaid", "Great Lakes Paper", 1400, "Paper rolls", 41000, 0, "V",
+            { pickup(greenBay, -25, "07:00", "09:00", true), delivery(chicago, -24, "08:00", "12:00", true) },
+            { leg(0, 1, "101", "Maria Lopez", "5301") },
+            { { "FuelSurcharge", 95, 1, "Fuel surcharge", 0 } } });
+        o.salesRep = cora;
+        o.loadNumber = "GLP-20850";
+        o.paid = 1000;
+    }
+    // Quotes.
+    {
+        auto &o = add({ "NW-1012", "Quote", "Lone Star Steel", 2900, "Steel coils", 44000, 0, "F",
+            { pickup(houston, 6, "07:00", "09:00"), delivery(indianapolis, 8, "08:00", "12:00") }, {}, {} });
+        o.salesRep = mia;
+    }
+    {
+        auto &o = add({ "NW-1013", "Unassigned", "O'Brien Hauling", 1150, "Paper goods", 30000, 18, "V",
+            { pickup(chicago, 4, "08:00", "10:00"), delivery(greenBay, 5, "08:00", "12:00") }, {}, {} });
+        o.loadNumber = "EDI-77013";
+        o.fromTender = true;
+        o.group = "Retail";
+        o.salesRep = cora;
+    }
+    // Assigned, less than a truckload: six pallets from Madison.
+    {
+        auto &o = add({ "NW-1014", "Assigned", "100% Organic Farms", 650, "Organic produce", 6000, 6, "V",
+            { pickup(madison, 3, "07:00", "09:00"), delivery(chicago, 3, "14:00", "16:00") },
+            { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
+        o.ltl = true;
+        o.group = "Retail";
+        o.salesRep = mia;
+    }
+    // In progress with several stops: a drop in Indianapolis on the way to St. Louis.
+    {
+        auto &o = add({ "NW-1015", "InProgress", "O'Brien Hauling", 2650, "Mixed retail freight", 39000, 26,
+            "V",
+            { pickup(chicago, 0, "05:00", "07:00", true), call("Delivery", indianapolis, 0, "13:00", "15:00"),
+                delivery(stLouis, 1, "08:00", "12:00") },
+            { leg(0, 2, "104", "Dana Whitfield", "5304") }, {} });
+        o.group = "Retail";
+        o.salesRep = cora;
+        o.loadNumber = "OB-44140";
+        o.notes = "Ten pallets come off in Indianapolis";
+        o.driverNotes = "Drop the first ten pallets at door 4 in Indianapolis";
+        o.lastSeen = "I-65, Lafayette, IN 47905, US";
+        o.lastLatitude = 40.4167;
+        o.lastLongitude = -86.8753;
+    }
+    // Delivered but on hold: the lumper receipt is missing.
+    {
+        auto &o = add({ "NW-1016", "Delivered", "Lone Star Steel", 1300, "Steel pipe", 42000, 0, "F",
+            { pickup(houston, -5, "07:00", "09:00", true), delivery(dallas, -4, "08:00", "12:00", true) },
+            { leg(0, 1, "103", "Tom Becker", "5303") }, { { "Lumper", 150, 1, "Lumper at ACME", 0 } } });
+        o.holdReason = "Waiting for the signed lumper receipt";
+        o.notes = "Lumper receipt must be signed by the receiver";
+        o.salesRep = mia;
+        o.loadNumber = "LSS-5570";
+    }
+    // Invoiced: Red River Carriers hauled it; the factored invoice waits for
+    // the factoring job.
+    {
+        DemoLegPlan carried { 0, 1 };
+        carried.carrier = "Red River Carriers";
+        auto &o = add({ "NW-1017", "Invoiced", "Heartland Foods", 1650, "Grocery pallets", 38000, 22, "V",
+            { pickup(omaha, -12, "06:00", "08:00", true), delivery(stLouis, -11, "10:00", "14:00", true) },
+            { carried }, {} });
+        o.group = "Retail";
+        o.salesRep = mia;
+        o.loadNumber = "HF-9012";
+    }
+    {
+        auto &o = add({ "NW-1018", "Quote", "Gulf Coast Chemicals", 3400, "Industrial solvents", 40000, 20,
+            "VZ", { pickup(houston, 9, "07:00", "09:00"), delivery(denver, 11, "08:00", "12:00") }, {}, {} });
+        o.hazMat = "Flammable";
+        o.salesRep = mia;
+    }
+    {
+        auto &o = add({ "NW-1019", "Unassigned", "Prairie Grain Co-op", 980, "Wheat", 45000, 0, "HB",
+            { pickup(peoria, 5, "06:00", "08:00"), delivery(indianapolis, 6, "08:00", "12:00") }, {}, {} });
+        o.loadNumber = "EDI-77019";
+        o.fromTender = true;
+        o.group = "Grain";
+        o.salesRep = cora;
+    }
+    // Assigned and split: truck 101 comes up empty from St. Louis, drops the
+    // trailer in Chicago, and truck 104 takes it on to St. Louis.
+    {
+        DemoLegPlan empty { -1, 0 };
+        empty.emptyFrom = stLouis;
+        empty.truck = "101";
+        empty.driver = "Maria Lopez";
+        auto &o = add({ "NW-1020", "Assigned", "Great Lakes Paper", 2300, "Paper rolls", 42000, 0, "V",
+            { pickup(greenBay, 4, "07:00", "09:00"), call("SplitDrop", chicago, 4, "15:00", "17:00"),
+                call("SplitPickup", chicago, 5, "06:00", "08:00"), delivery(stLouis, 5, "14:00", "16:00") },
+            { empty, leg(0, 1, "101", "Maria Lopez", "5301"), leg(2, 3, "104", "Dana Whitfield", "5301") },
+            {} });
+        o.salesRep = cora;
+        o.loadNumber = "GLP-21002";
+    }
+    // Ready to bill: a carrier took the small load from Madison.
+    {
+        DemoLegPlan carried { 0, 1 };
+        carried.carrier = "Prairie Wind Transport";
+        auto &o = add({ "NW-1021", "ReadyToBill", "100% Organic Farms", 780, "Organic produce", 12000, 10,
+            "V",
+            { pickup(madison, -9, "07:00", "09:00", true), delivery(chicago, -8, "08:00", "12:00", true) },
+            { carried }, {} });
+        o.group = "Retail";
+        o.salesRep = mia;
+    }
+    // TONU: Dana reached Houston, the load was not ready; the customer pays
+    // the truck order not used and Dana her time.
+    {
+        auto &o = add({ "NW-1022", "TONU", "Gulf Coast Chemicals", 1250, "Industrial solvents", 40000, 20,
+            "VZ", { pickup(houston, -3, "07:00", "09:00"), delivery(dallas, -2, "08:00", "12:00") },
+            { leg(0, 1, "104", "Dana Whitfield", "5304") },
+            { { "TONU", 250, 1, "Truck ordered, not used", 100 } } });
+        o.hazMat = "Flammable";
+        o.salesRep = mia;
+        o.loadNumber = "GCC-118";
+    }
+    // Completed, with two pickups and two deliveries.
+    {
+        auto &o = add({ "NW-1023", "Completed", "Heartland Foods", 3250, "Grocery pallets", 40000, 26, "V",
+            { pickup(omaha, -20, "06:00", "08:00", true),
+                call("Pickup", madison, -19, "07:00", "09:00", true),
+                call("Delivery", chicago, -19, "15:00", "17:00", true),
+                delivery(indianapolis, -18, "09:00", "11:00", true) },
+            { leg(0, 3, "102", "Aisha Khan", "5302", "Samuel Reed") },
+            { { "AdditionalStops", 100, 2, "Two extra stops", 40 } } });
+        o.group = "Retail";
+        o.salesRep = mia;
+        o.loadNumber = "HF-8870";
+    }
+    // Delivered yesterday: a reefer load in trailer 5305.
+    {
+        auto &o = add({ "NW-1024", "Delivered", "Heartland Foods", 2300, "Fresh dairy", 38000, 22, "R",
+            { pickup(omaha, -2, "06:00", "08:00", true), delivery(chicago, -1, "09:00", "13:00", true) },
+            { leg(0, 1, "104", "Dana Whitfield", "5305") }, {} });
+        o.temperatureMin = "34";
+        o.temperatureMax = "38";
+        o.temperatureRange = "ContinuousT";
+        o.group = "Retail";
+        o.salesRep = mia;
+        o.loadNumber = "HF-9101";
+    }
+    return plans;
+}
+
+std::vector<DemoOrderPlan> blueCanyon()
+{
+    std::vector<DemoOrderPlan> plans;
+    const char *blake = "dispatch@bluecanyon.example.com";
+    {
+        DemoOrderPlan o { "BC-501", "Unassigned", "Mesa Copper Works", 4200, "Copper cathodes", 44000, 0, "F",
+            { pickup("Phoenix Copper Yard", 2, "07:00", "09:00"),
+                delivery("Toledo Port Warehouse", 5, "08:00", "12:00") },
+            {}, {} };
+        o.group = "Copper";
+        o.salesRep = blake;
+        o.loadNumber = "MCW-701";
+        plans.push_back(o);
+    }
+    {
+        DemoOrderPlan o { "BC-502", "Delivered", "High Desert Produce", 3900, "Fresh chiles", 36000, 22, "R",
+            { pickup("Albuquerque Produce Terminal", -6, "06:00", "08:00", true),
+                delivery("Chicago South Terminal", -3, "08:00", "12:00", true) },
+            { leg(0, 1, "701", "Rosa Vega", "8801") },
+            { { "Detention", 80, 1, "Detention at receiver", 40 } } };
+        o.temperatureMin = "36";
+        o.temperatureMax = "40";
+        o.temperatureRange = "CycleT";
+        o.salesRep = blake;
+        o.loadNumber = "HDP-88";
+        plans.push_back(o);
+    }
+    return plans;
+}
+
+} // namespace
+
+const std::vector<DemoOrderPlan> &demoOrderPlans(const std::string &tenant)
+{
+    static const std::vector<DemoOrderPlan> north = northwind();
+    static const std::vector<DemoOrderPlan> blue = blueCanyon();
+    static const std::vector<DemoOrderPlan> none;
+    return tenant == "northwind" ? north : tenant == "bluecanyon" ? blue : none;
+}
+
+const std::vector<DemoPlacePlan> &demoPlacePlans(const std::string &tenant)
+{
+    static const std::vector<DemoPlacePlan> north = {
+        { chicago, "60608", 41.8492, -87.6698, "06:00", "22:00", true, "312-555-0160" },
+        { peoria, "61602", 40.6936, -89.5890, "05:00", "17:00", false, "309-555-0121" },
+        { houston, "77002", 29.7569, -95.3625, "06:00", "18:00", true, "713-555-0190" },
+        { omaha, "68102", 41.2587, -95.9378, "04:00", "20:00", true, "402-555-0134" },
+        { dallas, "75201", 32.7876, -96.7994, "07:00", "19:00", false, "214-555-0101" },
+        { indianapolis, "46204", 39.7710, -86.1580, "06:00", "20:00", false, "317-555-0177" },
+        { stLouis, "63101", 38.6317, -90.1928, "07:00", "17:00", false, "314-555-0152" },
+        { madison, "53703", 43.0770, -89.3836, "07:00", "16:00", false, "608-555-0119" },
+        { greenBay, "54301", 44.4931, -88.0148, "06:00", "18:00", true, "920-555-0146" },
+        { denver, "80202", 39.7527, -104.9993, "07:00", "17:00", false, "303-555-0188" },
+    };
+    static const std::vector<DemoPlacePlan> blue = {
+        { "Phoenix Copper Yard", "85034", 33.4310, -111.9970, "06:00", "16:00", false, "602-555-0140" },
+        { "Albuquerque Produce Terminal", "87102", 35.0820, -106.6480, "05:00", "15:00", true,
+            "505-555-0163" },
+        { "Chicago South Terminal", "60426", 41.58, -87.70, "00:00", "23:59", true, "708-555-0102" },
+        { "Toledo Port Warehouse", "43604", 41.6528, -83.5379, "07:00", "17:00", false, "419-555-0117" },
+    };
+    static const std::vector<DemoPlacePlan> none;
+    return tenant == "northwind" ? north : tenant == "bluecanyon" ? blue : none;
+}
+
+bool demoStatusHasMovements(const std::string &status)
+{
+    static constexpr std::array<const char *, 9> statuses { "Assigned", "InProgress", "Delivered",
+        "ReadyToBill", "TONU", "Invoiced", "PartiallyPaid", "Paid", "Completed" };
+    return std::find(statuses.begin(), statuses.end(), status) != statuses.end();
+}
+
+bool demoStatusDelivered(const std::string &status)
+{
+    return status == "Delivered" || status == "ReadyToBill" || demoStatusInvoiced(status);
+}
+
+bool demoStatusInvoiced(const std::string &status)
+{
+    return status == "Invoiced" || status == "PartiallyPaid" || status == "Paid" || status == "Completed";
+}
+
+} // namespace localserver

@@ -1,0 +1,431 @@
+#include "demo/DemoOrders.h"
+
+#include "database/Database.h"
+#include "demo/DemoOrderStory.h"
+#include "demo/DemoWriter.h"
+#include "maps/GeoMath.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+// The demo orders themselves: first the records (numbers, customers,
+// statuses), then, once stops, movements and charges exist, every field the
+// order list and page show, derived from those records.
+
+namespace localserver {
+namespace {
+
+std::string userName(DemoWriter &w, std::int64_t id)
+{
+    auto statement = w.store().database().prepare(
+        "SELECT trim(first_name || ' ' || last_name), email FROM users WHERE id = ?1");
+    statement.bind(1, id);
+    return statement.step() ? statement.text(0) : std::string();
+}
+
+std::string fullAddress(const nlohmann::json &l)
+{
+    std::string text = DemoWriter::text(l, "address");
+    for (const char *part : { "city", "state" }) {
+        const std::string value = DemoWriter::text(l, part);
+        if (!value.empty())
+            text += (text.empty() ? "" : ", ") + value;
+    }
+    const std::string zip = DemoWriter::text(l, "zip");
+    return zip.empty() ? text : text + " " + zip;
+}
+
+nlohmann::json keyOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+nlohmann::json textOrNull(const std::string &text)
+{
+    return text.empty() ? nlohmann::json() : nlohmann::json(text);
+}
+
+double cents(double amount)
+{
+    return std::round(amount * 100) / 100;
+}
+
+// The outside carriers' drivers and equipment on the demo loads.
+struct CarrierCrew
+{
+    const char *carrier, *driver, *phone, *truck, *trailer, *dispatcher;
+};
+constexpr CarrierCrew crews[] = {
+    { "Red River Carriers", "Luis Ortega", "318-555-0174", "RR-44", "RR-T12", "Dale Broussard" },
+    { "Prairie Wind Transport", "Jess Harlan", "316-555-0128", "PW-7", "PW-T3", "Kim Dorsey" },
+};
+
+std::string digitsOf(const char *number)
+{
+    std::string digits;
+    for (const char *c = number; *c; ++c)
+        if (*c >= '0' && *c <= '9')
+            digits += *c;
+    return digits;
+}
+
+} // namespace
+
+bool DemoOrders::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-orders'").step())
+            return;
+        for (const char *tenant : { "northwind", "bluecanyon" }) {
+            DemoWriter w(store, companies, tenant);
+            for (const DemoOrderPlan &plan : demoOrderPlans(tenant)) {
+                const std::int64_t customer = w.find("customers", "name", plan.customer);
+                w.add("orders",
+                    { { "orderNumber", plan.number }, { "status", plan.status }, { "type", "General" },
+                        { "customerId", keyOrNull(customer) }, { "rate", plan.rate },
+                        { "pickupDate",
+                            plan.stops.empty() ? nlohmann::json()
+                                               : nlohmann::json(w.day(plan.stops.front().day)) },
+                        { "deliveryDate",
+                            plan.stops.empty() ? nlohmann::json()
+                                               : nlohmann::json(w.day(plan.stops.back().day)) } });
+            }
+        }
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-orders', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+namespace demoorders {
+
+void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
+{
+    const DemoOrderPlan &plan = *order.plan;
+    const std::string status = plan.status;
+    const bool blueCanyon = w.tenant() == "bluecanyon";
+    const RecordKind &kind = w.store().kinds().get("orders");
+    const nlohmann::json stored = w.read("orders", order.id);
+    const nlohmann::json customer = w.read("customers", DemoWriter::key(stored, "customerId"));
+    const nlohmann::json first = order.locations.empty() ? nlohmann::json::object() : order.locations.front();
+    const nlohmann::json last = order.locations.empty() ? nlohmann::json::object() : order.locations.back();
+    const nlohmann::json firstStop = order.stops.empty() ? nlohmann::json::object() : order.stops.front();
+    const nlohmann::json lastStop = order.stops.empty() ? nlohmann::json::object() : order.stops.back();
+    const auto history = historyOf(w, order);
+
+    nlohmann::json f = nlohmann::json::object();
+    // Where and when: the first and last stops.
+    for (const auto &[prefix, place] : { std::pair { "pickup", &first }, std::pair { "shipper", &first },
+             std::pair { "delivery", &last } }) {
+        const std::string p = prefix;
+        f[p + "Name"] = textOrNull(DemoWriter::text(*place, "name"));
+        f[p + "City"] = textOrNull(DemoWriter::text(*place, "city"));
+        f[p + "State"] = textOrNull(DemoWriter::text(*place, "state"));
+        f[p + "Zip"] = textOrNull(DemoWriter::text(*place, "zip"));
+        f[p + "Country"] = textOrNull(DemoWriter::text(*place, "country"));
+    }
+    f["pickupFullAddr"] = textOrNull(fullAddress(first));
+    f["deliveryFullAddr"] = textOrNull(fullAddress(last));
+    f["pickupId"] = keyOrNull(DemoWriter::key(first, "id"));
+    f["deliveryLocationId"] = keyOrNull(DemoWriter::key(last, "id"));
+    for (const auto &[prefix, stop] :
+        { std::pair { "shipper", &firstStop }, std::pair { "consignee", &lastStop } }) {
+        const std::string p = prefix;
+        f[p + "DateFrom"] = stop->value("scheduledDateFrom", nlohmann::json());
+        f[p + "DateTo"] = stop->value("scheduledDateTo", nlohmann::json());
+        f["real" + std::string(1, char(p[0] - 32)) + p.substr(1) + "DateFrom"]
+            = stop->value("actualDateFrom", nlohmann::json());
+        f["real" + std::string(1, char(p[0] - 32)) + p.substr(1) + "DateTo"]
+            = stop->value("actualDateTo", nlohmann::json());
+    }
+    f["pickupFrom"] = f["shipperDateFrom"];
+    f["pickupTo"] = f["shipperDateTo"];
+    f["deliveryFrom"] = f["consigneeDateFrom"];
+    f["deliveryTo"] = f["consigneeDateTo"];
+    f["stopsCount"] = std::to_string(order.stops.size());
+    f["dateFrom"] = f["shipperDateFrom"];
+    f["realDateFrom"] = f["realShipperDateFrom"];
+    f["realDeliveryDateFrom"] = f["realConsigneeDateFrom"];
+    f["pickup"] = f["pickupName"];
+    f["delivery"] = f["deliveryName"];
+
+    // Who pays.
+    f["customerName"] = textOrNull(DemoWriter::text(customer, "name"));
+    f["billCustomerName"] = f["customerName"];
+    f["billTo"] = f["customerName"];
+    f["customer"] = f["customerName"];
+    f["customerAddress"] = textOrNull(DemoWriter::text(customer, "address"));
+    f["customerCity"] = textOrNull(DemoWriter::text(customer, "city"));
+    f["customerState"] = textOrNull(DemoWriter::text(customer, "state"));
+    f["customerZip"] = textOrNull(DemoWriter::text(customer, "zip"));
+    // A demo customer with a state and no country is in the USA.
+    const std::string country = DemoWriter::text(customer, "country");
+    f["customerCountry"] = !country.empty()           ? nlohmann::json(country)
+        : DemoWriter::text(customer, "state").empty() ? nlohmann::json()
+                                                      : nlohmann::json("USA");
+    f["billingEmail"] = textOrNull(DemoWriter::text(customer, "email"));
+    f["mcNumber"] = textOrNull(DemoWriter::text(customer, "mcNumber"));
+    f["mailOnly"] = false;
+    const std::int64_t company
+        = w.find("companies", "name", blueCanyon ? "Blue Canyon Logistics" : "Northwind Freight Lines");
+    f["invoicingCompanyId"] = keyOrNull(company);
+    f["invoicingCompanyName"] = textOrNull(DemoWriter::text(w.read("companies", company), "name"));
+    f["billingMethod"] = "Prepaid";
+    const std::string payer = plan.customer;
+    f["billingType"] = payer == "Great Lakes Paper" || payer == "Heartland Foods" ? "Factoring" : "Direct";
+
+    // What moves.
+    f["commodity"] = plan.commodity;
+    f["weight"] = plan.weight;
+    f["pallets"] = plan.pallets;
+    // Twenty cartons a pallet; the declared value two dollars a pound.
+    f["pieces"] = plan.pallets ? nlohmann::json(std::to_string(plan.pallets * 20)) : nlohmann::json();
+    f["cargoValue"] = plan.weight * 2;
+    f["fixedLoadedMiles"] = 0;
+    f["equipmentType"] = plan.equipment;
+    f["temperatureMin"] = plan.temperatureMin ? nlohmann::json(plan.temperatureMin) : nlohmann::json();
+    f["temperatureMax"] = plan.temperatureMax ? nlohmann::json(plan.temperatureMax) : nlohmann::json();
+    f["temperatureRange"] = plan.temperatureRange ? nlohmann::json(plan.temperatureRange) : nlohmann::json();
+    f["hazMatType"] = plan.hazMat ? nlohmann::json(plan.hazMat) : nlohmann::json();
+    f["tarp"] = std::string(plan.equipment) == "F" ? nlohmann::json("Tarp4") : nlohmann::json();
+    f["ltl"] = plan.ltl;
+    const std::string digits = digitsOf(plan.number);
+    // The customer's reference; the page asks for one on every order.
+    f["loadNumber"] = plan.loadNumber ? std::string(plan.loadNumber) : "LD-" + digits;
+    f["pickupNumber"] = status == "Quote" ? nlohmann::json() : nlohmann::json("PU-" + digits);
+    f["deliveryNumber"] = status == "Quote" ? nlohmann::json() : nlohmann::json("DL-" + digits);
+    f["bol"] = demoStatusDelivered(status) ? nlohmann::json("BOL-" + digits) : nlohmann::json();
+    // Closed vans and reefers are sealed at the shipper.
+    const std::string equipment = plan.equipment;
+    const bool pickedUp = demoStatusHasMovements(status) && status != "Assigned" && status != "TONU";
+    f["seal"] = pickedUp && equipment != "F" && equipment != "HB" ? nlohmann::json("SL-" + digits + "7")
+                                                                  : nlohmann::json();
+    f["dispatchNotes"] = plan.notes ? nlohmann::json(plan.notes) : nlohmann::json();
+    f["dispatchNotesShort"] = f["dispatchNotes"];
+    f["comments"] = f["dispatchNotes"];
+    f["externalNotes"] = plan.driverNotes ? nlohmann::json(plan.driverNotes) : nlohmann::json();
+    f["externalNotesShort"] = f["externalNotes"];
+    f["externalComments"] = f["externalNotes"];
+    f["customerComments"] = textOrNull(DemoWriter::text(customer, "comments"));
+    f["late"] = std::any_of(
+        plan.stops.begin(), plan.stops.end(), [](const DemoStopPlan &s) { return s.lateReason; });
+    if (plan.group) {
+        const std::int64_t group = w.find("order-groups", "name", plan.group);
+        f["orderGroups"] = nlohmann::json::array({ { { "id", group }, { "name", plan.group } } });
+        f["groupIds"] = nlohmann::json::array({ group });
+        f["orderGroupId"] = group;
+        f["defaultGroupName"] = plan.group;
+        f["orderGroupsNames"] = plan.group;
+    } else {
+        f["orderGroups"] = nlohmann::json::array();
+        f["groupIds"] = nlohmann::json::array();
+        f["orderGroupId"] = nullptr;
+    }
+
+    // Who drives: the first loaded movement.
+    nlohmann::json movement = nlohmann::json::object();
+    for (const auto &m : order.movements)
+        if (DemoWriter::text(m, "status") == "Loaded") {
+            movement = m;
+            break;
+        }
+    for (const char *asset : { "truckId", "trailerId", "driverId", "coDriverId", "carrierId" })
+        f[asset] = keyOrNull(DemoWriter::key(movement, asset));
+    const std::int64_t truck = DemoWriter::key(movement, "truckId");
+    const std::int64_t trailer = DemoWriter::key(movement, "trailerId");
+    const std::int64_t coDriver = DemoWriter::key(movement, "coDriverId");
+    const std::int64_t carrier = DemoWriter::key(movement, "carrierId");
+    const std::string trailerUnit
+        = trailer ? DemoWriter::text(w.read("trailers", trailer), "unitNumber") : "";
+    f["orderTrailer"] = textOrNull(trailerUnit);
+    f["loadedTrailer"] = textOrNull(trailerUnit);
+    f["loadedTrailerReleased"] = false;
+    f["emptyTrailerReleased"] = false;
+    f["truckUnitNumber"]
+        = truck ? nlohmann::json(DemoWriter::text(w.read("trucks", truck), "unitNumber")) : nlohmann::json();
+    if (coDriver) {
+        const nlohmann::json d = w.read("drivers", coDriver);
+        f["coDriverName"] = DemoWriter::text(d, "firstName") + " " + DemoWriter::text(d, "lastName");
+    }
+    if (DemoWriter::key(movement, "driverId"))
+        f["driverType"] = "CompanyDriver";
+    if (carrier) {
+        const nlohmann::json c = w.read("carriers", carrier);
+        const std::string name = DemoWriter::text(c, "name");
+        f["carrierName"] = textOrNull(name);
+        f["vendorName"] = f["carrierName"];
+        f["carrierPhone"] = textOrNull(DemoWriter::text(c, "phoneNumber"));
+        for (const CarrierCrew &crew : crews)
+            if (name == crew.carrier) {
+                f["carrierDriver"] = crew.driver;
+                f["carrierDriverPhone"] = crew.phone;
+                f["carrierTruck"] = crew.truck;
+                f["carrierTrailer"] = crew.trailer;
+                f["carrierDispatch"] = crew.dispatcher;
+            }
+    }
+    // Maria Lopez drives for the regional group.
+    if (const std::int64_t driver = DemoWriter::key(movement, "driverId");
+        driver && DemoWriter::text(w.read("drivers", driver), "lastName") == "Lopez") {
+        const std::int64_t regional = w.find("driver-groups", "name", "Regional");
+        f["driverGroups"] = nlohmann::json::array({ { { "id", regional }, { "name", "Regional" } } });
+        f["driverGroupNames"] = "Regional";
+    } else {
+        f["driverGroups"] = nlohmann::json::array();
+    }
+    // The last stop the driver has been sent to.
+    if (order.dispatched)
+        for (std::size_t i = order.stops.size(); i-- > 0;)
+            if (DemoWriter::text(order.stops[i], "status") != "Available") {
+                f["lastDispatchedStop"] = textOrNull(DemoWriter::text(order.locations[i], "name"));
+                break;
+            }
+    f["splitDrop"] = std::any_of(plan.stops.begin(), plan.stops.end(),
+        [](const DemoStopPlan &s) { return std::string(s.type) == "SplitDrop"; });
+    f["dispatched"] = order.dispatched;
+
+    // Miles and money.
+    // A truck starts from where it delivered its previous demo load.
+    nlohmann::json startPoint;
+    const std::string truckUnit = truck ? DemoWriter::text(w.read("trucks", truck), "unitNumber") : "";
+    if (!truckUnit.empty() && !plan.stops.empty()) {
+        const DemoStopPlan *previous = nullptr;
+        for (const DemoOrderPlan &other : demoOrderPlans(w.tenant())) {
+            if (&other == &plan || other.stops.empty() || !demoStatusHasMovements(other.status))
+                continue;
+            const DemoStopPlan &end = other.stops.back();
+            const bool sameTruck = std::any_of(other.legs.begin(), other.legs.end(),
+                [&](const DemoLegPlan &l) { return l.truck && truckUnit == l.truck && !l.emptyFrom; });
+            if (sameTruck && end.day < plan.stops.front().day && (!previous || end.day > previous->day))
+                previous = &end;
+        }
+        if (previous) {
+            startPoint = w.read("locations", w.find("locations", "name", previous->location));
+            f["startPointLocationId"] = keyOrNull(DemoWriter::key(startPoint, "id"));
+            f["startPointDate"] = stopTime(w, previous->day, previous->to);
+        }
+    }
+    // The order's own miles as the service computes them on every save: the
+    // straight miles from stop to stop, and from the start point to the first
+    // stop. The movements keep the road miles of their routes.
+    const auto straightMiles = [](const nlohmann::json &a, const nlohmann::json &b) {
+        if (!a.is_object() || !b.is_object() || !a.value("latitude", nlohmann::json()).is_number()
+            || !b.value("latitude", nlohmann::json()).is_number())
+            return 0.0;
+        return geo::miles({ a["latitude"].get<double>(), a["longitude"].get<double>() },
+            { b["latitude"].get<double>(), b["longitude"].get<double>() });
+    };
+    double straight = 0;
+    for (std::size_t i = 1; i < order.locations.size(); ++i)
+        straight += straightMiles(order.locations[i - 1], order.locations[i]);
+    const double loaded = std::round(straight * 1000) / 1000;
+    const double empty = std::round(straightMiles(startPoint, first) * 1000) / 1000;
+    const double road = order.loadedMiles + order.emptyMiles;
+    f["loadedMiles"] = loaded;
+    f["emptyMiles"] = empty;
+    f["orderTotalMiles"] = loaded + empty;
+    f["miles"] = road > 0 ? nlohmann::json(std::lround(road)) : nlohmann::json();
+    f["ratePerMile"] = road > 0 ? nlohmann::json(cents(plan.rate / road)) : nlohmann::json();
+    f["ratePerLoadedMile"]
+        = order.loadedMiles > 0 ? nlohmann::json(cents(plan.rate / order.loadedMiles)) : nlohmann::json();
+    f["payUnit"] = cents(order.grossPay);
+    f["accessorialsTotal"] = order.accessorials;
+    f["orderTotal"] = plan.rate + order.accessorials;
+    f["totalRate"] = f["orderTotal"];
+    f["extraPayTotal"] = order.extraPay;
+    f["extraPay"] = order.extraPay;
+    f["tonu"] = status == "TONU";
+    f["hold"] = plan.holdReason != nullptr;
+    f["holdReason"] = plan.holdReason ? nlohmann::json(plan.holdReason) : nlohmann::json();
+    if (demoStatusDelivered(status))
+        f["deliveredAt"] = lastStop.value("actualDateTo", nlohmann::json());
+    if (demoStatusInvoiced(status)) {
+        const int invoiced = invoiceDay(plan);
+        f["invoiceNumber"] = plan.number;
+        f["qBInvoiceRefDate"] = stopTime(w, invoiced, "10:30");
+        f["emailSentDate"] = stopTime(w, invoiced, "10:30");
+        f["dueDate"] = w.day(invoiced + 30);
+        f["invoiceAge"] = std::to_string(-invoiced);
+        f["issuedBy"] = textOrNull(userName(w,
+            w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "accounting@northwind.example.com")));
+        // A factored invoice waits for the factoring job of the next morning.
+        if (f["billingType"] == "Factoring" && status == "Invoiced") {
+            ListRequest jobs;
+            jobs.fields = { "id" };
+            jobs.sort = { { "id", false } };
+            jobs.limit = 1;
+            const auto job = queryRows(w.store(), w.scope("scheduled-jobs"), jobs, w.context());
+            if (!job.empty()) {
+                f["scheduledJobID"] = job.front()["id"];
+                f["scheduledDate"] = stopTime(w, invoiced + 1, "09:00");
+            }
+        }
+    }
+    if (demoStatusDelivered(status))
+        f["filesTypes"] = "POD,BOL";
+    ListRequest photos;
+    photos.fields = { "id" };
+    photos.limit = 1;
+    f["picture"] = !queryRows(w.store(), w.scope("photos", "orders", order.id), photos, w.context()).empty();
+
+    // Who handled it.
+    const std::int64_t creator = history.empty() ? 0 : history.front().userId;
+    const std::int64_t coordinator
+        = w.userId(blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com");
+    f["createdBy"] = keyOrNull(creator);
+    f["createdByName"] = textOrNull(userName(w, creator));
+    f["userName"] = f["createdByName"];
+    f["planningUserId"] = keyOrNull(coordinator);
+    f["coordinatorName"] = textOrNull(userName(w, coordinator));
+    f["coordinatorEmail"]
+        = blueCanyon ? "dispatch@bluecanyon.example.com" : "coordinator@northwind.example.com";
+    f["coordinatorPhone"] = blueCanyon ? "602-555-0100" : "312-555-0110";
+    f["salesNames"] = plan.salesRep ? textOrNull(userName(w, w.userId(plan.salesRep))) : nlohmann::json();
+    f["bookedAt"] = history.empty() ? nlohmann::json() : nlohmann::json(history.front().date);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        if (it->statusChange) {
+            f["statusChangeDate"] = it->date;
+            break;
+        }
+
+    // The load tender it came in as.
+    if (plan.fromTender) {
+        nlohmann::json tender = { { "status", 0 }, { "loadNumber", plan.loadNumber } };
+        if (std::string(plan.number) == "NW-1002")
+            tender["warnings"]
+                = { "Appointment not confirmed by the consignee", "Rate differs from the contract" };
+        f["tenderId"] = w.add("edi-tenders", tender);
+        f["fromEdi"] = true;
+    } else {
+        f["tenderId"] = nullptr;
+        f["fromEdi"] = false;
+    }
+
+    // Only what the kind knows; the fields only lists show and that the story
+    // leaves out stay empty.
+    // What the order record itself keeps beside: its number, customer,
+    // status and rate, and what only the service's own paths write.
+    static const std::set<std::string> kept { "orderNumber", "customerId", "status", "type", "rate",
+        "pickupDate", "deliveryDate", "macropoint", "trackingId", "trackingLink", "startTracking",
+        "endTracking", "factoringScheduledDate" };
+    nlohmann::json fields = nlohmann::json::object();
+    for (const FieldSpec &spec : kind.fields)
+        if (!spec.internal && !kept.count(spec.name))
+            fields[spec.name] = spec.defaultValue;
+    for (auto &[name, value] : f.items())
+        if (const FieldSpec *spec = kind.field(name); spec && !spec->internal)
+            fields[name] = value;
+        else if (kind.alias(name))
+            fields[name] = value;
+    w.update("orders", order.id, fields);
+}
+
+} // namespace demoorders
+
+} // namespace localserver

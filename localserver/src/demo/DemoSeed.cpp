@@ -1,0 +1,113 @@
+#include "demo/DemoSeed.h"
+
+#include "database/Database.h"
+#include "demo/DemoAssets.h"
+#include "demo/DemoCarriers.h"
+#include "demo/DemoCharges.h"
+#include "demo/DemoCodes.h"
+#include "demo/DemoCompanies.h"
+#include "demo/DemoCustomers.h"
+#include "demo/DemoData.h"
+#include "demo/DemoDriverPage.h"
+#include "demo/DemoDrivers.h"
+#include "demo/DemoFleetPages.h"
+#include "demo/DemoFleetRecords.h"
+#include "demo/DemoImportSources.h"
+#include "demo/DemoJobs.h"
+#include "demo/DemoListRecords.h"
+#include "demo/DemoOrderStory.h"
+#include "demo/DemoOrders.h"
+#include "demo/DemoPlanning.h"
+#include "demo/DemoQuickBooksLinks.h"
+#include "demo/DemoRecordTables.h"
+#include "demo/DemoRecords.h"
+#include "demo/DemoSearchRecords.h"
+#include "demo/DemoShop.h"
+#include "demo/DemoStaff.h"
+#include "demo/DemoTrucks.h"
+#include "demo/DemoVendors.h"
+#include "demo/TestGridRecords.h"
+#include "util/Log.h"
+
+#include <functional>
+#include <string>
+
+namespace localserver {
+namespace {
+
+std::string metaValue(Database &db, const char *key)
+{
+    auto statement = db.prepare("SELECT value FROM meta WHERE key = ?1");
+    statement.bind(1, std::string(key));
+    return statement.step() ? statement.text(0) : std::string();
+}
+
+} // namespace
+
+DemoSeed::State DemoSeed::state(Database &db)
+{
+    if (!db.prepare("SELECT 1 FROM meta WHERE key = 'demo'").step())
+        return State::None;
+    // The first demos wrote no version.
+    return metaValue(db, "demo-version") == std::to_string(version) ? State::Current : State::Older;
+}
+
+bool DemoSeed::seed(const Services &s)
+{
+    if (state(s.db) == State::Older)
+        return false;
+    RecordStore &store = s.store;
+    CompanyContext &companies = s.companies;
+    FileStore &files = s.files;
+    // Each set is written once; a set that is there already is left as it is.
+    const std::pair<const char *, std::function<bool()>> sets[] = {
+        { "sign-ins", [&] { return DemoData::seed(s.db, s.accounts, s.hasher); } },
+        { "companies, customers and drivers", [&] { return DemoRecords::seed(store, companies); } },
+        { "orders", [&] { return DemoOrders::seed(store, companies); } },
+        { "fleet", [&] { return DemoAssets::seed(store, companies, files); } },
+        { "staff", [&] { return DemoStaff::seed(store, companies, s.accounts); } },
+        { "shop", [&] { return DemoShop::seed(store, companies, s.accounts); } },
+        { "list records", [&] { return DemoListRecords::seed(store, companies); } },
+        { "record tables", [&] { return DemoRecordTables::seed(store, companies); } },
+        { "search records", [&] { return DemoSearchRecords::seed(store, companies); } },
+        { "QuickBooks links", [&] { return DemoQuickBooksLinks::seed(store, companies); } },
+        { "import sources", [&] { return DemoImportSources::seed(store, companies); } },
+        { "drivers", [&] { return DemoDrivers::seed(store, companies); } },
+        { "trailers and fleet records", [&] { return DemoFleetRecords::seed(store, companies); } },
+        { "carriers", [&] { return DemoCarriers::seed(store, companies, files); } },
+        { "trucks", [&] { return DemoTrucks::seed(store, companies); } },
+        { "charges", [&] { return DemoCharges::seed(store, companies); } },
+        { "customers", [&] { return DemoCustomers::seed(store, companies, files); } },
+        { "planning", [&] { return DemoPlanning::seed(store, companies); } },
+        { "vendors", [&] { return DemoVendors::seed(store, companies); } },
+        { "driver page records", [&] { return DemoDriverPage::seed(store, companies, files); } },
+        { "fleet page records", [&] { return DemoFleetPages::seed(store, companies); } },
+        { "companies", [&] { return DemoCompanies::seed(store, companies, files); } },
+        { "codes", [&] { return DemoCodes::seed(store, companies); } },
+        { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
+        // Last: the orders' stops, movements, charges, files and history name
+        // the places, fleet, carriers and users of all the sets above.
+        { "order stops, movements and papers",
+            [&] { return DemoOrderStory::seed(store, companies, files); } },
+    };
+    for (const auto &[name, seedSet] : sets)
+        if (seedSet())
+            log::info(std::string("demo ") + name + " seeded");
+    if (s.testHooks && TestGridRecords::seed(store, companies))
+        log::info("test grid seeded");
+    s.db.exec("INSERT OR REPLACE INTO meta (key, value) VALUES ('demo-version', '" + std::to_string(version)
+        + "')");
+    return true;
+}
+
+void DemoSeed::removeData(const std::filesystem::path &dataDir, const std::string &databaseFile)
+{
+    std::error_code ignored;
+    for (const std::string suffix : { "", "-wal", "-shm", "-journal" })
+        std::filesystem::remove(dataDir / (databaseFile + suffix), ignored);
+    // The stored files' bytes and the sample rate confirmations of the old demo.
+    for (const char *folder : { "files", "rate-confirmations" })
+        std::filesystem::remove_all(dataDir / folder, ignored);
+}
+
+} // namespace localserver

@@ -1,0 +1,83 @@
+#include "demo/DemoWriter.h"
+
+#include "database/Database.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordStore.h"
+#include "util/DateTimeText.h"
+
+namespace localserver {
+
+DemoWriter::DemoWriter(RecordStore &store, CompanyContext &companies, std::string tenantId)
+    : m_store(store)
+    , m_values(companies.of(tenantId))
+    , m_tenantId(std::move(tenantId))
+{ }
+
+ListScope DemoWriter::scope(const std::string &path, const std::string &ownerKind, std::int64_t ownerId) const
+{
+    const RecordKind &top = m_store.kinds().get(ownerKind.empty() ? path : ownerKind);
+    const RecordKind *kind = ownerKind.empty() ? &top : m_store.kinds().findOwned(top, path);
+    return { kind, m_tenantId, ownerKind, ownerId };
+}
+
+std::int64_t DemoWriter::add(const ListScope &scope, const nlohmann::json &record)
+{
+    return m_store.create(scope, record, m_values.list());
+}
+
+void DemoWriter::update(const ListScope &scope, std::int64_t id, const nlohmann::json &fields)
+{
+    m_store.update(scope, id, fields, m_values.list());
+}
+
+nlohmann::json DemoWriter::read(const std::string &path, std::int64_t id) const
+{
+    const auto record = m_store.read(scope(path), id, m_values.list());
+    return record ? *record : nlohmann::json::object();
+}
+
+std::int64_t DemoWriter::find(
+    const std::string &path, const std::string &field, const nlohmann::json &value) const
+{
+    ListRequest request;
+    request.fields = { "id" };
+    request.search = { { field, { { "$eq", value } } } };
+    request.sort = { { "id", false } };
+    request.limit = 1;
+    const auto rows = queryRows(m_store, scope(path), request, m_values.list());
+    return rows.empty() ? 0 : rows.front()["id"].get<std::int64_t>();
+}
+
+std::int64_t DemoWriter::userId(const std::string &email) const
+{
+    auto statement = m_store.database().prepare("SELECT id FROM users WHERE email = ?1");
+    statement.bind(1, email);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+std::string DemoWriter::day(int days) const
+{
+    const auto today = datetime::parseDateTime(m_values.today, 0);
+    return datetime::civilFromDays(*today / 86400000 + days);
+}
+
+std::string DemoWriter::text(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+double DemoWriter::number(const nlohmann::json &record, const char *member, double fallback)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+std::int64_t DemoWriter::key(const nlohmann::json &record, const char *member)
+{
+    const auto it = record.find(member);
+    return it != record.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+} // namespace localserver

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "records/CompanyContext.h"
+#include "records/RecordKind.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace localserver {
+
+class RecordStore;
+
+// Writes the demo records of one company: adds, finds by a field's value,
+// updates, and gives the dates of the demo story relative to the company's
+// today.
+class DemoWriter
+{
+public:
+    DemoWriter(RecordStore &store, CompanyContext &companies, std::string tenantId);
+
+    RecordStore &store() { return m_store; }
+    const std::string &tenant() const { return m_tenantId; }
+    ListContext context() const { return m_values.list(); }
+
+    // The scope of a kind, or of the kind `path` owned by a record of `ownerKind`.
+    ListScope scope(
+        const std::string &path, const std::string &ownerKind = {}, std::int64_t ownerId = 0) const;
+
+    std::int64_t add(const ListScope &scope, const nlohmann::json &record);
+    std::int64_t add(const std::string &path, const nlohmann::json &record)
+    {
+        return add(scope(path), record);
+    }
+    void update(const ListScope &scope, std::int64_t id, const nlohmann::json &fields);
+    void update(const std::string &path, std::int64_t id, const nlohmann::json &fields)
+    {
+        update(scope(path), id, fields);
+    }
+    nlohmann::json read(const std::string &path, std::int64_t id) const;
+
+    // The id of the first record whose `field` holds `value`, 0 when none does.
+    std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value) const;
+    // The id of the user account with this e-mail address, 0 when there is none.
+    std::int64_t userId(const std::string &email) const;
+
+    // The date `days` from the company's today ("2026-05-04"), and a time on it.
+    std::string day(int days) const;
+    std::string at(int days, const std::string &time) const { return day(days) + "T" + time; }
+
+    // A member of a record, or the fallback when it is missing, null or of another type.
+    static std::string text(const nlohmann::json &record, const char *member);
+    static double number(const nlohmann::json &record, const char *member, double fallback = 0);
+    static std::int64_t key(const nlohmann::json &record, const char *member);
+
+private:
+    RecordStore &m_store;
+    CompanyContext::Values m_values;
+    std::string m_tenantId;
+};
+
+} // namespace localserver

@@ -1,0 +1,252 @@
+#include "RecordTest.h"
+
+#include "app/Server.h"
+#include "database/Database.h"
+#include "demo/DemoSeed.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace localserver::test {
+namespace {
+
+class DemoStory : public RecordTest
+{
+protected:
+    // The demo order with this number, as the orders list gives it.
+    nlohmann::json order(const std::string &number, bool otherCompany = false)
+    {
+        const Reply r = get("orders/list",
+            { { "search", nlohmann::json { { "orderNumber", { { "$eq", number } } } }.dump() } },
+            otherCompany);
+        return r.status == 200 && r.json["items"].size() == 1 ? r.json["items"][0] : nlohmann::json();
+    }
+    std::string path(const nlohmann::json &o) const
+    {
+        return "orders/" + std::to_string(o.value("id", std::int64_t(0)));
+    }
+    nlohmann::json items(const std::string &listPath, bool otherCompany = false)
+    {
+        const Reply r = get(listPath, { { "limit", "0" } }, otherCompany);
+        return r.status == 200 ? r.json["items"] : nlohmann::json::array();
+    }
+};
+
+TEST_F(DemoStory, EachOrderHoldsItsStatusKey)
+{
+    const std::map<std::string, std::string> statuses { { "NW-1012", "Quote" }, { "NW-1018", "Quote" },
+        { "NW-1002", "Unassigned" }, { "NW-1007", "Unassigned" }, { "NW-1013", "Unassigned" },
+        { "NW-1019", "Unassigned" }, { "NW-1001", "Assigned" }, { "NW-1008", "Assigned" },
+        { "NW-1014", "Assigned" }, { "NW-1020", "Assigned" }, { "NW-1003", "InProgress" },
+        { "NW-1009", "InProgress" }, { "NW-1015", "InProgress" }, { "NW-1010", "Delivered" },
+        { "NW-1016", "Delivered" }, { "NW-1024", "Delivered" }, { "NW-1021", "ReadyToBill" },
+        { "NW-1022", "TONU" }, { "NW-1005", "Invoiced" }, { "NW-1017", "Invoiced" },
+        { "NW-1011", "PartiallyPaid" }, { "NW-1004", "Paid" }, { "NW-1023", "Completed" },
+        { "NW-1006", "Void" } };
+    for (const auto &[number, status] : statuses)
+        EXPECT_EQ(order(number).value("status", ""), status) << number;
+    EXPECT_EQ(order("NW-1001").value("id", 0), 1); // the record id the README and tests name
+    EXPECT_EQ(order("BC-501", true).value("status", ""), "Unassigned");
+    EXPECT_EQ(order("BC-502", true).value("status", ""), "Delivered");
+    // Each company sees its own orders only.
+    EXPECT_TRUE(order("BC-501").is_null());
+    EXPECT_TRUE(order("NW-1001", true).is_null());
+}
+
+TEST_F(DemoStory, OrdersFromAssignedOnHaveStopsMovementsAndRoutes)
+{
+    for (const auto &[number, other] :
+        { std::pair { "NW-1001", false }, { "NW-1008", false }, { "NW-1003", false }, { "NW-1010", false },
+            { "NW-1022", false }, { "NW-1004", false }, { "BC-502", true } }) {
+        const nlohmann::json o = order(number, other);
+        ASSERT_FALSE(o.is_null()) << number;
+        const nlohmann::json stops = items(path(o) + "/stops/list", other);
+        ASSERT_GE(stops.size(), 2u) << number;
+        EXPECT_EQ(stops.front()["type"], "OrderPickup") << number;
+        EXPECT_EQ(stops.back()["type"], "OrderDelivery") << number;
+        const nlohmann::json movements = items(path(o) + "/movements/list", other);
+        ASSERT_FALSE(movements.empty()) << number;
+        for (const auto &m : movements) {
+            EXPECT_TRUE(m["truckId"].is_number() || m["carrierId"].is_number()) << number;
+            EXPECT_GT(m.value("distance", 0.0), 0.0) << number;
+            EXPECT_FALSE(m["milesPerState"].empty()) << number;
+            EXPECT_FALSE(m["legs"].empty()) << number;
+        }
+    }
+    for (const char *number : { "NW-1002", "NW-1012", "NW-1006" }) {
+        const nlohmann::json o = order(number);
+        EXPECT_EQ(items(path(o) + "/stops/list").size(), 2u) << number;
+        EXPECT_TRUE(items(path(o) + "/movements/list").empty()) << number;
+    }
+}
+
+TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
+{
+    // Maria Lopez on truck 101 takes NW-1001.
+    const nlohmann::json first = order("NW-1001");
+    EXPECT_EQ(first["driverName"], "Maria Lopez");
+    EXPECT_EQ(first["orderTrucks"], "101");
+    EXPECT_TRUE(first["dispatched"].get<bool>());
+    // Aisha Khan and Samuel Reed as a team on truck 102 with trailer 5302.
+    const nlohmann::json team = items(path(order("NW-1003")) + "/movements/list").front();
+    EXPECT_EQ(team["driverName"], "Aisha Khan");
+    EXPECT_EQ(team["coDriverName"], "Samuel Reed");
+    EXPECT_EQ(team["truckUnitNumber"], "102");
+    EXPECT_EQ(team["trailerUnitNumber"], "5302");
+    // NW-1008 goes by an outside carrier.
+    EXPECT_EQ(items(path(order("NW-1008")) + "/movements/list").front()["carrierName"], "Red River Carriers");
+    // NW-1020 starts with an empty move and is split in Chicago.
+    const nlohmann::json split = items(path(order("NW-1020")) + "/movements/list");
+    ASSERT_EQ(split.size(), 3u);
+    EXPECT_EQ(split[0]["status"], "Empty");
+    EXPECT_NE(split[1]["truckId"], split[2]["truckId"]);
+    // NW-1009 reached its pickup late, with a reason.
+    const nlohmann::json late = items(path(order("NW-1009")) + "/stops/list").front();
+    EXPECT_EQ(late["status"], "CheckedIn");
+    EXPECT_EQ(late["lateReason"], "BE");
+    EXPECT_TRUE(order("NW-1009")["late"].get<bool>());
+    // NW-1015 calls at three places; NW-1014 is the LTL load.
+    EXPECT_EQ(items(path(order("NW-1015")) + "/stops/list").size(), 3u);
+    EXPECT_TRUE(order("NW-1014")["ltl"].get<bool>());
+    // The trucks of orders on their way have a last known place.
+    const Reply truck = get("trucks/" + std::to_string(team["truckId"].get<std::int64_t>()));
+    EXPECT_EQ(truck.json["locationFullAddress"], "I-94, Kenosha, WI 53144, US");
+}
+
+TEST_F(DemoStory, DeliveredOrdersCarryTheirPapersChargesAndHistory)
+{
+    const nlohmann::json delivered = order("NW-1010");
+    std::vector<std::string> types;
+    for (const auto &f : items(path(delivered) + "/files/list"))
+        types.push_back(f.value("type", ""));
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, (std::vector<std::string> { "BOL", "POD" }));
+    const nlohmann::json charges = items(path(delivered) + "/charges/list");
+    ASSERT_EQ(charges.size(), 1u);
+    EXPECT_EQ(charges[0]["type"], "Detention");
+    EXPECT_EQ(delivered["extraPayTotal"], 50.0);
+    EXPECT_EQ(get(path(delivered) + "/driver-charges/list").json["items"].size(), 1u);
+
+    const nlohmann::json tonu = order("NW-1022");
+    EXPECT_TRUE(tonu["tonu"].get<bool>());
+    EXPECT_EQ(items(path(tonu) + "/charges/list").front()["type"], "TONU");
+
+    const nlohmann::json invoiced = order("NW-1005");
+    EXPECT_EQ(invoiced["invoiceNumber"], "NW-1005");
+    EXPECT_TRUE(invoiced["qBInvoiceRefDate"].is_string());
+    EXPECT_TRUE(order("NW-1021")["invoiceNumber"].is_null());
+    EXPECT_TRUE(order("NW-1016")["hold"].get<bool>());
+
+    // Every entry names its user; the void order keeps its reason.
+    const nlohmann::json history = items(path(order("NW-1006")) + "/history/list");
+    bool voided = false;
+    for (const auto &entry : history) {
+        EXPECT_TRUE(entry["userId"].is_number()) << entry.dump();
+        voided = voided
+            || (entry["action"] == "OrderVoid"
+                && entry["comment"] == "Order voided: Customer canceled the load");
+    }
+    EXPECT_TRUE(voided);
+    EXPECT_EQ(items(path(order("NW-1007")) + "/bids/list").size(), 2u);
+    EXPECT_TRUE(order("NW-1002")["tenderId"].is_number());
+}
+
+// A data folder of its own, removed after the test.
+class DemoFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char name[] = "/tmp/demo-folder-XXXXXX";
+        ASSERT_NE(::mkdtemp(name), nullptr);
+        folder = name;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    ServerOptions options(bool reset) const
+    {
+        ServerOptions o;
+        o.port = 0;
+        o.dataDir = folder;
+        o.demo = true;
+        o.resetDemo = reset;
+        o.hashCost = PasswordHasher::Cost::Minimum;
+        return o;
+    }
+    // Runs `f` on the folder's database while no server has it open.
+    template<class F> void onDatabase(F &&f) const
+    {
+        auto db = Database::openFile(folder / "localserver.sqlite3");
+        f(*db);
+    }
+    static std::int64_t count(Database &db, const std::string &sql)
+    {
+        auto statement = db.prepare(sql);
+        return statement.step() ? statement.integer(0) : -1;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(DemoFolder, AnOlderDemoIsKeptUntilResetDemo)
+{
+    {
+        Server first(options(false));
+    }
+    const std::string kept = "SELECT COUNT(*) FROM meta WHERE key = 'kept-by-the-test'";
+    onDatabase([&](Database &db) {
+        EXPECT_EQ(DemoSeed::state(db), DemoSeed::State::Current);
+        // What an earlier demo left: no version, and a mark of the test.
+        db.exec("DELETE FROM meta WHERE key IN ('demo-version', 'demo-order-story')");
+        db.exec("INSERT INTO meta (key, value) VALUES ('kept-by-the-test', '1')");
+        EXPECT_EQ(DemoSeed::state(db), DemoSeed::State::Older);
+    });
+
+    testing::internal::CaptureStderr();
+    {
+        Server again(options(false));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(DemoSeed::olderVersionMessage), std::string::npos) << said;
+    onDatabase([&](Database &db) {
+        // Nothing was deleted nor seeded on top of it.
+        EXPECT_EQ(count(db, kept), 1);
+        EXPECT_EQ(count(db, "SELECT COUNT(*) FROM meta WHERE key = 'demo-order-story'"), 0);
+        EXPECT_EQ(DemoSeed::state(db), DemoSeed::State::Older);
+    });
+
+    {
+        Server reset(options(true));
+    }
+    onDatabase([&](Database &db) {
+        EXPECT_EQ(count(db, kept), 0);
+        EXPECT_EQ(DemoSeed::state(db), DemoSeed::State::Current);
+        EXPECT_EQ(count(db,
+                      "SELECT COUNT(*) FROM rec_orders WHERE \"orderNumber\" = 'NW-1001' AND \"status\" = "
+                      "'Assigned'"),
+            1);
+    });
+    EXPECT_TRUE(std::filesystem::exists(folder / "files"));
+}
+
+TEST_F(DemoFolder, ACurrentDemoStartsAgainUnchanged)
+{
+    std::int64_t orders = 0;
+    {
+        Server first(options(false));
+    }
+    onDatabase([&](Database &db) { orders = count(db, "SELECT MAX(id) FROM rec_orders"); });
+    testing::internal::CaptureStderr();
+    {
+        Server again(options(false));
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find(DemoSeed::olderVersionMessage), std::string::npos) << said;
+    onDatabase([&](Database &db) { EXPECT_EQ(count(db, "SELECT MAX(id) FROM rec_orders"), orders); });
+}
+
+} // namespace
+} // namespace localserver::test

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Pictures of the demo orders' windows, signed in to a local service with
+# demo data as the Northwind administrator, under Xvfb: the order pages of
+# NW-1001 (Assigned, Maria Lopez on truck 101), NW-1005 (Invoiced) and
+# NW-1006 (Void), the dispatch window of NW-1014 (Assigned, not yet
+# dispatched) and the planning week with the demo trucks.
+#   bash scripts/screenshot-demo-orders.sh screenshots/demo
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-screenshots/demo}
+mkdir -p "$out"
+runtime_dir=$(mktemp -d)
+chmod 700 "$runtime_dir"
+home=$(mktemp -d)
+build/localserver/ferrow-localserver --port 0 --memory --demo > "$home/server.log" 2> "$home/server.err" &
+server=$!
+trap 'kill $server' EXIT
+for _ in $(seq 100); do
+  port=$(head -1 "$home/server.log" | grep -o '[0-9]*$' || true)
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+host="http://127.0.0.1:$port"
+
+# The web engine's sandbox does not run as root.
+[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+# Record ids of the demo orders (NW-1001 is record 1, and so on).
+for shot in order-NW-1001=orders:1 order-NW-1005-invoiced=orders:5 order-NW-1006-void=orders:6 \
+  dispatch-NW-1014=order_dispatch:14 planning-week=planning; do
+  name=${shot%%=*}
+  shown=${shot#*=}
+  XDG_RUNTIME_DIR="$runtime_dir" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_CACHE_HOME="$home/cache" QT_QPA_PLATFORM=xcb FERROW_SERVICE_HOST="$host" \
+    xvfb-run -a -s "-screen 0 1400x900x24" \
+    build/tests/screenshots/ferrow-screenshot tests/screenshots/DemoWindowGallery.qml "$out/$name.png" "$shown"
+done
