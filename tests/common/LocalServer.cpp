@@ -19,7 +19,7 @@
 
 namespace {
 
-// Seeding the demo takes a second or two, far longer on a loaded machine.
+// Seeding the demo takes a few hundred milliseconds, far longer on a loaded machine.
 constexpr int startTimeoutMs = 60000;
 constexpr int stopTimeoutMs = 5000;
 constexpr int exchangeTimeoutMs = 60000;
