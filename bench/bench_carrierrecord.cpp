@@ -3,6 +3,7 @@
 // settlements and 50,000 each of contacts, insurance policies, files and
 // comments stored, against one count of the carrier's charges alone.
 #include "app/Server.h"
+#include "common/Smoke.h"
 #include "demo/DemoData.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@ using namespace localserver;
 
 namespace {
 
-constexpr int carrierCount = 10000;
+const int carrierCount = int(Smoke::size(10000, 100));
 
 class SeededServer
 {
@@ -59,10 +60,10 @@ public:
             const char *path;
             int count;
             nlohmann::json fields;
-        } kinds[] = { { "carrier-charges", 500000, { { "type", "Deduction" }, { "rate", 10 } } },
-            { "settlements", 100000, { { "date", "2026-01-05" } } },
-            { "carrier-contacts", 50000, { { "name", "Contact" } } },
-            { "carrier-insurance", 50000, { { "type", "Cargo" } } } };
+        } kinds[] = { { "carrier-charges", int(Smoke::size(500000, 500)), { { "type", "Deduction" }, { "rate", 10 } } },
+            { "settlements", int(Smoke::size(100000, 100)), { { "date", "2026-01-05" } } },
+            { "carrier-contacts", int(Smoke::size(50000, 50)), { { "name", "Contact" } } },
+            { "carrier-insurance", int(Smoke::size(50000, 50)), { { "type", "Cargo" } } } };
         for (const auto &kind : kinds) {
             std::size_t made = 0;
             for (int start = 0; start < kind.count; start += 10000) {
@@ -78,9 +79,10 @@ public:
                 fprintf(stderr, "%s: %zu of %d stored\n", kind.path, made, kind.count);
         }
         // Files and comments live under their carrier: 50 each on 1,000 carriers.
+        const int owners = int(Smoke::size(1000, 2));
         for (const char *owned : { "files", "comments" }) {
             std::size_t made = 0;
-            for (int c = 0; c < 1000; ++c) {
+            for (int c = 0; c < owners; ++c) {
                 nlohmann::json batch = nlohmann::json::array();
                 for (int i = 0; i < 50; ++i)
                     batch.push_back(std::string(owned) == "files"
@@ -91,8 +93,8 @@ public:
                     batch)
                             .size();
             }
-            if (made != 50000)
-                fprintf(stderr, "%s: %zu of 50000 stored\n", owned, made);
+            if (made != std::size_t(owners) * 50)
+                fprintf(stderr, "%s: %zu of %d stored\n", owned, made, owners * 50);
         }
     }
 

@@ -16,6 +16,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -84,7 +86,7 @@ void genericRequestAndParse(benchmark::State &state)
             state.SkipWithError("the reply has not 60 stops");
     }
 }
-BENCHMARK(genericRequestAndParse)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(genericRequestAndParse)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
 
 void dispatchListLoad(benchmark::State &state)
 {
@@ -104,7 +106,7 @@ void dispatchListLoad(benchmark::State &state)
             state.SkipWithError("the list did not load the order");
     }
 }
-BENCHMARK(dispatchListLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(dispatchListLoad)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

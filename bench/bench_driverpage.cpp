@@ -32,6 +32,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -269,10 +271,10 @@ void readAndScaleAlone(benchmark::State &state)
     }
 }
 
-BENCHMARK(openWithoutTabs)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(openDriverPage)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(readAndScaleAlone)->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(addPhoto)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(openWithoutTabs)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+BENCHMARK(openDriverPage)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndScaleAlone)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
+BENCHMARK(addPhoto)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // 10,000 drivers and 1,000,000 of their sub-records stored, against a bare
 // read of one customer.
 #include "app/Server.h"
+#include "common/Smoke.h"
 #include "demo/DemoData.h"
 
 #include <benchmark/benchmark.h>
@@ -17,8 +18,8 @@ using namespace localserver;
 
 namespace {
 
-constexpr int driverCount = 10000;
-constexpr int subRecordCount = 1000000;
+const int driverCount = int(Smoke::size(10000, 100));
+const int subRecordCount = int(Smoke::size(1000000, 1000));
 
 class SeededServer
 {
@@ -60,8 +61,9 @@ public:
 
         // The sub-records, spread over the drivers.
         const std::pair<const char *, int> kinds[]
-            = { { "tolls", 400000 }, { "fuel-card-transactions", 300000 }, { "tickets", 100000 },
-                  { "claims", 100000 }, { "accidents", 50000 }, { "inspections", 50000 } };
+            = { { "tolls", int(Smoke::size(400000, 400)) }, { "fuel-card-transactions", int(Smoke::size(300000, 300)) },
+                  { "tickets", int(Smoke::size(100000, 100)) }, { "claims", int(Smoke::size(100000, 100)) }, { "accidents", int(Smoke::size(50000, 50)) },
+                  { "inspections", int(Smoke::size(50000, 50)) } };
         int made = 0;
         for (const auto &[path, count] : kinds) {
             for (int start = 0; start < count; start += 10000) {

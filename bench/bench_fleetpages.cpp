@@ -29,6 +29,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -223,10 +225,10 @@ void trailerPage(benchmark::State &state)
 {
     run(state, session->records[1], false);
 }
-BENCHMARK(truckWithoutTabs)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(truckPage)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(trailerWithoutTabs)->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(trailerPage)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(truckWithoutTabs)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+BENCHMARK(truckPage)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+BENCHMARK(trailerWithoutTabs)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+BENCHMARK(trailerPage)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

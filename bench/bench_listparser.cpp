@@ -20,6 +20,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -239,7 +241,7 @@ void listReplyPeakMemory(benchmark::State &state)
     state.counters["peak/reply"] = double(peakOverReply) / double(reply.size());
     state.counters["resident peak/reply"] = double(residentOverReply) / double(reply.size());
 }
-BENCHMARK(listReplyPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(listReplyPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(Smoke::iterations(2));
 
 // Without fields the names come from the items themselves (a first pass).
 void listReplyWithoutFields(benchmark::State &state)

@@ -1,13 +1,27 @@
 // ferrow-localserver speed: a test starts a server with --memory --demo
-// --test-hooks, so start-up must stay well under a second (goal: 100 ms);
-// a sign-in round trip over loopback should take a few milliseconds.
+// --test-hooks, so start-up must stay well under a second (goal: from the
+// process start to its port line under 100 ms, and at most 3 times the start
+// without demo data); a sign-in round trip over loopback should take a few
+// milliseconds.
 #include "common/BenchLocalServer.h"
+#include "common/Smoke.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 using namespace localserver;
 
@@ -20,6 +34,72 @@ ServerOptions testOptions()
     return o;
 }
 
+// Starts the server program with the arguments and waits for its first line
+// (the port); the time from the spawn to that line, or a negative value when
+// the program printed no port. The program is killed afterwards.
+double secondsToPortLine(std::vector<std::string> arguments)
+{
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0)
+        return -1;
+    arguments.insert(arguments.begin(), { FERROW_LOCALSERVER_PATH, "--port", "0" });
+    std::vector<char *> argv;
+    for (std::string &a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string line;
+    char c = 0;
+    while (spawned == 0 && ::read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    const auto end = std::chrono::steady_clock::now();
+    ::close(out[0]);
+    if (spawned != 0)
+        return -1;
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void processStart(benchmark::State &state, const std::vector<std::string> &arguments)
+{
+    for (auto _ : state) {
+        const double seconds = secondsToPortLine(arguments);
+        if (seconds < 0) {
+            state.SkipWithError("ferrow-localserver printed no port");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+// What a test fixture waits for: the program started with the demo data and
+// the test hooks, until it prints its port.
+void BM_ProcessStartWithDemo(benchmark::State &state)
+{
+    processStart(state, { "--memory", "--demo", "--test-hooks" });
+}
+BENCHMARK(BM_ProcessStartWithDemo)->UseManualTime()->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+
+// The same start without demo data: the base of the line above.
+void BM_ProcessStart(benchmark::State &state)
+{
+    processStart(state, { "--memory" });
+}
+BENCHMARK(BM_ProcessStart)->UseManualTime()->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+
+// The server made in this process with the demo data, without the program's
+// own start (linking, threads).
 void BM_StartInMemoryWithDemo(benchmark::State &state)
 {
     for (auto _ : state) {

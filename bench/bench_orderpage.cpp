@@ -29,6 +29,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -72,23 +74,39 @@ struct Session
 Session *session = nullptr;
 
 // The order page's text with each tab other than General turned into a bare
-// Item of the same id; empty when the page no longer reads as expected.
+// Item of the same id (whatever else the tab is given); empty when the page
+// no longer reads as expected.
 QString barePageText()
 {
     QFile file(QStringLiteral(":/qml/pages/edit/OrderPage.qml"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression tab(
-        QStringLiteral(R"(Order(?!General)\w+Tab \{\s*id: (\w+)\s*editModel: page\.editModel\s*\})"));
+    const QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression tab(QStringLiteral(R"(\bOrder(?!General)\w+Tab\s*\{)"));
+    static const QRegularExpression id(QStringLiteral(R"(^\s*id:\s*(\w+)\s*$)"),
+        QRegularExpression::MultilineOption);
     int replaced = 0;
     QString out;
     qsizetype from = 0;
     for (auto it = tab.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
+        if (match.capturedStart() < from)
+            continue; // inside a tab already replaced
+        // The tab's block, to its matching brace.
+        qsizetype end = match.capturedEnd();
+        for (int depth = 1; end < text.size() && depth > 0; ++end) {
+            if (text.at(end) == u'{')
+                ++depth;
+            else if (text.at(end) == u'}')
+                --depth;
+        }
+        const QString block = text.mid(match.capturedStart(), end - match.capturedStart());
+        const QRegularExpressionMatch named = id.match(block);
+        if (!named.hasMatch())
+            return {};
         out += QStringView(text).mid(from, match.capturedStart() - from);
-        out += QStringLiteral("Item {\n            id: %1\n        }").arg(match.captured(1));
-        from = match.capturedEnd();
+        out += QStringLiteral("Item {\n            id: %1\n        }").arg(named.captured(1));
+        from = end;
         ++replaced;
     }
     out += QStringView(text).mid(from);
@@ -246,9 +264,9 @@ void openAndClickEveryTab(benchmark::State &state)
 {
     run(state, false, true);
 }
-BENCHMARK(openWithoutTabs)->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(openOrderPage)->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(openAndClickEveryTab)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(openWithoutTabs)->Iterations(Smoke::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(openOrderPage)->Iterations(Smoke::iterations(30))->Unit(benchmark::kMillisecond);
+BENCHMARK(openAndClickEveryTab)->Iterations(Smoke::iterations(10))->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // against a bare read of one customer, and against the same record with
 // 100 orders stored.
 #include "common/BenchLocalServer.h"
+#include "common/Smoke.h"
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -104,7 +105,7 @@ void openOrder(benchmark::State &state)
         }
     }
 }
-BENCHMARK(openOrder)->Name("BM_OpenOrder")->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openOrder)->Name("BM_OpenOrder")->Arg(100)->Arg(Smoke::size(100000, 100))->Unit(benchmark::kMillisecond);
 
 // The two requests of opening an order apart.
 void requestOf(benchmark::State &state, bool counters)
@@ -123,16 +124,16 @@ void BM_OrderRecordOnly(benchmark::State &state)
 {
     requestOf(state, false);
 }
-BENCHMARK(BM_OrderRecordOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderRecordOnly)->Arg(Smoke::size(100000, 100))->Unit(benchmark::kMillisecond);
 void BM_OrderCountersOnly(benchmark::State &state)
 {
     requestOf(state, true);
 }
-BENCHMARK(BM_OrderCountersOnly)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderCountersOnly)->Arg(Smoke::size(100000, 100))->Unit(benchmark::kMillisecond);
 
 void BM_BareCustomer(benchmark::State &state)
 {
-    SeededServer &s = seeded(100000);
+    SeededServer &s = seeded(int(Smoke::size(100000, 100)));
     const std::string path = "/api/app/customers/" + std::to_string(s.customer);
     for (auto _ : state) {
         if (!s.get(path)) {

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -101,7 +103,7 @@ void firstUse(benchmark::State &state)
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(firstUse)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(firstUse)->Unit(benchmark::kMillisecond)->Iterations(Smoke::iterations(5));
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The list engine of ferrow-localserver: a table asks for a filtered, sorted
 // page of 50 out of 100,000 records; the answer must come in under 100 ms.
 #include "common/BenchLocalServer.h"
+#include "common/Smoke.h"
 #include "records/kinds/ListFields.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +11,7 @@ using namespace localserver;
 
 namespace {
 
-constexpr int orderCount = 100000;
+const int orderCount = int(Smoke::size(100000, 500));
 constexpr int customerCount = 200;
 
 class SeededServer
@@ -32,7 +33,7 @@ public:
             = { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced", "Canceled" };
         for (int start = 0; start < orderCount; start += 5000) {
             nlohmann::json orders = nlohmann::json::array();
-            for (int i = start; i < start + 5000; ++i) {
+            for (int i = start; i < std::min(orderCount, start + 5000); ++i) {
                 char date[16];
                 std::snprintf(date, sizeof date, "2025-%02d-%02d", i % 12 + 1, i % 28 + 1);
                 orders.push_back({ { "orderNumber", "B-" + std::to_string(1000000 + i) },

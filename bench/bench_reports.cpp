@@ -19,6 +19,8 @@
 #include <QSize>
 #include <QTemporaryDir>
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
@@ -26,7 +28,7 @@
 #include <ctime>
 
 namespace {
-constexpr int Rows = 100000;
+const int Rows = int(Smoke::size(100000, 1000));
 
 struct ColumnSpec
 {
@@ -266,7 +268,7 @@ void builderOverBareLoop(benchmark::State &state)
     state.counters["bare_cpu_ms"] = bareMs / double(state.iterations());
     state.counters["ratio"] = ratios.at(ratios.size() / 2);
 }
-BENCHMARK(builderOverBareLoop)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(builderOverBareLoop)->Unit(benchmark::kMillisecond)->Iterations(Smoke::iterations(7));
 } // namespace
 
 int main(int argc, char **argv)

@@ -20,6 +20,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -118,7 +120,7 @@ void selectToRowsLoaded(benchmark::State &state)
     if (model->rowCount() != rows)
         state.SkipWithError("the page did not load");
 }
-BENCHMARK(selectToRowsLoaded)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(selectToRowsLoaded)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
 
 void bareGetList(benchmark::State &state)
 {
@@ -152,7 +154,7 @@ void bareGetList(benchmark::State &state)
     if (loaded != rows)
         state.SkipWithError("the page did not load");
 }
-BENCHMARK(bareGetList)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(bareGetList)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
 } // namespace
 
 int main(int argc, char **argv)

@@ -22,6 +22,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -57,7 +59,7 @@ void signInThroughModel(benchmark::State &state)
     }
     qApp->setProperty("ReleaseMode", QVariant());
 }
-BENCHMARK(signInThroughModel)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(signInThroughModel)->Iterations(Smoke::iterations(100))->Unit(benchmark::kMillisecond);
 
 void tenantSearchKeystroke(benchmark::State &state)
 {

@@ -14,6 +14,8 @@
 
 #include "common/BenchmarkMain.h"
 
+#include "common/Smoke.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -84,13 +86,13 @@ void bareWindowFirstFrame(benchmark::State &state)
 {
     timeStarts(state, QStringLiteral(STARTUP_WINDOW_PATH));
 }
-BENCHMARK(bareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(bareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Smoke::iterations(10));
 
 void signInPageFirstFrame(benchmark::State &state)
 {
     timeStarts(state, QStringLiteral(FERROW_ONE_PATH));
 }
-BENCHMARK(signInPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(signInPageFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(Smoke::iterations(10));
 } // namespace
 
 int main(int argc, char **argv)

@@ -10,6 +10,7 @@
 // - table2xlsx of 100,000 x 10 cells at most 1.2 times a bare libxlsxwriter
 //   loop writing the same cells.
 #include "common/BenchmarkMain.h"
+#include "common/Smoke.h"
 #include "common/CellValues.h"
 
 #include "models/tables/ColumnsModel.h"
@@ -85,10 +86,10 @@ void displayWindow(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 60 * 20);
 }
-BENCHMARK(displayWindow)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(displayWindow)->Arg(10000)->Arg(Smoke::size(1000000, 10000))->Unit(benchmark::kMicrosecond);
 
 // Sorted by the first text column, from the same shuffled rows every time.
-constexpr int SortRows = 100000;
+const int SortRows = int(Smoke::size(100000, 1000));
 constexpr int SortColumn = 1;
 
 void sortData(benchmark::State &state)
@@ -122,7 +123,7 @@ void stableSortAlone(benchmark::State &state)
 }
 BENCHMARK(stableSortAlone)->Unit(benchmark::kMillisecond);
 
-constexpr int ExportRows = 100000;
+const int ExportRows = int(Smoke::size(100000, 1000));
 constexpr int ExportColumns = 10;
 
 void table2xlsx(benchmark::State &state)

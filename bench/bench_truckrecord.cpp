@@ -4,6 +4,7 @@
 // and 500,000 records naming them stored, against a bare read of one
 // customer.
 #include "common/BenchLocalServer.h"
+#include "common/Smoke.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int truckCount = 5000;
+const int truckCount = int(Smoke::size(5000, 50));
 
 struct SeededTrucks
 {
@@ -31,8 +32,9 @@ struct SeededTrucks
         }
         truck = trucks.empty() ? 0 : trucks[trucks.size() / 2];
         const std::pair<const char *, int> kinds[]
-            = { { "tolls", 200000 }, { "fuel-card-transactions", 150000 }, { "tickets", 50000 },
-                  { "claims", 50000 }, { "accidents", 25000 }, { "maintenances", 25000 } };
+            = { { "tolls", int(Smoke::size(200000, 200)) }, { "fuel-card-transactions", int(Smoke::size(150000, 150)) },
+                  { "tickets", int(Smoke::size(50000, 50)) }, { "claims", int(Smoke::size(50000, 50)) }, { "accidents", int(Smoke::size(25000, 25)) },
+                  { "maintenances", int(Smoke::size(25000, 25)) } };
         for (const auto &[path, count] : kinds)
             for (int start = 0; start < count; start += 10000) {
                 nlohmann::json batch = nlohmann::json::array();

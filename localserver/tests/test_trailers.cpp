@@ -147,6 +147,31 @@ TEST_F(Trailers, TabsCountersAndLinks)
     EXPECT_EQ(send("POST", reefer + "/accidents/999999").status, 404);
 }
 
+// The report's name was written by a client: the download names it cleaned,
+// so quotes and line breaks cannot end the header or add another.
+TEST_F(Trailers, InspectionReportNameIsCleanedInItsHeader)
+{
+    const std::string reefer = trailer("5301");
+    const Reply inspections = get(reefer + "/inspections/list");
+    ASSERT_FALSE(inspections.json["items"].empty()) << inspections.body;
+    const std::string inspection
+        = reefer + "/inspections/" + std::to_string(inspections.json["items"][0]["id"].get<std::int64_t>());
+    const Reply renamed
+        = send("PUT", inspection, { { "fileName", "Cold \"check\".pdf\r\nSet-Cookie: session=stolen" } });
+    ASSERT_EQ(renamed.status, 200) << renamed.body;
+
+    const Reply file = get(inspection + "/file");
+    ASSERT_EQ(file.status, 200) << file.body;
+    EXPECT_EQ(file.body.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(file.headers.count("Set-Cookie"), 0u);
+    const auto disposition = file.headers.find("Content-Disposition");
+    ASSERT_NE(disposition, file.headers.end());
+    // (The test client decodes the percent-encoded filename* part.)
+    EXPECT_EQ(disposition->second.rfind("attachment; filename=\"Cold check.pdfSet-Cookie session=stolen\"; ", 0),
+        0u)
+        << disposition->second;
+}
+
 TEST_F(Trailers, InventoryAndOdometersAreChecked)
 {
     const std::string driver = "drivers/" + std::to_string(idOf("drivers", "lastName", "Lopez"));

@@ -10,14 +10,16 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-// Seeding the demo takes a second or two, far longer on a loaded machine.
+// Seeding the demo takes a few hundred milliseconds, far longer on a loaded machine.
 constexpr int startTimeoutMs = 60000;
 constexpr int stopTimeoutMs = 5000;
 constexpr int exchangeTimeoutMs = 60000;
@@ -125,6 +127,15 @@ LocalServer::LocalServer(const QStringList &extraArguments, QObject *parent)
     : QObject(parent)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server goes with the test program however that ends (killed,
+    // crashed, aborted): an orphan would keep the program's output pipe open
+    // and the test runner waiting. The signal follows the thread that starts
+    // the server, so fixtures are made on the main thread.
+    m_process.setChildProcessModifier([parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) // the program ended before the line above
+            ::_exit(1);
+    });
     m_process.start(QStringLiteral(FERROW_LOCALSERVER_PATH),
         QStringList { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--memory"),
             QStringLiteral("--demo"), QStringLiteral("--test-hooks") }

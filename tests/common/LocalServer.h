@@ -34,6 +34,7 @@ public:
     int port() const { return m_port; }
     QString hostUrl() const; // "http://127.0.0.1:<port>"
     QString lastError() const { return m_lastError; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Arms a fault for the next `count` requests whose path matches
     // `pathPattern` ('*' matches anything; a pattern without a leading '/' is

@@ -8,7 +8,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QProcess>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <memory>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
 
 // The fixture every service test uses: it starts the real server, its hook
 // calls reach it while the test's own requests are pending, and the request
@@ -26,6 +34,8 @@ private slots:
     void twoFactorCodeAndClock();
     void hookFailureIsReported();
     void storedRecordsAndTheirEvents();
+    void serverEndsWithAKilledProgram_data();
+    void serverEndsWithAKilledProgram();
 
 private:
     QNetworkReply *post(const QString &path, const QVariantMap &body, const QByteArray &tenant = {});
@@ -257,5 +267,70 @@ void TestLocalServerFixture::storedRecordsAndTheirEvents()
     QCOMPARE(events.first().toMap().value(QStringLiteral("action")).toInt(), 1002);
 }
 
-QTEST_GUILESS_MAIN(TestLocalServerFixture)
+void TestLocalServerFixture::serverEndsWithAKilledProgram_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed") << int(SIGKILL);
+    QTest::newRow("aborted") << int(SIGABRT);
+    QTest::newRow("segmentation fault") << int(SIGSEGV);
+}
+
+// A program holding a fixture ends without running its destructor: its
+// server must not outlive it. This program runs itself as that program
+// ("--hold-server"), and takes in the orphaned server as its subreaper, so
+// it can see the server end.
+void TestLocalServerFixture::serverEndsWithAKilledProgram()
+{
+    QFETCH(int, signal);
+    QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--hold-server") });
+    QVERIFY(holder.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() != QProcess::Running, 60000);
+    const QList<QByteArray> line = holder.readLine().trimmed().split(' ');
+    QCOMPARE(line.size(), 2);
+    const pid_t server = pid_t(line[0].toLongLong());
+    const int port = line[1].toInt();
+    QVERIFY(server > 0 && port > 0);
+
+    ::kill(pid_t(holder.processId()), signal);
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+
+    // Gone: reaped here, or by whoever took it in first.
+    const auto gone = [server] {
+        int status = 0;
+        return ::waitpid(server, &status, WNOHANG) == server || (::kill(server, 0) != 0 && errno == ESRCH);
+    };
+    if (!QTest::qWaitFor(gone, 10000)) { // do not leave it behind
+        ::kill(server, SIGKILL);
+        QFAIL("the server outlived the program that held it");
+    }
+}
+
+// "--hold-server": starts a fixture, prints "<server pid> <port>" and waits
+// to be killed.
+static int holdServer()
+{
+    LocalServer server;
+    if (!server.isRunning())
+        return 1;
+    std::printf("%lld %d\n", static_cast<long long>(server.processId()), server.port());
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && qstrcmp(argv[1], "--hold-server") == 0) {
+        QCoreApplication app(argc, argv);
+        return holdServer();
+    }
+    QCoreApplication app(argc, argv);
+    TestLocalServerFixture test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_localserverfixture.moc"

@@ -30,8 +30,16 @@ Database::Database(sqlite3 *db)
     : m_db(db)
 { }
 
+namespace {
+// At most this many idle statements are kept; more are finalized.
+constexpr std::size_t maximumIdle = 512;
+} // namespace
+
 Database::~Database()
 {
+    for (auto &[sql, statements] : m_idle)
+        for (sqlite3_stmt *stmt : statements)
+            sqlite3_finalize(stmt);
     sqlite3_close_v2(m_db);
 }
 
@@ -74,7 +82,37 @@ std::unique_ptr<Database> Database::openMemory()
 
 Statement Database::prepare(std::string_view sql)
 {
-    return Statement(m_db, sql);
+    std::string text(sql);
+    {
+        std::lock_guard guard(m_cacheMutex);
+        const auto it = m_idle.find(text);
+        if (it != m_idle.end() && !it->second.empty()) {
+            sqlite3_stmt *stmt = it->second.back();
+            it->second.pop_back();
+            --m_idleCount;
+            return Statement(this, m_db, stmt, std::move(text));
+        }
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v3(m_db, text.data(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        throw DatabaseError(sqlite3_errmsg(m_db));
+    }
+    return Statement(this, m_db, stmt, std::move(text));
+}
+
+void Database::recycle(std::string sql, sqlite3_stmt *stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    std::lock_guard guard(m_cacheMutex);
+    if (m_idleCount >= maximumIdle) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    m_idle[std::move(sql)].push_back(stmt);
+    ++m_idleCount;
 }
 
 void Database::exec(std::string_view sql)

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace localserver {
 
@@ -50,11 +54,20 @@ public:
     }
 
 private:
+    friend class Statement;
     explicit Database(sqlite3 *db);
     static std::unique_ptr<Database> open(const char *name, int flags);
+    // A finished statement of prepare(), reset and kept for its SQL text.
+    void recycle(std::string sql, sqlite3_stmt *stmt);
 
     sqlite3 *m_db = nullptr;
     std::recursive_mutex m_mutex;
+    // Statements prepared before and idle now, by their SQL text: the seeding
+    // and the lists ask the same few hundred texts again and again, and
+    // SQLite's parsing is most of their cost.
+    std::mutex m_cacheMutex;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt *>> m_idle;
+    std::size_t m_idleCount = 0;
 };
 
 } // namespace localserver

@@ -1,5 +1,6 @@
 #include "database/Statement.h"
 
+#include "database/Database.h"
 #include "database/DatabaseError.h"
 
 #include <sqlite3.h>
@@ -13,15 +14,26 @@ Statement::Statement(sqlite3 *db, std::string_view sql)
         throw DatabaseError(sqlite3_errmsg(db));
 }
 
+Statement::Statement(Database *owner, sqlite3 *db, sqlite3_stmt *stmt, std::string sql)
+    : m_db(db)
+    , m_stmt(stmt)
+    , m_owner(owner)
+    , m_sql(std::move(sql))
+{ }
+
 Statement::~Statement()
 {
-    if (m_stmt)
+    if (m_stmt && m_owner)
+        m_owner->recycle(std::move(m_sql), m_stmt);
+    else if (m_stmt)
         sqlite3_finalize(m_stmt);
 }
 
 Statement::Statement(Statement &&other) noexcept
     : m_db(other.m_db)
     , m_stmt(other.m_stmt)
+    , m_owner(other.m_owner)
+    , m_sql(std::move(other.m_sql))
 {
     other.m_stmt = nullptr;
 }

@@ -10,6 +10,8 @@ struct sqlite3_stmt;
 
 namespace localserver {
 
+class Database;
+
 // One prepared SQLite statement. Values are always bound, never spliced into
 // the SQL text. Use it while holding the lock of the Database it came from.
 class Statement
@@ -57,8 +59,14 @@ public:
     std::string_view textView(int column) const; // valid until the next step
 
 private:
+    friend class Database;
+    // A statement of the database's cache: handed back to it when done.
+    Statement(Database *owner, sqlite3 *db, sqlite3_stmt *stmt, std::string sql);
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
+    Database *m_owner = nullptr;
+    std::string m_sql;
 };
 
 } // namespace localserver

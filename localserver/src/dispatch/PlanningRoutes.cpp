@@ -4,6 +4,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/ListEngine.h"
 #include "records/RecordQuery.h"
@@ -18,10 +19,6 @@ namespace localserver {
 namespace {
 
 constexpr std::size_t maxNotes = 1024;
-
-// The order statuses by their numbers on the client.
-const char *const statusKeys[] = { "Unassigned", "Assigned", "InProgress", "Delivered", "Invoiced",
-    "Completed", "Void", "Quote", "TONU", "ReadyToBill", "PartiallyPaid", "Paid" };
 
 const char *const dayKeys[]
     = { "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday", "nextMonday" };
@@ -144,11 +141,10 @@ void PlanningRoutes::list(const RecordTarget &target, const httplib::Request &re
     };
     const std::vector<std::string> statuses = commaList(req.get_param_value("truckStatuses"));
     if (!statuses.empty()) {
+        // The client's status numbers, read as the orders list reads them.
         std::set<std::string> keys;
-        for (const std::string &status : statuses) {
-            const int n = intOf(status, -1);
-            keys.insert(n >= 0 && n < int(std::size(statusKeys)) ? statusKeys[n] : status);
-        }
+        for (const std::string &status : statuses)
+            keys.insert(OrderRules::keyName("status", status).get<std::string>());
         const std::int64_t today = datetime::parseDateTime(company.today, offset).value_or(0);
         std::set<std::int64_t> trucks;
         for (const auto &order : planned)

@@ -46,6 +46,7 @@ FileStore::FileStore(RecordStore &records, BlobStore &blobs)
     : m_records(records)
     , m_blobs(blobs)
 {
+    Thumbnailer::setUpPngWriter();
     // A record that goes takes its files and photo with it.
     m_records.onRemove([this](const ListScope &owner, std::int64_t id) { freeOwnedBy(owner, id); });
 }

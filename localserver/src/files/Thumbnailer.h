@@ -18,6 +18,14 @@ public:
     // nullopt when the bytes are no image it can read.
     static std::optional<std::string> thumbnail(const std::string &image);
     static bool isImage(const std::string &image);
+
+    // Makes every PNG the process writes (thumbnails, the demo's pictures)
+    // with one row filter (Sub) instead of trying all five on every row: about
+    // as small, at a quarter of the time. Called once before any is written.
+    static void setUpPngWriter();
+
+private:
+    static std::optional<std::string> scaled(const std::string &image);
 };
 
 } // namespace localserver

@@ -1,6 +1,7 @@
 #include "orders/OrderRules.h"
 
 #include "http/HttpError.h"
+#include "records/RecordKind.h"
 #include "users/StaffAccounts.h"
 
 #include <algorithm>
@@ -129,6 +130,18 @@ void OrderRules::keyNamesInFilter(nlohmann::json &filter)
                 value = keyNameOf(value, *keys);
         }
     }
+}
+
+nlohmann::json OrderRules::keyName(std::string_view member, const nlohmann::json &value)
+{
+    const std::vector<std::string_view> *keys = keysOf(member);
+    return keys ? keyNameOf(value, *keys) : value;
+}
+
+void OrderRules::keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter)
+{
+    if ((kind.isView() ? kind.source : kind.path) == "orders")
+        keyNamesInFilter(filter);
 }
 
 bool OrderRules::isClosed(std::string_view status)

@@ -215,6 +215,14 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
     const std::string word = op.substr(1);
     if (word == "insql" || word == "notinsql" || word == "sqlreplace")
         bad("The filter operator " + op + " carries SQL text, which this service does not run.");
+    if (column.type == FieldType::Json) {
+        // A JSON list (a driver's CDL classes, endorsements, restrictions) is
+        // filtered as text: its items joined as "A, B".
+        const ResolvedColumn items { "(SELECT group_concat(j.value, ', ') FROM json_each(CASE WHEN json_valid("
+                + column.sql + ") THEN " + column.sql + " END) AS j)",
+            FieldType::Text };
+        return term(name, items, false, op, value);
+    }
     count(1);
     SqlFragment out;
     if (const auto it = comparisons().find(word); it != comparisons().end()) {
@@ -242,7 +250,7 @@ SqlFragment FilterCompiler::term(const std::string &name, const ResolvedColumn &
         if (const auto it = comparisons().find(base); it != comparisons().end())
             return dateTerm(column, it->second, value, companyDate);
     }
-    if (column.type == FieldType::Secret || column.type == FieldType::Json)
+    if (column.type == FieldType::Secret)
         bad("The field \"" + name + "\" cannot be filtered on.");
     if (word == "starts")
         return likeTerm(column, escapeLike(likeText(value)) + "%", false);

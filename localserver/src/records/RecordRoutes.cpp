@@ -139,8 +139,8 @@ void RecordRoutes::list(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res, bool plain)
 {
     ListRequest request = ListRequest::fromQuery(req);
-    if (target.scope.kind && target.scope.kind->path == "orders")
-        OrderRules::keyNamesInFilter(request.search);
+    if (target.scope.kind)
+        OrderRules::keyNamesInFilter(*target.scope.kind, request.search);
     const auto company = m_companies.of(target.scope.tenantId);
     // Written straight into the reply's body: the page exists once, as text.
     res.body.clear();

@@ -3,6 +3,7 @@
 #include "database/Database.h"
 #include "records/KindRegistry.h"
 
+#include <map>
 #include <set>
 
 namespace localserver {
@@ -21,35 +22,65 @@ const char *sqlType(FieldType type)
     }
 }
 
+std::string quoted(const std::string &name)
+{
+    return "\"" + name + "\"";
+}
+
+// The columns of every table the database holds, read in one query.
+std::map<std::string, std::set<std::string>> existingColumns(Database &db)
+{
+    std::map<std::string, std::set<std::string>> columns;
+    auto info = db.prepare("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p"
+                           " WHERE m.type = 'table'");
+    while (info.step())
+        columns[info.text(0)].insert(info.text(1));
+    return columns;
+}
+
 } // namespace
 
+// Every ALTER TABLE makes SQLite parse the whole schema again, which at a few
+// hundred tables costs seconds; so a new table is made whole in one CREATE
+// TABLE, only a column missing from an older data folder is added by ALTER
+// TABLE, and all of it runs as one script.
 void RecordSchema::apply(Database &db, const KindRegistry &kinds)
 {
     db.transaction([&] {
+        auto existing = existingColumns(db);
+        std::string script;
         for (const auto &kind : kinds.kinds()) {
-            const std::string table = "\"" + kind->table() + "\"";
-            db.exec("CREATE TABLE IF NOT EXISTS " + table
-                + " (id INTEGER PRIMARY KEY, tenant_id TEXT NOT NULL, created_at TEXT, updated_at TEXT)");
-            std::set<std::string> existing;
-            auto info = db.prepare("SELECT name FROM pragma_table_info(?1)");
-            info.bind(1, kind->table());
-            while (info.step())
-                existing.insert(info.text(0));
-            for (const FieldSpec &f : kind->fields) {
-                if (existing.count(f.name))
-                    continue;
-                db.exec("ALTER TABLE " + table + " ADD COLUMN \"" + f.name + "\" " + sqlType(f.type));
+            const std::string table = quoted(kind->table());
+            const auto found = existing.find(kind->table());
+            if (found == existing.end()) {
+                auto &columns = existing[kind->table()];
+                columns = { "id", "tenant_id", "created_at", "updated_at" };
+                script += "CREATE TABLE " + table
+                    + " (id INTEGER PRIMARY KEY, tenant_id TEXT NOT NULL, created_at TEXT, updated_at TEXT";
+                for (const FieldSpec &f : kind->fields) {
+                    if (columns.insert(f.name).second)
+                        script += ", " + quoted(f.name) + " " + sqlType(f.type);
+                }
+                script += ");\n";
+            } else {
+                auto &columns = found->second;
+                for (const FieldSpec &f : kind->fields) {
+                    if (columns.insert(f.name).second)
+                        script += "ALTER TABLE " + table + " ADD COLUMN " + quoted(f.name) + " " + sqlType(f.type)
+                            + ";\n";
+                }
             }
-            db.exec("CREATE INDEX IF NOT EXISTS \"" + kind->table() + "_tenant\" ON " + table
-                + " (tenant_id, id)");
+            script += "CREATE INDEX IF NOT EXISTS " + quoted(kind->table() + "_tenant") + " ON " + table
+                + " (tenant_id, id);\n";
             for (const FieldSpec &f : kind->fields) {
                 if (!f.indexed)
                     continue;
                 const char *collation = f.type == FieldType::Text ? " COLLATE NOCASE" : "";
-                db.exec("CREATE INDEX IF NOT EXISTS \"" + kind->table() + "_" + f.name + "\" ON " + table
-                    + " (tenant_id, \"" + f.name + "\"" + collation + ")");
+                script += "CREATE INDEX IF NOT EXISTS " + quoted(kind->table() + "_" + f.name) + " ON " + table
+                    + " (tenant_id, " + quoted(f.name) + collation + ");\n";
             }
         }
+        db.exec(script);
     });
 }
 

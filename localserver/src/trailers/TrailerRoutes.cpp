@@ -1,5 +1,6 @@
 #include "trailers/TrailerRoutes.h"
 
+#include "files/FileNames.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -286,11 +287,12 @@ bool TrailerRoutes::tabs(
         }
         if (content.empty())
             throw HttpError::notFound("The inspection " + rest[0] + " has no file.");
-        const std::string name = record->value("fileName", nlohmann::json("inspection.pdf")).is_string()
-            ? record->value("fileName", std::string("inspection.pdf"))
-            : std::string("inspection.pdf");
+        const auto stored = record->value("fileName", nlohmann::json());
+        const std::string name = FileNames::clean(stored.is_string() ? stored.get<std::string>() : std::string(),
+            "inspection.pdf");
         res.status = 200;
-        res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
+        // The name is the client's: cleaned of quotes and line breaks, as every file route sends it.
+        res.set_header("Content-Disposition", FileNames::contentDispositionUtf8(name));
         res.set_content(content, type.empty() ? "application/pdf" : type.c_str());
         return true;
     }

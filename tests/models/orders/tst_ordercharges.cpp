@@ -2,6 +2,8 @@
 #include "common/SessionTestCase.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/orders/OrderChargeModel.h"
+#include "models/orders/OrderExtraPayHttpTableModel.h"
+#include "models/tables/ColumnsModel.h"
 #include "models/users/UserModel.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -211,6 +213,33 @@ private Q_SLOTS:
         QCOMPARE(stored.coDriverDeductionSelected(), true);
         QCOMPARE(stored.coDriverChargeAmount(), 5.0);
         QCOMPARE(stored.readOnly(), false);
+
+        // The order page's Extra Pay table asks its columns' fields and the
+        // driver of each row: the drivers' parts answer with their names.
+        OrderExtraPayHttpTableModel extraPayTable;
+        extraPayTable.setPath(QStringLiteral("orders/%1/driver-charges").arg(orderId));
+        QVERIFY(selectAndWait(extraPayTable));
+        QCOMPARE(extraPayTable.rowCount(), 2);
+        const auto cell = [&extraPayTable](int row, const char *key) {
+            return extraPayTable.rowItems(row).value(extraPayTable.columns()->listActiveColumns().indexOf(
+                QString::fromLatin1(key)));
+        };
+        QMap<QString, int> rowOf;
+        for (int row = 0; row < extraPayTable.rowCount(); ++row)
+            rowOf.insert(cell(row, "driverName").toString(), row);
+        QCOMPARE(rowOf.keys(), QStringList({ "Fay X", "Gus X" }));
+        const int fay = rowOf.value("Fay X"), gus = rowOf.value("Gus X");
+        QCOMPARE(extraPayTable.driverId(fay), uint(driver));
+        QCOMPARE(extraPayTable.driverId(gus), uint(coDriver));
+        QCOMPARE(cell(fay, "type").toString(), QStringLiteral("Earnings"));
+        QCOMPARE(cell(gus, "type").toString(), QStringLiteral("Deduction"));
+        QCOMPARE(cell(fay, "rate").toDouble(), 10.0);
+        QCOMPARE(cell(gus, "rate").toDouble(), 5.0);
+        for (int row : { fay, gus }) {
+            QCOMPARE(cell(row, "invoicingCompany").toString(), QStringLiteral("Order Co"));
+            QCOMPARE(cell(row, "description").toString(), QStringLiteral("Lumper"));
+            QCOMPARE(cell(row, "createdByName").toString(), QStringLiteral("Adam Admin"));
+        }
 
         // A charge the service does not have.
         OrderChargeModel missing;

@@ -48,6 +48,9 @@ RecordKind usersKind()
         { "connectDate", FieldType::Text, membershipValue("connect_date"), "Last connection" },
         { "clientVersion", FieldType::Text, membershipValue("client_version"), "Client version" },
         { "ipAddress", FieldType::Text, membershipValue("ip_address"), "IP address" },
+        // The names the users list shows for its two relations.
+        { "invoicingCompanyName", FieldType::Text, "{invoicingCompany.name}", "Invoicing company" },
+        { "payToName", FieldType::Text, "{payTo.name}", "Pay to" },
     };
     users.relations
         = { { "invoicingCompany", "companies", "invoicingCompanyId" }, { "payTo", "vendors", "payToId" } };
