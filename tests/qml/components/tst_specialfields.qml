@@ -177,6 +177,20 @@ TestCase {
         compare(field.phone, "");
         compare(record.phone, "");
     }
+    function test_phoneStoredInvalidValueUnchanged() {
+        const record = createTemporaryObject(recordComponent, testCase, {
+                "phone": "555-01"
+            });
+        const field = make(phoneComponent, {
+                "bindingTarget": record,
+                "bindingProperty": "phone"
+            });
+        compare(field.text, "555-01");
+        compare(field.phone, "555-01");
+        compare(record.phone, "555-01");
+        record.phone = "+12025550143";
+        compare(field.text, "+1 202 555 0143");
+    }
     // A stored valid number in another form is shown in international form
     // and stays as stored until the user edits it.
     function test_phoneStoredValidValueShownNotRewritten() {
@@ -198,20 +212,6 @@ TestCase {
         keyClick(Qt.Key_Delete);
         typeInto(field, "3185550140");
         compare(record.phone, "+13185550140");
-    }
-    function test_phoneStoredInvalidValueUnchanged() {
-        const record = createTemporaryObject(recordComponent, testCase, {
-                "phone": "555-01"
-            });
-        const field = make(phoneComponent, {
-                "bindingTarget": record,
-                "bindingProperty": "phone"
-            });
-        compare(field.text, "555-01");
-        compare(field.phone, "555-01");
-        compare(record.phone, "555-01");
-        record.phone = "+12025550143";
-        compare(field.text, "+1 202 555 0143");
     }
     function test_webAddress(data) {
         TestUrls.clear();

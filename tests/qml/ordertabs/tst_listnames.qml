@@ -44,10 +44,10 @@ TestCase {
     }
     function test_driversListShowsPhoneNumbersFormatted() {
         verify(OrderTabsFixture.addRecord("drivers", {
-                "firstName": "Phoebe",
-                "lastName": "Dialtone",
-                "phone": "312-555-0177"
-            }) !== "");
+                    "firstName": "Phoebe",
+                    "lastName": "Dialtone",
+                    "phone": "312-555-0177"
+                }) !== "");
         listOf("drivers", HttpFilterFormatter.formatColumnFilter("lastName", HttpFilterFormatter.Equal, "Dialtone"));
         compare(cellText("firstName"), "Phoebe");
         compare(cellText("phoneNumber"), "+1 312 555 0177");
