@@ -123,6 +123,10 @@ Popup {
                             objectName: "requiredBox"
 
                             onCheckedChanged: {
+                                // A required field is shown: the row says so
+                                // before the Visible box follows it.
+                                if (checked && !fieldRow.model.visible)
+                                    fieldRow.model.visible = true;
                                 if (fieldRow.model.required !== checked)
                                     fieldRow.model.required = checked;
                             }

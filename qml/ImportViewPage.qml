@@ -150,6 +150,9 @@ Page {
         modal: true
         standardButtons: T.Dialog.Ok | T.Dialog.Cancel
         title: qsTr("Terminating Process")
+        // A width of its own: the button box sizes its buttons by the
+        // dialog's width, which would otherwise follow the buttons.
+        width: 400
 
         onAccepted: {
             page.importModel.terminate();

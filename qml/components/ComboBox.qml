@@ -190,9 +190,20 @@ T.ComboBox {
             currentIndex = -1;
             editText = typed;
         }
-        if (maximumLength >= 0 && editText.length > maximumLength)
-            editText = editText.substring(0, maximumLength);
-        if (!noUpper && editText !== editText.toUpperCase())
+        if (maximumLength >= 0 && editText.length > maximumLength) {
+            // Cut in the input itself, which hands the text back; writing
+            // the edit text here would rewrite the input's bound text while
+            // it is being handed over.
+            const input = contentItem;
+            if (input && typeof input.remove === "function")
+                input.remove(maximumLength, editText.length);
+            else
+                editText = editText.substring(0, maximumLength);
+        }
+        // Typed text turns to upper case; the model's own value is shown as
+        // stored (rewriting it here would write it back while it is shown).
+        const stored = mirror.active && editText === mirror.read(bindingTarget[bindingProperty]);
+        if (!noUpper && !stored && editText !== editText.toUpperCase())
             editText = editText.toUpperCase();
         priv.rewriting = false;
         if (priv.completed)

@@ -2,10 +2,10 @@ import QtQuick
 import ferrow.utils
 import ferrow.validators
 
-// A telephone number, kept in E.164 form (phone) and shown in international
-// form, optionally with an extension. Mirrors phone, not the text, into
-// bindingTarget's property; a stored number that is not valid is shown and
-// kept as it is.
+// A telephone number, shown in international form, optionally with an
+// extension; what the user types is kept in E.164 form (phone). Mirrors
+// phone, not the text, into bindingTarget's property; a stored number is
+// shown and kept as it is until the user edits it.
 TextField {
     id: root
 
@@ -45,13 +45,25 @@ TextField {
         text = formatInternational();
     }
     onPhoneChanged: {
+        // Showing the number is no edit of it: a stored "318-555-0140"
+        // stays as stored until the user changes the text.
+        shown.showing = true;
         text = formatInternational();
+        shown.showing = false;
         writeMirrored(phone);
     }
     onTextChanged: {
+        if (shown.showing)
+            return;
         if (text === "")
             phone = "";
         else if (!extentionEnabled)
             phone = formatE164();
+    }
+
+    QtObject {
+        id: shown
+
+        property bool showing: false
     }
 }

@@ -187,7 +187,8 @@ ComboBox {
 
                         T.BusyIndicator {
                             height: 25
-                            running: root.model ? root.model.isFetching : false
+                            // Lists that load nothing from the service have no isFetching.
+                            running: root.model ? root.model.isFetching === true : false
                             visible: running
                             width: 25
                             x: 9

@@ -26,9 +26,14 @@ QtObject {
         return value;
     }
 
-    // Writes the control's value to the model unless the model holds it already.
+    // Writes the control's value to the model unless the model holds it
+    // already; a number the control shows as its text counts as held.
     function write(value) {
-        if (target !== null && targetProperty !== "" && target[targetProperty] !== value)
-            target[targetProperty] = value;
+        if (target === null || targetProperty === "")
+            return;
+        const held = target[targetProperty];
+        if (held === value || (typeof held === "number" && typeof value === "string" && String(held) === value))
+            return;
+        target[targetProperty] = value;
     }
 }

@@ -1,21 +1,30 @@
-
 // The program's phone functions over libphonenumber-js, whose bundle the
 // importing document loads; it publishes `libphonenumber`. One instance per
 // engine; numbers without a country code are read as US numbers.
 
-// True for a valid number, false for one that parses but is not valid;
-// throws for a text the library cannot read as a phone number (callers
-// count that as not valid).
+// The library reports a text it cannot read as a phone number ("", "1",
+// "abc") by throwing its parse error, which this engine raises as a bare
+// TypeError. Such a text is simply not a number: read it as nothing.
+function parse(text, regionCode) {
+    if (text === undefined || text === null || text === "")
+        return undefined;
+    try {
+        return libphonenumber.parsePhoneNumberFromString(String(text), String(regionCode));
+    } catch (error) {
+        return undefined;
+    }
+}
+
+// True for a valid number; false for any other text.
 function isValidNumber(number, regionCode) {
-    return libphonenumber.parsePhoneNumber(String(number), String(regionCode)).isValid();
+    const parsed = parse(number, regionCode);
+    return parsed !== undefined && parsed.isValid();
 }
 
 // A valid number in E.164 form, with "x" and the extension when asked and
 // present; anything else as it came.
 function formatE164(text, extentionEnabled) {
-    if (!text)
-        return text;
-    const parsed = libphonenumber.parsePhoneNumberFromString(String(text), "US");
+    const parsed = parse(text, "US");
     if (!parsed || !parsed.isValid())
         return text;
     return extentionEnabled && parsed.ext ? parsed.number + "x" + parsed.ext : parsed.number;
@@ -23,8 +32,6 @@ function formatE164(text, extentionEnabled) {
 
 // A valid number in international form; anything else as it came.
 function formatInternational(phone) {
-    if (!phone)
-        return phone;
-    const parsed = libphonenumber.parsePhoneNumberFromString(String(phone), "US");
+    const parsed = parse(phone, "US");
     return parsed && parsed.isValid() ? parsed.formatInternational() : phone;
 }

@@ -216,10 +216,12 @@ Page {
             clip: true
             contentHeight: wrapper.height
             contentWidth: wrapper.width
-            height: Math.min(root.height, wrapper.height)
+            // The page's size: the wrapper follows the flickable, never
+            // the other way round.
+            height: root.height
             implicitHeight: Math.max(image.height / root.imageScale, root.height)
             implicitWidth: Math.max(image.width / root.imageScale, root.width)
-            width: Math.min(root.width, wrapper.width)
+            width: root.width
 
             T.ScrollIndicator.horizontal: T.ScrollIndicator {
                 height: 5

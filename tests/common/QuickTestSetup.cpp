@@ -1,6 +1,8 @@
 #include "QuickTestSetup.h"
 
 #include "application/Application.h"
+#include "common/QmlWarningGuard.h"
+#include "tools/validators/LibphonenumberWebkitWrapper.h"
 #include "tools/timing/Timing.h"
 
 #include <QIcon>
@@ -24,6 +26,16 @@ void prepareEngine(QQmlEngine *engine)
 {
     Application::registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/"));
+    QmlWarningGuard::watch(engine);
+    // The phone fields' native validator runs the library in an engine of
+    // its own.
+    const auto phoneEngines = LibphonenumberWebkitWrapper::instance()->findChildren<QQmlEngine *>();
+    for (QQmlEngine *phoneEngine : phoneEngines) {
+        if (!phoneEngine->property("guarded").toBool()) {
+            phoneEngine->setProperty("guarded", true);
+            QmlWarningGuard::watch(phoneEngine);
+        }
+    }
 }
 
 } // namespace QuickTestSetup

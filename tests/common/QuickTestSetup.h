@@ -11,8 +11,9 @@ namespace QuickTestSetup {
 // documents test tool tips (offscreen reports no hover).
 void useProgramLook(double timingScale, bool hoverEnabled = false);
 
-// The program's QML modules registered on the engine, and the resource root
-// on its import path.
+// The program's QML modules registered on the engine, the resource root on
+// its import path, and broken QML (a script TypeError, a binding loop, a
+// failed assignment) failing the running test (QmlWarningGuard).
 void prepareEngine(QQmlEngine *engine);
 
 } // namespace QuickTestSetup

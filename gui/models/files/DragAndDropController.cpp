@@ -18,7 +18,8 @@ bool DragAndDropController::checkFileSize(qulonglong size, const QString &filena
     if (size <= sizeLimit)
         return false;
     const QString prefix = filename.isEmpty() ? QString() : tr("%1: ").arg(filename);
-    Q_EMIT error(tr("%1File size must be less than %2 Mb!").arg(prefix).arg(sizeLimitMb));
+    // One arg() for both: a file name holding "%2" stays as it is.
+    Q_EMIT error(tr("%1File size must be less than %2 Mb!").arg(prefix, QString::number(sizeLimitMb)));
     return true;
 }
 

@@ -1,8 +1,11 @@
 #include "EnumColumnNames.h"
 
 #include "models/carriers/CarrierInsuranceModel.h"
-#include "models/claims/ClaimFileModel.h"
 #include "models/carriers/CarrierModel.h"
+#include "models/charges/DriverRecurringChargeModel.h"
+#include "models/charges/TrailerRecurringChargeModel.h"
+#include "models/charges/TruckRecurringChargeModel.h"
+#include "models/claims/ClaimFileModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
@@ -10,12 +13,19 @@
 #include "models/lists/RecurringComboBoxListModel.h"
 #include "models/lists/TaxFormComboBoxListModel.h"
 #include "models/lists/WeekDayComboBoxListModel.h"
+#include "models/orders/OrderBidsModel.h"
+#include "models/orders/OrderChargeModel.h"
+#include "models/orders/OrderFileModel.h"
+#include "models/orders/OrderModel.h"
+#include "models/orders/OrderStopModel.h"
+#include "models/providers/TollProvidersModel.h"
 #include "models/users/UserModel.h"
 #include "models/vendors/VendorModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/scheduling/ScheduledJobManager.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace {
 using NameFunction = QString (*)(const QString &key);
@@ -23,6 +33,18 @@ using NameFunction = QString (*)(const QString &key);
 template<typename E, auto Name> QString keyName(const QString &key)
 {
     return Name(enumFromKey<E>(key));
+}
+
+// A record's files column lists the kinds of its files ("POD,BOL"): each is
+// named, in the order given.
+QString fileTypeNames(const QString &keys)
+{
+    if (keys.isEmpty())
+        return QString();
+    QStringList names;
+    for (const QString &key : keys.split(QLatin1Char(',')))
+        names.append(keyName<OrderFileModel::Type, &OrderFileModel::getTypeName>(key));
+    return names.join(QStringLiteral(", "));
 }
 
 // Column type -> the enumeration its keys belong to and the function that
@@ -34,6 +56,8 @@ const QHash<int, NameFunction> &names()
     using Recurring = RecurringComboBoxListModel;
     using TaxForm = TaxFormComboBoxListModel;
     using WeekDay = WeekDayComboBoxListModel;
+    using Order = OrderModel;
+    using Stop = OrderStopModel;
     static const QHash<int, NameFunction> table {
         { SqlTableColumn::Gender, &keyName<Gender::Gender, &Gender::getGenderName> },
         { SqlTableColumn::MaintenanceChargeType, &keyName<ChargesType::Type, &ChargesType::getTypeName> },
@@ -60,6 +84,27 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::ClaimFileType, &keyName<ClaimFileModel::Type, &ClaimFileModel::getTypeName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
+        { SqlTableColumn::OrderStatus, &keyName<Order::Status, &Order::getStatusName> },
+        { SqlTableColumn::OrderBillingMethod, &keyName<Order::BillingMethod, &Order::getBillingMethodName> },
+        { SqlTableColumn::OrderBillingType, &keyName<Order::BillingType, &Order::getBillingTypeName> },
+        { SqlTableColumn::OrderHistoryAction, &keyName<Order::HistoryAction, &Order::getHistoryActionName> },
+        { SqlTableColumn::OrderTarp, &keyName<Order::Tarp, &Order::getTarpName> },
+        { SqlTableColumn::OrderTemperatureRange,
+            &keyName<Order::TemperatureRangeType, &Order::getTemperatureRangeName> },
+        { SqlTableColumn::OrderAccessorialType,
+            &keyName<OrderChargeModel::Type, &OrderChargeModel::getTypeName> },
+        { SqlTableColumn::OrderFileType, &fileTypeNames },
+        { SqlTableColumn::OrderBidStatus, &keyName<OrderBidsModel::Status, &OrderBidsModel::getBidStatusName> },
+        { SqlTableColumn::OrderStopType, &keyName<Stop::Type, &Stop::getTypeName> },
+        { SqlTableColumn::OrderStopStatus, &keyName<Stop::Status, &Stop::getStatusName> },
+        { SqlTableColumn::DriverRecurringChargeSubtype,
+            &keyName<DriverRecurringChargeModel::Subtype, &DriverRecurringChargeModel::getSubtypeName> },
+        { SqlTableColumn::TruckDeductionRecurring,
+            &keyName<TruckRecurringChargeModel::Recurring, &TruckRecurringChargeModel::getRecurringName> },
+        { SqlTableColumn::TrailerDeductionRecurring,
+            &keyName<TrailerRecurringChargeModel::Recurring, &TrailerRecurringChargeModel::getRecurringName> },
+        { SqlTableColumn::TollProvider,
+            &keyName<TollProvidersModel::Provider, &TollProvidersModel::getProviderName> },
     };
     return table;
 }

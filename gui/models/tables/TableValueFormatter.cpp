@@ -2,10 +2,13 @@
 
 #include "EnumColumnNames.h"
 #include "models/fleet/TruckModel.h"
+#include "models/locations/LocationModel.h"
+#include "models/tenders/TenderModel.h"
 #include "models/suggestions/EquipmentTypeListModel.h"
 #include "models/suggestions/LateReasonListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/validators/LibphonenumberWebkitWrapper.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -42,6 +45,13 @@ QVariant TableValueFormatter::format(SqlTableColumn::Type type, int precision, c
         return QLocale().toString(value.toDouble(), 'f', precision);
     case SqlTableColumn::Percent:
         return QString::number(value.toDouble(), 'f', precision);
+    case SqlTableColumn::PhoneNumber:
+    case SqlTableColumn::PhoneNumberWithExtension:
+        return LibphonenumberWebkitWrapper::instance()->formatInternational(value.toString());
+    case SqlTableColumn::TenderStatus:
+        return TenderModel::getStatusName(TenderModel::Status(int(value.toUInt())));
+    case SqlTableColumn::TimeZone:
+        return LocationModel::getTimeZoneName(value.toUInt());
     case SqlTableColumn::TrailerType:
         return EquipmentTypeListModel::getTypeName(value.toString());
     case SqlTableColumn::TruckStatus:

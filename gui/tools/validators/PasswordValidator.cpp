@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 const QRegularExpression &whiteSpace()
 {
@@ -9,6 +11,12 @@ const QRegularExpression &whiteSpace()
     static const QRegularExpression expression(
         QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
     return expression;
+}
+
+// NUL and characters beyond Latin-1 cannot be typed into a password.
+bool hasForbiddenCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() == 0 || c.unicode() > 0xFF; });
 }
 
 const QRegularExpression &strongPassword()
@@ -27,7 +35,7 @@ PasswordValidator::PasswordValidator(QObject *parent)
 QValidator::State PasswordValidator::validate(QString &input, int &) const
 {
     State state = Intermediate;
-    if (input.contains(whiteSpace()))
+    if (input.contains(whiteSpace()) || hasForbiddenCharacter(input))
         state = Invalid;
     else if (strongPassword().match(input).hasMatch())
         state = Acceptable;

@@ -1,6 +1,7 @@
 import QtQuick
 import ferrow.models
 import ferrow.utils
+import "RichText.js" as RichText
 
 // The inner state of a TableViewControl and what its delegates call: model
 // binding, column widths, sorting, loading and the filter wiring that joins
@@ -315,7 +316,7 @@ QtObject {
             if (control.searchFilter !== "" || list.length > 1)
                 text += qsTr(" And ");
             list.push(dialog.filter);
-            text += "<b>" + dialog.title + "</b> " + dialog.filterLogText;
+            text += "<b>" + RichText.escaped(dialog.title) + "</b> " + RichText.escaped(dialog.filterLogText);
             isAnyHeaderFilters = true;
         }
         control.columnsFilterLogText = text;

@@ -58,6 +58,9 @@ private Q_SLOTS:
         QCOMPARE(result.names, QStringList { "exact.bin" });
         QCOMPARE(result.sizes, QList<qsizetype> { 26214400 });
         QCOMPARE(result.errors, QStringList { "over.bin: File size must be less than 25 Mb!" });
+        // A name with place markers of its own keeps them.
+        const Drop marked = drop(controller, { file(QStringLiteral("rate %2 %1.bin"), 26214401) });
+        QCOMPARE(marked.errors, QStringList { "rate %2 %1.bin: File size must be less than 25 Mb!" });
 
         QSignalSpy errors(&controller, &DragAndDropController::error);
         QVERIFY(controller.checkFileSize(qulonglong(26214401)));

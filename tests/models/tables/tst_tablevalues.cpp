@@ -1,5 +1,7 @@
 #include "TableFixture.h"
 
+#include "application/UiPlugins.h"
+
 #include "common/TestEnvironment.h"
 #include "tools/configuration/ConfigurationManager.h"
 
@@ -102,8 +104,34 @@ private Q_SLOTS:
         row("integer", SqlTableColumn::Integer, 2, 7, 7);
         row("none", SqlTableColumn::None, 2, "as sent", "as sent");
         row("url", SqlTableColumn::Url, 2, "https://example.com", "https://example.com");
-        // A type whose naming class is not in the program: as it came.
-        row("order status", SqlTableColumn::OrderStatus, 0, "Delivered", "Delivered");
+        row("order status", SqlTableColumn::OrderStatus, 0, "InProgress", "In Progress");
+        row("order status, unknown key", SqlTableColumn::OrderStatus, 0, "Shipped", "");
+        row("billing method", SqlTableColumn::OrderBillingMethod, 0, "COD", "COD");
+        row("billing type", SqlTableColumn::OrderBillingType, 0, "Factoring", "Factoring");
+        row("history action", SqlTableColumn::OrderHistoryAction, 0, "OrderRollBack", "Order Roll Back");
+        row("tarp", SqlTableColumn::OrderTarp, 0, "Tarp4", "4 ft Tarp");
+        row("temperature range", SqlTableColumn::OrderTemperatureRange, 0, "CycleT", "Cycle T");
+        row("accessorial type", SqlTableColumn::OrderAccessorialType, 0, "FuelSurcharge", "Fuel Surcharge");
+        row("bid status", SqlTableColumn::OrderBidStatus, 0, "Approved", "Approved");
+        row("stop type", SqlTableColumn::OrderStopType, 0, "SplitPickup", "Split Pickup");
+        row("stop status", SqlTableColumn::OrderStopStatus, 0, "CheckedIn", "Checked In");
+        row("file type", SqlTableColumn::OrderFileType, 0, "ScaleTicket", "Scale Ticket");
+        row("file types", SqlTableColumn::OrderFileType, 0, "POD,BOL", "POD, BOL");
+        row("file types, none", SqlTableColumn::OrderFileType, 0, "", "");
+        row("recurring subtype", SqlTableColumn::DriverRecurringChargeSubtype, 0, "Escrow",
+            "Escrow/Security Deposit");
+        row("truck deduction recurring", SqlTableColumn::TruckDeductionRecurring, 0, "Monthly", "Monthly");
+        row("trailer deduction recurring", SqlTableColumn::TrailerDeductionRecurring, 0, "Quarterly",
+            "Quarterly");
+        row("toll provider", SqlTableColumn::TollProvider, 0, "EZPass", "E-ZPass");
+        row("tender status", SqlTableColumn::TenderStatus, 0, 4, "Updated");
+        row("tender status, unknown", SqlTableColumn::TenderStatus, 0, 2, "");
+        row("time zone", SqlTableColumn::TimeZone, 0, 6, "CT");
+        row("phone", SqlTableColumn::PhoneNumber, 0, "2025550143", "+1 202 555 0143");
+        row("phone with extension", SqlTableColumn::PhoneNumberWithExtension, 0, "(202) 555-0143 ext. 12",
+            "+1 202 555 0143 ext. 12");
+        row("phone, not a number", SqlTableColumn::PhoneNumber, 0, "555", "555");
+        row("phone, empty", SqlTableColumn::PhoneNumber, 0, "", "");
     }
     void formatData()
     {

@@ -1,4 +1,5 @@
 #include "application/Application.h"
+#include "common/QuickTestSetup.h"
 #include "common/SessionFixture.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/factories/catalogue/Catalogue.h"
@@ -46,10 +47,9 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "CatalogueFixture", &fixture);
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase() { session.reset(); }

@@ -191,6 +191,28 @@ TestCase {
         record.phone = "+12025550143";
         compare(field.text, "+1 202 555 0143");
     }
+    // A stored valid number in another form is shown in international form
+    // and stays as stored until the user edits it.
+    function test_phoneStoredValidValueShownNotRewritten() {
+        const record = createTemporaryObject(recordComponent, testCase, {
+                "phone": "318-555-0140"
+            });
+        const field = make(phoneComponent, {
+                "bindingTarget": record,
+                "bindingProperty": "phone"
+            });
+        compare(field.text, "+1 318 555 0140");
+        compare(record.phone, "318-555-0140");
+        record.phone = "202-555-0143";
+        compare(field.text, "+1 202 555 0143");
+        compare(record.phone, "202-555-0143");
+        // Typed: the number goes to the record in E.164 form.
+        field.forceActiveFocus();
+        field.selectAll();
+        keyClick(Qt.Key_Delete);
+        typeInto(field, "3185550140");
+        compare(record.phone, "+13185550140");
+    }
     function test_webAddress(data) {
         TestUrls.clear();
         stage.requestActivate();

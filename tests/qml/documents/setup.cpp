@@ -1,5 +1,6 @@
 #include "../../models/files/AttachmentFixtures.h"
 #include "application/Application.h"
+#include "common/QuickTestSetup.h"
 #include "application/UiPlugins.h"
 #include "common/PdfFixtures.h"
 #include "common/RecordFixture.h"
@@ -227,10 +228,9 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        Application::registerQmlTypes();
+        QuickTestSetup::prepareEngine(engine);
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "TestServer", &session->server());
         qmlRegisterSingletonInstance("ferrow.testing", 1, 0, "DocumentsFixture", fixture.get());
-        engine->addImportPath(QStringLiteral("qrc:/"));
     }
 
     void cleanupTestCase()

@@ -44,6 +44,38 @@ TestCase {
         compare(changes.count, 1);
         compare(countOf(editor.filter), 3); // 10.5, 21 and 31.5
     }
+    // Clearing a number or money search tells the host: the list drops the
+    // condition instead of keeping it.
+    function test_clearingANumberDropsItsCondition(data) {
+        const editor = make(data.component, {});
+        const changes = createTemporaryObject(spyComponent, testCase, {
+                "target": editor,
+                "signalName": "changed"
+            });
+        data.fill(editor);
+        verify(editor.filter !== "");
+        compare(changes.count, 1);
+        editor.clear();
+        compare(editor.filter, "");
+        compare(changes.count, 2);
+        // Nothing left to drop: no further news.
+        editor.clear();
+        compare(changes.count, 2);
+    }
+    function test_clearingANumberDropsItsCondition_data() {
+        return [{
+                "tag": "number",
+                "component": doubleComponent,
+                "fill": editor => {
+                    findChild(editor, "firstValue").text = "1.25";
+                    editor.formFilter();
+                }
+            }, {
+                "tag": "money",
+                "component": moneyComponent,
+                "fill": editor => editor.money = 10
+            }];
+    }
     function test_comboBlankIsNoCondition() {
         const combo = make(comboComponent, {
                 "type": SqlTableColumn.YesNo

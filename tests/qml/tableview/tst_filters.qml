@@ -211,6 +211,33 @@ TestCase {
         compare(grid.filter, search);
         compare(control.columnsFilterLogText, "");
     }
+    // Names and typed values reach the rich-text summary as the text they are.
+    function test_summariesShowNamesAsText() {
+        loadGrid("escaped_summary");
+        let reported = "";
+        const report = text => reported = text;
+        control.error.connect(report);
+        const view = control.searchView;
+        view.visible = true;
+        const columns = view.columnBox.model;
+        for (let row = 0; row < columns.rowCount(); ++row) {
+            if (columns.data(columns.index(row, 0), ColumnsModel.NameRole) === "name")
+                view.columnBox.currentIndex = row;
+        }
+        view.editor.text = "<i>Smith & Sons</i>";
+        view.editor.formFilter();
+        tryVerify(() => reported !== "", 5000);
+        control.error.disconnect(report);
+        compare(reported, "We couldn't find any result for: <b>Name</b> Contains '&lt;i&gt;Smith &amp; Sons&lt;/i&gt;'");
+        compare(view.filterLogText, "<b>Name</b> Contains '&lt;i&gt;Smith &amp; Sons&lt;/i&gt;'");
+        // So do the column filters of the header.
+        const nameDialog = control.d.openColumnFilterDialog(columnOf("name"));
+        const editor = nameDialog.editorAt(0);
+        editor.text = "A<B";
+        editor.formFilter();
+        nameDialog.close();
+        compare(control.columnsFilterLogText, " And <b>Name</b> Contains 'A&lt;B'");
+    }
 
     // Types the text key by key, as a user would.
     function typeText(text) {

@@ -22,6 +22,11 @@ private Q_SLOTS:
         QTest::newRow("tab") << QStringLiteral("Abcdefg1!\t") << int(QValidator::Invalid);
         QTest::newRow("no-break space") << QStringLiteral("Abcdefg1!\u00a0") << int(QValidator::Invalid);
         QTest::newRow("line break") << QStringLiteral("Abcdefg1!\n") << int(QValidator::Invalid);
+        QTest::newRow("NUL") << QStringLiteral("Abcdefg1!") + QChar(0) << int(QValidator::Invalid);
+        QTest::newRow("euro sign") << QStringLiteral("Abcdefg1\u20ac") << int(QValidator::Invalid);
+        QTest::newRow("beyond Latin-1 alone") << QStringLiteral("\u0100") << int(QValidator::Invalid);
+        QTest::newRow("Latin-1 letter is special")
+            << QStringLiteral("Abcdefg1\u00ff") << int(QValidator::Acceptable);
     }
 
     void validate()

@@ -47,6 +47,16 @@ private Q_SLOTS:
         QTest::newRow("empty kept") << "" << false << ""
                                     << ""
                                     << "";
+        // Texts the library cannot read as a number at all.
+        QTest::newRow("one digit kept") << "1" << false << "1"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("letters kept") << "abc" << false << "abc"
+                                      << "abc"
+                                      << "abc";
+        QTest::newRow("a plus sign kept") << "+" << false << "+"
+                                          << "+"
+                                          << "+";
     }
 
     void formats()
@@ -57,10 +67,8 @@ private Q_SLOTS:
         QFETCH(QString, e164);
         QFETCH(QString, e164WithExtension);
         const LibphonenumberWebkitWrapper *wrapper = LibphonenumberWebkitWrapper::instance();
-        // A text the library cannot parse at all makes the document throw:
-        // the engine warns and the answer is false.
-        if (number.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Error"));
+        // Whatever the text, the document answers without a script error.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Error")));
         QCOMPARE(wrapper->isValid(number), valid);
         QCOMPARE(wrapper->formatInternational(number), international);
         QCOMPARE(wrapper->formatE164(number, false), e164);

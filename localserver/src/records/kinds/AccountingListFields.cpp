@@ -72,7 +72,7 @@ constexpr ListField driverRecurringChargesFields[] {
     { "collectDataFrom", FieldType::Date },
     { "dateTo", FieldType::Date },
     { "type", FieldType::Text, "Deduction,Reimbursement,Earnings" },
-    { "subtype", FieldType::Text, "DriverRecurringChargeSubtype1,DriverRecurringChargeSubtype2" },
+    { "subtype", FieldType::Text, "Escrow,Advance" },
     { "truckName", FieldType::Text },
     { "trailerName", FieldType::Text },
     { "invoicingCompany", FieldType::Text },
@@ -181,7 +181,7 @@ constexpr ListField tollsFields[] {
     { "amount", FieldType::Number },
     { "facilityAgency", FieldType::Text },
     { "settlementId", FieldType::Text },
-    { "providerType", FieldType::Text, "TollProvider1,TollProvider2" },
+    { "providerType", FieldType::Text, "EZPass,PrePass" },
     { "providerName", FieldType::Text },
     { "driverGroupNames", FieldType::Text },
 };
@@ -190,7 +190,7 @@ constexpr ListField transpondersFields[] {
     { "transponderNumber", FieldType::Text },
     { "driverName", FieldType::Text },
     { "truckUnitNumber", FieldType::Text },
-    { "provider", FieldType::Text, "TollProvider1,TollProvider2" },
+    { "provider", FieldType::Text, "EZPass,PrePass" },
 };
 // clang-format on
 

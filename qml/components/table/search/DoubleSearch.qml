@@ -25,10 +25,14 @@ FocusScope {
     signal changed
 
     function clear() {
+        const had = filter !== "";
         first.text = "";
         second.text = "";
         filter = "";
         filterLogText = "";
+        // The host drops the condition only when told.
+        if (had)
+            changed();
     }
     function formFilter() {
         if (!priv.ready)

@@ -61,8 +61,11 @@ T.GroupBox {
             [Driver.GuaranteedMiles]: ["mile", ["percent", "payValue2"]]
         };
         const entry = units[method] ?? ["", ["percent", "payValue", "payValue2", "guaranteedMiles"]];
-        for (const name of entry[1])
-            model[name] = 0;
+        // A driver being read keeps the values stored with the method.
+        if (!model.loading) {
+            for (const name of entry[1])
+                model[name] = 0;
+        }
         const unit = entry[0];
         lPayValue.text = unit !== "" && method !== Driver.FlatSalary && model.active ? unit + "*" : unit;
         cPayMethod.payValueMandatory = method !== 0 && method !== Driver.FlatSalary;

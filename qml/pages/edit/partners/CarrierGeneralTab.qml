@@ -358,6 +358,13 @@ RowLayout {
                     // The text's length after the last change.
                     property int direction: 0
 
+                    // A stored number takes its hyphen once it is shown, not
+                    // while the model's value is being handed to the field.
+                    function hyphenate() {
+                        if (text.length === 2)
+                            text += "-";
+                    }
+
                     Layout.fillWidth: true
                     bindingProperty: "taxId"
                     bindingTarget: root.editModel
@@ -372,8 +379,12 @@ RowLayout {
                     onTextChanged: {
                         const grew = text.length > direction;
                         direction = text.length;
-                        if (grew && text.length === 2)
-                            text += "-";
+                        if (!grew || text.length !== 2)
+                            return;
+                        if (activeFocus)
+                            hyphenate();
+                        else
+                            Qt.callLater(hyphenate);
                     }
                 }
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.components.dialogs
+import "../../RichText.js" as RichText
 
 // The frame of the search forms of lists: a scrolling dialog whose fields
 // form one filter of the list and a readable summary of it. The table
@@ -84,7 +85,7 @@ ScrollableDialog {
             ++i;
             const value = logValue(field);
             if (value !== undefined)
-                parts.push("<b>" + label.text + "</b> = '" + value + "'");
+                parts.push("<b>" + RichText.escaped(label.text) + "</b> = '" + RichText.escaped(value) + "'");
         }
         filterLogText = parts.join(" And ");
     }

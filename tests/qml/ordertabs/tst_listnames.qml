@@ -1,0 +1,67 @@
+import QtQuick
+import QtTest
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// The list windows show stored codes by their names: the orders list an
+// order's status, the drivers list a driver's phone number in
+// international form. The records are the tests' own, found by a filter on
+// the window's list.
+TestCase {
+    id: testCase
+
+    property var window: null
+
+    // The text the window's list shows in the column `key` of its one row.
+    function cellText(key) {
+        const model = window.page.tableModel;
+        const columns = model.activeColumns();
+        for (let c = 0; c < columns.rowCount(); ++c) {
+            if (columns.data(columns.index(c, 0), ColumnsModel.NameRole) === key)
+                return model.data(model.index(0, c));
+        }
+        fail("no column " + key);
+    }
+    function cleanup() {
+        if (window)
+            window.destroy();
+        window = null;
+        WindowFactory.windowsList = [];
+    }
+    // The list window `name`, opened as the main menu opens it, showing only
+    // the rows of `filter`.
+    function listOf(name, filter) {
+        window = WindowFactory.tableWindow(name);
+        verify(window !== null, name);
+        WindowFactory.showWindow(window);
+        const model = window.page.tableModel;
+        tryVerify(() => model.rowCount() > 0, 10000);
+        model.filter = filter;
+        model.select();
+        tryVerify(() => model.rowCount() === 1, 10000);
+        return model;
+    }
+    function test_driversListShowsPhoneNumbersFormatted() {
+        verify(OrderTabsFixture.addRecord("drivers", {
+                    "firstName": "Phoebe",
+                    "lastName": "Dialtone",
+                    "phone": "312-555-0177"
+                }) !== "");
+        listOf("drivers", HttpFilterFormatter.formatColumnFilter("lastName", HttpFilterFormatter.Equal, "Dialtone"));
+        compare(cellText("firstName"), "Phoebe");
+        compare(cellText("phoneNumber"), "+1 312 555 0177");
+    }
+    function test_ordersListShowsStatusNames() {
+        const id = OrderTabsFixture.addOrder({
+                "status": "InProgress"
+            });
+        verify(id !== "");
+        const number = OrderTabsFixture.record("orders", id).orderNumber;
+        listOf("orders", HttpFilterFormatter.formatColumnFilter("orderNumber", HttpFilterFormatter.Equal, number));
+        compare(cellText("status"), "In Progress");
+    }
+
+    name: "ListNames"
+    when: windowShown
+}
