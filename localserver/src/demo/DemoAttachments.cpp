@@ -9,7 +9,10 @@
 
 #include <stb_image_write.h>
 
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace localserver {
@@ -66,8 +69,23 @@ std::string pdf(int pages)
     return out;
 }
 
-// A colour gradient of width x height as PNG, or as JPEG.
-std::string image(int width, int height, bool jpeg, unsigned char tint)
+std::string encodeImage(int width, int height, bool jpeg, unsigned char tint);
+
+// A colour gradient of width x height as PNG, or as JPEG. Several records
+// carry the same pictures: each is drawn and encoded once.
+const std::string &image(int width, int height, bool jpeg, unsigned char tint)
+{
+    static std::mutex guard;
+    static std::map<std::tuple<int, int, bool, unsigned char>, std::string> made;
+    const std::lock_guard lock(guard);
+    const auto key = std::make_tuple(width, height, jpeg, tint);
+    auto found = made.find(key);
+    if (found == made.end())
+        found = made.emplace(key, encodeImage(width, height, jpeg, tint)).first;
+    return found->second;
+}
+
+std::string encodeImage(int width, int height, bool jpeg, unsigned char tint)
 {
     std::vector<unsigned char> rgb(std::size_t(width) * std::size_t(height) * 3);
     for (int y = 0; y < height; ++y)
