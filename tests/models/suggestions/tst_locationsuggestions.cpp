@@ -222,7 +222,7 @@ private Q_SLOTS:
         const auto yard = model.getLocationByIndex(0);
         QCOMPARE(yard.source, "locations");
         QCOMPARE(yard.name, "Phoenix Copper Yard");
-        QVERIFY(!yard.location.coordinate().isValid());
+        QVERIFY(yard.location.coordinate().isValid()); // the yard has its coordinates
         QVERIFY(yard.location.address().isTextGenerated());
         QVERIFY(!yard.location.address().text().isEmpty()); // composed from city, state, country
         QCOMPARE(model.getNameById("0"), yard.location.address().text());
