@@ -147,7 +147,8 @@ void records(Records &r)
     // Maria's newer settlement is paid to a vendor with an e-mail address;
     // the older one was e-mailed already.
     const std::int64_t vendor = r.add("vendors",
-        { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" } });
+        { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" },
+            { "taxId", "36-4418851" } });
     std::vector<std::int64_t> hers;
     for (const std::int64_t settlement : r.all("settlements")) {
         const nlohmann::json driver = r.read("settlements", settlement).value("driverId", nlohmann::json());

@@ -96,7 +96,7 @@ void northwind(Drivers &d)
     d.update("drivers", maria,
         { { "type", "Company" }, { "gender", "Female" }, { "payMethod", "Miles" }, { "payValue", 0.62 },
             { "email", "maria.lopez@example.com" }, { "address", "1450 W Cermak Rd" }, { "city", "Chicago" },
-            { "state", "IL" }, { "zip", "60608" }, { "country", "US" }, { "birthDate", "1986-07-21" },
+            { "state", "IL" }, { "zip", "60608" }, { "country", "USA" }, { "birthDate", "1986-07-21" },
             { "ssn", "123-45-6789" }, { "taxForm", "W2" }, { "dispatcherId", cora },
             { "cdlClassifications", { "A" } }, { "licenseTypes", { "H", "N" } },
             { "licenseRestrictions", { "B" } }, { "stopFeeRate", 25 }, { "stopFeeTypes", { 1, 2 } },

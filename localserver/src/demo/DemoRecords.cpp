@@ -141,7 +141,7 @@ void northwind(Seeder &s)
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },
                 { "email", "dispatch@obrienhauling.example.com" }, { "address", "12 Canal St" },
                 { "city", "Chicago" }, { "state", "IL" }, { "zip", "60606" }, { "phone", "312-555-0101" },
-                { "country", "US" }, { "mcNumber", "123456" }, { "dotNumber", "2233445" },
+                { "country", "USA" }, { "mcNumber", "123456" }, { "dotNumber", "2233445" },
                 { "balance", 1250.5 }, { "creditLimit", 20000 } },
             { { "name", "Prairie Grain Co-op" }, { "email", "loads@prairiegrain.example.com" },
                 { "address", "400 Elevator Rd" }, { "city", "Peoria" }, { "state", "IL" }, { "zip", "61602" },
