@@ -177,15 +177,13 @@ TEST_F(Drivers, CreateTakesAFreeIdAndHandsOverCardsAndTheTruckCoordinator)
     EXPECT_EQ(after.json["coordinator"]["name"], "Grace Kim");
     EXPECT_EQ(after.json["truck"]["dispatcherId"], grace);
 
-    // Saving her again with the same coordinator leaves the one her truck has since.
-    const std::int64_t truck = after.json["truck"]["id"];
-    const std::int64_t admin = get("users/list",
-        { { "fields", "id" },
-            { "search", nlohmann::json { { "name", { { "$eq", "Adam Admin" } } } }.dump() } })
-                                   .json["items"][0]["id"];
-    ASSERT_EQ(send("PUT", "trucks/" + std::to_string(truck), { { "dispatcherId", admin } }).status, 200);
-    ASSERT_EQ(send("PUT", path("Lopez"), { { "dispatcherId", grace } }).status, 200);
-    EXPECT_EQ(document("Lopez").json["truck"]["dispatcherId"], admin);
+    // Tom Becker's truck has a coordinator other than his: saving him with his own leaves it.
+    const Reply tom = document("Becker");
+    ASSERT_EQ(tom.status, 200) << tom.body;
+    const nlohmann::json truckCoordinator = tom.json["truck"]["dispatcherId"];
+    ASSERT_NE(truckCoordinator, tom.json["dispatcherId"]) << tom.body;
+    ASSERT_EQ(send("PUT", path("Becker"), { { "dispatcherId", tom.json["dispatcherId"] } }).status, 200);
+    EXPECT_EQ(document("Becker").json["truck"]["dispatcherId"], truckCoordinator);
 }
 
 TEST_F(Drivers, ChargeTotalsAndRecurringCharges)

@@ -172,7 +172,7 @@ void records(Records &r)
         r.add("tolls",
             { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
                 { "transponder", "TR-55" + std::to_string(n) },
-                { "plaza", "Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
+                { "plaza", "Skyway Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
                 { "amount", 9.25 * n } });
         r.add("inspections",
             { { "reportNumber", "IL-INSP-" + std::to_string(8800 + n) }, { "date", r.day(-10 * n) },

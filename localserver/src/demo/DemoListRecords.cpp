@@ -137,16 +137,23 @@ private:
         return !statement.step();
     }
 
-    // A new record of a kind no other demo set fills: its required fields
-    // only, each with a value of the kind it names (a phone number, a ZIP
-    // code, a name); a required reference names the company's first record
-    // of that kind.
+    // A new record of a kind no other demo set fills: its required fields,
+    // its name and its tax id (the vendor and company pages save no record
+    // without one), each with a value of the kind it names (a phone number,
+    // a ZIP code, a name); a required reference and the company it belongs
+    // to name the company's first record of that kind.
     nlohmann::json created(const RecordKind &kind, const ListKind &list, int n) const
     {
         nlohmann::json out = nlohmann::json::object();
         for (const FieldSpec &spec : kind.fields) {
-            // The vendor and company pages save no record without a tax id.
-            if ((!spec.required && spec.name != "taxId") || spec.internal)
+            if (spec.internal)
+                continue;
+            if (spec.type == FieldType::Integer && spec.name.ends_with("ompanyId") && !isRelationKey(kind, spec.name)) {
+                if (const std::int64_t id = first("companies"))
+                    out[spec.name] = id;
+                continue;
+            }
+            if (!spec.required && spec.name != "name" && spec.name != "taxId")
                 continue;
             if (isRelationKey(kind, spec.name)) {
                 if (const std::int64_t id = firstRelated(kind, spec.name))
@@ -239,18 +246,22 @@ private:
 
     std::int64_t firstRelated(const RecordKind &kind, const std::string &key) const
     {
-        for (const RelationSpec &relation : kind.relations) {
-            if (relation.many || relation.key != key)
-                continue;
-            const RecordKind *other = m_store.kinds().find(relation.kind);
-            if (!other || other->owned)
-                return 0;
-            auto statement = m_store.database().prepare(
-                "SELECT id FROM \"" + other->table() + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
-            statement.bind(1, m_tenantId);
-            return statement.step() ? statement.integer(0) : 0;
-        }
+        for (const RelationSpec &relation : kind.relations)
+            if (!relation.many && relation.key == key)
+                return first(relation.kind);
         return 0;
+    }
+
+    // The id of the company's first record of a kind; 0 for none.
+    std::int64_t first(const std::string &path) const
+    {
+        const RecordKind *other = m_store.kinds().find(path);
+        if (!other || other->owned)
+            return 0;
+        auto statement = m_store.database().prepare(
+            "SELECT id FROM \"" + other->table() + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+        statement.bind(1, m_tenantId);
+        return statement.step() ? statement.integer(0) : 0;
     }
 
     static bool isRelationKey(const RecordKind &kind, const std::string &name)

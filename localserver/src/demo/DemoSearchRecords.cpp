@@ -59,7 +59,7 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         const auto billed = ids(store, "orders", "status IN ('Delivered', 'Invoiced')");
         const auto jobs = ids(store, "scheduled-jobs");
         for (std::size_t k = 0; k < billed.size(); ++k) {
-            nlohmann::json body = { { "billingType", k % 2 == 0 ? "Factoring" : "Direct" },
+            nlohmann::json body = { { "billingType", k % 2 == 0 ? "1" : "2" },
                 { "invoiceNumber", std::to_string(1001 + k) }, { "loadNumber", "LD-" + std::to_string(7001 + k) },
                 { "emailSentDate", sentDaysAgo(sent[k % 4]) },
                 { "realDeliveryDateFrom", sentDaysAgo(sent[k % 4] + 2) }, { "hold", k == 0 } };
