@@ -185,7 +185,9 @@ private:
             if (!spec || spec->internal || spec->type != FieldType::Text
                 || (!spec->listed && !empty.count(spec->name)) || nonEmpty(record->value(spec->name, nlohmann::json())))
                 continue;
-            const nlohmann::json value = fromReference(kind, *record, spec->name);
+            nlohmann::json value = fromReference(kind, *record, spec->name);
+            if (!value.is_string())
+                value = fromOwnField(*record, spec->name);
             if (value.is_string() && !value.get<std::string>().empty())
                 out[spec->name] = value;
         }
@@ -228,6 +230,23 @@ private:
                 return nullptr;
             }
         }
+        return nullptr;
+    }
+
+    // A listed code the record keeps under another name: "actionId" is the
+    // change's "Action".
+    static nlohmann::json fromOwnField(const nlohmann::json &record, const std::string &name)
+    {
+        if (name.size() <= 2 || !(name.ends_with("Id") || name.ends_with("ID")))
+            return nullptr;
+        const std::string stem = name.substr(0, name.size() - 2);
+        for (auto field = record.begin(); field != record.end(); ++field)
+            if (field.key() != name && field.key().size() == stem.size()
+                && std::equal(stem.begin(), stem.end(), field.key().begin(), [](char a, char b) {
+                       return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                   })
+                && field->is_string())
+                return *field;
         return nullptr;
     }
 

@@ -392,7 +392,8 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
         // The trucks take a new coordinator of their driver; a save that
         // repeats the driver's own leaves the trucks' as they are.
         if (fields.contains("dispatcherId")
-            && idOf(fields["dispatcherId"]) != idOf(stored.value("dispatcherId", nlohmann::json()))) {
+            && (!stored.is_object()
+                || idOf(fields["dispatcherId"]) != idOf(stored.value("dispatcherId", nlohmann::json())))) {
             ListRequest byDriver;
             byDriver.fields = { "id" };
             byDriver.search = { { "driverId", { { "$eq", id } } } };
