@@ -176,6 +176,14 @@ TEST_F(Drivers, CreateTakesAFreeIdAndHandsOverCardsAndTheTruckCoordinator)
     EXPECT_TRUE(after.json["transponders"].empty());
     EXPECT_EQ(after.json["coordinator"]["name"], "Grace Kim");
     EXPECT_EQ(after.json["truck"]["dispatcherId"], grace);
+
+    // Tom Becker's truck has a coordinator other than his: saving him with his own leaves it.
+    const Reply tom = document("Becker");
+    ASSERT_EQ(tom.status, 200) << tom.body;
+    const nlohmann::json truckCoordinator = tom.json["truck"]["dispatcherId"];
+    ASSERT_NE(truckCoordinator, tom.json["dispatcherId"]) << tom.body;
+    ASSERT_EQ(send("PUT", path("Becker"), { { "dispatcherId", tom.json["dispatcherId"] } }).status, 200);
+    EXPECT_EQ(document("Becker").json["truck"]["dispatcherId"], truckCoordinator);
 }
 
 TEST_F(Drivers, ChargeTotalsAndRecurringCharges)

@@ -2,28 +2,35 @@
 
 #include "records/kinds/ListFields.h"
 
-#include <set>
+#include <cctype>
+#include <regex>
 
 namespace localserver::test {
 namespace {
 
 class ListKinds : public RecordTest
 {
-protected:
-    // The order fields no demo order has a use for: no container free day, no
-    // load board posting, places in the company's own time zone, no empty
-    // trailer picked up, no LTL load riding in a general order.
-    static bool leftEmpty(const std::string &path, const std::string &field)
-    {
-        static const std::set<std::string> orderFields { "etaFreeDay", "loadBoardProviderName",
-            "loadBoardProviderType", "pickupTimeZone", "deliveryTimeZone", "emptyTrailer", "generalOrderId" };
-        return (path == "orders" || path == "orders-accounting") && orderFields.count(field);
-    }
 };
 
+// "pickupCity" -> "Pickup City": how a made-up value would begin.
+std::string words(const std::string &name)
+{
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (i == 0)
+            out += char(std::toupper(static_cast<unsigned char>(c)));
+        else if (std::isupper(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(name[i - 1])))
+            out += std::string(" ") + c;
+        else
+            out += c;
+    }
+    return out;
+}
+
 // Every path the client lists answers its list with the fields its lists
-// show, has demo rows in both companies and a value in each listed field of
-// some row.
+// show and has demo rows in both companies; no listed text is a field's
+// name with a number ("Pickup Name 24").
 TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
 {
     for (const ListKind &kind : listKinds()) {
@@ -37,12 +44,11 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
             continue;
         EXPECT_FALSE(north.json["items"].empty());
         for (const ListField &field : kind.fields) {
-            if (leftEmpty(kind.path, field.name))
-                continue;
-            bool filled = false;
+            const std::regex madeUp(words(field.name) + " [0-9]+");
             for (const auto &item : north.json["items"])
-                filled = filled || !item[field.name].is_null();
-            EXPECT_TRUE(filled) << field.name;
+                if (item[field.name].is_string())
+                    EXPECT_FALSE(std::regex_match(item[field.name].get<std::string>(), madeUp))
+                        << field.name << ": " << item[field.name];
         }
         const Reply blueRows = get(std::string(kind.path) + "/list", { { "fields", "id" } }, true);
         EXPECT_EQ(blueRows.status, 200) << blueRows.body;

@@ -164,16 +164,16 @@ void northwind(Assets &a)
     a.add("locations",
         nlohmann::json::array({
             { { "name", "ACME Distribution" }, { "address", "1 Main St" }, { "city", "Dallas" },
-                { "state", "TX" }, { "zip", "75201" }, { "country", "US" }, { "latitude", 32.7876 },
+                { "state", "TX" }, { "zip", "75201" }, { "country", "USA" }, { "latitude", 32.7876 },
                 { "longitude", -96.7994 } },
             { { "name", "ACME Returns" }, { "address", "77 Commerce St" }, { "city", "Dallas" },
-                { "state", "TX" }, { "zip", "75202" }, { "country", "US" } },
+                { "state", "TX" }, { "zip", "75202" }, { "country", "USA" } },
             { { "name", "Indianapolis Hub" }, { "address", "500 W Washington St" },
-                { "city", "Indianapolis" }, { "state", "IN" }, { "zip", "46204" }, { "country", "US" } },
+                { "city", "Indianapolis" }, { "state", "IN" }, { "zip", "46204" }, { "country", "USA" } },
             { { "name", "St. Louis River Dock" }, { "address", "1 Riverfront Pkwy" }, { "city", "St. Louis" },
-                { "state", "MO" }, { "zip", "63101" }, { "country", "US" } },
+                { "state", "MO" }, { "zip", "63101" }, { "country", "USA" } },
             { { "name", "Madison Co-op Warehouse" }, { "city", "Madison" }, { "state", "WI" },
-                { "zip", "53703" }, { "country", "US" } },
+                { "zip", "53703" }, { "country", "USA" } },
             { { "name", "Green Bay Mill" }, { "address", "300 Mill Rd" }, { "city", "Green Bay" },
                 { "state", "WI" }, { "zip", "54301" } },
             { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" } },
@@ -211,19 +211,19 @@ void blueCanyon(Assets &a)
     a.add("trailers", units(8801, 1, "Utility"));
     a.add("locations",
         nlohmann::json::array({ { { "name", "Phoenix Copper Yard" }, { "city", "Phoenix" }, { "state", "AZ" },
-            { "country", "US" } } }));
+            { "country", "USA" } } }));
     // A lane east from Chicago by Toledo to Harrisburg: its map route runs
     // through the toll states IL, IN, OH and PA.
     a.add("locations",
         nlohmann::json::array({
             { { "name", "Chicago South Terminal" }, { "address", "16000 S Halsted St" },
-                { "city", "Chicago" }, { "state", "IL" }, { "zip", "60426" }, { "country", "US" },
+                { "city", "Chicago" }, { "state", "IL" }, { "zip", "60426" }, { "country", "USA" },
                 { "latitude", 41.58 }, { "longitude", -87.70 } },
             { { "name", "Toledo Port Warehouse" }, { "address", "1 Maritime Plz" }, { "city", "Toledo" },
-                { "state", "OH" }, { "zip", "43604" }, { "country", "US" }, { "latitude", 41.6528 },
+                { "state", "OH" }, { "zip", "43604" }, { "country", "USA" }, { "latitude", 41.6528 },
                 { "longitude", -83.5379 } },
             { { "name", "Harrisburg Distribution Center" }, { "address", "400 N Cameron St" },
-                { "city", "Harrisburg" }, { "state", "PA" }, { "zip", "17101" }, { "country", "US" },
+                { "city", "Harrisburg" }, { "state", "PA" }, { "zip", "17101" }, { "country", "USA" },
                 { "latitude", 40.2732 }, { "longitude", -76.8867 } },
         }));
     a.add("driver-document-types", nlohmann::json::array({ { { "name", "CDL" } } }));

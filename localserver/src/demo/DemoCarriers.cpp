@@ -80,7 +80,7 @@ void northwind(Carriers &c)
     const std::int64_t redRiver = c.add("carriers",
         { { "name", "Red River Carriers" }, { "legalName", "Red River Carriers LLC" }, { "scac", "RRCX" },
             { "address", "2200 Riverside Dr" }, { "city", "Shreveport" }, { "state", "LA" },
-            { "zip", "71101" }, { "country", "US" }, { "usdot", "2874415" }, { "mcNumber", "MC-918273" },
+            { "zip", "71101" }, { "country", "USA" }, { "usdot", "2874415" }, { "mcNumber", "918273" },
             { "phoneNumber", "318-555-0140" }, { "faxNumber", "318-555-0141" },
             { "email", "dispatch@redriver.example.com" }, { "taxId", "72-1234567" },
             { "website", "https://redriver.example.com" }, { "eldProvider", "Motive" },

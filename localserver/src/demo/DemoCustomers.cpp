@@ -67,7 +67,7 @@ std::int64_t northwind(Customers &c)
     c.update(obrien,
         { { "code", "OBH" }, { "faxNumber", "312-555-0102" }, { "billingActive", true },
             { "billingAddress", "PO Box 4410" }, { "billingCity", "Chicago" }, { "billingState", "IL" },
-            { "billingZip", "60680" }, { "billingCountry", "US" },
+            { "billingZip", "60680" }, { "billingCountry", "USA" },
             { "billingEmail", "ap@obrienhauling.example.com" }, { "billingPhoneNumber", "312-555-0109" },
             { "billingMethod", "Prepaid" }, { "billingType", "Factoring" }, { "paymentTerms", "Net30" },
             { "creditRating", "A" }, { "creditCheckDate", "2024-11-04" }, { "totalBalance", 3400.75 },
@@ -83,7 +83,7 @@ std::int64_t northwind(Customers &c)
             { "groups", "Agriculture" } });
     c.update(customer("Lone Star Steel"),
         { { "billingActive", true }, { "billingAddress", "1 Ledger Plaza" }, { "billingCity", "Dallas" },
-            { "billingState", "TX" }, { "billingZip", "75201" }, { "billingCountry", "US" },
+            { "billingState", "TX" }, { "billingZip", "75201" }, { "billingCountry", "USA" },
             { "billingType", "Direct" }, { "mailOnly", true }, { "paymentTerms", "Net60" },
             { "creditRating", "C" }, { "totalBalance", 18200 }, { "groupIds", { industrial, key } },
             { "groups", "Industrial, Key accounts" } });

@@ -147,7 +147,8 @@ void records(Records &r)
     // Maria's newer settlement is paid to a vendor with an e-mail address;
     // the older one was e-mailed already.
     const std::int64_t vendor = r.add("vendors",
-        { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" } });
+        { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" },
+            { "taxId", "36-4418851" } });
     std::vector<std::int64_t> hers;
     for (const std::int64_t settlement : r.all("settlements")) {
         const nlohmann::json driver = r.read("settlements", settlement).value("driverId", nlohmann::json());
@@ -171,7 +172,7 @@ void records(Records &r)
         r.add("tolls",
             { { "transactionDate", r.day(-n) + "T11:40:00.000Z" },
                 { "transponder", "TR-55" + std::to_string(n) },
-                { "plaza", "Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
+                { "plaza", "Skyway Plaza " + std::to_string(30 + n) }, { "location", "I-90 Skyway" },
                 { "amount", 9.25 * n } });
         r.add("inspections",
             { { "reportNumber", "IL-INSP-" + std::to_string(8800 + n) }, { "date", r.day(-10 * n) },

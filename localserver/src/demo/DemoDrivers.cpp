@@ -96,7 +96,7 @@ void northwind(Drivers &d)
     d.update("drivers", maria,
         { { "type", "Company" }, { "gender", "Female" }, { "payMethod", "Miles" }, { "payValue", 0.62 },
             { "email", "maria.lopez@example.com" }, { "address", "1450 W Cermak Rd" }, { "city", "Chicago" },
-            { "state", "IL" }, { "zip", "60608" }, { "country", "US" }, { "birthDate", "1986-07-21" },
+            { "state", "IL" }, { "zip", "60608" }, { "country", "USA" }, { "birthDate", "1986-07-21" },
             { "ssn", "123-45-6789" }, { "taxForm", "W2" }, { "dispatcherId", cora },
             { "cdlClassifications", { "A" } }, { "licenseTypes", { "H", "N" } },
             { "licenseRestrictions", { "B" } }, { "stopFeeRate", 25 }, { "stopFeeTypes", { 1, 2 } },
@@ -121,7 +121,8 @@ void northwind(Drivers &d)
     d.update("drivers", samuel,
         { { "type", "Company" }, { "payMethod", "FlatSalary" }, { "freezePayable", true } });
     const std::int64_t dana = d.add(d.scope("drivers"),
-        { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "licenseNumber", "L100-2007" },
+        { { "firstName", "Dana" }, { "lastName", "Whitfield" }, { "email", "dana.whitfield@example.com" },
+            { "licenseNumber", "L100-2007" },
             { "licenseState", "IL" }, { "licenseExpiration", d.day(500) }, { "hireDate", "2024-03-04" },
             { "type", "Company" }, { "payMethod", "MovementFlat" }, { "payValue", 150 } });
 
@@ -180,10 +181,15 @@ void northwind(Drivers &d)
 
 void blueCanyon(Drivers &d)
 {
-    d.add(d.scope("drivers"),
-        { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseNumber", "AZ-900-1" },
-            { "licenseState", "AZ" }, { "type", "Company" }, { "payMethod", "Miles" },
-            { "payValue", 0.58 } });
+    // Rosa Vega is made with the company's first records: she gets her
+    // license and pay here, once.
+    const nlohmann::json rosa = { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseNumber", "AZ-900-1" },
+        { "licenseState", "AZ" }, { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.58 },
+        { "email", "rosa.vega@example.com" } };
+    if (const std::int64_t made = d.first("drivers", "lastName", "Vega"))
+        d.update("drivers", made, rosa);
+    else
+        d.add(d.scope("drivers"), rosa);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 
+#include <vector>
+
 namespace localserver {
 namespace {
 
@@ -178,6 +180,43 @@ bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
         northwind(north);
         Trucks blue(store, companies, "bluecanyon");
         blueCanyon(blue);
+        // What the truck page needs of every truck: its fuel (the demo's run
+        // on diesel), plate, plate state and date, and the company it runs for.
+        for (const char *tenant : { "northwind", "bluecanyon" }) {
+            const ListScope trucks { store.kinds().find("trucks"), tenant, {}, 0 };
+            const auto context = companies.of(tenant).list();
+            auto firstCompany = db.prepare("SELECT id FROM \"" + store.kinds().find("companies")->table()
+                + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+            firstCompany.bind(1, std::string(tenant));
+            const nlohmann::json company = firstCompany.step() ? nlohmann::json(firstCompany.integer(0)) : nlohmann::json();
+            auto rows = db.prepare("SELECT id FROM \"" + trucks.kind->table() + "\" WHERE tenant_id = ?1 ORDER BY id");
+            rows.bind(1, std::string(tenant));
+            std::vector<std::int64_t> ids;
+            while (rows.step())
+                ids.push_back(rows.integer(0));
+            const auto today = datetime::parseDateTime(context.today, 0);
+            const std::string nextYear = datetime::civilFromDays(*today / 86400000 + 300);
+            for (const std::int64_t id : ids) {
+                const nlohmann::json truck = store.read(trucks, id, context).value_or(nlohmann::json::object());
+                const auto missing = [&](const char *field) {
+                    const nlohmann::json value = truck.value(field, nlohmann::json());
+                    return value.is_null() || (value.is_string() && value.get<std::string>().empty());
+                };
+                nlohmann::json fixes = nlohmann::json::object();
+                if (missing("fuelType"))
+                    fixes["fuelType"] = "diesel";
+                if (missing("plate"))
+                    fixes["plate"] = "P" + truck.value("unitNumber", std::string());
+                if (missing("plateState"))
+                    fixes["plateState"] = std::string(tenant) == "northwind" ? "IL" : "AZ";
+                if (missing("expirationDate"))
+                    fixes["expirationDate"] = nextYear;
+                if (missing("companyId") && !company.is_null())
+                    fixes["companyId"] = company;
+                if (!fixes.empty())
+                    store.update(trucks, id, fixes, context);
+            }
+        }
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-trucks', '1')");
         seeded = true;
     });

@@ -31,21 +31,21 @@ void northwind(Vendors &v)
         { { "vendorName", "Kim Payroll" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
             { "firstName", "Grace" }, { "lastName", "Kim" }, { "taxId", "123-45-6789" }, { "f1099", true },
             { "address", "818 S Wabash Ave" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60605" },
-            { "country", "US" }, { "phoneNumber", "312-555-0191" }, { "email", "grace.kim@example.com" },
+            { "country", "USA" }, { "phoneNumber", "312-555-0191" }, { "email", "grace.kim@example.com" },
             { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
             { "originatorIdentifier", "1362841957" }, { "accountNumber", "4401928371" },
             { "routing", "071000013" } });
     v.complete("Khan Trucking LLC",
         { { "vendorName", "Khan Trucking" }, { "type", "Driver" }, { "businessType", "LLC" },
             { "firstName", "Aisha" }, { "lastName", "Khan" }, { "taxId", "36-4417720" }, { "f1099", true },
-            { "mcNumber", "MC-884210" }, { "usdot", "3318842" }, { "address", "2210 S Halsted St" },
-            { "city", "Chicago" }, { "state", "IL" }, { "zip", "60608" }, { "country", "US" },
+            { "mcNumber", "884210" }, { "usdot", "3318842" }, { "address", "2210 S Halsted St" },
+            { "city", "Chicago" }, { "state", "IL" }, { "zip", "60608" }, { "country", "USA" },
             { "phoneNumber", "773-555-0144" }, { "bankName", "Midwest Federal Savings" },
             { "bankNumber", "271070801" }, { "originatorIdentifier", "1364417720" },
             { "accountNumber", "9917305528" }, { "routing", "271070801" } });
     v.add({ { "name", "Reyes Yard Services" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
         { "firstName", "Luis" }, { "lastName", "Reyes" }, { "taxId", "234-56-7890" }, { "f1099", true },
-        { "city", "Cicero" }, { "state", "IL" }, { "zip", "60804" }, { "country", "US" },
+        { "city", "Cicero" }, { "state", "IL" }, { "zip", "60804" }, { "country", "USA" },
         { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
         { "originatorIdentifier", "1362841957" }, { "accountNumber", "5502817733" },
         { "routing", "071000013" } });
@@ -58,7 +58,7 @@ void blueCanyon(Vendors &v)
 {
     v.add({ { "name", "Mesa Fuel Supply" }, { "type", "NA" }, { "businessType", "LLC" },
         { "taxId", "86-1102934" }, { "city", "Phoenix" }, { "state", "AZ" }, { "zip", "85009" },
-        { "country", "US" } });
+        { "country", "USA" } });
 }
 
 } // namespace

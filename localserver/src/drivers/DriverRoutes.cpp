@@ -389,7 +389,11 @@ void DriverRoutes::save(const Session &session, const RecordTarget &target, std:
             assign(target, "fuel-cards", id, body["fuelCards"]);
         if (body.contains("transponders"))
             assign(target, "transponders", id, body["transponders"]);
-        if (fields.contains("dispatcherId")) {
+        // The trucks take a new coordinator of their driver; a save that
+        // repeats the driver's own leaves the trucks' as they are.
+        if (fields.contains("dispatcherId")
+            && (!stored.is_object()
+                || idOf(fields["dispatcherId"]) != idOf(stored.value("dispatcherId", nlohmann::json())))) {
             ListRequest byDriver;
             byDriver.fields = { "id" };
             byDriver.search = { { "driverId", { { "$eq", id } } } };

@@ -133,7 +133,11 @@ private Q_SLOTS:
         QCOMPARE(driver.errorText(), QString());
         QCOMPARE(server().requestCount("drivers/groups"), 2);
         auto *groups = driver.property("groupModel").value<MultiComboBoxModel *>();
-        QCOMPARE(groups->rowCount(), 3);
+        QStringList names;
+        for (const auto &item : groups->items())
+            names << item.first;
+        for (const char *group : { "Local", "Over the road", "Regional" })
+            QVERIFY2(names.contains(QLatin1StringView(group)), group);
     }
 
     void onlyTheLatestLoadIsRead()

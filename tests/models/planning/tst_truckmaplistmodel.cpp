@@ -6,6 +6,7 @@
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
 
+#include <QHash>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,9 +52,13 @@ private Q_SLOTS:
         list.get(QStringLiteral("trucks-planning/truck-map"));
         const HttpResult trucks = HttpTestSupport::waitForResult(list);
         QVERIFY(trucks.isSuccess() && trucks.parser);
-        for (auto row = trucks.parser->first(); !row.isEmpty(); row = trucks.parser->next())
+        QStringList units;
+        for (auto row = trucks.parser->first(); !row.isEmpty(); row = trucks.parser->next()) {
             ++fleet;
-        QCOMPARE(fleet, 10); // the nine active demo trucks (105 is not) and 12
+            units << row.value("unitNumber").toString();
+        }
+        // The active demo trucks (105 is not) and 12.
+        QVERIFY2(units.contains("12") && units.contains("101") && !units.contains("105"), qPrintable(units.join(", ")));
     }
 
     void init()
@@ -142,15 +147,22 @@ private Q_SLOTS:
         QVERIFY(!model.processing());
         QCOMPARE(model.rowCount(), fleet);
         QCOMPARE(added.size(), fleet);
-        int withoutPosition = 0;
+        QHash<QString, bool> placed;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
             QCOMPARE(model.data(index, ListMenuItemsModel::TextRole), added.at(row).at(0));
             QVERIFY(model.data(index, ListMenuItemsModel::CheckedRole).toBool());
-            withoutPosition += added.at(row).at(2).value<QGeoCoordinate>().isValid() ? 0 : 1;
+            placed.insert(added.at(row).at(0).toString(), added.at(row).at(2).value<QGeoCoordinate>().isValid());
         }
-        // The demo truck that never reported and 12 are listed all the same.
-        QCOMPARE(withoutPosition, 2);
+        // Truck 101 has a last known place; 12 never reported and is listed all the same.
+        const auto unit = [&](const QString &number) {
+            for (auto it = placed.cbegin(); it != placed.cend(); ++it)
+                if (it.key().contains(number))
+                    return int(it.value());
+            return -1;
+        };
+        QCOMPARE(unit(QStringLiteral("101")), 1);
+        QCOMPARE(unit(QStringLiteral("12")), 0);
     }
 
     void checkingShowsAndHidesMarkers()

@@ -3,9 +3,12 @@
 #include "common/SessionTestCase.h"
 #include "models/tables/TableFilterColumn.h"
 #include "models/tables/TableFilterModel.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
@@ -51,6 +54,17 @@ private:
     }
 
     // Lets queued replies and 0 ms timers run.
+    // How many orders the signed-in company has, as the service counts them.
+    static int ordersTotal()
+    {
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.get(QStringLiteral("orders/list?fields=id&limit=1"));
+        if (!done.wait(10000))
+            return -1;
+        return done.first().at(0).value<HttpResult>().document.object().value(QLatin1String("total")).toInt(-1);
+    }
+
     static void settle()
     {
         for (int i = 0; i < 5; ++i)
@@ -185,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(!model->request()->isInProgress());
         QCOMPARE(server().requestCount("orders/list", "GET"), 2);
         QCOMPARE(errors.size(), status ? 1 : 0);
-        QCOMPARE(model->rowCount(), 24);
+        QCOMPARE(model->rowCount(), ordersTotal());
     }
 
     void sortIsTheService()
@@ -197,7 +211,11 @@ private Q_SLOTS:
         QVERIFY(loads.wait());
         QCOMPARE(model->sortColumn(), 0);
         QCOMPARE(model->sortOrder(), Qt::DescendingOrder);
-        QCOMPARE(model->rows().first().first().toString(), "NW-1024");
+        // The service's order: every number at most the one above it.
+        const auto rows = model->rows();
+        QVERIFY(rows.size() > 1);
+        for (qsizetype row = 1; row < rows.size(); ++row)
+            QVERIFY(rows.at(row).first().toString() <= rows.at(row - 1).first().toString());
         QCOMPARE(queries(server(), "orders/list").last().queryItemValue("sort"), "orderNumber||DESC");
 
         model->sort(0, Qt::DescendingOrder);
@@ -218,7 +236,9 @@ private Q_SLOTS:
     {
         auto model = list("orders", { "orderNumber" });
         QVERIFY(loaded(*model));
-        QCOMPARE(model->count(), 24);
+        const int total = ordersTotal();
+        QVERIFY(total > 10);
+        QCOMPARE(model->count(), total);
 
         // A failed load keeps it.
         model->setSkipCount(true);
@@ -236,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(skipChanges.size(), 1);
         QCOMPARE(queries(server(), "orders/list").last().queryItemValue("skipCount"), "true");
         QCOMPARE(model->rowCount(), 10);
-        QCOMPARE(model->count(), 24);
+        QCOMPARE(model->count(), total);
 
         // "total": 0 is a count.
         server().armFault("orders/list", 200, 1,

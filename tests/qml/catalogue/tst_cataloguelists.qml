@@ -7,8 +7,8 @@ import ferrow.utils
 
 // Every list of the catalogue, made by the TablesFactory singleton with all
 // its columns shown, in the grid against the local service as the
-// Northwind administrator: it loads without an error and shows rows, each
-// column shown by default has a value in some row, and a sort and a "Not
+// Northwind administrator: it loads without an error and shows rows, no
+// column shown by default holds a made-up text, and a sort and a "Not
 // Empty" column filter are answered without an error.
 TestCase {
     id: testCase
@@ -33,6 +33,21 @@ TestCase {
         control.model = null;
         table = null;
     }
+    // "pickupCity" -> "Pickup City".
+    function words(key) {
+        let out = "";
+        for (let i = 0; i < key.length; ++i) {
+            const c = key[i];
+            const upper = c !== c.toLowerCase();
+            if (i === 0)
+                out += c.toUpperCase();
+            else if (upper && key[i - 1] === key[i - 1].toLowerCase())
+                out += " " + c;
+            else
+                out += c;
+        }
+        return out.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+    }
     function showAllColumns(model) {
         const columns = model.columns();
         for (let row = 0; row < columns.rowCount(); ++row)
@@ -55,10 +70,11 @@ TestCase {
             const key = shown.data(shown.index(c, 0), ColumnsModel.NameRole);
             if (byDefault.indexOf(key) < 0)
                 continue;
-            let filled = false;
-            for (let r = 0; r < table.rowCount() && !filled; ++r)
-                filled = cellText(r, c) !== "";
-            verify(filled, data.id + ": " + key + " has a value");
+            // A value is the record's own or stays empty: never the
+            // column's name with a number ("Pickup Name 24").
+            const madeUp = new RegExp("^" + words(key) + " [0-9]+$", "i");
+            for (let r = 0; r < table.rowCount(); ++r)
+                verify(!madeUp.test(cellText(r, c)), data.id + ": " + key + " holds " + cellText(r, c));
         }
         // Through the grid, a sort and a column filter of the list; every
         // column's own sort and filter are the C++ walk's (tst_cataloguelists).

@@ -13,6 +13,17 @@ FleetTestCase {
     property bool signedInAsAdmin: true
 
     // The id of the company's first record of a list.
+    // The fields the page marks as missing or refused, with their texts.
+    function marked(item) {
+        let names = [];
+        for (let i = 0; item && i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.highlightMandatory === true && child.visible)
+                names.push(child.objectName + "=" + (child.text ?? child.currentText));
+            names = names.concat(marked(child));
+        }
+        return names;
+    }
     function anyId(path) {
         for (let id = 1; id < 200; ++id) {
             if (TestServer.record(FleetFixture.tenant(), path, id).id !== undefined)
@@ -148,7 +159,7 @@ FleetTestCase {
         const dialog = page.general.coordinatorDialog;
         for (let attempt = 0; attempt < 2; ++attempt) {
             window.page.save();
-            tryVerify(() => dialog.opened, 10000, window.page.messageNotifier.text);
+            tryVerify(() => dialog.opened, 10000, window.page.messageNotifier.text + " " + marked(window.page).join(", "));
             compare(dialog.text, "Please note! This will also change the \ncoordinator of the driver assigned to \nthis truck");
             dialog.reject();
             tryCompare(dialog, "visible", false);

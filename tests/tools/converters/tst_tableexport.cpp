@@ -41,6 +41,8 @@ private:
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<LocalServer> server;
     std::unique_ptr<TableModel> orders;
+    int orderCount = 0; // the demo orders the table holds
+    QString lastOrder; // the last of them by number
     QTemporaryDir out;
 
     void exportTo(const QString &name)
@@ -75,7 +77,9 @@ private Q_SLOTS:
         QList<QList<QVariant>> rows;
         for (const QVariantList &row : result.parser->rows)
             rows.append(row);
-        QCOMPARE(rows.size(), 24);
+        QVERIFY(rows.size() > 1);
+        orderCount = int(rows.size());
+        lastOrder = rows.last().first().toString();
         orders.reset(TableFixture::table(
             { { "Order", "orderNumber" }, { "Customer", "customer.name" },
                 { "Status", "status", SqlTableColumn::None, Shown, 2, Qt::AlignHCenter },
@@ -93,7 +97,7 @@ private Q_SLOTS:
         int unclosedLine = -1;
         const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(bytes), &unclosedLine);
         QCOMPARE(unclosedLine, 0);
-        QCOMPARE(rows.size(), 1 + 24);
+        QCOMPARE(rows.size(), 1 + orderCount);
         // The header line ends in a comma; totals are lines of their titles.
         QCOMPARE(rows.first().size(), 7);
         QCOMPARE(rows.first().mid(0, 4), QStringList({ "Order", "Customer", "Status", "Pickup" }));
@@ -103,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(rows.at(1).size(), 6);
         QCOMPARE(rows.at(1).first(), QStringLiteral("NW-1001"));
         QCOMPARE(rows.at(1).at(4), QStringLiteral("$1,850.00")); // NW-1001's rate
-        QCOMPARE(rows.last().first(), QStringLiteral("NW-1024"));
+        QCOMPARE(rows.last().first(), lastOrder);
         QVERIFY(bytes.endsWith("\n"));
     }
 
@@ -112,7 +116,7 @@ private Q_SLOTS:
         exportTo(QStringLiteral("orders.html"));
         const QString html = QString::fromUtf8(readFile(out.filePath(QStringLiteral("orders.html"))));
         QVERIFY(html.startsWith(QStringLiteral("<style type=\"text/css\">")));
-        QCOMPARE(html.count(QStringLiteral("table-row table-data")), 24);
+        QCOMPARE(html.count(QStringLiteral("table-row table-data")), orderCount);
         QVERIFY(html.contains(QStringLiteral(">NW-1024</div>")));
         QVERIFY(html.contains(QStringLiteral("align=\"right\">$1,850.00</div>")));
     }

@@ -7,6 +7,7 @@
 #include "tools/factories/catalogue/Catalogue.h"
 #include "tools/http/filters/HttpFilterFormatter.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,9 +29,9 @@ QString load(HttpTableListModel &table)
 } // namespace
 
 // Every list of the catalogue against the local service as the Northwind
-// administrator: it loads, has demo rows with a value in every column shown
-// by default, and sorts by each sortable column and filters each searchable
-// one without an error.
+// administrator: it loads, has demo rows and no made-up texts in the columns
+// shown by default, and sorts by each sortable column and filters each
+// searchable one without an error.
 class TestCatalogueLists : public SessionTestCase
 {
     Q_OBJECT
@@ -65,13 +66,25 @@ private Q_SLOTS:
 
         const ActiveColumnsModel *shown = table->activeColumns();
         QCOMPARE(table->columnCount(), shown->rowCount());
+        // A cell shows the record's own value or nothing: never its
+        // column's name with a number ("Pickup Name 24").
         for (int column = 0; column < shown->rowCount(); ++column) {
             const QString key = shown->data(shown->index(column, 0), ColumnsModel::NameRole).toString();
-            bool filled = false;
-            for (int row = 0; row < table->rowCount() && !filled; ++row)
-                filled
-                    = !table->data(table->index(row, column), Qt::DisplayRole).toString().trimmed().isEmpty();
-            QVERIFY2(filled, qPrintable(key));
+            QString words;
+            for (qsizetype i = 0; i < key.size(); ++i) {
+                if (i == 0)
+                    words += key.at(i).toUpper();
+                else if (key.at(i).isUpper() && !key.at(i - 1).isUpper())
+                    words += QLatin1Char(' ') + key.at(i);
+                else
+                    words += key.at(i);
+            }
+            const QRegularExpression madeUp(QStringLiteral("^%1 [0-9]+$").arg(QRegularExpression::escape(words)),
+                QRegularExpression::CaseInsensitiveOption);
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QString text = table->data(table->index(row, column), Qt::DisplayRole).toString().trimmed();
+                QVERIFY2(!madeUp.match(text).hasMatch(), qPrintable(key + QStringLiteral(": ") + text));
+            }
         }
 
         for (int column = 0; column < shown->rowCount(); ++column) {

@@ -32,8 +32,10 @@ RecordKind trucksKind()
         field("tax2290DueDate", FieldType::Date, "2290 due"),
         // The truck's load-board postings: [{"provider", "postingId"}].
         field("postingData", FieldType::Json, "Postings") };
-    // The truck record names its main group so.
-    trucks.aliases = { { "truckGroupId", "defaultGroupId" } };
+    // The truck record names its main group so; the truck page names the
+    // plate and VIN fields as the trailer page does.
+    trucks.aliases = { { "truckGroupId", "defaultGroupId" }, { "vinNumber", "vin" }, { "tag", "plate" },
+        { "state", "plateState" } };
     trucks.relations = { { "fuelCards", "fuel-cards", "truckId", true },
         { "transponders", "transponders", "truckId", true } };
     trucks.counters = { { "orders", "orders", "truckId" }, { "files", "files", "" } };

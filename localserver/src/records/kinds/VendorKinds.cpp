@@ -30,9 +30,16 @@ void addVendorFields(std::vector<RecordKind> &kinds)
         text("routing", "Routing number"), withDefault(text("type", "Type"), "NA"),
         withDefault(text("businessType", "Business type"), "None"),
         withDefault(field("f1099", FieldType::Bool, "1099"), false) };
-    for (const FieldSpec &spec : fields)
-        if (!vendors->field(spec.name))
+    // A field the lists described first takes its real description (a new
+    // vendor's type is "NA").
+    for (const FieldSpec &spec : fields) {
+        const auto listed = std::find_if(vendors->fields.begin(), vendors->fields.end(),
+            [&](const FieldSpec &field) { return field.name == spec.name; });
+        if (listed == vendors->fields.end())
             vendors->fields.push_back(spec);
+        else if (listed->listed)
+            *listed = spec;
+    }
     if (std::none_of(vendors->counters.begin(), vendors->counters.end(),
             [](const CounterSpec &counter) { return counter.tab == "files"; }))
         vendors->counters.push_back({ "files", "files", "" });
