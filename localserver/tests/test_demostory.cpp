@@ -103,8 +103,8 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     ASSERT_EQ(split.size(), 3u);
     EXPECT_EQ(split[0]["status"], "Empty");
     EXPECT_NE(split[1]["truckId"], split[2]["truckId"]);
-    // NW-1009 reached its pickup late, with a reason.
-    const nlohmann::json late = items(path(order("NW-1009")) + "/stops/list").front();
+    // NW-1009 reached its second pickup late, with a reason.
+    const nlohmann::json late = items(path(order("NW-1009")) + "/stops/list").at(1);
     EXPECT_EQ(late["status"], "CheckedIn");
     EXPECT_EQ(late["lateReason"], "BE");
     EXPECT_TRUE(order("NW-1009")["late"].get<bool>());

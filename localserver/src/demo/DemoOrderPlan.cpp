@@ -138,13 +138,15 @@ std::vector<DemoOrderPlan> northwind()
         o.salesRep = mia;
         o.loadNumber = "LSS-5544";
     }
-    // In progress and late: Tom Becker reached the dock three hours after
-    // the window (road works on I-55).
+    // In progress and late: Tom Becker reached the second pickup three hours
+    // after its window (road works on I-55). A late reason belongs to a stop
+    // between the shipper and the consignee: theirs are the order's own.
     {
-        DemoStopPlan late = pickup(chicago, -1, "06:00", "08:00", true);
+        DemoStopPlan late = call("Pickup", peoria, -1, "12:00", "14:00", true);
         late.lateReason = "BE";
         auto &o = add({ "NW-1009", "InProgress", "O'Brien Hauling", 1750, "Canned goods", 40000, 22, "V",
-            { late, delivery(omaha, 1, "08:00", "12:00") }, { leg(0, 1, "103", "Tom Becker", "5303") }, {} });
+            { pickup(chicago, -1, "06:00", "08:00", true), late, delivery(omaha, 1, "08:00", "12:00") },
+            { leg(0, 2, "103", "Tom Becker", "5303") }, {} });
         o.group = "Retail";
         o.salesRep = cora;
         o.loadNumber = "OB-44133";

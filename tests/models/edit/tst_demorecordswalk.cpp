@@ -214,6 +214,18 @@ QString json(const QJsonValue &value)
     return QString::fromUtf8(QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
+// Windows that only show a stored record: a bid is made once and never
+// changed.
+const QStringList neverChanged { QStringLiteral("order_bids") };
+
+// A stop's page reads "Available" and "InProgress" both from its order's
+// status and saves either as "InProgress": no change.
+bool isRecomputedStopStatus(const QString &field, const QJsonValue &before, const QJsonValue &after)
+{
+    const QStringList open { QStringLiteral("Available"), QStringLiteral("InProgress") };
+    return field == QLatin1StringView("status") && open.contains(before.toString()) && open.contains(after.toString());
+}
+
 // The fields whose value a save changed: those a page fills in when they
 // are empty (a company name from the name, billing from the profile) are
 // no change.
@@ -221,7 +233,8 @@ QStringList changes(const QJsonObject &before, const QJsonObject &after)
 {
     QStringList out;
     for (auto field = before.begin(); field != before.end(); ++field)
-        if (!isEmpty(field.value()) && unordered(field.value()) != unordered(after.value(field.key())))
+        if (!isEmpty(field.value()) && unordered(field.value()) != unordered(after.value(field.key()))
+            && !isRecomputedStopStatus(field.key(), field.value(), after.value(field.key())))
             out << QStringLiteral("%1 (%2 -> %3)").arg(field.key(), json(field.value()), json(after.value(field.key())));
     return out;
 }
@@ -395,6 +408,10 @@ private Q_SLOTS:
             }
             if (const QStringList refused = refusedByPage(*model); !refused.isEmpty())
                 failures << record.path + QStringLiteral(": the page refuses ") + refused.join(QLatin1StringView(", "));
+            // A record its model reads as closed (a paid or void order, the
+            // charges of a completed one) opens read-only: there is no save.
+            if (model->readOnly() || neverChanged.contains(window))
+                continue;
             bool saved = false;
             if (!save(*model, &saved) || !saved) {
                 failures << record.path + QStringLiteral(": does not save: ") + model->errorText();
@@ -406,10 +423,6 @@ private Q_SLOTS:
                 failures << record.path + QStringLiteral(": changed by saving it unchanged: ")
                         + changed.join(QLatin1StringView(", "));
         }
-        // Northwind's billed orders hold the billing type as the accounting
-        // panel filters on it ("1", "2"), which the order's own rules refuse.
-        if (window == QLatin1StringView("orders") && qEnvironmentVariable("FERROW_WALK_COMPANY") != QLatin1StringView(DemoAccounts::blueCanyon))
-            QEXPECT_FAIL("orders", "the billed demo orders keep billing types \"1\" and \"2\"", Continue);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 };
