@@ -9,21 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots/demo}
 mkdir -p "$out"
-runtime_dir=$(mktemp -d)
-chmod 700 "$runtime_dir"
-home=$(mktemp -d)
-build/localserver/ferrow-localserver --port 0 --memory --demo > "$home/server.log" 2> "$home/server.err" &
-server=$!
-trap 'kill $server' EXIT
-for _ in $(seq 100); do
-  port=$(head -1 "$home/server.log" | grep -o '[0-9]*$' || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-host="http://127.0.0.1:$port"
+. scripts/screenshot-server.sh
 
-# The web engine's sandbox does not run as root.
-[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 # Record ids of the demo orders (NW-1001 is record 1, and so on).
 for shot in order-NW-1001=orders:1 order-NW-1005-invoiced=orders:5 order-NW-1006-void=orders:6 \
   dispatch-NW-1014=order_dispatch:14 planning-week=planning; do

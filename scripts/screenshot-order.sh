@@ -8,18 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots/order}
 mkdir -p "$out"
-runtime_dir=$(mktemp -d)
-chmod 700 "$runtime_dir"
-home=$(mktemp -d)
-build/localserver/ferrow-localserver --port 0 --memory --demo --test-hooks > "$home/server.log" 2> "$home/server.err" &
-server=$!
-trap 'kill $server' EXIT
-for _ in $(seq 50); do
-  port=$(head -1 "$home/server.log" | grep -o '[0-9]*$' || true)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-host="http://127.0.0.1:$port"
+. scripts/screenshot-server.sh --test-hooks
 
 # Records of the company through the test path; prints the new record's id.
 add() {
@@ -40,8 +29,6 @@ assigned=$(add orders "{\"orderNumber\":\"SHOT-1\",\"loadNumber\":\"LN-40021\",\
 brokered=$(add orders "{\"orderNumber\":\"SHOT-2\",\"loadNumber\":\"LN-40022\",\"status\":\"Assigned\",\"pickupId\":$shipper,\"deliveryId\":$consignee,\"customerId\":$customer,\"carrierId\":$carrier,\"carrierDispatch\":\"Dana\",\"carrierDriver\":\"Sam Price\",\"carrierTruck\":\"ST-9\",\"carrierTrailer\":\"SR-31\",$base}")
 voided=$(add orders "{\"orderNumber\":\"SHOT-3\",\"loadNumber\":\"LN-40023\",\"status\":\"Void\",\"pickupId\":$shipper,\"deliveryId\":$consignee,\"customerId\":$customer,$base}")
 
-# The web engine's sandbox does not run as root.
-[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 for shot in new:new assigned:$assigned carrier:$brokered void:$voided; do
   name=${shot%%:*}
   id=${shot#*:}
