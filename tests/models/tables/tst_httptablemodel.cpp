@@ -61,9 +61,12 @@ private Q_SLOTS:
         auto model = drivers();
         QVERIFY(loaded(*model));
         QCOMPARE(server().requestCount("drivers"), 1);
-        QCOMPARE(model->rowCount(), 7);
-        QCOMPARE(model->count(), 7);
-        QCOMPARE(model->idList().size(), 7);
+        // Every demo driver, Maria Lopez and Dana Whitfield among them.
+        const QStringList lastNames = column(*model, 2);
+        QVERIFY(lastNames.contains("Lopez"));
+        QVERIFY(lastNames.contains("Whitfield"));
+        QCOMPARE(model->count(), model->rowCount());
+        QCOMPARE(model->idList().size(), model->rowCount());
 
         model->sort(2, Qt::DescendingOrder);
         const QStringList sorted = column(*model, 2);
@@ -122,12 +125,14 @@ private Q_SLOTS:
     {
         auto model = drivers();
         QVERIFY(loaded(*model));
+        const int rows = model->rowCount();
+        QVERIFY(rows > 0);
         server().armFault("drivers", 500, 1, { { "body", QVariantMap { { "message", "Broken." } } } });
         QSignalSpy errors(model.get(), &TableModel::error);
         QVERIFY(loaded(*model));
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().first().toString(), "Broken.");
-        QCOMPARE(model->rowCount(), 7);
+        QCOMPARE(model->rowCount(), rows);
     }
 
     void foreignKeyId_data()

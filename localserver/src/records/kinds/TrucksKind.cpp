@@ -37,7 +37,11 @@ RecordKind trucksKind()
     trucks.aliases = { { "truckGroupId", "defaultGroupId" }, { "vinNumber", "vin" }, { "tag", "plate" },
         { "state", "plateState" } };
     trucks.relations = { { "fuelCards", "fuel-cards", "truckId", true },
-        { "transponders", "transponders", "truckId", true } };
+        { "transponders", "transponders", "truckId", true }, { "driver", "drivers", "driverId" },
+        { "coDriver", "drivers", "coDriverId" } };
+    // The lists and the planning week name the truck's crew.
+    trucks.computed = { { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
+        { "coDriverName", FieldType::Text, "{coDriver.firstName} || ' ' || {coDriver.lastName}", "Co-driver" } };
     trucks.counters = { { "orders", "orders", "truckId" }, { "files", "files", "" } };
     trucks.defaultSort = { "unitNumber||ASC" };
     trucks.attachments = true;
