@@ -2,8 +2,8 @@
 # Pictures of the demo orders' windows, signed in to a local service with
 # demo data as the Northwind administrator, under Xvfb: the order pages of
 # NW-1001 (Assigned, Maria Lopez on truck 101), NW-1005 (Invoiced) and
-# NW-1006 (Void), the dispatch window of NW-1014 (Assigned, not yet
-# dispatched) and the planning week with the demo trucks.
+# NW-1006 (Void), the dispatch window of NW-1001 (Assigned) and the
+# planning week with the demo trucks.
 #   bash scripts/screenshot-demo-orders.sh screenshots/demo
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ mkdir -p "$out"
 
 # Record ids of the demo orders (NW-1001 is record 1, and so on).
 for shot in order-NW-1001=orders:1 order-NW-1005-invoiced=orders:5 order-NW-1006-void=orders:6 \
-  dispatch-NW-1014=order_dispatch:14 planning-week=planning; do
+  dispatch-NW-1001=order_dispatch:1 planning-week=planning; do
   name=${shot%%=*}
   shown=${shot#*=}
   XDG_RUNTIME_DIR="$runtime_dir" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
