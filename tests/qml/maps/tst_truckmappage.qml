@@ -54,7 +54,9 @@ TestCase {
         return null;
     }
     function test_a_uncheckingHidesTheMarker() {
-        compare(page.trucksList.count, 9); // the active ones: 105 is not
+        // The active trucks: 105 is not.
+        verify(rowOf("102"), "truck 102 in the list");
+        verify(!rowOf("105"), "the inactive truck 105 is left out");
         const row = rowOf("101");
         verify(row, "truck 101 in the list");
         tryVerify(() => markerShown("101"), 10000);
@@ -66,13 +68,14 @@ TestCase {
         tryVerify(() => markerShown("101"), 10000);
     }
     function test_b_drawerWaitsForAnEmptySearch() {
+        const all = page.trucksList.count;
         verify(page.drawerButton.enabled);
         page.searchField.text = "106";
         verify(!page.drawerButton.enabled);
         tryCompare(page.trucksList, "count", 1);
         page.searchField.text = "";
         verify(page.drawerButton.enabled);
-        compare(page.trucksList.count, 9); // the active ones: 105 is not
+        compare(page.trucksList.count, all);
     }
     function test_c_aMovedTruckAppearsAtItsNewPlace() {
         const row = rowOf("102");

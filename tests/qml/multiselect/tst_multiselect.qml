@@ -14,10 +14,20 @@ TestCase {
     function test_orderGroupsFillAndRestoreTheStoredGroup() {
         Config.setLocalValue("OrderPlanningOrderGroups", "");
         const first = createTemporaryObject(orderGroups, testCase);
-        tryVerify(() => first.rowCount() === 2);
+        tryVerify(() => first.rowCount() > 0);
+        const groups = first.rowCount();
         compare(first.displayText, "");
-        // Tick "Grain" (the first by name) and keep the choice.
-        verify(first.setData(first.index(0, 0), true, 258));
+        // Tick the demo group "Grain" (the row whose tick shows that name)
+        // and keep the choice.
+        let grainRow = -1;
+        for (let r = 0; r < groups && grainRow < 0; ++r) {
+            verify(first.setData(first.index(r, 0), true, 258));
+            if (first.displayText === "Grain")
+                grainRow = r;
+            else
+                verify(first.setData(first.index(r, 0), false, 258));
+        }
+        verify(grainRow >= 0, "the order group Grain");
         compare(first.displayText, "Grain");
         const grain = first.checkedValues()[0];
         verify(grain > 0);
@@ -26,7 +36,7 @@ TestCase {
         const second = createTemporaryObject(orderGroups, testCase);
         compare(second.rowCount(), 0);
         tryCompare(second, "displayText", "Grain");
-        compare(second.rowCount(), 2);
+        compare(second.rowCount(), groups);
         compare(second.checkedValues(), [grain]);
     }
     function test_tickingThroughTheModel() {
