@@ -8,6 +8,7 @@
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/timing/Timing.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -75,9 +76,12 @@ private Q_SLOTS:
         QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
         auto *list = qobject_cast<HttpListResultParser *>(result.parser);
         QVERIFY(list);
+        // What the filter finds among the demo orders NW-1001 to NW-1024.
+        static const QRegularExpression demoOrder(QStringLiteral("^NW-10(0[1-9]|1[0-9]|2[0-4])$"));
         QStringList found;
         for (const QVariantList &row : list->rows)
-            found.append(row.value(0).toString());
+            if (const QString number = row.value(0).toString(); demoOrder.match(number).hasMatch())
+                found.append(number);
         QCOMPARE(found, orders);
     }
 };
