@@ -38,12 +38,14 @@ bool SessionTestCase::selectAndWait(TableModel &table)
     return reset.wait(10000);
 }
 
-bool SessionTestCase::signInAs(const char *email)
+bool SessionTestCase::signInAs(const char *email, const char *tenantId)
 {
+    HttpParams params { { QStringLiteral("login"), QString::fromLatin1(email) },
+        { QStringLiteral("password"), QString::fromLatin1(DemoAccounts::password) } };
+    if (tenantId)
+        params.insert(QStringLiteral("tenant"), QString::fromLatin1(tenantId));
     HttpRequest login;
-    login.post(QStringLiteral("auth/login"),
-        HttpParams { { QStringLiteral("login"), QString::fromLatin1(email) },
-            { QStringLiteral("password"), QString::fromLatin1(DemoAccounts::password) } });
+    login.post(QStringLiteral("auth/login"), params);
     QSignalSpy done(&login, &HttpRequest::finished);
     if (!done.wait(10000))
         return false;
@@ -51,6 +53,10 @@ bool SessionTestCase::signInAs(const char *email)
     const QJsonObject reply = result.document.object();
     if (!result.isSuccess() || !reply.contains(QLatin1String("token")))
         return false;
+    // A company chosen at sign-in is the one the later requests name.
+    if (tenantId)
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::TenantName, reply.value(QLatin1String("tenant")).toString(), 0);
     HttpManager::instance()->updateTokens(reply.value(QLatin1String("token")).toObject());
     ConfigurationManager::getInstance()->readConfiguration(reply.value(QLatin1String("config")).toArray());
     RightsChecker::getInstance()->setUserId(

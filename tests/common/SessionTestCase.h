@@ -25,7 +25,9 @@ protected:
     static bool selectAndWait(TableModel &table);
     // Signs in as the page's user would be: the tokens, the company's
     // settings of the reply and the user id are kept.
-    static bool signInAs(const char *email);
+    // Signs in as one of the demo accounts; with `tenantId`, into that one of
+    // its companies.
+    static bool signInAs(const char *email, const char *tenantId = nullptr);
 
 protected Q_SLOTS:
     void initTestCase();

@@ -293,30 +293,6 @@ class TestDemoRecordsWalk : public EditRecordTestCase
         return out;
     }
 
-    static bool signInTo(const char *email, const char *tenantId)
-    {
-        HttpRequest login;
-        login.post(QStringLiteral("auth/login"),
-            HttpParams { { QStringLiteral("login"), QString::fromLatin1(email) },
-                { QStringLiteral("password"), QString::fromLatin1(DemoAccounts::password) },
-                { QStringLiteral("tenant"), QString::fromLatin1(tenantId) } });
-        QSignalSpy done(&login, &HttpRequest::finished);
-        if (!done.wait(10000))
-            return false;
-        const HttpResult result = done.first().at(0).value<HttpResult>();
-        const QJsonObject reply = result.document.object();
-        if (!result.isSuccess() || !reply.contains(QLatin1String("token")))
-            return false;
-        ConfigurationManager *configuration = ConfigurationManager::getInstance();
-        configuration->setTemporaryValue(
-            ConfigurationManager::TenantName, reply.value(QLatin1String("tenant")).toString(), 0);
-        HttpManager::instance()->updateTokens(reply.value(QLatin1String("token")).toObject());
-        configuration->readConfiguration(reply.value(QLatin1String("config")).toArray());
-        RightsChecker::getInstance()->setUserId(
-            uint(reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger()));
-        return true;
-    }
-
     // The records behind a window, or an error.
     QList<Record> records(const QString &window, QString *error)
     {
@@ -368,7 +344,7 @@ private Q_SLOTS:
         // One company per run: what a company's settings switch on stays
         // for the program's life.
         if (qEnvironmentVariable("FERROW_WALK_COMPANY") == QLatin1StringView(DemoAccounts::blueCanyon))
-            QVERIFY(signInTo(DemoAccounts::owner, DemoAccounts::blueCanyon));
+            QVERIFY(signInAs(DemoAccounts::owner, DemoAccounts::blueCanyon));
     }
 
     void walk_data()

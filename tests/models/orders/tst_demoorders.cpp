@@ -84,7 +84,14 @@ private Q_SLOTS:
     void everyStatusHasAnOrderThatLoadsWithIt()
     {
         const QList<QJsonObject> orders = demoOrders();
-        QCOMPARE(orders.size(), 24);
+        // Each of the named demo orders is there.
+        QStringList found;
+        QStringList named;
+        for (const QJsonObject &o : orders)
+            found << o.value("orderNumber").toString();
+        for (int number = 1001; number <= 1024; ++number)
+            named << QStringLiteral("NW-%1").arg(number);
+        QCOMPARE(found, named);
         const QMetaEnum statuses = QMetaEnum::fromType<OrderModel::Status>();
         for (int i = 0; i < statuses.keyCount(); ++i) {
             const auto status = OrderModel::Status(statuses.value(i));
