@@ -11,6 +11,8 @@
 #include "models/charges/TrailerRecurringChargeModel.h"
 #include "models/charges/TruckChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
+#include "models/charges/UserChargeModel.h"
+#include "models/charges/UserRecurringChargeModel.h"
 #include "models/vendors/VendorModel.h"
 #include "models/claims/ClaimFileModel.h"
 #include "models/codes/ChargesCodeModel.h"
@@ -186,8 +188,8 @@ const Entry entries[] = {
     { "truck_odometers", make<TruckOdometerModel>, "TruckOdometerPage" },
     { "truck_recurring_charges", make<TruckRecurringChargeModel>, "TruckRecurringChargePage" },
     { "trucks", make<TruckModel>, "TruckPage" },
-    { "user_charges" }, // UserChargeModel
-    { "user_recurring_charges" }, // UserRecurringChargeModel
+    { "user_charges", make<UserChargeModel>, "UserChargePage" },
+    { "user_recurring_charges", make<UserRecurringChargeModel>, "UserRecurringChargePage" },
     { "users", make<UserModel>, "UserPage" },
     { "vehicle_inspections" }, // VehicleInspectionModel
     { "vehicle_inspections_files", makeOwned<BaseFileModel>, "FilePage", "vehicle-inspections" },

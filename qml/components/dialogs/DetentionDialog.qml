@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.utils
 import ferrow.validators
 
 // Asks for the hours of a detention and the rate per hour; accepting hands
-// over their product, unless an input is not acceptable or the product is 0.
+// over their product rounded to cents, unless an input is not acceptable or
+// the product is 0. Hours end with a point while being typed ("12." is 12).
 T.Dialog {
     id: root
 
-    property real hours: 0
+    property alias hours: hoursField.text
     readonly property alias hoursField: hoursField
     property alias rate: rateField.money
     readonly property alias rateField: rateField
@@ -19,18 +21,17 @@ T.Dialog {
     height: 150
     modal: true
     parent: T.Overlay.overlay
-    standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+    standardButtons: rateField.acceptableInput && hoursField.acceptableInput ? T.Dialog.Ok | T.Dialog.Cancel : T.Dialog.Cancel
     width: 300
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
 
-    onAboutToShow: hoursField.text = hours > 0 ? String(hours) : ""
     onAccepted: {
         if (!rateField.acceptableInput || !hoursField.acceptableInput)
             return;
         const product = Number(hoursField.text) * rateField.getMoney();
         if (!isNaN(product) && product !== 0)
-            detentionAccepted(product);
+            detentionAccepted(MoneyConverter.roundMoney(product));
     }
 
     GridLayout {
@@ -47,10 +48,10 @@ T.Dialog {
             objectName: "dialogHours"
 
             validator: RegularExpressionValidator {
-                regularExpression: /[0-9]{1,2}(\.[0-9]{1,2})?/
+                regularExpression: /[0-9]{1,2}(\.[0-9]{0,2})?/
             }
 
-            onTextChanged: root.hours = acceptableInput ? Number(text) : 0
+            onAccepted: root.accept()
         }
         Label {
             text: qsTr("Rate")
@@ -60,6 +61,8 @@ T.Dialog {
             Layout.fillWidth: true
             objectName: "dialogRate"
             type: MoneyValidator.UnsignedPositive
+
+            onAccepted: root.accept()
         }
     }
 }

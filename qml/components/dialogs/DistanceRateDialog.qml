@@ -2,10 +2,12 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.utils
 import ferrow.validators
 
 // Asks for a rate per mile and a distance; accepting hands over their
-// product, unless an input is not acceptable or the product is 0.
+// product rounded to cents, unless the product is 0. OK is offered only
+// while both inputs are acceptable.
 T.Dialog {
     id: root
 
@@ -19,7 +21,7 @@ T.Dialog {
     height: 150
     modal: true
     parent: T.Overlay.overlay
-    standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+    standardButtons: rateField.acceptableInput && distanceField.acceptableInput ? T.Dialog.Ok | T.Dialog.Cancel : T.Dialog.Cancel
     width: 300
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
@@ -27,9 +29,9 @@ T.Dialog {
     onAccepted: {
         if (!rateField.acceptableInput || !distanceField.acceptableInput)
             return;
-        const product = rateField.getMoney() * Number(distanceField.text.replace(/,/g, ""));
+        const product = rateField.getMoney() * distanceField.getValue();
         if (!isNaN(product) && product !== 0)
-            money(product);
+            money(MoneyConverter.roundMoney(product));
     }
 
     GridLayout {
@@ -45,6 +47,8 @@ T.Dialog {
             Layout.fillWidth: true
             objectName: "dialogRate"
             type: MoneyValidator.UnsignedPositive
+
+            onAccepted: root.accept()
         }
         Label {
             text: qsTr("Distance")
@@ -56,6 +60,8 @@ T.Dialog {
             max: 9999999.999
             min: 0
             objectName: "dialogDistance"
+
+            onAccepted: root.accept()
         }
     }
 }

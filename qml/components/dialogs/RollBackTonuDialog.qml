@@ -1,81 +1,81 @@
 import QtQuick
-import QtQuick.Controls as T
+import QtQuick.Controls
 import QtQuick.Layouts
-import ferrow.components
 import ferrow.enums
 
 // Rolls a TONU order back: to Unassigned always, to Assigned once a driver
 // or carrier is set, to In Progress once the first pickup was checked in.
-T.Dialog {
+// What it offers follows the order's stops and movements while it is open.
+Dialog {
     id: root
 
-    readonly property bool assignedOffered: isSet(orderModel.driverId) || isSet(orderModel.carrierId)
-    readonly property bool inProgressOffered: assignedOffered && movementsLoaded && orderModel.stopsLoaded && orderModel.firstPickupCheckedIn
-    property bool movementsLoaded: false
+    readonly property bool canAssign: isSet(orderModel.driverId) || isSet(orderModel.carrierId)
+    readonly property bool canProgress: movementsLoaded && orderModel.stopsLoaded && orderModel.firstPickupCheckedIn && canAssign
+    required property bool movementsLoaded
+    readonly property bool onlyUnassigned: !canAssign && !canProgress
     required property var orderModel
-    // The status chosen; Unassigned when nothing else is offered.
-    readonly property int status: inProgressButton.checked && inProgressOffered ? Order.InProgress : (assignedButton.checked && assignedOffered ? Order.Assigned : Order.Unassigned)
+    readonly property alias statusGroup: statusGroup
 
     function isSet(id) {
         return id !== undefined && id !== null && String(id) !== "" && String(id) !== "0";
     }
 
-    anchors.centerIn: T.Overlay.overlay
+    focus: true
     modal: true
-    parent: T.Overlay.overlay
+    parent: Overlay.overlay
+    standardButtons: Dialog.Ok | Dialog.Cancel
     title: qsTr("Roll Back TONU Order")
-    width: 350
+    width: 400
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
 
-    footer: T.DialogButtonBox {
-        alignment: Qt.AlignRight
+    onAboutToShow: {
+        if (statusGroup.checkedButton)
+            statusGroup.checkedButton.checked = false;
+        const ok = standardButton(Dialog.Ok);
+        if (ok)
+            ok.enabled = Qt.binding(() => root.movementsLoaded && !root.orderModel.loading && root.orderModel.rollBackButtonEnabled && (root.onlyUnassigned || (statusGroup.checkedButton !== null && statusGroup.checkedButton.visible)));
+    }
+    onAccepted: orderModel.orderRollBack(onlyUnassigned || statusGroup.checkedButton === null ? Order.Unassigned : (statusGroup.checkedButton as StatusButton).targetStatus)
 
-        Button {
-            T.DialogButtonBox.buttonRole: T.Dialog.AcceptRole
-            enabled: root.movementsLoaded && !root.orderModel.loading && root.orderModel.rollBackButtonEnabled
-            flat: true
-            objectName: "okButton"
-            text: qsTr("OK")
-        }
-        Button {
-            T.DialogButtonBox.buttonRole: T.Dialog.RejectRole
-            flat: true
-            objectName: "cancelButton"
-            text: qsTr("Cancel")
-        }
+    component StatusButton: RadioButton {
+        required property int targetStatus
     }
 
-    onAboutToShow: unassignedButton.checked = true
-    onAccepted: orderModel.orderRollBack(status)
-
+    ButtonGroup {
+        id: statusGroup
+        buttons: [unassignedButton, assignedButton, inProgressButton]
+    }
     ColumnLayout {
         anchors.fill: parent
-        spacing: 5
+        spacing: 10
 
         Label {
             Layout.fillWidth: true
-            objectName: "onlyUnassigned"
-            text: qsTr("The order will be updated to Unassigned status.")
-            visible: !root.assignedOffered
+            objectName: "rollBackText"
+            text: !root.movementsLoaded ? qsTr("Loading order movements...") : root.onlyUnassigned ? qsTr("The order will be updated to Unassigned status.") : qsTr("Select the status to roll back this TONU order to:")
             wrapMode: Text.WordWrap
         }
-        RadioButton {
+        StatusButton {
             id: unassignedButton
-            checked: true
             objectName: "unassignedButton"
+            targetStatus: Order.Unassigned
             text: qsTr("Unassigned")
-            visible: root.assignedOffered
+            visible: root.movementsLoaded && !root.onlyUnassigned
         }
-        RadioButton {
+        StatusButton {
             id: assignedButton
             objectName: "assignedButton"
+            targetStatus: Order.Assigned
             text: qsTr("Assigned")
-            visible: root.assignedOffered
+            visible: root.movementsLoaded && root.canAssign
         }
-        RadioButton {
+        StatusButton {
             id: inProgressButton
             objectName: "inProgressButton"
+            targetStatus: Order.InProgress
             text: qsTr("In Progress")
-            visible: root.inProgressOffered
+            visible: root.canProgress
         }
     }
 }
