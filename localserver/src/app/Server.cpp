@@ -85,6 +85,7 @@
 #include "tokens/SigningSecret.h"
 #include "tokens/TokenRoutes.h"
 #include "tokens/TokenService.h"
+#include "users/StaffChargeRoutes.h"
 #include "users/StaffPayRoutes.h"
 #include "users/StaffUserRoutes.h"
 #include "util/Clock.h"
@@ -191,6 +192,7 @@ struct Server::Parts
         , suggestions(store, companies)
         , staffUsers(store, companies, accounts, records)
         , staffPay(store, companies, records)
+        , staffCharges(store, companies, accounts, records)
         , recordTables(store, companies, accounts, clock)
         , transitionOrders(store, companies, accounts)
         , carriers(store, companies, accounts, records)
@@ -269,6 +271,7 @@ struct Server::Parts
     SuggestionRoutes suggestions;
     StaffUserRoutes staffUsers;
     StaffPayRoutes staffPay;
+    StaffChargeRoutes staffCharges;
     RecordTableRoutes recordTables;
     TransitionOrderRoutes transitionOrders;
     CarrierRoutes carriers;
@@ -427,6 +430,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
     m->records.addExtension(m->staffPay.extension());
+    m->records.addExtension(m->staffCharges.extension());
     m->records.addExtension(m->carriers.extension());
     m->records.addExtension(m->vendors.extension());
     m->records.addExtension(m->drivers.extension());

@@ -91,7 +91,8 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         charge(james,
             { { "type", "Deduction" }, { "date", day(-2) }, { "rate", 200 }, { "claimId", idOrNull(claim) },
                 { "description", "Cargo claim share" } });
-        // Truck 101: a monthly lease and a quarterly permit; trailer 5301 its reefer.
+        // Truck 101: a monthly lease and a quarterly permit; trailer 5301 its
+        // reefer and a quarterly registration.
         const RecordKind &trucks = store.kinds().get("trucks");
         recurring(trucks, truck,
             { { "type", "Deduction" }, { "recurring", "Monthly" }, { "dateFrom", day(-95) }, { "rate", 1850 },
@@ -103,6 +104,9 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
             { { "type", "Deduction" }, { "subtype", "Reefer" }, { "recurring", "Monthly" },
                 { "dateFrom", day(-60) }, { "fixedCharge", 90 }, { "ratePerMile", 1.5 },
                 { "description", "Reefer unit" } });
+        recurring(store.kinds().get("trailers"), trailer,
+            { { "type", "Deduction" }, { "recurring", "Quarterly" }, { "dateFrom", day(-120) },
+                { "rate", 140 }, { "description", "Trailer registration" } });
     });
     // What has come due so far is booked.
     ChargeBooking booking(store);

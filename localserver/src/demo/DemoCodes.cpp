@@ -47,6 +47,15 @@ void northwind(DemoTenant &t)
     t.add("charges-codes",
         { { "name", "Old detention" }, { "accountId", lumpers }, { "type", "Earnings" },
             { "active", false } });
+    // An earning for anyone, and one issued only on an order that is
+    // Assigned or In Progress.
+    t.add("charges-codes",
+        { { "name", "Safety bonus" }, { "description", "Quarterly safety bonus" },
+            { "accountId", lumpers }, { "type", "Earnings" } });
+    t.add("charges-codes",
+        { { "name", "Layover pay" }, { "description", "Paid while the truck waits on an order" },
+            { "accountId", lumpers }, { "type", "Earnings" }, { "requireOrderNumber", true },
+            { "moveStatuses", nlohmann::json::array({ 1, 2 }) } });
     t.add("wire-codes",
         { { "name", "Comcheck" }, { "description", "Comchek express code" }, { "accountId", moneyCodes },
             { "moveStatuses", nlohmann::json::array({ 2 }) } });

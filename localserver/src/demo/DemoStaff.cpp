@@ -118,9 +118,15 @@ void northwind(Staff &s)
     s.add("settlements",
         { { "UserID", grace }, { "date", s.day(-14) }, { "cutoffDate", s.day(-16) }, { "total", 1512 },
             { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } });
-    s.add("settlements",
+    const std::int64_t latest = s.add("settlements",
         { { "UserID", grace }, { "date", s.day(-1) }, { "cutoffDate", s.day(-2) }, { "total", 1390.75 },
             { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", freightLines } });
+    // What the latest pay run could not cover, carried to the next one.
+    s.add("charges",
+        { { "type", "Deduction" }, { "date", s.day(-1) }, { "rate", 80 }, { "description", "Negative balance" },
+            { "invoicingCompanyName", "Northwind Freight Lines" }, { "expenseAccountName", "Staff" },
+            { "companyId", freightLines }, { "negativeSettlementId", latest } },
+        grace);
 }
 
 } // namespace
