@@ -44,6 +44,9 @@ EditPage {
     implicitHeight: mainLayout.implicitHeight
     width: 600
 
+    // The model may have taken its type before the page was made.
+    Component.onCompleted: editModel.fillSubtype()
+
     GridLayout {
         id: mainLayout
         anchors.horizontalCenter: parent.horizontalCenter
@@ -91,8 +94,6 @@ EditPage {
             mandatory: true
             model: page.editModel.typesModel
             objectName: "typeBox"
-
-            onCurrentIndexChanged: page.editModel.fillSubtype()
         }
         Label {
             text: qsTr("Subtype")
@@ -196,9 +197,10 @@ EditPage {
             table: "companies"
 
             // A company the user picks takes its own accounts; a loaded
-            // charge shows the account it was stored with.
+            // charge shows the account it was stored with, and a chosen
+            // code brings its own.
             onItemIdChanged: {
-                if (!page.editModel.loading)
+                if (activeFocus)
                     page.editModel.accountId = "";
             }
         }
@@ -357,6 +359,11 @@ EditPage {
                 return;
             page.setReadOnly(page, true);
             eDriverGroups.enabled = true;
+        }
+        // A type chosen by the user or brought by a load offers its own
+        // subtypes; the subtype stays when the new list has it.
+        function onTypeChanged() {
+            page.editModel.fillSubtype();
         }
 
         ignoreUnknownSignals: true

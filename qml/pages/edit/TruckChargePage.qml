@@ -63,9 +63,10 @@ EditPage {
             table: "companies"
 
             // A company the user picks takes its own accounts; a loaded
-            // charge shows the account it was stored with.
+            // charge shows the account it was stored with, and a chosen
+            // code brings its own.
             onItemIdChanged: {
-                if (!page.editModel.loading)
+                if (activeFocus)
                     page.editModel.accountId = "";
             }
         }

@@ -62,8 +62,9 @@ EditPage {
             objectName: "companyField"
             table: "companies"
 
+            // Only a company the user picks empties the account.
             onItemIdChanged: {
-                if (!page.editModel.loading)
+                if (activeFocus)
                     page.editModel.accountId = "";
             }
         }

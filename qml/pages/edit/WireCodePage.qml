@@ -84,7 +84,7 @@ EditPage {
                 // A company the user picks takes its own accounts; a loaded
                 // or preset code shows the account it comes with.
                 onItemIdChanged: {
-                    if (!page.editModel.loading)
+                    if (activeFocus)
                         expenseAccount.clear();
                 }
             }
