@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtTest
+import ferrow.enums
+import ferrow.testing
+import ferrow.utils
+
+// The TONU and roll back dialogs of the order page, on orders of the demo
+// customer of NW-1001 driven by Maria Lopez: heights by the rows shown, the
+// rows a driver rate makes mandatory, the fee's percentage, what is posted,
+// and the statuses a TONU order may go back to.
+ChargeTestCase {
+    id: testCase
+
+    property var shared: ({})
+
+    function dialogOf(page, name) {
+        const dialogs = page.actionBar.dialogs;
+        dialogs.open(dialogs[name]);
+        const dialog = dialogs[name].item;
+        tryVerify(() => dialog.opened, 10000);
+        return dialog;
+    }
+    function initTestCase() {
+        const demo = TestServer.record(ChargeFixture.tenant(), "orders", Number(idOf("orders", "orderNumber", "NW-1001")));
+        shared.customer = demo.customerId;
+        shared.company = demo.invoicingCompanyId;
+        shared.shipper = demo.pickupId !== undefined ? demo.pickupId : null;
+        shared.maria = Number(idOf("drivers", "lastName", "Lopez"));
+    }
+    function order(fields) {
+        const id = ChargeFixture.addOrder(Object.assign({
+                    "customerId": shared.customer,
+                    "invoicingCompanyId": shared.company,
+                    "status": "Unassigned",
+                    "type": "General",
+                    "rate": 900
+                }, fields));
+        verify(id !== "", "the order is stored");
+        window = WindowFactory.editViewWindow("orders", id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        return window.page.item;
+    }
+
+    function test_markTonuAssigned() {
+        const page = order({
+                "status": "Assigned",
+                "driverId": shared.maria
+            });
+        const dialog = dialogOf(page, "markTonuDialog");
+        compare(dialog.height, 250);
+        const fee = findChild(dialog, "customerRateField");
+        const driverRate = findChild(dialog, "driverRateField");
+        const percent = findChild(dialog, "driverPercentButton");
+        verify(!percent.enabled, "no fee, no percentage");
+        fee.forceActiveFocus();
+        fee.text = "$1000.00";
+        verify(percent.enabled);
+        percent.clicked();
+        tryVerify(() => dialog.driverPercentDialog.opened, 5000);
+        dialog.driverPercentDialog.field.text = "12.5";
+        dialog.driverPercentDialog.accept();
+        compare(dialog.tonu.driverRate, 125);
+        compare(dialog.height, 370, "three driver charge rows");
+        const company = findChild(dialog, "driverCompanyField");
+        const account = findChild(dialog, "driverAccountField");
+        const date = findChild(dialog, "driverDateField");
+        verify(company.mandatory && account.mandatory && date.mandatory);
+        compare(company.itemId, String(shared.company), "the order's invoicing company");
+        dialog.okButton.clicked();
+        verify(dialog.opened, "unfilled rows keep the dialog open");
+        verify(account.highlightMandatory && date.highlightMandatory);
+        compare(TestServer.requestCount("orders/*/mark-tonu", "POST"), 0);
+        driverRate.forceActiveFocus();
+        driverRate.text = "$0.00";
+        fee.forceActiveFocus();
+        tryVerify(() => !account.visible, 5000);
+        verify(!account.highlightMandatory, "hidden rows lose their marks");
+        compare(dialog.height, 250);
+
+        fee.text = "$100.01";
+        percent.clicked();
+        tryVerify(() => dialog.driverPercentDialog.opened, 5000);
+        dialog.driverPercentDialog.field.text = "33.33";
+        dialog.driverPercentDialog.accept();
+        compare(dialog.tonu.driverRate, 33.33);
+        dialog.tonu.driverChargeAccountId = idOf("accounts", "name", "Driver deductions");
+        dialog.tonu.driverChargeDate = new Date(2025, 4, 20);
+        dialog.okButton.clicked();
+        tryVerify(() => TestServer.requestCount("orders/*/mark-tonu", "POST") === 1, 10000);
+        const body = TestServer.requestLog("orders/*/mark-tonu")[0].body;
+        compare(body.customerRate, 100.01);
+        compare(body.driverRate, 33.33);
+        compare(String(body.driverAccountId), idOf("accounts", "name", "Driver deductions"));
+        verify(body.driverChargeDate !== undefined);
+        verify(body.driverChargeInvoicingCompanyId === undefined, "the company only narrows the accounts");
+    }
+    function test_markTonuUnassigned() {
+        const page = order({});
+        const dialog = dialogOf(page, "markTonuDialog");
+        compare(dialog.height, 130);
+        verify(!findChild(dialog, "driverRateField").visible);
+        dialog.okButton.clicked();
+        tryVerify(() => TestServer.requestCount("orders/*/mark-tonu", "POST") === 1, 10000);
+        compare(Object.keys(TestServer.requestLog("orders/*/mark-tonu")[0].body || {}).length, 0);
+    }
+    function test_rollBack(data) {
+        const page = order(Object.assign({
+                    "status": "TONU"
+                }, data.fields));
+        tryVerify(() => page.d.movementsLoaded, 10000);
+        page.d.movementsLoaded = false;
+        const dialog = dialogOf(page, "rollBackTonuDialog");
+        const text = findChild(dialog, "rollBackText");
+        const ok = dialog.standardButton(T.Dialog.Ok);
+        compare(text.text, "Loading order movements...");
+        verify(!ok.enabled, "OK waits for the movements");
+        page.d.movementsLoaded = true;
+        compare(text.text, data.text);
+        compare(findChild(dialog, "unassignedButton").visible, data.unassigned);
+        compare(findChild(dialog, "assignedButton").visible, data.assigned);
+        compare(findChild(dialog, "inProgressButton").visible, false);
+        tryCompare(ok, "enabled", data.onlyUnassigned, 5000);
+        if (!data.onlyUnassigned) {
+            findChild(dialog, "assignedButton").checked = true;
+            tryVerify(() => ok.enabled, 5000);
+        }
+    }
+    function test_rollBack_data() {
+        return [{
+                "tag": "neither driver nor carrier",
+                "fields": {},
+                "text": "The order will be updated to Unassigned status.",
+                "unassigned": false,
+                "assigned": false,
+                "onlyUnassigned": true
+            }, {
+                "tag": "a driver, pickup not checked in",
+                "fields": {
+                    "driverId": testCase.shared.maria
+                },
+                "text": "Select the status to roll back this TONU order to:",
+                "unassigned": true,
+                "assigned": true,
+                "onlyUnassigned": false
+            }];
+    }
+
+    height: 900
+    name: "TonuDialogs"
+    width: 1400
+}
