@@ -384,13 +384,14 @@ T.Dialog {
         objectName: "driverPercentDialog"
         title: qsTr("Enter percent...")
 
-        onPercentAccepted: percent => root.tonu.driverRate = MoneyConverter.roundMoney(percent * root.tonu.customerRate / 100)
+        // The fee as the field shows it, committed or not.
+        onPercentAccepted: percent => root.tonu.driverRate = MoneyConverter.roundMoney(percent * eCustomerRate.getMoney() / 100)
     }
     PercentDialog {
         id: coDriverPercentDialog
         objectName: "coDriverPercentDialog"
         title: qsTr("Enter percent...")
 
-        onPercentAccepted: percent => root.tonu.coDriverRate = MoneyConverter.roundMoney(percent * root.tonu.customerRate / 100)
+        onPercentAccepted: percent => root.tonu.coDriverRate = MoneyConverter.roundMoney(percent * eCustomerRate.getMoney() / 100)
     }
 }
