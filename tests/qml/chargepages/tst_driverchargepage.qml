@@ -233,10 +233,29 @@ ChargeTestCase {
             field.text = entry[0];
             compare(field.acceptableInput, entry[1], entry[0]);
         }
-        page.splitDialog.close();
+        // A refused split changes nothing and shows the service's message.
+        TestServer.armFault(chargePath(id) + "/split", 409, 1, {
+                "body": {
+                    "message": "The charge is being settled."
+                }
+            });
+        field.text = "$0.50";
+        page.splitDialog.accept();
+        tryCompare(window.page.messageNotifier, "text", "The charge is being settled.", 10000);
+        compare(page.editModel.rate, 1.01);
+        // Unsaved edits disable Split.
         page.descriptionField.text = "Changed";
-        tryVerify(() => !page.splitButton.enabled, 5000, "unsaved edits disable Split");
+        tryVerify(() => !page.splitButton.enabled, 5000);
         verify(page.splitButton.visible);
+        // A split leaves the rest on the charge.
+        cleanup();
+        const again = openStored(id);
+        again.splitButton.clicked();
+        tryVerify(() => again.splitDialog.opened, 5000);
+        findChild(again.splitDialog, "dialogMoney").text = "$0.50";
+        again.splitDialog.accept();
+        tryCompare(again.editModel, "rate", 0.51, 10000);
+        tryVerify(() => !again.splitButton.visible, 5000, "less than 1.01 is not split again");
     }
     function test_split_data() {
         return [{
