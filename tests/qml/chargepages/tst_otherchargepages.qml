@@ -136,6 +136,25 @@ ChargeTestCase {
                 "length": 100
             }];
     }
+    // The windows and record-page pop-ups that waited for these pages.
+    function test_switchedOn(data) {
+        compare(EditFactory.hasPage(data.name), true);
+        compare(WindowFactory.hasRecordWindow(data.name), data.window);
+    }
+    function test_switchedOn_data() {
+        return [["driver_charges", true], ["driver_recurring_charges", true], ["truck_charges", false], ["truck_recurring_charges", false], ["trailer_charges", false], ["trailer_recurring_charges", false], ["user_charges", true], ["user_recurring_charges", true], ["carrier_charges", true], ["charges_codes", true], ["wire_codes", true]].map(row => ({
+                    "tag": row[0],
+                    "name": row[0],
+                    "window": row[1]
+                }));
+    }
+    function test_truckChargesTabOffersAdd() {
+        window = WindowFactory.editViewWindow("trucks", idOf("trucks", "unitNumber", "101"), null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        verify(window.page.item.chargesPopup.available);
+        verify(window.page.item.recurringChargesPopup.available);
+    }
     // Quarterly and Monthly charges fall on no day of the week.
     function test_truckRecurringDay() {
         const truck = idOf("trucks", "unitNumber", "101");
