@@ -71,6 +71,13 @@ ChargeTestCase {
                 "type": false
             }];
     }
+    // A stored code shows its account under its company.
+    function test_storedCodeKeepsAccount() {
+        const page = open("charges_codes", idOf("charges-codes", "name", "Fuel advance"));
+        compare(page.editModel.accountId, idOf("accounts", "name", "Driver deductions"));
+        compare(page.editModel.invoicingCompany, idOf("companies", "name", "Northwind Freight Lines"));
+        compare(page.accountField.itemId, page.editModel.accountId);
+    }
     // A stored charge shows the account it was kept with.
     function test_storedAssetChargeKeepsAccount() {
         const truck = idOf("trucks", "unitNumber", "101");

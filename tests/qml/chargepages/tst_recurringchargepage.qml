@@ -113,6 +113,34 @@ ChargeTestCase {
         compare([collect.getFullYear(), collect.getMonth() + 1, collect.getDate()], [2023, 1, 10]);
         compare(page.collectField.date.getDate(), 10);
     }
+    // Company and account arrive apart; the account stays.
+    function test_storedAccountKept() {
+        const account = idOf("accounts", "name", "Driver deductions");
+        const company = idOf("companies", "name", "Northwind Freight Lines");
+        TestServer.armFault("driver-recurring-charges/9203", 200, 1, {
+                "method": "GET",
+                "body": {
+                    "id": 9203,
+                    "driverId": Number(maria),
+                    "type": "Deduction",
+                    "recurring": "Weekly",
+                    "deductionDay": "Monday",
+                    "dateFrom": "2025-01-06",
+                    "rate": 30,
+                    "accountId": Number(account),
+                    "account": {
+                        "id": Number(account),
+                        "companyId": Number(company)
+                    },
+                    "description": "Kept account"
+                }
+            });
+        const page = open("driver_recurring_charges", "9203");
+        compare(page.editModel.invoicingCompany, company);
+        compare(page.editModel.accountId, account);
+        tryCompare(page.accountField, "itemId", account, 5000);
+        compare(page.editModel.accountId, account);
+    }
     function test_storedCountLimit() {
         TestServer.armFault("driver-recurring-charges/9202", 200, 1, {
                 "method": "GET",
