@@ -186,10 +186,16 @@ TEST_F(StaffUsers, LoginRulesOfSystemUsers)
 TEST_F(StaffUsers, CountersChargesAndDueCharges)
 {
     const std::string grace = "users/" + std::to_string(userId("Grace Kim"));
+    // The counters count what her lists hold.
+    const auto total = [&](const std::string &path) { return get(path, { { "fields", "id" } }).json["total"]; };
+    const std::int64_t before = total(grace + "/charges/list");
+    const nlohmann::json settlements = total(grace + "/settlements/list");
+    EXPECT_GT(before, 0);
     EXPECT_EQ(get(grace + "/counters").json,
-        (nlohmann::json { { "charges", 5 }, { "recurringCharges", 2 }, { "settlements", 3 } }));
+        (nlohmann::json { { "charges", before }, { "recurringCharges", total(grace + "/recurring-charges/list") },
+            { "settlements", settlements } }));
     EXPECT_EQ(get(grace + "/counters", { { "tabs", "settlements" } }).json,
-        (nlohmann::json { { "settlements", 3 } }));
+        (nlohmann::json { { "settlements", settlements } }));
     EXPECT_EQ(get("users/" + std::to_string(userId("Owen Brooks")) + "/counters").json["charges"], 0);
 
     const Reply first = send("POST", grace + "/recurring-charges/create-charges", nlohmann::json::object());
@@ -200,7 +206,7 @@ TEST_F(StaffUsers, CountersChargesAndDueCharges)
         send("POST", grace + "/recurring-charges/create-charges", nlohmann::json::object()).json["created"],
         0);
     const Reply charges = get(grace + "/charges/list", { { "fields", "recurringChargeId,date,type" } });
-    EXPECT_EQ(charges.json["total"], 5 + created);
+    EXPECT_EQ(charges.json["total"], before + created);
     for (const auto &charge : charges.json["items"])
         if (!charge["recurringChargeId"].is_null())
             EXPECT_EQ(charge["type"], "Deduction");
