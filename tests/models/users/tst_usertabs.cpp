@@ -92,8 +92,16 @@ private Q_SLOTS:
     {
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
-        QVERIFY(countersAre(user, 5, 2, 3));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return user.chargesModel()->totalCount() > 0 && user.recurringChargesModel()->totalCount() > 0
+                    && user.settlementsModel()->totalCount() > 0;
+            },
+            10000));
         QCOMPARE(server().requestCount(QStringLiteral("users/%1/counters").arg(grace)), 1);
+        const int charges = user.chargesModel()->totalCount();
+        const int recurring = user.recurringChargesModel()->totalCount();
+        const int settlements = user.settlementsModel()->totalCount();
 
         // A missing key reads 0.
         server().armFault(QStringLiteral("users/%1/counters").arg(owen), 200, 1,
@@ -107,9 +115,19 @@ private Q_SLOTS:
         QVERIFY(loadAndWait(user, grace));
         QTRY_COMPARE(server().requestCount(QStringLiteral("users/%1/counters").arg(grace)), 2);
         QVERIFY(flush());
-        QCOMPARE(user.chargesModel()->totalCount(), 5);
-        QCOMPARE(user.recurringChargesModel()->totalCount(), 2);
-        QCOMPARE(user.settlementsModel()->totalCount(), 3);
+        QCOMPARE(user.chargesModel()->totalCount(), charges);
+        QCOMPARE(user.recurringChargesModel()->totalCount(), recurring);
+        QCOMPARE(user.settlementsModel()->totalCount(), settlements);
+
+        // The counters say what the lists hold.
+        {
+            UserModel listed;
+            QVERIFY(loadAndWait(listed, grace));
+            QVERIFY(selectAndWait(listed.chargesModel()));
+            QVERIFY(selectAndWait(listed.recurringChargesModel()));
+            QVERIFY(selectAndWait(listed.settlementsModel()));
+            QVERIFY(countersAre(listed, charges, recurring, settlements));
+        }
     }
 
     void deletesRefreshOnlyTheirTable()
@@ -117,8 +135,13 @@ private Q_SLOTS:
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
         QVERIFY(selectAndWait(user.chargesModel()));
-        const QString charge = user.chargesModel()->rowId(0);
+        // The demo's "Safety vest" deduction, which no settlement holds.
+        QString charge;
+        for (int row = 0; row < user.chargesModel()->rowCount(); ++row)
+            if (user.chargesModel()->cellData(row, QStringLiteral("description")).toString() == "Safety vest")
+                charge = user.chargesModel()->rowId(row);
         QVERIFY(!charge.isEmpty());
+        const int before = user.chargesModel()->totalCount();
         server().clearRequestLog();
 
         for (const QString &none : { QStringLiteral("0"), QString() }) {
@@ -129,7 +152,7 @@ private Q_SLOTS:
         user.deleteCharge(charge);
         // Another answer of the table may still be on its way: wait for the
         // one that follows the delete.
-        QTRY_COMPARE_WITH_TIMEOUT(user.chargesModel()->totalCount(), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(user.chargesModel()->totalCount(), before - 1, 10000);
         QVERIFY(flush());
         QCOMPARE(paths("DELETE"), QStringList { QStringLiteral("users/%1/charges/%2").arg(grace, charge) });
         const QStringList gets = paths("GET");
