@@ -18,7 +18,8 @@ class UserChargeModel : public ChargeEditModel
     Q_PROPERTY(QString chargesCodeId READ chargesCodeId WRITE setChargesCodeId NOTIFY dataChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY dataChanged)
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY dataChanged)
-    Q_PROPERTY(QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
     Q_PROPERTY(QString negativeSettlementId READ negativeSettlementId NOTIFY dataChanged)
     Q_PROPERTY(uint type READ type WRITE setType NOTIFY dataChanged)
     Q_PROPERTY(ChargesTypeComboBoxListModel *typeModel READ typeModel CONSTANT)

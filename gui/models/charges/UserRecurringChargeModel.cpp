@@ -235,8 +235,10 @@ void UserRecurringChargeModel::applyLoad(const HttpResult &result, int number)
         writeCountLimit(row.value(QStringLiteral("countLimit")).toUInt());
         m_startDate = row.value(QStringLiteral("dateFrom")).toDate();
         m_endDate = row.value(QStringLiteral("dateTo")).toDate();
-        writeRecurring(enumValue<RecurringComboBoxListModel::Recurring>(row.value(QStringLiteral("recurring"))));
-        writeDeductionDay(enumValue<WeekDayComboBoxListModel::WeekDay>(row.value(QStringLiteral("deductionDay"))));
+        writeRecurring(
+            enumValue<RecurringComboBoxListModel::Recurring>(row.value(QStringLiteral("recurring"))));
+        writeDeductionDay(
+            enumValue<WeekDayComboBoxListModel::WeekDay>(row.value(QStringLiteral("deductionDay"))));
         Q_EMIT dataChanged();
     }
     Q_EMIT loaded(false);

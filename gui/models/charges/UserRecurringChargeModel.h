@@ -29,7 +29,8 @@ class UserRecurringChargeModel : public ChargeEditModel
     Q_PROPERTY(QString chargesCodeId READ chargesCodeId WRITE setChargesCodeId NOTIFY dataChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY dataChanged)
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY dataChanged)
-    Q_PROPERTY(QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
     Q_PROPERTY(double rate READ rate WRITE setRate NOTIFY dataChanged)
     Q_PROPERTY(double rateLimit READ rateLimit WRITE setRateLimit NOTIFY rateLimitChanged)
     Q_PROPERTY(qulonglong countLimit READ countLimit WRITE setCountLimit NOTIFY countLimitChanged)
@@ -37,7 +38,8 @@ class UserRecurringChargeModel : public ChargeEditModel
     Q_PROPERTY(QDate endDate READ endDate WRITE setEndDate NOTIFY dataChanged)
     Q_PROPERTY(bool isNumericChargeLimit READ isNumericChargeLimit WRITE setIsNumericChargeLimit NOTIFY
             isNumericChargeLimitChanged)
-    Q_PROPERTY(bool isDeductionDayAvailable READ isDeductionDayAvailable NOTIFY isDeductionDayAvailableChanged)
+    Q_PROPERTY(
+        bool isDeductionDayAvailable READ isDeductionDayAvailable NOTIFY isDeductionDayAvailableChanged)
 
 public:
     explicit UserRecurringChargeModel(QObject *parent = nullptr);

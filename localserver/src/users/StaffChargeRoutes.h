@@ -20,7 +20,8 @@ class AccountStore;
 class StaffChargeRoutes
 {
 public:
-    StaffChargeRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+    StaffChargeRoutes(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
         : m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)

@@ -38,10 +38,6 @@ Dialog {
     }
     onAccepted: orderModel.orderRollBack(onlyUnassigned || statusGroup.checkedButton === null ? Order.Unassigned : (statusGroup.checkedButton as StatusButton).targetStatus)
 
-    component StatusButton: RadioButton {
-        required property int targetStatus
-    }
-
     ButtonGroup {
         id: statusGroup
         buttons: [unassignedButton, assignedButton, inProgressButton]
@@ -77,5 +73,9 @@ Dialog {
             text: qsTr("In Progress")
             visible: root.canProgress
         }
+    }
+
+    component StatusButton: RadioButton {
+        required property int targetStatus
     }
 }

@@ -17,8 +17,8 @@ import "ChargeCode.js" as ChargeCode
 EditPage {
     id: page
 
-    readonly property alias accountField: expenseAccount
     readonly property alias accessorialBox: cbAccessorial
+    readonly property alias accountField: expenseAccount
     readonly property alias codeField: eChargesCode
     readonly property alias codeFilter: codeFilter
     readonly property bool codeMandatory: String(Config.getValue(Config.UseChargesCodes)) === "1"
@@ -135,7 +135,6 @@ EditPage {
 
             filterModel: TableFilterModel {
                 id: codeFilter
-
                 TableFilterColumn {
                     name: "active"
                     value: 1

@@ -20,8 +20,8 @@ EditPage {
     id: page
 
     readonly property alias accountField: expenseAccount
-    readonly property alias balanceBox: cbBalance
     readonly property bool balanceActive: editModel.type === ChargesType.Deduction && (editModel.rateLimit > 0 || editModel.countLimit > 0)
+    readonly property alias balanceBox: cbBalance
     readonly property alias chargeDayBox: cChargeDay
     readonly property alias chargeDayLabel: chargeDayLabel
     readonly property alias codeField: eChargesCode
@@ -51,6 +51,15 @@ EditPage {
     readonly property alias truckField: eTruck
     readonly property alias typeBox: cType
 
+    // The user (or a side label) moves the limit switch: both limits go.
+    function chooseLimit(numeric) {
+        if (numericLimit === numeric)
+            return;
+        numericLimit = numeric;
+        editModel.rateLimit = 0;
+        editModel.countLimit = 0;
+    }
+
     // A new collect date for the start date and frequency the user chose.
     function proposeCollectDate() {
         if (editModel.loading)
@@ -61,14 +70,6 @@ EditPage {
             return;
         }
         editModel.collectDataFrom = ChargeDates.periodBefore(start, editModel.recurring);
-    }
-    // The user (or a side label) moves the limit switch: both limits go.
-    function chooseLimit(numeric) {
-        if (numericLimit === numeric)
-            return;
-        numericLimit = numeric;
-        editModel.rateLimit = 0;
-        editModel.countLimit = 0;
     }
 
     analyticsName: "Recurring Charge"

@@ -142,8 +142,8 @@ private Q_SLOTS:
         server().armFault(path, 200, 1,
             { { "method", "GET" },
                 { "body",
-                    QVariantMap { { "id", 9001 }, { "type", "Bonus" }, { "date", "2024-06-01" }, { "rate", 5 },
-                        { "description", "Odd" } } } });
+                    QVariantMap { { "id", 9001 }, { "type", "Bonus" }, { "date", "2024-06-01" },
+                        { "rate", 5 }, { "description", "Odd" } } } });
         UserChargeModel charge;
         charge.setUserId(grace);
         QVERIFY(load(charge, "9001"));
@@ -161,7 +161,8 @@ private Q_SLOTS:
         UserRecurringChargeModel charge;
         QVERIFY(load(charge, id));
         QVERIFY2(charge.errorText().isEmpty(), qPrintable(charge.errorText()));
-        QCOMPARE(lastRequest("users/recurring-charges/" + id).value("method").toString(), QStringLiteral("GET"));
+        QCOMPARE(
+            lastRequest("users/recurring-charges/" + id).value("method").toString(), QStringLiteral("GET"));
         QCOMPARE(charge.userId(), grace);
         QCOMPARE(charge.recurring(), 1u);
         QCOMPARE(charge.deductionDay(), 1u);

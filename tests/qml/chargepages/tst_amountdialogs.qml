@@ -7,7 +7,6 @@ import ferrow.components.dialogs
 // what it reports, products rounded to cents.
 TestCase {
     id: testCase
-
     function cleanup() {
         for (const dialog of [percentDialog, distanceDialog, detentionDialog])
             dialog.close();
@@ -22,7 +21,6 @@ TestCase {
         dialog.open();
         tryVerify(() => dialog.opened, 5000);
     }
-
     function test_detention(data) {
         detentionDialog.rate = 0;
         detentionDialog.hours = 0;
@@ -34,6 +32,19 @@ TestCase {
         compare(detentionSpy.count, data.reported === null ? 0 : 1);
         if (data.reported !== null)
             compare(detentionSpy.signalArguments[0][0], data.reported);
+    }
+    function test_detentionHoursForm() {
+        openDialog(detentionDialog);
+        const field = detentionDialog.hoursField;
+        field.text = "";
+        field.forceActiveFocus();
+        for (const key of ["1", "2", "3"])
+            keyClick(key);
+        compare(field.text, "12", "three digits cannot be typed");
+        keyClick(Qt.Key_Period);
+        for (const key of ["5", "5", "5"])
+            keyClick(key);
+        compare(field.text, "12.55", "nor a third decimal");
     }
     function test_detention_data() {
         return [{
@@ -67,19 +78,6 @@ TestCase {
                 "ok": true,
                 "reported": null
             }];
-    }
-    function test_detentionHoursForm() {
-        openDialog(detentionDialog);
-        const field = detentionDialog.hoursField;
-        field.text = "";
-        field.forceActiveFocus();
-        for (const key of ["1", "2", "3"])
-            keyClick(key);
-        compare(field.text, "12", "three digits cannot be typed");
-        keyClick(Qt.Key_Period);
-        for (const key of ["5", "5", "5"])
-            keyClick(key);
-        compare(field.text, "12.55", "nor a third decimal");
     }
     function test_distanceRate(data) {
         distanceDialog.rate = 0;

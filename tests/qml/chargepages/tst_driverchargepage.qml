@@ -17,6 +17,9 @@ ChargeTestCase {
     function chargePath(id) {
         return "drivers/" + maria + "/charges/" + id;
     }
+    function initTestCase() {
+        maria = idOf("drivers", "lastName", "Lopez");
+    }
     // Opens the stored charge `id` of Maria from her driver page.
     function openStored(id, prepare) {
         return open("driver_charges", id, model => {
@@ -35,10 +38,6 @@ ChargeTestCase {
         verify(id !== "", "the charge is stored");
         return id;
     }
-    function initTestCase() {
-        maria = idOf("drivers", "lastName", "Lopez");
-    }
-
     function test_codeChosen(data) {
         const code = idOf("charges-codes", "name", "Safety bonus");
         const lumpers = idOf("accounts", "name", "Lumper reimbursements");

@@ -8,16 +8,6 @@ import ferrow.utils
 // and the truck recurring charge page, opened in their windows.
 ChargeTestCase {
     id: testCase
-
-    function owner(name) {
-        if (name === "truck_charges")
-            return ["truckId", idOf("trucks", "unitNumber", "101")];
-        if (name === "trailer_charges")
-            return ["trailerId", idOf("trailers", "unitNumber", "5301")];
-        if (name === "user_charges")
-            return ["userId", idOf("users", "name", "Grace Kim")];
-        return ["carrierId", idOf("carriers", "name", "Red River Carriers")];
-    }
     // Truck and trailer charges open from their record page, the others in
     // windows of their own.
     function openNew(name) {
@@ -27,6 +17,15 @@ ChargeTestCase {
         if (name === "trailer_charges")
             return openPopup("trailers", key[1], "chargesPopup", "0");
         return open(name, "0", model => model[key[0]] = key[1]);
+    }
+    function owner(name) {
+        if (name === "truck_charges")
+            return ["truckId", idOf("trucks", "unitNumber", "101")];
+        if (name === "trailer_charges")
+            return ["trailerId", idOf("trailers", "unitNumber", "5301")];
+        if (name === "user_charges")
+            return ["userId", idOf("users", "name", "Grace Kim")];
+        return ["carrierId", idOf("carriers", "name", "Red River Carriers")];
     }
 
     // The carrier's blank type is no choice: the save is refused.
@@ -70,30 +69,6 @@ ChargeTestCase {
                 "name": "wire_codes",
                 "type": false
             }];
-    }
-    // A stored code shows its account under its company.
-    function test_storedCodeKeepsAccount() {
-        const page = open("charges_codes", idOf("charges-codes", "name", "Fuel advance"));
-        compare(page.editModel.accountId, idOf("accounts", "name", "Driver deductions"));
-        compare(page.editModel.invoicingCompany, idOf("companies", "name", "Northwind Freight Lines"));
-        compare(page.accountField.itemId, page.editModel.accountId);
-    }
-    // A stored charge shows the account it was kept with.
-    function test_storedAssetChargeKeepsAccount() {
-        const truck = idOf("trucks", "unitNumber", "101");
-        const account = idOf("accounts", "name", "Driver deductions");
-        const id = ChargeFixture.post("trucks/" + truck + "/charges", {
-                "type": "Deduction",
-                "date": "2025-05-15",
-                "rate": 20,
-                "description": "Kept account",
-                "companyId": Number(idOf("companies", "name", "Northwind Freight Lines")),
-                "accountId": Number(account)
-            });
-        verify(id !== "");
-        const page = openPopup("trucks", truck, "chargesPopup", id);
-        compare(page.editModel.accountId, account);
-        compare(page.accountField.itemId, account);
     }
     function test_members(data) {
         const page = openNew(data.name);
@@ -143,6 +118,30 @@ ChargeTestCase {
                 "length": 100
             }];
     }
+    // A stored charge shows the account it was kept with.
+    function test_storedAssetChargeKeepsAccount() {
+        const truck = idOf("trucks", "unitNumber", "101");
+        const account = idOf("accounts", "name", "Driver deductions");
+        const id = ChargeFixture.post("trucks/" + truck + "/charges", {
+                "type": "Deduction",
+                "date": "2025-05-15",
+                "rate": 20,
+                "description": "Kept account",
+                "companyId": Number(idOf("companies", "name", "Northwind Freight Lines")),
+                "accountId": Number(account)
+            });
+        verify(id !== "");
+        const page = openPopup("trucks", truck, "chargesPopup", id);
+        compare(page.editModel.accountId, account);
+        compare(page.accountField.itemId, account);
+    }
+    // A stored code shows its account under its company.
+    function test_storedCodeKeepsAccount() {
+        const page = open("charges_codes", idOf("charges-codes", "name", "Fuel advance"));
+        compare(page.editModel.accountId, idOf("accounts", "name", "Driver deductions"));
+        compare(page.editModel.invoicingCompany, idOf("companies", "name", "Northwind Freight Lines"));
+        compare(page.accountField.itemId, page.editModel.accountId);
+    }
     // The windows and record-page pop-ups that waited for these pages.
     function test_switchedOn(data) {
         compare(EditFactory.hasPage(data.name), true);
@@ -150,10 +149,10 @@ ChargeTestCase {
     }
     function test_switchedOn_data() {
         return [["driver_charges", true], ["driver_recurring_charges", true], ["truck_charges", false], ["truck_recurring_charges", false], ["trailer_charges", false], ["trailer_recurring_charges", false], ["user_charges", true], ["user_recurring_charges", true], ["carrier_charges", true], ["charges_codes", true], ["wire_codes", true]].map(row => ({
-                    "tag": row[0],
-                    "name": row[0],
-                    "window": row[1]
-                }));
+                        "tag": row[0],
+                        "name": row[0],
+                        "window": row[1]
+                    }));
     }
     function test_truckChargesTabOffersAdd() {
         window = WindowFactory.editViewWindow("trucks", idOf("trucks", "unitNumber", "101"), null);

@@ -28,7 +28,6 @@ ChargeTestCase {
     function openNew() {
         return open("driver_recurring_charges", "0", model => model.driverId = maria);
     }
-
     function test_balanceInSettlement() {
         const page = openNew();
         verify(!page.balanceBox.enabled);
@@ -91,28 +90,6 @@ ChargeTestCase {
         compare(page.editModel.ratePerMile, 0);
         verify(page.rateField.visible);
     }
-    // A stored leasing charge shows its own collect date, not a proposal.
-    function test_storedCollectDate() {
-        TestServer.armFault("driver-recurring-charges/9201", 200, 1, {
-                "method": "GET",
-                "body": {
-                    "id": 9201,
-                    "driverId": Number(maria),
-                    "type": "Deduction",
-                    "subtype": "EquipmentLeasingMiles",
-                    "recurring": "Monthly",
-                    "dateFrom": "2023-03-31",
-                    "collectDataFrom": "2023-01-10",
-                    "ratePerMile": 0.5,
-                    "countLimit": 5,
-                    "description": "Stored lease"
-                }
-            });
-        const page = open("driver_recurring_charges", "9201");
-        const collect = page.editModel.collectDataFrom;
-        compare([collect.getFullYear(), collect.getMonth() + 1, collect.getDate()], [2023, 1, 10]);
-        compare(page.collectField.date.getDate(), 10);
-    }
     // Company and account arrive apart; the account stays.
     function test_storedAccountKept() {
         const account = idOf("accounts", "name", "Driver deductions");
@@ -140,6 +117,28 @@ ChargeTestCase {
         compare(page.editModel.accountId, account);
         tryCompare(page.accountField, "itemId", account, 5000);
         compare(page.editModel.accountId, account);
+    }
+    // A stored leasing charge shows its own collect date, not a proposal.
+    function test_storedCollectDate() {
+        TestServer.armFault("driver-recurring-charges/9201", 200, 1, {
+                "method": "GET",
+                "body": {
+                    "id": 9201,
+                    "driverId": Number(maria),
+                    "type": "Deduction",
+                    "subtype": "EquipmentLeasingMiles",
+                    "recurring": "Monthly",
+                    "dateFrom": "2023-03-31",
+                    "collectDataFrom": "2023-01-10",
+                    "ratePerMile": 0.5,
+                    "countLimit": 5,
+                    "description": "Stored lease"
+                }
+            });
+        const page = open("driver_recurring_charges", "9201");
+        const collect = page.editModel.collectDataFrom;
+        compare([collect.getFullYear(), collect.getMonth() + 1, collect.getDate()], [2023, 1, 10]);
+        compare(page.collectField.date.getDate(), 10);
     }
     function test_storedCountLimit() {
         TestServer.armFault("driver-recurring-charges/9202", 200, 1, {

@@ -10,7 +10,6 @@ import ferrow.testing
 // with the xcb platform, where the style draws its images.
 ChargeTestCase {
     id: testCase
-
     function shoot(name) {
         wait(500);
         const path = ChargeFixture.screenshotPath() + "/" + name;

@@ -17,6 +17,14 @@ ChargeTestCase {
     readonly property var settlementsTab: tabsLoader.item ? tabsLoader.item.settlementsTab : null
     property var userModel: null
 
+    function initTestCase() {
+        grace = idOf("users", "name", "Grace Kim");
+        userModel = EditFactory.model("users", host);
+        verify(userModel !== null);
+        const loaded = loadedSpy.count;
+        userModel.load(grace);
+        tryVerify(() => loadedSpy.count > loaded && !userModel.loading, 15000);
+    }
     function listRequests() {
         return TestServer.requestCount("users/" + grace + "/charges/list*", "GET");
     }
@@ -38,15 +46,6 @@ ChargeTestCase {
         compare(String(tab.table.selectedId), String(id));
         return row;
     }
-    function initTestCase() {
-        grace = idOf("users", "name", "Grace Kim");
-        userModel = EditFactory.model("users", host);
-        verify(userModel !== null);
-        const loaded = loadedSpy.count;
-        userModel.load(grace);
-        tryVerify(() => loadedSpy.count > loaded && !userModel.loading, 15000);
-    }
-
     function test_chargesTab() {
         chargesTab.loadTable();
         tryVerify(() => chargesTab.made, 10000);

@@ -43,7 +43,6 @@ ChargeTestCase {
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
         return window.page.item;
     }
-
     function test_markTonuAssigned() {
         const page = order({
                 "status": "Assigned",
@@ -79,7 +78,6 @@ ChargeTestCase {
         tryVerify(() => !account.visible, 5000);
         verify(!account.highlightMandatory, "hidden rows lose their marks");
         compare(dialog.height, 250);
-
         fee.text = "$100.01";
         percent.clicked();
         tryVerify(() => dialog.driverPercentDialog.opened, 5000);

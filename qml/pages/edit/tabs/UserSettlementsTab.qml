@@ -12,19 +12,19 @@ import ferrow.utils
 SubRecordTab {
     id: root
 
-    readonly property alias deleteDialog: deleteDialog
     readonly property alias deleteButton: deleteButton
+    readonly property alias deleteDialog: deleteDialog
     readonly property alias downloadButton: downloadButton
     readonly property alias editButton: editButton
+    readonly property alias emailButton: emailButton
     // The e-mail composer, once made (it is loaded with the tab).
     readonly property var emailPage: emailLoader.item
     // The e-mail composer is a page of its own; without it nothing is sent.
     readonly property bool emailPageAvailable: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
     readonly property string emailPageUrl: "qrc:/qml/pages/messengers/sms/SendEmailPage.qml"
+    readonly property alias emailPopup: emailPopup
     // The settlement the e-mail being written is about.
     property string emailSettlementId: ""
-    readonly property alias emailPopup: emailPopup
-    readonly property alias emailButton: emailButton
     required property var model
     readonly property alias saveDialog: saveDialog
     readonly property alias viewButton: viewButton
