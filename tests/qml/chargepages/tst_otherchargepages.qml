@@ -174,6 +174,26 @@ ChargeTestCase {
         compare(page.editModel.chargeDay, 0);
         verify(!page.chargeDayBox.visible);
     }
+    // The staff recurring charge follows its model's rules: the switch picks
+    // the kind of limit and empties the other, Monthly has no charge day.
+    function test_userRecurringLimitAndDay() {
+        const page = open("user_recurring_charges", "0", model => model.userId = idOf("users", "name", "Grace Kim"));
+        verify(page.rateLimitField.visible);
+        page.editModel.rateLimit = 500;
+        page.limitSwitch.toggle();
+        page.limitSwitch.toggled();
+        verify(page.editModel.isNumericChargeLimit);
+        compare(page.editModel.rateLimit, 0);
+        verify(page.countLimitField.visible);
+        page.countLimitField.text = "1234";
+        verify(!page.countLimitField.acceptableInput, "at most three digits");
+        page.recurringBox.currentIndex = 1;
+        verify(page.chargeDayBox.visible && page.chargeDayBox.mandatory);
+        page.editModel.deductionDay = 5;
+        page.recurringBox.currentIndex = 3;
+        verify(!page.chargeDayBox.visible);
+        compare(page.editModel.deductionDay, 0);
+    }
     // A new wire code takes the company's money-codes account when it has one.
     function test_wireCodeAccount(data) {
         const company = idOf("companies", "name", data.company);
