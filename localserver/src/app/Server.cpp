@@ -27,6 +27,7 @@
 #include "codes/CodeRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
+#include "safety/SafetyRoutes.h"
 #include "jobs/ScheduledJobRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
@@ -277,6 +278,7 @@ struct Server::Parts
     CodeRoutes codeRoutes { store, records };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
+    SafetyRoutes safety { store, companies, accounts };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
@@ -406,6 +408,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
+    m->records.addExtension(m->safety.extension());
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
