@@ -80,11 +80,11 @@ void checkState(const nlohmann::json &body)
     const auto it = body.find("state");
     if (it == body.end() || it->is_null())
         return;
-    const bool valid = it->is_string()
-        && (it->get<std::string>().empty()
-            || (it->get<std::string>().size() == 2
-                && std::all_of(it->get<std::string>().begin(), it->get<std::string>().end(),
-                    [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; })));
+    const std::string code = it->is_string() ? it->get<std::string>() : std::string("?");
+    const bool valid = code.empty()
+        || (code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) {
+               return std::isalpha(static_cast<unsigned char>(c)) != 0;
+           }));
     if (!valid)
         throw HttpError::badRequest("\"state\" must be a state code of two letters.");
 }

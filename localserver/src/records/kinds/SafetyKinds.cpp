@@ -57,7 +57,8 @@ std::vector<RecordKind> safetyKinds()
     violations.fields = { withDefault(text("unit", "Unit"), "1"), text("violationCode", "Violation code"),
         text("violationCategory", "Category"), required(text("violationDiscovered", "Discovered")),
         text("stateCitationNumber", "State citation #"), text("stateCitationResult", "State citation result"),
-        text("iep", "IEP"), withDefault(field("oos", FieldType::Bool, "OOS"), false),
+        text("iep", "IEP"), field("inspectionId", FieldType::Integer, "Inspection"),
+        withDefault(field("oos", FieldType::Bool, "OOS"), false),
         withDefault(field("certify", FieldType::Bool, "Certify"), false),
         withDefault(field("postCrash", FieldType::Bool, "Post crash"), false) };
     violations.defaultSort = { "id||DESC" };
