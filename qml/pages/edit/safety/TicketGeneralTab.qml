@@ -16,17 +16,20 @@ ColumnLayout {
     readonly property alias courtResultField: courtResultField
     readonly property alias descriptionField: descriptionField
     required property var editModel
-    readonly property var fields: editModel.fieldsModel
     readonly property alias generalBox: generalBox
     readonly property alias memberCommentField: memberCommentField
     readonly property alias memberField: memberField
     readonly property alias paidField: paidField
     readonly property alias stateField: stateField
 
+    // Read afresh on every change of the settings (the record model tells
+    // them as a new fields model).
     function required(id) {
+        const fields = root.editModel.fieldsModel;
         return !!fields && fields.isRequired(id);
     }
     function shown(id) {
+        const fields = root.editModel.fieldsModel;
         return !!fields && fields.isVisible(id);
     }
 
