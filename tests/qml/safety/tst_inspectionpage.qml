@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import ferrow.testing
 import ferrow.utils
@@ -215,5 +216,36 @@ SafetyTestCase {
         tab.removeDialog.accept();
         tryCompare(page.editModel.ticketsModel, "totalCount", 0, 10000);
         compare(TestServer.record(SafetyFixture.tenant(), "tickets", ticket).ticketNumber, "SF-T1B");
+    }
+
+    // Down opens the code list and moves into it, Return picks; the
+    // questions open on No.
+    function test_keyboard() {
+        const page = open("inspections", maria());
+        const view = openViolation(page, "");
+        const field = view.item.codeField;
+        field.textField.forceActiveFocus();
+        tryVerify(() => field.textField.activeFocus, 5000);
+        keyClick(Qt.Key_Down);
+        tryVerify(() => field.model.rowCount() > 0, 5000);
+        keyClick(Qt.Key_Down);
+        keyClick(Qt.Key_Return);
+        tryVerify(() => view.editModel.violationCode !== "", 5000);
+        page.violationsPopup.close();
+        const tab = page.violations;
+        selectCode(tab, "393.45PC");
+        press(tab.deleteButton);
+        tryVerify(() => tab.deleteDialog.opened, 5000);
+        tryVerify(() => tab.deleteDialog.standardButton(Dialog.No).activeFocus, 5000);
+        tab.deleteDialog.reject();
+        activate(page, "Tickets");
+        tryVerify(() => page.tickets.made && page.tickets.table.count > 0, 10000);
+        page.tickets.table.currentRow = 0;
+        page.tickets.table.d.updateSelectedId();
+        press(page.tickets.removeButton);
+        tryVerify(() => page.tickets.removeDialog.opened, 5000);
+        tryVerify(() => page.tickets.removeDialog.standardButton(Dialog.No).activeFocus, 5000);
+        page.tickets.removeDialog.reject();
+        compare(TestServer.requestCount("inspections/*", "DELETE"), 0);
     }
 }
