@@ -35,7 +35,8 @@ protected:
 TEST_F(Safety, DemoInspectionWithItsTabs)
 {
     // Demo: Maria Lopez's first inspection.
-    const std::string path = "inspections/" + std::to_string(idOf("inspections", "reportNumber", "IL-RS-20417"));
+    const std::string path
+        = "inspections/" + std::to_string(idOf("inspections", "reportNumber", "IL-RS-20417"));
     const Reply record = get(path);
     ASSERT_EQ(record.status, 200) << record.body;
     EXPECT_EQ(record.json["status"], "Open");
@@ -74,10 +75,12 @@ TEST_F(Safety, InspectionFieldsAreChecked)
         EXPECT_EQ(reply.status, 400) << c.why << ": " << reply.body;
         EXPECT_FALSE(reply.message().empty()) << c.why;
     }
-    EXPECT_EQ(send("PUT", path, { { "amount", 0 }, { "state", "" }, { "dataQStatus", "ClosedWithAction" } }).status,
+    EXPECT_EQ(
+        send("PUT", path, { { "amount", 0 }, { "state", "" }, { "dataQStatus", "ClosedWithAction" } }).status,
         200);
     // Another company's vendor is none of this one's.
-    const std::int64_t theirs = send("POST", "vendors", { { "name", "Canyon Law" } }, true).json.value("id", 0);
+    const std::int64_t theirs
+        = send("POST", "vendors", { { "name", "Canyon Law" } }, true).json.value("id", 0);
     EXPECT_EQ(send("PUT", path, { { "defenderId", theirs } }).status, 400);
 }
 
@@ -95,9 +98,11 @@ TEST_F(Safety, RightsOfInspectionsAndTickets)
 TEST_F(Safety, ViolationsAndTicketLinks)
 {
     const std::string path = inspection();
-    EXPECT_EQ(send("POST", path + "/violations", { { "unit", "3" }, { "violationDiscovered", "X" } }).status, 400);
+    EXPECT_EQ(
+        send("POST", path + "/violations", { { "unit", "3" }, { "violationDiscovered", "X" } }).status, 400);
     EXPECT_EQ(send("POST", path + "/violations", { { "unit", "1" } }).status, 400);
-    const Reply violation = send("POST", path + "/violations", { { "unit", "D" }, { "violationDiscovered", "Log" } });
+    const Reply violation
+        = send("POST", path + "/violations", { { "unit", "D" }, { "violationDiscovered", "Log" } });
     ASSERT_EQ(violation.status, 201) << violation.body;
     const std::string one = path + "/violations/" + std::to_string(violation.json.value("id", 0));
     EXPECT_EQ(get(one).json["unit"], "D");
@@ -109,7 +114,8 @@ TEST_F(Safety, ViolationsAndTicketLinks)
     EXPECT_EQ(send("POST", link).status, 200);
     EXPECT_EQ(get(path + "/tickets/list").json["items"].size(), 1u);
     EXPECT_EQ(get(path + "/counters").json["tickets"], 1);
-    const std::int64_t theirs = send("POST", "tickets", { { "ticketNumber", "BC-T" } }, true).json.value("id", 0);
+    const std::int64_t theirs
+        = send("POST", "tickets", { { "ticketNumber", "BC-T" } }, true).json.value("id", 0);
     EXPECT_EQ(send("POST", path + "/tickets/" + std::to_string(theirs)).status, 404);
     EXPECT_EQ(send("DELETE", link).status, 200);
     EXPECT_EQ(get(path + "/tickets/list").json["items"].size(), 0u);
@@ -124,15 +130,20 @@ TEST_F(Safety, TicketFieldsAreChecked)
     EXPECT_EQ(send("PUT", path, { { "courtResult", "Guilty" } }).status, 400);
     EXPECT_EQ(send("PUT", path, { { "state", "Texas" } }).status, 400);
     EXPECT_EQ(send("PUT", path, { { "amount", -5 } }).status, 400);
-    EXPECT_EQ(send("PUT", path, { { "status", "Pending" }, { "courtResult", "NotGuiltyOrDismissed" } }).status, 200);
+    EXPECT_EQ(
+        send("PUT", path, { { "status", "Pending" }, { "courtResult", "NotGuiltyOrDismissed" } }).status,
+        200);
 }
 
 TEST_F(Safety, FleetInspectionReports)
 {
     // Demo trailers: reefer 5301, dry van 5302; truck 101.
-    const std::string reefer = "trailers/" + std::to_string(idOf("trailers", "unitNumber", "5301")) + "/inspections";
-    const std::string van = "trailers/" + std::to_string(idOf("trailers", "unitNumber", "5302")) + "/inspections";
-    const std::string truck = "trucks/" + std::to_string(idOf("trucks", "unitNumber", "101")) + "/inspections";
+    const std::string reefer
+        = "trailers/" + std::to_string(idOf("trailers", "unitNumber", "5301")) + "/inspections";
+    const std::string van
+        = "trailers/" + std::to_string(idOf("trailers", "unitNumber", "5302")) + "/inspections";
+    const std::string truck
+        = "trucks/" + std::to_string(idOf("trucks", "unitNumber", "101")) + "/inspections";
     const auto form = [](const std::string &type) {
         return httplib::MultipartFormDataItems { { "type", type, "", "" }, { "comments", "Checked", "", "" },
             { "date", "2026-11-02T10:00:00.000Z", "", "" }, { "serviceHours", "12", "", "" } };

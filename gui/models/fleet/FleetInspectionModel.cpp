@@ -150,8 +150,8 @@ void FleetInspectionModel::saveModel()
     params.insert(QStringLiteral("date"), m_date);
     params.insert(QString::fromLatin1(readingKey()), reading());
     const QString key = typeKey(m_type);
-    params.insert(QStringLiteral("type"),
-        key.isNull() ? recordValues.value(QStringLiteral("type")).toString() : key);
+    params.insert(
+        QStringLiteral("type"), key.isNull() ? recordValues.value(QStringLiteral("type")).toString() : key);
 
     const bool creating = isNew();
     HttpRequest *request = newRecordRequest();

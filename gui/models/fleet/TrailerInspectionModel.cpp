@@ -4,7 +4,8 @@
 #include "tools/converters/EnumFromKey.h"
 
 TrailerInspectionModel::TrailerInspectionModel(QObject *parent)
-    : FleetInspectionModel(QStringLiteral("qrc:///qml/pages/edit/TrailerInspectionPage.qml"), "trailers", parent)
+    : FleetInspectionModel(
+        QStringLiteral("qrc:///qml/pages/edit/TrailerInspectionPage.qml"), "trailers", parent)
 {
     for (const Type type : { Type::None, Type::AI, Type::PMI, Type::QI, Type::OnTheRoad })
         types()->addItem(getTypeName(type), int(type));

@@ -21,35 +21,36 @@ SqlTableColumn *violationColumn(const char *title, const char *key, int width, i
     Qt::Alignment alignment, T::Type type, int precision = 2, const char *toolTip = nullptr)
 {
     return new SqlTableColumn(T::AUTO_ID, QCoreApplication::translate("InspectionModel", title),
-        QString::fromLatin1(key), width, QFlags<T::Attribute>::fromInt(attributes), alignment, type, precision,
-        toolTip ? QCoreApplication::translate("InspectionModel", toolTip) : QString(), 0);
+        QString::fromLatin1(key), width, QFlags<T::Attribute>::fromInt(attributes), alignment, type,
+        precision, toolTip ? QCoreApplication::translate("InspectionModel", toolTip) : QString(), 0);
 }
 
 ColumnsModel *violationColumns()
 {
     auto *columns = new ColumnsModel;
-    for (SqlTableColumn *column : {
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, T::None),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Unit"), "unit", 110, 9, left,
-                 T::InspectionViolationUnit),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Code"), "violationCode", 130, 9,
-                 left, T::None),
-             // The roadside meaning: the unit or driver was put out of service.
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "OOS"), "oos", 100, 9, centre, T::YesNo, 0,
-                 QT_TRANSLATE_NOOP("InspectionModel", "Out of Service")),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Category"), "violationCategory",
-                 160, 9, left, T::None),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Discovered"),
-                 "violationDiscovered", 160, 9, left, T::None),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Number"),
-                 "stateCitationNumber", 160, 9, left, T::None),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Result"),
-                 "stateCitationResult", 150, 9, left, T::None),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Certify"), "certify", 100, 9, centre, T::YesNo),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Post Crash"), "postCrash", 100, 9, centre,
-                 T::YesNo),
-             violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "IEP"), "iep", 100, 9, left, T::None, 0,
-                 QT_TRANSLATE_NOOP("InspectionModel", "Intermodal Equipment Provider")) })
+    for (SqlTableColumn *column :
+        { violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "ID"), "id", 50, 13, left, T::None),
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Unit"), "unit", 110, 9, left,
+                T::InspectionViolationUnit),
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Code"), "violationCode", 130, 9,
+                left, T::None),
+            // The roadside meaning: the unit or driver was put out of service.
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "OOS"), "oos", 100, 9, centre, T::YesNo, 0,
+                QT_TRANSLATE_NOOP("InspectionModel", "Out of Service")),
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Category"), "violationCategory",
+                160, 9, left, T::None),
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "Violation Discovered"),
+                "violationDiscovered", 160, 9, left, T::None),
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Number"),
+                "stateCitationNumber", 160, 9, left, T::None),
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "State Citation Result"),
+                "stateCitationResult", 150, 9, left, T::None),
+            violationColumn(
+                QT_TRANSLATE_NOOP("InspectionModel", "Certify"), "certify", 100, 9, centre, T::YesNo),
+            violationColumn(
+                QT_TRANSLATE_NOOP("InspectionModel", "Post Crash"), "postCrash", 100, 9, centre, T::YesNo),
+            violationColumn(QT_TRANSLATE_NOOP("InspectionModel", "IEP"), "iep", 100, 9, left, T::None, 0,
+                QT_TRANSLATE_NOOP("InspectionModel", "Intermodal Equipment Provider")) })
         columns->addColumn(column);
     return columns;
 }
@@ -91,7 +92,8 @@ InspectionModel::InspectionModel(QObject *parent)
 {
     const QString blank = QStringLiteral(" ");
     m_courtResultsModel->addItem(blank, 0);
-    for (const CourtResult r : { NotGuiltyOrDismissed, ConvincedOfDifferentCharge, ConvincedOfOriginalCharge })
+    for (const CourtResult r :
+        { NotGuiltyOrDismissed, ConvincedOfDifferentCharge, ConvincedOfOriginalCharge })
         m_courtResultsModel->addItem(getCourtResultName(r), int(r));
     // "Close" before "Pending", as the lists have always shown them.
     for (const Status s : { Open, Close, Pending })
@@ -117,7 +119,8 @@ InspectionModel::InspectionModel(QObject *parent)
             { QT_TRANSLATE_NOOP("InspectionModel", "Date"), "date", 130, 9, centre, T::DateTime },
             { QT_TRANSLATE_NOOP("InspectionModel", "Created By"), "createdByName", 100, 9, left, T::None },
             { QT_TRANSLATE_NOOP("InspectionModel", "User Type"), "userType", 110, 9, centre, T::UserType },
-            { QT_TRANSLATE_NOOP("InspectionModel", "Modified By"), "modifiedByName", 110, 9, centre, T::None },
+            { QT_TRANSLATE_NOOP("InspectionModel", "Modified By"), "modifiedByName", 110, 9, centre,
+                T::None },
             { QT_TRANSLATE_NOOP("InspectionModel", "Modified Date"), "modifiedDate", 110, 9, centre,
                 T::DateTime },
             { QT_TRANSLATE_NOOP("InspectionModel", "Comments"), "comments", 500, 13, left, T::None } }));
@@ -220,15 +223,42 @@ QString InspectionModel::getDataQStatusName(InspectionModel::DataQStatus status)
     return QString();
 }
 
-QAbstractListModel *InspectionModel::courtResultsModel() const { return m_courtResultsModel; }
-QAbstractListModel *InspectionModel::statusModel() const { return m_statusModel; }
-QAbstractListModel *InspectionModel::inspectionLevelsModel() const { return m_levelsModel; }
-QAbstractListModel *InspectionModel::sourceModel() const { return m_sourceModel; }
-QAbstractListModel *InspectionModel::dataQStatusModel() const { return m_dataQStatusModel; }
-TableModel *InspectionModel::filesModel() const { return m_filesModel; }
-TableModel *InspectionModel::commentsModel() const { return m_commentsModel; }
-TableModel *InspectionModel::violationsModel() const { return m_violationsModel; }
-TableModel *InspectionModel::ticketsModel() const { return m_ticketsModel; }
+QAbstractListModel *InspectionModel::courtResultsModel() const
+{
+    return m_courtResultsModel;
+}
+QAbstractListModel *InspectionModel::statusModel() const
+{
+    return m_statusModel;
+}
+QAbstractListModel *InspectionModel::inspectionLevelsModel() const
+{
+    return m_levelsModel;
+}
+QAbstractListModel *InspectionModel::sourceModel() const
+{
+    return m_sourceModel;
+}
+QAbstractListModel *InspectionModel::dataQStatusModel() const
+{
+    return m_dataQStatusModel;
+}
+TableModel *InspectionModel::filesModel() const
+{
+    return m_filesModel;
+}
+TableModel *InspectionModel::commentsModel() const
+{
+    return m_commentsModel;
+}
+TableModel *InspectionModel::violationsModel() const
+{
+    return m_violationsModel;
+}
+TableModel *InspectionModel::ticketsModel() const
+{
+    return m_ticketsModel;
+}
 
 #define INSPECTION_SETTER(setter, type, member)                                                              \
     void InspectionModel::setter(type value)                                                                 \

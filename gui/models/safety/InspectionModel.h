@@ -49,7 +49,8 @@ class InspectionModel : public EditModel
     Q_PROPERTY(bool courtMember READ courtMember WRITE setCourtMember NOTIFY dataChanged)
     Q_PROPERTY(bool deductible READ deductible WRITE setDeductible NOTIFY dataChanged)
     Q_PROPERTY(InspectionModel::Status status READ status WRITE setStatus NOTIFY dataChanged)
-    Q_PROPERTY(InspectionModel::CourtResult courtResult READ courtResult WRITE setCourtResult NOTIFY dataChanged)
+    Q_PROPERTY(
+        InspectionModel::CourtResult courtResult READ courtResult WRITE setCourtResult NOTIFY dataChanged)
     Q_PROPERTY(InspectionModel::InspectionLevel level READ level WRITE setLevel NOTIFY dataChanged)
     Q_PROPERTY(double amount READ amount WRITE setAmount NOTIFY dataChanged)
     Q_PROPERTY(QAbstractListModel *sourceModel READ sourceModel CONSTANT)
@@ -57,12 +58,13 @@ class InspectionModel : public EditModel
     Q_PROPERTY(QDate datePosted READ datePosted WRITE setDatePosted NOTIFY dataChanged)
     Q_PROPERTY(QDate dateReceived READ dateReceived WRITE setDateReceived NOTIFY dataChanged)
     Q_PROPERTY(QDate dateVerified READ dateVerified WRITE setDateVerified NOTIFY dataChanged)
-    Q_PROPERTY(QDate dateSubmittedToDataQ READ dateSubmittedToDataQ WRITE setDateSubmittedToDataQ NOTIFY
-            dataChanged)
+    Q_PROPERTY(
+        QDate dateSubmittedToDataQ READ dateSubmittedToDataQ WRITE setDateSubmittedToDataQ NOTIFY dataChanged)
     Q_PROPERTY(QDate dataQReviewDate READ dataQReviewDate WRITE setDataQReviewDate NOTIFY dataChanged)
     Q_PROPERTY(QDate replyDueDate READ replyDueDate WRITE setReplyDueDate NOTIFY dataChanged)
     Q_PROPERTY(InspectionModel::Source source READ source WRITE setSource NOTIFY dataChanged)
-    Q_PROPERTY(InspectionModel::DataQStatus dataQStatus READ dataQStatus WRITE setDataQStatus NOTIFY dataChanged)
+    Q_PROPERTY(
+        InspectionModel::DataQStatus dataQStatus READ dataQStatus WRITE setDataQStatus NOTIFY dataChanged)
 
 public:
     enum Status { Open = 0, Pending = 1, Close = 2 };

@@ -30,7 +30,8 @@ DB::ForeignKey numberKeyOf(const QVariant &value)
 
 void InspectionModel::loadExisting()
 {
-    readRecord(QStringLiteral("inspections/%1").arg(HttpRequest::percentEncoded(itemId())), [this] { fill(); });
+    readRecord(
+        QStringLiteral("inspections/%1").arg(HttpRequest::percentEncoded(itemId())), [this] { fill(); });
 }
 
 void InspectionModel::fill()
@@ -112,9 +113,9 @@ void InspectionModel::onIdChanged()
     // empty id would ask for "inspections//violations").
     const auto bind = [&](HttpTableListModel *table, const char *segment) {
         table->setForeignKey(id);
-        table->setPath(key.isValid()
-                ? QStringLiteral("inspections/%1/%2").arg(HttpRequest::percentEncoded(id), QLatin1String(segment))
-                : QString());
+        table->setPath(key.isValid() ? QStringLiteral("inspections/%1/%2")
+                                           .arg(HttpRequest::percentEncoded(id), QLatin1String(segment))
+                                     : QString());
         table->setCounterKey(QString::fromLatin1(segment));
     };
     bind(m_violationsModel, "violations");
@@ -130,15 +131,16 @@ void InspectionModel::loadTabsCounters()
             if (!result.isSuccess())
                 return;
             const QVariantMap counts = firstRowOf(result);
-            const std::pair<TableModel *, const char *> tables[] = { { m_filesModel, "files" },
-                { m_commentsModel, "comments" }, { m_violationsModel, "violations" },
-                { m_ticketsModel, "tickets" } };
+            const std::pair<TableModel *, const char *> tables[]
+                = { { m_filesModel, "files" }, { m_commentsModel, "comments" },
+                      { m_violationsModel, "violations" }, { m_ticketsModel, "tickets" } };
             for (const auto &[table, name] : tables)
                 table->setTotalCount(counts.value(QString::fromLatin1(name)).toInt());
         });
 }
 
-void InspectionModel::childAction(const char *verb, const char *segment, const QString &child, TableModel *table)
+void InspectionModel::childAction(
+    const char *verb, const char *segment, const QString &child, TableModel *table)
 {
     const DB::ForeignKey key(child);
     if (isNew() || !DB::ForeignKey(itemId()).isValid() || !key.isValid())

@@ -70,8 +70,8 @@ QString InspectionViolationModel::path(bool withId) const
 {
     if (!m_inspectionId.isValid())
         return QString();
-    const QString violations
-        = QStringLiteral("inspections/%1/violations").arg(HttpRequest::percentEncoded(m_inspectionId.toString()));
+    const QString violations = QStringLiteral("inspections/%1/violations")
+                                   .arg(HttpRequest::percentEncoded(m_inspectionId.toString()));
     return withId ? violations + QLatin1Char('/') + HttpRequest::percentEncoded(itemId()) : violations;
 }
 
@@ -87,8 +87,10 @@ void InspectionViolationModel::clear()
 void InspectionViolationModel::loadExisting()
 {
     readRecord(path(true), [this] {
-        const auto text = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
-        const auto flag = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toBool(); };
+        const auto text
+            = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toString(); };
+        const auto flag
+            = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)).toBool(); };
         m_unit = text("unit");
         m_violationCode = text("violationCode");
         m_violationCategory = text("violationCategory");

@@ -29,7 +29,8 @@ TicketModel::TicketModel(QObject *parent)
     , m_commentsModel(new CommentsListHttpModel(QStringLiteral("ticket_comments"), this))
 {
     m_courtResultsModel->addItem(QStringLiteral(" "), 0);
-    for (const CourtResult r : { NotGuiltyOrDismissed, ConvincedOfDifferentCharge, ConvincedOfOriginalCharge })
+    for (const CourtResult r :
+        { NotGuiltyOrDismissed, ConvincedOfDifferentCharge, ConvincedOfOriginalCharge })
         m_courtResultsModel->addItem(getCourtResultsName(r), int(r));
     for (const Status s : { Open, Close, Pending })
         m_statusModel->addItem(getStatusName(s), int(s));
@@ -48,7 +49,8 @@ TicketModel::TicketModel(QObject *parent)
             { QT_TRANSLATE_NOOP("TicketModel", "Created By"), "createdByName", 130, 9, left, T::None },
             { QT_TRANSLATE_NOOP("TicketModel", "User Type"), "userType", 100, 9, left, T::UserType },
             { QT_TRANSLATE_NOOP("TicketModel", "Modified By"), "modifiedByName", 110, 9, centre, T::None },
-            { QT_TRANSLATE_NOOP("TicketModel", "Modified Date"), "modifiedDate", 110, 9, centre, T::DateTime },
+            { QT_TRANSLATE_NOOP("TicketModel", "Modified Date"), "modifiedDate", 110, 9, centre,
+                T::DateTime },
             { QT_TRANSLATE_NOOP("TicketModel", "Comments"), "comments", 500, 13, left, T::None } }));
 }
 
@@ -80,11 +82,26 @@ QString TicketModel::getCourtResultsName(TicketModel::CourtResult result)
     return QString();
 }
 
-QAbstractListModel *TicketModel::courtResultsModel() const { return m_courtResultsModel; }
-QAbstractListModel *TicketModel::statusModel() const { return m_statusModel; }
-QAbstractListModel *TicketModel::violationModel() const { return m_violationModel; }
-TableModel *TicketModel::filesModel() const { return m_filesModel; }
-TableModel *TicketModel::commentsModel() const { return m_commentsModel; }
+QAbstractListModel *TicketModel::courtResultsModel() const
+{
+    return m_courtResultsModel;
+}
+QAbstractListModel *TicketModel::statusModel() const
+{
+    return m_statusModel;
+}
+QAbstractListModel *TicketModel::violationModel() const
+{
+    return m_violationModel;
+}
+TableModel *TicketModel::filesModel() const
+{
+    return m_filesModel;
+}
+TableModel *TicketModel::commentsModel() const
+{
+    return m_commentsModel;
+}
 
 #define TICKET_SETTER(setter, type, member)                                                                  \
     void TicketModel::setter(type value)                                                                     \

@@ -99,40 +99,45 @@ std::int64_t northwind(Safety &s)
     const std::int64_t vendor = s.first("vendors");
     const std::int64_t reviewer = s.find("users", "systemUser", true);
     s.completeInspections();
-    const std::vector<std::int64_t> hers = maria ? s.holding("inspections", "driverId", maria) : std::vector<std::int64_t>();
+    const std::vector<std::int64_t> hers
+        = maria ? s.holding("inspections", "driverId", maria) : std::vector<std::int64_t>();
     if (hers.empty())
         return 0;
     const std::int64_t first = hers.front();
     s.update("inspections", first,
         { { "reportNumber", "IL-RS-20417" }, { "date", s.day(-21) }, { "state", "IL" }, { "status", "Open" },
             { "level", "Walkaround" }, { "courtResult", "Empty" }, { "truckId", idOrNull(truck) },
-            { "trailerId", idOrNull(trailer) }, { "source", "FmcaDownload" }, { "dataQStatus", "OpenInReview" },
-            { "datePosted", s.day(-20) }, { "dateReceived", s.day(-18) }, { "dateVerified", s.day(-15) },
-            { "dateSubmittedToDataQ", s.day(-14) }, { "replyDueDate", s.day(16) },
-            { "receivedBy", idOrNull(reviewer) }, { "verifiedBy", idOrNull(reviewer) } });
+            { "trailerId", idOrNull(trailer) }, { "source", "FmcaDownload" },
+            { "dataQStatus", "OpenInReview" }, { "datePosted", s.day(-20) }, { "dateReceived", s.day(-18) },
+            { "dateVerified", s.day(-15) }, { "dateSubmittedToDataQ", s.day(-14) },
+            { "replyDueDate", s.day(16) }, { "receivedBy", idOrNull(reviewer) },
+            { "verifiedBy", idOrNull(reviewer) } });
     s.violation(first,
         { { "unit", "1" }, { "violationCode", "393.45PC" }, { "violationCategory", "Vehicle Maintenance" },
             { "violationDiscovered", "Air line chafed at the gladhand connection" }, { "oos", false } });
     // A code from an older catalogue: the form shows it as it is.
     s.violation(first,
         { { "unit", "D" }, { "violationCode", "392.2-SLLS2" }, { "violationCategory", "Unsafe Driving" },
-            { "violationDiscovered", "Speeding 6-10 mph over the limit" }, { "stateCitationNumber", "C-88412" },
-            { "certify", true } });
+            { "violationDiscovered", "Speeding 6-10 mph over the limit" },
+            { "stateCitationNumber", "C-88412" }, { "certify", true } });
     if (hers.size() > 1)
         s.update("inspections", hers[1],
-            { { "reportNumber", "IN-RS-11830" }, { "date", s.day(-75) }, { "status", "Close" }, { "level", "Full" },
-                { "courtResult", "NotGuiltyOrDismissed" }, { "state", "IN" } });
-    const std::vector<std::int64_t> tickets = truck ? s.holding("tickets", "truckId", truck) : std::vector<std::int64_t>();
+            { { "reportNumber", "IN-RS-11830" }, { "date", s.day(-75) }, { "status", "Close" },
+                { "level", "Full" }, { "courtResult", "NotGuiltyOrDismissed" }, { "state", "IN" } });
+    const std::vector<std::int64_t> tickets
+        = truck ? s.holding("tickets", "truckId", truck) : std::vector<std::int64_t>();
     if (tickets.empty())
         return 0;
     const std::int64_t ticket = tickets.front();
     s.update("tickets", ticket,
-        { { "ticketNumber", "TK-60417" }, { "status", "Close" }, { "courtResult", "ConvincedOfDifferentCharge" },
-            { "state", "IL" }, { "paid", true }, { "amount", 235.0 }, { "courtDate", s.day(-5) },
-            { "issuedDate", s.day(-21) }, { "defenderId", idOrNull(vendor) }, { "driverId", idOrNull(maria) },
-            { "member", false }, { "comments", "Reduced to a lesser charge in traffic court" } });
+        { { "ticketNumber", "TK-60417" }, { "status", "Close" },
+            { "courtResult", "ConvincedOfDifferentCharge" }, { "state", "IL" }, { "paid", true },
+            { "amount", 235.0 }, { "courtDate", s.day(-5) }, { "issuedDate", s.day(-21) },
+            { "defenderId", idOrNull(vendor) }, { "driverId", idOrNull(maria) }, { "member", false },
+            { "comments", "Reduced to a lesser charge in traffic court" } });
     s.link(first, ticket);
-    s.add(s.scope("comments", "tickets", ticket), { { "comments", "Fine paid by the company; deduct from settlement" } });
+    s.add(s.scope("comments", "tickets", ticket),
+        { { "comments", "Fine paid by the company; deduct from settlement" } });
     return ticket;
 }
 
@@ -149,9 +154,9 @@ void blueCanyon(Safety &s)
         { { "unit", "D" }, { "violationCode", "391.49JCOMPLY" }, { "violationCategory", "Driver Fitness" },
             { "violationDiscovered", "Skill performance evaluation not carried" } });
     const std::int64_t ticket = s.add("tickets",
-        { { "ticketNumber", "AZ-T-1187" }, { "status", "Open" }, { "courtResult", "Empty" }, { "state", "AZ" },
-            { "driverId", idOrNull(driver) }, { "truckId", idOrNull(truck) }, { "issuedDate", s.day(-9) },
-            { "amount", 0.0 } });
+        { { "ticketNumber", "AZ-T-1187" }, { "status", "Open" }, { "courtResult", "Empty" },
+            { "state", "AZ" }, { "driverId", idOrNull(driver) }, { "truckId", idOrNull(truck) },
+            { "issuedDate", s.day(-9) }, { "amount", 0.0 } });
     s.link(inspection, ticket);
 }
 
@@ -175,9 +180,10 @@ bool DemoSafety::seed(RecordStore &store, CompanyContext &companies, FileStore &
     if (seeded && ticket) {
         // The court's receipt; FileStore writes in a transaction of its own.
         Safety north(store, companies, "northwind");
-        const std::string pdf = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                                "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-                                "%%EOF\n";
+        const std::string pdf
+            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
+              "%%EOF\n";
         files.add(north.scope("files", "tickets", ticket), { "Court receipt.pdf", "application/pdf", pdf },
             { { "comments", "Paid in full" } }, 0, north.context());
     }

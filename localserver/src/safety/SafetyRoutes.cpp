@@ -34,16 +34,19 @@ struct Enumeration
 
 const std::array<Enumeration, 5> inspectionEnums { {
     { "status", { "Open", "Pending", "Close" } },
-    { "courtResult", { "Empty", "NotGuiltyOrDismissed", "ConvincedOfDifferentCharge", "ConvincedOfOriginalCharge" } },
+    { "courtResult",
+        { "Empty", "NotGuiltyOrDismissed", "ConvincedOfDifferentCharge", "ConvincedOfOriginalCharge" } },
     { "level", { "None", "Full", "Walkaround", "DriverOnly", "Special", "VehicleOnly", "Enhanced" } },
     { "source", { "None", "FmcaDownload", "Manual", "Other" } },
     { "dataQStatus",
-        { "None", "Open", "OpenInReview", "Pending", "Forwarded", "ClosedWithNoAction", "ClosedWithAction" } },
+        { "None", "Open", "OpenInReview", "Pending", "Forwarded", "ClosedWithNoAction",
+            "ClosedWithAction" } },
 } };
 
 const std::array<Enumeration, 2> ticketEnums { {
     { "status", { "Open", "Pending", "Close" } },
-    { "courtResult", { "Empty", "NotGuiltyOrDismissed", "ConvincedOfDifferentCharge", "ConvincedOfOriginalCharge" } },
+    { "courtResult",
+        { "Empty", "NotGuiltyOrDismissed", "ConvincedOfDifferentCharge", "ConvincedOfOriginalCharge" } },
 } };
 
 nlohmann::json bodyOf(const httplib::Request &req)
@@ -70,7 +73,8 @@ template<std::size_t N> void checkEnums(const nlohmann::json &body, const std::a
             continue;
         if (!it->is_string()
             || std::find(e.keys.begin(), e.keys.end(), it->get<std::string>()) == e.keys.end())
-            throw HttpError::badRequest("\"" + std::string(e.field) + "\" must be one of " + joined(e.keys) + ".");
+            throw HttpError::badRequest(
+                "\"" + std::string(e.field) + "\" must be one of " + joined(e.keys) + ".");
     }
 }
 
@@ -81,10 +85,9 @@ void checkState(const nlohmann::json &body)
     if (it == body.end() || it->is_null())
         return;
     const std::string code = it->is_string() ? it->get<std::string>() : std::string("?");
-    const bool valid = code.empty()
-        || (code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) {
-               return std::isalpha(static_cast<unsigned char>(c)) != 0;
-           }));
+    const bool valid = code.empty() || (code.size() == 2 && std::all_of(code.begin(), code.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    }));
     if (!valid)
         throw HttpError::badRequest("\"state\" must be a state code of two letters.");
 }
@@ -148,8 +151,8 @@ void SafetyRoutes::checkReference(
     if (it == body.end() || it->is_null())
         return;
     const std::int64_t id = idOf(*it);
-    const auto record = id ? m_store.read(scopeOf(tenantId, path), id, m_companies.of(tenantId).list())
-                           : std::nullopt;
+    const auto record
+        = id ? m_store.read(scopeOf(tenantId, path), id, m_companies.of(tenantId).list()) : std::nullopt;
     const bool users = std::string_view(path) == "users";
     if (!record || (users && !record->value("systemUser", false)))
         throw HttpError::badRequest("\"" + std::string(name) + "\" must be the id of "
@@ -199,8 +202,8 @@ bool SafetyRoutes::violations(const Session &session, const httplib::Request &re
     if (method == "DELETE")
         return false;
     const nlohmann::json body = bodyOf(req);
-    if (const auto it = body.find("unit"); it != body.end()
-        && (!it->is_string() || (*it != "1" && *it != "2" && *it != "D")))
+    if (const auto it = body.find("unit");
+        it != body.end() && (!it->is_string() || (*it != "1" && *it != "2" && *it != "D")))
         throw HttpError::badRequest("\"unit\" must be 1 (truck), 2 (trailer) or D (driver).");
     const auto discovered = body.find("violationDiscovered");
     const bool needed = method == "POST" || discovered != body.end();
@@ -229,8 +232,8 @@ bool SafetyRoutes::tickets(const Session &session, const RecordTarget &target, c
     return false;
 }
 
-void SafetyRoutes::linkTicket(
-    const RecordTarget &target, std::int64_t inspection, const std::string &ticket, bool on, httplib::Response &res)
+void SafetyRoutes::linkTicket(const RecordTarget &target, std::int64_t inspection, const std::string &ticket,
+    bool on, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const auto context = m_companies.of(tenant).list();
@@ -244,7 +247,8 @@ void SafetyRoutes::linkTicket(
     ListRequest request;
     request.fields = { "id" };
     request.search = { { "$and",
-        { { { "inspectionId", { { "$eq", inspection } } } }, { { "ticketId", { { "$eq", ticketId } } } } } } };
+        { { { "inspectionId", { { "$eq", inspection } } } },
+            { { "ticketId", { { "$eq", ticketId } } } } } } };
     request.limit = 1000;
     const auto rows = queryRows(m_store, links, request, context);
     m_store.transaction([&] {
@@ -273,7 +277,8 @@ void SafetyRoutes::listTickets(
         ids.push_back(0);
     ListRequest request = ListRequest::fromQuery(req);
     const nlohmann::json linked = { { "id", { { "$in", ids } } } };
-    request.search = request.search.is_null() ? linked : nlohmann::json { { "$and", { request.search, linked } } };
+    request.search
+        = request.search.is_null() ? linked : nlohmann::json { { "$and", { request.search, linked } } };
     res.body.clear();
     m_store.lists().writeList(scopeOf(tenant, "tickets"), request, context, res.body);
     res.status = 200;
@@ -297,7 +302,8 @@ bool SafetyRoutes::fleetInspection(
     const auto context = m_companies.of(tenant).list();
     const auto owner = m_store.read(scopeOf(tenant, target.scope.ownerKind), target.scope.ownerId, context);
     if (!owner)
-        throw HttpError::notFound("No " + target.scope.ownerKind + " record " + std::to_string(target.scope.ownerId) + ".");
+        throw HttpError::notFound(
+            "No " + target.scope.ownerKind + " record " + std::to_string(target.scope.ownerId) + ".");
     const std::int64_t id = update ? RecordRoutes::parseId(rest[0]) : 0;
     if (update && (!id || !m_store.read(target.scope, id, context)))
         throw HttpError::notFound("No inspections record " + rest[0] + ".");
@@ -314,14 +320,17 @@ bool SafetyRoutes::fleetInspection(
         const std::string equipment = owner->value("type", nlohmann::json()).is_string()
             ? owner->value("type", std::string())
             : std::string();
-        static const std::array<std::string_view, 6> truckTypes { "None", "AI", "PMI", "QI", "TreadWear", "OnTheRoad" };
-        static const std::array<std::string_view, 6> trailerTypes { "None", "AI", "PMI", "QI", "RUPMS", "OnTheRoad" };
+        static const std::array<std::string_view, 6> truckTypes { "None", "AI", "PMI", "QI", "TreadWear",
+            "OnTheRoad" };
+        static const std::array<std::string_view, 6> trailerTypes { "None", "AI", "PMI", "QI", "RUPMS",
+            "OnTheRoad" };
         const auto &types = trucks ? truckTypes : trailerTypes;
         const bool known = std::find(types.begin(), types.end(), *type) != types.end();
         if (!known || (!trucks && *type == "RUPMS" && equipment != "R"))
             throw HttpError::badRequest(trucks
                     ? "\"type\" must be one of None, AI, PMI, QI, TreadWear and OnTheRoad."
-                    : "\"type\" must be one of None, AI, PMI, QI, OnTheRoad and, for a reefer trailer, RUPMS.");
+                    : "\"type\" must be one of None, AI, PMI, QI, OnTheRoad and, for a reefer trailer, "
+                      "RUPMS.");
         body["type"] = *type;
     }
     const auto file = req.files.find("file");

@@ -53,8 +53,8 @@ private:
         httplib::Response &res);
     // 400 unless `value` is null or the id of a record of `path` in the tenant
     // (and, for users, a system user).
-    void checkReference(const std::string &tenantId, const nlohmann::json &body, const char *name,
-        const char *path) const;
+    void checkReference(
+        const std::string &tenantId, const nlohmann::json &body, const char *name, const char *path) const;
     ListScope scopeOf(const std::string &tenantId, const std::string &path) const;
 
     RecordStore &m_store;

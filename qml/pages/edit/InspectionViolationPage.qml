@@ -49,9 +49,8 @@ EditPage {
             objectName: "violationCodeField"
 
             model: SuggestionsListFilterModel {
-                searchText: eSuggestionField.text
-
                 model: page.editModel.violationModel
+                searchText: eSuggestionField.text
             }
 
             // Down opens the list of the codes the text matches (all of

@@ -71,11 +71,11 @@ EditPage {
             id: serviceHoursField
             Layout.columnSpan: 2
             Layout.fillWidth: true
-            visible: page.editModel.type === TrailerInspection.RUPMS
             bindingProperty: "serviceHours"
             bindingTarget: page.editModel
             maximumLength: 100
             objectName: "serviceHoursField"
+            visible: page.editModel.type === TrailerInspection.RUPMS
 
             validator: IntValidator {
                 bottom: 0

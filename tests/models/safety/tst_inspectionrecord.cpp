@@ -33,11 +33,12 @@ private Q_SLOTS:
             { { "body",
                 QVariantMap { { "id", id.toInt() }, { "reportNumber", "R-77" }, { "state", "OK" },
                     { "driverId", "0" }, { "truckId", 12 }, { "trailerId", "" }, { "companyId", "3" },
-                    { "defenderId", "0" }, { "accidentId", "abc" }, { "receivedBy", "7" }, { "verifiedBy", 0 },
-                    { "date", "2026-10-05" }, { "courtDate", "2026-11-01T10:00:00.000Z" },
-                    { "datePosted", "no date" }, { "courtMember", true }, { "deductible", false },
-                    { "amount", 12.5 }, { "status", "Adjourned" }, { "courtResult", "" },
-                    { "level", "Enhanced" }, { "source", "Fax" }, { "dataQStatus", "ClosedWithAction" } } } });
+                    { "defenderId", "0" }, { "accidentId", "abc" }, { "receivedBy", "7" },
+                    { "verifiedBy", 0 }, { "date", "2026-10-05" },
+                    { "courtDate", "2026-11-01T10:00:00.000Z" }, { "datePosted", "no date" },
+                    { "courtMember", true }, { "deductible", false }, { "amount", 12.5 },
+                    { "status", "Adjourned" }, { "courtResult", "" }, { "level", "Enhanced" },
+                    { "source", "Fax" }, { "dataQStatus", "ClosedWithAction" } } } });
         InspectionModel model;
         QVERIFY(load(model, id));
         QCOMPARE(model.errorText(), QString());
@@ -252,7 +253,9 @@ private Q_SLOTS:
         QCOMPARE(model.commentsModel()->totalCount(), 1);
 
         server().armFault("tickets/" + id, 200, 1,
-            { { "body", QVariantMap { { "id", id.toInt() }, { "status", "Appealed" }, { "courtResult", "Empty" } } } });
+            { { "body",
+                QVariantMap {
+                    { "id", id.toInt() }, { "status", "Appealed" }, { "courtResult", "Empty" } } } });
         QVERIFY(load(model, id));
         QCOMPARE(int(model.status()), -1);
         QCOMPARE(model.courtResult(), TicketModel::Empty);

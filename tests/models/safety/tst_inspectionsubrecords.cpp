@@ -181,7 +181,8 @@ private Q_SLOTS:
         QFETCH(bool, offered);
         const QString trailer = idByName("trailers", unit, "unitNumber");
         QVERIFY(!trailer.isEmpty());
-        const QString type = server().record(tenant(), "trailers", trailer.toLongLong()).value("type").toString();
+        const QString type
+            = server().record(tenant(), "trailers", trailer.toLongLong()).value("type").toString();
         TrailerInspectionModel model;
         model.setTrailerId(trailer);
         model.setTrailerType(type);
@@ -207,7 +208,8 @@ private Q_SLOTS:
         for (const char *code : { "r", "RA", "" })
             model.setTrailerType(QString::fromLatin1(code));
         QCOMPARE(model.typesModel()->rowCount(), 5);
-        QCOMPARE(TrailerInspectionModel::getTypeName(TrailerInspectionModel::Type::RUPMS), "Reefer Unit PM Service");
+        QCOMPARE(TrailerInspectionModel::getTypeName(TrailerInspectionModel::Type::RUPMS),
+            "Reefer Unit PM Service");
         QCOMPARE(TruckInspectionModel::getTypeName(TruckInspectionModel::Type(9)), QString());
     }
 
@@ -224,7 +226,8 @@ private Q_SLOTS:
         QVERIFY(save(trailer, &ok));
         QVERIFY(!ok);
         QVERIFY(!trailer.errorText().isEmpty());
-        QCOMPARE(server().requestCount("trucks/*", QString()) + server().requestCount("trailers/*", QString()), 0);
+        QCOMPARE(
+            server().requestCount("trucks/*", QString()) + server().requestCount("trailers/*", QString()), 0);
     }
 
     void unknownTypeKept()

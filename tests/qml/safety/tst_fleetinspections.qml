@@ -17,18 +17,6 @@ SafetyTestCase {
         tryVerify(() => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, 10000);
         return hosting.page;
     }
-
-    function test_serviceHours() {
-        // Demo: reefer trailer 5301.
-        const view = openPopup("trailers", "5301");
-        const field = view.item.serviceHoursField;
-        verify(!field.visible);
-        view.editModel.type = 4;
-        verify(field.visible);
-        view.editModel.type = 1;
-        verify(!field.visible);
-    }
-
     function test_needsTypeDateComments(data) {
         // Demo: truck 101.
         const view = openPopup("trucks", "101");
@@ -59,5 +47,15 @@ SafetyTestCase {
                 "comment": "Checked",
                 "date": false
             }];
+    }
+    function test_serviceHours() {
+        // Demo: reefer trailer 5301.
+        const view = openPopup("trailers", "5301");
+        const field = view.item.serviceHoursField;
+        verify(!field.visible);
+        view.editModel.type = 4;
+        verify(field.visible);
+        view.editModel.type = 1;
+        verify(!field.visible);
     }
 }

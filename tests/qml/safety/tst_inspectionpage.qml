@@ -48,66 +48,18 @@ SafetyTestCase {
         fail("no violation " + code);
         return "";
     }
-
-    function test_newInspectionTabs() {
-        const page = open("inspections", "0");
-        compare(enabledTabs(page), ["General", "Verification"]);
-        const model = page.editModel;
-        model.reportNumber = "SF-" + (Date.now() % 100000);
-        model.date = new Date(2026, 10, 3);
-        model.level = 2;
-        page.general.stateField.text = "TX";
-        window.page.save();
-        tryVerify(() => model.itemId !== "", 10000, window.page.messageNotifier.text);
-        compare(enabledTabs(page), ["General", "Verification", "Violations", "Comments", "Files", "Tickets"]);
-        compare(TestServer.record(SafetyFixture.tenant(), "inspections", model.itemId).state, "TX");
-    }
-
-    function test_stateField() {
-        const page = open("inspections", "0");
-        const field = page.general.stateField;
-        type(field, "tx");
-        compare(field.text, "TX");
-        type(field, "a");
-        compare(field.text, "TX");
-        field.text = "";
-        type(field, "1");
-        compare(field.text, "");
-        type(field, "t");
-        compare(field.text, "T");
-        const model = page.editModel;
-        model.reportNumber = "SF-ONE";
-        model.date = new Date(2026, 10, 3);
-        model.level = 1;
-        window.page.save();
-        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
-        compare(TestServer.requestCount("inspections", "POST"), 0);
-    }
-
-    function test_receivedBySystemUsers() {
+    function test_codeOutsideCatalogue() {
         const page = open("inspections", maria());
-        activate(page, "Verification");
-        const field = page.verification.receivedByField;
-        const filter = field.filterModel;
-        verify(filter !== null);
-        const sent = filter.toHttpFilter();
-        verify(sent.indexOf("systemUser") >= 0, sent);
-    }
-
-    // The pop-up's model knows its inspection before it loads; a save
-    // closes it and reloads the table and its counter.
-    function test_violationPopup() {
-        const page = open("inspections", maria());
-        const id = page.editModel.itemId;
-        const view = openViolation(page, "");
-        compare(view.editModel.inspectionId, id);
-        compare(view.editModel.unit, "1");
-        const before = page.editModel.violationsModel.totalCount;
-        type(view.item.discoveredField, "Lamp out");
+        // Demo: the violation whose code the catalogue lacks.
+        const view = openViolation(page, "392.2-SLLS2");
+        const old = view.editModel.itemId;
+        tryCompare(view.item.codeField, "text", "392.2-SLLS2", 5000);
+        type(view.item.discoveredField, " again");
         view.saveAndClose();
         tryVerify(() => !page.violationsPopup.opened, 10000, view.messageNotifier.text);
-        tryCompare(page.editModel.violationsModel, "totalCount", before + 1, 10000);
-        compare(TestServer.requestCount("inspections/" + id + "/violations", "POST"), 1);
+        const sent = TestServer.requestLog("inspections/" + page.editModel.itemId + "/violations/" + old).filter(e => e.method === "PUT");
+        compare(sent.length, 1);
+        compare(sent[0].body.violationCode, "392.2-SLLS2");
     }
 
     // The question deletes the row it was asked for, whatever a reload
@@ -139,46 +91,78 @@ SafetyTestCase {
         compare(TestServer.requestCount("inspections/" + inspection + "/violations/" + second, "DELETE"), 0);
     }
 
-    function test_violationCode() {
+    // Down opens the code list and moves into it, Return picks; the
+    // questions open on No.
+    function test_keyboard() {
         const page = open("inspections", maria());
-        // Demo: the violation coded 393.45PC.
-        const view = openViolation(page, "393.45PC");
+        const view = openViolation(page, "");
         const field = view.item.codeField;
-        tryCompare(field, "text", "393.45PC Brake Tubing and Hose Adequacy - Connections to Power Unit", 5000);
-        compare(view.editModel.violationCode, "393.45PC");
-        // One more key drops the code; text without a chosen code blocks the save.
         field.textField.forceActiveFocus();
-        field.textField.cursorPosition = field.text.length;
-        keySequence("x");
-        tryCompare(view.editModel, "violationCode", "", 5000);
-        type(field.textField, "zz");
-        verify(field.text !== "");
-        view.save();
-        compare(view.messageNotifier.text, "Please fill all required fields correctly.");
-        // The search ignores case; a pick stores the code only.
-        field.text = "";
-        type(field.textField, "SKILL PERF");
-        tryVerify(() => field.model.rowCount() === 1, 5000);
+        tryVerify(() => field.textField.activeFocus, 5000);
+        keyClick(Qt.Key_Down);
+        tryVerify(() => field.model.rowCount() > 0, 5000);
         keyClick(Qt.Key_Down);
         keyClick(Qt.Key_Return);
-        tryCompare(view.editModel, "violationCode", "391.49JCOMPLY", 5000);
-        verify(field.text.indexOf("391.49JCOMPLY ") === 0, field.text);
+        tryVerify(() => view.editModel.violationCode !== "", 5000);
+        page.violationsPopup.close();
+        const tab = page.violations;
+        selectCode(tab, "393.45PC");
+        press(tab.deleteButton);
+        tryVerify(() => tab.deleteDialog.opened, 5000);
+        tryVerify(() => tab.deleteDialog.standardButton(Dialog.No).activeFocus, 5000);
+        tab.deleteDialog.reject();
+        activate(page, "Tickets");
+        tryVerify(() => page.tickets.made && page.tickets.table.count > 0, 10000);
+        page.tickets.table.currentRow = 0;
+        page.tickets.table.d.updateSelectedId();
+        press(page.tickets.removeButton);
+        tryVerify(() => page.tickets.removeDialog.opened, 5000);
+        tryVerify(() => page.tickets.removeDialog.standardButton(Dialog.No).activeFocus, 5000);
+        page.tickets.removeDialog.reject();
+        compare(TestServer.requestCount("inspections/*", "DELETE"), 0);
     }
-
-    function test_codeOutsideCatalogue() {
+    function test_newInspectionTabs() {
+        const page = open("inspections", "0");
+        compare(enabledTabs(page), ["General", "Verification"]);
+        const model = page.editModel;
+        model.reportNumber = "SF-" + (Date.now() % 100000);
+        model.date = new Date(2026, 10, 3);
+        model.level = 2;
+        page.general.stateField.text = "TX";
+        window.page.save();
+        tryVerify(() => model.itemId !== "", 10000, window.page.messageNotifier.text);
+        compare(enabledTabs(page), ["General", "Verification", "Violations", "Comments", "Files", "Tickets"]);
+        compare(TestServer.record(SafetyFixture.tenant(), "inspections", model.itemId).state, "TX");
+    }
+    function test_receivedBySystemUsers() {
         const page = open("inspections", maria());
-        // Demo: the violation whose code the catalogue lacks.
-        const view = openViolation(page, "392.2-SLLS2");
-        const old = view.editModel.itemId;
-        tryCompare(view.item.codeField, "text", "392.2-SLLS2", 5000);
-        type(view.item.discoveredField, " again");
-        view.saveAndClose();
-        tryVerify(() => !page.violationsPopup.opened, 10000, view.messageNotifier.text);
-        const sent = TestServer.requestLog("inspections/" + page.editModel.itemId + "/violations/" + old).filter(e => e.method === "PUT");
-        compare(sent.length, 1);
-        compare(sent[0].body.violationCode, "392.2-SLLS2");
+        activate(page, "Verification");
+        const field = page.verification.receivedByField;
+        const filter = field.filterModel;
+        verify(filter !== null);
+        const sent = filter.toHttpFilter();
+        verify(sent.indexOf("systemUser") >= 0, sent);
     }
-
+    function test_stateField() {
+        const page = open("inspections", "0");
+        const field = page.general.stateField;
+        type(field, "tx");
+        compare(field.text, "TX");
+        type(field, "a");
+        compare(field.text, "TX");
+        field.text = "";
+        type(field, "1");
+        compare(field.text, "");
+        type(field, "t");
+        compare(field.text, "T");
+        const model = page.editModel;
+        model.reportNumber = "SF-ONE";
+        model.date = new Date(2026, 10, 3);
+        model.level = 1;
+        window.page.save();
+        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
+        compare(TestServer.requestCount("inspections", "POST"), 0);
+    }
     function test_tickets() {
         const inspection = SafetyFixture.addRecord("inspections", {
                 "reportNumber": "SF-TK",
@@ -217,35 +201,45 @@ SafetyTestCase {
         tryCompare(page.editModel.ticketsModel, "totalCount", 0, 10000);
         compare(TestServer.record(SafetyFixture.tenant(), "tickets", ticket).ticketNumber, "SF-T1B");
     }
-
-    // Down opens the code list and moves into it, Return picks; the
-    // questions open on No.
-    function test_keyboard() {
+    function test_violationCode() {
         const page = open("inspections", maria());
-        const view = openViolation(page, "");
+        // Demo: the violation coded 393.45PC.
+        const view = openViolation(page, "393.45PC");
         const field = view.item.codeField;
+        tryCompare(field, "text", "393.45PC Brake Tubing and Hose Adequacy - Connections to Power Unit", 5000);
+        compare(view.editModel.violationCode, "393.45PC");
+        // One more key drops the code; text without a chosen code blocks the save.
         field.textField.forceActiveFocus();
-        tryVerify(() => field.textField.activeFocus, 5000);
-        keyClick(Qt.Key_Down);
-        tryVerify(() => field.model.rowCount() > 0, 5000);
+        field.textField.cursorPosition = field.text.length;
+        keySequence("x");
+        tryCompare(view.editModel, "violationCode", "", 5000);
+        type(field.textField, "zz");
+        verify(field.text !== "");
+        view.save();
+        compare(view.messageNotifier.text, "Please fill all required fields correctly.");
+        // The search ignores case; a pick stores the code only.
+        field.text = "";
+        type(field.textField, "SKILL PERF");
+        tryVerify(() => field.model.rowCount() === 1, 5000);
         keyClick(Qt.Key_Down);
         keyClick(Qt.Key_Return);
-        tryVerify(() => view.editModel.violationCode !== "", 5000);
-        page.violationsPopup.close();
-        const tab = page.violations;
-        selectCode(tab, "393.45PC");
-        press(tab.deleteButton);
-        tryVerify(() => tab.deleteDialog.opened, 5000);
-        tryVerify(() => tab.deleteDialog.standardButton(Dialog.No).activeFocus, 5000);
-        tab.deleteDialog.reject();
-        activate(page, "Tickets");
-        tryVerify(() => page.tickets.made && page.tickets.table.count > 0, 10000);
-        page.tickets.table.currentRow = 0;
-        page.tickets.table.d.updateSelectedId();
-        press(page.tickets.removeButton);
-        tryVerify(() => page.tickets.removeDialog.opened, 5000);
-        tryVerify(() => page.tickets.removeDialog.standardButton(Dialog.No).activeFocus, 5000);
-        page.tickets.removeDialog.reject();
-        compare(TestServer.requestCount("inspections/*", "DELETE"), 0);
+        tryCompare(view.editModel, "violationCode", "391.49JCOMPLY", 5000);
+        verify(field.text.indexOf("391.49JCOMPLY ") === 0, field.text);
+    }
+
+    // The pop-up's model knows its inspection before it loads; a save
+    // closes it and reloads the table and its counter.
+    function test_violationPopup() {
+        const page = open("inspections", maria());
+        const id = page.editModel.itemId;
+        const view = openViolation(page, "");
+        compare(view.editModel.inspectionId, id);
+        compare(view.editModel.unit, "1");
+        const before = page.editModel.violationsModel.totalCount;
+        type(view.item.discoveredField, "Lamp out");
+        view.saveAndClose();
+        tryVerify(() => !page.violationsPopup.opened, 10000, view.messageNotifier.text);
+        tryCompare(page.editModel.violationsModel, "totalCount", before + 1, 10000);
+        compare(TestServer.requestCount("inspections/" + id + "/violations", "POST"), 1);
     }
 }

@@ -10,7 +10,6 @@ import ferrow.utils
 // platform, where the style draws its images.
 SafetyTestCase {
     id: testCase
-
     function shoot(item, name) {
         wait(500);
         const path = SafetyFixture.screenshotPath() + "/" + name;

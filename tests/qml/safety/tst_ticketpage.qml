@@ -8,6 +8,16 @@ import ferrow.utils
 // and a new ticket for a user who may not add one.
 SafetyTestCase {
     id: testCase
+    function newTicket() {
+        const page = open("tickets", "0");
+        page.editModel.ticketNumber = "SF-" + (Date.now() % 100000);
+        return page;
+    }
+    function saveRefused(page) {
+        window.page.save();
+        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
+        compare(TestServer.requestCount("tickets", "POST"), 0);
+    }
 
     // Sets a role of the settings row titled `text`; its old value.
     function setRow(settings, text, role, value) {
@@ -22,17 +32,6 @@ SafetyTestCase {
         fail("no settings row " + text);
         return undefined;
     }
-    function newTicket() {
-        const page = open("tickets", "0");
-        page.editModel.ticketNumber = "SF-" + (Date.now() % 100000);
-        return page;
-    }
-    function saveRefused(page) {
-        window.page.save();
-        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
-        compare(TestServer.requestCount("tickets", "POST"), 0);
-    }
-
     function test_hiddenGroups() {
         const page = newTicket();
         const fields = page.editModel.fieldsModel;
@@ -54,7 +53,19 @@ SafetyTestCase {
         setRow(fields, "Member", visibleRole, true);
         tryVerify(() => general.hasVisibleField, 5000);
     }
-
+    function test_memberNeedsComment() {
+        const page = newTicket();
+        page.editModel.member = true;
+        tryVerify(() => page.general.memberCommentField.mandatory, 5000);
+        saveRefused(page);
+    }
+    function test_newTicketWithoutAddRight() {
+        // The trial user may not add tickets.
+        verify(SafetyFixture.signIn("trial@northwind.example.com"));
+        const page = open("tickets", "0");
+        verify(window.page.readOnly);
+        verify(page.general.stateField.readOnly);
+    }
     function test_paidAmount(data) {
         const page = newTicket();
         page.editModel.paid = true;
@@ -81,14 +92,6 @@ SafetyTestCase {
                 "accepted": true
             }];
     }
-
-    function test_memberNeedsComment() {
-        const page = newTicket();
-        page.editModel.member = true;
-        tryVerify(() => page.general.memberCommentField.mandatory, 5000);
-        saveRefused(page);
-    }
-
     function test_requiredCourtResult() {
         const page = newTicket();
         const requiredRole = Qt.UserRole + 4;
@@ -97,13 +100,5 @@ SafetyTestCase {
         compare(page.general.courtResultField.currentText, " ");
         saveRefused(page);
         setRow(page.editModel.fieldsModel, "Court Results", requiredRole, was);
-    }
-
-    function test_newTicketWithoutAddRight() {
-        // The trial user may not add tickets.
-        verify(SafetyFixture.signIn("trial@northwind.example.com"));
-        const page = open("tickets", "0");
-        verify(window.page.readOnly);
-        verify(page.general.stateField.readOnly);
     }
 }

@@ -23,11 +23,13 @@ std::vector<RecordKind> safetyKinds()
         indexed(field("trailerId", FieldType::Integer, "Trailer")),
         field("companyId", FieldType::Integer, "Company"),
         // A vendor defending the driver in court.
-        field("defenderId", FieldType::Integer, "Defender"), field("accidentId", FieldType::Integer, "Accident"),
+        field("defenderId", FieldType::Integer, "Defender"),
+        field("accidentId", FieldType::Integer, "Accident"),
         // System users of the company.
         field("receivedBy", FieldType::Integer, "Received by"),
         field("verifiedBy", FieldType::Integer, "Verified by"),
-        field("courtDate", FieldType::Date, "Court date"), field("courtMember", FieldType::Bool, "Court member"),
+        field("courtDate", FieldType::Date, "Court date"),
+        field("courtMember", FieldType::Bool, "Court member"),
         field("deductible", FieldType::Bool, "Deductible"), field("amount", FieldType::Number, "Amount"),
         field("datePosted", FieldType::Date, "Posted"), field("dateReceived", FieldType::Date, "Received"),
         field("dateVerified", FieldType::Date, "Verified"),
@@ -43,7 +45,8 @@ std::vector<RecordKind> safetyKinds()
               { "trailerUnitNumber", FieldType::Text, "{trailer.unitNumber}", "Trailer" },
               { "companyName", FieldType::Text, "{company.name}", "Company" },
               { "defenderName", FieldType::Text, "{defender.name}", "Defender" } };
-    inspections.counters = { { "violations", "violations", "" }, { "tickets", "inspection-tickets", "inspectionId" } };
+    inspections.counters
+        = { { "violations", "violations", "" }, { "tickets", "inspection-tickets", "inspectionId" } };
     inspections.children = { "violations" };
     inspections.defaultSort = { "id||DESC" };
     kinds.push_back(std::move(inspections));
@@ -79,14 +82,15 @@ std::vector<RecordKind> safetyKinds()
     tickets.fields = { text("ticketNumber", "Ticket #"), text("violationCode", "Violation #"),
         text("comments", "Description"), text("memberComments", "Member comments"), text("state", "State"),
         text("status", "Status"), text("courtResult", "Court result"),
-        field("orderId", FieldType::Integer, "Order"), indexed(field("driverId", FieldType::Integer, "Driver")),
+        field("orderId", FieldType::Integer, "Order"),
+        indexed(field("driverId", FieldType::Integer, "Driver")),
         indexed(field("truckId", FieldType::Integer, "Truck")),
         indexed(field("trailerId", FieldType::Integer, "Trailer")),
-        field("defenderId", FieldType::Integer, "Defender"), field("companyId", FieldType::Integer, "Company"),
-        field("courtDate", FieldType::Date, "Court date"), field("issuedDate", FieldType::Date, "Issued"),
-        field("deductible", FieldType::Bool, "Deductible"), field("dot", FieldType::Bool, "DOT recordable"),
-        field("member", FieldType::Bool, "Member"), field("paid", FieldType::Bool, "Paid"),
-        field("amount", FieldType::Number, "Amount") };
+        field("defenderId", FieldType::Integer, "Defender"),
+        field("companyId", FieldType::Integer, "Company"), field("courtDate", FieldType::Date, "Court date"),
+        field("issuedDate", FieldType::Date, "Issued"), field("deductible", FieldType::Bool, "Deductible"),
+        field("dot", FieldType::Bool, "DOT recordable"), field("member", FieldType::Bool, "Member"),
+        field("paid", FieldType::Bool, "Paid"), field("amount", FieldType::Number, "Amount") };
     tickets.relations = { { "driver", "drivers", "driverId" }, { "truck", "trucks", "truckId" },
         { "trailer", "trailers", "trailerId" }, { "company", "companies", "companyId" },
         { "defender", "vendors", "defenderId" } };

@@ -18,7 +18,6 @@ Item {
     // Only users of the system itself receive and verify inspections.
     TableFilterModel {
         id: systemUsers
-
         TableFilterColumn {
             name: "systemUser"
             operation: "="
