@@ -1,6 +1,7 @@
 #include "common/EditRecordTestCase.h"
 #include "models/safety/InspectionModel.h"
 #include "models/safety/TicketModel.h"
+#include "models/tables/ColumnsModel.h"
 #include "models/tables/HttpTableListModel.h"
 
 // The roadside inspection and ticket records against the local service:
@@ -266,6 +267,35 @@ private Q_SLOTS:
         QCOMPARE(body.value("status"), QVariant("Appealed"));
         QCOMPARE(body.value("courtResult"), QVariant("Empty"));
         QVERIFY(body.value("courtDate").isNull());
+    }
+
+    // The roadside meanings of the violation columns' short titles.
+    void violationColumns_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<int>("precision");
+        QTest::newRow("out of service") << "oos"
+                                        << "Out of Service" << 0;
+        QTest::newRow("intermodal equipment provider") << "iep"
+                                                       << "Intermodal Equipment Provider" << 0;
+        QTest::newRow("no tip") << "certify"
+                                << "" << 2;
+    }
+    void violationColumns()
+    {
+        QFETCH(QString, key);
+        InspectionModel model;
+        const ColumnsModel *columns = model.violationsModel()->columns();
+        for (int row = 0; row < columns->rowCount(); ++row) {
+            const QModelIndex index = columns->index(row, 0);
+            if (columns->data(index, ColumnsModel::NameRole).toString() != key)
+                continue;
+            QTEST(columns->data(index, ColumnsModel::ToolTipRole).toString(), "toolTip");
+            QTEST(columns->data(index, ColumnsModel::PrecisionRole).toInt(), "precision");
+            return;
+        }
+        QFAIL("no such column");
     }
 
     void ticketNames()
