@@ -8,6 +8,8 @@
 #include "models/claims/ClaimFileModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
+#include "models/fleet/TrailerInspectionModel.h"
+#include "models/fleet/TruckInspectionModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
 #include "models/lists/RecurringComboBoxListModel.h"
@@ -19,6 +21,9 @@
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/providers/TollProvidersModel.h"
+#include "models/safety/InspectionModel.h"
+#include "models/safety/InspectionViolationModel.h"
+#include "models/safety/TicketModel.h"
 #include "models/users/UserModel.h"
 #include "models/vendors/VendorModel.h"
 #include "tools/converters/EnumFromKey.h"
@@ -105,6 +110,20 @@ const QHash<int, NameFunction> &names()
             &keyName<TrailerRecurringChargeModel::Recurring, &TrailerRecurringChargeModel::getRecurringName> },
         { SqlTableColumn::TollProvider,
             &keyName<TollProvidersModel::Provider, &TollProvidersModel::getProviderName> },
+        { SqlTableColumn::InspectionStatus,
+            &keyName<InspectionModel::Status, &InspectionModel::getStatusName> },
+        { SqlTableColumn::InspectionLevel,
+            &keyName<InspectionModel::InspectionLevel, &InspectionModel::getInspectionLevelName> },
+        { SqlTableColumn::InspectionCourtResult,
+            &keyName<InspectionModel::CourtResult, &InspectionModel::getCourtResultName> },
+        { SqlTableColumn::InspectionViolationUnit, &InspectionViolationModel::getUnitName },
+        { SqlTableColumn::TicketStatus, &keyName<TicketModel::Status, &TicketModel::getStatusName> },
+        { SqlTableColumn::TicketCourtResultType,
+            &keyName<TicketModel::CourtResult, &TicketModel::getCourtResultsName> },
+        { SqlTableColumn::TruckInspectionType,
+            &keyName<TruckInspectionModel::Type, &TruckInspectionModel::getTypeName> },
+        { SqlTableColumn::TrailerInspectionType,
+            &keyName<TrailerInspectionModel::Type, &TrailerInspectionModel::getTypeName> },
     };
     return table;
 }

@@ -29,8 +29,10 @@
 #include "models/groups/DriverGroupsEditModel.h"
 #include "models/groups/TruckGroupsEditModel.h"
 #include "models/fleet/TrailerEngineHourModel.h"
+#include "models/fleet/TrailerInspectionModel.h"
 #include "models/fleet/TrailerModel.h"
 #include "models/fleet/TransponderModel.h"
+#include "models/fleet/TruckInspectionModel.h"
 #include "models/fleet/TruckInventoryModel.h"
 #include "models/fleet/TruckOdometerModel.h"
 #include "models/fleet/TruckModel.h"
@@ -44,6 +46,9 @@
 #include "models/orders/OrderMovementModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/orders/RateConfParsePreviewModel.h"
+#include "models/safety/InspectionModel.h"
+#include "models/safety/InspectionViolationModel.h"
+#include "models/safety/TicketModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/users/UserModel.h"
 
@@ -134,8 +139,8 @@ const Entry entries[] = {
     { "fuel_cards" }, // FuelCardModel
     { "inspection_comments", makeOwned<CommentModel>, "CommentPage", "inspections" },
     { "inspection_files", makeOwned<BaseFileModel>, "FilePage", "inspections" },
-    { "inspections" }, // InspectionModel
-    { "inspections_violations" }, // InspectionViolationModel
+    { "inspections", make<InspectionModel>, "InspectionPage" },
+    { "inspections_violations", make<InspectionViolationModel>, "InspectionViolationPage" },
     { "loadboard_providers" }, // LoadBoardProviderModel
     { "locations" }, // LocationModel
     { "maintenance_files", makeOwned<BaseFileModel>, "FilePage", "maintenances" },
@@ -167,14 +172,14 @@ const Entry entries[] = {
     { "tenders" }, // TenderModel
     { "ticket_comments", makeOwned<CommentModel>, "CommentPage", "tickets" },
     { "ticket_files", makeOwned<BaseFileModel>, "FilePage", "tickets" },
-    { "tickets" }, // TicketModel
+    { "tickets", make<TicketModel>, "TicketPage" },
     { "toll_providers" }, // TollProvidersModel
     { "tolls" }, // TollModel
     { "trailer_charges", make<TrailerChargeModel>, "TrailerChargePage" },
     { "trailer_comments", makeOwned<CommentModel>, "CommentPage", "trailers" },
     { "trailer_engine_hours", make<TrailerEngineHourModel>, "TrailerEngineHoursPage" },
     { "trailer_files", makeOwned<BaseFileModel>, "FilePage", "trailers" },
-    { "trailer_inspections" }, // TrailerInspectionModel
+    { "trailer_inspections", make<TrailerInspectionModel>, "TrailerInspectionPage" },
     { "trailer_recurring_charges", make<TrailerRecurringChargeModel>, "TrailerRecurringChargePage" },
     { "trailers", make<TrailerModel>, "TrailerPage" },
     { "transition_orders", make<TransitionOrderModel>, "TransitionOrderPage" },
@@ -183,7 +188,7 @@ const Entry entries[] = {
     { "truck_comments", makeOwned<CommentModel>, "CommentPage", "trucks" },
     { "truck_files", makeOwned<BaseFileModel>, "FilePage", "trucks" },
     { "truck_groups", make<TruckGroupsEditModel>, "TruckGroupsPage" },
-    { "truck_inspections" }, // TruckInspectionModel
+    { "truck_inspections", make<TruckInspectionModel>, "TruckInspectionPage" },
     { "truck_inventory", make<TruckInventoryModel>, "InventoryPage" },
     { "truck_odometers", make<TruckOdometerModel>, "TruckOdometerPage" },
     { "truck_recurring_charges", make<TruckRecurringChargeModel>, "TruckRecurringChargePage" },

@@ -176,7 +176,7 @@ void records(Records &r)
                 { "amount", 9.25 * n } });
         r.add("inspections",
             { { "reportNumber", "IL-INSP-" + std::to_string(8800 + n) }, { "date", r.day(-10 * n) },
-                { "state", "IL" }, { "status", "InspectionStatus1" } });
+                { "state", "IL" }, { "status", "Open" } });
     }
 }
 

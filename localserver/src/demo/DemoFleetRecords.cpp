@@ -143,7 +143,7 @@ void northwind(Fleet &f)
     f.add(f.owned("engine-hours", "trailers", t5301),
         { { "date", f.day(-2) + "T08:00:00Z" }, { "engineHours", 4385 } });
     const std::int64_t inspection = f.add(f.owned("inspections", "trailers", t5301),
-        { { "date", f.day(-12) + "T14:30:00Z" }, { "type", "Annual" }, { "fileName", "inspection-5301.pdf" },
+        { { "date", f.day(-12) + "T14:30:00Z" }, { "type", "AI" }, { "fileName", "inspection-5301.pdf" },
             { "serviceHours", "4200" }, { "comments", "Passed; reefer unit serviced" } });
     auto report = f.store().database().prepare("UPDATE \""
         + f.owned("inspections", "trailers", t5301).kind->table()

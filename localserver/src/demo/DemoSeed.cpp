@@ -21,6 +21,7 @@
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
+#include "demo/DemoSafety.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoShop.h"
 #include "demo/DemoStaff.h"
@@ -85,6 +86,7 @@ bool DemoSeed::seed(const Services &s)
         { "companies", [&] { return DemoCompanies::seed(store, companies, files); } },
         { "codes", [&] { return DemoCodes::seed(store, companies); } },
         { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
+        { "safety records", [&] { return DemoSafety::seed(store, companies, files); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",

@@ -47,6 +47,9 @@ constexpr SubRecords subRecords[] = {
     { "order_charges", "orders", "charges", "orderId" },
     { "order_bids", "orders", "bids", "orderId" },
     { "order_files", "orders", "files", "foreignKey" },
+    { "inspections_violations", "inspections", "violations", "inspectionId" },
+    { "truck_inspections", "trucks", "inspections", "truckId" },
+    { "trailer_inspections", "trailers", "inspections", "trailerId" },
 };
 // clang-format on
 

@@ -75,6 +75,10 @@ private Q_SLOTS:
                                     << "orders";
         QTest::newRow("claim contact") << "claim_contacts"
                                        << "claims";
+        QTest::newRow("inspection violation") << "inspections_violations"
+                                              << "inspections";
+        QTest::newRow("inspection comments, own name") << "inspection_comments"
+                                                       << "inspection_comments";
         QTest::newRow("own name") << "accident_files"
                                   << "accident_files";
         QTest::newRow("list table") << "zips"
@@ -140,6 +144,11 @@ private Q_SLOTS:
             << custom << L {} << "claim_comments" << true << false;
         QTest::newRow("claim comment, saved, edit right")
             << custom << L { R::ClaimEdit } << "claim_comments" << false << true;
+        // A roadside inspection's violations follow the inspection's rights.
+        QTest::newRow("violation of a read-only inspection")
+            << custom << L { R::InspectionsView } << "inspections_violations" << false << false;
+        QTest::newRow("violation, inspection edit right")
+            << custom << L { R::InspectionsEdit } << "inspections_violations" << true << true;
     }
     void isEditable()
     {

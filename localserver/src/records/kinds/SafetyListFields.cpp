@@ -5,11 +5,11 @@ namespace {
 
 // clang-format off
 constexpr ListField inspectionsFields[] {
-    { "status", FieldType::Text, "InspectionStatus1,InspectionStatus2" },
+    { "status", FieldType::Text, "Open,Close" },
     { "reportNumber", FieldType::Text },
     { "date", FieldType::Date },
     { "state", FieldType::Text },
-    { "level", FieldType::Text, "InspectionLevel1,InspectionLevel2" },
+    { "level", FieldType::Text, "Walkaround,Full" },
     { "driverName", FieldType::Text },
     { "truckUnitNumber", FieldType::Text },
     { "trailerUnitNumber", FieldType::Text },
@@ -18,7 +18,7 @@ constexpr ListField inspectionsFields[] {
     { "courtMember", FieldType::Bool },
     { "courtDate", FieldType::Date },
     { "defenderName", FieldType::Text },
-    { "courtResult", FieldType::Text, "InspectionCourtResult1,InspectionCourtResult2" },
+    { "courtResult", FieldType::Text, "Empty,NotGuiltyOrDismissed" },
     { "amount", FieldType::Number },
     { "tickets", FieldType::Text },
     { "violation", FieldType::Bool },
@@ -117,7 +117,7 @@ constexpr ListField claimsFields[] {
 };
 constexpr ListField ticketsFields[] {
     { "ticketNumber", FieldType::Text },
-    { "status", FieldType::Text, "TicketStatus1,TicketStatus2" },
+    { "status", FieldType::Text, "Open,Close" },
     { "dot", FieldType::Bool },
     { "state", FieldType::Text },
     { "violationCode", FieldType::Text },
@@ -129,7 +129,7 @@ constexpr ListField ticketsFields[] {
     { "trailerUnitNumber", FieldType::Text },
     { "description", FieldType::Text },
     { "courtDate", FieldType::Date },
-    { "courtResult", FieldType::Text, "TicketCourtResultType1,TicketCourtResultType2" },
+    { "courtResult", FieldType::Text, "Empty,ConvincedOfDifferentCharge" },
     { "defenderName", FieldType::Text },
     { "member", FieldType::Bool },
     { "memberComments", FieldType::Text },

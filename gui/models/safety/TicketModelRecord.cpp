@@ -1,0 +1,139 @@
+// The ticket's record on the service: reading and storing it, its form
+// fields, and its files and comments following its id.
+
+#include "TicketModel.h"
+
+#include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/RecordReply.h"
+#include "models/files/FilesListHttpModel.h"
+#include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpParams.h"
+
+namespace {
+
+struct Setting
+{
+    const char *key;
+    const char *label;
+    int options;
+};
+
+constexpr int visibility = EditFieldsModel::EditableVisible;
+constexpr int both = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
+
+constexpr Setting ticketFields[] = { { "TicketNumber", QT_TRANSLATE_NOOP("TicketModel", "Ticket #"), both },
+    { "IssuedDate", QT_TRANSLATE_NOOP("TicketModel", "Issued Date"), both },
+    { "ViolationNumber", QT_TRANSLATE_NOOP("TicketModel", "Violation #"), both },
+    { "Status", QT_TRANSLATE_NOOP("TicketModel", "Status"), both },
+    { "State", QT_TRANSLATE_NOOP("TicketModel", "State"), both },
+    { "Order", QT_TRANSLATE_NOOP("TicketModel", "Order"), both },
+    { "Driver", QT_TRANSLATE_NOOP("TicketModel", "Driver"), both },
+    { "Truck", QT_TRANSLATE_NOOP("TicketModel", "Truck"), both },
+    { "Trailer", QT_TRANSLATE_NOOP("TicketModel", "Trailer"), both },
+    { "CourtDate", QT_TRANSLATE_NOOP("TicketModel", "Court Date"), both },
+    { "Defender", QT_TRANSLATE_NOOP("TicketModel", "Defender"), both },
+    { "Company", QT_TRANSLATE_NOOP("TicketModel", "Company"), both },
+    { "Member", QT_TRANSLATE_NOOP("TicketModel", "Member"), visibility },
+    { "CourtResults", QT_TRANSLATE_NOOP("TicketModel", "Court Results"), both },
+    { "Amount", QT_TRANSLATE_NOOP("TicketModel", "Amount"), visibility },
+    { "Description", QT_TRANSLATE_NOOP("TicketModel", "Description"), both } };
+
+QDate dateOf(const QVariant &value)
+{
+    return QDate::fromString(value.toString().left(10), Qt::ISODate);
+}
+
+} // namespace
+
+void TicketModel::initFieldsModel()
+{
+    EditFieldsModel *fields = fieldsModel();
+    if (!fields || m_fieldsRegistered)
+        return;
+    m_fieldsRegistered = true;
+    for (const Setting &field : ticketFields)
+        fields->addField(QString::fromLatin1(field.key), tr(field.label),
+            EditFieldsModel::EditableOptions(field.options), true, false);
+}
+
+void TicketModel::loadExisting()
+{
+    readRecord(QStringLiteral("tickets/%1").arg(HttpRequest::percentEncoded(itemId())), [this] { fill(); });
+}
+
+void TicketModel::fill()
+{
+    const auto value = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)); };
+    const auto text = [&](const char *key) { return value(key).toString(); };
+    m_ticketNumber = text("ticketNumber");
+    m_violationCode = text("violationCode");
+    m_comments = text("comments");
+    m_memberComments = text("memberComments");
+    m_state = text("state");
+    m_orderId = DB::ForeignKey(text("orderId"));
+    m_trailerId = DB::ForeignKey(text("trailerId"));
+    m_truckId = DB::ForeignKey(text("truckId"));
+    m_driverId = DB::ForeignKey(text("driverId"));
+    m_defenderId = DB::ForeignKey(text("defenderId"));
+    m_courtDate = dateOf(value("courtDate"));
+    m_issuedDate = dateOf(value("issuedDate"));
+    m_deductible = value("deductible").toBool();
+    m_dot = value("dot").toBool();
+    m_member = value("member").toBool();
+    m_paid = value("paid").toBool();
+    m_status = enumFromKey<Status>(text("status"));
+    m_courtResult = enumFromKey<CourtResult>(text("courtResult"));
+    m_amount = value("amount").toDouble();
+    m_companyId = DB::ForeignKey(text("companyId"));
+}
+
+void TicketModel::saveModel()
+{
+    HttpParams params;
+    params.insert(QStringLiteral("ticketNumber"), m_ticketNumber);
+    params.insert(QStringLiteral("violationCode"), m_violationCode);
+    params.insert(QStringLiteral("comments"), m_comments);
+    params.insert(QStringLiteral("memberComments"), m_memberComments);
+    params.insert(QStringLiteral("state"), m_state);
+    params.insert(QStringLiteral("orderId"), m_orderId);
+    params.insert(QStringLiteral("trailerId"), m_trailerId);
+    params.insert(QStringLiteral("truckId"), m_truckId);
+    params.insert(QStringLiteral("driverId"), m_driverId);
+    params.insert(QStringLiteral("defenderId"), m_defenderId);
+    params.insert(QStringLiteral("courtDate"), m_courtDate);
+    params.insert(QStringLiteral("issuedDate"), m_issuedDate);
+    params.insert(QStringLiteral("deductible"), m_deductible);
+    params.insert(QStringLiteral("dot"), m_dot);
+    params.insert(QStringLiteral("member"), m_member);
+    params.insert(QStringLiteral("paid"), m_paid);
+    // A key this client does not know goes back as the service sent it.
+    insertEnumParam(params, QStringLiteral("status"), m_status, recordValues, QStringLiteral("status"));
+    insertEnumParam(
+        params, QStringLiteral("courtResult"), m_courtResult, recordValues, QStringLiteral("courtResult"));
+    params.insert(QStringLiteral("amount"), m_amount);
+    params.insert(QStringLiteral("companyId"), m_companyId);
+    writeRecord(isNew() ? QStringLiteral("tickets")
+                        : QStringLiteral("tickets/%1").arg(HttpRequest::percentEncoded(itemId())),
+        params);
+}
+
+void TicketModel::onIdChanged()
+{
+    const QString id = DB::ForeignKey(itemId()).toString();
+    m_filesModel->setForeignKeys(QStringLiteral("tickets"), id);
+    m_commentsModel->setForeignKeys(QStringLiteral("tickets"), id);
+}
+
+void TicketModel::loadTabsCounters()
+{
+    if (isNew() || !DB::ForeignKey(itemId()).isValid())
+        return;
+    getQueued(this, QStringLiteral("tickets/%1/counters").arg(HttpRequest::percentEncoded(itemId())),
+        [this](const HttpResult &result) {
+            if (!result.isSuccess())
+                return;
+            const QVariantMap counts = firstRowOf(result);
+            m_filesModel->setTotalCount(counts.value(QStringLiteral("files")).toInt());
+            m_commentsModel->setTotalCount(counts.value(QStringLiteral("comments")).toInt());
+        });
+}
