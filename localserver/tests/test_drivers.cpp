@@ -86,6 +86,25 @@ TEST_F(Drivers, DocumentCarriesTruckCoordinatorGroupsCardsAndDocumentDates)
     EXPECT_EQ(get("drivers/999999").status, 404);
 }
 
+// Search fields that point at a driver show it by "driverFullName"; the
+// service composes it from the names, so it follows a renamed driver.
+TEST_F(Drivers, ListAnswersTheFullNameUnderBothNames)
+{
+    const std::string id = std::to_string(driverId("Lopez"));
+    const auto read = [&] {
+        const Reply list = get("drivers/list",
+            { { "fields", "id,fullName,driverFullName" },
+                { "search", nlohmann::json { { "id", { { "$eq", std::stoll(id) } } } }.dump() } });
+        EXPECT_EQ(list.status, 200) << list.body;
+        return list.json["items"].at(0);
+    };
+    EXPECT_EQ(read()["driverFullName"], "Maria Lopez");
+    EXPECT_EQ(read()["fullName"], "Maria Lopez");
+    const Reply renamed = send("PUT", "drivers/" + id, { { "firstName", "Mary" } });
+    ASSERT_EQ(renamed.status, 200) << renamed.body;
+    EXPECT_EQ(read()["driverFullName"], "Mary Lopez");
+}
+
 TEST_F(Drivers, CoordinatorSeesNoFinancialDataAndCannotWriteIt)
 {
     const Credentials cora = client().signIn("coordinator@northwind.example.com");

@@ -83,7 +83,8 @@ RecordKind driversKind()
     drivers.relations = { { "fuelCards", "fuel-cards", "driverId", true },
         { "transponders", "transponders", "driverId", true }, { "company", "companies", "companyId" },
         { "payTo", "vendors", "payToId" }, { "payToOwner", "vendors", "payToOwnerId" } };
-    drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" } };
+    drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" },
+        { "driverFullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Full Name" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
         { "expressCodes", "express-codes", "driverId" },
