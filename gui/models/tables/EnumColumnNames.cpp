@@ -18,6 +18,8 @@
 #include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopModel.h"
+#include "models/providers/EdiPartnershipModel.h"
+#include "models/providers/ServiceProviderModel.h"
 #include "models/providers/TollProvidersModel.h"
 #include "models/users/UserModel.h"
 #include "models/vendors/VendorModel.h"
@@ -105,6 +107,10 @@ const QHash<int, NameFunction> &names()
             &keyName<TrailerRecurringChargeModel::Recurring, &TrailerRecurringChargeModel::getRecurringName> },
         { SqlTableColumn::TollProvider,
             &keyName<TollProvidersModel::Provider, &TollProvidersModel::getProviderName> },
+        { SqlTableColumn::EdiUpdateInterval,
+            &keyName<EdiPartnershipModel::UpdateInterval, &EdiPartnershipModel::getUpdateIntervalName> },
+        { SqlTableColumn::ServiceType,
+            &keyName<ServiceProviderModel::ServiceType, &ServiceProviderModel::getServiceName> },
     };
     return table;
 }
