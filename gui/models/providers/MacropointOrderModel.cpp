@@ -26,7 +26,14 @@ MacropointOrderModel::MacropointOrderModel(QObject *parent)
         if (successful)
             updateConstraints();
     });
-    m_alignStart = m_startTracking.addNotifier([this] { alignStartTracking(); });
+    m_alignStart = m_startTracking.addNotifier([this] {
+        // A value that a binding gives is aligned once the binding is done
+        // (the write then drops the binding); any other write at once.
+        if (m_startTracking.hasBinding())
+            QMetaObject::invokeMethod(this, &MacropointOrderModel::alignStartTracking, Qt::QueuedConnection);
+        else
+            alignStartTracking();
+    });
 }
 
 HttpParams MacropointOrderModel::params() const
