@@ -11,7 +11,8 @@ class Integrations : public RecordTest
 protected:
     std::int64_t firstId(const std::string &path)
     {
-        const nlohmann::json items = get(path + "/list", { { "fields", "id" }, { "sort", "id||ASC" } }).json["items"];
+        const nlohmann::json items
+            = get(path + "/list", { { "fields", "id" }, { "sort", "id||ASC" } }).json["items"];
         return items.empty() ? 0 : items[0]["id"].get<std::int64_t>();
     }
 };
@@ -20,8 +21,8 @@ TEST_F(Integrations, EdiRecordsAreChecked)
 {
     const std::int64_t company = firstId("companies");
     ASSERT_GT(company, 0);
-    const nlohmann::json provider
-        = { { "name", "Hub" }, { "companyId", company }, { "url", "https://hub.example.com" }, { "apiKey", "k" } };
+    const nlohmann::json provider = { { "name", "Hub" }, { "companyId", company },
+        { "url", "https://hub.example.com" }, { "apiKey", "k" } };
     for (const char *missing : { "name", "companyId", "url", "apiKey" }) {
         nlohmann::json body = provider;
         body.erase(missing);
@@ -30,16 +31,18 @@ TEST_F(Integrations, EdiRecordsAreChecked)
     const Reply hub = send("POST", "edi-providers", provider);
     ASSERT_EQ(hub.status, 201) << hub.body;
     const Reply old = send("POST", "edi-providers",
-        { { "name", "Old" }, { "companyId", company }, { "url", "u" }, { "apiKey", "k" }, { "active", false } });
+        { { "name", "Old" }, { "companyId", company }, { "url", "u" }, { "apiKey", "k" },
+            { "active", false } });
     ASSERT_EQ(old.status, 201) << old.body;
     const std::int64_t customer = seed("customers", { { { "name", "Partner Co" } } })[0];
 
-    const nlohmann::json partnership = { { "providerId", hub.json["id"] }, { "customerId", customer },
-        { "partnershipId", "PARTNER-1" }, { "updateInterval", "OneDay" }, { "sendUpdatesOnDispatch", false } };
-    const std::vector<std::pair<const char *, nlohmann::json>> refused {
-        { "providerId", old.json["id"] }, { "providerId", 999999 }, { "customerId", 999999 },
-        { "partnershipId", "HAS BLANK" }, { "partnershipId", std::string(26, 'P') }, { "partnershipId", "" },
-        { "updateInterval", "Weekly" }, { "updateInterval", 1440 }, { "sendUpdatesOnDispatch", "yes" } };
+    const nlohmann::json partnership
+        = { { "providerId", hub.json["id"] }, { "customerId", customer }, { "partnershipId", "PARTNER-1" },
+              { "updateInterval", "OneDay" }, { "sendUpdatesOnDispatch", false } };
+    const std::vector<std::pair<const char *, nlohmann::json>> refused { { "providerId", old.json["id"] },
+        { "providerId", 999999 }, { "customerId", 999999 }, { "partnershipId", "HAS BLANK" },
+        { "partnershipId", std::string(26, 'P') }, { "partnershipId", "" }, { "updateInterval", "Weekly" },
+        { "updateInterval", 1440 }, { "sendUpdatesOnDispatch", "yes" } };
     for (const auto &[member, value] : refused) {
         nlohmann::json body = partnership;
         body[member] = value;
@@ -57,13 +60,15 @@ TEST_F(Integrations, EdiRecordsAreChecked)
 TEST_F(Integrations, ServiceAccountsAnswerTheirSettingsUnderAdditionalData)
 {
     EXPECT_EQ(send("POST", "service-providers", { { "type", "Pager" } }).status, 400);
-    EXPECT_EQ(send("POST", "service-providers", { { "type", "Maps" }, { "routingType", "Scenic" } }).status, 400);
+    EXPECT_EQ(
+        send("POST", "service-providers", { { "type", "Maps" }, { "routingType", "Scenic" } }).status, 400);
     EXPECT_EQ(send("POST", "service-providers", { { "type", "Maps" }, { "provider", "bing" } }).status, 400);
     const Reply twilio = send("POST", "service-providers",
         { { "type", "Twilio" }, { "login", "SID" }, { "password", "secret" }, { "sandbox", false },
             { "active", true }, { "accountPhone", "+15550001" }, { "accountSid", "AC1" } });
     ASSERT_EQ(twilio.status, 201) << twilio.body;
-    EXPECT_EQ(twilio.json["additionalData"], nlohmann::json({ { "phoneNumber", "+15550001" }, { "accountSid", "AC1" } }));
+    EXPECT_EQ(twilio.json["additionalData"],
+        nlohmann::json({ { "phoneNumber", "+15550001" }, { "accountSid", "AC1" } }));
 
     const std::int64_t before = lastEventId("northwind");
     const Reply maps = send("POST", "service-providers",
@@ -78,7 +83,8 @@ TEST_F(Integrations, ServiceAccountsAnswerTheirSettingsUnderAdditionalData)
     EXPECT_EQ(current["avoidTolls"], true);
     // The map key stays a packet of the shared key.
     EXPECT_NE(current["password"], "map-key");
-    const nlohmann::json events = eventsUntil("northwind", before, [](const nlohmann::json &e) { return !e.empty(); });
+    const nlohmann::json events
+        = eventsUntil("northwind", before, [](const nlohmann::json &e) { return !e.empty(); });
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back()["action"], 1004);
     EXPECT_EQ(events.back()["data"]["type"], 2);
@@ -91,13 +97,15 @@ TEST_F(Integrations, ApiKeysAreMadeByTheService)
     EXPECT_EQ(send("POST", "api-keys", { { "name", "K" }, { "type", "Admin" } }).status, 400);
     EXPECT_EQ(send("POST", "api-keys", { { "name", "K" }, { "service", "Zapier" } }).status, 400);
     const Reply made = send("POST", "api-keys",
-        { { "name", "K" }, { "type", "Write" }, { "service", "IFTTT" }, { "active", true }, { "apiKey", "mine" } });
+        { { "name", "K" }, { "type", "Write" }, { "service", "IFTTT" }, { "active", true },
+            { "apiKey", "mine" } });
     ASSERT_EQ(made.status, 201) << made.body;
     const std::string key = made.json["apiKey"].get<std::string>();
     EXPECT_EQ(key.size(), 64u);
     EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
     const std::string path = "api-keys/" + std::to_string(made.json["id"].get<std::int64_t>());
-    const Reply renamed = send("PUT", path, { { "name", "L" }, { "apiKey", "mine" }, { "lastUsed", "2020-01-01T00:00:00Z" } });
+    const Reply renamed = send(
+        "PUT", path, { { "name", "L" }, { "apiKey", "mine" }, { "lastUsed", "2020-01-01T00:00:00Z" } });
     ASSERT_EQ(renamed.status, 200) << renamed.body;
     EXPECT_EQ(renamed.json["apiKey"], key);
     EXPECT_TRUE(renamed.json["lastUsed"].is_null());

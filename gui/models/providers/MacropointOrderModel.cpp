@@ -12,8 +12,8 @@ MacropointOrderModel::MacropointOrderModel(QObject *parent)
     // The company tracks its orders through the provider.
     m_macropointAvailable = config->getValue(ConfigurationManager::MacropointEnabled).toBool();
     // Tracking e-mails go only to customers that have an address.
-    m_customersModel = new SearchMultiComboBoxModel(QStringLiteral("customers"), QString(), QStringLiteral("id"),
-        { QStringLiteral("companyName"), QStringLiteral("name") },
+    m_customersModel = new SearchMultiComboBoxModel(QStringLiteral("customers"), QString(),
+        QStringLiteral("id"), { QStringLiteral("companyName"), QStringLiteral("name") },
         { HttpFilterFormatter::instance()->formatColumnFilter(
             QStringLiteral("email"), HttpFilterFormatter::NotEmpty, QVariant(), QVariant()) },
         this);

@@ -25,9 +25,11 @@ class ServiceProviderModel : public EditModel
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY dataChanged)
     Q_PROPERTY(QString accountSid READ accountSid WRITE setAccountSid NOTIFY dataChanged)
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY dataChanged)
-    Q_PROPERTY(QString inspectionsFeedUuid READ inspectionsFeedUuid WRITE setInspectionsFeedUuid NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString inspectionsFeedUuid READ inspectionsFeedUuid WRITE setInspectionsFeedUuid NOTIFY dataChanged)
     Q_PROPERTY(QString workOrderFeedUuid READ workOrderFeedUuid WRITE setWorkOrderFeedUuid NOTIFY dataChanged)
-    Q_PROPERTY(QString partnerMacropointId READ partnerMacropointId WRITE setPartnerMacropointId NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString partnerMacropointId READ partnerMacropointId WRITE setPartnerMacropointId NOTIFY dataChanged)
     Q_PROPERTY(QString mapsProvider READ mapsProvider WRITE setMapsProvider NOTIFY dataChanged)
     Q_PROPERTY(ComboBoxListModel *mapsProviderModel READ mapsProviderModel CONSTANT)
     Q_PROPERTY(RoutingType mapsRoutingType READ mapsRoutingType WRITE setMapsRoutingType NOTIFY dataChanged)

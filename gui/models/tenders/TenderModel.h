@@ -44,7 +44,8 @@ class TenderModel : public EditModel
     Q_PROPERTY(QString deliveryNumber READ deliveryNumber WRITE setDeliveryNumber NOTIFY dataChanged)
     Q_PROPERTY(QString sealNumber READ sealNumber WRITE setSealNumber NOTIFY dataChanged)
     Q_PROPERTY(QString equipmentType READ equipmentType WRITE setEquipmentType NOTIFY dataChanged)
-    Q_PROPERTY(QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
     Q_PROPERTY(QString billToCustomerId READ billToCustomerId WRITE setBillToCustomerId NOTIFY dataChanged)
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY dataChanged)
     Q_PROPERTY(QString comments READ comments WRITE setComments NOTIFY dataChanged)
@@ -60,7 +61,8 @@ class TenderModel : public EditModel
     Q_PROPERTY(int trailerHeight READ trailerHeight WRITE setTrailerHeight NOTIFY dataChanged)
     Q_PROPERTY(int trailerWidth READ trailerWidth WRITE setTrailerWidth NOTIFY dataChanged)
     Q_PROPERTY(bool powerOnly READ powerOnly WRITE setPowerOnly NOTIFY dataChanged)
-    Q_PROPERTY(bool canAcceptReject READ canAcceptReject WRITE setCanAcceptReject NOTIFY canAcceptRejectChanged)
+    Q_PROPERTY(
+        bool canAcceptReject READ canAcceptReject WRITE setCanAcceptReject NOTIFY canAcceptRejectChanged)
 
 public:
     enum Status {

@@ -18,8 +18,11 @@
 namespace {
 QString partyAddress(const QVariantMap &tender, const QString &party)
 {
-    const auto part = [&](const char *name) { return tender.value(party + QLatin1Char('.') + QLatin1String(name)).toString(); };
-    return formatFullAddress(part("address"), part("city"), part("state"), part("zip"), part("country"), QString());
+    const auto part = [&](const char *name) {
+        return tender.value(party + QLatin1Char('.') + QLatin1String(name)).toString();
+    };
+    return formatFullAddress(
+        part("address"), part("city"), part("state"), part("zip"), part("country"), QString());
 }
 } // namespace
 
@@ -119,7 +122,8 @@ void TenderModel::handleValidResult(const QVariantMap &tender)
     m_powerOnly = tender.value(QStringLiteral("powerOnly")).toBool();
 
     // An offer without an expiration never runs out.
-    const bool expired = m_offerExpiration.isValid() && m_offerExpiration < DateHelper::currentServerDateTime();
+    const bool expired
+        = m_offerExpiration.isValid() && m_offerExpiration < DateHelper::currentServerDateTime();
     const bool accepted = tender.value(QStringLiteral("accepted")).toBool();
     const bool rejected = tender.value(QStringLiteral("rejected")).toBool();
     const QString statusText = text("status");

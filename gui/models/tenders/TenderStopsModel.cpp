@@ -73,9 +73,11 @@ void TenderStopsModel::loadModel()
         QList<Stop> read;
         if (result.parser) {
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-                const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+                const auto text
+                    = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
                 read.append({ text("id"), text("type"), text("name"),
-                    formatFullAddress(text("address"), text("city"), text("state"), text("zip"), QString(), QString()),
+                    formatFullAddress(
+                        text("address"), text("city"), text("state"), text("zip"), QString(), QString()),
                     row.value(QStringLiteral("dateFrom")).toDateTime(),
                     row.value(QStringLiteral("dateTo")).toDateTime() });
             }

@@ -20,8 +20,8 @@ namespace {
 constexpr std::array<std::string_view, 10> serviceTypes { "None", "MoneyCode", "Maps", "Twilio", "Carrier411",
     "RtsPro", "Transflo", "Fourkites", "Driveroo", "Macropoint" };
 constexpr std::array<std::string_view, 3> routingTypes { "Practical", "Shortest", "Fastest" };
-constexpr std::array<std::string_view, 8> updateIntervals { "None", "FifteenMinutes", "ThirtyMinutes", "OneHour",
-    "TwoHours", "ThreeHours", "FourHours", "OneDay" };
+constexpr std::array<std::string_view, 8> updateIntervals { "None", "FifteenMinutes", "ThirtyMinutes",
+    "OneHour", "TwoHours", "ThreeHours", "FourHours", "OneDay" };
 
 template<std::size_t N> int indexOf(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
@@ -93,7 +93,8 @@ bool IntegrationRoutes::exists(
     return statement.step();
 }
 
-void IntegrationRoutes::checkEdiProvider(const RecordTarget &target, const nlohmann::json &body, bool creating)
+void IntegrationRoutes::checkEdiProvider(
+    const RecordTarget &target, const nlohmann::json &body, bool creating)
 {
     for (const char *member : { "name", "url", "apiKey" })
         requireText(body, member, creating);
@@ -138,11 +139,13 @@ void IntegrationRoutes::saveServiceProvider(
             throw HttpError::notFound("No service-providers record " + std::to_string(id) + ".");
         stored = *record;
     }
-    const nlohmann::json typeValue = body.contains("type") ? body["type"] : stored.value("type", nlohmann::json());
+    const nlohmann::json typeValue
+        = body.contains("type") ? body["type"] : stored.value("type", nlohmann::json());
     const int type = indexOf(serviceTypes, typeValue);
     if (type < 0)
         throw HttpError::badRequest("\"type\" must be the key of a service provider type.");
-    for (const char *flag : { "sandbox", "active", "highwayOnly", "avoidHighways", "avoidTolls", "closeBorders" })
+    for (const char *flag :
+        { "sandbox", "active", "highwayOnly", "avoidHighways", "avoidTolls", "closeBorders" })
         checkFlag(body, flag);
     for (const char *member : { "login", "password", "accountPhone", "accountSid", "inspectionsFeedUuid",
              "workOrderFeedUuid", "partnerMacropointId", "provider" })
@@ -169,7 +172,8 @@ void IntegrationRoutes::saveServiceProvider(
             if (routing < 0)
                 throw HttpError::badRequest("\"routingType\" must be Practical, Shortest or Fastest.");
         }
-        const std::string provider = text("provider", "mapsProvider").empty() ? "google" : text("provider", "mapsProvider");
+        const std::string provider
+            = text("provider", "mapsProvider").empty() ? "google" : text("provider", "mapsProvider");
         if (provider != "google" && provider != "trimble")
             throw HttpError::badRequest("\"provider\" must be google or trimble.");
         extra = { { "mapsHighwayOnly", flag("highwayOnly", "mapsHighwayOnly") },
@@ -202,7 +206,8 @@ void IntegrationRoutes::saveServiceProvider(
     sendJson(res, stored.empty() ? 201 : 200, saved);
 }
 
-void IntegrationRoutes::applyServiceProvider(const RecordTarget &target, const nlohmann::json &account, bool created)
+void IntegrationRoutes::applyServiceProvider(
+    const RecordTarget &target, const nlohmann::json &account, bool created)
 {
     const std::string type = textOf(account, "type");
     const bool active = flagOf(account, "active");
@@ -232,11 +237,13 @@ void IntegrationRoutes::applyServiceProvider(const RecordTarget &target, const n
             fourkites ? "FourkitesEnabled" : "MacropointEnabled", active);
         m_events.publish(tenant, 1004,
             { { "action", action }, { "type", fourkites ? 7 : 9 },
-                { "entity", { { "distinct", { { "id", account.value("id", 0) }, { "active", active } } } } } });
+                { "entity",
+                    { { "distinct", { { "id", account.value("id", 0) }, { "active", active } } } } } });
     }
 }
 
-void IntegrationRoutes::setServiceEnabled(const std::string &tenantId, const char *service, const char *setting, bool on)
+void IntegrationRoutes::setServiceEnabled(
+    const std::string &tenantId, const char *service, const char *setting, bool on)
 {
     Database &db = m_store.database();
     auto guard = db.lock();

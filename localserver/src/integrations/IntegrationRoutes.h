@@ -52,13 +52,14 @@ public:
 private:
     void checkEdiProvider(const RecordTarget &target, const nlohmann::json &body, bool creating);
     void checkEdiPartnership(const RecordTarget &target, const nlohmann::json &body, bool creating);
-    void saveServiceProvider(const RecordTarget &target, std::int64_t id, const nlohmann::json &body,
-        httplib::Response &res);
+    void saveServiceProvider(
+        const RecordTarget &target, std::int64_t id, const nlohmann::json &body, httplib::Response &res);
     void saveApiKey(const RecordTarget &target, std::int64_t id, nlohmann::json body, httplib::Response &res);
     // What the company's other paths make of a saved account.
     void applyServiceProvider(const RecordTarget &target, const nlohmann::json &account, bool created);
     void setServiceEnabled(const std::string &tenantId, const char *service, const char *setting, bool on);
-    bool exists(const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);
+    bool exists(
+        const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

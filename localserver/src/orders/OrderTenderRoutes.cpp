@@ -95,7 +95,8 @@ std::int64_t OrderRoutes::orderFromTender(
     m_store.update(orders, id, { { "orderNumber", std::to_string(id) } }, company.list());
     syncStops(orders, id, order(orders, id));
     computeMiles(orders, id);
-    writeHistory(orders, id, session.userId, "Rate", "Order created from load tender " + textOf(tender, "loadNumber"));
+    writeHistory(
+        orders, id, session.userId, "Rate", "Order created from load tender " + textOf(tender, "loadNumber"));
     return id;
 }
 

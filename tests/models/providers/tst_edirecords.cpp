@@ -47,8 +47,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("savedAs");
-        QTest::newRow("PRAIRIE-EDI as stored") << QString() << 1440 << "24 hours" << "OneDay";
-        QTest::newRow("a key this client does not know") << "Weekly" << -1 << "" << "";
+        QTest::newRow("PRAIRIE-EDI as stored") << QString() << 1440 << "24 hours"
+                                               << "OneDay";
+        QTest::newRow("a key this client does not know") << "Weekly" << -1 << ""
+                                                         << "";
     }
 
     void intervals()
@@ -57,8 +59,8 @@ private Q_SLOTS:
         QFETCH(int, interval);
         QFETCH(QString, name);
         QFETCH(QString, savedAs);
-        const QString id
-            = idByName(QStringLiteral("edi-partnerships"), QStringLiteral("PRAIRIE-EDI"), QStringLiteral("partnershipId"));
+        const QString id = idByName(QStringLiteral("edi-partnerships"), QStringLiteral("PRAIRIE-EDI"),
+            QStringLiteral("partnershipId"));
         QVERIFY(!id.isEmpty());
         const QString path = "edi-partnerships/" + id;
         if (!sent.isEmpty()) {
@@ -90,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(!provider.companyId().isEmpty());
         // A stored record's answer changes nothing.
         server().armFault("edi-providers/" + hub, 200, 1,
-            { { "method", "PUT" }, { "body", QVariantMap { { "id", hub.toInt() }, { "name", "Renamed" } } } });
+            { { "method", "PUT" },
+                { "body", QVariantMap { { "id", hub.toInt() }, { "name", "Renamed" } } } });
         bool ok = false;
         QVERIFY(save(provider, &ok));
         QVERIFY(ok);
@@ -142,10 +145,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ThirtyMinutes") << "ThirtyMinutes" << "30 minutes";
-        QTest::newRow("OneDay") << "OneDay" << "24 hours";
-        QTest::newRow("minutes, not a key") << "15" << "";
-        QTest::newRow("unknown") << "Weekly" << "";
+        QTest::newRow("ThirtyMinutes") << "ThirtyMinutes"
+                                       << "30 minutes";
+        QTest::newRow("OneDay") << "OneDay"
+                                << "24 hours";
+        QTest::newRow("minutes, not a key") << "15"
+                                            << "";
+        QTest::newRow("unknown") << "Weekly"
+                                 << "";
     }
 
     void intervalCells()

@@ -7,8 +7,8 @@
 #include "tools/converters/DateHelper.h"
 
 #include <QSignalSpy>
-#include <climits>
 #include <QTest>
+#include <climits>
 
 // The tracking request of an order: the start kept on its quarter hour,
 // what params() sends, the start's lock on the program's clock, the
@@ -34,18 +34,24 @@ private Q_SLOTS:
     void cleanup()
     {
         DateHelper::setFixedDateTime(QDateTime());
-        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::MacropointEnabled, true, 0);
+        ConfigurationManager::getInstance()->setTemporaryValue(
+            ConfigurationManager::MacropointEnabled, true, 0);
     }
 
     void startIsKeptOnItsQuarterHour_data()
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("on the hour") << "09:00:00" << "09:00:00.000";
-        QTest::newRow("half a minute past") << "09:00:30" << "09:00:00.000";
-        QTest::newRow("a second before the hour") << "09:59:59" << "09:45:00.000";
-        QTest::newRow("milliseconds on a quarter hour") << "09:30:00.250" << "09:30:00.250";
-        QTest::newRow("between quarters") << "14:37:20" << "14:30:00.000";
+        QTest::newRow("on the hour") << "09:00:00"
+                                     << "09:00:00.000";
+        QTest::newRow("half a minute past") << "09:00:30"
+                                            << "09:00:00.000";
+        QTest::newRow("a second before the hour") << "09:59:59"
+                                                  << "09:45:00.000";
+        QTest::newRow("milliseconds on a quarter hour") << "09:30:00.250"
+                                                        << "09:30:00.250";
+        QTest::newRow("between quarters") << "14:37:20"
+                                          << "14:30:00.000";
     }
 
     void startIsKeptOnItsQuarterHour()
@@ -103,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(order.value("emailToIds").toList(), filled ? QVariantList { 7u } : QVariantList());
         QCOMPARE(order.value("driverName").toString(), filled ? QStringLiteral("Ann Lee") : QString());
         QCOMPARE(order.value("truckUnitNumber").toString(), filled ? QStringLiteral("101") : QString());
-        for (const char *text : { "trailerUnitNumber", "driverPhoneNumber", "coDriverPhoneNumber", "coDriverName" }) {
+        for (const char *text :
+            { "trailerUnitNumber", "driverPhoneNumber", "coDriverPhoneNumber", "coDriverName" }) {
             QVERIFY2(order.contains(text), text);
             QCOMPARE(order.value(text).toString(), QString());
         }

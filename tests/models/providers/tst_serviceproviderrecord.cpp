@@ -16,7 +16,8 @@ class TestServiceProviderRecord : public EditRecordTestCase
 
     static QString accountOf(const char *type)
     {
-        return idByName(QStringLiteral("service-providers"), QString::fromLatin1(type), QStringLiteral("type"));
+        return idByName(
+            QStringLiteral("service-providers"), QString::fromLatin1(type), QStringLiteral("type"));
     }
 
     static ConfigurationManager *config() { return ConfigurationManager::getInstance(); }
@@ -53,17 +54,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
-        QTest::newRow("None") << 0 << "" << "" << "Password";
-        QTest::newRow("MoneyCode") << 1 << "Express Codes" << "Login" << "Password";
-        QTest::newRow("Maps") << 2 << "Maps" << "" << "Key";
-        QTest::newRow("Twilio") << 3 << "Twilio" << "SID" << "Token/Secret";
-        QTest::newRow("Carrier411") << 4 << "Carrier 411" << "Login" << "Password";
-        QTest::newRow("RtsPro") << 5 << "RTS Pro" << "Username" << "Password";
-        QTest::newRow("Transflo") << 6 << "Transflo" << "" << "Token";
-        QTest::newRow("Fourkites") << 7 << "Fourkites" << "" << "API Key";
-        QTest::newRow("Driveroo") << 8 << "Driveroo" << "" << "Password";
-        QTest::newRow("Macropoint") << 9 << "Macropoint" << "Username" << "Password";
-        QTest::newRow("no kind") << -1 << "" << "" << "Password";
+        QTest::newRow("None") << 0 << ""
+                              << ""
+                              << "Password";
+        QTest::newRow("MoneyCode") << 1 << "Express Codes"
+                                   << "Login"
+                                   << "Password";
+        QTest::newRow("Maps") << 2 << "Maps"
+                              << ""
+                              << "Key";
+        QTest::newRow("Twilio") << 3 << "Twilio"
+                                << "SID"
+                                << "Token/Secret";
+        QTest::newRow("Carrier411") << 4 << "Carrier 411"
+                                    << "Login"
+                                    << "Password";
+        QTest::newRow("RtsPro") << 5 << "RTS Pro"
+                                << "Username"
+                                << "Password";
+        QTest::newRow("Transflo") << 6 << "Transflo"
+                                  << ""
+                                  << "Token";
+        QTest::newRow("Fourkites") << 7 << "Fourkites"
+                                   << ""
+                                   << "API Key";
+        QTest::newRow("Driveroo") << 8 << "Driveroo"
+                                  << ""
+                                  << "Password";
+        QTest::newRow("Macropoint") << 9 << "Macropoint"
+                                    << "Username"
+                                    << "Password";
+        QTest::newRow("no kind") << -1 << ""
+                                 << ""
+                                 << "Password";
     }
 
     void labels()
@@ -78,7 +101,8 @@ private Q_SLOTS:
         QCOMPARE(account.passwordDisplayName(), password);
         QCOMPARE(ServiceProviderModel::getServiceName(ServiceProviderModel::ServiceType(type)), service);
         const char *key = QMetaEnum::fromType<ServiceProviderModel::ServiceType>().valueToKey(type);
-        QCOMPARE(TableValueFormatter::format(SqlTableColumn::ServiceType, 0, QString::fromLatin1(key)).toString(),
+        QCOMPARE(
+            TableValueFormatter::format(SqlTableColumn::ServiceType, 0, QString::fromLatin1(key)).toString(),
             service);
     }
 
@@ -159,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(body.value("avoidHighways"), QVariant(true));
         QVERIFY(!body.contains("accountSid"));
         // The service tells every session at once (event 1004).
-        QTRY_COMPARE_WITH_TIMEOUT(config()->getStringValue(ConfigurationManager::MapRoutingType), QStringLiteral("1"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            config()->getStringValue(ConfigurationManager::MapRoutingType), QStringLiteral("1"), 10000);
         QVERIFY(config()->getValue(ConfigurationManager::MapAvoidHighways).toBool());
     }
 
@@ -174,9 +199,11 @@ private Q_SLOTS:
         bool ok = false;
         QVERIFY(save(account, &ok));
         QVERIFY2(ok, qPrintable(account.errorText()));
-        QCOMPARE(saves("service-providers/" + macropoint).first().toMap().value("partnerMacropointId").toString(),
+        QCOMPARE(
+            saves("service-providers/" + macropoint).first().toMap().value("partnerMacropointId").toString(),
             QStringLiteral("MP-NW-1001"));
-        QTRY_VERIFY_WITH_TIMEOUT(!config()->getValue(ConfigurationManager::MacropointEnabled).toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !config()->getValue(ConfigurationManager::MacropointEnabled).toBool(), 10000);
         account.setActive(true);
         QVERIFY(save(account, &ok));
         QTRY_VERIFY_WITH_TIMEOUT(config()->getValue(ConfigurationManager::MacropointEnabled).toBool(), 10000);

@@ -21,7 +21,8 @@ class TestTenderRecord : public EditRecordTestCase
 
     static QString tenderOf(const char *loadNumber)
     {
-        return idByName(QStringLiteral("edi-tenders"), QString::fromLatin1(loadNumber), QStringLiteral("loadNumber"));
+        return idByName(
+            QStringLiteral("edi-tenders"), QString::fromLatin1(loadNumber), QStringLiteral("loadNumber"));
     }
 
     static std::unique_ptr<TenderModel> opened(const QString &id)
@@ -35,12 +36,16 @@ class TestTenderRecord : public EditRecordTestCase
     // A tender that no order came from yet, with what an order needs.
     qint64 ownTender(const QVariantMap &extra = {})
     {
-        const QString northwind = idByName(QStringLiteral("companies"), QStringLiteral("Northwind Freight Lines"));
+        const QString northwind
+            = idByName(QStringLiteral("companies"), QStringLiteral("Northwind Freight Lines"));
         QVariantMap fields { { "status", 0 }, { "loadNumber", QStringLiteral("OWN-%1").arg(++counter) },
-            { "billCustomerId", idByName(QStringLiteral("customers"), QStringLiteral("Heartland Foods")).toInt() },
+            { "billCustomerId",
+                idByName(QStringLiteral("customers"), QStringLiteral("Heartland Foods")).toInt() },
             { "invoicingCompanyId", northwind.toInt() },
-            { "pickupId", idByName(QStringLiteral("locations"), QStringLiteral("Omaha Cold Storage")).toInt() },
-            { "deliveryId", idByName(QStringLiteral("locations"), QStringLiteral("Chicago Cross-Dock")).toInt() },
+            { "pickupId",
+                idByName(QStringLiteral("locations"), QStringLiteral("Omaha Cold Storage")).toInt() },
+            { "deliveryId",
+                idByName(QStringLiteral("locations"), QStringLiteral("Chicago Cross-Dock")).toInt() },
             { "rate", 1800 }, { "loadedMiles", 450 } };
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             fields.insert(it.key(), it.value());
@@ -84,7 +89,8 @@ private Q_SLOTS:
         QCOMPARE(tender->ratePerMile(), 2400.0 / tender->loadedMiles());
         QVERIFY(tender->pickupFrom().isValid());
         QVERIFY(tender->pickupFrom() < tender->deliveryFrom());
-        QCOMPARE(tender->orderId(), idByName(QStringLiteral("orders"), QStringLiteral("NW-1002"), QStringLiteral("orderNumber")));
+        QCOMPARE(tender->orderId(),
+            idByName(QStringLiteral("orders"), QStringLiteral("NW-1002"), QStringLiteral("orderNumber")));
         QVERIFY(!tender->billToCustomerId().isEmpty());
         // The page opens on the partner's answer: one retrieve, no plain read.
         QCOMPARE(server().requestCount("edi-tenders/" + id + "/retrieve", "POST"), 1);
@@ -92,7 +98,8 @@ private Q_SLOTS:
 
         auto *stops = tender->tenderStopModel();
         QTRY_COMPARE_WITH_TIMEOUT(stops->rowCount(), 2, 10000);
-        QCOMPARE(stops->index(0).data(TenderStopsModel::NameRole).toString(), QStringLiteral("Omaha Cold Storage"));
+        QCOMPARE(stops->index(0).data(TenderStopsModel::NameRole).toString(),
+            QStringLiteral("Omaha Cold Storage"));
         QCOMPARE(stops->index(0).data(TenderStopsModel::TypeRole).toString(), QStringLiteral("Pickup"));
         QCOMPARE(stops->index(1).data(TenderStopsModel::AddressRole).toString(),
             QStringLiteral("2200 S Halsted St, Chicago, IL 60608"));
@@ -113,8 +120,8 @@ private Q_SLOTS:
         QTest::newRow("a minute before its expiration") << "" << expiring << -60 << "Available" << true;
         QTest::newRow("a minute after its expiration") << "" << expiring << 60 << "Expired" << false;
         QTest::newRow("both flags set")
-            << "" << QVariantMap { { "accepted", true }, { "rejected", true }, { "status", 1 } } << 0 << "Accepted"
-            << false;
+            << "" << QVariantMap { { "accepted", true }, { "rejected", true }, { "status", 1 } } << 0
+            << "Accepted" << false;
         QTest::newRow("rejected") << "" << QVariantMap { { "rejected", true } } << 0 << "Rejected" << false;
     }
 
@@ -126,9 +133,11 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(bool, answerable);
         if (clockAfterExpiration)
-            DateHelper::setFixedDateTime(QDateTime::fromString(own.value("offerExpiration").toString(), Qt::ISODateWithMs)
-                                             .addSecs(clockAfterExpiration));
-        const QString id = loadNumber.isEmpty() ? QString::number(ownTender(own)) : tenderOf(loadNumber.toLatin1().constData());
+            DateHelper::setFixedDateTime(
+                QDateTime::fromString(own.value("offerExpiration").toString(), Qt::ISODateWithMs)
+                    .addSecs(clockAfterExpiration));
+        const QString id = loadNumber.isEmpty() ? QString::number(ownTender(own))
+                                                : tenderOf(loadNumber.toLatin1().constData());
         auto tender = opened(id);
         QVERIFY(tender);
         QCOMPARE(tender->status(), status);
@@ -138,14 +147,15 @@ private Q_SLOTS:
     void emptyRetrieveReadsTheTenderOnce()
     {
         const QString id = tenderOf("EDI-77007");
-        server().armFault("edi-tenders/" + id + "/retrieve", 200, 1,
-            { { "method", "POST" }, { "body", QVariantMap() } });
+        server().armFault(
+            "edi-tenders/" + id + "/retrieve", 200, 1, { { "method", "POST" }, { "body", QVariantMap() } });
         auto tender = opened(id);
         QVERIFY(tender);
         const QList<QUrlQuery> reads = RequestLog::queries(server(), "edi-tenders/" + id);
         QCOMPARE(reads.size(), 1);
         const QJsonObject relations
-            = QJsonDocument::fromJson(reads.first().queryItemValue("relations", QUrl::FullyDecoded).toUtf8()).object();
+            = QJsonDocument::fromJson(reads.first().queryItemValue("relations", QUrl::FullyDecoded).toUtf8())
+                  .object();
         QCOMPARE(relations.keys(), (QStringList { "consignee", "order", "shipper" }));
         QCOMPARE(reads.first().queryItemValue("mergeRelations"), QStringLiteral("true"));
         QCOMPARE(tender->status(), QStringLiteral("Updated"));
@@ -162,7 +172,8 @@ private Q_SLOTS:
 
     void acceptMakesTheOrderAndShowsTheWarnings()
     {
-        const qint64 id = ownTender({ { "warnings", QVariantList { "Check the dock hours", "Rate is all-in" } } });
+        const qint64 id
+            = ownTender({ { "warnings", QVariantList { "Check the dock hours", "Rate is all-in" } } });
         auto tender = opened(QString::number(id));
         QVERIFY(tender);
         QVERIFY(tender->canAcceptReject());
@@ -195,8 +206,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, refused);
         const qint64 id = ownTender();
-        const qint64 order = add("orders", { { "orderNumber", QStringLiteral("TR-%1").arg(id) }, { "status", "Unassigned" },
-            { "tenderId", id }, { "hold", true } });
+        const qint64 order = add("orders",
+            { { "orderNumber", QStringLiteral("TR-%1").arg(id) }, { "status", "Unassigned" },
+                { "tenderId", id }, { "hold", true } });
         auto tender = opened(QString::number(id));
         QVERIFY(tender);
         auto *queue = qobject_cast<RejectTenderListModel *>(tender->rejectTenderModel());
@@ -205,13 +217,15 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(queue->rowCount(), 1);
         QCOMPARE(queue->index(0).data(RejectTenderListModel::IdRole).toUInt(), uint(id));
-        QCOMPARE(queue->index(0).data(RejectTenderListModel::LoadNumberRole).toString(), tender->loadNumber());
+        QCOMPARE(
+            queue->index(0).data(RejectTenderListModel::LoadNumberRole).toString(), tender->loadNumber());
         QCOMPARE(queue->index(0).data(RejectTenderListModel::ReasonRole).toString(), QString());
         QCOMPARE(server().requestCount("edi-tenders/*/reject", "POST"), 0);
 
         queue->setData(queue->index(0), QStringLiteral("A13"), RejectTenderListModel::ReasonRole);
         if (refused)
-            server().armFault("edi-tenders/*/reject", 409, 1, { { "body", QVariantMap { { "message", "Too late" } } } });
+            server().armFault(
+                "edi-tenders/*/reject", 409, 1, { { "body", QVariantMap { { "message", "Too late" } } } });
         QSignalSpy errors(tender.get(), &EditModel::error);
         QSignalSpy loaded(tender.get(), &EditModel::loaded);
         tender->reject();

@@ -23,12 +23,13 @@ std::vector<RecordKind> tenderKinds()
         field("deliveryDateFrom", FieldType::DateTime, "Delivery from"),
         field("deliveryDateTo", FieldType::DateTime, "Delivery to"),
         // The shipper's and the consignee's saved locations.
-        field("pickupId", FieldType::Integer, "Shipper"), field("deliveryId", FieldType::Integer, "Consignee"),
-        text("bolNumber", "BOL number"), text("pickupNumber", "Pickup number"),
-        text("deliveryNumber", "Delivery number"), text("seal", "Seal"), text("equipmentType", "Equipment"),
-        text("trailerNumber", "Trailer number"), field("rate", FieldType::Number, "Rate"),
-        field("loadedMiles", FieldType::Number, "Loaded miles"), field("weight", FieldType::Integer, "Weight"),
-        field("pieces", FieldType::Integer, "Pieces"), field("pallets", FieldType::Integer, "Pallets"),
+        field("pickupId", FieldType::Integer, "Shipper"),
+        field("deliveryId", FieldType::Integer, "Consignee"), text("bolNumber", "BOL number"),
+        text("pickupNumber", "Pickup number"), text("deliveryNumber", "Delivery number"),
+        text("seal", "Seal"), text("equipmentType", "Equipment"), text("trailerNumber", "Trailer number"),
+        field("rate", FieldType::Number, "Rate"), field("loadedMiles", FieldType::Number, "Loaded miles"),
+        field("weight", FieldType::Integer, "Weight"), field("pieces", FieldType::Integer, "Pieces"),
+        field("pallets", FieldType::Integer, "Pallets"),
         field("trailerLength", FieldType::Integer, "Trailer length"),
         field("trailerHeight", FieldType::Integer, "Trailer height"),
         field("trailerWidth", FieldType::Integer, "Trailer width"),
@@ -39,7 +40,8 @@ std::vector<RecordKind> tenderKinds()
         // Delivery), "locationId", "name", "address", "city", "state", "zip",
         // "dateFrom", "dateTo"}], in route order.
         field("stops", FieldType::Json, "Stops") };
-    tenders.relations = { { "shipper", "locations", "pickupId" }, { "consignee", "locations", "deliveryId" } };
+    tenders.relations
+        = { { "shipper", "locations", "pickupId" }, { "consignee", "locations", "deliveryId" } };
     // The lists show the parties' places.
     for (const char *party : { "shipper", "consignee" })
         for (const char *part : { "name", "city", "state", "zip", "country" }) {
