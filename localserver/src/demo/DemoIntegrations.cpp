@@ -71,6 +71,11 @@ void northwind(DemoTenant &t)
 
 void blueCanyon(DemoTenant &t)
 {
+    // Kept for when the company takes EDI tenders again.
+    t.add("edi-providers",
+        { { "name", "Canyon EDI Link" }, { "companyId", t.find("companies", "name", "Blue Canyon Logistics") },
+            { "url", "https://edi.bluecanyon.example.com" }, { "apiKey", "bc-edi-link-2207" },
+            { "active", true } });
     t.add("service-providers", maps("trimble", false, 1));
     t.add("service-providers",
         { { "type", "Fourkites" }, { "login", "" }, { "password", "fk-bluecanyon-key" }, { "active", true },

@@ -11,9 +11,10 @@ class RecordStore;
 // (Prairie Grain Co-op, daily); the service accounts Maps (Google, avoiding
 // tolls), Macropoint (active), Twilio, Driveroo and Fourkites (inactive);
 // the API keys "Dispatch board" (ApiV1, Read), "Accounting sync" (Write,
-// inactive) and "Alerts applet" (IFTTT). Blue Canyon: Maps (Trimble,
-// Shortest) and Fourkites (active). Written once, after the demo companies
-// and customers.
+// inactive) and "Alerts applet" (IFTTT). Blue Canyon: the EDI provider
+// "Canyon EDI Link", Maps (Trimble, Shortest) and Fourkites (active).
+// Written once, after the demo companies and customers and before the rows
+// that fill the lists no other demo set fills.
 class DemoIntegrations
 {
 public:
