@@ -91,6 +91,25 @@ TEST_F(Integrations, ServiceAccountsAnswerTheirSettingsUnderAdditionalData)
     EXPECT_EQ(events.back()["data"]["entity"]["distinct"]["routingType"], "Shortest");
 }
 
+TEST_F(Integrations, TheMacropointAccountSwitchesTrackingOfOrders)
+{
+    // Blue Canyon has no tracking switch of its own until its account says so.
+    const std::int64_t order
+        = seed("orders", { { { "orderNumber", "BC-T1" }, { "status", "Assigned" } } }, true)[0];
+    const std::string tracking = "orders/" + std::to_string(order) + "/macropoint";
+    EXPECT_EQ(get(tracking, {}, true).status, 404);
+    const Reply account = send("POST", "service-providers",
+        { { "type", "Macropoint" }, { "login", "bc" }, { "password", "p" }, { "active", true },
+            { "partnerMacropointId", "MP-BC" } },
+        true);
+    ASSERT_EQ(account.status, 201) << account.body;
+    EXPECT_EQ(account.json["additionalData"]["partnerMacropointId"], "MP-BC");
+    EXPECT_EQ(get(tracking, {}, true).status, 200);
+    const std::string path = "service-providers/" + std::to_string(account.json["id"].get<std::int64_t>());
+    ASSERT_EQ(send("PUT", path, { { "active", false } }, true).status, 200);
+    EXPECT_EQ(get(tracking, {}, true).status, 404);
+}
+
 TEST_F(Integrations, ApiKeysAreMadeByTheService)
 {
     EXPECT_EQ(send("POST", "api-keys", { { "type", "Read" } }).status, 400);

@@ -255,11 +255,18 @@ void IntegrationRoutes::setServiceEnabled(
     if (!settings.is_object())
         return;
     settings["servicesEnabled"][service] = on;
-    // The company setting of the same switch, where the company has one.
-    if (auto config = settings.find("config"); config != settings.end() && config->is_array())
-        for (auto &entry : *config)
-            if (entry.is_object() && entry.value("name", std::string()) == setting)
-                entry["value"] = on ? "1" : "0";
+    // The company setting of the same switch, which orders' tracking paths read.
+    nlohmann::json &config = settings["config"];
+    if (!config.is_array())
+        config = nlohmann::json::array();
+    bool found = false;
+    for (auto &entry : config)
+        if (entry.is_object() && entry.value("name", std::string()) == setting) {
+            entry["value"] = on ? "1" : "0";
+            found = true;
+        }
+    if (!found)
+        config.push_back({ { "name", setting }, { "value", on ? "1" : "0" }, { "companyId", nullptr } });
     db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1").bindAll(tenantId, settings.dump()).run();
 }
 
