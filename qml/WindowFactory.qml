@@ -98,7 +98,13 @@ QtObject {
                     "processingText": "Processing..."
                 }],
             "scheduled_jobs": ["Scheduled Job", 600, 700],
-            "transponders": ["Transponder", 500, 430]
+            "transponders": ["Transponder", 500, 430],
+            "api_keys": ["API Key", 400, 250, true, -1, {
+                    "closeOnSave": true
+                }],
+            "edi_providers": ["EDI Provider", 400, 250, true, -1, {
+                    "closeOnSave": true
+                }]
         })
     // Pages with at most one window: path -> the window last made for it.
     property var singlePages: ({

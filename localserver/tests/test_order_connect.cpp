@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <algorithm>
+
 namespace localserver::test {
 namespace {
 
@@ -115,7 +117,16 @@ TEST_F(OrderConnect, TheTenderIsAcceptedOrRejectedOnce)
     const std::int64_t second = order({ { "status", "Unassigned" }, { "tenderId", other } });
     const std::string tenders = "edi-tenders/";
 
-    EXPECT_EQ(send("POST", tenders + std::to_string(lost) + "/accept").status, 409); // on no order
+    // A tender no order came from yet makes its order when accepted.
+    const Reply made = send("POST", tenders + std::to_string(lost) + "/accept");
+    ASSERT_EQ(made.status, 200) << made.body;
+    const nlohmann::json madeOrders
+        = get("orders/list", { { "fields", "id,status,tenderId" } }).json["items"];
+    const auto fromLost = std::find_if(madeOrders.begin(), madeOrders.end(),
+        [&](const nlohmann::json &row) { return row["tenderId"] == lost; });
+    ASSERT_NE(fromLost, madeOrders.end());
+    EXPECT_EQ((*fromLost)["status"], "Unassigned");
+    EXPECT_EQ(get(tenders + std::to_string(lost)).json["order"]["id"], (*fromLost)["id"]);
     EXPECT_EQ(send("POST", tenders + "999999/accept").status, 404);
     EXPECT_EQ(
         send("POST", tenders + std::to_string(tender) + "/reject", nlohmann::json::object()).status, 400);
@@ -135,6 +146,23 @@ TEST_F(OrderConnect, TheTenderIsAcceptedOrRejectedOnce)
     ASSERT_EQ(send("POST", tenders + std::to_string(other) + "/accept").status, 200);
     EXPECT_EQ(get(path(second)).json["status"], "Unassigned");
     EXPECT_EQ(send("POST", tenders + std::to_string(other) + "/retrieve").json["status"], "Updated");
+}
+
+TEST_F(OrderConnect, ATenderWithoutOrderIsOnlyMarkedRejectedAndAnExpiredOfferIsRefused)
+{
+    const std::vector<std::int64_t> ids = seed("edi-tenders",
+        { { { "status", 0 }, { "loadNumber", "EDI-7" } },
+            { { "status", 0 }, { "loadNumber", "EDI-8" }, { "offerExpiration", "2020-01-01T00:00:00Z" } } });
+    const std::string tenders = "edi-tenders/";
+    const Reply rejected = send("POST", tenders + std::to_string(ids[0]) + "/reject", { { "reason", "REJ" } });
+    ASSERT_EQ(rejected.status, 200) << rejected.body;
+    const nlohmann::json tender = get(tenders + std::to_string(ids[0])).json;
+    EXPECT_EQ(tender["rejected"], true);
+    EXPECT_TRUE(tender["order"].is_null());
+    EXPECT_EQ(tender["status"], "Available");
+    EXPECT_EQ(send("POST", tenders + std::to_string(ids[1]) + "/accept").status, 409);
+    EXPECT_EQ(send("POST", tenders + std::to_string(ids[1]) + "/reject", { { "reason", "REJ" } }).status, 409);
+    EXPECT_EQ(get(tenders + std::to_string(ids[1]) + "/stops").json, nlohmann::json::array());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QQmlEngine>
 
+#include <type_traits>
+
 WebMapModelFactory::WebMapModelFactory(QObject *parent)
     : QObject(parent)
 { }
@@ -19,9 +21,42 @@ WebMapModel *WebMapModelFactory::model(QObject *parent) const
     return made;
 }
 
+namespace {
+// An open map routes by the company's settings as the service changes them.
+template<class Model> void followRouteSettings(Model *model, ConfigurationManager *config)
+{
+    QObject::connect(config, &ConfigurationManager::configChanged, model,
+        [model](ConfigurationManager::ConfigurationName name, const QVariant &value, uint companyId) {
+            if (companyId != 0)
+                return;
+            switch (name) {
+            case ConfigurationManager::MapAvoidTolls:
+                model->avoidTolls = value.toBool();
+                break;
+            case ConfigurationManager::MapAvoidHighways:
+                model->avoidHighways = value.toBool();
+                break;
+            case ConfigurationManager::MapHighwayOnly:
+                model->highwayOnly = value.toBool();
+                break;
+            case ConfigurationManager::MapCloseBorders:
+                if constexpr (std::is_same_v<Model, TrimbleWebMapModel>)
+                    model->closeBorders = value.toBool();
+                break;
+            case ConfigurationManager::MapRoutingType:
+                if constexpr (std::is_same_v<Model, TrimbleWebMapModel>)
+                    model->routingType = value.toUInt();
+                break;
+            default:
+                break;
+            }
+        });
+}
+} // namespace
+
 WebMapModel *WebMapModelFactory::create(QObject *parent)
 {
-    const ConfigurationManager *config = ConfigurationManager::getInstance();
+    ConfigurationManager *config = ConfigurationManager::getInstance();
     const QString provider = config->getStringValue(ConfigurationManager::MapProvider, 0);
     const QString key = config->getStringValue(ConfigurationManager::MapKey, 0);
     const auto flag = [config](ConfigurationManager::ConfigurationName name) {
@@ -36,6 +71,7 @@ WebMapModel *WebMapModelFactory::create(QObject *parent)
         model->closeBorders = flag(ConfigurationManager::MapCloseBorders);
         model->routingType = config->getValue(ConfigurationManager::MapRoutingType, 0).toUInt();
         model->showTollInfo = true;
+        followRouteSettings(model, config);
         return model;
     }
     if (provider == QLatin1String("google")) {
@@ -44,6 +80,7 @@ WebMapModel *WebMapModelFactory::create(QObject *parent)
         model->avoidTolls = flag(ConfigurationManager::MapAvoidTolls);
         model->avoidHighways = flag(ConfigurationManager::MapAvoidHighways);
         model->highwayOnly = flag(ConfigurationManager::MapHighwayOnly);
+        followRouteSettings(model, config);
         return model;
     }
     return nullptr;

@@ -10,12 +10,15 @@
 
 #include <utility>
 
-class MultiComboBoxModel;
+class SearchMultiComboBoxModel;
 
 // The tracking request of one order through the tracking provider: when it
 // starts, how long it runs and how often it reports, the driver and unit
-// numbers it tracks and the customers who receive its e-mails. Its params()
-// go with the order's save and with a truck or carrier connect.
+// numbers it tracks and the customers who receive its e-mails (searched
+// among the customers that have an e-mail address). Its params() go with
+// the order's save and with a truck or carrier connect. The start is always
+// kept on a quarter hour, and whether the company tracks at all follows
+// the company's setting as the service changes it.
 class MacropointOrderModel : public QObject
 {
     Q_OBJECT
@@ -45,7 +48,7 @@ class MacropointOrderModel : public QObject
             bindableProcessing)
     Q_PROPERTY(uint minTrackingDuration READ minTrackingDuration NOTIFY constraintsChanged)
     Q_PROPERTY(bool startTrackingEnabled READ startTrackingEnabled NOTIFY constraintsChanged)
-    Q_PROPERTY(MultiComboBoxModel *customersModel READ customersModel CONSTANT)
+    Q_PROPERTY(SearchMultiComboBoxModel *customersModel READ customersModel CONSTANT)
 
 public:
     explicit MacropointOrderModel(QObject *parent = nullptr);
@@ -88,7 +91,7 @@ public:
     QBindable<bool> bindableProcessing() { return &m_processing; }
     uint minTrackingDuration() const { return m_minTrackingDuration; }
     bool startTrackingEnabled() const { return m_startTrackingEnabled; }
-    MultiComboBoxModel *customersModel() const { return m_customersModel; }
+    SearchMultiComboBoxModel *customersModel() const { return m_customersModel; }
 
     // The tracking request: "macropointOrder" when tracking is available
     // and asked for, otherwise nothing.
@@ -96,8 +99,11 @@ public:
     // Replaces the customers with these (company name, id) pairs, all checked.
     void setCustomers(const QList<std::pair<QString, QString>> &customers);
     Q_INVOKABLE void updateConstraints();
+    // Moves the start down to its quarter hour (seconds and milliseconds 0);
+    // a start on a quarter hour, whatever its milliseconds, stays.
+    void alignStartTracking();
     // A new, empty request: nothing processing, no start, no texts, no
-    // customers checked, duration and interval 0, the start editable.
+    // customers, duration and interval 0, the start editable.
     Q_INVOKABLE void resetModel();
 
 Q_SIGNALS:
@@ -126,7 +132,7 @@ private:
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(
         MacropointOrderModel, uint, m_trackingInterval, 0, &MacropointOrderModel::trackingIntervalChanged)
     Q_OBJECT_BINDABLE_PROPERTY_WITH_ARGS(
-        MacropointOrderModel, bool, m_createOrder, false, &MacropointOrderModel::createOrderChanged)
+        MacropointOrderModel, bool, m_createOrder, true, &MacropointOrderModel::createOrderChanged)
     Q_OBJECT_BINDABLE_PROPERTY(
         MacropointOrderModel, QString, m_driverName, &MacropointOrderModel::driverNameChanged)
     Q_OBJECT_BINDABLE_PROPERTY(
@@ -144,5 +150,6 @@ private:
 
     uint m_minTrackingDuration = 1;
     bool m_startTrackingEnabled = true;
-    MultiComboBoxModel *m_customersModel = nullptr;
+    SearchMultiComboBoxModel *m_customersModel = nullptr;
+    QPropertyNotifier m_alignStart;
 };

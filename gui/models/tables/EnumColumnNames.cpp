@@ -20,6 +20,8 @@
 #include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopModel.h"
+#include "models/providers/EdiPartnershipModel.h"
+#include "models/providers/ServiceProviderModel.h"
 #include "models/providers/TollProvidersModel.h"
 #include "models/safety/InspectionModel.h"
 #include "models/safety/InspectionViolationModel.h"
@@ -124,6 +126,10 @@ const QHash<int, NameFunction> &names()
             &keyName<TruckInspectionModel::Type, &TruckInspectionModel::getTypeName> },
         { SqlTableColumn::TrailerInspectionType,
             &keyName<TrailerInspectionModel::Type, &TrailerInspectionModel::getTypeName> },
+        { SqlTableColumn::EdiUpdateInterval,
+            &keyName<EdiPartnershipModel::UpdateInterval, &EdiPartnershipModel::getUpdateIntervalName> },
+        { SqlTableColumn::ServiceType,
+            &keyName<ServiceProviderModel::ServiceType, &ServiceProviderModel::getServiceName> },
     };
     return table;
 }

@@ -49,7 +49,12 @@
 #include "models/safety/InspectionModel.h"
 #include "models/safety/InspectionViolationModel.h"
 #include "models/safety/TicketModel.h"
+#include "models/providers/ApiKeysModel.h"
+#include "models/providers/EdiPartnershipModel.h"
+#include "models/providers/EdiProvider.h"
+#include "models/providers/ServiceProviderModel.h"
 #include "models/shop/TransitionOrderModel.h"
+#include "models/tenders/TenderModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -97,7 +102,7 @@ const Entry entries[] = {
     { "accident_files", makeOwned<BaseFileModel>, "FilePage", "accidents" },
     { "accidents" }, // AccidentModel
     { "accounts" }, // AccountModel
-    { "api_keys" }, // ApiKeysModel
+    { "api_keys", make<ApiKeysModel>, "ApiKeysPage" },
     { "carrier_charges", make<CarrierChargeModel>, "CarrierChargePage" },
     { "carrier_comments", makeOwned<CommentModel>, "CommentPage", "carriers" },
     { "carrier_contacts", make<CarrierContactModel>, "CarrierContactPage" },
@@ -127,8 +132,8 @@ const Entry entries[] = {
     { "driver_pto", make<DriverPtoModel>, "DriverPtoPage" },
     { "driver_recurring_charges", make<DriverRecurringChargeModel>, "DriverRecurringChargePage" },
     { "drivers", make<DriverModel>, "DriverPage" },
-    { "edi_partnerships" }, // EdiPartnershipModel
-    { "edi_providers" }, // EdiProvider
+    { "edi_partnerships", make<EdiPartnershipModel>, "EdiPartnershipPage" },
+    { "edi_providers", make<EdiProvider>, "EdiProvidersPage" },
     { "eld_providers" }, // EldProvidersModel
     { "email_smtp_providers" }, // SmtpProviderModel
     { "express_code_providers" }, // ExpressCodeProviderModel
@@ -162,14 +167,14 @@ const Entry entries[] = {
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },
     { "saint_john" }, // SaintJohnParametersModel
     { "scheduled_jobs", make<ScheduledJobModel>, "ScheduledJobPage" },
-    { "service_providers" }, // ServiceProviderModel
+    { "service_providers", make<ServiceProviderModel>, "ServiceProviderPage" },
     { "services" }, // ServicesModel
     { "settlement_files", makeOwned<BaseFileModel>, "FilePage", "settlements" },
     { "settlements" }, // SettlementModel
     { "sms_history" }, // SmsHistoryModel
     { "stock_order_files", makeOwned<BaseFileModel>, "FilePage", "stock-orders" },
     { "stock_orders" }, // StockOrderModel
-    { "tenders" }, // TenderModel
+    { "tenders", make<TenderModel>, "TenderPage" },
     { "ticket_comments", makeOwned<CommentModel>, "CommentPage", "tickets" },
     { "ticket_files", makeOwned<BaseFileModel>, "FilePage", "tickets" },
     { "tickets", make<TicketModel>, "TicketPage" },

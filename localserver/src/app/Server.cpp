@@ -25,6 +25,7 @@
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
 #include "codes/CodeRoutes.h"
+#include "integrations/IntegrationRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
 #include "safety/SafetyRoutes.h"
@@ -279,6 +280,7 @@ struct Server::Parts
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
+    IntegrationRoutes integrations { store, companies, records, events };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
@@ -409,6 +411,7 @@ Server::Server(const ServerOptions &options)
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
+    m->records.addExtension(m->integrations.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
     m->records.addExtension(m->safety.extension());

@@ -396,10 +396,41 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
 
     // The load tender it came in as.
     if (plan.fromTender) {
-        nlohmann::json tender = { { "status", 0 }, { "loadNumber", plan.loadNumber } };
-        if (std::string(plan.number) == "NW-1002")
+        const std::string number = plan.number;
+        // The partner's tender as it was sent: NW-1007's was updated since,
+        // NW-1013's canceled, and NW-1019's offer ran out yesterday.
+        const int status = number == "NW-1007" ? 4 : number == "NW-1013" ? 1 : 0;
+        nlohmann::json tender = { { "status", status }, { "loadNumber", plan.loadNumber },
+            { "offerDate", stopTime(w, -2, "08:00") },
+            { "offerExpiration", number == "NW-1019" ? stopTime(w, -1, "17:00") : stopTime(w, 1, "17:00") },
+            { "pickupId", f["pickupId"] }, { "deliveryId", f["deliveryLocationId"] },
+            { "pickupDateFrom", f["shipperDateFrom"] }, { "pickupDateTo", f["shipperDateTo"] },
+            { "deliveryDateFrom", f["consigneeDateFrom"] }, { "deliveryDateTo", f["consigneeDateTo"] },
+            { "billCustomerId", keyOrNull(DemoWriter::key(customer, "id")) },
+            { "invoicingCompanyId", f["invoicingCompanyId"] }, { "rate", plan.rate },
+            { "loadedMiles", f["loadedMiles"] }, { "weight", plan.weight }, { "pieces", plan.pallets * 20 },
+            { "pallets", plan.pallets }, { "equipmentType", plan.equipment }, { "trailerLength", 53 },
+            { "trailerHeight", 13 }, { "trailerWidth", 8 }, { "powerOnly", false },
+            { "bolNumber", "BOL-" + digits }, { "pickupNumber", "PU-" + digits },
+            { "deliveryNumber", "DL-" + digits } };
+        nlohmann::json stops = nlohmann::json::array();
+        for (std::size_t i = 0; i < order.stops.size() && i < order.locations.size(); ++i) {
+            const nlohmann::json &place = order.locations[i];
+            stops.push_back({ { "id", i + 1 }, { "type", i + 1 == order.stops.size() ? "Delivery" : "Pickup" },
+                { "locationId", keyOrNull(DemoWriter::key(place, "id")) },
+                { "name", DemoWriter::text(place, "name") }, { "address", DemoWriter::text(place, "address") },
+                { "city", DemoWriter::text(place, "city") }, { "state", DemoWriter::text(place, "state") },
+                { "zip", DemoWriter::text(place, "zip") },
+                { "dateFrom", order.stops[i].value("scheduledDateFrom", nlohmann::json()) },
+                { "dateTo", order.stops[i].value("scheduledDateTo", nlohmann::json()) } });
+        }
+        tender["stops"] = std::move(stops);
+        if (number == "NW-1002") {
             tender["warnings"]
                 = { "Appointment not confirmed by the consignee", "Rate differs from the contract" };
+            tender["seal"] = "SL-770021";
+            tender["comments"] = "Keep at -10 to 0 F; driver must call the consignee";
+        }
         f["tenderId"] = w.add("edi-tenders", tender);
         f["fromEdi"] = true;
     } else {

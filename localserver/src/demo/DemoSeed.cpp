@@ -13,6 +13,7 @@
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoImportSources.h"
+#include "demo/DemoIntegrations.h"
 #include "demo/DemoJobs.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoOrderStory.h"
@@ -68,6 +69,7 @@ bool DemoSeed::seed(const Services &s)
         { "fleet", [&] { return DemoAssets::seed(store, companies, files); } },
         { "staff", [&] { return DemoStaff::seed(store, companies, s.accounts); } },
         { "shop", [&] { return DemoShop::seed(store, companies, s.accounts); } },
+        { "partner accounts", [&] { return DemoIntegrations::seed(store, companies); } },
         { "list records", [&] { return DemoListRecords::seed(store, companies); } },
         { "record tables", [&] { return DemoRecordTables::seed(store, companies); } },
         { "search records", [&] { return DemoSearchRecords::seed(store, companies); } },

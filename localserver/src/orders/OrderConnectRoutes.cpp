@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-// Giving an order its truck or carrier and taking them off again, and the
-// answers to the order's EDI load tender.
+// Giving an order its truck or carrier and taking them off again.
 
 namespace localserver {
 namespace {
@@ -165,70 +164,6 @@ bool OrderRoutes::connectOperation(const Session &session, const RecordTarget &t
         item["driverGroups"] = nlohmann::json::array();
     sendJson(res, 200, { { "items", nlohmann::json::array({ item }) }, { "warning", warning } });
     legsChanged(scope.tenantId, id);
-    return true;
-}
-
-bool OrderRoutes::tenderOperation(
-    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
-{
-    const auto &rest = target.rest;
-    if (target.scope.kind->owned || target.scope.kind->path != "edi-tenders" || req.method != "POST"
-        || rest.size() != 2 || (rest[1] != "accept" && rest[1] != "reject" && rest[1] != "retrieve"))
-        return false;
-    const std::int64_t tenderId = RecordRoutes::parseId(rest[0]);
-    const std::string &tenantId = target.scope.tenantId;
-    const auto company = m_companies.of(tenantId);
-    const auto tender = tenderId ? m_store.read(target.scope, tenderId, company.list()) : std::nullopt;
-    if (!tender)
-        throw HttpError::notFound("No edi-tenders record " + rest[0] + ".");
-    const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
-    ListRequest request;
-    request.search = { { "tenderId", { { "$eq", std::to_string(tenderId) } } } };
-    const auto rows = queryRows(m_store, orders, request, company.list());
-    if (rows.empty())
-        throw HttpError(409, "The tender belongs to no order.");
-    const std::int64_t orderId = idOf(rows.front(), "id");
-    static constexpr const char *statusKeys[] = { "Available", "Canceled", "", "", "Updated" };
-    const auto statusKey = [](const nlohmann::json &t) {
-        const auto it = t.find("status");
-        const std::int64_t value = it != t.end() && it->is_number_integer() ? it->get<std::int64_t>() : -1;
-        return value >= 0 && value < 5 ? std::string(statusKeys[value]) : std::string();
-    };
-    if (rest[1] == "retrieve") {
-        sendJson(res, 200,
-            { { "id", tenderId }, { "status", statusKey(*tender) },
-                { "rejected", flagOf(*tender, "rejected") }, { "accepted", flagOf(*tender, "accepted") } });
-        return true;
-    }
-    if (flagOf(*tender, "accepted") || flagOf(*tender, "rejected"))
-        throw HttpError(409, "The tender has been answered.");
-    if (statusKey(*tender) == "Canceled")
-        throw HttpError(409, "The tender was canceled.");
-    // The partner answers with what it noted on the tender.
-    nlohmann::json warnings = nlohmann::json::array();
-    if (const auto notes = tender->find("warnings"); notes != tender->end() && notes->is_array())
-        warnings = *notes;
-    const bool accept = rest[1] == "accept";
-    std::string reason;
-    if (!accept) {
-        const nlohmann::json body = bodyObject(req);
-        reason = textOf(body, "reason");
-        if (reason.empty())
-            throw HttpError::badRequest("\"reason\" must name a reject reason.");
-        if (textOf(body, "description").size())
-            reason += " " + textOf(body, "description");
-    }
-    m_store.transaction([&] {
-        m_store.update(target.scope, tenderId, { { accept ? "accepted" : "rejected", true } }, company.list(),
-            &target.author);
-        if (!accept)
-            m_store.update(
-                orders, orderId, { { "status", "Void" }, { "hold", false } }, company.list(), &target.author);
-        // Rejecting the tender voids its order; accepting changes nothing of the order.
-        if (!accept)
-            writeHistory(orders, orderId, session.userId, "OrderVoid", "Tender rejected: " + reason);
-    });
-    sendJson(res, 200, { { "id", tenderId }, { "warnings", warnings } });
     return true;
 }
 

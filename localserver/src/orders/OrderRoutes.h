@@ -113,8 +113,7 @@ private:
 
     // Connecting (OrderConnectRoutes.cpp): POST orders/<id>/connect
     // {"truckId" | "carrierId", "dispatched", "startPointLocationId",
-    // "startPointDate", "macropointOrder"}, orders/<id>/disconnect (right 54);
-    // POST edi-tenders/<t>/accept, reject {"reason", "description"}, retrieve.
+    // "startPointDate", "macropointOrder"}, orders/<id>/disconnect (right 54).
     bool connectOperation(const Session &session, const RecordTarget &target, std::int64_t id,
         const std::string &what, const httplib::Request &req, httplib::Response &res);
     // Many at once (OrderBulkConnectRoutes.cpp): POST orders/connect?ids=..
@@ -122,8 +121,17 @@ private:
     // for each id; an order on hold is skipped with a "warning".
     void bulkConnect(const Session &session, const RecordTarget &target, const std::string &what,
         const httplib::Request &req, httplib::Response &res);
+    // EDI load tenders (OrderTenderRoutes.cpp): GET edi-tenders/<t> (the
+    // document with "status" as its key name, the parties and "order"
+    // {"id"}), GET edi-tenders/<t>/stops, POST edi-tenders/<t>/retrieve (the
+    // document as the partner holds it), accept and reject {"id", "reason",
+    // "description"}.
     bool tenderOperation(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
+    nlohmann::json tenderDocument(const ListScope &scope, std::int64_t id);
+    std::int64_t tenderOrderId(const std::string &tenantId, std::int64_t tenderId);
+    std::int64_t orderFromTender(
+        const Session &session, const RecordTarget &target, std::int64_t tenderId, const nlohmann::json &tender);
     // Dispatch (OrderDispatchRoutes.cpp): GET orders/<id>/stops/dispatch-info,
     // the order's assets and hazardous class with the truck's previous order;
     // POST orders/<id>/rollback {"stopId"}, the latest dispatched stop back

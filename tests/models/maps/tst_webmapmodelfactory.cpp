@@ -82,10 +82,15 @@ private Q_SLOTS:
         QVERIFY(a && b && a != b);
         QCOMPARE(a->parent(), &first);
         QCOMPARE(b->parent(), &second);
-        // Read when made: a later change reaches only later models.
+        // The company's later change reaches the open maps and later ones alike.
+        QVERIFY(a->avoidTolls && b->avoidTolls);
         ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::MapAvoidTolls, false, 0);
-        QVERIFY(a->avoidTolls);
+        QVERIFY(!a->avoidTolls);
+        QVERIFY(!b->avoidTolls);
         QVERIFY(!factory.model(&first)->avoidTolls);
+        // A value of one company only is no company-wide change.
+        ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::MapAvoidTolls, true, 7);
+        QVERIFY(!a->avoidTolls);
     }
 };
 

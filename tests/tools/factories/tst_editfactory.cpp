@@ -219,7 +219,9 @@ private Q_SLOTS:
             QVERIFY2(entry->page, qPrintable(name));
             QCOMPARE(QUrl(model->viewSource()).path(),
                 QStringLiteral("/qml/pages/edit/") + QLatin1StringView(entry->page) + QStringLiteral(".qml"));
-            QCOMPARE(model->readOnly(), name == QLatin1StringView("changes_log"));
+            // The change log and EDI tenders are only read and answered.
+            QCOMPARE(model->readOnly(),
+                name == QLatin1StringView("changes_log") || name == QLatin1StringView("tenders"));
         }
         QVERIFY(made >= 1);
 

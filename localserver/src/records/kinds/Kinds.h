@@ -26,6 +26,7 @@ std::vector<RecordKind> carrierKinds(); // outside carriers with their contacts,
 std::vector<RecordKind> truckTabKinds();       // the company's load-board accounts
 std::vector<RecordKind> codeKinds();           // charges codes and wire codes
 std::vector<RecordKind> safetyKinds();         // roadside inspections with violations, tickets
+std::vector<RecordKind> integrationKinds();    // EDI providers and partnerships, service accounts, API keys
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.

@@ -1,5 +1,7 @@
 #include "records/kinds/Kinds.h"
 
+#include <cctype>
+
 namespace localserver {
 
 std::vector<RecordKind> tenderKinds()
@@ -7,11 +9,51 @@ std::vector<RecordKind> tenderKinds()
     // Load tenders received through EDI, listed by state (-1: all).
     RecordKind tenders;
     tenders.path = "edi-tenders";
+    // "status" is stored as its number (Available 0, Canceled 1, Updated 4),
+    // which the lists show; a tender read answers it as its key name.
     tenders.fields = { indexed(withDefault(field("status", FieldType::Integer, "Status"), 0)),
         withDefault(field("accepted", FieldType::Bool, "Accepted"), false),
         withDefault(field("rejected", FieldType::Bool, "Rejected"), false), text("loadNumber", "Load number"),
         // What the trading partner notes on the tender; its answers carry them.
-        field("warnings", FieldType::Json, "Partner warnings") };
+        field("warnings", FieldType::Json, "Partner warnings"),
+        field("offerDate", FieldType::DateTime, "Offer date"),
+        field("offerExpiration", FieldType::DateTime, "Offer expiration"),
+        field("pickupDateFrom", FieldType::DateTime, "Pickup from"),
+        field("pickupDateTo", FieldType::DateTime, "Pickup to"),
+        field("deliveryDateFrom", FieldType::DateTime, "Delivery from"),
+        field("deliveryDateTo", FieldType::DateTime, "Delivery to"),
+        // The shipper's and the consignee's saved locations.
+        field("pickupId", FieldType::Integer, "Shipper"),
+        field("deliveryId", FieldType::Integer, "Consignee"), text("bolNumber", "BOL number"),
+        text("pickupNumber", "Pickup number"), text("deliveryNumber", "Delivery number"),
+        text("seal", "Seal"), text("equipmentType", "Equipment"), text("trailerNumber", "Trailer number"),
+        field("rate", FieldType::Number, "Rate"), field("loadedMiles", FieldType::Number, "Loaded miles"),
+        field("weight", FieldType::Integer, "Weight"), field("pieces", FieldType::Integer, "Pieces"),
+        field("pallets", FieldType::Integer, "Pallets"),
+        field("trailerLength", FieldType::Integer, "Trailer length"),
+        field("trailerHeight", FieldType::Integer, "Trailer height"),
+        field("trailerWidth", FieldType::Integer, "Trailer width"),
+        withDefault(field("powerOnly", FieldType::Bool, "Power only"), false), text("comments", "Comments"),
+        field("invoicingCompanyId", FieldType::Integer, "Invoicing company"),
+        field("billCustomerId", FieldType::Integer, "Bill-to customer"),
+        // The stops as the partner sent them: [{"id", "type" (Pickup or
+        // Delivery), "locationId", "name", "address", "city", "state", "zip",
+        // "dateFrom", "dateTo"}], in route order.
+        field("stops", FieldType::Json, "Stops") };
+    tenders.relations
+        = { { "shipper", "locations", "pickupId" }, { "consignee", "locations", "deliveryId" } };
+    // The lists show the parties' places.
+    for (const char *party : { "shipper", "consignee" })
+        for (const char *part : { "name", "city", "state", "zip", "country" }) {
+            std::string name = std::string(party) + char(std::toupper(part[0])) + (part + 1);
+            tenders.computed.push_back(
+                { std::move(name), FieldType::Text, "{" + std::string(party) + "." + part + "}", {} });
+        }
+    tenders.computed.push_back({ "customerName", FieldType::Text, "{billCustomer.name}", "Customer" });
+    tenders.computed.push_back(
+        { "invoicingCompanyName", FieldType::Text, "{invoicingCompany.name}", "Invoicing company" });
+    tenders.relations.push_back({ "billCustomer", "customers", "billCustomerId" });
+    tenders.relations.push_back({ "invoicingCompany", "companies", "invoicingCompanyId" });
     tenders.queryFilters = { { "status", "status", { "-1" } } };
     tenders.defaultSort = { "id||ASC" };
 

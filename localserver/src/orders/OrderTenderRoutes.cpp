@@ -1,0 +1,174 @@
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/JsonMembers.h"
+#include "orders/OrderRoutes.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+// The EDI load tenders that customers offer the company: the tender document
+// with its parties, its stops, and the answers to it. Accepting a tender that
+// has no order yet makes its order; rejecting one voids the order it has.
+
+namespace localserver {
+namespace {
+
+using members::flagOf;
+using members::idOf;
+using members::textOf;
+
+constexpr const char *statusKeys[] = { "Available", "Canceled", "", "", "Updated" };
+
+// The key name of a tender's stored status number; empty for another number.
+std::string statusKey(const nlohmann::json &tender)
+{
+    const auto it = tender.find("status");
+    const std::int64_t value = it != tender.end() && it->is_number_integer() ? it->get<std::int64_t>() : -1;
+    return value >= 0 && value < 5 ? std::string(statusKeys[value]) : std::string();
+}
+
+nlohmann::json bodyObject(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *value;
+}
+
+nlohmann::json valueOr(const nlohmann::json &record, const char *member)
+{
+    return record.value(member, nlohmann::json());
+}
+
+} // namespace
+
+std::int64_t OrderRoutes::tenderOrderId(const std::string &tenantId, std::int64_t tenderId)
+{
+    const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
+    ListRequest request;
+    request.fields = { "id" };
+    request.search = { { "tenderId", { { "$eq", std::to_string(tenderId) } } } };
+    const auto rows = queryRows(m_store, orders, request, m_companies.of(tenantId).list());
+    return rows.empty() ? 0 : idOf(rows.front(), "id");
+}
+
+nlohmann::json OrderRoutes::tenderDocument(const ListScope &scope, std::int64_t id)
+{
+    const auto company = m_companies.of(scope.tenantId);
+    auto tender = m_store.read(scope, id, company.list(), { "shipper", "consignee" });
+    if (!tender)
+        throw HttpError::notFound("No edi-tenders record " + std::to_string(id) + ".");
+    nlohmann::json document = std::move(*tender);
+    document["status"] = statusKey(document);
+    // The partner's parties carry their phone as "phoneNumber".
+    for (const char *party : { "shipper", "consignee" })
+        if (auto it = document.find(party); it != document.end() && it->is_object())
+            (*it)["phoneNumber"] = valueOr(*it, "phone");
+    const std::int64_t orderId = tenderOrderId(scope.tenantId, id);
+    document["order"] = orderId ? nlohmann::json { { "id", orderId } } : nlohmann::json();
+    document.erase("warnings");
+    if (!document.contains("stops") || !document["stops"].is_array())
+        document["stops"] = nlohmann::json::array();
+    return document;
+}
+
+std::int64_t OrderRoutes::orderFromTender(
+    const Session &session, const RecordTarget &target, std::int64_t tenderId, const nlohmann::json &tender)
+{
+    const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
+    const auto company = m_companies.of(target.scope.tenantId);
+    const nlohmann::json body = { { "customerId", valueOr(tender, "billCustomerId") },
+        { "invoicingCompanyId", valueOr(tender, "invoicingCompanyId") }, { "rate", valueOr(tender, "rate") },
+        { "loadNumber", valueOr(tender, "loadNumber") }, { "pickupId", valueOr(tender, "pickupId") },
+        { "deliveryLocationId", valueOr(tender, "deliveryId") },
+        { "shipperDateFrom", valueOr(tender, "pickupDateFrom") },
+        { "shipperDateTo", valueOr(tender, "pickupDateTo") },
+        { "consigneeDateFrom", valueOr(tender, "deliveryDateFrom") },
+        { "consigneeDateTo", valueOr(tender, "deliveryDateTo") }, { "status", "Unassigned" },
+        { "tenderId", tenderId }, { "fromEdi", true }, { "createdBy", session.userId },
+        { "orderNumber", "new" } };
+    const std::int64_t id = m_store.create(orders, body, company.list(), &target.author);
+    m_store.update(orders, id, { { "orderNumber", std::to_string(id) } }, company.list());
+    syncStops(orders, id, order(orders, id));
+    computeMiles(orders, id);
+    writeHistory(
+        orders, id, session.userId, "Rate", "Order created from load tender " + textOf(tender, "loadNumber"));
+    return id;
+}
+
+bool OrderRoutes::tenderOperation(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    if (target.scope.kind->owned || target.scope.kind->path != "edi-tenders" || rest.empty())
+        return false;
+    const std::int64_t tenderId = RecordRoutes::parseId(rest[0]);
+    if (!tenderId)
+        return false;
+    const bool read = req.method == "GET" || req.method == "HEAD";
+    if (rest.size() == 1 && read) {
+        sendJson(res, 200, tenderDocument(target.scope, tenderId));
+        return true;
+    }
+    if (rest.size() == 2 && rest[1] == "stops" && read) {
+        sendJson(res, 200, tenderDocument(target.scope, tenderId)["stops"]);
+        return true;
+    }
+    if (req.method != "POST" || rest.size() != 2
+        || (rest[1] != "accept" && rest[1] != "reject" && rest[1] != "retrieve"))
+        return false;
+    const std::string &tenantId = target.scope.tenantId;
+    const auto company = m_companies.of(tenantId);
+    const auto tender = m_store.read(target.scope, tenderId, company.list());
+    if (!tender)
+        throw HttpError::notFound("No edi-tenders record " + rest[0] + ".");
+    if (rest[1] == "retrieve") {
+        sendJson(res, 200, tenderDocument(target.scope, tenderId));
+        return true;
+    }
+    if (flagOf(*tender, "accepted") || flagOf(*tender, "rejected"))
+        throw HttpError(409, "The tender has been answered.");
+    if (statusKey(*tender) == "Canceled")
+        throw HttpError(409, "The tender was canceled.");
+    if (const auto expiration = datetime::parseDateTime(textOf(*tender, "offerExpiration"), 0);
+        expiration && *expiration < m_companies.clock().nowSeconds() * 1000)
+        throw HttpError(409, "The offer of the tender has expired.");
+    // The partner answers with what it noted on the tender.
+    nlohmann::json warnings = nlohmann::json::array();
+    if (const auto notes = tender->find("warnings"); notes != tender->end() && notes->is_array())
+        warnings = *notes;
+    const bool accept = rest[1] == "accept";
+    std::string reason;
+    if (!accept) {
+        const nlohmann::json body = bodyObject(req);
+        reason = textOf(body, "reason");
+        if (reason.empty())
+            throw HttpError::badRequest("\"reason\" must name a reject reason.");
+        if (textOf(body, "description").size())
+            reason += " " + textOf(body, "description");
+    }
+    const ListScope orders { m_store.kinds().find("orders"), tenantId, {}, 0 };
+    std::int64_t orderId = tenderOrderId(tenantId, tenderId);
+    m_store.transaction([&] {
+        m_store.update(target.scope, tenderId, { { accept ? "accepted" : "rejected", true } }, company.list(),
+            &target.author);
+        if (accept && !orderId)
+            orderId = orderFromTender(session, target, tenderId, *tender);
+        // Rejecting the tender voids its order and takes its hold off.
+        if (!accept && orderId) {
+            m_store.update(
+                orders, orderId, { { "status", "Void" }, { "hold", false } }, company.list(), &target.author);
+            writeHistory(orders, orderId, session.userId, "OrderVoid", "Tender rejected: " + reason);
+        }
+    });
+    if (orderId)
+        m_records.changed(orders, order(orders, orderId));
+    sendJson(res, 200, { { "id", tenderId }, { "warnings", warnings } });
+    return true;
+}
+
+} // namespace localserver

@@ -1,0 +1,58 @@
+#include "records/kinds/Kinds.h"
+
+namespace localserver {
+
+std::vector<RecordKind> integrationKinds()
+{
+    // The EDI services the company exchanges load tenders through; the
+    // service calls a provider at "url" with "apiKey".
+    RecordKind ediProviders;
+    ediProviders.path = "edi-providers";
+    ediProviders.fields = { required(text("name", "Name")), field("companyId", FieldType::Integer, "Company"),
+        text("url", "URL"), text("apiKey", "API key"),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+    ediProviders.relations = { { "company", "companies", "companyId" } };
+    ediProviders.computed = { { "companyName", FieldType::Text, "{company.name}", "Company" } };
+    ediProviders.defaultSort = { "name||ASC" };
+
+    // A customer that tenders its loads through one of the providers, under
+    // the id the partner knows the carrier by; "updateInterval" is how often
+    // the service reports the load's position (a key name, "OneDay").
+    RecordKind ediPartnerships;
+    ediPartnerships.path = "edi-partnerships";
+    ediPartnerships.fields = { field("providerId", FieldType::Integer, "Provider"),
+        field("customerId", FieldType::Integer, "Customer"), text("partnershipId", "Partnership ID"),
+        withDefault(text("updateInterval", "Update interval"), "FifteenMinutes"),
+        withDefault(field("sendUpdatesOnDispatch", FieldType::Bool, "Updates on dispatch"), false) };
+    ediPartnerships.relations
+        = { { "provider", "edi-providers", "providerId" }, { "customer", "customers", "customerId" } };
+    ediPartnerships.computed = { { "providerName", FieldType::Text, "{provider.name}", "Provider" },
+        { "customerName", FieldType::Text, "{customer.name}", "Customer" } };
+    ediPartnerships.defaultSort = { "partnershipId||ASC" };
+
+    // The company's accounts at outside services (maps, text messages,
+    // tracking, inspection feeds), one "type" key each. What only some types
+    // carry is kept in "additionalData", as the service answers it.
+    RecordKind serviceProviders;
+    serviceProviders.path = "service-providers";
+    serviceProviders.fields = { indexed(required(text("type", "Type"))), text("login", "Login"),
+        text("password", "Password"), withDefault(field("sandbox", FieldType::Bool, "Sandbox"), false),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        field("additionalData", FieldType::Json, "Settings") };
+    serviceProviders.defaultSort = { "id||ASC" };
+
+    // Keys that outside programs reach the service's interface with; the
+    // service makes "apiKey" and stamps "lastUsed".
+    RecordKind apiKeys;
+    apiKeys.path = "api-keys";
+    apiKeys.fields = { required(text("name", "Name")), withDefault(text("type", "Type"), "Read"),
+        withDefault(text("service", "Service"), "ApiV1"),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("apiKey", "API key"),
+        field("lastUsed", FieldType::DateTime, "Last used") };
+    apiKeys.defaultSort = { "name||ASC" };
+
+    return { std::move(ediProviders), std::move(ediPartnerships), std::move(serviceProviders),
+        std::move(apiKeys) };
+}
+
+} // namespace localserver

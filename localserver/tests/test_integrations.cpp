@@ -1,0 +1,135 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+// The company's partner accounts: what EDI providers and partnerships,
+// service accounts and API keys must hold, and what the Maps and tracking
+// accounts change elsewhere.
+class Integrations : public RecordTest
+{
+protected:
+    std::int64_t firstId(const std::string &path)
+    {
+        const nlohmann::json items
+            = get(path + "/list", { { "fields", "id" }, { "sort", "id||ASC" } }).json["items"];
+        return items.empty() ? 0 : items[0]["id"].get<std::int64_t>();
+    }
+};
+
+TEST_F(Integrations, EdiRecordsAreChecked)
+{
+    const std::int64_t company = firstId("companies");
+    ASSERT_GT(company, 0);
+    const nlohmann::json provider = { { "name", "Hub" }, { "companyId", company },
+        { "url", "https://hub.example.com" }, { "apiKey", "k" } };
+    for (const char *missing : { "name", "companyId", "url", "apiKey" }) {
+        nlohmann::json body = provider;
+        body.erase(missing);
+        EXPECT_EQ(send("POST", "edi-providers", body).status, 400) << missing;
+    }
+    const Reply hub = send("POST", "edi-providers", provider);
+    ASSERT_EQ(hub.status, 201) << hub.body;
+    const Reply old = send("POST", "edi-providers",
+        { { "name", "Old" }, { "companyId", company }, { "url", "u" }, { "apiKey", "k" },
+            { "active", false } });
+    ASSERT_EQ(old.status, 201) << old.body;
+    const std::int64_t customer = seed("customers", { { { "name", "Partner Co" } } })[0];
+
+    const nlohmann::json partnership
+        = { { "providerId", hub.json["id"] }, { "customerId", customer }, { "partnershipId", "PARTNER-1" },
+              { "updateInterval", "OneDay" }, { "sendUpdatesOnDispatch", false } };
+    const std::vector<std::pair<const char *, nlohmann::json>> refused { { "providerId", old.json["id"] },
+        { "providerId", 999999 }, { "customerId", 999999 }, { "partnershipId", "HAS BLANK" },
+        { "partnershipId", std::string(26, 'P') }, { "partnershipId", "" }, { "updateInterval", "Weekly" },
+        { "updateInterval", 1440 }, { "sendUpdatesOnDispatch", "yes" } };
+    for (const auto &[member, value] : refused) {
+        nlohmann::json body = partnership;
+        body[member] = value;
+        EXPECT_EQ(send("POST", "edi-partnerships", body).status, 400) << member << " " << value.dump();
+    }
+    const Reply stored = send("POST", "edi-partnerships", partnership);
+    ASSERT_EQ(stored.status, 201) << stored.body;
+    EXPECT_EQ(stored.json["updateInterval"], "OneDay");
+    EXPECT_EQ(send("PUT", "edi-partnerships/" + std::to_string(stored.json["id"].get<std::int64_t>()),
+                  { { "partnershipId", std::string(25, 'P') } })
+                  .status,
+        200);
+}
+
+TEST_F(Integrations, ServiceAccountsAnswerTheirSettingsUnderAdditionalData)
+{
+    EXPECT_EQ(send("POST", "service-providers", { { "type", "Pager" } }).status, 400);
+    EXPECT_EQ(
+        send("POST", "service-providers", { { "type", "Maps" }, { "routingType", "Scenic" } }).status, 400);
+    EXPECT_EQ(send("POST", "service-providers", { { "type", "Maps" }, { "provider", "bing" } }).status, 400);
+    const Reply twilio = send("POST", "service-providers",
+        { { "type", "Twilio" }, { "login", "SID" }, { "password", "secret" }, { "sandbox", false },
+            { "active", true }, { "accountPhone", "+15550001" }, { "accountSid", "AC1" } });
+    ASSERT_EQ(twilio.status, 201) << twilio.body;
+    EXPECT_EQ(twilio.json["additionalData"],
+        nlohmann::json({ { "phoneNumber", "+15550001" }, { "accountSid", "AC1" } }));
+
+    const std::int64_t before = lastEventId("northwind");
+    const Reply maps = send("POST", "service-providers",
+        { { "type", "Maps" }, { "password", "map-key" }, { "active", true }, { "avoidTolls", true },
+            { "routingType", "Shortest" }, { "provider", "trimble" } });
+    ASSERT_EQ(maps.status, 201) << maps.body;
+    EXPECT_EQ(maps.json["additionalData"]["mapsRoutingType"], 1);
+    EXPECT_EQ(maps.json["additionalData"]["mapsAvoidTolls"], true);
+    const nlohmann::json current = get("service-providers/maps").json;
+    EXPECT_EQ(current["provider"], "trimble");
+    EXPECT_EQ(current["routingType"], "Shortest");
+    EXPECT_EQ(current["avoidTolls"], true);
+    // The map key stays a packet of the shared key.
+    EXPECT_NE(current["password"], "map-key");
+    const nlohmann::json events
+        = eventsUntil("northwind", before, [](const nlohmann::json &e) { return !e.empty(); });
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["action"], 1004);
+    EXPECT_EQ(events.back()["data"]["type"], 2);
+    EXPECT_EQ(events.back()["data"]["entity"]["distinct"]["routingType"], "Shortest");
+}
+
+TEST_F(Integrations, TheMacropointAccountSwitchesTrackingOfOrders)
+{
+    // Blue Canyon has no tracking switch of its own until its account says so.
+    const std::int64_t order
+        = seed("orders", { { { "orderNumber", "BC-T1" }, { "status", "Assigned" } } }, true)[0];
+    const std::string tracking = "orders/" + std::to_string(order) + "/macropoint";
+    EXPECT_EQ(get(tracking, {}, true).status, 404);
+    const Reply account = send("POST", "service-providers",
+        { { "type", "Macropoint" }, { "login", "bc" }, { "password", "p" }, { "active", true },
+            { "partnerMacropointId", "MP-BC" } },
+        true);
+    ASSERT_EQ(account.status, 201) << account.body;
+    EXPECT_EQ(account.json["additionalData"]["partnerMacropointId"], "MP-BC");
+    EXPECT_EQ(get(tracking, {}, true).status, 200);
+    const std::string path = "service-providers/" + std::to_string(account.json["id"].get<std::int64_t>());
+    ASSERT_EQ(send("PUT", path, { { "active", false } }, true).status, 200);
+    EXPECT_EQ(get(tracking, {}, true).status, 404);
+}
+
+TEST_F(Integrations, ApiKeysAreMadeByTheService)
+{
+    EXPECT_EQ(send("POST", "api-keys", { { "type", "Read" } }).status, 400);
+    EXPECT_EQ(send("POST", "api-keys", { { "name", "K" }, { "type", "Admin" } }).status, 400);
+    EXPECT_EQ(send("POST", "api-keys", { { "name", "K" }, { "service", "Zapier" } }).status, 400);
+    const Reply made = send("POST", "api-keys",
+        { { "name", "K" }, { "type", "Write" }, { "service", "IFTTT" }, { "active", true },
+            { "apiKey", "mine" } });
+    ASSERT_EQ(made.status, 201) << made.body;
+    const std::string key = made.json["apiKey"].get<std::string>();
+    EXPECT_EQ(key.size(), 64u);
+    EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
+    const std::string path = "api-keys/" + std::to_string(made.json["id"].get<std::int64_t>());
+    const Reply renamed = send(
+        "PUT", path, { { "name", "L" }, { "apiKey", "mine" }, { "lastUsed", "2020-01-01T00:00:00Z" } });
+    ASSERT_EQ(renamed.status, 200) << renamed.body;
+    EXPECT_EQ(renamed.json["apiKey"], key);
+    EXPECT_TRUE(renamed.json["lastUsed"].is_null());
+    EXPECT_EQ(renamed.json["name"], "L");
+}
+
+} // namespace
+} // namespace localserver::test
