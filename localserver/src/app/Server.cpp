@@ -24,6 +24,7 @@
 #include "carriers/CarrierRoutes.h"
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
+#include "accounting/AccountingRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
@@ -275,6 +276,7 @@ struct Server::Parts
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
+    AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
     ScheduledJobRoutes scheduledJobs { store, companies };
@@ -404,6 +406,7 @@ Server::Server(const ServerOptions &options)
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
+    m->records.addExtension(m->accountingRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
     m->records.addExtension(m->scheduledJobs.extension());

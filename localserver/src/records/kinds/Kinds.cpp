@@ -9,7 +9,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
              changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds, trailerTabKinds,
-             fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds })
+             fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds, accountingKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
@@ -37,6 +37,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addOrderStatusFields(all);
     addCommentOwners(all);
     addScheduledJobFields(all);
+    addAccountingFields(all);
     return all;
 }
 

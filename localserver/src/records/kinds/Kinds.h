@@ -25,6 +25,8 @@ std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and truck
 std::vector<RecordKind> carrierKinds(); // outside carriers with their contacts, insurance and charges
 std::vector<RecordKind> truckTabKinds();       // the company's load-board accounts
 std::vector<RecordKind> codeKinds();           // charges codes and wire codes
+// Express codes and their providers, tolls, accounts, maintenances, text messages.
+std::vector<RecordKind> accountingKinds();
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
@@ -64,6 +66,8 @@ void addOrderStatusFields(std::vector<RecordKind> &kinds);
 void addCommentOwners(std::vector<RecordKind> &kinds);
 // The type and action of scheduled jobs.
 void addScheduledJobFields(std::vector<RecordKind> &kinds);
+// What the charges tab of a maintenance shows of drivers' charges.
+void addAccountingFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
