@@ -43,7 +43,7 @@ RecordKind expressCodesKind()
     kind.relations = { { "driver", "drivers", "driverId" }, { "order", "orders", "orderId" },
         { "wireCode", "wire-codes", "wireCodeId" }, { "provider", "express-code-providers", "providerId" },
         { "account", "accounts", "accountId" } };
-    kind.defaultSort = { "id||DESC" };
+    kind.defaultSort = { "id||ASC" };
     return kind;
 }
 
@@ -63,7 +63,7 @@ RecordKind tollsKind()
         field("settlementId", FieldType::Integer, "Settlement") };
     kind.relations = { { "driver", "drivers", "driverId" } };
     kind.defaultRelations = { "driver" };
-    kind.defaultSort = { "id||DESC" };
+    kind.defaultSort = { "id||ASC" };
     return kind;
 }
 
@@ -78,8 +78,7 @@ RecordKind accountsKind()
         indexed(field("companyId", FieldType::Integer, "Company")),
         field("parentId", FieldType::Integer, "Parent"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
-    kind.relations = { { "company", "companies", "companyId" }, { "parent", "accounts", "parentId" } };
-    kind.defaultSort = { "name||ASC" };
+    kind.defaultSort = { "id||ASC" };
     return kind;
 }
 
@@ -100,7 +99,7 @@ RecordKind maintenancesKind()
     kind.relations = { { "account", "accounts", "accountId" }, { "driver", "drivers", "driverId" },
         { "shop", "vendors", "shopId" } };
     kind.attachments = true;
-    kind.defaultSort = { "id||DESC" };
+    kind.defaultSort = { "id||ASC" };
     return kind;
 }
 
@@ -117,7 +116,7 @@ RecordKind textMessagesKind()
         field("dateUpdated", FieldType::DateTime, "Updated"),
         field("dateUserCreated", FieldType::DateTime, "User created") };
     kind.relations = { { "user", "users", "userId" } };
-    kind.defaultSort = { "id||DESC" };
+    kind.defaultSort = { "id||ASC" };
     return kind;
 }
 
