@@ -212,7 +212,7 @@ private:
     void loadLists(std::function<void()> next);
     void requestProviders(const std::function<void()> &countDown);
     void applyProviders(const HttpResult &result, const std::function<void()> &countDown);
-    void requestCode(int load);
+    void requestCode();
     void applyCode(const QVariantMap &row);
     void finishSave(const HttpResult &result, bool creating);
     // The order's stops for a Relay code; `storedStop` is what a loaded code

@@ -97,7 +97,7 @@ void ExpressCodeModel::loadExisting()
     const int load = loadNumber();
     loadLists([this, load] {
         if (isLatestLoad(load))
-            requestCode(load);
+            requestCode();
     });
 }
 
@@ -168,9 +168,8 @@ void ExpressCodeModel::applyProviders(const HttpResult &result, const std::funct
     countDown();
 }
 
-void ExpressCodeModel::requestCode(int load)
+void ExpressCodeModel::requestCode()
 {
-    Q_UNUSED(load)
     readRecord(withRelations(QStringLiteral("express-codes/%1").arg(HttpRequest::percentEncoded(itemId())),
                    { "driver", "order", "wireCode", "provider", "driverGroups", "account" }),
         [this] { applyCode(recordValues); });
