@@ -262,6 +262,51 @@ private Q_SLOTS:
         QCOMPARE(code.isAcceptableStatuses(), acceptable);
     }
 
+    void driverNeverEnablesTheOwnerCharge_data()
+    {
+        QTest::addColumn<bool>("driverSet");
+        QTest::addColumn<bool>("ownerEnabled");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("driver with an owner: kept") << true << true << true;
+        QTest::newRow("driver without an owner: cleared") << true << false << false;
+        QTest::newRow("no driver: cleared") << false << true << false;
+    }
+
+    void driverNeverEnablesTheOwnerCharge()
+    {
+        QFETCH(bool, driverSet);
+        QFETCH(bool, ownerEnabled);
+        QFETCH(bool, kept);
+        ExpressCodeModel code;
+        code.setPayToOwnerEnabled(true);
+        code.setPayToOwner(true);
+        code.setDriverId(driverSet ? QStringLiteral("7") : QString());
+        QSignalSpy order(&code, &ExpressCodeModel::payToOwnerChanged);
+        QSignalSpy enabled(&code, &ExpressCodeModel::payToOwnerEnabledChanged);
+        code.updateDriverRelatedFields(QStringLiteral("12"), ownerEnabled, QString());
+        QCOMPARE(code.payToOwner(), kept);
+        QCOMPARE(code.payToOwnerEnabled(), kept);
+        QCOMPARE(code.truckId(), driverSet ? QStringLiteral("12") : QString());
+        QCOMPARE(order.count(), kept ? 0 : 1);
+        QCOMPARE(enabled.count(), kept ? 0 : 1);
+        // Off again, the flag never comes back on from a driver.
+        code.setPayToOwnerEnabled(false);
+        code.updateDriverRelatedFields(QStringLiteral("12"), true, QString());
+        QVERIFY(!code.payToOwnerEnabled());
+    }
+
+    void blankProviderResetsItsData()
+    {
+        ExpressCodeModel code;
+        code.updateProviderData(
+            QVariantMap { { "type", 2 }, { "companyId", "5" }, { "notesRequired", true } });
+        QCOMPARE(code.providerType(), 2u);
+        code.updateProviderData(QVariant());
+        QCOMPARE(code.providerType(), 0u);
+        QCOMPARE(code.providerCompanyId(), QString());
+        QVERIFY(!code.notesRequired());
+    }
+
     void readOnlyCodes_data()
     {
         QTest::addColumn<QString>("codeText");
