@@ -232,7 +232,8 @@ TEST_F(Drivers, TabsListCountLinkAndUnlink)
         EXPECT_TRUE(counters.json.contains(key)) << key;
     EXPECT_EQ(counters.json["settlements"], 2);
     EXPECT_EQ(counters.json["pto"], 1);
-    EXPECT_EQ(counters.json["charges"], 2);
+    // Her two charges and her share of truck 101's maintenance MT-101-7.
+    EXPECT_EQ(counters.json["charges"], 3);
 
     const std::string filter = nlohmann::json { { "DriverID", { { "$eq", driverId("Lopez") } } } }.dump();
     const Reply tolls = get(maria + "/tolls/list", { { "fields", "id,amount" }, { "search", filter } });
@@ -242,7 +243,7 @@ TEST_F(Drivers, TabsListCountLinkAndUnlink)
 
     const Reply charges = get(maria + "/charges/list", { { "fields", "id,subtype" }, { "search", filter } });
     ASSERT_EQ(charges.status, 200) << charges.body;
-    EXPECT_EQ(charges.json["items"].size(), 2u);
+    EXPECT_EQ(charges.json["items"].size(), 3u);
     EXPECT_EQ(get(maria + "/settlements/list", { { "fields", "id,total" }, { "search", filter } })
                   .json["items"]
                   .size(),

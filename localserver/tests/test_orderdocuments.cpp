@@ -145,9 +145,14 @@ TEST_F(OrderDocuments, ChargeRefusalsByOrderStatus)
 
 TEST_F(OrderDocuments, DemoInvoiceIsLinkedToAnotherCompany)
 {
+    // The one invoice among the demo's QuickBooks links (an account has one too).
     const Reply links = get("quickbooks/list");
-    ASSERT_EQ(links.json["items"].size(), 1u) << links.body;
-    const auto link = links.json["items"][0];
+    nlohmann::json invoices = nlohmann::json::array();
+    for (const auto &item : links.json["items"])
+        if (item["itemType"] == 4)
+            invoices.push_back(item);
+    ASSERT_EQ(invoices.size(), 1u) << links.body;
+    const auto link = invoices[0];
     EXPECT_EQ(link["itemType"], 4);
     const Reply order = get("orders/" + std::to_string(link["itemId"].get<std::int64_t>()));
     ASSERT_EQ(order.status, 200) << order.body;

@@ -155,7 +155,8 @@ TEST_F(Trucks, TabsAndCounters)
         EXPECT_TRUE(counters.json.contains(key)) << key << " " << counters.body;
     EXPECT_EQ(counters.json["odometer"], 2);
     EXPECT_EQ(counters.json["inspections"], 2);
-    EXPECT_EQ(counters.json["maintenance"], 1);
+    // M-101-1 and MT-101-7.
+    EXPECT_EQ(counters.json["maintenance"], 2);
     EXPECT_EQ(counters.json["vehicleInspection"],
         get(t101 + "/vehicle-inspection/list", { { "limit", "100" } }).json["items"].size());
     for (const char *tab :

@@ -1,5 +1,6 @@
 #include "EnumColumnNames.h"
 
+#include "models/accounting/AccountModel.h"
 #include "models/carriers/CarrierInsuranceModel.h"
 #include "models/carriers/CarrierModel.h"
 #include "models/charges/DriverRecurringChargeModel.h"
@@ -29,6 +30,7 @@
 #include "models/users/UserModel.h"
 #include "models/vendors/VendorModel.h"
 #include "tools/converters/EnumFromKey.h"
+#include "tools/quickbooks/AccountTypesQBHelper.h"
 #include "tools/scheduling/ScheduledJobManager.h"
 
 #include <QHash>
@@ -52,6 +54,12 @@ QString fileTypeNames(const QString &keys)
     for (const QString &key : keys.split(QLatin1Char(',')))
         names.append(keyName<OrderFileModel::Type, &OrderFileModel::getTypeName>(key));
     return names.join(QStringLiteral(", "));
+}
+
+// An account's type may come with blanks in its key ("Accounts Receivable").
+QString accountTypeName(const QString &key)
+{
+    return AccountModel::getAccountTypeName(AccountTypesQBHelper::typeFromString(key));
 }
 
 // Column type -> the enumeration its keys belong to and the function that
@@ -110,6 +118,9 @@ const QHash<int, NameFunction> &names()
             &keyName<TruckRecurringChargeModel::Recurring, &TruckRecurringChargeModel::getRecurringName> },
         { SqlTableColumn::TrailerDeductionRecurring,
             &keyName<TrailerRecurringChargeModel::Recurring, &TrailerRecurringChargeModel::getRecurringName> },
+        { SqlTableColumn::AccountType, &accountTypeName },
+        { SqlTableColumn::AccountClass,
+            &keyName<QBTypes::AccountClass, &AccountModel::getAccountClassName> },
         { SqlTableColumn::TollProvider,
             &keyName<TollProvidersModel::Provider, &TollProvidersModel::getProviderName> },
         { SqlTableColumn::InspectionStatus,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/ServiceProviderModel.h"
 #include "models/providers/TollProvidersModel.h"
@@ -32,5 +33,14 @@ struct TollProvidersModelEnumsForeign
     Q_GADGET
     QML_FOREIGN(TollProvidersModel)
     QML_NAMED_ELEMENT(TollProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// ExpressCodeProvider: the kinds of express-code provider (ExpressCodeProvider.EFS, ...).
+struct ExpressCodeProviderModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ExpressCodeProviderModel)
+    QML_NAMED_ELEMENT(ExpressCodeProvider)
     QML_UNCREATABLE("Error: only enums")
 };

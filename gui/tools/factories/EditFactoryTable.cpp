@@ -1,5 +1,8 @@
 #include "EditFactoryTable.h"
 
+#include "models/accounting/AccountModel.h"
+#include "models/accounting/ExpressCodeModel.h"
+#include "models/accounting/TollModel.h"
 #include "models/carriers/CarrierChargeModel.h"
 #include "models/carriers/CarrierContactModel.h"
 #include "models/carriers/CarrierInsuranceModel.h"
@@ -53,6 +56,8 @@
 #include "models/providers/EdiPartnershipModel.h"
 #include "models/providers/EdiProvider.h"
 #include "models/providers/ServiceProviderModel.h"
+#include "models/messaging/SmsHistoryModel.h"
+#include "models/shop/MaintenanceModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/tenders/TenderModel.h"
 #include "models/users/UserModel.h"
@@ -101,7 +106,7 @@ const Entry entries[] = {
     { "accident_comments", makeOwned<CommentModel>, "CommentPage", "accidents" },
     { "accident_files", makeOwned<BaseFileModel>, "FilePage", "accidents" },
     { "accidents" }, // AccidentModel
-    { "accounts" }, // AccountModel
+    { "accounts", make<AccountModel>, "AccountPage" },
     { "api_keys", make<ApiKeysModel>, "ApiKeysPage" },
     { "carrier_charges", make<CarrierChargeModel>, "CarrierChargePage" },
     { "carrier_comments", makeOwned<CommentModel>, "CommentPage", "carriers" },
@@ -137,7 +142,7 @@ const Entry entries[] = {
     { "eld_providers" }, // EldProvidersModel
     { "email_smtp_providers" }, // SmtpProviderModel
     { "express_code_providers" }, // ExpressCodeProviderModel
-    { "express_codes" }, // ExpressCodeModel
+    { "express_codes", make<ExpressCodeModel>, "ExpressCodePage" },
     { "factoring_providers" }, // FactoringProvidersModel
     { "fuel_card_providers" }, // FuelCardsProvidersModel
     { "fuel_card_transactions" }, // FuelCardTransactionsModel
@@ -149,7 +154,7 @@ const Entry entries[] = {
     { "loadboard_providers" }, // LoadBoardProviderModel
     { "locations" }, // LocationModel
     { "maintenance_files", makeOwned<BaseFileModel>, "FilePage", "maintenances" },
-    { "maintenances" }, // MaintenanceModel
+    { "maintenances", make<MaintenanceModel>, "MaintenancePage" },
     { "movements", make<OrderMovementModel>, "OrderMovementPage" },
     { "multipoint_inspections" }, // MultipointVehicleInspectionModel
     { "order_bids", make<OrderBidsModel>, "OrderBidsPage" },
@@ -171,7 +176,7 @@ const Entry entries[] = {
     { "services" }, // ServicesModel
     { "settlement_files", makeOwned<BaseFileModel>, "FilePage", "settlements" },
     { "settlements" }, // SettlementModel
-    { "sms_history" }, // SmsHistoryModel
+    { "sms_history", make<SmsHistoryModel>, "SmsHistoryPage" },
     { "stock_order_files", makeOwned<BaseFileModel>, "FilePage", "stock-orders" },
     { "stock_orders" }, // StockOrderModel
     { "tenders", make<TenderModel>, "TenderPage" },
@@ -179,7 +184,7 @@ const Entry entries[] = {
     { "ticket_files", makeOwned<BaseFileModel>, "FilePage", "tickets" },
     { "tickets", make<TicketModel>, "TicketPage" },
     { "toll_providers" }, // TollProvidersModel
-    { "tolls" }, // TollModel
+    { "tolls", make<TollModel>, "TollPage" },
     { "trailer_charges", make<TrailerChargeModel>, "TrailerChargePage" },
     { "trailer_comments", makeOwned<CommentModel>, "CommentPage", "trailers" },
     { "trailer_engine_hours", make<TrailerEngineHourModel>, "TrailerEngineHoursPage" },

@@ -24,6 +24,7 @@
 #include "carriers/CarrierRoutes.h"
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
+#include "accounting/AccountingRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
 #include "comments/CommentRules.h"
@@ -281,6 +282,7 @@ struct Server::Parts
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
     IntegrationRoutes integrations { store, companies, records, events };
+    AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
@@ -412,6 +414,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->integrations.extension());
+    m->records.addExtension(m->accountingRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
     m->records.addExtension(m->safety.extension());

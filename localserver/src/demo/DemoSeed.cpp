@@ -1,6 +1,7 @@
 #include "demo/DemoSeed.h"
 
 #include "database/Database.h"
+#include "demo/DemoAccounting.h"
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
 #include "demo/DemoCharges.h"
@@ -93,6 +94,8 @@ bool DemoSeed::seed(const Services &s)
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",
             [&] { return DemoOrderStory::seed(store, companies, files); } },
+        // Its Relay code is paid at a stop of an order.
+        { "accounting records", [&] { return DemoAccounting::seed(store, companies, files); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

@@ -141,7 +141,8 @@ void OrderDocumentRoutes::removeQuickBooksLink(
 {
     const nlohmann::json body = bodyOf(req);
     const nlohmann::json type = body.value("itemType", nlohmann::json());
-    const std::int64_t itemType = type == "INVOICE" ? invoiceItemType : idOf(type);
+    // Accounts are item type 5.
+    const std::int64_t itemType = type == "INVOICE" ? invoiceItemType : type == "ACCOUNT" ? 5 : idOf(type);
     const std::int64_t itemId = idOf(body.value("itemId", nlohmann::json()));
     const std::int64_t companyId = idOf(body.value("companyId", nlohmann::json()));
     const auto company = m_companies.of(target.scope.tenantId);

@@ -28,7 +28,7 @@ class JobQueue;
 //   POST orders/<id>/bids                     {"comments", "price" above 0, an
 //                                            existing "carrierId"}: stored
 //                                            Unapproved, dated, with its user
-//   POST quickbooks/remove-item               {"itemType" ("INVOICE" or its
+//   POST quickbooks/remove-item               {"itemType" ("INVOICE", "ACCOUNT" or its
 //                                            number), "itemId", "companyId"}:
 //                                            removes that link (404 without)
 // A generated document is a one-page PDF of the order, stored approved as

@@ -278,7 +278,8 @@ private Q_SLOTS:
         QVERIFY(loadAndWait(driver, maria));
         QTRY_COMPARE(driver.settlementsModel()->totalCount(), 2);
         QCOMPARE(driver.ptoModel()->totalCount(), 1);
-        QCOMPARE(driver.chargesModel()->totalCount(), 2);
+        // Her two charges and her share of truck 101's maintenance MT-101-7.
+        QCOMPARE(driver.chargesModel()->totalCount(), 3);
         QVERIFY(driver.tollsModel()->totalCount() > 0);
         QVERIFY(driver.filesModel()->totalCount() > 0);
 

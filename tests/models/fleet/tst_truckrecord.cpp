@@ -421,7 +421,8 @@ private Q_SLOTS:
         // its one charge; how often depends on the calendar.
         QVERIFY(truck.chargesModel()->totalCount() >= 1 + 3);
         QCOMPARE(truck.recurringChargesModel()->totalCount(), 3);
-        QCOMPARE(table(truck, "maintenancesTableModel")->totalCount(), 1);
+        // M-101-1 and MT-101-7.
+        QCOMPARE(table(truck, "maintenancesTableModel")->totalCount(), 2);
         QCOMPARE(table(truck, "tollsTableModel")->totalCount(), 1);
 
         // A failed reply keeps the counts; a reply without a key gives 0.

@@ -105,8 +105,8 @@ constexpr ListField wireCodesFields[] {
 constexpr ListField accountsFields[] {
     { "active", FieldType::Bool },
     { "name", FieldType::Text },
-    { "accountClass", FieldType::Text, "AccountClass1,AccountClass2" },
-    { "accountType", FieldType::Text, "AccountType1,AccountType2" },
+    { "accountClass", FieldType::Text, "Asset,Expense" },
+    { "accountType", FieldType::Text, "Bank,Expense" },
     { "accountNumber", FieldType::Text },
     { "accountName", FieldType::Text },
     { "companyName", FieldType::Text },

@@ -10,7 +10,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
              changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds, trailerTabKinds,
              fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds, safetyKinds,
-             integrationKinds })
+             integrationKinds, accountingKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
@@ -38,6 +38,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addOrderStatusFields(all);
     addCommentOwners(all);
     addScheduledJobFields(all);
+    addAccountingFields(all);
     return all;
 }
 

@@ -27,6 +27,8 @@ std::vector<RecordKind> truckTabKinds();       // the company's load-board accou
 std::vector<RecordKind> codeKinds();           // charges codes and wire codes
 std::vector<RecordKind> safetyKinds();         // roadside inspections with violations, tickets
 std::vector<RecordKind> integrationKinds();    // EDI providers and partnerships, service accounts, API keys
+// Express codes and their providers, tolls, accounts, maintenances, text messages.
+std::vector<RecordKind> accountingKinds();
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
@@ -66,6 +68,8 @@ void addOrderStatusFields(std::vector<RecordKind> &kinds);
 void addCommentOwners(std::vector<RecordKind> &kinds);
 // The type and action of scheduled jobs.
 void addScheduledJobFields(std::vector<RecordKind> &kinds);
+// What the charges tab of a maintenance shows of drivers' charges.
+void addAccountingFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
