@@ -11,6 +11,7 @@
 #include "models/charges/TrailerRecurringChargeModel.h"
 #include "models/charges/TruckChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
+#include "models/providers/SaintJohnParametersModel.h"
 #include "models/vendors/VendorModel.h"
 #include "models/claims/ClaimFileModel.h"
 #include "models/codes/ChargesCodeModel.h"
@@ -153,7 +154,7 @@ const Entry entries[] = {
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },
-    { "saint_john" }, // SaintJohnParametersModel
+    { "saint_john", make<SaintJohnParametersModel>, "SaintJohnParametersPage" },
     { "scheduled_jobs", make<ScheduledJobModel>, "ScheduledJobPage" },
     { "service_providers" }, // ServiceProviderModel
     { "services" }, // ServicesModel
