@@ -13,6 +13,7 @@
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoImportSources.h"
+#include "demo/DemoBillingProviders.h"
 #include "demo/DemoJobs.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoOrderStory.h"
@@ -85,6 +86,7 @@ bool DemoSeed::seed(const Services &s)
         { "companies", [&] { return DemoCompanies::seed(store, companies, files); } },
         { "codes", [&] { return DemoCodes::seed(store, companies); } },
         { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
+        { "billing providers", [&] { return DemoBillingProviders::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",
