@@ -4,6 +4,7 @@
 #include "models/orders/OrderModel.h"
 #include "models/scheduling/ScheduleSendModel.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
 
 #include <QList>
 #include <QObject>
@@ -11,7 +12,6 @@
 #include <QStringList>
 
 class EditModel;
-class HttpRequest;
 class HttpResult;
 class IBillingProvider;
 class LocalDirectoryBillingProvider;
@@ -65,6 +65,11 @@ public:
     void setOrdersToSuspendModel(OrdersToSuspendModel *model);
     ScheduleSendModel *scheduledSendModel() const { return m_scheduledSendModel; }
     LocalDirectoryBillingProvider *localDirectoryProvider() const { return m_localDirectoryProvider; }
+    // The batch being sent, or none.
+    HttpRequest *runningRequest() const
+    {
+        return m_factoringRequest ? m_factoringRequest.data() : m_directRequest.data();
+    }
 
     Q_INVOKABLE void process(
         const QStringList &directOrders, const QStringList &factoringOrders, const QString &localDirectory = {});

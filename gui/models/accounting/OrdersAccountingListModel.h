@@ -1,13 +1,13 @@
 #pragma once
 
 #include "models/tables/HttpTableListModel.h"
+#include "tools/http/HttpRequest.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QStringList>
 
 class HttpParams;
-class HttpRequest;
 
 // The orders of the invoicing screen: delivered, invoiced, completed and
 // TONU orders, 200 a page. Every order not billed yet starts checked. The
@@ -28,6 +28,8 @@ public:
 
     int progressValue() const { return m_progressValue; }
     int progressMaximum() const { return m_progressMaximum; }
+    // The status change on its way, or none.
+    HttpRequest *statusRequest() const { return m_statusRequest; }
 
     Q_INVOKABLE void moveToCompleted();
     // With deliveryDateAsInvoiceDate, each order's delivery date becomes its
