@@ -220,9 +220,13 @@ void BillingProviderHelper::suspendOrders()
 void BillingProviderHelper::cancel()
 {
     m_canceled = true;
-    for (HttpRequest *request : { m_factoringRequest.data(), m_directRequest.data() })
-        if (request && request->isInProgress())
-            request->cancelJob(true);
+    // A submission for later is the service's scheduled job once accepted:
+    // it changes on the scheduled job page only, so the run just stops.
+    if (!sendsLater()) {
+        for (HttpRequest *request : { m_factoringRequest.data(), m_directRequest.data() })
+            if (request && request->isInProgress())
+                request->cancelJob(true);
+    }
     if (m_downloadingFiles)
         m_localDirectoryProvider->cancel();
 }

@@ -304,6 +304,32 @@ private Q_SLOTS:
         QCOMPARE(posted().size(), 1);
         QVERIFY(submissions().isEmpty());
     }
+
+    // Last: it moves the service's clock.
+    void aScheduledRunGoesOutAtItsTime()
+    {
+        auto helper = helperFor(freightLines);
+        QVERIFY(helper);
+        const QString direct = addBillable(freightLines, "Direct", greatLakes);
+        helper->scheduledSendModel()->setSendTime(ScheduleSendModel::Custom);
+        helper->scheduledSendModel()->setSendCustomDate(DateHelper::currentServerDateTime().addSecs(180));
+        bool success = false;
+        QVERIFY(run(*helper, { direct }, {}, &success));
+        QVERIFY2(success && helper->errorText().isEmpty(), qPrintable(helper->errorText()));
+        const qint64 job = server().record(tenant(), "orders", direct.toLongLong()).value("scheduledJobID").toLongLong();
+        QVERIFY(job > 0);
+        QCOMPARE(server().record(tenant(), "scheduled-jobs", job).value("status").toString(), "Scheduled");
+        QVERIFY(submissions().isEmpty());
+        QVERIFY(server().advanceClock(600) > 0);
+        // The service looks at its jobs when it is next asked something.
+        QVERIFY(!idByName(QStringLiteral("companies"), QStringLiteral("NW Dedicated")).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server().record(tenant(), "scheduled-jobs", job).value("status").toString(), QStringLiteral("Successful"), 10000);
+        const QVariantMap order = server().record(tenant(), "orders", direct.toLongLong());
+        QVERIFY(!order.value("emailSentDate").toString().isEmpty());
+        QVERIFY(order.value("scheduledJobID").isNull());
+        QCOMPARE(submissions().size(), 1);
+    }
 };
 
 QTEST_MAIN(TestBillingSubmission)
