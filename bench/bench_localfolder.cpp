@@ -59,8 +59,10 @@ Service &service()
         const int count = int(Smoke::size(200, 2));
         QVariantList orders;
         for (int i = 0; i < count; ++i)
-            orders.append(QVariantMap { { "orderNumber", QStringLiteral("BENCH-%1").arg(i) }, { "status", "Delivered" } });
-        for (const QVariant &stored : made.server->addRecords(QStringLiteral("northwind"), QStringLiteral("orders"), orders)) {
+            orders.append(QVariantMap {
+                { "orderNumber", QStringLiteral("BENCH-%1").arg(i) }, { "status", "Delivered" } });
+        for (const QVariant &stored :
+            made.server->addRecords(QStringLiteral("northwind"), QStringLiteral("orders"), orders)) {
             const QString id = stored.toMap().value(QStringLiteral("id")).toString();
             if (!upload(id, QStringLiteral("invoice.pdf"), invoice, QStringLiteral("Invoice"))
                 || !upload(id, QStringLiteral("bol.pdf"), bol, QStringLiteral("BOL"))
@@ -106,32 +108,36 @@ void downloadOrder(uint orderId, const QString &folder, QEventLoop &loop, int &f
 {
     auto *list = new HttpListRequest;
     list->setAutoDelete(true);
-    QObject::connect(list, &HttpRequest::finished, &loop, [orderId, folder, &loop, &failures](const HttpResult &result) {
-        QList<QString> ids;
-        if (result.parser)
-            for (auto row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-                ids.append(row.value(QStringLiteral("id")).toString());
-        auto pending = std::make_shared<int>(int(ids.size()));
-        if (ids.isEmpty())
-            loop.quit();
-        for (const QString &id : ids) {
-            auto *file = new HttpRequest;
-            file->setAutoDelete(true);
-            QObject::connect(file, &HttpRequest::finished, &loop,
-                [orderId, id, folder, pending, &loop, &failures](const HttpResult &answer) {
-                    if (!answer.isSuccess()
-                        || !FileWriter::writeAll(QStringLiteral("%1/%2_%3").arg(folder).arg(orderId).arg(id),
-                            answer.file.content))
-                        ++failures;
-                    if (--*pending == 0)
-                        loop.quit();
-                });
-            file->getMedia(QStringLiteral("orders/%1/files/%2/file").arg(orderId).arg(id), true);
-        }
-    });
+    QObject::connect(
+        list, &HttpRequest::finished, &loop, [orderId, folder, &loop, &failures](const HttpResult &result) {
+            QList<QString> ids;
+            if (result.parser)
+                for (auto row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
+                    ids.append(row.value(QStringLiteral("id")).toString());
+            auto pending = std::make_shared<int>(int(ids.size()));
+            if (ids.isEmpty())
+                loop.quit();
+            for (const QString &id : ids) {
+                auto *file = new HttpRequest;
+                file->setAutoDelete(true);
+                QObject::connect(file, &HttpRequest::finished, &loop,
+                    [orderId, id, folder, pending, &loop, &failures](const HttpResult &answer) {
+                        if (!answer.isSuccess()
+                            || !FileWriter::writeAll(
+                                QStringLiteral("%1/%2_%3").arg(folder).arg(orderId).arg(id),
+                                answer.file.content))
+                            ++failures;
+                        if (--*pending == 0)
+                            loop.quit();
+                    });
+                file->getMedia(QStringLiteral("orders/%1/files/%2/file").arg(orderId).arg(id), true);
+            }
+        });
     QUrlQuery query;
-    HttpListRequest::bindFields(query, { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("type") });
-    HttpListRequest::bindSort(query, { HttpListRequest::getSortParams(QStringLiteral("date"), Qt::AscendingOrder) });
+    HttpListRequest::bindFields(
+        query, { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("type") });
+    HttpListRequest::bindSort(
+        query, { HttpListRequest::getSortParams(QStringLiteral("date"), Qt::AscendingOrder) });
     HttpListRequest::bindSkipCount(query, true);
     HttpListRequest::bindShowToolTipsAndColors(query, false);
     HttpListRequest::bindPageAndLimit(query, 0, 0);

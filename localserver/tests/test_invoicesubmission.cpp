@@ -21,7 +21,8 @@ protected:
     {
         return seed("orders",
             { { { "orderNumber", "SUB-" + std::to_string(++orders) }, { "status", "Delivered" },
-                { "invoicingCompanyId", companyId }, { "billingType", billingType }, { "hold", false } } })[0];
+                { "invoicingCompanyId", companyId }, { "billingType", billingType },
+                { "hold", false } } })[0];
     }
 
     int orders = 0;
@@ -45,8 +46,8 @@ TEST_F(InvoiceSubmission, FactoringProviderOfTheCompany)
         { { "companyId", std::to_string(company("Northwind Freight Lines")) } });
     ASSERT_EQ(tafs.status, 200) << tafs.body;
     EXPECT_EQ(tafs.json["provider"], "TAFS");
-    const Reply none = get("orders-accounting/factoring-provider",
-        { { "companyId", std::to_string(company("NW Dedicated")) } });
+    const Reply none = get(
+        "orders-accounting/factoring-provider", { { "companyId", std::to_string(company("NW Dedicated")) } });
     EXPECT_EQ(none.status, 404);
     EXPECT_FALSE(none.json.value("message", std::string()).empty());
     EXPECT_EQ(get("orders-accounting/factoring-provider", { { "companyId", "x" } }).status, 400);

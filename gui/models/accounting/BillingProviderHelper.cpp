@@ -27,7 +27,8 @@ BillingProviderHelper::BillingProviderHelper(QObject *parent)
     m_hideHold = config->getValue(ConfigurationManager::AccountingHideHold).toBool();
     initProvider(m_localDirectoryProvider);
     // The provider may have been set up meanwhile: every run looks again.
-    connect(this, &BillingProviderHelper::finished, this, [this] { createFactoringBillingProvider(m_companyId); });
+    connect(this, &BillingProviderHelper::finished, this,
+        [this] { createFactoringBillingProvider(m_companyId); });
 }
 
 BillingProviderHelper::~BillingProviderHelper()
@@ -108,8 +109,8 @@ void BillingProviderHelper::createFactoringBillingProvider(uint companyId)
             Q_EMIT error(result.errorText);
         } else {
             const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();
-            m_factoringProviderType = int(
-                enumFromKey<FactoringProvidersModel::BillingProvider>(row.value(QStringLiteral("provider")).toString()));
+            m_factoringProviderType = int(enumFromKey<FactoringProvidersModel::BillingProvider>(
+                row.value(QStringLiteral("provider")).toString()));
             Q_EMIT factoringProviderTypeChanged();
         }
         Q_EMIT submitEnabledChanged();
@@ -151,7 +152,8 @@ QString BillingProviderHelper::successMessage() const
 {
     if (!sendsLater())
         return tr("All files have been processed successfully");
-    const QString format = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat);
+    const QString format
+        = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat);
     return tr("All files have been scheduled to be sent at %1 successfully")
         .arg(m_scheduledSendModel->scheduledDate().toString(format));
 }

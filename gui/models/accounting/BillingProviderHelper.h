@@ -38,8 +38,8 @@ class BillingProviderHelper : public QObject
     Q_PROPERTY(int progressMaximum READ progressMaximum NOTIFY progressMaximumChanged)
     Q_PROPERTY(int factoringProviderType READ factoringProviderType NOTIFY factoringProviderTypeChanged)
     Q_PROPERTY(bool factoringSupportApi READ factoringSupportApi NOTIFY factoringProviderTypeChanged)
-    Q_PROPERTY(OrdersToSuspendModel *ordersToSuspendModel READ ordersToSuspendModel WRITE setOrdersToSuspendModel
-            NOTIFY ordersToSuspendModelChanged)
+    Q_PROPERTY(OrdersToSuspendModel *ordersToSuspendModel READ ordersToSuspendModel WRITE
+            setOrdersToSuspendModel NOTIFY ordersToSuspendModelChanged)
     Q_PROPERTY(ScheduleSendModel *scheduledSendModel READ scheduledSendModel CONSTANT)
 
 public:
@@ -71,8 +71,8 @@ public:
         return m_factoringRequest ? m_factoringRequest.data() : m_directRequest.data();
     }
 
-    Q_INVOKABLE void process(
-        const QStringList &directOrders, const QStringList &factoringOrders, const QString &localDirectory = {});
+    Q_INVOKABLE void process(const QStringList &directOrders, const QStringList &factoringOrders,
+        const QString &localDirectory = {});
     Q_INVOKABLE void cancel();
     // Ends the TAFS choice: resubmits the checked orders as default debtor.
     Q_INVOKABLE void suspendOrders();

@@ -94,7 +94,8 @@ void BillingProviderHelper::submitProcess(const QString &localDirectory)
             submitProcess({});
             return;
         }
-        m_factoringRequest = prepareAndSentToFactoring(m_factoringOrderIds, OrderModel::BillingType::Factoring);
+        m_factoringRequest
+            = prepareAndSentToFactoring(m_factoringOrderIds, OrderModel::BillingType::Factoring);
         return;
     }
     if (!m_directOrderIds.isEmpty()) {
@@ -102,13 +103,15 @@ void BillingProviderHelper::submitProcess(const QString &localDirectory)
         m_directRequest = prepareAndSentToFactoring(m_directOrderIds, OrderModel::BillingType::Direct);
         return;
     }
-    if (m_factoringProviderType == FactoringProvidersModel::TAFS && !m_errorList.isEmpty() && !m_ordersToSuspendModel)
+    if (m_factoringProviderType == FactoringProvidersModel::TAFS && !m_errorList.isEmpty()
+        && !m_ordersToSuspendModel)
         sortOutUnmatchedDebtors();
     else
         Q_EMIT finished(true);
 }
 
-HttpRequest *BillingProviderHelper::prepareAndSentToFactoring(QList<uint> &orderIds, OrderModel::BillingType type)
+HttpRequest *BillingProviderHelper::prepareAndSentToFactoring(
+    QList<uint> &orderIds, OrderModel::BillingType type)
 {
     m_progressMaximum = 100;
     Q_EMIT progressMaximumChanged();
@@ -141,7 +144,8 @@ HttpRequest *BillingProviderHelper::prepareAndSentToFactoring(QList<uint> &order
     request->setIsSheduledJob(later);
     const bool factoring = type == OrderModel::BillingType::Factoring;
     connect(request, &HttpRequest::jobProgressChanged, this, [this, factoring](int progress) {
-        setProgress(factoring ? progress * m_factoringWeight : progress * m_directWeight + m_directProgressBase);
+        setProgress(
+            factoring ? progress * m_factoringWeight : progress * m_directWeight + m_directProgressBase);
     });
     connect(request, &HttpRequest::jobCanceled, this, [this] { Q_EMIT finished(false); });
     connect(request, &HttpRequest::finished, this, &BillingProviderHelper::batchFinished);
@@ -209,7 +213,8 @@ void BillingProviderHelper::suspendOrders()
         m_skippedCount = int(m_ordersToSuspendModel->allOrders().size() - checked.size());
         m_factoringOrderIds = checked;
         m_extraParams.insert(QStringLiteral("useDefaultDebtor"), true);
-        m_factoringRequest = prepareAndSentToFactoring(m_factoringOrderIds, OrderModel::BillingType::Factoring);
+        m_factoringRequest
+            = prepareAndSentToFactoring(m_factoringOrderIds, OrderModel::BillingType::Factoring);
         return;
     }
     if (m_ordersToSuspendModel)

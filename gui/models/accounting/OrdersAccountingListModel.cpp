@@ -13,8 +13,17 @@
 namespace {
 
 // The cells after the active columns, in this order.
-enum Extra { EmailSentDate, OrdersTotal, DriverId, CoDriverId, CarrierId, BillCustomerId, InvoicingCompanyId,
-    BillingType, ExtraCount };
+enum Extra {
+    EmailSentDate,
+    OrdersTotal,
+    DriverId,
+    CoDriverId,
+    CarrierId,
+    BillCustomerId,
+    InvoicingCompanyId,
+    BillingType,
+    ExtraCount
+};
 
 constexpr int filesColumnId = 14;
 
@@ -71,7 +80,8 @@ void OrdersAccountingListModel::executeStatusChange(const QString &path, const H
             Q_EMIT error(result.errorText);
         } else {
             const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
-            Q_EMIT changingStatusFinished(reply.value(QStringLiteral("errorList")).toStringList().join(QLatin1Char('\n')));
+            Q_EMIT changingStatusFinished(
+                reply.value(QStringLiteral("errorList")).toStringList().join(QLatin1Char('\n')));
         }
         setProgressValue(0);
     });

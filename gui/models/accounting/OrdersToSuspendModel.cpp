@@ -29,7 +29,8 @@ void OrdersToSuspendModel::addItem(const QString &text)
 
 void OrdersToSuspendModel::checkAll()
 {
-    const bool allChecked = std::all_of(items.cbegin(), items.cend(), [](const Item &item) { return item.checked; });
+    const bool allChecked
+        = std::all_of(items.cbegin(), items.cend(), [](const Item &item) { return item.checked; });
     if (allChecked)
         uncheckAll();
     else

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr const char *paymentTypes[] { QT_TRANSLATE_NOOP("SaintJohnParametersModel", "ACH"),
-    QT_TRANSLATE_NOOP("SaintJohnParametersModel", "Wire"), QT_TRANSLATE_NOOP("SaintJohnParametersModel", "Check"),
+    QT_TRANSLATE_NOOP("SaintJohnParametersModel", "Wire"),
+    QT_TRANSLATE_NOOP("SaintJohnParametersModel", "Check"),
     QT_TRANSLATE_NOOP("SaintJohnParametersModel", "Fuel Card"),
     QT_TRANSLATE_NOOP("SaintJohnParametersModel", "VISA Card") };
 constexpr const char *deliveryTypes[] { QT_TRANSLATE_NOOP("SaintJohnParametersModel", "Cash on Delivery"),

@@ -7,7 +7,6 @@
 
 class EditModel;
 
-
 // The base of the invoice submission providers (factoring companies, direct
 // billing, a local folder): a provider is handed a list of orders, reports
 // each order it is done with through handled() and ends the run with

@@ -98,8 +98,10 @@ void LocalDirectoryBillingProvider::prepareOrderFiles(uint orderId, const Ready 
         },
         Qt::QueuedConnection);
     QUrlQuery query;
-    HttpListRequest::bindFields(query, { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("type") });
-    HttpListRequest::bindSort(query, { HttpListRequest::getSortParams(QStringLiteral("date"), Qt::AscendingOrder) });
+    HttpListRequest::bindFields(
+        query, { QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("type") });
+    HttpListRequest::bindSort(
+        query, { HttpListRequest::getSortParams(QStringLiteral("date"), Qt::AscendingOrder) });
     HttpListRequest::bindSkipCount(query, true);
     HttpListRequest::bindShowToolTipsAndColors(query, false);
     HttpListRequest::bindPageAndLimit(query, 0, 0);
@@ -119,11 +121,11 @@ void LocalDirectoryBillingProvider::listed(
         auto *request = new HttpRequest(this);
         request->setAutoDelete(true);
         connect(request, &HttpRequest::finished, this,
-            [this, orderId, order, file, ready](const HttpResult &result) {
-                fileArrived(orderId, order, file, result, ready);
-            });
-        request->getMedia(
-            QStringLiteral("orders/%1/files/%2/file").arg(orderId).arg(file.value(QStringLiteral("id")).toString()),
+            [this, orderId, order, file, ready](
+                const HttpResult &result) { fileArrived(orderId, order, file, result, ready); });
+        request->getMedia(QStringLiteral("orders/%1/files/%2/file")
+                              .arg(orderId)
+                              .arg(file.value(QStringLiteral("id")).toString()),
             true);
     }
 }
@@ -171,7 +173,8 @@ void LocalDirectoryBillingProvider::fileAnswered(quint64 order, const Ready &rea
     }
 }
 
-void LocalDirectoryBillingProvider::store(quint64 order, int priority, const QByteArray &pdf, const Ready &ready)
+void LocalDirectoryBillingProvider::store(
+    quint64 order, int priority, const QByteArray &pdf, const Ready &ready)
 {
     if (!isCurrent(order))
         return;

@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 #include <QMultiMap>
-#include <QVariantMap>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -45,8 +45,8 @@ private:
     // empty when the order has nothing to write or was given up.
     void prepareOrderFiles(uint orderId, const Ready &ready);
     void listed(uint orderId, quint64 order, const QList<QVariantMap> &files, const Ready &ready);
-    void fileArrived(uint orderId, quint64 order, const QVariantMap &file, const HttpResult &result,
-        const Ready &ready);
+    void fileArrived(
+        uint orderId, quint64 order, const QVariantMap &file, const HttpResult &result, const Ready &ready);
     void store(quint64 order, int priority, const QByteArray &pdf, const Ready &ready);
     void fileAnswered(quint64 order, const Ready &ready);
     void complete(const Ready &ready);

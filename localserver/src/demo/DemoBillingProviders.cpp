@@ -14,8 +14,8 @@ bool DemoBillingProviders::seed(RecordStore &store, CompanyContext &companies)
             return;
         DemoTenant north(store, companies, "northwind");
         north.add("factoring-providers",
-            { { "companyId", north.find("companies", "name", "Northwind Freight Lines") }, { "provider", "TAFS" },
-                { "name", "TAFS" } });
+            { { "companyId", north.find("companies", "name", "Northwind Freight Lines") },
+                { "provider", "TAFS" }, { "name", "TAFS" } });
         north.add("factoring-providers",
             { { "companyId", north.find("companies", "name", "Northwind Brokerage") },
                 { "provider", "SaintJohn" }, { "name", "Saint John Capital" } });

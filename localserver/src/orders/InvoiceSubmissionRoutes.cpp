@@ -115,7 +115,8 @@ void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordT
         throw HttpError::badRequest("\"ids\" names the orders to change.");
     const bool deliveryDate = body.value("deliveryDateAsInvoiceDate", nlohmann::json()) == true;
     const std::string date = textOf(body, "date");
-    if (what == "invoice" && !deliveryDate && !datetime::parseDate(date.substr(0, std::min<std::size_t>(10, date.size()))))
+    if (what == "invoice" && !deliveryDate
+        && !datetime::parseDate(date.substr(0, std::min<std::size_t>(10, date.size()))))
         throw HttpError::badRequest("\"date\" must be a valid date.");
     const std::string backTo = textOf(body, "rollBackToStatus");
     if (what == "rollback" && backTo.empty())
@@ -144,10 +145,12 @@ void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordT
                 } else if (what == "rollback") {
                     // The order's own roll back goes one step: only that step is asked for here.
                     const std::string status = textOf(*order, "status");
-                    const bool allowed = (status == "Invoiced" && backTo == (flagOf(*order, "tonu") ? "TONU" : "Delivered"))
+                    const bool allowed
+                        = (status == "Invoiced" && backTo == (flagOf(*order, "tonu") ? "TONU" : "Delivered"))
                         || (status == "Completed" && backTo == "Invoiced");
                     if (!allowed)
-                        throw HttpError(409, "A " + status + " order cannot be rolled back to " + backTo + ".");
+                        throw HttpError(
+                            409, "A " + status + " order cannot be rolled back to " + backTo + ".");
                 }
                 m_orders.runStatusOperation(session, target, id, what, step.dump());
             } catch (const HttpError &e) {
@@ -163,7 +166,8 @@ void InvoiceSubmissionRoutes::changeStatus(const Session &session, const RecordT
     sendJson(res, 202, { { "jobId", started.jobId }, { "queueName", started.queueName } });
 }
 
-std::optional<nlohmann::json> InvoiceSubmissionRoutes::providerOf(const std::string &tenantId, std::int64_t companyId)
+std::optional<nlohmann::json> InvoiceSubmissionRoutes::providerOf(
+    const std::string &tenantId, std::int64_t companyId)
 {
     const ListScope providers = scope("factoring-providers", tenantId);
     Database &db = m_store.database();
@@ -201,7 +205,8 @@ void InvoiceSubmissionRoutes::submit(
     nlohmann::json body = bodyOf(req);
     Submission submission;
     submission.companyId = idOf(body, "companyId");
-    if (!submission.companyId || !m_store.read(scope("companies", tenantId), submission.companyId, company.list()))
+    if (!submission.companyId
+        || !m_store.read(scope("companies", tenantId), submission.companyId, company.list()))
         throw HttpError::badRequest("\"companyId\" names no invoicing company of yours.");
     const auto ids = idsOf(body.value("orderIds", nlohmann::json()));
     if (!ids)
@@ -241,13 +246,12 @@ void InvoiceSubmissionRoutes::submit(
         return;
     }
     auto work = [this, tenantId, userId = session.userId, submission](JobContext &job) {
-        const std::vector<std::string> refused
-            = send(tenantId, userId, submission, [&job](int percent) {
-                  if (!job.proceed())
-                      return false;
-                  job.progress(percent);
-                  return true;
-              });
+        const std::vector<std::string> refused = send(tenantId, userId, submission, [&job](int percent) {
+            if (!job.proceed())
+                return false;
+            job.progress(percent);
+            return true;
+        });
         JobResult result;
         if (!refused.empty()) {
             result.status = 422;
@@ -304,8 +308,9 @@ std::string InvoiceSubmissionRoutes::refusal(
     if (submission.approvedFilesOnly) {
         Database &db = m_store.database();
         auto guard = db.lock();
-        auto approved = db.prepare("SELECT 1 FROM \"rec_files\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
-                                   "AND \"ownerId\" = ?2 AND \"approved\" = 1 LIMIT 1");
+        auto approved
+            = db.prepare("SELECT 1 FROM \"rec_files\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
+                         "AND \"ownerId\" = ?2 AND \"approved\" = 1 LIMIT 1");
         approved.bindAll(tenantId, id);
         if (!approved.step())
             return number + ": The order has no approved file.";
@@ -313,8 +318,8 @@ std::string InvoiceSubmissionRoutes::refusal(
     if (submission.provider == "TAFS" && submission.billingType == "Factoring"
         && submission.params.value("useDefaultDebtor", nlohmann::json()) != true) {
         const std::int64_t customer = idOf(order, "customerId");
-        const auto billTo = customer ? m_store.read(scope("customers", tenantId), customer, company.list())
-                                     : std::nullopt;
+        const auto billTo
+            = customer ? m_store.read(scope("customers", tenantId), customer, company.list()) : std::nullopt;
         if (!billTo || textOf(*billTo, "mcNumber").empty())
             return "Order " + std::to_string(id) + " " + defaultDebtorLine;
     }
@@ -349,8 +354,9 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
         {
             Database &db = m_store.database();
             auto guard = db.lock();
-            auto listed = db.prepare("SELECT id, \"name\", \"type\", \"approved\" FROM \"rec_files\" WHERE tenant_id = ?1 "
-                                     "AND \"ownerKind\" = 'orders' AND \"ownerId\" = ?2 ORDER BY id");
+            auto listed = db.prepare(
+                "SELECT id, \"name\", \"type\", \"approved\" FROM \"rec_files\" WHERE tenant_id = ?1 "
+                "AND \"ownerKind\" = 'orders' AND \"ownerId\" = ?2 ORDER BY id");
             listed.bindAll(tenantId, id);
             while (listed.step())
                 files.push_back({ { "id", listed.integer(0) }, { "name", listed.text(1) },
@@ -358,7 +364,8 @@ std::vector<std::string> InvoiceSubmissionRoutes::send(const std::string &tenant
                     { "approved", !listed.isNull(3) && listed.integer(3) != 0 } });
         }
         m_store.update(orders, id,
-            { { "emailSentDate", now }, { "userName", userName.empty() ? nlohmann::json() : nlohmann::json(userName) } },
+            { { "emailSentDate", now },
+                { "userName", userName.empty() ? nlohmann::json() : nlohmann::json(userName) } },
             company.list(), nullptr);
         sent.push_back({ { "orderId", id }, { "files", files } });
     }
@@ -402,7 +409,8 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
         const nlohmann::json params = job.value("jobParams", nlohmann::json::object());
         Submission submission;
         submission.companyId = idOf(params, "companyId");
-        submission.orderIds = idsOf(params.value("ids", nlohmann::json())).value_or(std::vector<std::int64_t>());
+        submission.orderIds
+            = idsOf(params.value("ids", nlohmann::json())).value_or(std::vector<std::int64_t>());
         submission.billingType = textOf(params, "billingType");
         submission.params = params.value("params", nlohmann::json::object());
         if (const auto provider = providerOf(tenantId, submission.companyId)) {
@@ -418,7 +426,8 @@ void InvoiceSubmissionRoutes::runDueJobs(const std::string &tenantId)
             m_store.update(jobs, id,
                 { { "status", refused.empty() ? "Successful" : "Error" },
                     { "resultMessage",
-                        refused.empty() ? std::to_string(submission.orderIds.size()) + " orders sent" : joined(refused) } },
+                        refused.empty() ? std::to_string(submission.orderIds.size()) + " orders sent"
+                                        : joined(refused) } },
                 company.list(), nullptr);
         });
     }

@@ -48,8 +48,8 @@ public:
     static constexpr const char *submissionQueue = "invoice-submission";
     static constexpr const char *scheduledQueue = "scheduled-jobs";
 
-    InvoiceSubmissionRoutes(
-        RecordStore &store, CompanyContext &companies, AccountStore &accounts, JobQueue &jobs, OrderRoutes &orders)
+    InvoiceSubmissionRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts,
+        JobQueue &jobs, OrderRoutes &orders)
         : m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)
@@ -80,9 +80,10 @@ private:
     void schedule(const Session &session, const RecordTarget &target, const Submission &submission,
         std::int64_t when, httplib::Response &res);
     // Sends the orders; the refusals, one line each.
-    std::vector<std::string> send(const std::string &tenantId, std::int64_t userId, const Submission &submission,
-        const std::function<bool(int percent)> &progress);
-    std::string refusal(const std::string &tenantId, const Submission &submission, const nlohmann::json &order);
+    std::vector<std::string> send(const std::string &tenantId, std::int64_t userId,
+        const Submission &submission, const std::function<bool(int percent)> &progress);
+    std::string refusal(
+        const std::string &tenantId, const Submission &submission, const nlohmann::json &order);
     void runDueJobs(const std::string &tenantId);
     std::optional<nlohmann::json> providerOf(const std::string &tenantId, std::int64_t companyId);
     ListScope scope(const char *path, const std::string &tenantId) const;

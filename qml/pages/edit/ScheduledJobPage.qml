@@ -22,11 +22,11 @@ EditPage {
     // What the add dialog offers: free items of the job's company.
     property TableFilterModel filterModel: null
     readonly property alias itemsLoader: itemsLoader
+    // The items table, once the record has loaded.
+    property TableViewControl itemsTable: null
     readonly property alias removeButton: removeButton
     readonly property alias removeDialog: removeDialog
     readonly property alias scheduledForField: scheduledForField
-    // The items table, once the record has loaded.
-    property TableViewControl itemsTable: null
     readonly property var selectedId: itemsTable ? itemsTable.selectedId : undefined
     readonly property alias viewButton: viewButton
 
@@ -84,7 +84,6 @@ EditPage {
     }
     TableFilterModel {
         id: settlementsFilter
-
         TableFilterColumn {
             name: "scheduledJobID"
             operation: "IS NULL"
@@ -98,7 +97,6 @@ EditPage {
     }
     TableFilterModel {
         id: ordersFilter
-
         TableFilterColumn {
             name: "scheduledJobID"
             operation: "IS NULL"
@@ -150,9 +148,11 @@ EditPage {
             }
             Button {
                 id: viewButton
-                enabled: page.selectedId !== undefined && page.selectedId !== null && String(page.selectedId) !== ""
+
                 // Items open on a job that ran too.
                 property bool alwaysEnabledOnReadOnly: true
+
+                enabled: page.selectedId !== undefined && page.selectedId !== null && String(page.selectedId) !== ""
                 icon.name: "view"
                 objectName: "viewButton"
                 text: qsTr("View")
@@ -180,7 +180,6 @@ EditPage {
             // qmllint disable unqualified
             sourceComponent: TableViewControl {
                 id: itemsTable
-
                 columnsEnabled: true
                 exportEnabled: false
                 model: page.editModel.itemsTableModel

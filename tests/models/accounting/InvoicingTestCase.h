@@ -30,8 +30,8 @@ protected:
         dedicated = idByName(QStringLiteral("companies"), QStringLiteral("NW Dedicated"));
         prairieGrain = idByName(QStringLiteral("customers"), QStringLiteral("Prairie Grain Co-op"));
         greatLakes = idByName(QStringLiteral("customers"), QStringLiteral("Great Lakes Paper"));
-        return !freightLines.isEmpty() && !brokerage.isEmpty() && !dedicated.isEmpty() && !prairieGrain.isEmpty()
-            && !greatLakes.isEmpty();
+        return !freightLines.isEmpty() && !brokerage.isEmpty() && !dedicated.isEmpty()
+            && !prairieGrain.isEmpty() && !greatLakes.isEmpty();
     }
 
     // A delivered order of the company, billed as `billingType`; its id as text.

@@ -115,7 +115,11 @@ private Q_SLOTS:
         QCOMPARE(orderIdsOf(bodies.first()), QStringList { direct });
         QCOMPARE(bodies.first().toMap().value("companyId").toString(), dedicated);
         QVERIFY(!bodies.first().toMap().contains("scheduledDate"));
-        QVERIFY(!server().record(tenant(), "orders", direct.toLongLong()).value("emailSentDate").toString().isEmpty());
+        QVERIFY(!server()
+                     .record(tenant(), "orders", direct.toLongLong())
+                     .value("emailSentDate")
+                     .toString()
+                     .isEmpty());
     }
 
     void orderTextsThatAreNoIds()
@@ -151,7 +155,8 @@ private Q_SLOTS:
         QVERIFY(factoringStarted.wait());
         HttpRequest *factoringRequest = helper->runningRequest();
         server().holdJobs(false);
-        QTRY_VERIFY_WITH_TIMEOUT(helper->runningRequest() && helper->runningRequest() != factoringRequest, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            helper->runningRequest() && helper->runningRequest() != factoringRequest, 20000);
         const QPointer<HttpRequest> directRequest = helper->runningRequest();
         QTRY_VERIFY_WITH_TIMEOUT(directRequest && !directRequest->currentJob().isEmpty(), 20000);
         server().holdJobs(false);
@@ -161,7 +166,8 @@ private Q_SLOTS:
         QStringList steps;
         for (const int step : std::as_const(progress))
             steps.append(QString::number(step));
-        QVERIFY2(progress.indexOf(33) >= 0 && progress.indexOf(67) > progress.indexOf(33), qPrintable(steps.join(',')));
+        QVERIFY2(progress.indexOf(33) >= 0 && progress.indexOf(67) > progress.indexOf(33),
+            qPrintable(steps.join(',')));
         const QVariantList bodies = posted();
         QCOMPARE(bodies.size(), 2);
         QCOMPARE(bodies.at(0).toMap().value("billingType").toString(), "Factoring");
@@ -185,9 +191,11 @@ private Q_SLOTS:
         for (const QVariant &body : bodies)
             QVERIFY(body.toMap().contains("scheduledDate"));
         const QDateTime when = helper->scheduledSendModel()->scheduledDate();
-        const QString format = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat);
+        const QString format
+            = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat);
         QCOMPARE(helper->successMessage(),
-            QStringLiteral("All files have been scheduled to be sent at %1 successfully").arg(when.toString(format)));
+            QStringLiteral("All files have been scheduled to be sent at %1 successfully")
+                .arg(when.toString(format)));
         // Nothing went out yet: the service keeps the batches for their time.
         QVERIFY(submissions().isEmpty());
         const QVariantMap order = server().record(tenant(), "orders", factoring.toLongLong());
@@ -213,7 +221,8 @@ private Q_SLOTS:
         helper->scheduledSendModel()->setSendCustomDate(custom);
         QVERIFY(run(*helper, { direct }, { factoring }));
         QCOMPARE(helper->errorText(),
-            QStringLiteral("Invoice send date must be in the future\nInvoice send date must be in the future"));
+            QStringLiteral(
+                "Invoice send date must be in the future\nInvoice send date must be in the future"));
         QVERIFY(posted().isEmpty());
     }
 
@@ -270,7 +279,8 @@ private Q_SLOTS:
         const QVariantMap sent = bodies.first().toMap();
         QCOMPARE(sent.value("paymentType").toString(), "VISA Card");
         QCOMPARE(sent.value("deliveryType").toString(), "Cash at Pick-Up");
-        QCOMPARE(sent.value("paymentDate").toString(), DateHelper::currentServerDate().addDays(1).toString(Qt::ISODate));
+        QCOMPARE(sent.value("paymentDate").toString(),
+            DateHelper::currentServerDate().addDays(1).toString(Qt::ISODate));
         QVERIFY(!bodies.last().toMap().contains("paymentType"));
         // The next run goes without them.
         const QString again = addBillable(brokerage, "Factoring", greatLakes);
@@ -278,7 +288,8 @@ private Q_SLOTS:
         bodies = posted();
         QCOMPARE(bodies.size(), 3);
         QVERIFY(!bodies.last().toMap().contains("paymentType"));
-        QCOMPARE(submissions().first().toMap().value("params").toMap().value("paymentType").toString(), "VISA Card");
+        QCOMPARE(submissions().first().toMap().value("params").toMap().value("paymentType").toString(),
+            "VISA Card");
     }
 
     void cancelEndsTheRunOnce()
@@ -316,15 +327,16 @@ private Q_SLOTS:
         bool success = false;
         QVERIFY(run(*helper, { direct }, {}, &success));
         QVERIFY2(success && helper->errorText().isEmpty(), qPrintable(helper->errorText()));
-        const qint64 job = server().record(tenant(), "orders", direct.toLongLong()).value("scheduledJobID").toLongLong();
+        const qint64 job
+            = server().record(tenant(), "orders", direct.toLongLong()).value("scheduledJobID").toLongLong();
         QVERIFY(job > 0);
         QCOMPARE(server().record(tenant(), "scheduled-jobs", job).value("status").toString(), "Scheduled");
         QVERIFY(submissions().isEmpty());
         QVERIFY(server().advanceClock(600) > 0);
         // The service looks at its jobs when it is next asked something.
         QVERIFY(!idByName(QStringLiteral("companies"), QStringLiteral("NW Dedicated")).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            server().record(tenant(), "scheduled-jobs", job).value("status").toString(), QStringLiteral("Successful"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(server().record(tenant(), "scheduled-jobs", job).value("status").toString(),
+            QStringLiteral("Successful"), 10000);
         const QVariantMap order = server().record(tenant(), "orders", direct.toLongLong());
         QVERIFY(!order.value("emailSentDate").toString().isEmpty());
         QVERIFY(order.value("scheduledJobID").isNull());

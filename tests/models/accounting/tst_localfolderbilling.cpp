@@ -62,7 +62,8 @@ private Q_SLOTS:
         // Uploaded oldest first in another order than they are merged.
         QMap<QString, QString> ids;
         ids["pod"] = upload(order, "pod.pdf", PdfFixtures::makePdf(1, "pod"), OrderFileModel::POD);
-        ids["invoice"] = upload(order, "invoice.pdf", PdfFixtures::makePdf(1, "invoice"), OrderFileModel::Invoice);
+        ids["invoice"]
+            = upload(order, "invoice.pdf", PdfFixtures::makePdf(1, "invoice"), OrderFileModel::Invoice);
         ids["rc"] = upload(order, "rc.pdf", PdfFixtures::makePdf(1, "rc"), OrderFileModel::RC);
         for (const QString &id : ids)
             QVERIFY(!id.isEmpty());
@@ -100,8 +101,10 @@ private Q_SLOTS:
     {
         const QString broken = addBillable(dedicated, "Direct", greatLakes);
         const QString next = addBillable(dedicated, "Direct", greatLakes);
-        QVERIFY(!upload(broken, "invoice.pdf", PdfFixtures::makePdf(1, "invoice"), OrderFileModel::Invoice).isEmpty());
-        const QString missing = upload(broken, "bol.pdf", PdfFixtures::makePdf(1, "bol"), OrderFileModel::BOL);
+        QVERIFY(!upload(broken, "invoice.pdf", PdfFixtures::makePdf(1, "invoice"), OrderFileModel::Invoice)
+                     .isEmpty());
+        const QString missing
+            = upload(broken, "bol.pdf", PdfFixtures::makePdf(1, "bol"), OrderFileModel::BOL);
         QVERIFY(!upload(broken, "pod.pdf", PdfFixtures::makePdf(1, "pod"), OrderFileModel::POD).isEmpty());
         QVERIFY(!upload(next, "pod.pdf", PdfFixtures::makePdf(1, "next"), OrderFileModel::POD).isEmpty());
         server().armFault(filePath(broken, missing), 500, 10);
@@ -129,16 +132,19 @@ private Q_SLOTS:
         bool ok = true;
         QVERIFY(run(provider, { order.toUInt() }, &ok));
         QVERIFY(!ok);
-        QCOMPARE(provider.getErrorList(), QStringList { QStringLiteral("Could not create file %1.pdf").arg(order) });
+        QCOMPARE(provider.getErrorList(),
+            QStringList { QStringLiteral("Could not create file %1.pdf").arg(order) });
         QVERIFY(!QFile::exists(dir.filePath("missing/folder/" + order + ".pdf")));
     }
 
     void unconvertibleFileIsReported()
     {
         const QString order = addBillable(dedicated, "Direct", greatLakes);
-        QVERIFY(!upload(order, "invoice.pdf", PdfFixtures::makePdf(1, "invoice"), OrderFileModel::Invoice).isEmpty());
+        QVERIFY(!upload(order, "invoice.pdf", PdfFixtures::makePdf(1, "invoice"), OrderFileModel::Invoice)
+                     .isEmpty());
         // A TIFF: nothing here turns it into PDF pages.
-        const QString tiff = upload(order, "pod.tif", QByteArray("II*\0", 4) + QByteArray(64, '\1'), OrderFileModel::POD);
+        const QString tiff
+            = upload(order, "pod.tif", QByteArray("II*\0", 4) + QByteArray(64, '\1'), OrderFileModel::POD);
         QVERIFY(!tiff.isEmpty());
         LocalDirectoryBillingProvider provider;
         provider.setDirectoryPath(dir.path());

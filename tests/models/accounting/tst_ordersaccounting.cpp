@@ -58,20 +58,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QVariantMap>("expected");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("invoice on a date") << "invoice" << "orders/invoice"
-                                           << QVariantMap { { "date", "2026-12-01" } }
+        QTest::newRow("invoice on a date") << "invoice"
+                                           << "orders/invoice" << QVariantMap { { "date", "2026-12-01" } }
                                            << QStringList { "deliveryDateAsInvoiceDate" };
         QTest::newRow("invoice on the delivery dates")
-            << "invoiceByDelivery" << "orders/invoice" << QVariantMap { { "deliveryDateAsInvoiceDate", true } }
+            << "invoiceByDelivery"
+            << "orders/invoice" << QVariantMap { { "deliveryDateAsInvoiceDate", true } }
             << QStringList { "date" };
-        QTest::newRow("complete") << "complete" << "orders/complete" << QVariantMap {}
+        QTest::newRow("complete") << "complete"
+                                  << "orders/complete" << QVariantMap {}
                                   << QStringList { "date", "rollBackToStatus" };
-        QTest::newRow("roll back to Delivered") << "rollBack3" << "orders/rollback"
-                                                << QVariantMap { { "rollBackToStatus", "Delivered" } }
-                                                << QStringList {};
-        QTest::newRow("roll back to Invoiced") << "rollBack4" << "orders/rollback"
-                                               << QVariantMap { { "rollBackToStatus", "Invoiced" } }
-                                               << QStringList {};
+        QTest::newRow("roll back to Delivered")
+            << "rollBack3"
+            << "orders/rollback" << QVariantMap { { "rollBackToStatus", "Delivered" } } << QStringList {};
+        QTest::newRow("roll back to Invoiced")
+            << "rollBack4"
+            << "orders/rollback" << QVariantMap { { "rollBackToStatus", "Invoiced" } } << QStringList {};
     }
 
     void statusChangeBodies()
@@ -112,7 +114,8 @@ private Q_SLOTS:
     void perOrderErrorsAndProgress()
     {
         // NW-1016 is the demo's delivered order on hold; the other one of ours goes through.
-        const QString held = idByName(QStringLiteral("orders"), QStringLiteral("NW-1016"), QStringLiteral("orderNumber"));
+        const QString held
+            = idByName(QStringLiteral("orders"), QStringLiteral("NW-1016"), QStringLiteral("orderNumber"));
         QVERIFY(!held.isEmpty());
         const QString ours = addBillable(freightLines, "Direct", greatLakes);
         OrdersAccountingListModel *model = table({ held, ours });
@@ -130,10 +133,12 @@ private Q_SLOTS:
         server().holdJobs(false);
         QVERIFY(done.wait(20000));
         QCOMPARE(done.first().first().toString(), QStringLiteral("NW-1016: The order is on hold."));
-        QVERIFY2(progress.contains(100) || progress.contains(50), qPrintable(QString::number(progress.size())));
+        QVERIFY2(
+            progress.contains(100) || progress.contains(50), qPrintable(QString::number(progress.size())));
         QCOMPARE(progress.last(), 0);
         QCOMPARE(model->progressValue(), 0);
-        QCOMPARE(server().record(tenant(), "orders", ours.toLongLong()).value("status").toString(), "Invoiced");
+        QCOMPARE(
+            server().record(tenant(), "orders", ours.toLongLong()).value("status").toString(), "Invoiced");
     }
 
     void refusalIsAnError()
@@ -168,7 +173,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(server().requestCount("jobs/order-status/*", "DELETE") == 1, 10000);
         server().holdJobs(false);
         QTRY_VERIFY_WITH_TIMEOUT(!model->statusRequest(), 10000);
-        QCOMPARE(server().record(tenant(), "orders", ours.toLongLong()).value("status").toString(), "Delivered");
+        QCOMPARE(
+            server().record(tenant(), "orders", ours.toLongLong()).value("status").toString(), "Delivered");
     }
 
     void defaultChecksAndTheUsersChoice()
@@ -209,10 +215,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("two types") << "POD,BOL" << "POD, BOL";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("an empty part") << "POD,,BOL" << "POD, , BOL";
-        QTest::newRow("no type") << "Photo" << "";
+        QTest::newRow("two types") << "POD,BOL"
+                                   << "POD, BOL";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("an empty part") << "POD,,BOL"
+                                       << "POD, , BOL";
+        QTest::newRow("no type") << "Photo"
+                                 << "";
     }
 
     // What the Files cell shows (the table's formatter of that column).

@@ -51,8 +51,8 @@ private Q_SLOTS:
         QTest::newRow("plain") << false
                                << QStringList { "Immediately", "Tomorrow", "Friday", "Saturday", "Custom" };
         QTest::newRow("beta") << true
-                              << QStringList { "Immediately", "Tomorrow (beta)", "Friday (beta)", "Saturday (beta)",
-                                     "Custom (beta)" };
+                              << QStringList { "Immediately", "Tomorrow (beta)", "Friday (beta)",
+                                     "Saturday (beta)", "Custom (beta)" };
     }
 
     void choices()
@@ -81,7 +81,8 @@ private Q_SLOTS:
         QTest::newRow("custom, to the minute")
             << int(ScheduleSendModel::Custom) << serviceTime(QDate(2026, 12, 30), QTime(14, 37, 52, 120))
             << serviceTime(QDate(2026, 12, 30), QTime(14, 37));
-        QTest::newRow("custom without a date") << int(ScheduleSendModel::Custom) << QDateTime() << QDateTime();
+        QTest::newRow("custom without a date")
+            << int(ScheduleSendModel::Custom) << QDateTime() << QDateTime();
         QTest::newRow("no such choice") << 9 << QDateTime() << QDateTime();
     }
 
@@ -122,7 +123,8 @@ private Q_SLOTS:
         ScheduleSendModel model;
         QCOMPARE(texts(model).mid(2, 2), (QStringList { "Friday", "Saturday" }));
         QSignalSpy renamed(model.sendTimeModel(), &QAbstractItemModel::dataChanged);
-        DateHelper::setFixedDateTime(QDateTime(QDate(2026, 12, 24), QTime(0, 0, 1), QTimeZone("America/Chicago")));
+        DateHelper::setFixedDateTime(
+            QDateTime(QDate(2026, 12, 24), QTime(0, 0, 1), QTimeZone("America/Chicago")));
         QTRY_COMPARE_WITH_TIMEOUT(texts(model).mid(2, 2), (QStringList { "Saturday", "Sunday" }), 10000);
         QVERIFY(!renamed.isEmpty());
         // What is sent matches what is shown.

@@ -16,6 +16,12 @@ TestCase {
 
     property var popup: null
 
+    function choose(box, text) {
+        box.forceActiveFocus();
+        for (let i = 0; i < 10 && box.currentText !== text; ++i)
+            keyClick(Qt.Key_Down);
+        compare(box.currentText, text);
+    }
     function cleanup() {
         if (popup) {
             popup.close();
@@ -23,16 +29,6 @@ TestCase {
             popup = null;
         }
         TestServer.clearRequestLog();
-    }
-    function frame() {
-        return popup.frame;
-    }
-    function openForm() {
-        popup = host.createObject(testCase);
-        popup.open();
-        frame().load("0");
-        tryVerify(() => frame().item !== null && frame().editModel !== null && !frame().editModel.loading, 10000);
-        return frame().item;
     }
     // The demo company of that name (its id), looked up as stored.
     function companyId(name) {
@@ -42,41 +38,23 @@ TestCase {
         }
         return 0;
     }
-    function okButton() {
-        return findChild(frame(), "okButton");
-    }
-    function typeDate(field, text) {
-        const input = findChild(field, "dateText");
-        input.forceActiveFocus();
-        keySequence(StandardKey.SelectAll);
-        for (const character of text)
-            keyClick(character);
-        keyClick(Qt.Key_Tab);
-    }
-    function choose(box, text) {
-        box.forceActiveFocus();
-        for (let i = 0; i < 10 && box.currentText !== text; ++i)
-            keyClick(Qt.Key_Down);
-        compare(box.currentText, text);
+    function frame() {
+        return popup.frame;
     }
     function localDate(days) {
         const date = new Date();
         date.setDate(date.getDate() + days);
         return (date.getMonth() + 1) + "/" + date.getDate() + "/" + date.getFullYear();
     }
-
-    function test_opensWithTheDefaults() {
-        const page = openForm();
-        compare(page.paymentTypeBox.currentText, "ACH");
-        compare(page.deliveryTypeBox.currentText, "Cash on Delivery");
-        compare(page.paymentDateField.text, "");
-        compare(frame().editModel.paymentType, "ACH");
-        compare(frame().editModel.deliveryType, "Cash on Delivery");
-        verify(!okButton().enabled);
-        // Ok comes with the first change.
-        choose(page.paymentTypeBox, "Wire");
-        tryVerify(() => okButton().enabled);
-        compare(frame().editModel.paymentType, "Wire");
+    function okButton() {
+        return findChild(frame(), "okButton");
+    }
+    function openForm() {
+        popup = host.createObject(testCase);
+        popup.open();
+        frame().load("0");
+        tryVerify(() => frame().item !== null && frame().editModel !== null && !frame().editModel.loading, 10000);
+        return frame().item;
     }
     function test_aPaymentDateIsRequired() {
         const page = openForm();
@@ -94,6 +72,19 @@ TestCase {
         okButton().clicked();
         compare(saved.count, 0);
         verify(popup.opened);
+    }
+    function test_opensWithTheDefaults() {
+        const page = openForm();
+        compare(page.paymentTypeBox.currentText, "ACH");
+        compare(page.deliveryTypeBox.currentText, "Cash on Delivery");
+        compare(page.paymentDateField.text, "");
+        compare(frame().editModel.paymentType, "ACH");
+        compare(frame().editModel.deliveryType, "Cash on Delivery");
+        verify(!okButton().enabled);
+        // Ok comes with the first change.
+        choose(page.paymentTypeBox, "Wire");
+        tryVerify(() => okButton().enabled);
+        compare(frame().editModel.paymentType, "Wire");
     }
     function test_theValuesTravelUntranslated() {
         const page = openForm();
@@ -137,6 +128,14 @@ TestCase {
         compare(body.deliveryType, "Cash at Pick-Up");
         verify(String(body.paymentDate).length >= 10);
         helper.destroy();
+    }
+    function typeDate(field, text) {
+        const input = findChild(field, "dateText");
+        input.forceActiveFocus();
+        keySequence(StandardKey.SelectAll);
+        for (const character of text)
+            keyClick(character);
+        keyClick(Qt.Key_Tab);
     }
 
     height: 600

@@ -13,6 +13,26 @@ TestCase {
 
     property var window: null
 
+    function addJob(status, ids) {
+        return InvoicingFixture.addRecord("scheduled-jobs", {
+                "type": "Invoicing",
+                "action": "InvoicingFactoring",
+                "status": status,
+                "scheduledDate": new Date(Date.now() + 86400000).toISOString(),
+                "jobParams": {
+                    "ids": ids.map(Number),
+                    "companyId": freightLines()
+                }
+            });
+    }
+    function addOrder(fields) {
+        return InvoicingFixture.addOrder(Object.assign({
+                    "status": "Delivered",
+                    "invoicingCompanyId": freightLines(),
+                    "billingType": "Direct",
+                    "hold": false
+                }, fields || {}));
+    }
     function cleanup() {
         for (const opened of WindowFactory.windowsList) {
             if (opened && opened !== window && String(opened.title).indexOf("Order") === 0)
@@ -38,26 +58,6 @@ TestCase {
                 "name": "Northwind Freight Lines"
             });
     }
-    function addOrder(fields) {
-        return InvoicingFixture.addOrder(Object.assign({
-                    "status": "Delivered",
-                    "invoicingCompanyId": freightLines(),
-                    "billingType": "Direct",
-                    "hold": false
-                }, fields || {}));
-    }
-    function addJob(status, ids) {
-        return InvoicingFixture.addRecord("scheduled-jobs", {
-                "type": "Invoicing",
-                "action": "InvoicingFactoring",
-                "status": status,
-                "scheduledDate": new Date(Date.now() + 86400000).toISOString(),
-                "jobParams": {
-                    "ids": ids.map(Number),
-                    "companyId": freightLines()
-                }
-            });
-    }
     function open(id) {
         window = WindowFactory.editViewWindow("scheduled_jobs", String(id), null);
         verify(window !== null);
@@ -67,16 +67,6 @@ TestCase {
         tryVerify(() => page.itemsTable !== null, 10000);
         return page;
     }
-    function tableIds(page) {
-        const table = page.editModel.itemsTableModel;
-        const ids = [];
-        for (let row = 0; row < table.rowCount(); ++row)
-            ids.push(String(table.rowId(row)));
-        return ids.sort();
-    }
-    function serverIds(job) {
-        return InvoicingFixture.record("scheduled-jobs", String(job)).jobParams.ids.map(String).sort();
-    }
     function rowOf(table, id) {
         for (let row = 0; row < table.rowCount(); ++row) {
             if (String(table.rowId(row)) === String(id))
@@ -84,22 +74,15 @@ TestCase {
         }
         return -1;
     }
-
-    function test_theScheduledDemoJobIsEditable() {
-        const job = findRecord("scheduled-jobs", {
-                "type": "Invoicing",
-                "action": "InvoicingExport",
-                "status": "Scheduled"
-            });
-        verify(job > 0);
-        const page = open(job);
-        verify(!page.scheduledForField.readOnly);
-        verify(page.scheduledForField.mandatory);
-        verify(page.addButton.enabled);
-        // Editable from the service's time on, not before.
-        const now = DateHelper.currentServerDateTime().getTime();
-        const minimum = page.scheduledForField.minimumDate.getTime();
-        verify(Math.abs(minimum - now) < 120000, String(minimum - now));
+    function serverIds(job) {
+        return InvoicingFixture.record("scheduled-jobs", String(job)).jobParams.ids.map(String).sort();
+    }
+    function tableIds(page) {
+        const table = page.editModel.itemsTableModel;
+        const ids = [];
+        for (let row = 0; row < table.rowCount(); ++row)
+            ids.push(String(table.rowId(row)));
+        return ids.sort();
     }
     function test_aJobThatRanIsReadOnly(data) {
         const order = addOrder();
@@ -122,6 +105,37 @@ TestCase {
                 "tag": "Error",
                 "status": "Error"
             }];
+    }
+    function test_checkedRowsWinOverTheSelection() {
+        const selected = addOrder();
+        const first = addOrder();
+        const second = addOrder();
+        const job = addJob("Scheduled", [selected, first, second]);
+        const page = open(job);
+        const table = page.editModel.itemsTableModel;
+        tryCompare(table, "count", 3, 10000);
+        // Orders not billed yet start checked, as on the invoicing page.
+        table.uncheckAll();
+        tryCompare(page, "checkedCount", 0);
+        page.itemsTable.selectedId = selected;
+        table.setChecked(rowOf(table, first), true);
+        table.setChecked(rowOf(table, second), true);
+        tryCompare(page, "checkedCount", 2);
+        verify(page.removeButton.enabled);
+        page.removeButton.clicked();
+        tryVerify(() => page.removeDialog.opened);
+        page.removeDialog.accept();
+        tryCompare(table, "count", 1, 10000);
+        compare(serverIds(job), [String(selected)]);
+        compare(tableIds(page), serverIds(job));
+        // Nothing checked: the selected row goes.
+        page.itemsTable.selectedId = selected;
+        tryCompare(page, "checkedCount", 0);
+        page.removeButton.clicked();
+        tryVerify(() => page.removeDialog.opened);
+        page.removeDialog.accept();
+        tryCompare(table, "count", 0, 10000);
+        compare(serverIds(job), []);
     }
     function test_theAddDialogOffersFreeItemsOfTheCompany() {
         const member = addOrder();
@@ -159,36 +173,21 @@ TestCase {
         tryVerify(() => rowOf(dialog.tableModel, free) < 0 && dialog.tableModel.rowCount() > 0, 10000);
         dialog.reject();
     }
-    function test_checkedRowsWinOverTheSelection() {
-        const selected = addOrder();
-        const first = addOrder();
-        const second = addOrder();
-        const job = addJob("Scheduled", [selected, first, second]);
+    function test_theScheduledDemoJobIsEditable() {
+        const job = findRecord("scheduled-jobs", {
+                "type": "Invoicing",
+                "action": "InvoicingExport",
+                "status": "Scheduled"
+            });
+        verify(job > 0);
         const page = open(job);
-        const table = page.editModel.itemsTableModel;
-        tryCompare(table, "count", 3, 10000);
-        // Orders not billed yet start checked, as on the invoicing page.
-        table.uncheckAll();
-        tryCompare(page, "checkedCount", 0);
-        page.itemsTable.selectedId = selected;
-        table.setChecked(rowOf(table, first), true);
-        table.setChecked(rowOf(table, second), true);
-        tryCompare(page, "checkedCount", 2);
-        verify(page.removeButton.enabled);
-        page.removeButton.clicked();
-        tryVerify(() => page.removeDialog.opened);
-        page.removeDialog.accept();
-        tryCompare(table, "count", 1, 10000);
-        compare(serverIds(job), [String(selected)]);
-        compare(tableIds(page), serverIds(job));
-        // Nothing checked: the selected row goes.
-        page.itemsTable.selectedId = selected;
-        tryCompare(page, "checkedCount", 0);
-        page.removeButton.clicked();
-        tryVerify(() => page.removeDialog.opened);
-        page.removeDialog.accept();
-        tryCompare(table, "count", 0, 10000);
-        compare(serverIds(job), []);
+        verify(!page.scheduledForField.readOnly);
+        verify(page.scheduledForField.mandatory);
+        verify(page.addButton.enabled);
+        // Editable from the service's time on, not before.
+        const now = DateHelper.currentServerDateTime().getTime();
+        const minimum = page.scheduledForField.minimumDate.getTime();
+        verify(Math.abs(minimum - now) < 120000, String(minimum - now));
     }
 
     height: 600
