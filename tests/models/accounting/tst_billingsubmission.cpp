@@ -259,6 +259,35 @@ private Q_SLOTS:
         QCOMPARE(sent, (QStringList { matched, resubmitted }));
     }
 
+    // TAFS's lines as the service words them; one whose second word is no
+    // order stays an error, so the order is not lost from the run.
+    void tafsLinesWithoutAnOrder()
+    {
+        auto helper = helperFor(freightLines);
+        QVERIFY(helper);
+        const QString unmatched = addBillable(freightLines, "Factoring", prairieGrain);
+        const QString line = QStringLiteral(" Skipped order. Default debtor provided.");
+        server().armFault(QStringLiteral("orders-accounting/factoring"), 422, 1,
+            { { "body",
+                QVariantMap { { "message",
+                    QStringList { "Order abc" + line, "Order " + unmatched + line, "Order 0" + line,
+                        "NW-1016: The order is on hold." }
+                        .join('\n') } } } });
+        QSignalSpy suspended(helper.get(), &BillingProviderHelper::suspendProcess);
+        QSignalSpy finished(helper.get(), &BillingProviderHelper::finished);
+        helper->process({}, { unmatched });
+        QVERIFY(suspended.wait(20000));
+        QCOMPARE(helper->ordersToSuspendModel()->allOrders(), QList<uint> { unmatched.toUInt() });
+        QCOMPARE(helper->errorText(),
+            QStringList({ "Order abc" + line, "Order 0" + line, "NW-1016: The order is on hold." }).join('\n'));
+        // "Skip": nothing is sent again and the errors stay.
+        helper->suspendOrders();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(helper->skippedMessage(), QStringLiteral("\n1 order has been skipped"));
+        QCOMPARE(posted().size(), 1);
+    }
+
     void saintJohnValuesTravelWithThatRunOnly()
     {
         auto helper = helperFor(brokerage);
