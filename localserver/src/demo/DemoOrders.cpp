@@ -177,8 +177,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     // (no factoring provider), the rest through Northwind Freight Lines (TAFS).
     const std::string number = plan.number;
     const char *companyName = blueCanyon ? "Blue Canyon Logistics"
-        : number == "NW-1024"            ? "Northwind Brokerage"
-        : number == "NW-1010"            ? "NW Dedicated"
+        : number == "NW-1024"           ? "Northwind Brokerage"
+        : number == "NW-1010"           ? "NW Dedicated"
                                          : "Northwind Freight Lines";
     const std::int64_t company = w.find("companies", "name", companyName);
     f["invoicingCompanyId"] = keyOrNull(company);
@@ -186,7 +186,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["billingMethod"] = "Prepaid";
     const std::string payer = plan.customer;
     // A TONU order is billed by no one until it is settled with the customer.
-    f["billingType"] = status == "TONU"                              ? "None"
+    f["billingType"] = status == "TONU"                                      ? "None"
         : payer == "Great Lakes Paper" || payer == "Heartland Foods" ? "Factoring"
                                                                      : "Direct";
 

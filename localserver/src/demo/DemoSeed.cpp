@@ -2,7 +2,6 @@
 
 #include "database/Database.h"
 #include "demo/DemoAssets.h"
-#include "demo/DemoBillingProviders.h"
 #include "demo/DemoCarriers.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCodes.h"
@@ -14,6 +13,7 @@
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoImportSources.h"
+#include "demo/DemoBillingProviders.h"
 #include "demo/DemoJobs.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoOrderStory.h"

@@ -178,14 +178,12 @@ bool ScheduledJobRoutes::handle(
             for (const std::int64_t item : ids)
                 if (!member(before, item) && m_store.exists(orders, item))
                     m_store.update(orders, item,
-                        { { "scheduledJobID", id },
-                            { "scheduledDate", stored->value("scheduledDate", nlohmann::json()) } },
+                        { { "scheduledJobID", id }, { "scheduledDate", stored->value("scheduledDate", nlohmann::json()) } },
                         company.list(), &target.author);
             for (const std::int64_t item : before)
                 if (!member(ids, item) && m_store.exists(orders, item))
-                    m_store.update(orders, item,
-                        { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } }, company.list(),
-                        &target.author);
+                    m_store.update(orders, item, { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } },
+                        company.list(), &target.author);
         });
     }
     update(target, id, *stored, { { "jobParams", params } }, res);

@@ -12,10 +12,10 @@ std::vector<RecordKind> describedKinds(bool testKinds)
              fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one :
-        { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind, commentsKind,
-            movementsKind, vehicleInspectionsKind, driverDocumentTypesKind, companyDocumentTypesKind,
-            quickBooksKind, driverPtoKind, customerContactsKind, factoringProvidersKind })
+    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
+             commentsKind, movementsKind, vehicleInspectionsKind, driverDocumentTypesKind,
+             companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind,
+             factoringProvidersKind })
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());
