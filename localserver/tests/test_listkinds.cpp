@@ -100,16 +100,20 @@ TEST_F(ListKinds, FieldNamesMatchInAnyCaseWhenNoExactOneExists)
 TEST_F(ListKinds, ViewsListTheirSourceUnderTheirConditionAndAreReadOnly)
 {
     const Reply all = get("orders/list", { { "fields", "id,status" }, { "limit", "0" } });
+    // The accounting screen's orders: delivered, invoiced, completed and TONU ones.
+    const auto accountable = [](const nlohmann::json &status) {
+        return status == "Delivered" || status == "Invoiced" || status == "Completed" || status == "TONU";
+    };
     std::size_t accounted = 0;
     for (const auto &item : all.json["items"])
-        accounted += item["status"] == "Delivered" || item["status"] == "Invoiced";
+        accounted += accountable(item["status"]);
     const Reply view
         = get("orders-accounting/list", { { "fields", "id,status,orderTotal" }, { "limit", "0" } });
     ASSERT_EQ(view.status, 200) << view.body;
     EXPECT_GT(accounted, 0u);
     EXPECT_EQ(view.json["items"].size(), accounted);
     for (const auto &item : view.json["items"])
-        EXPECT_TRUE(item["status"] == "Delivered" || item["status"] == "Invoiced") << item.dump();
+        EXPECT_TRUE(accountable(item["status"])) << item.dump();
 
     const Reply planning = get("trucks-planning/list", { { "fields", "id,unitNumber,calendarItems" } });
     ASSERT_EQ(planning.status, 200) << planning.body;

@@ -1,6 +1,6 @@
 #include "OrdersPlanningListModel.h"
 
-#include "models/orders/OrderFileModel.h"
+#include "models/orders/OrderFileTypeNames.h"
 #include "models/orders/OrderModel.h"
 #include "models/tables/ActiveColumnsModel.h"
 #include "models/tables/ColumnsModel.h"
@@ -62,13 +62,5 @@ QVariant OrdersPlanningListModel::formatData(int column, const QVariant &value) 
         return value;
     if (active->index(column, 0).data(ColumnsModel::IdRole).toInt() != filesColumnId)
         return OrdersListModel::formatData(column, value);
-    const QString text = value.toString();
-    if (text.isEmpty())
-        return QString();
-    QStringList names;
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        const auto type = part.isEmpty() ? OrderFileModel::Type(-1) : enumFromKey<OrderFileModel::Type>(part);
-        names.append(OrderFileModel::getTypeName(type));
-    }
-    return names.join(QStringLiteral(", "));
+    return orderFileTypeNames(value.toString());
 }

@@ -16,6 +16,7 @@
 #include "models/charges/TruckRecurringChargeModel.h"
 #include "models/charges/UserChargeModel.h"
 #include "models/charges/UserRecurringChargeModel.h"
+#include "models/providers/SaintJohnParametersModel.h"
 #include "models/vendors/VendorModel.h"
 #include "models/claims/ClaimFileModel.h"
 #include "models/codes/ChargesCodeModel.h"
@@ -170,7 +171,7 @@ const Entry entries[] = {
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },
-    { "saint_john" }, // SaintJohnParametersModel
+    { "saint_john", make<SaintJohnParametersModel>, "SaintJohnParametersPage" },
     { "scheduled_jobs", make<ScheduledJobModel>, "ScheduledJobPage" },
     { "service_providers", make<ServiceProviderModel>, "ServiceProviderPage" },
     { "services" }, // ServicesModel

@@ -64,6 +64,7 @@
 #include "orders/MovementWaypointRoutes.h"
 #include "orders/OrderGroupNames.h"
 #include "orders/OrderLegs.h"
+#include "orders/InvoiceSubmissionRoutes.h"
 #include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
 #include "orders/StopRoutes.h"
@@ -289,6 +290,7 @@ struct Server::Parts
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
+    InvoiceSubmissionRoutes invoiceSubmissions { store, companies, accounts, jobs, orders };
     MapAccounts mapAccounts;
     RoutePlanner planner;
     MapServiceRoutes mapServices;
@@ -418,6 +420,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
     m->records.addExtension(m->safety.extension());
+    m->records.addExtension(m->invoiceSubmissions.extension());
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
@@ -493,6 +496,7 @@ Server::Server(const ServerOptions &options)
         m->eldPortal.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
         m->rateConfs.registerHooksOn(http);
+        m->invoiceSubmissions.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }
     m->pickLists.registerOn(m->api);

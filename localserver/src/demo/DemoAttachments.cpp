@@ -245,4 +245,14 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
     }
 }
 
+std::string DemoAttachments::pngImage(int width, int height)
+{
+    return image(width, height, false, 120);
+}
+
+std::string DemoAttachments::tiffImage()
+{
+    return tiff();
+}
+
 } // namespace localserver

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace localserver {
 
@@ -22,6 +23,9 @@ class DemoAttachments
 public:
     static void seed(RecordStore &store, CompanyContext &companies, FileStore &files, std::int64_t truckId,
         std::int64_t driverId, std::int64_t orderId);
+    // The demo's picture bytes, for the other demo sets' documents.
+    static std::string pngImage(int width, int height);
+    static std::string tiffImage();
 };
 
 } // namespace localserver

@@ -1,3 +1,4 @@
+#include "demo/DemoAttachments.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoWriter.h"
 #include "files/FileStore.h"
@@ -46,11 +47,24 @@ void writeDocuments(DemoWriter &w, FileStore &files, const DemoOrderRecords &ord
         return;
     const std::string number = plan.number;
     const ListScope scope = w.scope("files", "orders", order.id);
-    files.add(scope,
-        { "POD " + number + ".pdf", "application/pdf", onePagePdf("Proof of delivery " + number) },
-        { { "type", "POD" }, { "approved", true } }, 0, w.context());
+    // What the invoicing screen's "Download Checked Files" meets: a proof of
+    // delivery photographed (NW-1010) or scanned to TIFF (NW-1024), a bill
+    // of lading not approved yet (NW-1016), an invoice on billed orders.
+    if (number == "NW-1010")
+        files.add(scope, { "POD " + number + ".png", "image/png", DemoAttachments::pngImage(300, 400) },
+            { { "type", "POD" }, { "approved", true } }, 0, w.context());
+    else if (number == "NW-1024")
+        files.add(scope, { "POD " + number + ".tif", "image/tiff", DemoAttachments::tiffImage() },
+            { { "type", "POD" }, { "approved", true } }, 0, w.context());
+    else
+        files.add(scope,
+            { "POD " + number + ".pdf", "application/pdf", onePagePdf("Proof of delivery " + number) },
+            { { "type", "POD" }, { "approved", true } }, 0, w.context());
     files.add(scope, { "BOL " + number + ".pdf", "application/pdf", onePagePdf("Bill of lading " + number) },
-        { { "type", "BOL" }, { "approved", true } }, 0, w.context());
+        { { "type", "BOL" }, { "approved", number != "NW-1016" } }, 0, w.context());
+    if (demoStatusInvoiced(plan.status))
+        files.add(scope, { "Invoice " + number + ".pdf", "application/pdf", onePagePdf("Invoice " + number) },
+            { { "type", "Invoice" }, { "approved", true } }, 0, w.context());
 }
 
 } // namespace localserver::demoorders

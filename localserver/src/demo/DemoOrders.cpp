@@ -172,13 +172,23 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     f["billingEmail"] = textOrNull(DemoWriter::text(customer, "email"));
     f["mcNumber"] = textOrNull(DemoWriter::text(customer, "mcNumber"));
     f["mailOnly"] = false;
-    const std::int64_t company
-        = w.find("companies", "name", blueCanyon ? "Blue Canyon Logistics" : "Northwind Freight Lines");
+    // Northwind bills through its three companies: NW-1024 goes out through
+    // Northwind Brokerage (Saint John Capital), NW-1010 through NW Dedicated
+    // (no factoring provider), the rest through Northwind Freight Lines (TAFS).
+    const std::string number = plan.number;
+    const char *companyName = blueCanyon ? "Blue Canyon Logistics"
+        : number == "NW-1024"           ? "Northwind Brokerage"
+        : number == "NW-1010"           ? "NW Dedicated"
+                                         : "Northwind Freight Lines";
+    const std::int64_t company = w.find("companies", "name", companyName);
     f["invoicingCompanyId"] = keyOrNull(company);
     f["invoicingCompanyName"] = textOrNull(DemoWriter::text(w.read("companies", company), "name"));
     f["billingMethod"] = "Prepaid";
     const std::string payer = plan.customer;
-    f["billingType"] = payer == "Great Lakes Paper" || payer == "Heartland Foods" ? "Factoring" : "Direct";
+    // A TONU order is billed by no one until it is settled with the customer.
+    f["billingType"] = status == "TONU"                                      ? "None"
+        : payer == "Great Lakes Paper" || payer == "Heartland Foods" ? "Factoring"
+                                                                     : "Direct";
 
     // What moves.
     f["commodity"] = plan.commodity;

@@ -15,6 +15,7 @@
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoIntegrations.h"
+#include "demo/DemoBillingProviders.h"
 #include "demo/DemoJobs.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoOrderStory.h"
@@ -90,6 +91,7 @@ bool DemoSeed::seed(const Services &s)
         { "codes", [&] { return DemoCodes::seed(store, companies); } },
         { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
         { "safety records", [&] { return DemoSafety::seed(store, companies, files); } },
+        { "billing providers", [&] { return DemoBillingProviders::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",

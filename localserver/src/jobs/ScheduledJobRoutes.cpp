@@ -165,7 +165,27 @@ bool ScheduledJobRoutes::handle(
             throw HttpError::notFound("The item " + rest[2] + " is not in the job.");
         ids.erase(it);
     }
+    const std::vector<std::int64_t> before = idsOf(params.value("ids", nlohmann::json::array()));
     params["ids"] = ids;
+    // The orders of an invoicing job know it: the lists offer only free ones.
+    if (stored->value("type", std::string()) == "Invoicing") {
+        const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
+        const auto company = m_companies.of(target.scope.tenantId);
+        const auto member = [](const std::vector<std::int64_t> &list, std::int64_t item) {
+            return std::find(list.begin(), list.end(), item) != list.end();
+        };
+        m_store.transaction([&] {
+            for (const std::int64_t item : ids)
+                if (!member(before, item) && m_store.exists(orders, item))
+                    m_store.update(orders, item,
+                        { { "scheduledJobID", id }, { "scheduledDate", stored->value("scheduledDate", nlohmann::json()) } },
+                        company.list(), &target.author);
+            for (const std::int64_t item : before)
+                if (!member(ids, item) && m_store.exists(orders, item))
+                    m_store.update(orders, item, { { "scheduledJobID", nullptr }, { "scheduledDate", nullptr } },
+                        company.list(), &target.author);
+        });
+    }
     update(target, id, *stored, { { "jobParams", params } }, res);
     return true;
 }

@@ -55,6 +55,11 @@ public:
     // clients' event that the order's legs changed).
     using LegsChanged = std::function<void(const std::string &tenantId, std::int64_t orderId)>;
     void setLegsChanged(LegsChanged legsChanged) { m_legsChanged = std::move(legsChanged); }
+    // One status operation of an order ("invoice", "complete", "rollback",
+    // ...) as POST orders/<id>/<what> runs it, `body` being its request body;
+    // throws the HttpError that path would answer.
+    void runStatusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+        const std::string &what, const std::string &body);
 
 private:
     bool orders(const Session &session, const RecordTarget &target, const httplib::Request &req,

@@ -88,6 +88,13 @@ nlohmann::json keyNameOf(const nlohmann::json &value, const std::vector<std::str
         n = value.get<long long>();
     } else if (value.is_string()) {
         const std::string &text = value.get_ref<const std::string &>();
+        // A list of the filter language holds quoted texts: "'4'".
+        if (text.size() > 2 && text.front() == '\'' && text.back() == '\'') {
+            const nlohmann::json named = keyNameOf(text.substr(1, text.size() - 2), keys);
+            return named.is_string() && named != text.substr(1, text.size() - 2)
+                ? nlohmann::json("'" + named.get<std::string>() + "'")
+                : value;
+        }
         if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) {
                 return c >= '0' && c <= '9';
             }))
@@ -123,11 +130,18 @@ void OrderRules::keyNamesInFilter(nlohmann::json &filter)
             continue;
         }
         for (auto &[op, value] : condition.items()) {
-            if (value.is_array())
-                for (auto &item : value)
-                    item = keyNameOf(item, *keys);
-            else
+            if (!value.is_array()) {
                 value = keyNameOf(value, *keys);
+                continue;
+            }
+            // "$in" takes its values as one list inside the list.
+            for (auto &item : value) {
+                if (item.is_array())
+                    for (auto &inner : item)
+                        inner = keyNameOf(inner, *keys);
+                else
+                    item = keyNameOf(item, *keys);
+            }
         }
     }
 }

@@ -93,6 +93,17 @@ void OrderRoutes::checkStatusUpdate(
     }
 }
 
+void OrderRoutes::runStatusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
+    const std::string &what, const std::string &body)
+{
+    httplib::Request req;
+    req.method = "POST";
+    req.body = body;
+    httplib::Response res;
+    if (!statusOperation(session, target, id, what, req, res))
+        throw HttpError::notFound("No status operation " + what + ".");
+}
+
 bool OrderRoutes::statusOperation(const Session &session, const RecordTarget &target, std::int64_t id,
     const std::string &what, const httplib::Request &req, httplib::Response &res)
 {

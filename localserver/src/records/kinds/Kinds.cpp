@@ -15,7 +15,8 @@ std::vector<RecordKind> describedKinds(bool testKinds)
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
              commentsKind, movementsKind, vehicleInspectionsKind, driverDocumentTypesKind,
-             companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind })
+             companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind,
+             factoringProvidersKind })
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());

@@ -74,6 +74,7 @@ void addAccountingFields(std::vector<RecordKind> &kinds);
 // Kinds described one to a file.
 RecordKind trucksKind();
 RecordKind customersKind(); // listed by fleetKinds()
+RecordKind factoringProvidersKind(); // an invoicing company's factoring or billing provider
 RecordKind customerContactsKind(); // under customers
 RecordKind driversKind(); // listed by fleetKinds()
 RecordKind driverPtoKind(); // under drivers

@@ -30,10 +30,13 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
 {
     std::vector<RecordKind> views;
 
-    // The orders the accounting screen works on: delivered and invoiced ones.
+    // The orders the accounting screen works on: delivered, invoiced,
+    // completed and TONU ones.
     RecordKind accounting = viewOf(kinds, "orders", "orders-accounting");
     accounting.condition = { { "status",
-        { { "$in", nlohmann::json::array({ nlohmann::json::array({ "'Delivered'", "'Invoiced'" }) }) } } } };
+        { { "$in",
+            nlohmann::json::array(
+                { nlohmann::json::array({ "'Delivered'", "'Invoiced'", "'Completed'", "'TONU'" }) }) } } } };
     // Its "customer" is the bill-to customer's name.
     for (RelationSpec &relation : accounting.relations)
         if (relation.name == "customer")
@@ -44,6 +47,14 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
             computed.expression.replace(at, 10, "{customerRecord.");
     }
     accounting.computed.push_back({ "customer", FieldType::Text, "{customerRecord.name}", "Customer" });
+    // What the invoice comes to: the total with accessorials, else the rate.
+    accounting.computed.push_back(
+        { "ordersTotal", FieldType::Number, "COALESCE({totalRate}, {rate}, 0)", "Orders total" });
+    // The key names of the order's documents, as stored: "Invoice,BOL,POD".
+    accounting.computed.push_back({ "filesTypes", FieldType::Text,
+        "SELECT group_concat(f.\"type\") FROM \"rec_files\" f WHERE f.tenant_id = {tenant_id} AND "
+        "f.\"ownerKind\" = 'orders' AND f.\"ownerId\" = {id} AND COALESCE(f.\"type\", '') <> ''",
+        "Files" });
     views.push_back(std::move(accounting));
 
     // The trucks of the planning screen, with their week's calendar (the

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+namespace localserver {
+
+class AccountStore;
+class JobQueue;
+class OrderRoutes;
+
+// The invoicing screen's paths, under "/api/app/":
+//   POST orders/invoice {"ids", "date" | "deliveryDateAsInvoiceDate"},
+//        orders/complete {"ids"}, orders/rollback {"ids", "rollBackToStatus"}
+//        a job of the queue "order-status" that applies the order's own
+//        status operation to each order (its rules and rights); its result
+//        is {"errorList": ["NW-1016: The order is on hold."]}; empty "ids" 400
+//   GET  orders-accounting/factoring-provider?companyId=
+//        {"provider": key} of the company's first "factoring-providers"
+//        record; 404 {"message"} for none, 400 for a bad id
+//   POST orders-accounting/factoring {"companyId", "orderIds", "billingType"
+//        (Factoring or Direct), "scheduledDate", "useDefaultDebtor",
+//        "paymentType", "deliveryType", "paymentDate"}
+//        a job of the queue "invoice-submission", one step per order; an
+//        order of another company, status or billing type, on hold, without
+//        an approved file when the provider sends only approved files, or
+//        (TAFS) a bill-to without an MC number is refused, and any refusal
+//        ends the job with 422 {"message": the lines}. Sent orders get
+//        "emailSentDate" and "userName". With "scheduledDate" the answer is
+//        202 at once and a "scheduled-jobs" record (Invoicing,
+//        InvoicingFactoring) holds the submission until the clock passes its
+//        time; its orders get "scheduledJobID" and "scheduledDate".
+// With test hooks, GET /test/invoice-submissions lists what was sent (each
+// batch with its orders' files and its parameters); DELETE clears it.
+class InvoiceSubmissionRoutes
+{
+public:
+    static constexpr const char *statusQueue = "order-status";
+    static constexpr const char *submissionQueue = "invoice-submission";
+    static constexpr const char *scheduledQueue = "scheduled-jobs";
+
+    InvoiceSubmissionRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts,
+        JobQueue &jobs, OrderRoutes &orders)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
+        , m_jobs(jobs)
+        , m_orders(orders)
+    { }
+
+    RecordRoutes::Extension extension();
+    void registerHooksOn(httplib::Server &server);
+
+    // What one batch asks for, checked.
+    struct Submission
+    {
+        std::int64_t companyId = 0;
+        std::vector<std::int64_t> orderIds;
+        std::string billingType;
+        nlohmann::json params = nlohmann::json::object(); // what travels beside the orders
+        std::string provider;                             // the company's provider key, empty for none
+        bool approvedFilesOnly = false;
+    };
+
+private:
+    void changeStatus(const Session &session, const RecordTarget &target, const std::string &what,
+        const httplib::Request &req, httplib::Response &res);
+    void factoringProvider(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void submit(const Session &session, const RecordTarget &target, const httplib::Request &req,
+        httplib::Response &res);
+    void schedule(const Session &session, const RecordTarget &target, const Submission &submission,
+        std::int64_t when, httplib::Response &res);
+    // Sends the orders; the refusals, one line each.
+    std::vector<std::string> send(const std::string &tenantId, std::int64_t userId,
+        const Submission &submission, const std::function<bool(int percent)> &progress);
+    std::string refusal(
+        const std::string &tenantId, const Submission &submission, const nlohmann::json &order);
+    void runDueJobs(const std::string &tenantId);
+    std::optional<nlohmann::json> providerOf(const std::string &tenantId, std::int64_t companyId);
+    ListScope scope(const char *path, const std::string &tenantId) const;
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    AccountStore &m_accounts;
+    JobQueue &m_jobs;
+    OrderRoutes &m_orders;
+    std::mutex m_mutex;
+    nlohmann::json m_submissions = nlohmann::json::array();
+    std::mutex m_dueJobs;
+};
+
+} // namespace localserver

@@ -1,0 +1,105 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+// The invoicing paths: what they refuse before any job starts, the
+// factoring provider lookup, and a submission held for its time.
+class InvoiceSubmission : public RecordTest
+{
+protected:
+    std::int64_t company(const std::string &name)
+    {
+        const Reply list = get("companies/list", { { "fields", "id,name" }, { "limit", "100" } });
+        for (const auto &item : list.json["items"])
+            if (item.value("name", nlohmann::json()) == name)
+                return item["id"];
+        return 0;
+    }
+
+    std::int64_t order(std::int64_t companyId, const std::string &billingType)
+    {
+        return seed("orders",
+            { { { "orderNumber", "SUB-" + std::to_string(++orders) }, { "status", "Delivered" },
+                { "invoicingCompanyId", companyId }, { "billingType", billingType },
+                { "hold", false } } })[0];
+    }
+
+    int orders = 0;
+};
+
+TEST_F(InvoiceSubmission, StatusChangesNeedOrders)
+{
+    for (const char *path : { "orders/invoice", "orders/complete", "orders/rollback" })
+        EXPECT_EQ(send("POST", path, { { "ids", nlohmann::json::array() } }).status, 400) << path;
+    EXPECT_EQ(send("POST", "orders/invoice", { { "ids", { "abc" } }, { "date", "2026-12-01" } }).status, 400);
+    EXPECT_EQ(send("POST", "orders/invoice", { { "ids", { "1" } } }).status, 400);
+    EXPECT_EQ(send("POST", "orders/rollback", { { "ids", { "1" } } }).status, 400);
+    const Reply started = send("POST", "orders/complete", { { "ids", { "1" } } });
+    EXPECT_EQ(started.status, 202) << started.body;
+    EXPECT_EQ(started.json["queueName"], "order-status");
+}
+
+TEST_F(InvoiceSubmission, FactoringProviderOfTheCompany)
+{
+    const Reply tafs = get("orders-accounting/factoring-provider",
+        { { "companyId", std::to_string(company("Northwind Freight Lines")) } });
+    ASSERT_EQ(tafs.status, 200) << tafs.body;
+    EXPECT_EQ(tafs.json["provider"], "TAFS");
+    const Reply none = get(
+        "orders-accounting/factoring-provider", { { "companyId", std::to_string(company("NW Dedicated")) } });
+    EXPECT_EQ(none.status, 404);
+    EXPECT_FALSE(none.json.value("message", std::string()).empty());
+    EXPECT_EQ(get("orders-accounting/factoring-provider", { { "companyId", "x" } }).status, 400);
+}
+
+TEST_F(InvoiceSubmission, RefusedBeforeAnyJob)
+{
+    const std::int64_t brokerage = company("Northwind Brokerage");
+    const std::int64_t dedicated = company("NW Dedicated");
+    const std::string id = std::to_string(order(brokerage, "Factoring"));
+    const nlohmann::json good
+        = { { "companyId", brokerage }, { "orderIds", { id } }, { "billingType", "Factoring" } };
+    const auto with = [&](const char *key, const nlohmann::json &value) {
+        nlohmann::json body = good;
+        body[key] = value;
+        return send("POST", "orders-accounting/factoring", body).status;
+    };
+    EXPECT_EQ(with("companyId", 999999), 400);
+    EXPECT_EQ(with("orderIds", nlohmann::json::array()), 400);
+    EXPECT_EQ(with("orderIds", { "x" }), 400);
+    EXPECT_EQ(with("billingType", "None"), 400);
+    EXPECT_EQ(with("paymentType", "Cash"), 400);
+    EXPECT_EQ(with("deliveryType", "By mail"), 400);
+    EXPECT_EQ(with("paymentDate", "2020-01-01"), 400);
+    EXPECT_EQ(with("scheduledDate", "2020-01-01T08:00:00Z"), 400);
+    EXPECT_EQ(with("paymentType", "VISA Card"), 202);
+    nlohmann::json direct = good;
+    direct["companyId"] = dedicated;
+    EXPECT_EQ(send("POST", "orders-accounting/factoring", direct).status, 409);
+    direct["billingType"] = "Direct";
+    EXPECT_EQ(send("POST", "orders-accounting/factoring", direct).status, 202);
+}
+
+TEST_F(InvoiceSubmission, ScheduledSubmissionWaitsInAJob)
+{
+    const std::int64_t brokerage = company("Northwind Brokerage");
+    const std::int64_t id = order(brokerage, "Direct");
+    const Reply accepted = send("POST", "orders-accounting/factoring",
+        { { "companyId", brokerage }, { "orderIds", { std::to_string(id) } }, { "billingType", "Direct" },
+            { "scheduledDate", "2099-01-01T08:00:00Z" } });
+    ASSERT_EQ(accepted.status, 202) << accepted.body;
+    EXPECT_EQ(accepted.json["queueName"], "scheduled-jobs");
+    const Reply job = get("scheduled-jobs/" + accepted.json["jobId"].get<std::string>());
+    ASSERT_EQ(job.status, 200) << job.body;
+    EXPECT_EQ(job.json["type"], "Invoicing");
+    EXPECT_EQ(job.json["action"], "InvoicingFactoring");
+    EXPECT_EQ(job.json["status"], "Scheduled");
+    EXPECT_EQ(job.json["jobParams"]["ids"], nlohmann::json::array({ id }));
+    const Reply stored = get("orders/" + std::to_string(id));
+    EXPECT_EQ(stored.json["scheduledJobID"], job.json["id"]);
+    EXPECT_TRUE(stored.json["emailSentDate"].is_null());
+}
+
+} // namespace
+} // namespace localserver::test
