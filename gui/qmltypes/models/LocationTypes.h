@@ -1,6 +1,8 @@
 #pragma once
 
+#include "models/locations/LocationModel.h"
 #include "models/locations/LocationOpenHoursModel.h"
+#include "models/locations/TrailerPoolTableModel.h"
 
 #include <QQmlEngine>
 
@@ -10,4 +12,20 @@ struct LocationOpenHoursModelForeign
     Q_GADGET
     QML_FOREIGN(LocationOpenHoursModel)
     QML_NAMED_ELEMENT(LocationOpenHoursModel)
+};
+
+// The edit model of one location.
+struct LocationModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LocationModel)
+    QML_NAMED_ELEMENT(LocationModel)
+};
+
+// The trailers dropped at a location, as its page's tab lists them.
+struct TrailerPoolTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrailerPoolTableModel)
+    QML_NAMED_ELEMENT(TrailerPoolTableModel)
 };
