@@ -5,6 +5,7 @@
 #include "demo/DemoCarriers.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCodes.h"
+#include "demo/DemoLocations.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
@@ -89,6 +90,8 @@ bool DemoSeed::seed(const Services &s)
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",
             [&] { return DemoOrderStory::seed(store, companies, files); } },
+        // The location pages' places, over the hours the order story wrote.
+        { "locations", [&] { return DemoLocations::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

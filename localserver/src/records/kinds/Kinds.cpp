@@ -12,7 +12,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
              fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
+    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, locationOpenHoursKind, trailerDropsKind, zipsKind,
              commentsKind, movementsKind, vehicleInspectionsKind, driverDocumentTypesKind,
              companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind })
         all.push_back(one());
