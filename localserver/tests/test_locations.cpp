@@ -123,7 +123,7 @@ TEST_F(Locations, WarehousesStandAtWarehouseLocations)
     EXPECT_EQ(read.json["locationId"], yard);
     EXPECT_EQ(read.json["margin"], 15);
     EXPECT_EQ(read.json["locationName"], "Northwind Shop Yard");
-    EXPECT_EQ(get("locations/" + std::to_string(yard)).json["fullAddress"], "2400 S Halsted St, Chicago, IL 60608");
+    EXPECT_EQ(get("locations/" + std::to_string(yard)).json["fullAddress"], "1500 Touhy Ave, Elk Grove Village, IL 60007");
 
     struct Case
     {

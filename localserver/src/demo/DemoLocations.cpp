@@ -36,9 +36,9 @@ void northwind(DemoTenant &t)
         { { "name", "Absarokee Depot" }, { "address", "1 Depot Rd" }, { "city", "Absarokee" },
             { "state", "MT" }, { "zip", "59001" }, { "country", "USA" } });
     const std::int64_t yard = t.add("locations",
-        { { "name", "Northwind Shop Yard" }, { "address", "2400 S Halsted St" }, { "city", "Chicago" },
-            { "state", "IL" }, { "zip", "60608" }, { "country", "USA" }, { "latitude", 41.8470 },
-            { "longitude", -87.6465 }, { "warehouse", true }, { "contact", "Parts Desk" } });
+        { { "name", "Northwind Shop Yard" }, { "address", "1500 Touhy Ave" }, { "city", "Elk Grove Village" },
+            { "state", "IL" }, { "zip", "60007" }, { "country", "USA" }, { "latitude", 42.0086 },
+            { "longitude", -87.9969 }, { "warehouse", true }, { "contact", "Parts Desk" } });
     if (const std::int64_t shop = t.find("warehouses", "name", "Shop Warehouse"))
         t.update("warehouses", shop, { { "locationId", yard }, { "margin", 15 } });
 }
