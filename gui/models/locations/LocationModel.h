@@ -52,6 +52,7 @@ class LocationModel : public EditModel
     Q_PROPERTY(bool warehouse READ warehouse WRITE setWarehouse NOTIFY dataChanged)
     Q_PROPERTY(bool dropAndHook READ dropAndHook WRITE setDropAndHook NOTIFY dataChanged)
     Q_PROPERTY(QGeoCoordinate coordinate READ coordinate NOTIFY lonLatChanged)
+    Q_PROPERTY(bool geocoding READ geocoding NOTIFY geocodingChanged)
     Q_PROPERTY(LocationSuggestionListModel *addressSuggestionModel READ addressSuggestionModel CONSTANT)
     Q_PROPERTY(LocationSuggestionListModel *nameSuggestionModel READ nameSuggestionModel CONSTANT)
 
@@ -144,6 +145,7 @@ Q_SIGNALS:
     void zipChanged();
     void countryChanged();
     void lonLatChanged();
+    void geocodingChanged();
 
 private:
     void fill(const QVariantMap &row);

@@ -24,6 +24,7 @@ void LocationModel::geocode()
     releaseGeocode(true);
     auto *request = new HttpRequest(this);
     m_geocodeRequest = request;
+    Q_EMIT geocodingChanged();
     connect(request, &HttpRequest::finished, this,
         [this, request](const HttpResult &result) { handleGeocoded(request, result); });
     HttpParams body;
@@ -72,6 +73,8 @@ void LocationModel::releaseGeocode(bool keepWaiting)
         m_geocodeRequest.clear();
         disconnect(request, nullptr, this, nullptr);
         request->deleteLater();
+        if (!keepWaiting)
+            Q_EMIT geocodingChanged();
     }
     if (m_saveWaitsForGeocode && !keepWaiting) {
         m_saveWaitsForGeocode = false;

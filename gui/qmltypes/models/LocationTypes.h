@@ -2,7 +2,6 @@
 
 #include "models/locations/LocationModel.h"
 #include "models/locations/LocationOpenHoursModel.h"
-#include "models/locations/TrailerPoolTableModel.h"
 
 #include <QQmlEngine>
 
@@ -20,12 +19,4 @@ struct LocationModelForeign
     Q_GADGET
     QML_FOREIGN(LocationModel)
     QML_NAMED_ELEMENT(LocationModel)
-};
-
-// The trailers dropped at a location, as its page's tab lists them.
-struct TrailerPoolTableModelForeign
-{
-    Q_GADGET
-    QML_FOREIGN(TrailerPoolTableModel)
-    QML_NAMED_ELEMENT(TrailerPoolTableModel)
 };

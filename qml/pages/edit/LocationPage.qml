@@ -78,6 +78,13 @@ EditPage {
             nameSuggestField.selected = true;
             addressSuggestField.selected = true;
         }
+        // A zip set while the record loads is the stored one: its look-up
+        // leaves the stored city, state and country.
+        function onZipChanged() {
+            zipField.loaded = page.editModel.loading;
+            if (countryField.text !== "")
+                page.editModel.geocode();
+        }
 
         target: page.editModel
     }
@@ -276,11 +283,6 @@ EditPage {
                             model.state = state;
                             model.country = countryName;
                             model.geocode();
-                        }
-                        onZipChanged: {
-                            loaded = page.editModel.loading;
-                            if (countryField.text !== "")
-                                page.editModel.geocode();
                         }
                     }
                     Label {

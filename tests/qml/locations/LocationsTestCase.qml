@@ -38,6 +38,7 @@ TestCase {
         TestServer.clearFaults();
         if (!signedInAsAdmin) {
             verify(LocationsFixture.signIn("admin@northwind.example.com"));
+            Config.setValue(Config.MapProvider, "google");
             signedInAsAdmin = true;
         }
     }

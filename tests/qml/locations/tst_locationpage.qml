@@ -96,6 +96,7 @@ LocationsTestCase {
         TestServer.armDelay("maps/geocode", 800);
         typeAndLeave(page.zipField, "60611");
         tryVerify(() => page.editModel.geocoding, 10000, "geocoding");
+        faultsTaken();
         verify(saveAndWait());
         const put = bodies("locations/" + id, "PUT");
         compare(put.length, 1);
@@ -128,7 +129,7 @@ LocationsTestCase {
         TestServer.armFault("maps/geocode", 500, 1);
         model.zip = "60611";
         model.geocode();
-        faultsTaken();
+        verify(model.geocoding);
         tryVerify(() => !model.geocoding, 10000);
         verify(!model.coordinate.isValid);
         verify(saveAndWait());
@@ -139,14 +140,16 @@ LocationsTestCase {
     function test_failedGeocodingTwiceShowsTheServiceText() {
         const id = addLocation("Geocoder Down");
         const model = open("locations", id).editModel;
-        TestServer.armFault("maps/geocode", 503, 2, {
+        TestServer.armFault("maps/geocode", 500, 2, {
                 "body": {
                     "message": "The geocoder is down."
                 }
             });
         model.zip = "60611";
         model.geocode();
-        tryVerify(() => TestServer.armedFaults().length === 1 && !model.geocoding, 10000);
+        verify(model.geocoding);
+        tryVerify(() => !model.geocoding, 10000);
+        compare(TestServer.armedFaults().length, 1);
         verify(!saveAndWait());
         compare(model.errorText(), "The geocoder is down.");
         compare(geocodes(), 2);
@@ -155,7 +158,7 @@ LocationsTestCase {
     function test_addressChangedWhileTheSaveWaitsStillEndsIt() {
         const id = addLocation("Changed While Waiting");
         const model = open("locations", id).editModel;
-        TestServer.armDelay("maps/geocode", 1000, 2);
+        TestServer.armDelay("maps/geocode", 1000);
         model.zip = "60611";
         model.geocode();
         const saved = spy(model, "saved");
@@ -187,6 +190,8 @@ LocationsTestCase {
 
     function test_blueCanyonPickFillsEveryField() {
         signInAs("dispatch@bluecanyon.example.com");
+        // Blue Canyon's maps are Trimble's, which offer places.
+        Config.setValue(Config.MapProvider, "trimble");
         const page = open("locations", "");
         const model = page.editModel;
         verify(page.addressSuggestField.visible);
@@ -286,7 +291,9 @@ LocationsTestCase {
 
     function test_dropAndHookNeedsItsRight() {
         signInAs("coordinator@northwind.example.com");
-        const id = idOf("locations", "name", "Fleet Yard D&H");
+        const id = addLocation("Hook Test Yard", {
+                "dropAndHook": true
+            });
         const page = open("locations", id);
         verify(page.dropAndHookBox.checked, "the stored value shows");
         verify(!page.dropAndHookBox.enabled);
@@ -303,6 +310,10 @@ LocationsTestCase {
                 "unitNumber": "LP-1",
                 "type": "R"
             });
+        const other = LocationsFixture.addRecord("trailers", {
+                "unitNumber": "LP-2",
+                "type": "R"
+            });
         const driver = LocationsFixture.addRecord("drivers", {
                 "firstName": "Lee",
                 "lastName": "Pool"
@@ -315,7 +326,7 @@ LocationsTestCase {
                     "dropDate": "2026-03-10T08:00:00Z"
                 },
                 {
-                    "trailerId": Number(trailer),
+                    "trailerId": Number(other),
                     "locationId": Number(id),
                     "dropDate": "2026-03-01T08:00:00Z"
                 }
@@ -341,7 +352,7 @@ LocationsTestCase {
         page.openPoolCell(1, columnOf("Driver"));
         compare(WindowFactory.windowsList.length, before);
         // Return on the trailer cell does what a double click does.
-        table.forceActiveFocus();
+        table.contentTable.forceActiveFocus();
         table.currentRow = 0;
         table.currentColumn = columnOf("Trailer");
         keyClick(Qt.Key_Return);
