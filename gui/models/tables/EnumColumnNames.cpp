@@ -18,6 +18,7 @@
 #include "models/orders/OrderFileModel.h"
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopModel.h"
+#include "models/providers/EdiPartnershipModel.h"
 #include "models/providers/TollProvidersModel.h"
 #include "models/users/UserModel.h"
 #include "models/vendors/VendorModel.h"
@@ -78,6 +79,8 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::CarrierInsuranceType,
             &keyName<CarrierInsuranceModel::Type, &CarrierInsuranceModel::getTypeName> },
         { SqlTableColumn::CustomerRating, &CustomerModel::getCreditRatingName },
+        { SqlTableColumn::EdiUpdateInterval,
+            &keyName<EdiPartnershipModel::UpdateInterval, &EdiPartnershipModel::getUpdateIntervalName> },
         { SqlTableColumn::CustomerPaymentTerms,
             &keyName<CustomerModel::PaymentTerms, &CustomerModel::getPaymentTermsName> },
         { SqlTableColumn::VendorType, &keyName<VendorModel::Type, &VendorModel::getTypeName> },

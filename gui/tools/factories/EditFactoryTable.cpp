@@ -44,6 +44,7 @@
 #include "models/orders/OrderMovementModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/orders/RateConfParsePreviewModel.h"
+#include "models/providers/EdiPartnershipModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/shop/WarehousesModel.h"
 #include "models/users/UserModel.h"
@@ -123,7 +124,7 @@ const Entry entries[] = {
     { "driver_pto", make<DriverPtoModel>, "DriverPtoPage" },
     { "driver_recurring_charges", make<DriverRecurringChargeModel>, "DriverRecurringChargePage" },
     { "drivers", make<DriverModel>, "DriverPage" },
-    { "edi_partnerships" }, // EdiPartnershipModel
+    { "edi_partnerships", make<EdiPartnershipModel>, "EdiPartnershipPage" },
     { "edi_providers" }, // EdiProvider
     { "eld_providers" }, // EldProvidersModel
     { "email_smtp_providers" }, // SmtpProviderModel

@@ -53,6 +53,7 @@
 #include "trailers/TrailerRoutes.h"
 #include "maps/DistanceRoutes.h"
 #include "locations/LocationRoutes.h"
+#include "edi/EdiPartnershipRules.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
 #include "maps/MilesRoutes.h"
@@ -278,6 +279,7 @@ struct Server::Parts
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
     CommentRules commentRules { store, companies, accounts };
+    EdiPartnershipRules ediPartnerships { store, companies };
     ClaimFileRules claimFiles;
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
@@ -461,6 +463,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->trailerRoutes.extension());
     m->records.addExtension(m->customerRoutes.extension());
     m->records.addExtension(m->locationRoutes.extension());
+    m->records.addExtension(m->ediPartnerships.extension());
     m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);
     m->locationRoutes.registerOn(m->api);

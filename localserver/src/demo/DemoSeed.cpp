@@ -5,6 +5,7 @@
 #include "demo/DemoCarriers.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCodes.h"
+#include "demo/DemoEdi.h"
 #include "demo/DemoLocations.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
@@ -85,6 +86,7 @@ bool DemoSeed::seed(const Services &s)
         { "fleet page records", [&] { return DemoFleetPages::seed(store, companies); } },
         { "companies", [&] { return DemoCompanies::seed(store, companies, files); } },
         { "codes", [&] { return DemoCodes::seed(store, companies); } },
+        { "EDI providers and partnerships", [&] { return DemoEdi::seed(store, companies); } },
         { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.

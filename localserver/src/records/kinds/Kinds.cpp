@@ -9,7 +9,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
              changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds, trailerTabKinds,
-             fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds })
+             fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds, ediKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, locationOpenHoursKind, trailerDropsKind, zipsKind,

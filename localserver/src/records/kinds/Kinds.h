@@ -25,6 +25,7 @@ std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and truck
 std::vector<RecordKind> carrierKinds(); // outside carriers with their contacts, insurance and charges
 std::vector<RecordKind> truckTabKinds();       // the company's load-board accounts
 std::vector<RecordKind> codeKinds();           // charges codes and wire codes
+std::vector<RecordKind> ediKinds();            // EDI providers and partnerships
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
