@@ -371,5 +371,35 @@ LocationsTestCase {
         compare(driverWindow.page.editModel.itemId, driver);
     }
 
+    function test_tabFollowsTheLeftColumnThenTheHoursThenComments() {
+        const page = open("locations", idOf("locations", "name", "Chicago Cross-Dock"));
+        const named = ["nameField", "addressField", "cityField", "stateField", "zipField", "countryField", "contactField", "phoneField", "dropAndHookBox", "terminalBox", "warehouseBox", "openHoursCard", "latField", "lonField", "map", "commentsField"];
+        const owner = () => {
+            for (let item = window.activeFocusItem; item; item = item.parent)
+                if (named.indexOf(item.objectName) >= 0)
+                    return item.objectName;
+            return "";
+        };
+        page.nameField.forceActiveFocus();
+        const seen = [owner()];
+        for (let i = 0; i < 40 && seen[seen.length - 1] !== "commentsField"; ++i) {
+            keyClick(Qt.Key_Tab);
+            const now = owner();
+            if (now !== seen[seen.length - 1])
+                seen.push(now);
+        }
+        compare(seen.slice(0, 11), named.slice(0, 11), seen.join(", "));
+        compare(seen[11], "openHoursCard", seen.join(", "));
+        compare(seen[12], "commentsField", seen.join(", "));
+        // Space on a day button opens that day.
+        page.nameField.forceActiveFocus();
+        for (let i = 0; i < 40 && owner() !== "openHoursCard"; ++i)
+            keyClick(Qt.Key_Tab);
+        const hours = page.editModel.openHoursModel;
+        const sunday = hours.data(hours.index(0, 0), 260);
+        keyClick(Qt.Key_Space);
+        compare(hours.data(hours.index(0, 0), 260), !sunday);
+    }
+
     name: "LocationPage"
 }
