@@ -384,7 +384,17 @@ EditPage {
                     pinCoordinate: page.editModel.coordinate
                     pinSource: "qrc:/images/location_point.png"
 
-                    Component.onCompleted: view.activeFocusOnTab = false
+                    // Tab goes from the open hours to Comments: the web view
+                    // (and the item it draws into, made once it shows) is
+                    // left out of the chain; the map still pans and zooms.
+                    function leaveTabChain(item) {
+                        item.activeFocusOnTab = false;
+                        for (let i = 0; i < item.children.length; ++i)
+                            leaveTabChain(item.children[i]);
+                    }
+
+                    Component.onCompleted: leaveTabChain(view)
+                    onLoadedChanged: leaveTabChain(view)
                 }
                 RowLayout {
                     Layout.fillWidth: true

@@ -373,6 +373,7 @@ LocationsTestCase {
 
     function test_tabFollowsTheLeftColumnThenTheHoursThenComments() {
         const page = open("locations", idOf("locations", "name", "Chicago Cross-Dock"));
+        tryVerify(() => page.map.loaded, 15000, "the map");
         const named = ["nameField", "addressField", "cityField", "stateField", "zipField", "countryField", "contactField", "phoneField", "dropAndHookBox", "terminalBox", "warehouseBox", "openHoursCard", "latField", "lonField", "map", "commentsField"];
         const owner = () => {
             for (let item = window.activeFocusItem; item; item = item.parent)

@@ -15,14 +15,15 @@ LocationsTestCase {
         compare(TestServer.requestCount("customer-groups", "POST"), 0, "a blank name is refused");
         verify(page.nameField.highlightMandatory);
         type(page.nameField, "Frozen Foods");
+        const model = window.page.editModel;
         const closed = spy(window.page, "close");
-        const saved = spy(window.page.editModel, "saved");
+        const saved = spy(model, "saved");
         const ok = findChild(window.page, "okButton");
         verify(ok.enabled);
         ok.clicked();
         saved.wait(10000);
-        verify(saved.signalArguments[0][0], window.page.editModel.errorText());
-        tryVerify(() => closed.count > 0, 10000, "the window closes on save");
+        verify(saved.signalArguments[0][0]);
+        tryVerify(() => closed.count > 0 || window === null, 10000, "the window closes on save");
         const posted = bodies("customer-groups", "POST");
         compare(posted.length, 1);
         compare(Object.keys(posted[0]), ["name"]);
