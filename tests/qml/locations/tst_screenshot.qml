@@ -39,11 +39,13 @@ LocationsTestCase {
         popup.openRecord(idOf("edi-partnerships", "partnershipId", "PRAIRIE-EDI"));
         tryVerify(() => popup.opened && popup.page !== null && popup.page.item !== null && !popup.page.editModel.loading, 15000);
         tryVerify(() => popup.page.item.customerField.text !== "", 10000);
-        shoot(host, "edi-partnership.png");
+        shoot(testCase.Window.window.contentItem, "edi-partnership.png");
         popup.close();
     }
 
+    height: 400
     name: "LocationScreenshots"
+    width: 600
 
     Rectangle {
         id: host
