@@ -72,7 +72,12 @@ void LocationModel::releaseGeocode(bool keepWaiting)
         HttpRequest *request = m_geocodeRequest;
         m_geocodeRequest.clear();
         disconnect(request, nullptr, this, nullptr);
-        request->deleteLater();
+        // One still on its way is let finish (its answer no longer counts):
+        // cutting it off can take the connection the next request rides on.
+        if (request->isInProgress())
+            connect(request, &HttpRequest::finished, request, &QObject::deleteLater);
+        else
+            request->deleteLater();
         if (!keepWaiting)
             Q_EMIT geocodingChanged();
     }

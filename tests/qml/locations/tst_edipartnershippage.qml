@@ -70,6 +70,24 @@ LocationsTestCase {
         saved.destroy();
     }
 
+    function test_anUnknownIntervalGoesBackAsItCame() {
+        const hub = idOf("edi-providers", "name", "Northwind EDI Hub");
+        const customer = idOf("customers", "name", "O'Brien Hauling");
+        const id = LocationsFixture.addRecord("edi-partnerships", {
+                "providerId": Number(hub),
+                "customerId": Number(customer),
+                "partnershipId": "WEEKLY-EDI",
+                "updateInterval": "Weekly"
+            });
+        const page = openPopup(id);
+        compare(page.editModel.updateInterval, -1);
+        const saved = spy(popup.page.editModel, "saved");
+        popup.page.save();
+        saved.wait(10000);
+        compare(bodies("edi-partnerships/" + id, "PUT")[0].updateInterval, "Weekly");
+        saved.destroy();
+    }
+
     name: "EdiPartnershipPage"
 
     Item {

@@ -71,7 +71,9 @@ LocationsTestCase {
         compare(geocodes(), 0);
         typeAndLeave(page.zipField, "60606");
         tryCompare(model, "city", "Chicago", 10000);
-        tryVerify(() => geocodes() === 1, 10000);
+        // The zip's change and the place it brings each ask; the last asks for the new place.
+        tryVerify(() => geocodes() >= 1 && bodies("maps/geocode", "POST").slice(-1)[0].city === "Chicago", 10000);
+        tryCompare(page.latField, "text", "41.8827", 10000);
     }
 
     function test_storedWithoutCoordinatesGeocodesAfterLoading() {
@@ -401,6 +403,7 @@ LocationsTestCase {
         keyClick(Qt.Key_Space);
         compare(hours.data(hours.index(0, 0), 260), !sunday);
     }
+
 
     name: "LocationPage"
 }
