@@ -41,7 +41,8 @@ TEST_F(Locations, GeocodeEchoesTheAddressAndPlacesItsZip)
     EXPECT_NEAR(found.json["coordinate"]["lng"].get<double>(), -87.6698, 1e-6);
     for (const char *zip : { "59001", "00000", "" }) {
         SCOPED_TRACE(zip);
-        const Reply none = send("POST", "maps/geocode", { { "city", "Absarokee" }, { "state", "MT" }, { "zip", zip } });
+        const Reply none
+            = send("POST", "maps/geocode", { { "city", "Absarokee" }, { "state", "MT" }, { "zip", zip } });
         ASSERT_EQ(none.status, 200) << none.body;
         EXPECT_FALSE(none.json.contains("coordinate")) << none.body;
         EXPECT_EQ(none.json["zip"], zip);
@@ -103,8 +104,10 @@ TEST_F(Locations, DropAndHookNeedsItsRight)
     const std::string path = "locations/" + std::to_string(lot);
     EXPECT_EQ(sendAs(coordinator, "PUT", path, { { "dropAndHook", true } }).status, 403);
     EXPECT_EQ(get(path).json["dropAndHook"], false);
-    EXPECT_EQ(sendAs(coordinator, "PUT", path, { { "contact", "Gate" }, { "dropAndHook", false } }).status, 200);
-    EXPECT_EQ(sendAs(coordinator, "POST", "locations", { { "name", "Hooked" }, { "dropAndHook", true } }).status,
+    EXPECT_EQ(
+        sendAs(coordinator, "PUT", path, { { "contact", "Gate" }, { "dropAndHook", false } }).status, 200);
+    EXPECT_EQ(
+        sendAs(coordinator, "POST", "locations", { { "name", "Hooked" }, { "dropAndHook", true } }).status,
         403);
     EXPECT_EQ(send("PUT", path, { { "dropAndHook", true } }).status, 200);
     EXPECT_EQ(get(path).json["dropAndHook"], true);
@@ -123,7 +126,8 @@ TEST_F(Locations, WarehousesStandAtWarehouseLocations)
     EXPECT_EQ(read.json["locationId"], yard);
     EXPECT_EQ(read.json["margin"], 15);
     EXPECT_EQ(read.json["locationName"], "Northwind Shop Yard");
-    EXPECT_EQ(get("locations/" + std::to_string(yard)).json["fullAddress"], "1500 Touhy Ave, Elk Grove Village, IL 60007");
+    EXPECT_EQ(get("locations/" + std::to_string(yard)).json["fullAddress"],
+        "1500 Touhy Ave, Elk Grove Village, IL 60007");
 
     struct Case
     {

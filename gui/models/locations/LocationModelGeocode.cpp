@@ -84,7 +84,8 @@ void LocationModel::releaseGeocode(bool keepWaiting)
     if (m_saveWaitsForGeocode && !keepWaiting) {
         m_saveWaitsForGeocode = false;
         // Queued: the check sees the coordinates the answer has just stored.
-        QMetaObject::invokeMethod(this, [this] { checkSaveable(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { checkSaveable(false); }, Qt::QueuedConnection);
     }
 }
 
@@ -110,7 +111,8 @@ void LocationModel::checkSaveable(bool mayAsk)
         m_saveWaitsForGeocode = true;
         return;
     }
-    m_errorText = m_geocodeFailed && !m_geocodeError.isEmpty() ? m_geocodeError : tr("Can't geocode address.");
+    m_errorText
+        = m_geocodeFailed && !m_geocodeError.isEmpty() ? m_geocodeError : tr("Can't geocode address.");
     Q_EMIT validated(false);
 }
 

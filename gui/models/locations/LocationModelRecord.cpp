@@ -173,8 +173,8 @@ void LocationModel::clear()
     m_geocodeFailed = false;
     m_geocodeError.clear();
     recordValues.clear();
-    for (QString *text : { &m_name, &m_address, &m_city, &m_state, &m_zip, &m_country, &m_contact, &m_phone,
-             &m_comments })
+    for (QString *text :
+        { &m_name, &m_address, &m_city, &m_state, &m_zip, &m_country, &m_contact, &m_phone, &m_comments })
         text->clear();
     m_terminal = false;
     m_warehouse = false;

@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr EdiPartnershipModel::UpdateInterval intervals[] = { EdiPartnershipModel::None,
-    EdiPartnershipModel::FifteenMinutes, EdiPartnershipModel::ThirtyMinutes, EdiPartnershipModel::OneHour,
-    EdiPartnershipModel::TwoHours, EdiPartnershipModel::ThreeHours, EdiPartnershipModel::FourHours,
-    EdiPartnershipModel::OneDay };
+constexpr EdiPartnershipModel::UpdateInterval intervals[]
+    = { EdiPartnershipModel::None, EdiPartnershipModel::FifteenMinutes, EdiPartnershipModel::ThirtyMinutes,
+          EdiPartnershipModel::OneHour, EdiPartnershipModel::TwoHours, EdiPartnershipModel::ThreeHours,
+          EdiPartnershipModel::FourHours, EdiPartnershipModel::OneDay };
 
 } // namespace
 
@@ -113,7 +113,8 @@ void EdiPartnershipModel::parseData(const QVariantMap &record)
     m_providerId = DB::ForeignKey(record.value(QStringLiteral("providerId")).toString());
     m_customerId = DB::ForeignKey(record.value(QStringLiteral("customerId")).toString());
     m_partnershipId = record.value(QStringLiteral("partnershipId")).toString();
-    m_updateInterval = int(enumFromKey<UpdateInterval>(record.value(QStringLiteral("updateInterval")).toString()));
+    m_updateInterval
+        = int(enumFromKey<UpdateInterval>(record.value(QStringLiteral("updateInterval")).toString()));
     m_sendUpdatesOnDispatch = record.value(QStringLiteral("sendUpdatesOnDispatch")).toBool();
     Q_EMIT dataChanged();
 }

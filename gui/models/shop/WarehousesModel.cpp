@@ -88,5 +88,6 @@ void WarehousesModel::saveModel()
     params.insert(QStringLiteral("locationId"), m_location);
     params.insert(QStringLiteral("userId"), m_user);
     params.insert(QStringLiteral("margin"), m_margin);
-    writeRecord(isNew() ? QStringLiteral("warehouses") : QStringLiteral("warehouses/%1").arg(itemId()), params);
+    writeRecord(
+        isNew() ? QStringLiteral("warehouses") : QStringLiteral("warehouses/%1").arg(itemId()), params);
 }

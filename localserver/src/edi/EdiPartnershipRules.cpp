@@ -60,12 +60,13 @@ void EdiPartnershipRules::check(const RecordTarget &target, const nlohmann::json
 
 RecordRoutes::Extension EdiPartnershipRules::extension()
 {
-    return [this](const Session &, const RecordTarget &target, const httplib::Request &req, httplib::Response &) {
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &) {
         if (!target.ownerPath.empty() || target.scope.kind->path != "edi-partnerships")
             return false;
         const bool creating = req.method == "POST" && target.rest.empty();
-        const bool updating
-            = target.rest.size() == 1 && RecordRoutes::parseId(target.rest[0]) && (req.method == "PUT" || req.method == "PATCH");
+        const bool updating = target.rest.size() == 1 && RecordRoutes::parseId(target.rest[0])
+            && (req.method == "PUT" || req.method == "PATCH");
         if (!creating && !updating)
             return false;
         const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);

@@ -114,9 +114,10 @@ nlohmann::json LocationRoutes::geocode(const std::string &tenantId, const nlohma
 
 void LocationRoutes::registerOn(Api &api)
 {
-    api.post("maps/geocode", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        sendJson(res, 200, geocode(session.tenantId, bodyOf(req)));
-    });
+    api.post(
+        "maps/geocode", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200, geocode(session.tenantId, bodyOf(req)));
+        });
 }
 
 void LocationRoutes::saveLocation(const Session &session, const RecordTarget &target, std::int64_t id,
@@ -148,9 +149,8 @@ void LocationRoutes::saveLocation(const Session &session, const RecordTarget &ta
                 && stored->value("dropAndHook", false);
         }
         const auto dropAndHook = fields.find("dropAndHook");
-        if (dropAndHook != fields.end() && !dropAndHook->is_null()
-            && dropAndHook->is_boolean() && dropAndHook->get<bool>() != storedDropAndHook
-            && !hasRight(session, dropAndHookRight))
+        if (dropAndHook != fields.end() && !dropAndHook->is_null() && dropAndHook->is_boolean()
+            && dropAndHook->get<bool>() != storedDropAndHook && !hasRight(session, dropAndHookRight))
             throw HttpError::forbidden("You have no right to change the drop and hook flag of locations.");
         if (id)
             m_store.update(target.scope, id, fields, context, &target.author);

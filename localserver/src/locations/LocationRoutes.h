@@ -29,7 +29,8 @@ public:
     static constexpr int editRight = 27;
     static constexpr int dropAndHookRight = 199;
 
-    LocationRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+    LocationRoutes(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
         : m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)

@@ -12,8 +12,8 @@ import ferrow.utils
 EditPage {
     id: page
 
-    readonly property bool addressRequired: String(Config.getValue(Config.OrderLocationAddressRequired)) === "1"
     readonly property alias addressField: addressField
+    readonly property bool addressRequired: String(Config.getValue(Config.OrderLocationAddressRequired)) === "1"
     readonly property alias addressSuggestField: addressSuggestField
     readonly property alias cityField: cityField
     readonly property alias commentsField: commentsField
@@ -376,14 +376,6 @@ EditPage {
 
                     readonly property var fixedCenter: QtPositioning.coordinate(41.829511, -87.7805177)
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 300
-                    center: page.editModel.coordinate.isValid ? page.editModel.coordinate : fixedCenter
-                    objectName: "map"
-                    pinAnchor: Qt.point(0.25, 1)
-                    pinCoordinate: page.editModel.coordinate
-                    pinSource: "qrc:/images/location_point.png"
-
                     // Tab goes from the open hours to Comments: the web view
                     // (and the item it draws into, made once it shows) is
                     // left out of the chain; the map still pans and zooms.
@@ -392,6 +384,14 @@ EditPage {
                         for (let i = 0; i < item.children.length; ++i)
                             leaveTabChain(item.children[i]);
                     }
+
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 300
+                    center: page.editModel.coordinate.isValid ? page.editModel.coordinate : fixedCenter
+                    objectName: "map"
+                    pinAnchor: Qt.point(0.25, 1)
+                    pinCoordinate: page.editModel.coordinate
+                    pinSource: "qrc:/images/location_point.png"
 
                     Component.onCompleted: leaveTabChain(view)
                     onLoadedChanged: leaveTabChain(view)

@@ -25,6 +25,10 @@ TestCase {
         fail("no tab " + text);
         return null;
     }
+    // The bodies of the requests of `method` on `path`, oldest first.
+    function bodies(path, method) {
+        return TestServer.requestLog(path).filter(entry => entry.method === method).map(entry => entry.body);
+    }
     function cleanup() {
         for (const open of WindowFactory.windowsList.slice()) {
             if (open && open.visible !== undefined) {
@@ -63,10 +67,6 @@ TestCase {
     }
     function init() {
         TestServer.clearRequestLog();
-    }
-    // The bodies of the requests of `method` on `path`, oldest first.
-    function bodies(path, method) {
-        return TestServer.requestLog(path).filter(entry => entry.method === method).map(entry => entry.body);
     }
     // Opens the record `id` ("" for a new one) of window `name`; the page.
     function open(name, id) {

@@ -7,47 +7,33 @@ import ferrow.testing
 // the preferences' EDI tab will hold it, against the local service.
 LocationsTestCase {
     id: testCase
-
-    function openPopup(id) {
-        popup.openRecord(id);
-        tryVerify(() => popup.opened && popup.page !== null && popup.page.item !== null && !popup.page.editModel.loading, 15000);
-        return popup.page.item;
-    }
-
     function cleanup() {
         popup.close();
         tryCompare(popup, "visible", false);
         TestServer.clearFaults();
     }
-
-    function test_newPartnershipDefaults() {
-        const page = openPopup("0");
-        compare(page.intervalBox.currentText, "15 minutes");
-        compare(page.editModel.updateInterval, 15);
-        // Blanks vanish while typing; the case stays whatever the upper-case setting.
-        type(page.partnershipField, "ab c-1");
-        compare(page.partnershipField.text, "abc-1");
-        compare(page.editModel.partnershipId, "abc-1");
+    function openPopup(id) {
+        popup.openRecord(id);
+        tryVerify(() => popup.opened && popup.page !== null && popup.page.item !== null && !popup.page.editModel.loading, 15000);
+        return popup.page.item;
     }
-
-    function test_storedDailyIntervalSavesItsKey() {
-        const id = idOf("edi-partnerships", "partnershipId", "PRAIRIE-EDI");
+    function test_anUnknownIntervalGoesBackAsItCame() {
+        const hub = idOf("edi-providers", "name", "Northwind EDI Hub");
+        const customer = idOf("customers", "name", "O'Brien Hauling");
+        const id = LocationsFixture.addRecord("edi-partnerships", {
+                "providerId": Number(hub),
+                "customerId": Number(customer),
+                "partnershipId": "WEEKLY-EDI",
+                "updateInterval": "Weekly"
+            });
         const page = openPopup(id);
-        compare(page.editModel.updateInterval, 1440);
-        compare(page.intervalBox.currentText, "24 hours");
-        tryCompare(page.customerField, "text", "Prairie Grain Co-op", 10000);
-        tryCompare(page.providerField, "text", "Northwind EDI Hub", 10000);
+        compare(page.editModel.updateInterval, -1);
         const saved = spy(popup.page.editModel, "saved");
         popup.page.save();
         saved.wait(10000);
-        verify(saved.signalArguments[0][0], popup.page.editModel.errorText());
-        const put = bodies("edi-partnerships/" + id, "PUT")[0];
-        compare(put.updateInterval, "OneDay");
-        compare(put.partnershipId, "PRAIRIE-EDI");
-        compare(put.sendUpdatesOnDispatch, false);
+        compare(bodies("edi-partnerships/" + id, "PUT")[0].updateInterval, "Weekly");
         saved.destroy();
     }
-
     function test_inactiveProvidersAreNotOffered() {
         const page = openPopup("0");
         type(page.providerField, "O");
@@ -69,22 +55,30 @@ LocationsTestCase {
         verify(hub !== "");
         saved.destroy();
     }
-
-    function test_anUnknownIntervalGoesBackAsItCame() {
-        const hub = idOf("edi-providers", "name", "Northwind EDI Hub");
-        const customer = idOf("customers", "name", "O'Brien Hauling");
-        const id = LocationsFixture.addRecord("edi-partnerships", {
-                "providerId": Number(hub),
-                "customerId": Number(customer),
-                "partnershipId": "WEEKLY-EDI",
-                "updateInterval": "Weekly"
-            });
+    function test_newPartnershipDefaults() {
+        const page = openPopup("0");
+        compare(page.intervalBox.currentText, "15 minutes");
+        compare(page.editModel.updateInterval, 15);
+        // Blanks vanish while typing; the case stays whatever the upper-case setting.
+        type(page.partnershipField, "ab c-1");
+        compare(page.partnershipField.text, "abc-1");
+        compare(page.editModel.partnershipId, "abc-1");
+    }
+    function test_storedDailyIntervalSavesItsKey() {
+        const id = idOf("edi-partnerships", "partnershipId", "PRAIRIE-EDI");
         const page = openPopup(id);
-        compare(page.editModel.updateInterval, -1);
+        compare(page.editModel.updateInterval, 1440);
+        compare(page.intervalBox.currentText, "24 hours");
+        tryCompare(page.customerField, "text", "Prairie Grain Co-op", 10000);
+        tryCompare(page.providerField, "text", "Northwind EDI Hub", 10000);
         const saved = spy(popup.page.editModel, "saved");
         popup.page.save();
         saved.wait(10000);
-        compare(bodies("edi-partnerships/" + id, "PUT")[0].updateInterval, "Weekly");
+        verify(saved.signalArguments[0][0], popup.page.editModel.errorText());
+        const put = bodies("edi-partnerships/" + id, "PUT")[0];
+        compare(put.updateInterval, "OneDay");
+        compare(put.partnershipId, "PRAIRIE-EDI");
+        compare(put.sendUpdatesOnDispatch, false);
         saved.destroy();
     }
 

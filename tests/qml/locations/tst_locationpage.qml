@@ -27,136 +27,13 @@ LocationsTestCase {
         verify(id !== "");
         return id;
     }
-    function geocodes() {
-        return TestServer.requestCount("maps/geocode", "POST");
-    }
     // Waits until every armed fault has been taken by a request.
     function faultsTaken() {
         tryVerify(() => TestServer.armedFaults().length === 0, 10000, "the armed request went out");
     }
-
-    function test_newLocationFillsFromTheZipAndGeocodes() {
-        const page = open("locations", "");
-        const model = page.editModel;
-        verify(!element(page, "Trailer Pool").enabled);
-        verify(!page.map.pinCoordinate.isValid);
-        compare(page.latField.text, "");
-        typeAndLeave(page.zipField, "60606");
-        tryCompare(model, "city", "Chicago", 10000);
-        compare(model.state, "IL");
-        compare(model.country, "USA");
-        tryCompare(page.latField, "text", "41.8827", 10000);
-        compare(page.lonField.text, "-87.6379");
-        verify(page.map.pinCoordinate.isValid);
-        compare(page.map.center.latitude, 41.8827);
-        compare(page.map.pinAnchor, Qt.point(0.25, 1));
-        const asked = bodies("maps/geocode", "POST");
-        compare(asked.length, 1);
-        compare(asked[0].zip, "60606");
-        compare(asked[0].city, "Chicago");
+    function geocodes() {
+        return TestServer.requestCount("maps/geocode", "POST");
     }
-
-    function test_storedZipKeepsTextsUntilChanged() {
-        const id = addLocation("Zip Keeps Texts", {
-                "city": "Cicero",
-                "zip": "60608"
-            });
-        const page = open("locations", id);
-        const model = page.editModel;
-        // The zip's own look-up has come back by the time the field shows its place.
-        tryVerify(() => TestServer.requestCount("zips/*") > 0, 10000, "the zip was looked up");
-        wait(200);
-        compare(model.city, "Cicero");
-        verify(!window.page.d.modified, "opens unmodified");
-        compare(geocodes(), 0);
-        typeAndLeave(page.zipField, "60606");
-        tryCompare(model, "city", "Chicago", 10000);
-        // The zip's change and the place it brings each ask; the last asks for the new place.
-        tryVerify(() => geocodes() >= 1 && bodies("maps/geocode", "POST").slice(-1)[0].city === "Chicago", 10000);
-        tryCompare(page.latField, "text", "41.8827", 10000);
-    }
-
-    function test_storedWithoutCoordinatesGeocodesAfterLoading() {
-        const id = addLocation("No Coordinates Yet", {
-                "latitude": null,
-                "longitude": null
-            });
-        TestServer.armDelay("maps/geocode", 800);
-        const page = open("locations", id);
-        // The fixed centre and no pin until the geocoder answers.
-        verify(!page.map.pinCoordinate.isValid);
-        compare(page.map.center.latitude, 41.829511);
-        compare(page.latField.text, "");
-        tryCompare(page.latField, "text", "41.8827", 10000);
-        verify(page.map.pinCoordinate.isValid);
-        compare(geocodes(), 1);
-    }
-
-    function test_saveWaitsForTheGeocoder() {
-        const id = addLocation("Save Waits");
-        const page = open("locations", id);
-        TestServer.armDelay("maps/geocode", 800);
-        typeAndLeave(page.zipField, "60611");
-        tryVerify(() => page.editModel.geocoding, 10000, "geocoding");
-        faultsTaken();
-        verify(saveAndWait());
-        const put = bodies("locations/" + id, "PUT");
-        compare(put.length, 1);
-        compare(put[0].zip, "60611");
-        compare(put[0].latitude, 41.8948);
-        compare(put[0].longitude, -87.6204);
-        const log = TestServer.requestLog().map(entry => entry.method + " " + entry.path);
-        verify(log.indexOf("POST /api/app/maps/geocode") < log.indexOf("PUT /api/app/locations/" + id), log.join(", "));
-    }
-
-    function test_zipWithoutCoordinatesRefusesTheSave() {
-        const id = addLocation("No Place");
-        const model = open("locations", id).editModel;
-        model.city = "Absarokee";
-        model.state = "MT";
-        model.zip = "59001";
-        model.geocode();
-        tryVerify(() => !model.geocoding && geocodes() === 1, 10000);
-        verify(!saveAndWait());
-        compare(model.errorText(), "Can't geocode address.");
-        verify(!saveAndWait());
-        compare(model.errorText(), "Can't geocode address.");
-        compare(geocodes(), 1, "the same address is not asked again");
-        compare(bodies("locations/" + id, "PUT").length, 0);
-    }
-
-    function test_failedGeocodingIsAskedAgainBySave() {
-        const id = addLocation("Flaky Geocoder");
-        const model = open("locations", id).editModel;
-        TestServer.armFault("maps/geocode", 500, 1);
-        model.zip = "60611";
-        model.geocode();
-        verify(model.geocoding);
-        tryVerify(() => !model.geocoding, 10000);
-        verify(!model.coordinate.isValid);
-        verify(saveAndWait());
-        compare(geocodes(), 2);
-        compare(bodies("locations/" + id, "PUT")[0].latitude, 41.8948);
-    }
-
-    function test_failedGeocodingTwiceShowsTheServiceText() {
-        const id = addLocation("Geocoder Down");
-        const model = open("locations", id).editModel;
-        TestServer.armFault("maps/geocode", 500, 2, {
-                "body": {
-                    "message": "The geocoder is down."
-                }
-            });
-        model.zip = "60611";
-        model.geocode();
-        verify(model.geocoding);
-        tryVerify(() => !model.geocoding, 10000);
-        compare(TestServer.armedFaults().length, 1);
-        verify(!saveAndWait());
-        compare(model.errorText(), "The geocoder is down.");
-        compare(geocodes(), 2);
-    }
-
     function test_addressChangedWhileTheSaveWaitsStillEndsIt() {
         const id = addLocation("Changed While Waiting");
         const model = open("locations", id).editModel;
@@ -175,21 +52,17 @@ LocationsTestCase {
         compare(bodies("locations/" + id, "PUT")[0].latitude, 41.8492);
         saved.destroy();
     }
-
-    function test_reloadWhileTheSaveWaitsEndsIt() {
-        const id = addLocation("Reloaded While Waiting");
-        const model = open("locations", id).editModel;
-        TestServer.armDelay("maps/geocode", 1000);
-        model.zip = "60611";
-        model.geocode();
-        const validated = spy(model, "validated");
-        model.validate();
-        model.load(id);
-        validated.wait(10000);
-        compare(validated.signalArguments[0][0], false);
-        validated.destroy();
+    function test_addressRequiredBySetting() {
+        const id = addLocation("Address Setting");
+        Config.setValue(Config.OrderLocationAddressRequired, "1");
+        let page = open("locations", id);
+        verify(page.addressField.mandatory);
+        cleanup();
+        Config.setValue(Config.OrderLocationAddressRequired, "0");
+        page = open("locations", id);
+        verify(!page.addressField.mandatory);
+        Config.setValue(Config.OrderLocationAddressRequired, undefined);
     }
-
     function test_blueCanyonPickFillsEveryField() {
         signInAs("dispatch@bluecanyon.example.com");
         // Blue Canyon's maps are Trimble's, which offer places.
@@ -214,7 +87,76 @@ LocationsTestCase {
         wait(300);
         compare(geocodes(), before, "a picked place is not geocoded");
     }
-
+    function test_countryCompletesItsFirstLetter() {
+        const page = open("locations", "");
+        type(page.countryField, "u");
+        compare(page.countryField.text, "USA");
+        compare(page.editModel.country, "USA");
+    }
+    function test_dropAndHookNeedsItsRight() {
+        signInAs("coordinator@northwind.example.com");
+        const id = addLocation("Hook Test Yard", {
+                "dropAndHook": true
+            });
+        const page = open("locations", id);
+        verify(page.dropAndHookBox.checked, "the stored value shows");
+        verify(!page.dropAndHookBox.enabled);
+        page.editModel.contact = "Yard Gate";
+        verify(saveAndWait(), page.editModel.errorText());
+        const put = bodies("locations/" + id, "PUT")[0];
+        verify(put.dropAndHook === undefined, JSON.stringify(put));
+        compare(put.contact, "Yard Gate");
+    }
+    function test_failedGeocodingIsAskedAgainBySave() {
+        const id = addLocation("Flaky Geocoder");
+        const model = open("locations", id).editModel;
+        TestServer.armFault("maps/geocode", 500, 1);
+        model.zip = "60611";
+        model.geocode();
+        verify(model.geocoding);
+        tryVerify(() => !model.geocoding, 10000);
+        verify(!model.coordinate.isValid);
+        verify(saveAndWait());
+        compare(geocodes(), 2);
+        compare(bodies("locations/" + id, "PUT")[0].latitude, 41.8948);
+    }
+    function test_failedGeocodingTwiceShowsTheServiceText() {
+        const id = addLocation("Geocoder Down");
+        const model = open("locations", id).editModel;
+        TestServer.armFault("maps/geocode", 500, 2, {
+                "body": {
+                    "message": "The geocoder is down."
+                }
+            });
+        model.zip = "60611";
+        model.geocode();
+        verify(model.geocoding);
+        tryVerify(() => !model.geocoding, 10000);
+        compare(TestServer.armedFaults().length, 1);
+        verify(!saveAndWait());
+        compare(model.errorText(), "The geocoder is down.");
+        compare(geocodes(), 2);
+    }
+    function test_newLocationFillsFromTheZipAndGeocodes() {
+        const page = open("locations", "");
+        const model = page.editModel;
+        verify(!element(page, "Trailer Pool").enabled);
+        verify(!page.map.pinCoordinate.isValid);
+        compare(page.latField.text, "");
+        typeAndLeave(page.zipField, "60606");
+        tryCompare(model, "city", "Chicago", 10000);
+        compare(model.state, "IL");
+        compare(model.country, "USA");
+        tryCompare(page.latField, "text", "41.8827", 10000);
+        compare(page.lonField.text, "-87.6379");
+        verify(page.map.pinCoordinate.isValid);
+        compare(page.map.center.latitude, 41.8827);
+        compare(page.map.pinAnchor, Qt.point(0.25, 1));
+        const asked = bodies("maps/geocode", "POST");
+        compare(asked.length, 1);
+        compare(asked[0].zip, "60606");
+        compare(asked[0].city, "Chicago");
+    }
     function test_northwindShowsPlainFields() {
         const page = open("locations", "");
         verify(page.nameField.visible);
@@ -224,23 +166,6 @@ LocationsTestCase {
         type(page.addressField, "100 Plain Street");
         wait(700);
         compare(TestServer.requestCount("locations/search"), 0);
-    }
-
-    function test_openHours_data() {
-        return [
-            {
-                "tag": "a day without times",
-                "open": "",
-                "close": "",
-                "message": "Sunday: both Open Time and Close Time must be specified."
-            },
-            {
-                "tag": "opens after it closes",
-                "open": "18:00",
-                "close": "08:00",
-                "message": "Sunday: Open Time cannot be later than Close Time."
-            }
-        ];
     }
     function test_openHours(data) {
         const id = idOf("locations", "name", "Chicago Cross-Dock");
@@ -254,7 +179,48 @@ LocationsTestCase {
         compare(model.errorText(), data.message);
         compare(bodies("locations/" + id, "PUT").length, 0);
     }
-
+    function test_openHours_data() {
+        return [{
+                "tag": "a day without times",
+                "open": "",
+                "close": "",
+                "message": "Sunday: both Open Time and Close Time must be specified."
+            }, {
+                "tag": "opens after it closes",
+                "open": "18:00",
+                "close": "08:00",
+                "message": "Sunday: Open Time cannot be later than Close Time."
+            }];
+    }
+    function test_reloadWhileTheSaveWaitsEndsIt() {
+        const id = addLocation("Reloaded While Waiting");
+        const model = open("locations", id).editModel;
+        TestServer.armDelay("maps/geocode", 1000);
+        model.zip = "60611";
+        model.geocode();
+        const validated = spy(model, "validated");
+        model.validate();
+        model.load(id);
+        validated.wait(10000);
+        compare(validated.signalArguments[0][0], false);
+        validated.destroy();
+    }
+    function test_saveWaitsForTheGeocoder() {
+        const id = addLocation("Save Waits");
+        const page = open("locations", id);
+        TestServer.armDelay("maps/geocode", 800);
+        typeAndLeave(page.zipField, "60611");
+        tryVerify(() => page.editModel.geocoding, 10000, "geocoding");
+        faultsTaken();
+        verify(saveAndWait());
+        const put = bodies("locations/" + id, "PUT");
+        compare(put.length, 1);
+        compare(put[0].zip, "60611");
+        compare(put[0].latitude, 41.8948);
+        compare(put[0].longitude, -87.6204);
+        const log = TestServer.requestLog().map(entry => entry.method + " " + entry.path);
+        verify(log.indexOf("POST /api/app/maps/geocode") < log.indexOf("PUT /api/app/locations/" + id), log.join(", "));
+    }
     function test_storedOneDigitHourSavesWithTwoDigits() {
         const id = idOf("locations", "name", "Chicago Cross-Dock");
         const page = open("locations", id);
@@ -271,41 +237,70 @@ LocationsTestCase {
         const stored = LocationsFixture.record("locations", id);
         verify(stored.terminal);
     }
-
-    function test_addressRequiredBySetting() {
-        const id = addLocation("Address Setting");
-        Config.setValue(Config.OrderLocationAddressRequired, "1");
-        let page = open("locations", id);
-        verify(page.addressField.mandatory);
-        cleanup();
-        Config.setValue(Config.OrderLocationAddressRequired, "0");
-        page = open("locations", id);
-        verify(!page.addressField.mandatory);
-        Config.setValue(Config.OrderLocationAddressRequired, undefined);
+    function test_storedWithoutCoordinatesGeocodesAfterLoading() {
+        const id = addLocation("No Coordinates Yet", {
+                "latitude": null,
+                "longitude": null
+            });
+        TestServer.armDelay("maps/geocode", 800);
+        const page = open("locations", id);
+        // The fixed centre and no pin until the geocoder answers.
+        verify(!page.map.pinCoordinate.isValid);
+        compare(page.map.center.latitude, 41.829511);
+        compare(page.latField.text, "");
+        tryCompare(page.latField, "text", "41.8827", 10000);
+        verify(page.map.pinCoordinate.isValid);
+        compare(geocodes(), 1);
     }
-
-    function test_countryCompletesItsFirstLetter() {
-        const page = open("locations", "");
-        type(page.countryField, "u");
-        compare(page.countryField.text, "USA");
-        compare(page.editModel.country, "USA");
-    }
-
-    function test_dropAndHookNeedsItsRight() {
-        signInAs("coordinator@northwind.example.com");
-        const id = addLocation("Hook Test Yard", {
-                "dropAndHook": true
+    function test_storedZipKeepsTextsUntilChanged() {
+        const id = addLocation("Zip Keeps Texts", {
+                "city": "Cicero",
+                "zip": "60608"
             });
         const page = open("locations", id);
-        verify(page.dropAndHookBox.checked, "the stored value shows");
-        verify(!page.dropAndHookBox.enabled);
-        page.editModel.contact = "Yard Gate";
-        verify(saveAndWait(), page.editModel.errorText());
-        const put = bodies("locations/" + id, "PUT")[0];
-        verify(put.dropAndHook === undefined, JSON.stringify(put));
-        compare(put.contact, "Yard Gate");
+        const model = page.editModel;
+        // The zip's own look-up has come back by the time the field shows its place.
+        tryVerify(() => TestServer.requestCount("zips/*") > 0, 10000, "the zip was looked up");
+        wait(200);
+        compare(model.city, "Cicero");
+        verify(!window.page.d.modified, "opens unmodified");
+        compare(geocodes(), 0);
+        typeAndLeave(page.zipField, "60606");
+        tryCompare(model, "city", "Chicago", 10000);
+        // The zip's change and the place it brings each ask; the last asks for the new place.
+        tryVerify(() => geocodes() >= 1 && bodies("maps/geocode", "POST").slice(-1)[0].city === "Chicago", 10000);
+        tryCompare(page.latField, "text", "41.8827", 10000);
     }
-
+    function test_tabFollowsTheLeftColumnThenTheHoursThenComments() {
+        const page = open("locations", idOf("locations", "name", "Chicago Cross-Dock"));
+        tryVerify(() => page.map.loaded, 15000, "the map");
+        const named = ["nameField", "addressField", "cityField", "stateField", "zipField", "countryField", "contactField", "phoneField", "dropAndHookBox", "terminalBox", "warehouseBox", "openHoursCard", "latField", "lonField", "map", "commentsField"];
+        const owner = () => {
+            for (let item = window.activeFocusItem; item; item = item.parent)
+                if (named.indexOf(item.objectName) >= 0)
+                    return item.objectName;
+            return "";
+        };
+        page.nameField.forceActiveFocus();
+        const seen = [owner()];
+        for (let i = 0; i < 40 && seen[seen.length - 1] !== "commentsField"; ++i) {
+            keyClick(Qt.Key_Tab);
+            const now = owner();
+            if (now !== seen[seen.length - 1])
+                seen.push(now);
+        }
+        compare(seen.slice(0, 11), named.slice(0, 11), seen.join(", "));
+        compare(seen[11], "openHoursCard", seen.join(", "));
+        compare(seen[12], "commentsField", seen.join(", "));
+        // Space on a day button opens that day.
+        page.nameField.forceActiveFocus();
+        for (let i = 0; i < 40 && owner() !== "openHoursCard"; ++i)
+            keyClick(Qt.Key_Tab);
+        const hours = page.editModel.openHoursModel;
+        const sunday = hours.data(hours.index(0, 0), 260);
+        keyClick(Qt.Key_Space);
+        compare(hours.data(hours.index(0, 0), 260), !sunday);
+    }
     function test_trailerPool() {
         const id = addLocation("Pool Test Yard");
         const trailer = LocationsFixture.addRecord("trailers", {
@@ -320,19 +315,16 @@ LocationsTestCase {
                 "firstName": "Lee",
                 "lastName": "Pool"
             });
-        TestServer.addRecords(LocationsFixture.tenant(), "trailer-drops", [
-                {
+        TestServer.addRecords(LocationsFixture.tenant(), "trailer-drops", [{
                     "trailerId": Number(trailer),
                     "locationId": Number(id),
                     "driverId": Number(driver),
                     "dropDate": "2026-03-10T08:00:00Z"
-                },
-                {
+                }, {
                     "trailerId": Number(other),
                     "locationId": Number(id),
                     "dropDate": "2026-03-01T08:00:00Z"
-                }
-            ]);
+                }]);
         const page = open("locations", id);
         const pool = element(page, "Trailer Pool");
         tryCompare(pool, "counter", 2, 10000);
@@ -372,38 +364,21 @@ LocationsTestCase {
         tryVerify(() => driverWindow.page.item !== null && !driverWindow.page.editModel.loading, 15000);
         compare(driverWindow.page.editModel.itemId, driver);
     }
-
-    function test_tabFollowsTheLeftColumnThenTheHoursThenComments() {
-        const page = open("locations", idOf("locations", "name", "Chicago Cross-Dock"));
-        tryVerify(() => page.map.loaded, 15000, "the map");
-        const named = ["nameField", "addressField", "cityField", "stateField", "zipField", "countryField", "contactField", "phoneField", "dropAndHookBox", "terminalBox", "warehouseBox", "openHoursCard", "latField", "lonField", "map", "commentsField"];
-        const owner = () => {
-            for (let item = window.activeFocusItem; item; item = item.parent)
-                if (named.indexOf(item.objectName) >= 0)
-                    return item.objectName;
-            return "";
-        };
-        page.nameField.forceActiveFocus();
-        const seen = [owner()];
-        for (let i = 0; i < 40 && seen[seen.length - 1] !== "commentsField"; ++i) {
-            keyClick(Qt.Key_Tab);
-            const now = owner();
-            if (now !== seen[seen.length - 1])
-                seen.push(now);
-        }
-        compare(seen.slice(0, 11), named.slice(0, 11), seen.join(", "));
-        compare(seen[11], "openHoursCard", seen.join(", "));
-        compare(seen[12], "commentsField", seen.join(", "));
-        // Space on a day button opens that day.
-        page.nameField.forceActiveFocus();
-        for (let i = 0; i < 40 && owner() !== "openHoursCard"; ++i)
-            keyClick(Qt.Key_Tab);
-        const hours = page.editModel.openHoursModel;
-        const sunday = hours.data(hours.index(0, 0), 260);
-        keyClick(Qt.Key_Space);
-        compare(hours.data(hours.index(0, 0), 260), !sunday);
+    function test_zipWithoutCoordinatesRefusesTheSave() {
+        const id = addLocation("No Place");
+        const model = open("locations", id).editModel;
+        model.city = "Absarokee";
+        model.state = "MT";
+        model.zip = "59001";
+        model.geocode();
+        tryVerify(() => !model.geocoding && geocodes() === 1, 10000);
+        verify(!saveAndWait());
+        compare(model.errorText(), "Can't geocode address.");
+        verify(!saveAndWait());
+        compare(model.errorText(), "Can't geocode address.");
+        compare(geocodes(), 1, "the same address is not asked again");
+        compare(bodies("locations/" + id, "PUT").length, 0);
     }
-
 
     name: "LocationPage"
 }

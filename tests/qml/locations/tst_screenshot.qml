@@ -10,7 +10,6 @@ import ferrow.testing
 // the xcb platform, where the style draws its images.
 LocationsTestCase {
     id: testCase
-
     function shoot(item, name) {
         wait(800);
         const path = LocationsFixture.screenshotPath() + "/" + name;

@@ -5,7 +5,6 @@ import ferrow.testing
 // The warehouse and customer group windows against the local service.
 LocationsTestCase {
     id: testCase
-
     function test_customerGroup() {
         let page = open("customer_groups", "");
         compare(window.title, "Customer Group");
@@ -36,7 +35,6 @@ LocationsTestCase {
         compare(window.title, "Customer Group - " + id);
         compare(page.nameField.text, "Key accounts");
     }
-
     function test_warehouseLocationFillsTheAddress() {
         const id = idOf("warehouses", "name", "Shop Warehouse");
         const page = open("warehouses", id);
@@ -49,7 +47,12 @@ LocationsTestCase {
         tryCompare(page.addressArea, "text", "", 10000);
         compare(page.editModel.fullAddress, "");
     }
-
+    function test_warehouseMarginShowsTwoDecimals() {
+        const page = open("warehouses", "");
+        typeAndLeave(page.marginField, "7");
+        compare(page.marginField.text, "7.00");
+        compare(page.editModel.margin, 7);
+    }
     function test_warehouseOffersSystemUsersAndWarehouseLocations() {
         const page = open("warehouses", "");
         type(page.locationField, "N");
@@ -61,14 +64,6 @@ LocationsTestCase {
         verify(text.indexOf("warehouse") >= 0, text);
         verify(text.indexOf("systemUser") >= 0, text);
     }
-
-    function test_warehouseMarginShowsTwoDecimals() {
-        const page = open("warehouses", "");
-        typeAndLeave(page.marginField, "7");
-        compare(page.marginField.text, "7.00");
-        compare(page.editModel.margin, 7);
-    }
-
     function test_warehouseSaves() {
         const yard = idOf("locations", "name", "Northwind Shop Yard");
         const id = LocationsFixture.addRecord("warehouses", {

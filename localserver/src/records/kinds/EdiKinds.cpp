@@ -10,7 +10,8 @@ std::vector<RecordKind> ediKinds()
     // The invoicing company the provider belongs to; the key is kept as a secret.
     providers.fields = { indexed(required(text("name", "Name"))),
         indexed(field("companyId", FieldType::Integer, "Company")), text("url", "URL"),
-        field("apiKey", FieldType::Secret, "API key"), withDefault(field("active", FieldType::Bool, "Active"), true) };
+        field("apiKey", FieldType::Secret, "API key"),
+        withDefault(field("active", FieldType::Bool, "Active"), true) };
     providers.computed = { { "companyName", FieldType::Text,
         "SELECT c.\"name\" FROM \"rec_companies\" c WHERE c.id = {companyId} AND c.tenant_id = {tenant_id}",
         "Company" } };
@@ -24,7 +25,8 @@ std::vector<RecordKind> ediKinds()
         required(text("partnershipId", "Partnership ID")),
         withDefault(text("updateInterval", "Update interval"), "FifteenMinutes"),
         withDefault(field("sendUpdatesOnDispatch", FieldType::Bool, "Updates on dispatch"), false) };
-    partnerships.relations = { { "provider", "edi-providers", "providerId" }, { "customer", "customers", "customerId" } };
+    partnerships.relations
+        = { { "provider", "edi-providers", "providerId" }, { "customer", "customers", "customerId" } };
     partnerships.defaultSort = { "id||ASC" };
     return { providers, partnerships };
 }

@@ -10,9 +10,9 @@ RecordKind locationsKind()
     locations.fields = { indexed(required(text("name", "Name"))), text("address", "Address"),
         text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"), text("country", "Country"),
         // Both null for a place the geocoder has not found.
-        field("latitude", FieldType::Number, "Latitude"),
-        field("longitude", FieldType::Number, "Longitude"), field("timeZone", FieldType::Integer, "Time zone"),
-        text("contact", "Contact"), text("phoneNumber", "Phone"), text("comments", "Comments"),
+        field("latitude", FieldType::Number, "Latitude"), field("longitude", FieldType::Number, "Longitude"),
+        field("timeZone", FieldType::Integer, "Time zone"), text("contact", "Contact"),
+        text("phoneNumber", "Phone"), text("comments", "Comments"),
         withDefault(field("terminal", FieldType::Bool, "Terminal"), false),
         withDefault(field("warehouse", FieldType::Bool, "Warehouse"), false),
         withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) };
