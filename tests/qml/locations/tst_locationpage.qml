@@ -380,5 +380,27 @@ LocationsTestCase {
         compare(bodies("locations/" + id, "PUT").length, 0);
     }
 
+    function test_theOrderPageOpensItsPickupLocation() {
+        const order = idOf("orders", "orderNumber", "NW-1001");
+        const pickup = String(LocationsFixture.record("orders", order).pickupId);
+        const page = open("orders", order);
+        const field = findChild(page, "pickupAddressField");
+        verify(field !== null);
+        tryVerify(() => field.text !== "", 10000, "the pickup's address");
+        // The field's double tap, as the tap handler reports it (synthesized
+        // double clicks reach no tap handler on the offscreen platform).
+        let tap = null;
+        for (let i = 0; i < field.data.length; ++i)
+            if (field.data[i] && field.data[i].doubleTapped !== undefined)
+                tap = field.data[i];
+        verify(tap !== null);
+        tap.doubleTapped(tap.point, Qt.LeftButton);
+        const title = "Location - " + pickup;
+        tryVerify(() => WindowFactory.windowsList.some(entry => entry && entry.title === title), 10000, "the location window");
+        const opened = WindowFactory.windowsList.filter(entry => entry && entry.title === title)[0];
+        tryVerify(() => opened.page.item !== null && !opened.page.editModel.loading, 15000);
+        compare(opened.page.editModel.itemId, pickup);
+    }
+
     name: "LocationPage"
 }
