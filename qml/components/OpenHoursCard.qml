@@ -77,13 +77,20 @@ Rectangle {
                     required property bool selected
                     required property string shortName
 
-                    border.color: "#8d99c8"
-                    border.width: 1
+                    // Tab reaches each day; Space opens or closes it.
+                    activeFocusOnTab: !root.readOnly
+                    border.color: activeFocus ? "#263a84" : "#8d99c8"
+                    border.width: activeFocus ? 2 : 1
                     color: selected ? "#34459a" : "white"
                     height: 32
                     objectName: "dayButton" + index
                     radius: 7
                     width: 36
+
+                    Keys.onSpacePressed: {
+                        if (!root.readOnly)
+                            root.model.toggleDay(dayButton.index);
+                    }
 
                     Label {
                         anchors.centerIn: parent

@@ -399,6 +399,23 @@ QHash<QString, Drawing> catalogue()
             p.drawEllipse(QPointF(10, 7.5), 2.5, 2.5);
         });
     });
+    // The pin of a saved location on its page's map: a flag on a pole
+    // whose foot, a quarter of the width from the left on the bottom edge,
+    // stands on the place.
+    addImage(QStringLiteral("images/location_point"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.5));
+            p.drawLine(QPointF(5, 20), QPointF(5, 2));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xe0, 0x3c, 0x31));
+            QPainterPath flag;
+            flag.moveTo(5.5, 2);
+            flag.lineTo(18, 6);
+            flag.lineTo(5.5, 10);
+            flag.closeSubpath();
+            p.drawPath(flag);
+        });
+    });
     // The notification bell of the menu bar.
     addImage(QStringLiteral("images/notifications"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

@@ -45,7 +45,8 @@ void GroupEditModel::loadExisting()
 {
     readRecord(QStringLiteral("%1/%2").arg(m_path, itemId()), [this] {
         m_name = recordValues.value(QStringLiteral("name")).toString();
-        m_color = recordValues.value(QStringLiteral("color")).toString();
+        if (coloured())
+            m_color = recordValues.value(QStringLiteral("color")).toString();
         readGroup(recordValues);
     });
 }
@@ -54,7 +55,8 @@ void GroupEditModel::saveModel()
 {
     HttpParams params;
     params.insert(QStringLiteral("name"), m_name);
-    params.insert(QStringLiteral("color"), m_color.isNull() ? QString(QLatin1String("")) : m_color);
+    if (coloured())
+        params.insert(QStringLiteral("color"), m_color.isNull() ? QString(QLatin1String("")) : m_color);
     writeGroup(params);
     writeRecord(isNew() ? m_path : QStringLiteral("%1/%2").arg(m_path, itemId()), params);
 }

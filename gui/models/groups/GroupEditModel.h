@@ -31,6 +31,8 @@ protected:
     virtual void writeGroup(HttpParams &) const { }
     // Back to the values of a new group.
     virtual void resetRecord() { }
+    // Whether the kind keeps a colour (read and sent as "color").
+    virtual bool coloured() const { return true; }
 
 protected Q_SLOTS:
     void clear() override;

@@ -1,17 +1,27 @@
 #include "EdiPartnershipModel.h"
 
-#include "models/edit/RecordReply.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+
+namespace {
+
+constexpr EdiPartnershipModel::UpdateInterval intervals[]
+    = { EdiPartnershipModel::None, EdiPartnershipModel::FifteenMinutes, EdiPartnershipModel::ThirtyMinutes,
+          EdiPartnershipModel::OneHour, EdiPartnershipModel::TwoHours, EdiPartnershipModel::ThreeHours,
+          EdiPartnershipModel::FourHours, EdiPartnershipModel::OneDay };
+
+} // namespace
 
 EdiPartnershipModel::EdiPartnershipModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/EdiPartnershipPage.qml"), parent)
-    , m_updateIntervalModel(new ComboBoxListModel(this))
+    , m_intervals(new ComboBoxListModel(this))
 {
-    for (const auto interval :
-        { None, FifteenMinutes, ThirtyMinutes, OneHour, TwoHours, ThreeHours, FourHours, OneDay })
-        m_updateIntervalModel->addItem(getUpdateIntervalName(interval), int(interval));
+    for (UpdateInterval interval : intervals)
+        m_intervals->addItem(getUpdateIntervalName(interval), int(interval));
 }
 
 QString EdiPartnershipModel::getUpdateIntervalName(UpdateInterval interval)
@@ -34,12 +44,7 @@ QString EdiPartnershipModel::getUpdateIntervalName(UpdateInterval interval)
     case OneDay:
         return tr("24 hours");
     }
-    return QString();
-}
-
-QAbstractListModel *EdiPartnershipModel::updateIntervalModel() const
-{
-    return m_updateIntervalModel;
+    return {};
 }
 
 void EdiPartnershipModel::setProviderId(const QString &id)
@@ -62,30 +67,36 @@ void EdiPartnershipModel::setCustomerId(const QString &id)
 
 void EdiPartnershipModel::setPartnershipId(const QString &id)
 {
-    if (m_partnershipId == id)
+    if (id == m_partnershipId)
         return;
     m_partnershipId = id;
     Q_EMIT dataChanged();
 }
 
-void EdiPartnershipModel::setUpdateInterval(UpdateInterval interval)
+void EdiPartnershipModel::setUpdateInterval(int minutes)
 {
-    if (m_updateInterval == interval)
+    if (minutes == m_updateInterval)
         return;
-    m_updateInterval = interval;
+    m_updateInterval = minutes;
     Q_EMIT dataChanged();
 }
 
 void EdiPartnershipModel::setSendUpdatesOnDispatch(bool send)
 {
-    if (m_sendUpdatesOnDispatch == send)
+    if (send == m_sendUpdatesOnDispatch)
         return;
     m_sendUpdatesOnDispatch = send;
     Q_EMIT dataChanged();
 }
 
+bool EdiPartnershipModel::creating() const
+{
+    return isNew();
+}
+
 void EdiPartnershipModel::clear()
 {
+    recordValues.clear();
     m_providerId = DB::ForeignKey();
     m_customerId = DB::ForeignKey();
     m_partnershipId.clear();
@@ -96,19 +107,36 @@ void EdiPartnershipModel::clear()
 
 void EdiPartnershipModel::parseData(const QVariantMap &record)
 {
-    if (isNew())
+    if (creating())
         setId(record.value(QStringLiteral("id")).toString());
+    recordValues = record;
     m_providerId = DB::ForeignKey(record.value(QStringLiteral("providerId")).toString());
     m_customerId = DB::ForeignKey(record.value(QStringLiteral("customerId")).toString());
     m_partnershipId = record.value(QStringLiteral("partnershipId")).toString();
-    m_updateInterval = enumFromKey<UpdateInterval>(record.value(QStringLiteral("updateInterval")).toString());
+    m_updateInterval
+        = int(enumFromKey<UpdateInterval>(record.value(QStringLiteral("updateInterval")).toString()));
     m_sendUpdatesOnDispatch = record.value(QStringLiteral("sendUpdatesOnDispatch")).toBool();
     Q_EMIT dataChanged();
 }
 
 void EdiPartnershipModel::loadExisting()
 {
-    readRecord(QStringLiteral("edi-partnerships/%1").arg(itemId()), [this] { parseData(recordValues); });
+    const int load = loadNumber();
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, load](const HttpResult &result) {
+            if (!isLatestLoad(load))
+                return;
+            if (result.isSuccess())
+                parseData(result.parser ? result.parser->first() : QVariantMap());
+            else
+                m_errorText = result.errorText;
+            Q_EMIT loaded(false);
+        },
+        Qt::QueuedConnection);
+    request->get(QStringLiteral("edi-partnerships/%1").arg(itemId()));
 }
 
 void EdiPartnershipModel::saveModel()
@@ -117,25 +145,23 @@ void EdiPartnershipModel::saveModel()
     params.insert(QStringLiteral("providerId"), m_providerId);
     params.insert(QStringLiteral("customerId"), m_customerId);
     params.insert(QStringLiteral("partnershipId"), m_partnershipId);
-    // An interval that is no key (one the service sent and this client does
-    // not know) goes as the empty text.
-    insertEnumParam(params, QStringLiteral("updateInterval"), m_updateInterval);
-    if (params.value(QStringLiteral("updateInterval")).isNull())
-        params.insert(QStringLiteral("updateInterval"), QString());
+    // An interval this client does not know goes back as the service sent it.
+    insertEnumParam(params, QStringLiteral("updateInterval"), UpdateInterval(m_updateInterval), recordValues,
+        QStringLiteral("updateInterval"));
     params.insert(QStringLiteral("sendUpdatesOnDispatch"), m_sendUpdatesOnDispatch);
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
+    const bool posting = creating();
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
     connect(
         request, &HttpRequest::finished, this,
-        [this, creating](const HttpResult &result) {
-            // Only a created record is read back: it brings the id.
-            if (creating && result.isSuccess())
-                parseData(firstRowOf(result));
+        [this, posting](const HttpResult &result) {
+            if (posting && result.isSuccess())
+                parseData(result.parser ? result.parser->first() : QVariantMap());
             m_errorText = result.errorText;
             Q_EMIT saved(result.isSuccess());
         },
         Qt::QueuedConnection);
-    if (creating)
+    if (posting)
         request->post(QStringLiteral("edi-partnerships"), params, 0);
     else
         request->put(QStringLiteral("edi-partnerships/%1").arg(itemId()), params);

@@ -93,6 +93,8 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::CarrierInsuranceType,
             &keyName<CarrierInsuranceModel::Type, &CarrierInsuranceModel::getTypeName> },
         { SqlTableColumn::CustomerRating, &CustomerModel::getCreditRatingName },
+        { SqlTableColumn::EdiUpdateInterval,
+            &keyName<EdiPartnershipModel::UpdateInterval, &EdiPartnershipModel::getUpdateIntervalName> },
         { SqlTableColumn::CustomerPaymentTerms,
             &keyName<CustomerModel::PaymentTerms, &CustomerModel::getPaymentTermsName> },
         { SqlTableColumn::VendorType, &keyName<VendorModel::Type, &VendorModel::getTypeName> },
@@ -137,8 +139,6 @@ const QHash<int, NameFunction> &names()
             &keyName<TruckInspectionModel::Type, &TruckInspectionModel::getTypeName> },
         { SqlTableColumn::TrailerInspectionType,
             &keyName<TrailerInspectionModel::Type, &TrailerInspectionModel::getTypeName> },
-        { SqlTableColumn::EdiUpdateInterval,
-            &keyName<EdiPartnershipModel::UpdateInterval, &EdiPartnershipModel::getUpdateIntervalName> },
         { SqlTableColumn::ServiceType,
             &keyName<ServiceProviderModel::ServiceType, &ServiceProviderModel::getServiceName> },
     };

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "models/groups/CustomersGroupModel.h"
 #include "models/groups/DriverGroupsEditModel.h"
 #include "models/groups/HighlightSetsModel.h"
 #include "models/groups/TruckGroupsEditModel.h"
 
 #include <QQmlEngine>
 
-// The edit models of one driver group and one truck group.
+// The edit models of one customer group, one driver group and one truck group.
+struct CustomersGroupModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(CustomersGroupModel)
+    QML_NAMED_ELEMENT(CustomersGroupModel)
+};
+
 struct DriverGroupsEditModelForeign
 {
     Q_GADGET

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/locations/LocationModel.h"
 #include "models/locations/LocationOpenHoursModel.h"
 
 #include <QQmlEngine>
@@ -10,4 +11,12 @@ struct LocationOpenHoursModelForeign
     Q_GADGET
     QML_FOREIGN(LocationOpenHoursModel)
     QML_NAMED_ELEMENT(LocationOpenHoursModel)
+};
+
+// The edit model of one location.
+struct LocationModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LocationModel)
+    QML_NAMED_ELEMENT(LocationModel)
 };

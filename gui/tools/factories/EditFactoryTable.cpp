@@ -30,6 +30,7 @@
 #include "models/drivers/DriverModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/fleet/DriverInventoryModel.h"
+#include "models/groups/CustomersGroupModel.h"
 #include "models/groups/DriverGroupsEditModel.h"
 #include "models/groups/TruckGroupsEditModel.h"
 #include "models/fleet/TrailerEngineHourModel.h"
@@ -40,6 +41,7 @@
 #include "models/fleet/TruckInventoryModel.h"
 #include "models/fleet/TruckOdometerModel.h"
 #include "models/fleet/TruckModel.h"
+#include "models/locations/LocationModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/orders/OrderBidsModel.h"
 #include "models/orders/OrderChargeModel.h"
@@ -61,6 +63,7 @@
 #include "models/shop/MaintenanceModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/tenders/TenderModel.h"
+#include "models/shop/WarehousesModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -126,7 +129,7 @@ const Entry entries[] = {
     { "config" }, // PreferencesModel
     { "customer_contacts", make<CustomerContactModel>, "CustomerContactPage" },
     { "customer_files", makeOwned<BaseFileModel>, "FilePage", "customers" },
-    { "customer_groups" }, // CustomersGroupModel
+    { "customer_groups", make<CustomersGroupModel>, "CustomerGroupPage" },
     { "customers", make<CustomerModel>, "CustomerPage" },
     { "dispatch_empty_move", make<DispatchEmptyMoveModel>, "dispatch/DispatchEmptyMovePage" },
     { "driver_charges", make<DriverChargeModel>, "DriverChargePage" },
@@ -153,7 +156,7 @@ const Entry entries[] = {
     { "inspections", make<InspectionModel>, "InspectionPage" },
     { "inspections_violations", make<InspectionViolationModel>, "InspectionViolationPage" },
     { "loadboard_providers" }, // LoadBoardProviderModel
-    { "locations" }, // LocationModel
+    { "locations", make<LocationModel>, "LocationPage" },
     { "maintenance_files", makeOwned<BaseFileModel>, "FilePage", "maintenances" },
     { "maintenances", make<MaintenanceModel>, "MaintenancePage" },
     { "movements", make<OrderMovementModel>, "OrderMovementPage" },
@@ -211,7 +214,7 @@ const Entry entries[] = {
     { "vehicle_inspections_files", makeOwned<BaseFileModel>, "FilePage", "vehicle-inspections" },
     { "vendor_files", makeOwned<BaseFileModel>, "FilePage", "vendors" },
     { "vendors", make<VendorModel>, "VendorPage" },
-    { "warehouses" }, // WarehousesModel
+    { "warehouses", make<WarehousesModel>, "WarehousesPage" },
     { "wire_codes", make<WireCodeModel>, "WireCodePage" },
     { "work_order_files", makeOwned<BaseFileModel>, "FilePage", "work-orders" },
     { "work_orders" }, // WorkOrderModel

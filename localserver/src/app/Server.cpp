@@ -55,6 +55,7 @@
 #include "trailers/FleetRecordRoutes.h"
 #include "trailers/TrailerRoutes.h"
 #include "maps/DistanceRoutes.h"
+#include "locations/LocationRoutes.h"
 #include "maps/MapAccounts.h"
 #include "maps/MapServiceRoutes.h"
 #include "maps/MilesRoutes.h"
@@ -217,6 +218,7 @@ struct Server::Parts
         , eldPortal(accounts, cipher)
         , trailerRoutes(store, companies, accounts)
         , customerRoutes(store, companies, accounts, records)
+        , locationRoutes(store, companies, accounts, records)
         , fleetRecords(store, companies, accounts)
         , charges(store, companies, accounts)
     { }
@@ -307,6 +309,7 @@ struct Server::Parts
     EldPortalRoutes eldPortal;
     TrailerRoutes trailerRoutes;
     CustomerRoutes customerRoutes;
+    LocationRoutes locationRoutes;
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
     Sinks sinks;
@@ -473,8 +476,10 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->charges.extension(m->records));
     m->records.addExtension(m->trailerRoutes.extension());
     m->records.addExtension(m->customerRoutes.extension());
+    m->records.addExtension(m->locationRoutes.extension());
     m->records.addExtension(m->fleetRecords.extension());
     m->distances.registerOn(m->api);
+    m->locationRoutes.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
     m->customerRegistry.registerOn(m->api);
     m->records.addExtension(OrderGroupNames::extension());

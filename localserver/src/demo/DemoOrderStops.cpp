@@ -57,9 +57,15 @@ void writePlaces(DemoWriter &w)
 {
     for (const DemoPlacePlan &place : demoPlacePlans(w.tenant())) {
         nlohmann::json fields = { { "zip", place.zip }, { "latitude", place.latitude },
-            { "longitude", place.longitude }, { "phone", place.phone }, { "openHours", openHours(place) } };
+            { "longitude", place.longitude }, { "phone", place.phone } };
+        const auto writeHours = [&w, &place](std::int64_t location) {
+            for (const auto &day : openHours(place))
+                w.add("location-open-hours", { { "locationId", location }, { "weekDay", day["weekDay"] },
+                    { "openTime", day["openTime"] }, { "closeTime", day["closeTime"] } });
+        };
         if (const std::int64_t id = w.find("locations", "name", place.name)) {
             w.update("locations", id, fields);
+            writeHours(id);
             continue;
         }
         // A place the other demo sets do not know: its town from the ZIP codes.
@@ -68,7 +74,7 @@ void writePlaces(DemoWriter &w)
         fields["city"] = DemoWriter::text(zip, "city");
         fields["state"] = DemoWriter::text(zip, "state");
         fields["country"] = "USA";
-        w.add("locations", fields);
+        writeHours(w.add("locations", fields));
     }
 }
 

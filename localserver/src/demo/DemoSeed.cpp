@@ -6,6 +6,7 @@
 #include "demo/DemoCarriers.h"
 #include "demo/DemoCharges.h"
 #include "demo/DemoCodes.h"
+#include "demo/DemoLocations.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
@@ -98,6 +99,8 @@ bool DemoSeed::seed(const Services &s)
             [&] { return DemoOrderStory::seed(store, companies, files); } },
         // Its Relay code is paid at a stop of an order.
         { "accounting records", [&] { return DemoAccounting::seed(store, companies, files); } },
+        // The location pages' places, over the hours the order story wrote.
+        { "locations", [&] { return DemoLocations::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

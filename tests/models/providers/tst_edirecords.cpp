@@ -47,10 +47,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("interval");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<bool>("accepted");
         QTest::newRow("PRAIRIE-EDI as stored") << QString() << 1440 << "24 hours"
-                                               << "OneDay";
+                                               << "OneDay" << true;
+        // An unknown key goes back as it came: the service refuses it, but
+        // the client erases nothing.
         QTest::newRow("a key this client does not know") << "Weekly" << -1 << ""
-                                                         << "";
+                                                         << "Weekly" << false;
     }
 
     void intervals()
@@ -59,6 +62,7 @@ private Q_SLOTS:
         QFETCH(int, interval);
         QFETCH(QString, name);
         QFETCH(QString, savedAs);
+        QFETCH(bool, accepted);
         const QString id = idByName(QStringLiteral("edi-partnerships"), QStringLiteral("PRAIRIE-EDI"),
             QStringLiteral("partnershipId"));
         QVERIFY(!id.isEmpty());
@@ -75,11 +79,13 @@ private Q_SLOTS:
         QVERIFY(!partnership.providerId().isEmpty());
         QVERIFY(!partnership.customerId().isEmpty());
         QCOMPARE(int(partnership.updateInterval()), interval);
-        QCOMPARE(EdiPartnershipModel::getUpdateIntervalName(partnership.updateInterval()), name);
+        QCOMPARE(EdiPartnershipModel::getUpdateIntervalName(
+            EdiPartnershipModel::UpdateInterval(partnership.updateInterval())),
+            name);
         bool ok = false;
         QVERIFY(save(partnership, &ok));
         QCOMPARE(saves(path).first().toMap().value("updateInterval").toString(), savedAs);
-        QCOMPARE(ok, !savedAs.isEmpty());
+        QCOMPARE(ok, accepted);
     }
 
     void onlyACreatedRecordIsReadBack()

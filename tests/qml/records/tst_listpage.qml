@@ -64,9 +64,11 @@ TestCase {
         compare(findChild(locations.page, "addButton").visible, page);
         compare(findChild(locations.page, "editButton").visible, page);
         select(locations.page, 0);
-        const before = WindowFactory.windowsList.filter(entry => entry !== null).length;
+        // Live windows only: a destroyed one leaves the list when the next opens.
+        const live = () => WindowFactory.windowsList.filter(entry => entry && entry.visible !== undefined).length;
+        const before = live();
         locations.page.tableView.rowDoubleClicked(String(locations.page.tableModel.rowId(0)));
-        compare(WindowFactory.windowsList.filter(entry => entry !== null).length, before + (page ? 1 : 0));
+        compare(live(), before + (page ? 1 : 0));
         if (!page)
             compare(WindowFactory.editViewWindow("locations", locations.page.tableModel.rowId(0)), null);
         locations.destroy();
@@ -152,7 +154,9 @@ TestCase {
         compare(page.openOnDoubleClick, false);
         page.openOnDoubleClick = true;
         compare(page.openOnDoubleClick, false);
-        const before = WindowFactory.windowsList.filter(entry => entry !== null).length;
+        // Live windows only: a destroyed one leaves the list when the next opens.
+        const live = () => WindowFactory.windowsList.filter(entry => entry && entry.visible !== undefined).length;
+        const before = live();
         // Settlement "0" and an empty one open nothing.
         page.cellDoubleClicked(1, 2);
         page.cellDoubleClicked(2, 2);

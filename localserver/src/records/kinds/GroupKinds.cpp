@@ -20,6 +20,12 @@ std::vector<RecordKind> groupKinds()
     kinds.push_back(group("driver-groups"));
     kinds.push_back(group("truck-groups"));
     kinds.push_back(group("order-groups"));
+    // Customer groups have a name only.
+    RecordKind customers;
+    customers.path = "customer-groups";
+    customers.fields = { indexed(required(text("name", "Name"))) };
+    customers.defaultSort = { "name||ASC" };
+    kinds.push_back(std::move(customers));
     return kinds;
 }
 

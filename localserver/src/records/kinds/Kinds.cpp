@@ -13,7 +13,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
              integrationKinds, accountingKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
+    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, locationOpenHoursKind, trailerDropsKind, zipsKind,
              commentsKind, movementsKind, vehicleInspectionsKind, driverDocumentTypesKind,
              companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind,
              factoringProvidersKind })

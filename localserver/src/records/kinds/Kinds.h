@@ -14,7 +14,7 @@ std::vector<RecordKind> fleetKinds();      // customers, drivers
 std::vector<RecordKind> orderKinds();      // orders with their stops, charges, bids and history
 std::vector<RecordKind> attachmentKinds(); // files and photos of records
 std::vector<RecordKind> companyKinds();    // companies
-std::vector<RecordKind> groupKinds();      // driver, truck and order groups
+std::vector<RecordKind> groupKinds();      // driver, truck, order and customer groups
 std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
@@ -82,6 +82,7 @@ RecordKind eldProvidersKind(); // the company's ELD provider accounts
 RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind trailersKind();
 RecordKind locationsKind();
+RecordKind locationOpenHoursKind(); // the days a location is open
 RecordKind trailerDropsKind(); // where trailers were left: the trailer pools
 RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind();  // under every kind with attachments

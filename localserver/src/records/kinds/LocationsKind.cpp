@@ -2,21 +2,42 @@
 
 namespace localserver {
 
-// A saved place of the company: shipper, receiver, yard.
+// A saved place of the company: shipper, receiver, yard, terminal.
 RecordKind locationsKind()
 {
     RecordKind locations;
     locations.path = "locations";
     locations.fields = { indexed(required(text("name", "Name"))), text("address", "Address"),
         text("city", "City"), indexed(text("state", "State")), text("zip", "ZIP"), text("country", "Country"),
-        field("latitude", FieldType::Number, "Latitude"),
-        field("longitude", FieldType::Number, "Longitude"), field("timeZone", FieldType::Integer, "Time zone"),
-        text("phone", "Phone"), text("comments", "Comments"),
-        withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false),
-        // The weekly opening hours: [{"weekDay": "Monday", "openTime": "07:00", "closeTime": "17:00"}].
-        field("openHours", FieldType::Json, "Open hours") };
+        // Both null for a place the geocoder has not found.
+        field("latitude", FieldType::Number, "Latitude"), field("longitude", FieldType::Number, "Longitude"),
+        field("timeZone", FieldType::Integer, "Time zone"), text("contact", "Contact"),
+        text("phoneNumber", "Phone"), text("comments", "Comments"),
+        withDefault(field("terminal", FieldType::Bool, "Terminal"), false),
+        withDefault(field("warehouse", FieldType::Bool, "Warehouse"), false),
+        withDefault(field("dropAndHook", FieldType::Bool, "Drop and hook"), false) };
+    locations.aliases = { { "phone", "phoneNumber" } };
+    // The address on one line: "2200 S Halsted St, Chicago, IL 60608".
+    locations.computed = { { "fullAddress", FieldType::Text,
+        "NULLIF(trim(COALESCE(NULLIF({address}, '') || ', ', '') || COALESCE(NULLIF({city}, '') || ', ', '') "
+        "|| COALESCE(NULLIF({state}, '') || ' ', '') || COALESCE({zip}, ''), ', '), '')",
+        "Full address" } };
+    // The weekly opening hours, one record a day the place is open.
+    locations.relations = { { "openHours", "location-open-hours", "locationId", true } };
     locations.defaultSort = { "name||ASC" };
     return locations;
+}
+
+// One day a location is open: {"weekDay": "Monday", "openTime": "07:00",
+// "closeTime": "17:00"}, saved only with its location.
+RecordKind locationOpenHoursKind()
+{
+    RecordKind days;
+    days.path = "location-open-hours";
+    days.fields = { indexed(required(field("locationId", FieldType::Integer, "Location"))),
+        required(text("weekDay", "Day")), text("openTime", "Opens"), text("closeTime", "Closes") };
+    days.defaultSort = { "id||ASC" };
+    return days;
 }
 
 } // namespace localserver

@@ -19,9 +19,14 @@ RecordKind warehousesKind()
     // Where parts are kept; each belongs to the user who runs it.
     RecordKind warehouses;
     warehouses.path = "warehouses";
-    warehouses.fields
-        = { required(text("name", "Name")), indexed(field("userId", FieldType::Integer, "User")) };
-    warehouses.computed = { { "assigneeName", FieldType::Text, userNameOf("userId"), "Assignee" } };
+    warehouses.fields = { required(text("name", "Name")), indexed(field("userId", FieldType::Integer, "User")),
+        // A location flagged as a warehouse; what the warehouse's parts sell above cost, in percent.
+        indexed(field("locationId", FieldType::Integer, "Location")),
+        withDefault(field("margin", FieldType::Number, "Margin"), 0) };
+    warehouses.computed = { { "assigneeName", FieldType::Text, userNameOf("userId"), "Assignee" },
+        { "locationName", FieldType::Text,
+            "SELECT l.\"name\" FROM \"rec_locations\" l WHERE l.id = {locationId} AND l.tenant_id = {tenant_id}",
+            "Location" } };
     warehouses.defaultSort = { "id||ASC" };
     return warehouses;
 }

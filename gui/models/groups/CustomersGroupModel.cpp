@@ -1,0 +1,6 @@
+#include "CustomersGroupModel.h"
+
+CustomersGroupModel::CustomersGroupModel(QObject *parent)
+    : GroupEditModel(QStringLiteral("customer-groups"),
+        QStringLiteral("qrc:///qml/pages/edit/CustomerGroupPage.qml"), parent)
+{ }

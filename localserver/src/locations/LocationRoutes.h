@@ -1,0 +1,60 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace localserver {
+
+class AccountStore;
+
+// The saved places of a company beyond the generic paths, under "/api/app/":
+//   POST maps/geocode {address, city, state, zip, country}
+//        one row echoing the five texts as sent, with "coordinate" {lat, lng}
+//        of the zip in the company's ZIP list; without "coordinate" for a
+//        zip the list does not know or knows no place of
+//   POST locations | PUT (PATCH) locations/<id>   LocationAdd, LocationEdit;
+//        "openHours" [{weekDay, openTime, closeTime}] replaces the stored
+//        week (a day of the seven at most once, "HH:mm" times, else 400);
+//        setting "dropAndHook" to another value needs LocationEditDropAndHook
+//        (403, nothing stored); "phone" is another name of "phoneNumber"
+//   POST warehouses | PUT (PATCH) warehouses/<id>
+//        "locationId" must be a location of the company flagged "warehouse"
+//        and "margin" a number from 0 to 100 (400)
+// Every refusal answers {"message"} and stores nothing.
+class LocationRoutes
+{
+public:
+    static constexpr int addRight = 26;
+    static constexpr int editRight = 27;
+    static constexpr int dropAndHookRight = 199;
+
+    LocationRoutes(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
+        , m_records(records)
+    { }
+
+    void registerOn(Api &api);
+    RecordRoutes::Extension extension();
+
+    // Throws HttpError 400 unless `days` is a week of open hours the
+    // location may keep.
+    static void checkOpenHours(const nlohmann::json &days);
+
+private:
+    nlohmann::json geocode(const std::string &tenantId, const nlohmann::json &body);
+    void saveLocation(const Session &session, const RecordTarget &target, std::int64_t id,
+        const httplib::Request &req, httplib::Response &res);
+    void checkWarehouse(const RecordTarget &target, const nlohmann::json &body);
+    bool hasRight(const Session &session, int right) const;
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    AccountStore &m_accounts;
+    RecordRoutes &m_records;
+};
+
+} // namespace localserver

@@ -1,0 +1,406 @@
+import QtQuick
+import QtTest
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// The location window against the local service: the zip look-up and the
+// geocoder filling the address and the map, the save waiting for
+// coordinates, place suggestions, the open hours, the rights and the
+// trailer pool.
+LocationsTestCase {
+    id: testCase
+
+    // A location of the test's own (not geocoded unless `fields` says so); its id.
+    function addLocation(name, fields) {
+        const record = Object.assign({
+                "name": name,
+                "address": "1 Test St",
+                "city": "Chicago",
+                "state": "IL",
+                "zip": "60606",
+                "country": "USA",
+                "latitude": 41.8827,
+                "longitude": -87.6379
+            }, fields || {});
+        const id = LocationsFixture.addRecord("locations", record);
+        verify(id !== "");
+        return id;
+    }
+    // Waits until every armed fault has been taken by a request.
+    function faultsTaken() {
+        tryVerify(() => TestServer.armedFaults().length === 0, 10000, "the armed request went out");
+    }
+    function geocodes() {
+        return TestServer.requestCount("maps/geocode", "POST");
+    }
+    function test_addressChangedWhileTheSaveWaitsStillEndsIt() {
+        const id = addLocation("Changed While Waiting");
+        const model = open("locations", id).editModel;
+        TestServer.armDelay("maps/geocode", 1000);
+        model.zip = "60611";
+        model.geocode();
+        const saved = spy(model, "saved");
+        window.page.save();
+        verify(model.geocoding);
+        model.zip = "60608";
+        model.geocode();
+        saved.wait(15000);
+        compare(saved.count, 1);
+        verify(saved.signalArguments[0][0], model.errorText());
+        compare(bodies("locations/" + id, "PUT")[0].zip, "60608");
+        compare(bodies("locations/" + id, "PUT")[0].latitude, 41.8492);
+        saved.destroy();
+    }
+    function test_addressRequiredBySetting() {
+        const id = addLocation("Address Setting");
+        Config.setValue(Config.OrderLocationAddressRequired, "1");
+        let page = open("locations", id);
+        verify(page.addressField.mandatory);
+        cleanup();
+        Config.setValue(Config.OrderLocationAddressRequired, "0");
+        page = open("locations", id);
+        verify(!page.addressField.mandatory);
+        Config.setValue(Config.OrderLocationAddressRequired, undefined);
+    }
+    function test_blueCanyonPickFillsEveryField() {
+        signInAs("dispatch@bluecanyon.example.com");
+        // Blue Canyon's maps are Trimble's, which offer places.
+        Config.setValue(Config.MapProvider, "trimble");
+        const page = open("locations", "");
+        const model = page.editModel;
+        verify(page.addressSuggestField.visible);
+        verify(!page.addressField.visible);
+        type(page.addressSuggestField, "Sky Harbor");
+        tryVerify(() => model.addressSuggestionModel.rowCount() > 0, 10000, "suggestions");
+        const before = geocodes();
+        model.fillAddressInfo("0", true);
+        compare(model.name, "SKY HARBOR FREIGHT CENTER");
+        compare(model.address, "3400 E SKY HARBOR BLVD");
+        compare(model.city, "PHOENIX");
+        compare(model.state, "AZ");
+        compare(model.zip, "85034");
+        compare(model.latitude, 33.4352);
+        compare(model.longitude, -112.0101);
+        keyClick(Qt.Key_Tab);
+        model.geocode();
+        wait(300);
+        compare(geocodes(), before, "a picked place is not geocoded");
+    }
+    function test_countryCompletesItsFirstLetter() {
+        const page = open("locations", "");
+        type(page.countryField, "u");
+        compare(page.countryField.text, "USA");
+        compare(page.editModel.country, "USA");
+    }
+    function test_dropAndHookNeedsItsRight() {
+        signInAs("coordinator@northwind.example.com");
+        const id = addLocation("Hook Test Yard", {
+                "dropAndHook": true
+            });
+        const page = open("locations", id);
+        verify(page.dropAndHookBox.checked, "the stored value shows");
+        verify(!page.dropAndHookBox.enabled);
+        page.editModel.contact = "Yard Gate";
+        verify(saveAndWait(), page.editModel.errorText());
+        const put = bodies("locations/" + id, "PUT")[0];
+        verify(put.dropAndHook === undefined, JSON.stringify(put));
+        compare(put.contact, "Yard Gate");
+    }
+    function test_failedGeocodingIsAskedAgainBySave() {
+        const id = addLocation("Flaky Geocoder");
+        const model = open("locations", id).editModel;
+        TestServer.armFault("maps/geocode", 500, 1);
+        model.zip = "60611";
+        model.geocode();
+        verify(model.geocoding);
+        tryVerify(() => !model.geocoding, 10000);
+        verify(!model.coordinate.isValid);
+        verify(saveAndWait());
+        compare(geocodes(), 2);
+        compare(bodies("locations/" + id, "PUT")[0].latitude, 41.8948);
+    }
+    function test_failedGeocodingTwiceShowsTheServiceText() {
+        const id = addLocation("Geocoder Down");
+        const model = open("locations", id).editModel;
+        TestServer.armFault("maps/geocode", 500, 2, {
+                "body": {
+                    "message": "The geocoder is down."
+                }
+            });
+        model.zip = "60611";
+        model.geocode();
+        verify(model.geocoding);
+        tryVerify(() => !model.geocoding, 10000);
+        compare(TestServer.armedFaults().length, 1);
+        verify(!saveAndWait());
+        compare(model.errorText(), "The geocoder is down.");
+        compare(geocodes(), 2);
+    }
+    function test_newLocationFillsFromTheZipAndGeocodes() {
+        const page = open("locations", "");
+        const model = page.editModel;
+        verify(!element(page, "Trailer Pool").enabled);
+        verify(!page.map.pinCoordinate.isValid);
+        compare(page.latField.text, "");
+        typeAndLeave(page.zipField, "60606");
+        tryCompare(model, "city", "Chicago", 10000);
+        compare(model.state, "IL");
+        compare(model.country, "USA");
+        tryCompare(page.latField, "text", "41.8827", 10000);
+        compare(page.lonField.text, "-87.6379");
+        verify(page.map.pinCoordinate.isValid);
+        compare(page.map.center.latitude, 41.8827);
+        compare(page.map.pinAnchor, Qt.point(0.25, 1));
+        const asked = bodies("maps/geocode", "POST");
+        compare(asked.length, 1);
+        compare(asked[0].zip, "60606");
+        compare(asked[0].city, "Chicago");
+    }
+    function test_northwindShowsPlainFields() {
+        const page = open("locations", "");
+        verify(page.nameField.visible);
+        verify(!page.nameSuggestField.visible);
+        verify(page.addressField.visible);
+        type(page.nameField, "Plain Name Yard");
+        type(page.addressField, "100 Plain Street");
+        wait(700);
+        compare(TestServer.requestCount("locations/search"), 0);
+    }
+    function test_openHours(data) {
+        const id = idOf("locations", "name", "Chicago Cross-Dock");
+        const model = open("locations", id).editModel;
+        const hours = model.openHoursModel;
+        hours.toggleDay(0);
+        hours.setOpenTime(0, data.open);
+        hours.setCloseTime(0, data.close);
+        verify(window.page.d.modified);
+        verify(!saveAndWait());
+        compare(model.errorText(), data.message);
+        compare(bodies("locations/" + id, "PUT").length, 0);
+    }
+    function test_openHours_data() {
+        return [{
+                "tag": "a day without times",
+                "open": "",
+                "close": "",
+                "message": "Sunday: both Open Time and Close Time must be specified."
+            }, {
+                "tag": "opens after it closes",
+                "open": "18:00",
+                "close": "08:00",
+                "message": "Sunday: Open Time cannot be later than Close Time."
+            }];
+    }
+    function test_reloadWhileTheSaveWaitsEndsIt() {
+        const id = addLocation("Reloaded While Waiting");
+        const model = open("locations", id).editModel;
+        TestServer.armDelay("maps/geocode", 1000);
+        model.zip = "60611";
+        model.geocode();
+        const validated = spy(model, "validated");
+        model.validate();
+        model.load(id);
+        validated.wait(10000);
+        compare(validated.signalArguments[0][0], false);
+        validated.destroy();
+    }
+    function test_saveWaitsForTheGeocoder() {
+        const id = addLocation("Save Waits");
+        const page = open("locations", id);
+        TestServer.armDelay("maps/geocode", 800);
+        typeAndLeave(page.zipField, "60611");
+        tryVerify(() => page.editModel.geocoding, 10000, "geocoding");
+        faultsTaken();
+        verify(saveAndWait());
+        const put = bodies("locations/" + id, "PUT");
+        compare(put.length, 1);
+        compare(put[0].zip, "60611");
+        compare(put[0].latitude, 41.8948);
+        compare(put[0].longitude, -87.6204);
+        const log = TestServer.requestLog().map(entry => entry.method + " " + entry.path);
+        verify(log.indexOf("POST /api/app/maps/geocode") < log.indexOf("PUT /api/app/locations/" + id), log.join(", "));
+    }
+    function test_storedOneDigitHourSavesWithTwoDigits() {
+        const id = idOf("locations", "name", "Chicago Cross-Dock");
+        const page = open("locations", id);
+        const hours = page.editModel.openHoursModel;
+        compare(hours.data(hours.index(6, 0), 261), "09:00");
+        compare(hours.data(hours.index(6, 0), 262), "13:00");
+        verify(page.terminalBox.checked);
+        verify(!window.page.d.modified, "opens unmodified");
+        verify(saveAndWait());
+        const saturday = bodies("locations/" + id, "PUT")[0].openHours.filter(day => day.weekDay === "Saturday");
+        compare(saturday.length, 1);
+        compare(saturday[0].openTime, "09:00");
+        compare(saturday[0].closeTime, "13:00");
+        const stored = LocationsFixture.record("locations", id);
+        verify(stored.terminal);
+    }
+    function test_storedWithoutCoordinatesGeocodesAfterLoading() {
+        const id = addLocation("No Coordinates Yet", {
+                "latitude": null,
+                "longitude": null
+            });
+        TestServer.armDelay("maps/geocode", 800);
+        const page = open("locations", id);
+        // The fixed centre and no pin until the geocoder answers.
+        verify(!page.map.pinCoordinate.isValid);
+        compare(page.map.center.latitude, 41.829511);
+        compare(page.latField.text, "");
+        tryCompare(page.latField, "text", "41.8827", 10000);
+        verify(page.map.pinCoordinate.isValid);
+        compare(geocodes(), 1);
+    }
+    function test_storedZipKeepsTextsUntilChanged() {
+        const id = addLocation("Zip Keeps Texts", {
+                "city": "Cicero",
+                "zip": "60608"
+            });
+        const page = open("locations", id);
+        const model = page.editModel;
+        // The zip's own look-up has come back by the time the field shows its place.
+        tryVerify(() => TestServer.requestCount("zips/*") > 0, 10000, "the zip was looked up");
+        wait(200);
+        compare(model.city, "Cicero");
+        verify(!window.page.d.modified, "opens unmodified");
+        compare(geocodes(), 0);
+        typeAndLeave(page.zipField, "60606");
+        tryCompare(model, "city", "Chicago", 10000);
+        // The zip's change and the place it brings each ask; the last asks for the new place.
+        tryVerify(() => geocodes() >= 1 && bodies("maps/geocode", "POST").slice(-1)[0].city === "Chicago", 10000);
+        tryCompare(page.latField, "text", "41.8827", 10000);
+    }
+    function test_tabFollowsTheLeftColumnThenTheHoursThenComments() {
+        const page = open("locations", idOf("locations", "name", "Chicago Cross-Dock"));
+        tryVerify(() => page.map.loaded, 15000, "the map");
+        const named = ["nameField", "addressField", "cityField", "stateField", "zipField", "countryField", "contactField", "phoneField", "dropAndHookBox", "terminalBox", "warehouseBox", "openHoursCard", "latField", "lonField", "map", "commentsField"];
+        const owner = () => {
+            for (let item = window.activeFocusItem; item; item = item.parent)
+                if (named.indexOf(item.objectName) >= 0)
+                    return item.objectName;
+            return "";
+        };
+        page.nameField.forceActiveFocus();
+        const seen = [owner()];
+        for (let i = 0; i < 40 && seen[seen.length - 1] !== "commentsField"; ++i) {
+            keyClick(Qt.Key_Tab);
+            const now = owner();
+            if (now !== seen[seen.length - 1])
+                seen.push(now);
+        }
+        compare(seen.slice(0, 11), named.slice(0, 11), seen.join(", "));
+        compare(seen[11], "openHoursCard", seen.join(", "));
+        compare(seen[12], "commentsField", seen.join(", "));
+        // Space on a day button opens that day.
+        page.nameField.forceActiveFocus();
+        for (let i = 0; i < 40 && owner() !== "openHoursCard"; ++i)
+            keyClick(Qt.Key_Tab);
+        const hours = page.editModel.openHoursModel;
+        const sunday = hours.data(hours.index(0, 0), 260);
+        keyClick(Qt.Key_Space);
+        compare(hours.data(hours.index(0, 0), 260), !sunday);
+    }
+    function test_trailerPool() {
+        const id = addLocation("Pool Test Yard");
+        const trailer = LocationsFixture.addRecord("trailers", {
+                "unitNumber": "LP-1",
+                "type": "R"
+            });
+        const other = LocationsFixture.addRecord("trailers", {
+                "unitNumber": "LP-2",
+                "type": "R"
+            });
+        const driver = LocationsFixture.addRecord("drivers", {
+                "firstName": "Lee",
+                "lastName": "Pool"
+            });
+        TestServer.addRecords(LocationsFixture.tenant(), "trailer-drops", [{
+                    "trailerId": Number(trailer),
+                    "locationId": Number(id),
+                    "driverId": Number(driver),
+                    "dropDate": "2026-03-10T08:00:00Z"
+                }, {
+                    "trailerId": Number(other),
+                    "locationId": Number(id),
+                    "dropDate": "2026-03-01T08:00:00Z"
+                }]);
+        const page = open("locations", id);
+        const pool = element(page, "Trailer Pool");
+        tryCompare(pool, "counter", 2, 10000);
+        compare(TestServer.requestCount("locations/" + id + "/trailer-pool"), 1);
+        activate(page, "Trailer Pool");
+        tryVerify(() => page.poolTab.made && page.poolTab.table.count === 2, 10000, "pool rows");
+        const table = page.poolTab.table;
+        const columns = page.editModel.trailerPoolModel.activeColumns();
+        const columnOf = title => {
+            for (let c = 0; c < columns.rowCount(); ++c)
+                if (String(columns.data(columns.index(c, 0), ColumnsModel.NameRole)) === title)
+                    return c;
+            fail("no column " + title);
+            return -1;
+        };
+        const before = WindowFactory.windowsList.length;
+        // The drop date, and the driver of a row without one, open nothing.
+        page.openPoolCell(0, columnOf("dropDate"));
+        page.openPoolCell(1, columnOf("Driver"));
+        compare(WindowFactory.windowsList.length, before);
+        // Return on the trailer cell does what a double click does.
+        table.contentTable.forceActiveFocus();
+        table.currentRow = 0;
+        table.currentColumn = columnOf("Trailer");
+        keyClick(Qt.Key_Return);
+        tryCompare(WindowFactory.windowsList, "length", before + 1, 10000);
+        const trailerWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => trailerWindow.page.item !== null && !trailerWindow.page.editModel.loading, 15000);
+        compare(trailerWindow.page.editModel.itemId, trailer);
+        // A save there reloads the pool.
+        const selects = TestServer.requestCount("locations/" + id + "/trailer-pool");
+        trailerWindow.page.saved();
+        tryVerify(() => TestServer.requestCount("locations/" + id + "/trailer-pool") === selects + 1, 10000);
+        page.openPoolCell(0, columnOf("Driver"));
+        tryCompare(WindowFactory.windowsList, "length", before + 2, 10000);
+        const driverWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => driverWindow.page.item !== null && !driverWindow.page.editModel.loading, 15000);
+        compare(driverWindow.page.editModel.itemId, driver);
+    }
+    function test_zipWithoutCoordinatesRefusesTheSave() {
+        const id = addLocation("No Place");
+        const model = open("locations", id).editModel;
+        model.city = "Absarokee";
+        model.state = "MT";
+        model.zip = "59001";
+        model.geocode();
+        tryVerify(() => !model.geocoding && geocodes() === 1, 10000);
+        verify(!saveAndWait());
+        compare(model.errorText(), "Can't geocode address.");
+        verify(!saveAndWait());
+        compare(model.errorText(), "Can't geocode address.");
+        compare(geocodes(), 1, "the same address is not asked again");
+        compare(bodies("locations/" + id, "PUT").length, 0);
+    }
+
+    function test_theOrderPageOpensItsPickupLocation() {
+        const order = idOf("orders", "orderNumber", "NW-1001");
+        const pickup = String(LocationsFixture.record("orders", order).pickupId);
+        const page = open("orders", order);
+        const field = findChild(page, "pickupAddressField");
+        verify(field !== null);
+        tryVerify(() => field.text !== "", 10000, "the pickup's address");
+        // The field's double tap, as the tap handler reports it (synthesized
+        // double clicks reach no tap handler on the offscreen platform).
+        let tap = null;
+        for (let i = 0; i < field.data.length; ++i)
+            if (field.data[i] && field.data[i].doubleTapped !== undefined)
+                tap = field.data[i];
+        verify(tap !== null);
+        tap.doubleTapped(tap.point, Qt.LeftButton);
+        const title = "Location - " + pickup;
+        tryVerify(() => WindowFactory.windowsList.some(entry => entry && entry.title === title), 10000, "the location window");
+        const opened = WindowFactory.windowsList.filter(entry => entry && entry.title === title)[0];
+        tryVerify(() => opened.page.item !== null && !opened.page.editModel.loading, 15000);
+        compare(opened.page.editModel.itemId, pickup);
+    }
+
+    name: "LocationPage"
+}
