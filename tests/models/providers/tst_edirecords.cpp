@@ -1,5 +1,6 @@
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
+#include "models/lists/ComboBoxListModel.h"
 #include "models/providers/EdiPartnershipModel.h"
 #include "models/providers/EdiProvider.h"
 #include "models/tables/TableValueFormatter.h"
