@@ -38,6 +38,7 @@
 #include "files/BlobStore.h"
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
+#include "inspections/VehicleInspectionRoutes.h"
 #include "http/Api.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
@@ -277,6 +278,7 @@ struct Server::Parts
     CodeRoutes codeRoutes { store, records };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
+    VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
@@ -406,6 +408,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
+    m->records.addExtension(m->vehicleInspections.extension());
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());

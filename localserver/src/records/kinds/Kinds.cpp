@@ -13,7 +13,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, trailerDropsKind, zipsKind,
-             commentsKind, movementsKind, vehicleInspectionsKind, driverDocumentTypesKind,
+             commentsKind, movementsKind, vehicleInspectionsKind, multipointInspectionsKind, driverDocumentTypesKind,
              companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind })
         all.push_back(one());
     if (testKinds)
