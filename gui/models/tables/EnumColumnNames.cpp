@@ -8,6 +8,7 @@
 #include "models/claims/ClaimFileModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
+#include "models/inspections/VehicleInspectionModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
 #include "models/lists/RecurringComboBoxListModel.h"
@@ -105,6 +106,8 @@ const QHash<int, NameFunction> &names()
             &keyName<TrailerRecurringChargeModel::Recurring, &TrailerRecurringChargeModel::getRecurringName> },
         { SqlTableColumn::TollProvider,
             &keyName<TollProvidersModel::Provider, &TollProvidersModel::getProviderName> },
+        { SqlTableColumn::VehicleInspectionType,
+            &keyName<VehicleInspectionModel::Type, &VehicleInspectionModel::getTypeName> },
     };
     return table;
 }

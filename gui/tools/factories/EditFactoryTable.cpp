@@ -25,6 +25,8 @@
 #include "models/files/BaseFileModel.h"
 #include "models/fleet/DriverInventoryModel.h"
 #include "models/groups/DriverGroupsEditModel.h"
+#include "models/inspections/MultipointVehicleInspectionModel.h"
+#include "models/inspections/VehicleInspectionModel.h"
 #include "models/groups/TruckGroupsEditModel.h"
 #include "models/fleet/TrailerEngineHourModel.h"
 #include "models/fleet/TrailerModel.h"
@@ -139,7 +141,7 @@ const Entry entries[] = {
     { "maintenance_files", makeOwned<BaseFileModel>, "FilePage", "maintenances" },
     { "maintenances" }, // MaintenanceModel
     { "movements", make<OrderMovementModel>, "OrderMovementPage" },
-    { "multipoint_inspections" }, // MultipointVehicleInspectionModel
+    { "multipoint_inspections", make<MultipointVehicleInspectionModel>, "MultipointVehicleInspectionPage" },
     { "order_bids", make<OrderBidsModel>, "OrderBidsPage" },
     { "order_charges", make<OrderChargeModel>, "OrderChargePage" },
     { "order_dispatch", make<OrderDispatchModel>, "dispatch/OrderDispatchPage" },
@@ -189,7 +191,7 @@ const Entry entries[] = {
     { "user_charges" }, // UserChargeModel
     { "user_recurring_charges" }, // UserRecurringChargeModel
     { "users", make<UserModel>, "UserPage" },
-    { "vehicle_inspections" }, // VehicleInspectionModel
+    { "vehicle_inspections", make<VehicleInspectionModel>, "VehicleInspectionPage" },
     { "vehicle_inspections_files", makeOwned<BaseFileModel>, "FilePage", "vehicle-inspections" },
     { "vendor_files", makeOwned<BaseFileModel>, "FilePage", "vendors" },
     { "vendors", make<VendorModel>, "VendorPage" },
