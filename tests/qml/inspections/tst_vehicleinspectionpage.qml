@@ -225,4 +225,27 @@ TestCase {
         tryVerify(() => !page.isSigned, 5000);
         verify(general.bSign.enabled);
     }
+
+    // The truck page's Vehicle Inspection tab adds and opens inspections
+    // now that their window exists.
+    function test_truckTab() {
+        const truck = idOf("trucks", "unitNumber", "101");
+        const truckWindow = WindowFactory.editViewWindow("trucks", truck, null);
+        WindowFactory.showWindow(truckWindow);
+        window = truckWindow;
+        tryVerify(() => truckWindow.page.item !== null && !truckWindow.page.editModel.loading, 15000);
+        const truckPage = truckWindow.page.item;
+        const list = truckPage.tabPanelModel.data;
+        let index = -1;
+        for (let i = 0; i < list.length; ++i)
+            if (list[i].text === "Vehicle Inspection")
+                index = i;
+        verify(index >= 0);
+        truckWindow.page.tabPanel.activate(index);
+        const tab = truckPage.tabs.vehicleInspection;
+        tryVerify(() => tab.made, 10000);
+        verify(tab.addButton.visible, "Add is offered");
+        tab.addButton.clicked();
+        tryVerify(() => WindowFactory.windowsList.some(w => w && w.page && w.page.editModel && w.page.editModel.viewSource.indexOf("VehicleInspectionPage") >= 0), 10000, "a vehicle inspection window opens");
+    }
 }
