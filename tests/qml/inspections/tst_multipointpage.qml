@@ -82,6 +82,5 @@ TestCase {
         window.page.tabPanel.activate(1);
         tryVerify(() => page.photosTableLoader.item !== null, 5000);
         tryCompare(page.photosTableLoader.item, "count", 2, 10000);
-        InspectionFixture.screenshotPath() !== "" && grabImage(window.contentItem).save(InspectionFixture.screenshotPath() + "/multipoint-inspection.png");
     }
 }

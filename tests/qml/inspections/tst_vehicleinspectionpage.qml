@@ -99,6 +99,7 @@ TestCase {
         compare(comment2.text, "One set missing");
         verify(comment2.readOnly);
         verify(!comment2.activeFocusOnTab, "Tab skips the copy");
+        tryCompare(general.eDriver, "text", "Maria Lopez", 10000);
         verify(general.eTruck.readOnly);
         verify(general.eDriver.readOnly);
         verify(general.eOutboundInspection.enabled);
@@ -111,7 +112,6 @@ TestCase {
         // Opened unmodified: Sign is on.
         verify(page.saved);
         tryVerify(() => general.bSign.enabled, 5000);
-        InspectionFixture.screenshotPath() !== "" && grabImage(window.contentItem).save(InspectionFixture.screenshotPath() + "/vehicle-inspection-inbound.png");
     }
 
     function test_outboundLockedWhileLinked() {
@@ -201,7 +201,6 @@ TestCase {
         verify(!pad.signButton.enabled, "Sign waits for a stroke");
         mouseDrag(pad.canvas, 20, 20, 120, 40);
         tryVerify(() => pad.signButton.enabled, 5000);
-        InspectionFixture.screenshotPath() !== "" && grabImage(window.contentItem).save(InspectionFixture.screenshotPath() + "/vehicle-inspection-pad.png");
         pad.signButton.clicked();
         verify(page.isSigned);
         verify(!general.bSign.enabled);

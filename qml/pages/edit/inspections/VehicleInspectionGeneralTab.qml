@@ -76,16 +76,13 @@ ColumnLayout {
         }
         // Shows the record's type and writes only the user's choice: a type
         // this program has no name for shows no choice and stays as stored.
-        T.ComboBox {
+        ComboBox {
             id: cType
             Layout.fillWidth: true
             currentIndex: indexOfValue(root.editModel.type)
             enabled: root.editModel.inboundId === ""
-            implicitHeight: 30
             model: root.editModel.typeModel
             objectName: "typeField"
-            textRole: "text"
-            valueRole: "value"
 
             onActivated: index => root.editModel.type = valueAt(index)
 
