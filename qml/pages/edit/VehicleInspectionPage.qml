@@ -35,6 +35,8 @@ EditPage {
             view.emailPageItem.addContact(editModel.driverEmail, editModel.driverName);
     }
     function onLoaded() {
+        generalLayout.loadedTruckId = editModel.truckId;
+        generalLayout.loadedDriverId = editModel.driverId;
         // A new inspection is an Outbound one until the user picks another type.
         if (editModel.isNew && editModel.type === VehicleInspectionStatus.None)
             editModel.type = VehicleInspectionStatus.Outbound;

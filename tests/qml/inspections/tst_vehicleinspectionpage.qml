@@ -109,6 +109,12 @@ TestCase {
         general.eMilesEndYard.forceActiveFocus();
         keyClick(Qt.Key_Tab);
         verify(general.eNextOilChangeEndYard.activeFocus, "from Miles to Next Oil Change");
+        // The tabs count both sides.
+        const pictures = page.tabPanelModel.data[tabIndex(page, "Pictures")];
+        const files = page.tabPanelModel.data[tabIndex(page, "Files")];
+        tryVerify(() => model.photosOutboundModel.totalCount >= 4 && model.filesOutboundModel.totalCount > 0, 10000);
+        compare(pictures.counter, model.photosOutboundModel.totalCount + model.photosInboundModel.totalCount);
+        compare(files.counter, model.filesOutboundModel.totalCount + model.filesInboundModel.totalCount);
         // Opened unmodified: Sign is on.
         verify(page.saved);
         tryVerify(() => general.bSign.enabled, 5000);
@@ -194,6 +200,16 @@ TestCase {
         const page = open(id);
         const general = page.general;
         tryVerify(() => general.bSign.enabled, 5000);
+        // An unsaved change turns Sign off until the next save.
+        general.eMilesEndYard.forceActiveFocus();
+        general.eMilesEndYard.selectAll();
+        keyClick(Qt.Key_7);
+        tryVerify(() => !page.saved, 5000);
+        verify(!general.bSign.enabled);
+        compare(general.signDisabledText, "Please save your changes before sign");
+        window.page.save();
+        tryVerify(() => page.saved, 10000, window.page.messageNotifier.text);
+        verify(general.bSign.enabled);
         general.bSign.clicked();
         tryVerify(() => page.signInspectionPopup.opened, 5000);
         const pad = findChild(page.signInspectionPopup.contentItem, "signPage");
@@ -246,5 +262,27 @@ TestCase {
         verify(tab.addButton.visible, "Add is offered");
         tab.addButton.clicked();
         tryVerify(() => WindowFactory.windowsList.some(w => w && w.page && w.page.editModel && w.page.editModel.viewSource.indexOf("VehicleInspectionPage") >= 0), 10000, "a vehicle inspection window opens");
+    }
+
+    // A type this program has no name for shows no choice, and the record
+    // opens unmodified: its truck's look-up fills no driver.
+    function test_unknownType() {
+        const id = InspectionFixture.addRecord("vehicle-inspections", {
+                "type": "Returned",
+                "fuelGauge": "Empty",
+                "date": "2026-12-20T08:00:00.000Z",
+                "userId": Number(InspectionFixture.userId()),
+                "truckId": Number(idOf("trucks", "unitNumber", "103"))
+            });
+        verify(id !== "");
+        const page = open(id);
+        compare(Number(page.editModel.type), -1);
+        compare(page.general.cType.currentIndex, -1);
+        // The stored truck's look-up suggests no driver: the record opens unmodified.
+        tryCompare(page.general.eTruck, "text", "103", 10000);
+        wait(0);
+        compare(page.editModel.driverId, "");
+        verify(page.saved, "opened unmodified");
+        compare(Number(page.editModel.type), -1);
     }
 }

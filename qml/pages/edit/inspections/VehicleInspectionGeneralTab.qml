@@ -33,6 +33,10 @@ ColumnLayout {
     readonly property alias signRow: signRow
     readonly property alias bSign: bSign
     readonly property alias signHover: signHover
+    // The truck and driver as the record was loaded: their look-ups after
+    // opening are no pick of the user and suggest nothing.
+    property string loadedDriverId: ""
+    property string loadedTruckId: ""
     property bool signEnabled: false
     property string signDisabledText: ""
 
@@ -123,7 +127,7 @@ ColumnLayout {
             table: "trucks"
 
             onFieldValuesChanged: {
-                if (!root.editModel.loading)
+                if (!root.editModel.loading && root.editModel.truckId !== root.loadedTruckId)
                     root.editModel.updateDriverId(root.present(eTruck, "driverId"));
             }
         }
@@ -176,7 +180,7 @@ ColumnLayout {
             table: "drivers"
 
             onFieldValuesChanged: {
-                if (!root.editModel.loading)
+                if (!root.editModel.loading && root.editModel.driverId !== root.loadedDriverId)
                     root.editModel.updateTruckId(root.present(eDriver, "truckId"));
                 root.editModel.updateDriverInfo(root.present(eDriver, "email"), root.present(eDriver, "driverFullName"));
             }
