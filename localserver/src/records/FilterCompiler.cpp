@@ -349,10 +349,10 @@ std::optional<SqlFragment> FilterCompiler::namedSetTerm(
         // The outbound inspections that no inbound inspection links yet.
         const std::string link = ColumnResolver::column("vi", "outboundInspectionId");
         const std::string linkType = ColumnResolver::column("vi", "type");
-        out.append("(" + m_columns.resolve("type").sql + " = 'Outbound' AND " + m_columns.resolve("id").sql
-               + " NOT IN (SELECT " + link + " FROM \"" + base.table() + "\" AS vi WHERE vi.tenant_id = ")
+        out.append("(" + m_columns.resolve("type").sql + " = 'Outbound' AND NOT EXISTS (SELECT 1 FROM \""
+               + base.table() + "\" AS vi WHERE vi.tenant_id = ")
             .value(m_tenantId)
-            .append(" AND " + linkType + " = 'Inbound' AND " + link + " IS NOT NULL))");
+            .append(" AND " + link + " = " + m_columns.resolve("id").sql + " AND " + linkType + " = 'Inbound'))");
         return out;
     }
     const RecordKind *trucks = m_columns.kinds().find("trucks");
