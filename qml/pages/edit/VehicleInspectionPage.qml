@@ -24,6 +24,8 @@ EditPage {
     property bool isSigned: false
     readonly property alias photosInboundTableLoader: photosInboundTableLoader
     readonly property alias photosOutboundTableLoader: photosOutboundTableLoader
+    readonly property alias savePhotoDialog: savePhotoDialog
+    readonly property alias sides: sides
     readonly property alias signInspectionPopup: signInspectionPopup
     readonly property alias stack: stack
 

@@ -285,4 +285,27 @@ TestCase {
         verify(page.saved, "opened unmodified");
         compare(Number(page.editModel.type), -1);
     }
+
+    // Both sides' pictures share one selection, one comment dialog and one
+    // Download, whose proposed name is made safe to write.
+    function test_picturesOfBothSides() {
+        const id = inspection("101", "Inbound");
+        const page = open(id);
+        window.page.tabPanel.activate(tabIndex(page, "Pictures"));
+        tryVerify(() => page.photosOutboundTableLoader.item !== null && page.photosOutboundTableLoader.item.count > 0, 10000);
+        const outbound = page.photosOutboundTableLoader.item;
+        const inbound = page.photosInboundTableLoader.item;
+        verify(!outbound.buttonAddVisible && !outbound.buttonDeleteVisible, "the Outbound side takes no new photos here");
+        verify(inbound.buttonAddVisible);
+        outbound.table.currentIndex = 0;
+        outbound.photoClicked();
+        compare(inbound.table.currentIndex, -1);
+        verify(page.addCommentDialog.readOnly, "the Outbound comments are not edited from an Inbound inspection");
+        page.sides.download();
+        const model = outbound.tableModel;
+        const photo = String(model.data(model.index(0, 0)));
+        const format = String(model.data(model.index(0, 1)));
+        compare(page.savePhotoDialog.fileName, FileHelper.safeFileName("Image_" + id + "_" + photo + "." + format));
+        compare(page.savePhotoDialog.nameFilters, ["Image (*." + format + ")"]);
+    }
 }
