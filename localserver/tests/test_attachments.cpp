@@ -187,7 +187,9 @@ TEST_F(Attachments, OrderAndVehicleInspectionShowTheirTabs)
                                            : std::to_string(found.json["items"][0]["id"].get<std::int64_t>());
     };
     const std::string order = idOf("orders", R"({"orderNumber":{"$eq":"NW-1001"}})");
-    const std::string outbound = idOf("vehicle-inspections", R"({"type":{"$eq":"outbound"}})");
+    // Truck 101's outbound inspection (truck 102 has one too, without attachments).
+    const std::string outbound = idOf(
+        "vehicle-inspections", R"({"$and":[{"type":{"$eq":"Outbound"}},{"truck.unitNumber":{"$eq":"101"}}]})");
     ASSERT_FALSE(order.empty());
     ASSERT_FALSE(outbound.empty());
     for (const std::string &owner : { "orders/" + order, "vehicle-inspections/" + outbound }) {

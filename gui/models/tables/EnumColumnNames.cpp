@@ -11,6 +11,7 @@
 #include "models/drivers/DriverModel.h"
 #include "models/fleet/TrailerInspectionModel.h"
 #include "models/fleet/TruckInspectionModel.h"
+#include "models/inspections/VehicleInspectionModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
 #include "models/lists/RecurringComboBoxListModel.h"
@@ -141,6 +142,8 @@ const QHash<int, NameFunction> &names()
             &keyName<TrailerInspectionModel::Type, &TrailerInspectionModel::getTypeName> },
         { SqlTableColumn::ServiceType,
             &keyName<ServiceProviderModel::ServiceType, &ServiceProviderModel::getServiceName> },
+        { SqlTableColumn::VehicleInspectionType,
+            &keyName<VehicleInspectionModel::Type, &VehicleInspectionModel::getTypeName> },
     };
     return table;
 }

@@ -32,6 +32,8 @@
 #include "models/fleet/DriverInventoryModel.h"
 #include "models/groups/CustomersGroupModel.h"
 #include "models/groups/DriverGroupsEditModel.h"
+#include "models/inspections/MultipointVehicleInspectionModel.h"
+#include "models/inspections/VehicleInspectionModel.h"
 #include "models/groups/TruckGroupsEditModel.h"
 #include "models/fleet/TrailerEngineHourModel.h"
 #include "models/fleet/TrailerInspectionModel.h"
@@ -160,7 +162,7 @@ const Entry entries[] = {
     { "maintenance_files", makeOwned<BaseFileModel>, "FilePage", "maintenances" },
     { "maintenances", make<MaintenanceModel>, "MaintenancePage" },
     { "movements", make<OrderMovementModel>, "OrderMovementPage" },
-    { "multipoint_inspections" }, // MultipointVehicleInspectionModel
+    { "multipoint_inspections", make<MultipointVehicleInspectionModel>, "MultipointVehicleInspectionPage" },
     { "order_bids", make<OrderBidsModel>, "OrderBidsPage" },
     { "order_charges", make<OrderChargeModel>, "OrderChargePage" },
     { "order_dispatch", make<OrderDispatchModel>, "dispatch/OrderDispatchPage" },
@@ -210,7 +212,7 @@ const Entry entries[] = {
     { "user_charges", make<UserChargeModel>, "UserChargePage" },
     { "user_recurring_charges", make<UserRecurringChargeModel>, "UserRecurringChargePage" },
     { "users", make<UserModel>, "UserPage" },
-    { "vehicle_inspections" }, // VehicleInspectionModel
+    { "vehicle_inspections", make<VehicleInspectionModel>, "VehicleInspectionPage" },
     { "vehicle_inspections_files", makeOwned<BaseFileModel>, "FilePage", "vehicle-inspections" },
     { "vendor_files", makeOwned<BaseFileModel>, "FilePage", "vendors" },
     { "vendors", make<VendorModel>, "VendorPage" },

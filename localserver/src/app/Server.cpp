@@ -41,6 +41,7 @@
 #include "files/BlobStore.h"
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
+#include "inspections/VehicleInspectionRoutes.h"
 #include "http/Api.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
@@ -289,6 +290,7 @@ struct Server::Parts
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
+    VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
@@ -424,6 +426,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->claimFiles.extension());
     m->records.addExtension(m->safety.extension());
     m->records.addExtension(m->invoiceSubmissions.extension());
+    m->records.addExtension(m->vehicleInspections.extension());
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());

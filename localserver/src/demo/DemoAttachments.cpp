@@ -1,5 +1,8 @@
 #include "demo/DemoAttachments.h"
 
+#include "demo/DemoInspections.h"
+#include "demo/DemoWriter.h"
+
 #include "database/Database.h"
 #include "files/FileStore.h"
 #include "records/CompanyContext.h"
@@ -154,20 +157,18 @@ void DemoAttachments::seed(RecordStore &store, CompanyContext &companies, FileSt
     const std::int64_t adam = userId(store.database(), "admin@northwind.example.com");
     const std::int64_t sam = userId(store.database(), "safety@northwind.example.com");
 
-    // One outbound inspection of truck 101, with an inbound one after it.
+    // Truck 101's outbound vehicle inspection, with an inbound one after it.
     const RecordKind &inspections = store.kinds().get("vehicle-inspections");
-    std::int64_t outbound = 0;
-    store.transaction([&] {
-        outbound = store.create({ &inspections, tenant },
-            { { "type", "outbound" }, { "date", day(-3) + "T07:30:00.000Z" }, { "truckId", truckId },
-                { "truckUnitNumber", "101" }, { "miles", "48210" } },
-            context);
-        store.create({ &inspections, tenant },
-            { { "type", "inbound" }, { "date", day(-1) + "T18:10:00.000Z" }, { "truckId", truckId },
-                { "truckUnitNumber", "101" }, { "miles", "49075" },
-                { "outboundInspectionId", std::to_string(outbound) } },
-            context);
-    });
+    DemoWriter north(store, companies, tenant);
+    const DemoInspections::Seeded seeded = DemoInspections::seed(north);
+    const std::int64_t outbound = seeded.outbound;
+    // The multipoint inspection's two photos.
+    const ListScope shopPhotos { store.kinds().findOwned(store.kinds().get("multipoint-inspections"), "photos"),
+        tenant, "multipoint-inspections", seeded.multipoint };
+    files.addPhoto(shopPhotos, { "steer-tires.jpg", "image/jpeg", image(640, 480, true, 140) },
+        { { "comments", "Steer tires" } }, context);
+    files.addPhoto(shopPhotos, { "trailer-5301.png", "image/png", image(400, 300, false, 200) },
+        { { "comments", "Trailer 5301" } }, context);
 
     const RecordKind &trucks = store.kinds().get("trucks");
     const RecordKind &drivers = store.kinds().get("drivers");

@@ -326,25 +326,39 @@ SqlFragment FilterCompiler::jsonListTerm(const NamedFilter &filter, const std::v
     return out.append(")");
 }
 
-// {"id": {"$notinsql": "unassignedTrailers"}}: the fixed query of the
-// named set; the name picks it, nothing of the request becomes SQL.
+// {"id": {"$notinsql": "unassignedTrailers"}} or {"id": {"$insql":
+// "inboundOutboundFilter"}}: the fixed query of the named set; the name
+// picks it, nothing of the request becomes SQL.
 std::optional<SqlFragment> FilterCompiler::namedSetTerm(
     const std::string &name, const nlohmann::json &operators)
 {
-    if (name != "id" || operators.size() != 1 || !operators.contains("$notinsql"))
+    if (name != "id" || operators.size() != 1)
         return std::nullopt;
-    const nlohmann::json &value = operators["$notinsql"];
+    const bool inSet = operators.contains("$insql");
+    if (!inSet && !operators.contains("$notinsql"))
+        return std::nullopt;
+    const nlohmann::json &value = operators[inSet ? "$insql" : "$notinsql"];
     const nlohmann::json &setName = value.is_array() && value.size() == 1 ? value[0] : value;
     const RecordKind &base = m_columns.base();
     const std::string kind = base.isView() ? base.source : base.path;
-    if (!setName.is_string() || !isNamedSet(kind, setName.get<std::string>()))
+    if (!setName.is_string() || !isNamedSet(kind, setName.get<std::string>(), inSet))
         return std::nullopt;
+    count(1);
+    SqlFragment out;
+    if (kind == "vehicle-inspections") {
+        // The outbound inspections that no inbound inspection links yet.
+        const std::string link = ColumnResolver::column("vi", "outboundInspectionId");
+        const std::string linkType = ColumnResolver::column("vi", "type");
+        out.append("(" + m_columns.resolve("type").sql + " = 'Outbound' AND NOT EXISTS (SELECT 1 FROM \""
+               + base.table() + "\" AS vi WHERE vi.tenant_id = ")
+            .value(m_tenantId)
+            .append(" AND " + link + " = " + m_columns.resolve("id").sql + " AND " + linkType + " = 'Inbound'))");
+        return out;
+    }
     const RecordKind *trucks = m_columns.kinds().find("trucks");
     if (!trucks)
         return std::nullopt;
-    count(1);
     const std::string trailer = ColumnResolver::column("ut", "trailerId");
-    SqlFragment out;
     out.append("(" + m_columns.resolve("active").sql + " = 1 AND " + m_columns.resolve("id").sql
            + " NOT IN (SELECT " + trailer + " FROM \"" + trucks->table() + "\" AS ut WHERE ut.tenant_id = ")
         .value(m_tenantId)

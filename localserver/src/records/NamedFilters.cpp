@@ -33,8 +33,10 @@ const NamedFilter *namedFilter(const std::string &kind, const std::string &name)
     return nullptr;
 }
 
-bool isNamedSet(const std::string &kind, const std::string &name)
+bool isNamedSet(const std::string &kind, const std::string &name, bool inSet)
 {
+    if (inSet)
+        return kind == "vehicle-inspections" && name == "inboundOutboundFilter";
     return kind == "trailers" && name == "unassignedTrailers";
 }
 

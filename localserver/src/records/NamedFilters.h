@@ -25,10 +25,13 @@ struct NamedFilter
 // The named filter of the kind, or null: any other $sqlreplace is refused.
 const NamedFilter *namedFilter(const std::string &kind, const std::string &name);
 
-// A set of records the client names with "NOT INSQL" instead of writing its
-// SQL: {"id": {"$notinsql": "<name>"}} (or ["<name>"]). Each is a fixed query
-// of the server; any other $notinsql is refused.
-//   trailers "unassignedTrailers": the active trailers that are on no truck.
-bool isNamedSet(const std::string &kind, const std::string &name);
+// A set of records the client names with "NOT INSQL" or "INSQL" instead of
+// writing its SQL: {"id": {"$notinsql": "<name>"}} or {"id": {"$insql":
+// "<name>"}} (or ["<name>"]). Each is a fixed query of the server; any other
+// $notinsql or $insql is refused.
+//   trailers "unassignedTrailers" (NOT INSQL): the active trailers that are on no truck.
+//   vehicle-inspections "inboundOutboundFilter" (INSQL): the outbound
+//   inspections that no inbound inspection links.
+bool isNamedSet(const std::string &kind, const std::string &name, bool inSet = false);
 
 } // namespace localserver

@@ -20,7 +20,7 @@ TestCase {
         if (path === "")
             skip("FERROW_SCREENSHOT is not set");
         const truck = AttachmentsFixture.findRecord("trucks", "unitNumber", "101");
-        const inspection = AttachmentsFixture.findRecord("vehicle-inspections", "type", "outbound");
+        const inspection = AttachmentsFixture.findRecord("vehicle-inspections", "type", "Outbound");
         files = AttachmentsFixture.files("truck_files", "trucks", truck);
         comments = AttachmentsFixture.comments("trucks", truck);
         photos = AttachmentsFixture.inspectionPhotos(inspection);

@@ -83,8 +83,14 @@ RecordKind driversKind()
     drivers.relations = { { "fuelCards", "fuel-cards", "driverId", true },
         { "transponders", "transponders", "driverId", true }, { "company", "companies", "companyId" },
         { "payTo", "vendors", "payToId" }, { "payToOwner", "vendors", "payToOwnerId" } };
+    // Search fields that pick a driver show "driverFullName".
     drivers.computed = { { "fullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Name" },
-        { "driverFullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Full Name" } };
+        { "driverFullName", FieldType::Text, "{firstName} || ' ' || {lastName}", "Driver" },
+        // The truck the driver drives, for the fields that suggest it.
+        { "truckId", FieldType::Integer,
+            "SELECT t.id FROM \"rec_trucks\" t WHERE t.\"driverId\" = {id} AND t.tenant_id = {tenant_id} "
+            "ORDER BY t.id LIMIT 1",
+            "Truck" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
         { "expressCodes", "express-codes", "driverId" },

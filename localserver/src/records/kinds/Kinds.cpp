@@ -14,7 +14,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, locationOpenHoursKind, trailerDropsKind, zipsKind,
-             commentsKind, movementsKind, vehicleInspectionsKind, driverDocumentTypesKind,
+             commentsKind, movementsKind, vehicleInspectionsKind, multipointInspectionsKind, driverDocumentTypesKind,
              companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind,
              factoringProvidersKind })
         all.push_back(one());

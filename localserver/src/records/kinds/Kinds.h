@@ -87,6 +87,7 @@ RecordKind trailerDropsKind(); // where trailers were left: the trailer pools
 RecordKind zipsKind();     // ZIP and postal codes with their city
 RecordKind commentsKind();  // under every kind with attachments
 RecordKind vehicleInspectionsKind();
+RecordKind multipointInspectionsKind(); // the shop's multipoint inspections
 RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
