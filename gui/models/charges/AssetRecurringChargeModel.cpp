@@ -147,7 +147,10 @@ void AssetRecurringChargeModel::applyLoad(const HttpResult &result, int number)
         m_chargeDay
             = enumValue<WeekDayComboBoxListModel::WeekDay>(row.value(QStringLiteral("recurringChargeDay")));
         m_type = enumValue<ChargesTypeComboBoxListModel::Type>(row.value(QStringLiteral("type")));
-        m_asset = DB::ForeignKey(keyText(row.value(QLatin1String(m_kind.key))));
+        // The record was read under its asset: a reply that does not name
+        // the asset keeps it.
+        if (const DB::ForeignKey asset(keyText(row.value(QLatin1String(m_kind.key)))); asset.isValid())
+            m_asset = asset;
         m_accountId = DB::ForeignKey(keyText(row.value(QStringLiteral("accountId"))));
         m_vendorId = DB::ForeignKey(keyText(row.value(QStringLiteral("vendorId"))));
         setInvoicingCompany(row.value(QStringLiteral("companyId")).toString());

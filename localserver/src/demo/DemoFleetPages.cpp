@@ -75,7 +75,8 @@ void locations(Pages &p)
             { "zip", "60431" }, { "country", "USA" }, { "dropAndHook", true } });
     const std::int64_t lot = p.add("locations",
         { { "name", "Fleet Street Lot" }, { "address", "12 Street Ave" }, { "city", "Joliet" },
-            { "state", "IL" }, { "zip", "60432" }, { "country", "USA" } });
+            { "state", "IL" }, { "zip", "60432" }, { "country", "USA" }, { "latitude", 41.5262 },
+            { "longitude", -88.0631 } });
     const std::string today = p.day(0);
     const struct
     {

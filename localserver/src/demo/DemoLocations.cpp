@@ -34,7 +34,8 @@ void northwind(DemoTenant &t)
     }
     t.add("locations",
         { { "name", "Absarokee Depot" }, { "address", "1 Depot Rd" }, { "city", "Absarokee" },
-            { "state", "MT" }, { "zip", "59001" }, { "country", "USA" } });
+            { "state", "MT" }, { "zip", "59001" }, { "country", "USA" }, { "latitude", 45.5205 },
+            { "longitude", -109.4418 } });
     const std::int64_t yard = t.add("locations",
         { { "name", "Northwind Shop Yard" }, { "address", "1500 Touhy Ave" }, { "city", "Elk Grove Village" },
             { "state", "IL" }, { "zip", "60007" }, { "country", "USA" }, { "latitude", 42.0086 },

@@ -50,6 +50,15 @@ constexpr SubRecords subRecords[] = {
     { "inspections_violations", "inspections", "violations", "inspectionId" },
     { "truck_inspections", "trucks", "inspections", "truckId" },
     { "trailer_inspections", "trailers", "inspections", "trailerId" },
+    { "carrier_charges", "carriers", "charges", "carrierId" },
+    { "driver_charges", "drivers", "charges", "driverId" },
+    { "driver_recurring_charges", "drivers", "recurring-charges", "driverId" },
+    { "truck_charges", "trucks", "charges", "truckId" },
+    { "truck_recurring_charges", "trucks", "recurring-charges", "truckId" },
+    { "trailer_charges", "trailers", "charges", "trailerId" },
+    { "trailer_recurring_charges", "trailers", "recurring-charges", "trailerId" },
+    { "user_charges", "users", "charges", "userId" },
+    { "user_recurring_charges", "users", "recurring-charges", "userId" },
 };
 // clang-format on
 
@@ -58,6 +67,7 @@ constexpr SubRecords subRecords[] = {
 const QStringList noRecordOfTheirOwn {
     QStringLiteral("orders_quote"), // a stored quote opens as an order
     QStringLiteral("rate_conf_parse_preview"),
+    QStringLiteral("saint_john"), // the parameters of one factoring submission
     QStringLiteral("dispatch_empty_move"),
     QStringLiteral("order_dispatch"),
     QStringLiteral("changes_log"),
