@@ -14,6 +14,7 @@
 #include "models/charges/UserChargeModel.h"
 #include "models/charges/UserRecurringChargeModel.h"
 #include "models/vendors/VendorModel.h"
+#include "models/claims/ClaimContactModel.h"
 #include "models/claims/ClaimFileModel.h"
 #include "models/codes/ChargesCodeModel.h"
 #include "models/codes/WireCodeModel.h"
@@ -102,7 +103,7 @@ const Entry entries[] = {
     { "changes_log" }, // ChangesLogModel
     { "charges_codes", make<ChargesCodeModel>, "ChargesCodePage" },
     { "claim_comments", makeOwned<CommentModel>, "CommentPage", "claims" },
-    { "claim_contacts" }, // ClaimContactModel
+    { "claim_contacts", make<ClaimContactModel>, "ClaimContactPage" },
     { "claim_files", make<ClaimFileModel>, "ClaimFilePage" },
     { "claims" }, // ClaimModel
     { "companies", make<CompanyModel>, "CompanyPage" },

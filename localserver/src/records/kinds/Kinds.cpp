@@ -37,6 +37,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addOrderStatusFields(all);
     addCommentOwners(all);
     addScheduledJobFields(all);
+    addClaimFields(all);
     return all;
 }
 

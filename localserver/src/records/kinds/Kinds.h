@@ -64,6 +64,8 @@ void addOrderStatusFields(std::vector<RecordKind> &kinds);
 void addCommentOwners(std::vector<RecordKind> &kinds);
 // The type and action of scheduled jobs.
 void addScheduledJobFields(std::vector<RecordKind> &kinds);
+// The contacts of insurance claims.
+void addClaimFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();
