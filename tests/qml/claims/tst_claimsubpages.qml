@@ -81,6 +81,12 @@ Item {
             saved.destroy();
             return success;
         }
+        function shoot(name) {
+            wait(500);
+            const path = ClaimsFixture.screenshotPath() + "/" + name;
+            grabImage(root).save(path);
+            verify(ClaimsFixture.fileSize(path) > 0, path);
+        }
         function test_contactChecks(data) {
             const page = openRecord(contactPopup, 0);
             compare(page.editModel.claimId, root.claim);
@@ -156,6 +162,27 @@ Item {
             compare(posts.length, 1);
             compare(posts[0].body.phone, "+13125550100x22");
             compare(posts[0].body.email, "lee@example.com");
+        }
+        // Pictures of the two pop-ups into the folder FERROW_SCREENSHOT names;
+        // skipped without it. Run under Xvfb with the xcb platform.
+        function test_pictures() {
+            if (ClaimsFixture.screenshotPath() === "")
+                skip("FERROW_SCREENSHOT is not set");
+            const dana = ClaimsFixture.post("claims/" + root.claim + "/contacts", {
+                    "name": "DANA REYES",
+                    "title": "ADJUSTER",
+                    "phone": "+13125550142x12",
+                    "fax": "+13125550143",
+                    "email": "dana.reyes@example.com",
+                    "comments": "CALL BEFORE NOON"
+                });
+            verify(dana !== "");
+            openRecord(contactPopup, dana);
+            shoot("claim-contact-page.png");
+            contactPopup.close();
+            tryVerify(() => !contactPopup.visible, 5000);
+            openRecord(filePopup, 0);
+            shoot("claim-file-page.png");
         }
         function test_sizeLimit(data) {
             const page = openRecord(filePopup, 0);
