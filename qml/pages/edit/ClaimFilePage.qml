@@ -61,8 +61,14 @@ EditPage {
             Layout.fillWidth: true
             bindingProperty: "type"
             bindingTarget: page.editModel
+            // A type the program does not know (kept as it came) shows no
+            // choice rather than the one shown before; choosing any item,
+            // also the one still current, sets it.
+            displayText: page.editModel.type < 0 ? "" : currentText
             model: page.editModel.typeModel
             objectName: "typeBox"
+
+            onActivated: index => page.editModel.type = typeBox.valueAt(index)
         }
         Label {
             text: qsTr("Comments")

@@ -217,6 +217,30 @@ Item {
             verify(!form.uploadButton.enabled, "no upload for a stored file");
             compare(form.fileField.text, "stored-bol.pdf");
             compare(form.typeBox.currentText, "BOL");
+            page.d.modified = false;
+            filePopup.close();
+            tryVerify(() => !filePopup.visible, 5000);
+
+            // A type the program does not know shows no choice, not the one
+            // shown before.
+            TestServer.armFault("claims/" + root.claim + "/files/" + stored, 200, 1, {
+                    "method": "GET",
+                    "body": {
+                        "id": Number(stored),
+                        "name": "stored-bol.pdf",
+                        "type": "Receipt",
+                        "comments": "STORED BOL"
+                    }
+                });
+            const unknown = openRecord(filePopup, stored);
+            const box = unknown.item.form.typeBox;
+            compare(unknown.editModel.type, -1);
+            compare(box.displayText, "");
+            verify(!unknown.d.modified, "showing it is no edit");
+            // Choosing the item that is still current sets it.
+            box.activated(box.currentIndex);
+            compare(unknown.editModel.type, box.valueAt(box.currentIndex));
+            compare(box.displayText, box.currentText);
         }
         // Types the text into the control key by key, as a user would.
         function type(control, text) {
