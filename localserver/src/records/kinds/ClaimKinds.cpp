@@ -1,8 +1,61 @@
 #include "records/kinds/Kinds.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace localserver {
+namespace {
+
+void addMissing(RecordKind &kind, std::initializer_list<FieldSpec> specs)
+{
+    for (const FieldSpec &spec : specs) {
+        FieldSpec *known = nullptr;
+        for (FieldSpec &f : kind.fields)
+            if (f.name == spec.name)
+                known = &f;
+        if (!known)
+            kind.fields.push_back(spec);
+        else {
+            // A record keeps it as its own field, with the record's type
+            // (an order reference is an id, not the list's text).
+            known->listed = false;
+            known->type = spec.type;
+        }
+    }
+}
+
+void addRelation(RecordKind &kind, RelationSpec relation)
+{
+    for (const RelationSpec &r : kind.relations)
+        if (r.name == relation.name)
+            return;
+    kind.relations.push_back(std::move(relation));
+}
+
+// What an accident and a claim keep beyond the columns of their lists: the
+// places (locations), the claimant, PADA facility and towing company
+// (vendors), the company, coordinator and the description.
+void addRecordFields(RecordKind &kind)
+{
+    const auto id = [](const char *name, const char *label) { return field(name, FieldType::Integer, label); };
+    if (kind.path == "accidents") {
+        addMissing(kind,
+            { text("description", "Description"), id("locationId", "Location"),
+                id("towingLocationId", "Towing location"), id("claimantId", "Claimant"),
+                id("padaCompanyId", "PADA facility"), id("companyId", "Company"), id("driverId", "Driver") });
+        return;
+    }
+    addMissing(kind,
+        { text("description", "Description"), id("locationId", "Location"), id("claimantId", "Claimant"),
+            id("coordinatorId", "Coordinator"), id("companyId", "Company"),
+            field("towing", FieldType::Bool, "Towing"), id("towingCompanyId", "Towing company"),
+            id("towingLocationId", "Towing location"), id("driverId", "Driver"),
+            id("orderId", "Order") });
+    addRelation(kind, { "driver", "drivers", "driverId" });
+    addRelation(kind, { "order", "orders", "orderId" });
+}
+
+} // namespace
 
 void addClaimFields(std::vector<RecordKind> &kinds)
 {
@@ -12,8 +65,11 @@ void addClaimFields(std::vector<RecordKind> &kinds)
         // A claim's contact names its claim, as a customer's names its customer.
         if (kind.owned && kind.path == "contacts" && !kind.field("claimId"))
             kind.fields.push_back(field("claimId", FieldType::Integer, "Claim"));
+        if (!kind.owned && kind.path == "accidents")
+            addRecordFields(kind);
         if (kind.owned || kind.path != "claims")
             continue;
+        addRecordFields(kind);
         if (std::find(kind.children.begin(), kind.children.end(), "contacts") == kind.children.end())
             kind.children.push_back("contacts");
         if (!kind.counter("contacts"))
