@@ -27,6 +27,7 @@
 #include "codes/CodeRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
+#include "claims/SafetyRecordRules.h"
 #include "jobs/ScheduledJobRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
@@ -280,6 +281,7 @@ struct Server::Parts
     CodeRoutes codeRoutes { store, records };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
+    SafetyRecordRules safetyRecords { accounts };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
@@ -409,6 +411,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
+    m->records.addExtension(m->safetyRecords.extension());
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());
