@@ -61,5 +61,37 @@ TEST_F(SafetyRecords, WritingTakesTheRights)
     EXPECT_EQ(send("PUT", "claims/" + claim, { { "caseNumber", "X" } }).status, 200);
 }
 
+TEST_F(SafetyRecords, OneLinkFromEitherSide)
+{
+    const auto made = [&](const char *path, bool other = false) {
+        return std::to_string(send("POST", path, nlohmann::json::object(), other).json.value("id", 0));
+    };
+    const std::string accident = made("accidents");
+    const std::string claim = made("claims");
+    ASSERT_NE(send("PUT", "claims/" + claim, { { "type", "Liability" }, { "description", "Fence" } }).status, 0);
+    const std::string fromAccident = "accidents/" + accident + "/claims/";
+    const std::string fromClaim = "claims/" + claim + "/accidents/";
+
+    EXPECT_EQ(send("POST", fromAccident + claim, nlohmann::json::object()).status, 200);
+    EXPECT_EQ(send("POST", fromClaim + accident, nlohmann::json::object()).status, 200);
+    EXPECT_EQ(get("accidents/" + accident + "/counters").json["claims"], 1);
+    EXPECT_EQ(get("claims/" + claim + "/counters").json["accidents"], 1);
+    const auto claims = get(fromAccident + "list", { { "fields", "id,claimType,descriptionShort" } }).json["items"];
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]["claimType"], "Liability");
+    EXPECT_EQ(claims[0]["descriptionShort"], "Fence");
+    EXPECT_EQ(get(fromClaim + "list").json["items"].size(), 1u);
+
+    // Another company's record, or none, is not found; the links stay reachable by their records only.
+    const std::string foreign = made("claims", true);
+    EXPECT_EQ(send("POST", fromAccident + foreign, nlohmann::json::object()).status, 404);
+    EXPECT_EQ(send("POST", fromAccident + "999999", nlohmann::json::object()).status, 404);
+    EXPECT_EQ(get("claim-accident-links/list").status, 404);
+
+    EXPECT_EQ(send("DELETE", fromClaim + accident).status, 200);
+    EXPECT_EQ(get("accidents/" + accident + "/counters").json["claims"], 0);
+    EXPECT_EQ(get(fromAccident + "list").json["items"].size(), 0u);
+}
+
 } // namespace
 } // namespace localserver::test

@@ -281,7 +281,7 @@ struct Server::Parts
     CodeRoutes codeRoutes { store, records };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
-    SafetyRecordRules safetyRecords { accounts };
+    SafetyRecordRules safetyRecords { store, companies, accounts };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;

@@ -59,17 +59,50 @@ void addRecordFields(RecordKind &kind)
 
 void addClaimFields(std::vector<RecordKind> &kinds)
 {
+    // An accident and a claim linked from either side: one row a pair,
+    // reached only through "accidents/<a>/claims/<c>" and
+    // "claims/<c>/accidents/<a>".
+    if (std::none_of(kinds.begin(), kinds.end(), [](const RecordKind &k) { return k.path == "claim-accident-links"; })) {
+        RecordKind links;
+        links.path = "claim-accident-links";
+        links.defaultSort = { "id||ASC" };
+        links.fields = { required(indexed(field("claimId", FieldType::Integer, "Claim"))),
+            required(indexed(field("accidentId", FieldType::Integer, "Accident"))) };
+        kinds.push_back(std::move(links));
+    }
+    const auto setCounter = [](RecordKind &kind, const char *tab, const char *key) {
+        for (CounterSpec &c : kind.counters)
+            if (c.tab == tab) {
+                c = { tab, "claim-accident-links", key };
+                return;
+            }
+        kind.counters.push_back({ tab, "claim-accident-links", key });
+    };
+    const auto addComputed = [](RecordKind &kind, const char *name, const char *expression) {
+        for (const ComputedSpec &c : kind.computed)
+            if (c.name == name)
+                return;
+        kind.computed.push_back({ name, FieldType::Text, expression, {} });
+    };
     // The people of a claim (adjusters, the claimant's agents) are contacts
     // under it, "claims/<id>/contacts", counted on the claim's Contacts tab.
     for (RecordKind &kind : kinds) {
         // A claim's contact names its claim, as a customer's names its customer.
         if (kind.owned && kind.path == "contacts" && !kind.field("claimId"))
             kind.fields.push_back(field("claimId", FieldType::Integer, "Claim"));
-        if (!kind.owned && kind.path == "accidents")
+        if (!kind.owned && kind.path == "accidents") {
             addRecordFields(kind);
+            setCounter(kind, "claims", "accidentId");
+            // The names the claim's Accidents tab lists them by.
+            addComputed(kind, "accidentStatus", "{status}");
+        }
         if (kind.owned || kind.path != "claims")
             continue;
         addRecordFields(kind);
+        setCounter(kind, "accidents", "claimId");
+        // The names the accident's Claims tab lists them by.
+        addComputed(kind, "claimType", "{type}");
+        addComputed(kind, "descriptionShort", "substr({description}, 1, 100)");
         if (std::find(kind.children.begin(), kind.children.end(), "contacts") == kind.children.end())
             kind.children.push_back("contacts");
         if (!kind.counter("contacts"))
