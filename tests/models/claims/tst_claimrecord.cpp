@@ -1,6 +1,8 @@
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
+#include "models/claims/AccidentModel.h"
 #include "models/claims/ClaimModel.h"
+#include "models/tables/TableModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,8 +10,9 @@
 // The claim record's own rules against the local service: the type of loss
 // and towing clearing what they no longer hold, what a chosen order brings,
 // the charge count following only a deletion that succeeded, and links that
-// are not sent for an unsaved claim or an empty accident. The demo claim
-// CL-5302.
+// are not sent for an unsaved claim or an empty accident, and a link made
+// from the claim undone from the accident. The demo claim CL-5302; the
+// linked pair is the test's own.
 class TestClaimRecord : public EditRecordTestCase
 {
     Q_OBJECT
@@ -146,6 +149,37 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !countChanged.isEmpty() || !failed.isEmpty(); }, 10000));
         QCOMPARE(model.countCharges(), after);
         QCOMPARE(failed.isEmpty(), status == 200);
+    }
+
+    // Linked from the claim, the accident lists on the claim's tab; unlinked
+    // from the accident, the claim's tab empties.
+    void accidentLinksFromEitherSide()
+    {
+        const QVariantList stored = server().addRecords(tenant(), QStringLiteral("accidents"),
+            QVariantMap { { "caseNumber", "AC-T-LINKED" }, { "status", "Pending" } });
+        QVERIFY(!stored.isEmpty());
+        const QString accidentId = stored.first().toMap().value(QStringLiteral("id")).toString();
+        const QVariantList claims = server().addRecords(tenant(), QStringLiteral("claims"),
+            QVariantMap { { "caseNumber", "CL-T-LINKED" }, { "type", "Cargo" } });
+        QVERIFY(!claims.isEmpty());
+        const QString ownClaim = claims.first().toMap().value(QStringLiteral("id")).toString();
+        ClaimModel model;
+        QVERIFY(load(model, ownClaim));
+        TableModel *accidents = model.accidentsModel();
+        model.addAccident(accidentId);
+        QTRY_COMPARE_WITH_TIMEOUT(accidents->rowCount(), 1, 10000);
+        QCOMPARE(accidents->rowId(0), accidentId);
+
+        AccidentModel accident;
+        QVERIFY(load(accident, accidentId));
+        QSignalSpy failed(&accident, &EditModel::error);
+        accident.deleteClaim(ownClaim);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server().requestCount(QStringLiteral("accidents/%1/claims/%2").arg(accidentId, ownClaim), "DELETE") == 1,
+            10000);
+        QVERIFY(failed.isEmpty());
+        model.accidentsModel()->select();
+        QTRY_VERIFY_WITH_TIMEOUT(accidents->rowCount() == 0, 10000);
     }
 
     void chargeOfAClaimWithoutDriverIsNotSent()
