@@ -18,6 +18,7 @@
 #include "models/charges/UserRecurringChargeModel.h"
 #include "models/providers/SaintJohnParametersModel.h"
 #include "models/vendors/VendorModel.h"
+#include "models/claims/ClaimContactModel.h"
 #include "models/claims/ClaimFileModel.h"
 #include "models/codes/ChargesCodeModel.h"
 #include "models/codes/WireCodeModel.h"
@@ -123,7 +124,7 @@ const Entry entries[] = {
     { "changes_log" }, // ChangesLogModel
     { "charges_codes", make<ChargesCodeModel>, "ChargesCodePage" },
     { "claim_comments", makeOwned<CommentModel>, "CommentPage", "claims" },
-    { "claim_contacts" }, // ClaimContactModel
+    { "claim_contacts", make<ClaimContactModel>, "ClaimContactPage" },
     { "claim_files", make<ClaimFileModel>, "ClaimFilePage" },
     { "claims" }, // ClaimModel
     { "companies", make<CompanyModel>, "CompanyPage" },

@@ -30,6 +30,7 @@
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
 #include "safety/SafetyRoutes.h"
+#include "claims/SafetyRecordRules.h"
 #include "jobs/ScheduledJobRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
@@ -291,6 +292,7 @@ struct Server::Parts
     ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
     VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
+    SafetyRecordRules safetyRecords { store, companies, accounts };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
@@ -427,6 +429,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->safety.extension());
     m->records.addExtension(m->invoiceSubmissions.extension());
     m->records.addExtension(m->vehicleInspections.extension());
+    m->records.addExtension(m->safetyRecords.extension());
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->records.addExtension(m->exports.extension());

@@ -158,8 +158,16 @@ void northwind(Fleet &f)
     f.add(f.scope("maintenances"),
         { { "dateFrom", f.day(-60) + "T09:00:00Z" }, { "invoiceNumber", "MT-5304-1" }, { "amount", 310 },
             { "description", "Brake adjustment" }, { "trailerId", t5304 } });
-    f.add(f.scope("claims"),
+    const std::int64_t claim = f.add(f.scope("claims"),
         { { "caseNumber", "CL-5302" }, { "dateOfLost", f.day(-40) + "T11:00:00Z" }, { "trailerId", t5302 } });
+    // The insurer's adjuster and the shipper's cargo agent of the claim.
+    f.add(f.owned("contacts", "claims", claim),
+        { { "name", "DANA REYES" }, { "title", "ADJUSTER" }, { "phone", "+13125550142x12" },
+            { "fax", "+13125550143" }, { "email", "dana.reyes@example.com" },
+            { "comments", "CALL BEFORE NOON" } });
+    f.add(f.owned("contacts", "claims", claim),
+        { { "name", "OWEN PARK" }, { "title", "CARGO AGENT" }, { "phone", "+16085550170" },
+            { "email", "owen.park@example.com" } });
     const std::int64_t accident = f.add(f.scope("accidents"),
         { { "caseNumber", "AC-5303" }, { "dateOfLost", f.day(-75) + "T16:20:00Z" }, { "trailerId", t5303 } });
     f.add(f.owned("comments", "accidents", accident), { { "comments", "Police report requested" } });

@@ -38,6 +38,8 @@ struct SubRecords
 constexpr SubRecords subRecords[] = {
     { "carrier_contacts", "carriers", "contacts", "carrierId" },
     { "carrier_insurance", "carriers", "insurance", "carrierId" },
+    { "claim_contacts", "claims", "contacts", "claimId" },
+    { "claim_files", "claims", "files", "foreignKey" },
     { "customer_contacts", "customers", "contacts", "customerId" },
     { "driver_pto", "drivers", "pto", "driverId" },
     { "truck_odometers", "trucks", "odometers", "truckId" },

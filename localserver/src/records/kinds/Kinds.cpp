@@ -40,6 +40,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addCommentOwners(all);
     addScheduledJobFields(all);
     addAccountingFields(all);
+    addClaimFields(all);
     return all;
 }
 

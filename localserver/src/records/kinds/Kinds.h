@@ -70,6 +70,8 @@ void addCommentOwners(std::vector<RecordKind> &kinds);
 void addScheduledJobFields(std::vector<RecordKind> &kinds);
 // What the charges tab of a maintenance shows of drivers' charges.
 void addAccountingFields(std::vector<RecordKind> &kinds);
+// The contacts of insurance claims.
+void addClaimFields(std::vector<RecordKind> &kinds);
 
 // Kinds described one to a file.
 RecordKind trucksKind();

@@ -1,0 +1,259 @@
+// The claim's record on the service: reading and storing it, its form
+// fields, its tables following its id, and the accidents, contacts and
+// charges it links or deletes.
+
+#include "ClaimModel.h"
+
+#include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/RecordReply.h"
+#include "models/files/FilesListHttpModel.h"
+#include "models/files/PhotosHttpModel.h"
+#include "models/tables/HttpTableListModel.h"
+#include "tools/converters/EnumFromKey.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpRecordPath.h"
+
+#include <QJsonObject>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+struct Setting
+{
+    const char *key;
+    const char *label;
+    int options;
+};
+
+constexpr int visibility = EditFieldsModel::EditableVisible;
+constexpr int both = EditFieldsModel::EditableVisible | EditFieldsModel::EditableRequired;
+
+constexpr Setting claimFields[] = { { "TypeOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Type of Loss"), both },
+    { "DateOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Date of Loss"), both },
+    { "3PartyClaimNumber", QT_TRANSLATE_NOOP("ClaimModel", "3Party Claim #"), both },
+    { "ClaimantName", QT_TRANSLATE_NOOP("ClaimModel", "Claimant Name"), both },
+    { "Broker", QT_TRANSLATE_NOOP("ClaimModel", "Broker"), visibility },
+    { "LocationsOfLoss", QT_TRANSLATE_NOOP("ClaimModel", "Locations of Loss"), both },
+    { "Towing", QT_TRANSLATE_NOOP("ClaimModel", "Towing"), both },
+    { "Company", QT_TRANSLATE_NOOP("ClaimModel", "Company"), both },
+    { "OrderId", QT_TRANSLATE_NOOP("ClaimModel", "Order ID"), both },
+    { "InvoiceNumber", QT_TRANSLATE_NOOP("ClaimModel", "Invoice Number"), visibility },
+    { "Truck", QT_TRANSLATE_NOOP("ClaimModel", "Truck"), both },
+    { "Trailer", QT_TRANSLATE_NOOP("ClaimModel", "Trailer"), both },
+    { "Driver", QT_TRANSLATE_NOOP("ClaimModel", "Driver"), both },
+    { "Coordinator", QT_TRANSLATE_NOOP("ClaimModel", "Coordinator"), both },
+    { "CheckNumber", QT_TRANSLATE_NOOP("ClaimModel", "Check Number"), both },
+    { "AmountPaid", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid"), both },
+    { "AmountClaimed", QT_TRANSLATE_NOOP("ClaimModel", "Amount Claimed"), both },
+    { "AmountPaidByOO", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by O/O"), both },
+    { "AmountPaidByIC", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by IC"), both },
+    { "AmountPaidByAP", QT_TRANSLATE_NOOP("ClaimModel", "Amount paid by AP"), both },
+    { "AmountDeclined", QT_TRANSLATE_NOOP("ClaimModel", "Amount Declined"), both },
+    { "AmountSalvaged", QT_TRANSLATE_NOOP("ClaimModel", "Amount Salvaged"), both },
+    { "AmountSubrogated", QT_TRANSLATE_NOOP("ClaimModel", "Amount Subrogated"), both },
+    { "Description", QT_TRANSLATE_NOOP("ClaimModel", "Description"), both } };
+
+} // namespace
+
+const char *const ClaimModel::amountKeys[ClaimModel::amountCount] = { "amount", "amountClaimed",
+    "amountPaidByOo", "amountPaidByIc", "amountPaidByAp", "amountDeclined", "amountSalvaged",
+    "amountSubrogated" };
+
+QString ClaimModel::claimPath() const
+{
+    return QStringLiteral("claims/%1").arg(HttpRequest::percentEncoded(itemId()));
+}
+
+void ClaimModel::initFieldsModel()
+{
+    EditFieldsModel *fields = fieldsModel();
+    if (!fields || m_fieldsRegistered)
+        return;
+    m_fieldsRegistered = true;
+    for (const Setting &field : claimFields)
+        fields->addField(QString::fromLatin1(field.key), tr(field.label),
+            EditFieldsModel::EditableOptions(field.options), true, false);
+}
+
+void ClaimModel::loadExisting()
+{
+    QUrl url(claimPath());
+    QUrlQuery query;
+    HttpRequest::bindRelations(
+        query, QJsonObject { { QStringLiteral("driver"), true }, { QStringLiteral("order"), true } }, true);
+    query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
+    url.setQuery(query);
+    readRecord(url.toString(), [this] { fill(); });
+}
+
+void ClaimModel::fill()
+{
+    const auto value = [this](const char *key) { return recordValues.value(QString::fromLatin1(key)); };
+    const auto nested
+        = [this](const char *path) { return HttpRecordPath::value(recordValues, QString::fromLatin1(path)); };
+    const auto key = [](const QVariant &v) { return DB::ForeignKey(v.toUInt()); };
+    m_orderId = DB::ForeignKey(value("orderId").toString());
+    m_caseNumber = value("caseNumber").toString();
+    m_fileNumber = value("fileNumber").toString();
+    m_description = value("description").toString();
+    m_checkNumber = value("checkNumber").toString();
+    m_locationId = key(value("locationId"));
+    m_truckId = key(value("truckId"));
+    m_trailerId = key(value("trailerId"));
+    m_driverId = key(value("driverId"));
+    m_payToOwner = nested("driver.extraData.hasOwner").toBool();
+    m_coordinatorId = key(value("coordinatorId"));
+    m_claimantId = key(value("claimantId"));
+    m_dateOfLost = value("dateOfLost").toDateTime();
+    m_status = enumFromKey<Status>(value("status").toString());
+    m_preventable = value("preventable").toBool();
+    m_companyId = key(value("companyId"));
+    m_countCharges = nested("extraData.countCharges").toUInt();
+    m_invoiceNumber = nested("order.invoiceNumber").toString();
+    m_broker = key(nested("order.billCustomerId"));
+    // The towing places and the amounts belong to a claim with towing and
+    // with a type of loss only.
+    m_towing = value("towing").toBool();
+    m_towingCompanyId = m_towing ? key(value("towingCompanyId")) : DB::ForeignKey();
+    m_towingLocationId = m_towing ? key(value("towingLocationId")) : DB::ForeignKey();
+    m_typeOfLoss = enumFromKey<Type>(value("type").toString());
+    for (int i = 0; i < amountCount; ++i)
+        m_amounts[i] = m_typeOfLoss != None ? value(amountKeys[i]).toDouble() : 0.0;
+    Q_EMIT orderIdChanged();
+    Q_EMIT towingChanged();
+    Q_EMIT typeOfLossChanged();
+    Q_EMIT countChargesChanged();
+    Q_EMIT dataChanged();
+}
+
+void ClaimModel::saveModel()
+{
+    HttpParams params;
+    params.insert(QStringLiteral("description"), m_description);
+    params.insert(QStringLiteral("orderId"), m_orderId);
+    params.insert(QStringLiteral("trailerId"), m_trailerId);
+    params.insert(QStringLiteral("truckId"), m_truckId);
+    params.insert(QStringLiteral("driverId"), m_driverId);
+    params.insert(QStringLiteral("coordinatorId"), m_coordinatorId);
+    params.insert(QStringLiteral("locationId"), m_locationId);
+    // A key this client does not know goes back as the service sent it.
+    insertEnumParam(params, QStringLiteral("status"), m_status, recordValues, QStringLiteral("status"));
+    insertEnumParam(params, QStringLiteral("type"), m_typeOfLoss, recordValues, QStringLiteral("type"));
+    params.insert(QStringLiteral("caseNumber"), m_caseNumber);
+    params.insert(QStringLiteral("fileNumber"), m_fileNumber);
+    params.insert(QStringLiteral("claimantId"), m_claimantId);
+    params.insert(QStringLiteral("dateOfLost"), m_dateOfLost);
+    params.insert(QStringLiteral("preventable"), m_preventable);
+    params.insert(QStringLiteral("companyId"), m_companyId);
+    params.insert(QStringLiteral("towing"), m_towing);
+    params.insert(QStringLiteral("towingCompanyId"), m_towingCompanyId);
+    params.insert(QStringLiteral("towingLocationId"), m_towingLocationId);
+    params.insert(QStringLiteral("checkNumber"), m_checkNumber);
+    for (int i = 0; i < amountCount; ++i)
+        params.insert(QString::fromLatin1(amountKeys[i]), m_amounts[i]);
+    writeRecord(isNew() ? QStringLiteral("claims") : claimPath(), params);
+}
+
+void ClaimModel::onIdChanged()
+{
+    const DB::ForeignKey key(itemId());
+    const QString id = key.toString();
+    // An unsaved claim lists nothing: its tables get no path.
+    const auto bind = [&](HttpTableListModel *table, const char *segment, const char *counter) {
+        table->setForeignKey(id);
+        table->setPath(key.isValid() ? QStringLiteral("claims/%1/%2").arg(id, QLatin1String(segment)) : QString());
+        table->setCounterKey(QString::fromLatin1(counter));
+    };
+    bind(m_accidentsModel, "accidents", "accidents");
+    m_filesModel->setForeignKeys(QStringLiteral("claims"), id);
+    m_photosModel->setForeignKeys(QStringLiteral("claims"), id);
+    m_commentsModel->setForeignKeys(QStringLiteral("claims"), id);
+    bind(m_contactsModel, "contacts", "contacts");
+    bind(m_chargesModel, "driver-charges", "charges");
+}
+
+void ClaimModel::loadTabsCounters()
+{
+    if (isNew() || !DB::ForeignKey(itemId()).isValid())
+        return;
+    getQueued(this, claimPath() + QStringLiteral("/counters"), [this](const HttpResult &result) {
+        if (!result.isSuccess())
+            return;
+        const QVariantMap counts = firstRowOf(result);
+        const auto count = [&counts](const char *key) { return counts.value(QString::fromLatin1(key)).toInt(); };
+        m_filesModel->setTotalCount(count("files"));
+        m_commentsModel->setTotalCount(count("comments"));
+        m_accidentsModel->setTotalCount(count("accidents"));
+        m_photosModel->setTotalCount(count("photos"));
+        m_contactsModel->setTotalCount(count("contacts"));
+        m_chargesModel->setTotalCount(count("charges"));
+    });
+}
+
+void ClaimModel::addAccident(const QString &accidentId)
+{
+    sendLink(true, accidentId);
+}
+
+// Unlinking takes the same checks as linking: an empty id would name the
+// link collection itself, an unsaved claim a claim that is not there.
+void ClaimModel::deleteAccident(const QString &accidentId)
+{
+    sendLink(false, accidentId);
+}
+
+void ClaimModel::sendLink(bool link, const QString &accidentId)
+{
+    if (isNew() || !DB::ForeignKey(itemId()).isValid() || accidentId.isEmpty())
+        return;
+    HttpRequest *request = newRecordRequest();
+    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
+        if (result.isSuccess())
+            m_accidentsModel->select();
+        else
+            Q_EMIT error(result.errorText, TextNormal);
+    });
+    const QString path = claimPath() + QStringLiteral("/accidents/") + HttpRequest::percentEncoded(accidentId);
+    if (link)
+        request->post(path, HttpParams(), 0);
+    else
+        request->deleteResource(path);
+}
+
+void ClaimModel::deleteUnder(const QString &path, const std::function<void()> &done)
+{
+    HttpRequest *request = newRecordRequest();
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, done](const HttpResult &result) {
+            if (result.isSuccess())
+                done();
+            else
+                Q_EMIT error(result.errorText, TextNormal);
+        },
+        Qt::QueuedConnection);
+    request->deleteResource(path);
+}
+
+void ClaimModel::deleteContact(const QString &id)
+{
+    if (!DB::ForeignKey(id).isValid())
+        return;
+    deleteUnder(claimPath() + QStringLiteral("/contacts/") + HttpRequest::percentEncoded(id),
+        [this] { m_contactsModel->select(); });
+}
+
+void ClaimModel::deleteCharge(const QString &id)
+{
+    if (!m_driverId.isValid() || !DB::ForeignKey(id).isValid())
+        return;
+    deleteUnder(QStringLiteral("drivers/%1/charges/%2")
+                    .arg(HttpRequest::percentEncoded(m_driverId.toString()), HttpRequest::percentEncoded(id)),
+        [this] {
+            if (m_countCharges > 0)
+                --m_countCharges;
+            Q_EMIT countChargesChanged();
+            m_chargesModel->select();
+        });
+}

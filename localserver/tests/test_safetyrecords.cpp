@@ -1,0 +1,97 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+// Accidents and claims: their keys and amounts are checked, and writing them
+// takes the add and edit rights of each.
+class SafetyRecords : public RecordTest
+{
+protected:
+    Reply sendAs(const Credentials &who, const std::string &method, const std::string &path,
+        const nlohmann::json &body = nlohmann::json::object())
+    {
+        return client().send(method, path, body.dump(), TestClient::bearer(who));
+    }
+};
+
+struct Refused
+{
+    const char *path;
+    nlohmann::json body;
+};
+
+TEST_F(SafetyRecords, KeysAndAmountsAreChecked)
+{
+    const Refused cases[] = { { "accidents", { { "status", "Closed" } } },
+        { "accidents", { { "damagesCost", -1 } } }, { "accidents", { { "damagesCost", "a lot" } } },
+        { "claims", { { "status", "Done" } } }, { "claims", { { "type", "Fire" } } },
+        { "claims", { { "amountClaimed", -0.5 } } }, { "claims", { { "amount", "12" } } } };
+    for (const Refused &c : cases) {
+        const Reply reply = send("POST", c.path, c.body);
+        EXPECT_EQ(reply.status, 400) << c.path << " " << c.body.dump() << " " << reply.body;
+        EXPECT_FALSE(reply.message().empty()) << c.body.dump();
+    }
+    const Reply accident = send("POST", "accidents",
+        { { "status", "Pending" }, { "damagesCost", 0 }, { "pada", true }, { "padaCompanyId", 3 },
+            { "towingLocationId", 4 }, { "description", "Backed into a post" } });
+    ASSERT_TRUE(accident.status == 200 || accident.status == 201) << accident.body;
+    const std::string path = "accidents/" + std::to_string(accident.json.value("id", 0));
+    EXPECT_EQ(get(path).json["padaCompanyId"], 3);
+    EXPECT_EQ(send("PUT", path, { { "status", "Open?" } }).status, 400);
+    EXPECT_EQ(get(path).json["status"], "Pending");
+
+    const Reply claim = send("POST", "claims",
+        { { "status", "Close" }, { "type", "PhysicalDamage" }, { "amount", 1200.5 }, { "towing", true },
+            { "towingCompanyId", 5 }, { "coordinatorId", 2 } });
+    ASSERT_TRUE(claim.status == 200 || claim.status == 201) << claim.body;
+    EXPECT_EQ(get("claims/" + std::to_string(claim.json.value("id", 0))).json["towingCompanyId"], 5);
+}
+
+TEST_F(SafetyRecords, WritingTakesTheRights)
+{
+    const Credentials custom = client().signIn("custom@northwind.example.com");
+    ASSERT_FALSE(custom.accessToken.empty());
+    EXPECT_EQ(sendAs(custom, "POST", "accidents", { { "status", "Open" } }).status, 403);
+    EXPECT_EQ(sendAs(custom, "POST", "claims", { { "status", "Open" } }).status, 403);
+    const std::string accident = std::to_string(send("POST", "accidents", nlohmann::json::object()).json.value("id", 0));
+    const std::string claim = std::to_string(send("POST", "claims", nlohmann::json::object()).json.value("id", 0));
+    EXPECT_EQ(sendAs(custom, "PUT", "accidents/" + accident, { { "caseNumber", "X" } }).status, 403);
+    EXPECT_EQ(sendAs(custom, "PUT", "claims/" + claim, { { "caseNumber", "X" } }).status, 403);
+    EXPECT_EQ(send("PUT", "claims/" + claim, { { "caseNumber", "X" } }).status, 200);
+}
+
+TEST_F(SafetyRecords, OneLinkFromEitherSide)
+{
+    const auto made = [&](const char *path, bool other = false) {
+        return std::to_string(send("POST", path, nlohmann::json::object(), other).json.value("id", 0));
+    };
+    const std::string accident = made("accidents");
+    const std::string claim = made("claims");
+    ASSERT_NE(send("PUT", "claims/" + claim, { { "type", "Liability" }, { "description", "Fence" } }).status, 0);
+    const std::string fromAccident = "accidents/" + accident + "/claims/";
+    const std::string fromClaim = "claims/" + claim + "/accidents/";
+
+    EXPECT_EQ(send("POST", fromAccident + claim, nlohmann::json::object()).status, 200);
+    EXPECT_EQ(send("POST", fromClaim + accident, nlohmann::json::object()).status, 200);
+    EXPECT_EQ(get("accidents/" + accident + "/counters").json["claims"], 1);
+    EXPECT_EQ(get("claims/" + claim + "/counters").json["accidents"], 1);
+    const auto claims = get(fromAccident + "list", { { "fields", "id,claimType,descriptionShort" } }).json["items"];
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]["claimType"], "Liability");
+    EXPECT_EQ(claims[0]["descriptionShort"], "Fence");
+    EXPECT_EQ(get(fromClaim + "list").json["items"].size(), 1u);
+
+    // Another company's record, or none, is not found; the links stay reachable by their records only.
+    const std::string foreign = made("claims", true);
+    EXPECT_EQ(send("POST", fromAccident + foreign, nlohmann::json::object()).status, 404);
+    EXPECT_EQ(send("POST", fromAccident + "999999", nlohmann::json::object()).status, 404);
+    EXPECT_EQ(get("claim-accident-links/list").status, 404);
+
+    EXPECT_EQ(send("DELETE", fromClaim + accident).status, 200);
+    EXPECT_EQ(get("accidents/" + accident + "/counters").json["claims"], 0);
+    EXPECT_EQ(get(fromAccident + "list").json["items"].size(), 0u);
+}
+
+} // namespace
+} // namespace localserver::test
