@@ -177,7 +177,8 @@ void northwind(Assets &a)
             { { "name", "Green Bay Mill" }, { "address", "300 Mill Rd" }, { "city", "Green Bay" },
                 { "state", "WI" }, { "zip", "54301" } },
             { { "name", "Denver Lumber Yard" }, { "city", "Denver" }, { "state", "CO" } },
-            { { "name", "Unmarked Drop Lot" } },
+            // Known by its pin alone.
+            { { "name", "Unmarked Drop Lot" }, { "latitude", 41.7397 }, { "longitude", -87.5536 } },
         }));
     a.add("zips", zipCodes());
 

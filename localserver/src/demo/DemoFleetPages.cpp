@@ -72,7 +72,8 @@ void locations(Pages &p)
 {
     const std::int64_t yard = p.add("locations",
         { { "name", "Fleet Yard D&H" }, { "address", "40 Hook Rd" }, { "city", "Joliet" }, { "state", "IL" },
-            { "zip", "60431" }, { "country", "USA" }, { "dropAndHook", true } });
+            { "zip", "60431" }, { "country", "USA" }, { "latitude", 41.5095 }, { "longitude", -88.1434 },
+            { "dropAndHook", true } });
     const std::int64_t lot = p.add("locations",
         { { "name", "Fleet Street Lot" }, { "address", "12 Street Ave" }, { "city", "Joliet" },
             { "state", "IL" }, { "zip", "60432" }, { "country", "USA" }, { "latitude", 41.5262 },
