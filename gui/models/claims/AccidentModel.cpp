@@ -1,6 +1,7 @@
 #include "AccidentModel.h"
 
 #include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/RecordSetters.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/PhotosHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
@@ -13,13 +14,7 @@
 
 namespace {
 
-template<typename Value> bool assign(Value &member, const Value &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
+using recordsetters::assign;
 
 } // namespace
 
@@ -50,7 +45,8 @@ AccidentModel::AccidentModel(QObject *parent)
     TabTables::configure("AccidentModel",
         { m_claimsModel, "accident_claims", "claims", "id",
             { { QT_TRANSLATE_NOOP("AccidentModel", "ID"), "id", 50, 13, left, T::None },
-                { QT_TRANSLATE_NOOP("AccidentModel", "Type of Loss"), "claimType", 150, 9, left, T::ClaimType },
+                { QT_TRANSLATE_NOOP("AccidentModel", "Type of Loss"), "claimType", 150, 9, left,
+                    T::ClaimType },
                 { QT_TRANSLATE_NOOP("AccidentModel", "Description"), "descriptionShort", 500, 9, left,
                     T::None } } });
     m_commentsModel->initColumns(TabTables::columns("AccidentModel",
@@ -113,18 +109,8 @@ TableModel *AccidentModel::photosModel() const
     return m_photosModel;
 }
 
-#define ACCIDENT_SETTER(setter, type, member)                                                                \
-    void AccidentModel::setter(type value)                                                                   \
-    {                                                                                                        \
-        if (assign(member, value))                                                                           \
-            Q_EMIT dataChanged();                                                                            \
-    }
-#define ACCIDENT_KEY_SETTER(setter, member)                                                                  \
-    void AccidentModel::setter(const QString &id)                                                            \
-    {                                                                                                        \
-        if (assign(member, DB::ForeignKey(id)))                                                              \
-            Q_EMIT dataChanged();                                                                            \
-    }
+#define ACCIDENT_SETTER(setter, type, member) FERROW_RECORD_SETTER(AccidentModel, setter, type, member)
+#define ACCIDENT_KEY_SETTER(setter, member) FERROW_RECORD_KEY_SETTER(AccidentModel, setter, member)
 
 ACCIDENT_SETTER(setCaseNumber, const QString &, m_caseNumber)
 ACCIDENT_SETTER(setFileNumber, const QString &, m_fileNumber)
@@ -222,8 +208,8 @@ void AccidentModel::applyPadaRule()
     }
 }
 
-void AccidentModel::setOrderInfo(
-    const QString &driverId, const QString &truckId, const QString &trailerId, const QString &invoicingCompanyId)
+void AccidentModel::setOrderInfo(const QString &driverId, const QString &truckId, const QString &trailerId,
+    const QString &invoicingCompanyId)
 {
     if (!m_orderId.isValid())
         return;

@@ -1,6 +1,7 @@
 #include "ClaimModel.h"
 
 #include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/RecordSetters.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/PhotosHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
@@ -12,13 +13,7 @@
 
 namespace {
 
-template<typename Value> bool assign(Value &member, const Value &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
+using recordsetters::assign;
 
 } // namespace
 
@@ -63,8 +58,7 @@ ClaimModel::ClaimModel(QObject *parent)
             { QT_TRANSLATE_NOOP("ClaimModel", "Created By"), "createdByName", 130, 9, left, T::None },
             { QT_TRANSLATE_NOOP("ClaimModel", "User Type"), "userType", 100, 9, left, T::UserType },
             { QT_TRANSLATE_NOOP("ClaimModel", "Modified By"), "modifiedByName", 110, 9, centre, T::None },
-            { QT_TRANSLATE_NOOP("ClaimModel", "Modified Date"), "modifiedDate", 110, 9, centre,
-                T::DateTime },
+            { QT_TRANSLATE_NOOP("ClaimModel", "Modified Date"), "modifiedDate", 110, 9, centre, T::DateTime },
             { QT_TRANSLATE_NOOP("ClaimModel", "Comments"), "comments", 500, 13, left, T::None } }));
     configure({ m_contactsModel, "claim_contacts", "claim_contacts", "id",
         { { QT_TRANSLATE_NOOP("ClaimModel", "ID"), "id", 50, 13, left, T::None },
@@ -148,18 +142,8 @@ TableModel *ClaimModel::chargesModel() const
     return m_chargesModel;
 }
 
-#define CLAIM_SETTER(setter, type, member)                                                                   \
-    void ClaimModel::setter(type value)                                                                      \
-    {                                                                                                        \
-        if (assign(member, value))                                                                           \
-            Q_EMIT dataChanged();                                                                            \
-    }
-#define CLAIM_KEY_SETTER(setter, member)                                                                     \
-    void ClaimModel::setter(const QString &id)                                                               \
-    {                                                                                                        \
-        if (assign(member, DB::ForeignKey(id)))                                                              \
-            Q_EMIT dataChanged();                                                                            \
-    }
+#define CLAIM_SETTER(setter, type, member) FERROW_RECORD_SETTER(ClaimModel, setter, type, member)
+#define CLAIM_KEY_SETTER(setter, member) FERROW_RECORD_KEY_SETTER(ClaimModel, setter, member)
 
 CLAIM_SETTER(setCaseNumber, const QString &, m_caseNumber)
 CLAIM_SETTER(setFileNumber, const QString &, m_fileNumber)

@@ -1,6 +1,7 @@
 #include "InspectionModel.h"
 
 #include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/RecordSetters.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/tables/ColumnsModel.h"
@@ -63,13 +64,7 @@ void configure(HttpTableListModel *table, ColumnsModel *columns, const char *sta
     table->setLimitCount(25);
 }
 
-template<typename Value> bool assign(Value &member, const Value &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
+using recordsetters::assign;
 
 bool assignKey(DB::ForeignKey &member, const QString &text)
 {
@@ -260,18 +255,8 @@ TableModel *InspectionModel::ticketsModel() const
     return m_ticketsModel;
 }
 
-#define INSPECTION_SETTER(setter, type, member)                                                              \
-    void InspectionModel::setter(type value)                                                                 \
-    {                                                                                                        \
-        if (assign(member, value))                                                                           \
-            Q_EMIT dataChanged();                                                                            \
-    }
-#define INSPECTION_KEY_SETTER(setter, member)                                                                \
-    void InspectionModel::setter(const QString &id)                                                          \
-    {                                                                                                        \
-        if (assignKey(member, id))                                                                           \
-            Q_EMIT dataChanged();                                                                            \
-    }
+#define INSPECTION_SETTER(setter, type, member) FERROW_RECORD_SETTER(InspectionModel, setter, type, member)
+#define INSPECTION_KEY_SETTER(setter, member) FERROW_RECORD_KEY_SETTER(InspectionModel, setter, member)
 
 INSPECTION_SETTER(setReportNumber, const QString &, m_reportNumber)
 INSPECTION_SETTER(setState, const QString &, m_state)

@@ -1,6 +1,7 @@
 #include "TicketModel.h"
 
 #include "models/comments/CommentsListHttpModel.h"
+#include "models/edit/RecordSetters.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
 #include "models/suggestions/ViolationListModel.h"
@@ -10,13 +11,7 @@
 
 namespace {
 
-template<typename Value> bool assign(Value &member, const Value &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
+using recordsetters::assign;
 
 } // namespace
 
@@ -103,18 +98,8 @@ TableModel *TicketModel::commentsModel() const
     return m_commentsModel;
 }
 
-#define TICKET_SETTER(setter, type, member)                                                                  \
-    void TicketModel::setter(type value)                                                                     \
-    {                                                                                                        \
-        if (assign(member, value))                                                                           \
-            Q_EMIT dataChanged();                                                                            \
-    }
-#define TICKET_KEY_SETTER(setter, member)                                                                    \
-    void TicketModel::setter(const QString &id)                                                              \
-    {                                                                                                        \
-        if (assign(member, DB::ForeignKey(id)))                                                              \
-            Q_EMIT dataChanged();                                                                            \
-    }
+#define TICKET_SETTER(setter, type, member) FERROW_RECORD_SETTER(TicketModel, setter, type, member)
+#define TICKET_KEY_SETTER(setter, member) FERROW_RECORD_KEY_SETTER(TicketModel, setter, member)
 
 TICKET_SETTER(setTicketNumber, const QString &, m_ticketNumber)
 TICKET_SETTER(setViolationCode, const QString &, m_violationCode)
