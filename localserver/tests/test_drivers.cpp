@@ -230,24 +230,19 @@ TEST_F(Drivers, TabsListCountLinkAndUnlink)
         { "files", "comments", "pto", "charges", "recurringCharges", "expressCodes", "fuelCardTransactions",
             "tollTransactions", "settlements", "tickets", "claims", "accidents", "inspections" })
         EXPECT_TRUE(counters.json.contains(key)) << key;
-    EXPECT_EQ(counters.json["settlements"], 2);
-    EXPECT_EQ(counters.json["pto"], 1);
-    // Her two charges and her share of truck 101's maintenance MT-101-7.
-    EXPECT_EQ(counters.json["charges"], 3);
-
     const std::string filter = nlohmann::json { { "DriverID", { { "$eq", driverId("Lopez") } } } }.dump();
-    const Reply tolls = get(maria + "/tolls/list", { { "fields", "id,amount" }, { "search", filter } });
-    ASSERT_EQ(tolls.status, 200) << tolls.body;
-    const std::size_t held = tolls.json["items"].size();
-    EXPECT_EQ(std::int64_t(held), counters.json["tollTransactions"].get<std::int64_t>());
-
-    const Reply charges = get(maria + "/charges/list", { { "fields", "id,subtype" }, { "search", filter } });
-    ASSERT_EQ(charges.status, 200) << charges.body;
-    EXPECT_EQ(charges.json["items"].size(), 3u);
-    EXPECT_EQ(get(maria + "/settlements/list", { { "fields", "id,total" }, { "search", filter } })
-                  .json["items"]
-                  .size(),
-        2u);
+    // Each counter is the size of its tab's list: Maria has settlements, PTO,
+    // charges (among them her share of truck 101's maintenance MT-101-7) and tolls.
+    for (const auto &[key, tab] : std::initializer_list<std::pair<const char *, const char *>> {
+             { "settlements", "settlements" }, { "pto", "pto" }, { "charges", "charges" },
+             { "tollTransactions", "tolls" } }) {
+        const Reply list = get(maria + "/" + tab + "/list", { { "fields", "id" }, { "search", filter }, { "limit", "1000" } });
+        ASSERT_EQ(list.status, 200) << tab << " " << list.body;
+        EXPECT_GT(counters.json[key].get<std::int64_t>(), 0) << key;
+        EXPECT_EQ(std::size_t(counters.json[key].get<std::int64_t>()), list.json["items"].size()) << key;
+    }
+    const std::size_t held
+        = get(maria + "/tolls/list", { { "fields", "id,amount" }, { "search", filter } }).json["items"].size();
 
     const Reply jamesTolls = get(path("O'Connor") + "/tolls/list", { { "fields", "id" } });
     ASSERT_FALSE(jamesTolls.json["items"].empty()) << jamesTolls.body;

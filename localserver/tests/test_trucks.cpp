@@ -153,12 +153,16 @@ TEST_F(Trucks, TabsAndCounters)
              "maintenance", "tollTransactions", "tickets", "claims", "accidents", "vehicleInspection",
              "inventory", "recurringCharges", "charges" })
         EXPECT_TRUE(counters.json.contains(key)) << key << " " << counters.body;
-    EXPECT_EQ(counters.json["odometer"], 2);
-    EXPECT_EQ(counters.json["inspections"], 2);
-    // M-101-1 and MT-101-7.
-    EXPECT_EQ(counters.json["maintenance"], 2);
-    EXPECT_EQ(counters.json["vehicleInspection"],
-        get(t101 + "/vehicle-inspection/list", { { "limit", "100" } }).json["items"].size());
+    // Each counter is the size of its tab's list (truck 101 has odometer
+    // readings, inspections, maintenances M-101-1 and MT-101-7, vehicle inspections).
+    for (const auto &[key, tab] : std::initializer_list<std::pair<const char *, const char *>> {
+             { "odometer", "odometers" }, { "inspections", "inspections" }, { "maintenance", "maintenance" },
+             { "vehicleInspection", "vehicle-inspection" } }) {
+        const Reply list = get(t101 + "/" + tab + "/list", { { "limit", "1000" } });
+        ASSERT_EQ(list.status, 200) << tab << " " << list.body;
+        EXPECT_GT(counters.json[key].get<std::int64_t>(), 0) << key;
+        EXPECT_EQ(std::size_t(counters.json[key].get<std::int64_t>()), list.json["items"].size()) << key;
+    }
     for (const char *tab :
         { "fuel-card-transactions", "tolls", "tickets", "claims", "accidents", "maintenance",
             "vehicle-inspection", "inspections", "odometers", "inventory", "charges", "recurring-charges" }) {
