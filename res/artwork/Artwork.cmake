@@ -46,7 +46,10 @@ set(_badge_icons
     express_code account quickbooks charges trucks_report dispatch_report released_trailers_report ifta
     movement_history drop_trailer_report mileage-report ai parts services warehouse stock_order
     work_order transition_orders multipoint_inspection calc change_log send_sms
-    send_email update terms_and_condition privacy_policy info eld)
+    send_email update terms_and_condition privacy_policy info eld
+    tab_general tab_files tab_comments tab_photos tab_charges tab_express_codes tab_fuel_card_transactions tab_stops tab_movements
+    tab_maintenances tab_ltl tab_log tab_cargo_dimensions tab_billing tab_bids tab_verification tab_violations pto
+    pmi odometer inventory insurance extra_pay trailer_pool dispatch hold roll_back void)
 list(APPEND _icons ${_badge_icons})
 
 set(FERROW_ARTWORK_PATHS)

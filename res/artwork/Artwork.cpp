@@ -860,9 +860,18 @@ QHash<QString, Drawing> catalogue()
         "trucks_report", "dispatch_report", "released_trailers_report", "ifta", "movement_history",
         "drop_trailer_report", "mileage-report", "ai", "parts", "services", "warehouse", "stock_order",
         "work_order", "transition_orders", "multipoint_inspection", "calc", "change_log",
-        "send_sms", "send_email", "update", "terms_and_condition", "privacy_policy", "info", "eld" };
+        "send_sms", "send_email", "update", "terms_and_condition", "privacy_policy", "info", "eld",
+        // The record pages' tabs ("tab_general" gives "Ge").
+        "tab_general", "tab_files", "tab_comments", "tab_photos", "tab_charges", "tab_express_codes",
+        "tab_fuel_card_transactions", "tab_stops", "tab_movements", "tab_maintenances", "tab_ltl",
+        "tab_log", "tab_cargo_dimensions", "tab_billing", "tab_bids", "tab_verification", "tab_violations",
+        "pto", "pmi", "odometer", "inventory", "insurance", "extra_pay", "trailer_pool",
+        // The order's action buttons.
+        "dispatch", "hold", "roll_back", "void" };
     for (const char *name : badges) {
-        const QStringList words = QString::fromLatin1(name).split(QRegularExpression(QStringLiteral("[_-]")));
+        QString kind = QString::fromLatin1(name);
+        kind.remove(QRegularExpression(QStringLiteral("^tab_")));
+        const QStringList words = kind.split(QRegularExpression(QStringLiteral("[_-]")));
         QString initials = words.size() > 1 ? words.at(0).left(1) + words.at(1).left(1)
                                             : words.at(0).left(1).toUpper() + words.at(0).mid(1, 1);
         initials[0] = initials.at(0).toUpper();

@@ -1,4 +1,8 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QIcon>
+#include <QRegularExpression>
 #include <QImage>
 #include <QTest>
 
@@ -232,6 +236,30 @@ private Q_SLOTS:
             QCOMPARE(image.size(), QSize(20 * scale, 20 * scale));
             QCOMPARE(icon.pixmap(QSize(20, 20), qreal(scale)).size(), QSize(20 * scale, 20 * scale));
         }
+    }
+
+    // Every icon a page names for a tab or a tool button is drawn.
+    void iconsNamedByThePages()
+    {
+        QIcon::setThemeName(QStringLiteral("ferrow"));
+        const QRegularExpression named(QStringLiteral("iconName: *\"([a-z_-]+)\""));
+        QStringList missing;
+        QDirIterator files(QStringLiteral(FERROW_QML_SOURCE_DIR), { QStringLiteral("*.qml") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        int names = 0;
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = named.globalMatch(text); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                ++names;
+                if (!QIcon::hasThemeIcon(name) && !missing.contains(name))
+                    missing << name;
+            }
+        }
+        QVERIFY(names > 0);
+        QCOMPARE(missing, QStringList());
     }
 
     void images_data()
