@@ -5,11 +5,12 @@
 
 namespace {
 
-// The first element below `from`, in document order, whose name ends in `suffix`.
+// The first element below `from`, in document order, whose name ends in
+// `suffix`; the message set (QBXMLMsgsRs) is not one of them.
 QDomElement firstEndingIn(const QDomElement &from, const QString &suffix)
 {
     for (QDomElement child = from.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.tagName().endsWith(suffix))
+        if (child.tagName().endsWith(suffix) && child.tagName() != QLatin1String("QBXMLMsgsRs"))
             return child;
         const QDomElement inner = firstEndingIn(child, suffix);
         if (!inner.isNull())
