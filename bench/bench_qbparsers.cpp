@@ -39,8 +39,9 @@ QJsonObject onlineCustomer(int i)
         { "MetaData",
             QJsonObject { { "CreateTime", "2024-01-02T10:00:00-08:00" },
                 { "LastUpdatedTime", "2024-06-30T09:15:00-07:00" } } },
-        { "DisplayName", "Customer " + n + " Freight Lines LLC" }, { "CompanyName", "Customer " + n + " Freight Lines LLC" },
-        { "GivenName", "Ann" + n }, { "FamilyName", "Lee" }, { "FullyQualifiedName", "Customer " + n },
+        { "DisplayName", "Customer " + n + " Freight Lines LLC" },
+        { "CompanyName", "Customer " + n + " Freight Lines LLC" }, { "GivenName", "Ann" + n },
+        { "FamilyName", "Lee" }, { "FullyQualifiedName", "Customer " + n },
         { "PrintOnCheckName", "Customer " + n + " Freight Lines LLC" }, { "BillAddr", address },
         { "ShipAddr", address }, { "PrimaryPhone", QJsonObject { { "FreeFormNumber", "(815) 555-" + n } } },
         { "Mobile", QJsonObject { { "FreeFormNumber", "(815) 555-9" + n } } },
@@ -68,22 +69,30 @@ QString onlinePage()
 
 QString xmlPage()
 {
-    QString xml = "<?xml version=\"1.0\" ?><QBXML><QBXMLMsgsRs><CustomerQueryRs requestID=\"1\" statusCode=\"0\" "
-                  "statusSeverity=\"Info\" statusMessage=\"Status OK\">";
+    QString xml
+        = "<?xml version=\"1.0\" ?><QBXML><QBXMLMsgsRs><CustomerQueryRs requestID=\"1\" statusCode=\"0\" "
+          "statusSeverity=\"Info\" statusMessage=\"Status OK\">";
     for (int i = 0; i < customerCount(); ++i) {
         const QString n = QString::number(i);
-        xml += "<CustomerRet><ListID>8000" + n + "-1704207600</ListID><TimeCreated>2024-01-02T10:00:00-05:00"
-               "</TimeCreated><TimeModified>2024-06-30T09:15:00-05:00</TimeModified><EditSequence>1704207600"
-               "</EditSequence><Name>Customer " + n + " Freight</Name><FullName>Customer " + n
+        xml += "<CustomerRet><ListID>8000" + n
+            + "-1704207600</ListID><TimeCreated>2024-01-02T10:00:00-05:00"
+              "</TimeCreated><TimeModified>2024-06-30T09:15:00-05:00</TimeModified><EditSequence>1704207600"
+              "</EditSequence><Name>Customer "
+            + n + " Freight</Name><FullName>Customer " + n
             + " Freight</FullName><IsActive>true</IsActive><Sublevel>0</Sublevel><CompanyName>Customer " + n
-            + " Freight Lines LLC</CompanyName><FirstName>Ann" + n + "</FirstName><LastName>Lee</LastName>"
-              "<BillAddress><Addr1>Customer " + n + " Freight Lines LLC</Addr1><Addr2>" + n
-            + " West Jefferson Street</Addr2><City>Joliet</City><State>IL</State><PostalCode>60431</PostalCode>"
-              "<Country>USA</Country></BillAddress><ShipToAddress><Name>Dock</Name><Addr1>" + n
-            + " Dock Road</Addr1><City>Elwood</City><State>IL</State></ShipToAddress><Phone>(815) 555-" + n
-            + "</Phone><Email>ap" + n + "@customer.example</Email><TermsRef><ListID>T-1</ListID><FullName>Net 30"
+            + " Freight Lines LLC</CompanyName><FirstName>Ann" + n
+            + "</FirstName><LastName>Lee</LastName>"
+              "<BillAddress><Addr1>Customer "
+            + n + " Freight Lines LLC</Addr1><Addr2>" + n
+            + " West Jefferson "
+              "Street</Addr2><City>Joliet</City><State>IL</State><PostalCode>60431</PostalCode>"
+              "<Country>USA</Country></BillAddress><ShipToAddress><Name>Dock</Name><Addr1>"
+            + n + " Dock Road</Addr1><City>Elwood</City><State>IL</State></ShipToAddress><Phone>(815) 555-"
+            + n + "</Phone><Email>ap" + n
+            + "@customer.example</Email><TermsRef><ListID>T-1</ListID><FullName>Net 30"
               "</FullName></TermsRef><SalesTaxCodeRef><ListID>TAX-1</ListID><FullName>Tax</FullName>"
-              "</SalesTaxCodeRef><Balance>1234.50</Balance><TotalBalance>1234.50</TotalBalance></CustomerRet>";
+              "</SalesTaxCodeRef><Balance>1234.50</Balance><TotalBalance>1234.50</TotalBalance></"
+              "CustomerRet>";
     }
     return xml + "</CustomerQueryRs></QBXMLMsgsRs></QBXML>";
 }

@@ -62,7 +62,8 @@ bool isListId(const QVariant &value)
 Type typeOfRecord(const QString &text)
 {
     const Type type = AccountTypesQBHelper::typeFromString(text);
-    if (type == Type::None && !text.isEmpty() && text.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0)
+    if (type == Type::None && !text.isEmpty()
+        && text.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0)
         return Type(-1);
     return type;
 }

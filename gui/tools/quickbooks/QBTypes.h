@@ -22,28 +22,6 @@ public:
     };
     Q_ENUM(AccountClass)
 
-    // The detail types of QuickBooks Online; the keys are its own names,
-    // spelled as it spells them ("CostOfLaborCos").
-    enum class AccountSubType {
-        None = 0,
-        CashOnHand = 1,
-        EmployeeCashAdvances = 2,
-        FurnitureAndFixtures = 3,
-        Licenses = 4,
-        AccountsReceivable = 5,
-        OpeningBalanceEquity = 6,
-        Travel = 7,
-        Depreciation = 8,
-        CostOfLaborCos = 9,
-        AccountsPayable = 10,
-        CreditCard = 11,
-        NotesPayable = 12,
-        OtherCurrentLiabilities = 13,
-        OtherPrimaryIncome = 14,
-        OtherInvestmentIncome = 15,
-    };
-    Q_ENUM(AccountSubType)
-
     // The account types QuickBooks knows; each belongs to one class. The keys
     // are the qbXML names.
     enum class AccountType {
@@ -65,4 +43,26 @@ public:
         CreditCard = 15,
     };
     Q_ENUM(AccountType)
+
+    // The detail types of QuickBooks Online; the keys are its own names,
+    // spelled as it spells them ("CostOfLaborCos").
+    enum class AccountSubType {
+        None = 0,
+        CashOnHand = 1,
+        EmployeeCashAdvances = 2,
+        FurnitureAndFixtures = 3,
+        Licenses = 4,
+        AccountsReceivable = 5,
+        OpeningBalanceEquity = 6,
+        Travel = 7,
+        Depreciation = 8,
+        CostOfLaborCos = 9,
+        AccountsPayable = 10,
+        CreditCard = 11,
+        NotesPayable = 12,
+        OtherCurrentLiabilities = 13,
+        OtherPrimaryIncome = 14,
+        OtherInvestmentIncome = 15,
+    };
+    Q_ENUM(AccountSubType)
 };

@@ -276,7 +276,8 @@ private Q_SLOTS:
         QVERIFY(load(*account, id));
         QCOMPARE(int(account->accountType()), -1);
         QVERIFY(save(*account, &ok));
-        QCOMPARE(saves("accounts/" + id).last().toMap().value("accountType").toString(), QStringLiteral("Crypto"));
+        const QVariantMap typeBody = saves("accounts/" + id).last().toMap();
+        QCOMPARE(typeBody.value("accountType").toString(), QStringLiteral("Crypto"));
     }
 
     void newAccountBody()

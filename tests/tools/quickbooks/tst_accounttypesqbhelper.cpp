@@ -19,35 +19,47 @@ private Q_SLOTS:
         QTest::addColumn<SubType>("subType");
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QString>("online");
-        QTest::newRow("None") << Type::None << Class::None << SubType::None << "None" << "None";
-        QTest::newRow("Expense") << Type::Expense << Class::Expense << SubType::Travel << "Expense" << "Expense";
-        QTest::newRow("OtherExpense") << Type::OtherExpense << Class::Expense << SubType::Depreciation
-                                      << "OtherExpense" << "Other Expense";
+        QTest::newRow("None") << Type::None << Class::None << SubType::None << "None"
+                              << "None";
+        QTest::newRow("Expense") << Type::Expense << Class::Expense << SubType::Travel << "Expense"
+                                 << "Expense";
+        QTest::newRow("OtherExpense")
+            << Type::OtherExpense << Class::Expense << SubType::Depreciation << "OtherExpense"
+            << "Other Expense";
         QTest::newRow("Income") << Type::Income << Class::Revenue << SubType::OtherPrimaryIncome << "Income"
                                 << "Income";
         QTest::newRow("OtherIncome") << Type::OtherIncome << Class::Revenue << SubType::OtherInvestmentIncome
-                                     << "OtherIncome" << "Other Income";
-        QTest::newRow("CostOfGoodsSold") << Type::CostOfGoodsSold << Class::Expense << SubType::CostOfLaborCos
-                                         << "CostOfGoodsSold" << "Cost of Goods Sold";
+                                     << "OtherIncome"
+                                     << "Other Income";
+        QTest::newRow("CostOfGoodsSold")
+            << Type::CostOfGoodsSold << Class::Expense << SubType::CostOfLaborCos << "CostOfGoodsSold"
+            << "Cost of Goods Sold";
         QTest::newRow("FixedAsset") << Type::FixedAsset << Class::Asset << SubType::FurnitureAndFixtures
-                                    << "FixedAsset" << "Fixed Asset";
+                                    << "FixedAsset"
+                                    << "Fixed Asset";
         QTest::newRow("OtherAsset") << Type::OtherAsset << Class::Asset << SubType::Licenses << "OtherAsset"
                                     << "Other Asset";
-        QTest::newRow("OtherCurrentAsset") << Type::OtherCurrentAsset << Class::Asset << SubType::EmployeeCashAdvances
-                                           << "OtherCurrentAsset" << "Other Current Asset";
-        QTest::newRow("LongTermLiability") << Type::LongTermLiability << Class::Liability << SubType::NotesPayable
-                                           << "LongTermLiability" << "Long Term Liability";
-        QTest::newRow("OtherCurrentLiability")
-            << Type::OtherCurrentLiability << Class::Liability << SubType::OtherCurrentLiabilities
-            << "OtherCurrentLiability" << "Other Current Liability";
-        QTest::newRow("Bank") << Type::Bank << Class::Asset << SubType::CashOnHand << "Bank" << "Bank";
-        QTest::newRow("AccountsReceivable") << Type::AccountsReceivable << Class::Asset << SubType::AccountsReceivable
-                                            << "AccountsReceivable" << "Accounts Receivable";
+        QTest::newRow("OtherCurrentAsset")
+            << Type::OtherCurrentAsset << Class::Asset << SubType::EmployeeCashAdvances << "OtherCurrentAsset"
+            << "Other Current Asset";
+        QTest::newRow("LongTermLiability")
+            << Type::LongTermLiability << Class::Liability << SubType::NotesPayable << "LongTermLiability"
+            << "Long Term Liability";
+        QTest::newRow("OtherCurrentLiability") << Type::OtherCurrentLiability << Class::Liability
+                                               << SubType::OtherCurrentLiabilities << "OtherCurrentLiability"
+                                               << "Other Current Liability";
+        QTest::newRow("Bank") << Type::Bank << Class::Asset << SubType::CashOnHand << "Bank"
+                              << "Bank";
+        QTest::newRow("AccountsReceivable")
+            << Type::AccountsReceivable << Class::Asset << SubType::AccountsReceivable << "AccountsReceivable"
+            << "Accounts Receivable";
         QTest::newRow("Equity") << Type::Equity << Class::Equity << SubType::OpeningBalanceEquity << "Equity"
                                 << "Equity";
-        QTest::newRow("AccountsPayable") << Type::AccountsPayable << Class::Liability << SubType::AccountsPayable
-                                         << "AccountsPayable" << "Accounts Payable";
-        QTest::newRow("CreditCard") << Type::CreditCard << Class::Liability << SubType::CreditCard << "CreditCard"
+        QTest::newRow("AccountsPayable")
+            << Type::AccountsPayable << Class::Liability << SubType::AccountsPayable << "AccountsPayable"
+            << "Accounts Payable";
+        QTest::newRow("CreditCard") << Type::CreditCard << Class::Liability << SubType::CreditCard
+                                    << "CreditCard"
                                     << "Credit Card";
     }
     void typeTable()
@@ -75,7 +87,8 @@ private Q_SLOTS:
         QCOMPARE(AccountTypesQBHelper::getClassification(Type(16)), Class::None);
         QCOMPARE(AccountTypesQBHelper::getSubType(Type(-1)), SubType::None);
         QCOMPARE(AccountTypesQBHelper::toOnlineString(SubType(-1)), QString());
-        QCOMPARE(AccountTypesQBHelper::toOnlineString(SubType::CostOfLaborCos), QStringLiteral("CostOfLaborCos"));
+        QCOMPARE(
+            AccountTypesQBHelper::toOnlineString(SubType::CostOfLaborCos), QStringLiteral("CostOfLaborCos"));
     }
 
     void lenientType_data()

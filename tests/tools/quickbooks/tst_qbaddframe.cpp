@@ -93,13 +93,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sequence");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("taken from the id") << "80000001-1234567890" << "" << "1234567890" << "1234567890";
-        QTest::newRow("an id without a dash") << "80000001" << "" << "" << "";
-        QTest::newRow("the second of three parts") << "8-12-34" << "" << "12" << "12";
-        QTest::newRow("an empty second part") << "8-" << "" << "" << "";
-        QTest::newRow("a given sequence stays") << "80000001-1234567890" << "77" << "77" << "77";
-        QTest::newRow("cut to 16, kept whole") << "80000001" << "12345678901234567890" << "1234567890123456"
-                                              << "12345678901234567890";
+        QTest::newRow("taken from the id") << "80000001-1234567890"
+                                           << ""
+                                           << "1234567890"
+                                           << "1234567890";
+        QTest::newRow("an id without a dash") << "80000001"
+                                              << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("the second of three parts") << "8-12-34"
+                                                   << ""
+                                                   << "12"
+                                                   << "12";
+        QTest::newRow("an empty second part") << "8-"
+                                              << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("a given sequence stays") << "80000001-1234567890"
+                                                << "77"
+                                                << "77"
+                                                << "77";
+        QTest::newRow("cut to 16, kept whole") << "80000001"
+                                               << "12345678901234567890"
+                                               << "1234567890123456"
+                                               << "12345678901234567890";
     }
     void identifierAndEditSequence()
     {
@@ -121,15 +138,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("element");
-        QTest::newRow("invoice") << "Invoice" << "TxnID";
-        QTest::newRow("purchase order") << "PurchaseOrder" << "TxnID";
-        QTest::newRow("sales receipt") << "SalesReceipt" << "TxnID";
-        QTest::newRow("customer") << "Customer" << "ListID";
-        QTest::newRow("employee") << "Employee" << "ListID";
-        QTest::newRow("vendor") << "Vendor" << "ListID";
-        QTest::newRow("account") << "Account" << "ListID";
-        QTest::newRow("service item") << "ItemService" << "ListID";
-        QTest::newRow("inventory item") << "ItemInventory" << "ListID";
+        QTest::newRow("invoice") << "Invoice"
+                                 << "TxnID";
+        QTest::newRow("purchase order") << "PurchaseOrder"
+                                        << "TxnID";
+        QTest::newRow("sales receipt") << "SalesReceipt"
+                                       << "TxnID";
+        QTest::newRow("customer") << "Customer"
+                                  << "ListID";
+        QTest::newRow("employee") << "Employee"
+                                  << "ListID";
+        QTest::newRow("vendor") << "Vendor"
+                                << "ListID";
+        QTest::newRow("account") << "Account"
+                                 << "ListID";
+        QTest::newRow("service item") << "ItemService"
+                                      << "ListID";
+        QTest::newRow("inventory item") << "ItemInventory"
+                                        << "ListID";
     }
     void identifierElement()
     {
@@ -139,10 +165,12 @@ private Q_SLOTS:
         request->id = "ABC-9";
         const QString document = request->toXml();
         const QString record = kind + "Mod";
-        QVERIFY2(document.contains(QStringLiteral("<%1Rq requestID=\"%2\"><%1><%3>ABC-9</%3><EditSequence>9</EditSequence>")
-                                       .arg(record, request->getRequestID(), element)),
+        QVERIFY2(document.contains(
+                     QStringLiteral("<%1Rq requestID=\"%2\"><%1><%3>ABC-9</%3><EditSequence>9</EditSequence>")
+                         .arg(record, request->getRequestID(), element)),
             qPrintable(document));
-        QVERIFY2(document.endsWith(QStringLiteral("</%1></%1Rq></QBXMLMsgsRq></QBXML>").arg(record)), qPrintable(document));
+        QVERIFY2(document.endsWith(QStringLiteral("</%1></%1Rq></QBXMLMsgsRq></QBXML>").arg(record)),
+            qPrintable(document));
         QVERIFY(!document.contains("Add"));
     }
 
@@ -213,17 +241,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("resource");
-        QTest::newRow("customer") << "Customer" << "customer";
-        QTest::newRow("employee") << "Employee" << "employee";
-        QTest::newRow("vendor") << "Vendor" << "vendor";
-        QTest::newRow("account") << "Account" << "account";
-        QTest::newRow("invoice") << "Invoice" << "invoice";
-        QTest::newRow("bill") << "Bill" << "bill";
-        QTest::newRow("bill in check mode") << "Check" << "bill";
-        QTest::newRow("service item") << "ItemService" << "item";
-        QTest::newRow("inventory item") << "ItemInventory" << "item";
-        QTest::newRow("purchase order") << "PurchaseOrder" << "purchaseorder";
-        QTest::newRow("sales receipt") << "SalesReceipt" << "salesreceipt";
+        QTest::newRow("customer") << "Customer"
+                                  << "customer";
+        QTest::newRow("employee") << "Employee"
+                                  << "employee";
+        QTest::newRow("vendor") << "Vendor"
+                                << "vendor";
+        QTest::newRow("account") << "Account"
+                                 << "account";
+        QTest::newRow("invoice") << "Invoice"
+                                 << "invoice";
+        QTest::newRow("bill") << "Bill"
+                              << "bill";
+        QTest::newRow("bill in check mode") << "Check"
+                                            << "bill";
+        QTest::newRow("service item") << "ItemService"
+                                      << "item";
+        QTest::newRow("inventory item") << "ItemInventory"
+                                        << "item";
+        QTest::newRow("purchase order") << "PurchaseOrder"
+                                        << "purchaseorder";
+        QTest::newRow("sales receipt") << "SalesReceipt"
+                                       << "salesreceipt";
     }
     void onlinePath()
     {
@@ -239,9 +278,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("sequence");
-        QTest::newRow("new record: neither") << "" << "";
-        QTest::newRow("known, no sync token yet: Id only") << "58" << "";
-        QTest::newRow("known with its sync token") << "58" << "3";
+        QTest::newRow("new record: neither") << ""
+                                             << "";
+        QTest::newRow("known, no sync token yet: Id only") << "58"
+                                                           << "";
+        QTest::newRow("known with its sync token") << "58"
+                                                   << "3";
     }
     void onlineIdentity()
     {

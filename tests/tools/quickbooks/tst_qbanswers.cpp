@@ -30,24 +30,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("syncToken");
-        QTest::newRow("an entity beside time") << text("{`Customer`:{`Id`:`58`,`SyncToken`:`3`},`time`:`t`}") << "58"
-                                               << "3";
-        QTest::newRow("a query answer: the first of its list")
-            << text("{`QueryResponse`:{`Customer`:[{`Id`:`58`,`SyncToken`:`3`},{`Id`:`59`,`SyncToken`:`0`}],"
-                    "`maxResults`:2,`startPosition`:1},`time`:`t`}")
-            << "58" << "3";
-        QTest::newRow("an empty query answer") << text("{`QueryResponse`:{},`time`:`t`}") << "" << "";
+        QTest::newRow("an entity beside time")
+            << text("{`Customer`:{`Id`:`58`,`SyncToken`:`3`},`time`:`t`}") << "58"
+            << "3";
+        QTest::newRow("a query answer: the first of its list") << text(
+            "{`QueryResponse`:{`Customer`:[{`Id`:`58`,`SyncToken`:`3`},{`Id`:`59`,`SyncToken`:`0`}],"
+            "`maxResults`:2,`startPosition`:1},`time`:`t`}") << "58"
+                                                               << "3";
+        QTest::newRow("an empty query answer") << text("{`QueryResponse`:{},`time`:`t`}") << ""
+                                               << "";
         QTest::newRow("capital keys first: Fault and time skipped")
-            << text("{`time`:`t`,`Fault`:{},`Vendor`:{`Id`:`7`}}") << "7" << "";
+            << text("{`time`:`t`,`Fault`:{},`Vendor`:{`Id`:`7`}}") << "7"
+            << "";
         QTest::newRow("fault in small letters is not skipped")
-            << text("{`fault`:{`Id`:`9`},`time`:`t`}") << "9" << "";
+            << text("{`fault`:{`Id`:`9`},`time`:`t`}") << "9"
+            << "";
         QTest::newRow("capital before small: Bill before account")
-            << text("{`account`:{`Id`:`2`},`Bill`:{`Id`:`1`}}") << "1" << "";
-        QTest::newRow("a text value reads as an empty record") << text("{`Customer`:`x`,`Id`:`5`}") << "" << "";
-        QTest::newRow("only Fault and time: the whole answer") << text("{`Id`:`5`}") << "" << "";
-        QTest::newRow("empty") << QString() << "" << "";
-        QTest::newRow("not JSON") << "<html>Bad gateway</html>" << "" << "";
-        QTest::newRow("a JSON list") << "[1,2]" << "" << "";
+            << text("{`account`:{`Id`:`2`},`Bill`:{`Id`:`1`}}") << "1"
+            << "";
+        QTest::newRow("a text value reads as an empty record") << text("{`Customer`:`x`,`Id`:`5`}") << ""
+                                                               << "";
+        QTest::newRow("only Fault and time: the whole answer") << text("{`Id`:`5`}") << ""
+                                                               << "";
+        QTest::newRow("empty") << QString() << ""
+                               << "";
+        QTest::newRow("not JSON") << "<html>Bad gateway</html>"
+                                  << ""
+                                  << "";
+        QTest::newRow("a JSON list") << "[1,2]"
+                                     << ""
+                                     << "";
     }
     void recordObject()
     {
@@ -72,15 +84,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("read");
-        QTest::newRow("decimal") << "12.5" << "12.5";
-        QTest::newRow("whole") << "200" << "200";
-        QTest::newRow("seven digits: six significant") << "1234567" << "1.23457e+06";
-        QTest::newRow("small") << "0.0000123" << "1.23e-05";
-        QTest::newRow("text unchanged") << "`0012.50`" << "0012.50";
-        QTest::newRow("truth value") << "true" << "";
-        QTest::newRow("null") << "null" << "";
-        QTest::newRow("list") << "[1]" << "";
-        QTest::newRow("object") << "{`a`:1}" << "";
+        QTest::newRow("decimal") << "12.5"
+                                 << "12.5";
+        QTest::newRow("whole") << "200"
+                               << "200";
+        QTest::newRow("seven digits: six significant") << "1234567"
+                                                       << "1.23457e+06";
+        QTest::newRow("small") << "0.0000123"
+                               << "1.23e-05";
+        QTest::newRow("text unchanged") << "`0012.50`"
+                                        << "0012.50";
+        QTest::newRow("truth value") << "true"
+                                     << "";
+        QTest::newRow("null") << "null"
+                              << "";
+        QTest::newRow("list") << "[1]"
+                              << "";
+        QTest::newRow("object") << "{`a`:1}"
+                                << "";
     }
     void numbersAndOtherValues()
     {
@@ -125,16 +146,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("detail") << fault << "6240" << "The name supplied already exists.";
+        QTest::newRow("detail") << fault << "6240"
+                                << "The name supplied already exists.";
         QTest::newRow("empty detail: the message")
-            << text("{`Fault`:{`Error`:[{`Message`:`Stale Object Error`,`Detail`:``,`code`:`5010`}]}}") << "5010"
+            << text("{`Fault`:{`Error`:[{`Message`:`Stale Object Error`,`Detail`:``,`code`:`5010`}]}}")
+            << "5010"
             << "Stale Object Error";
         QTest::newRow("no detail: the message")
             << text("{`Fault`:{`Error`:[{`Message`:`Stale Object Error`,`code`:`5010`}]}}") << "5010"
             << "Stale Object Error";
-        QTest::newRow("no fault") << text("{`Customer`:{`Id`:`58`}}") << "" << "";
-        QTest::newRow("empty answer") << QString() << "" << "";
-        QTest::newRow("not JSON") << "Service Unavailable" << "" << "";
+        QTest::newRow("no fault") << text("{`Customer`:{`Id`:`58`}}") << ""
+                                  << "";
+        QTest::newRow("empty answer") << QString() << ""
+                                      << "";
+        QTest::newRow("not JSON") << "Service Unavailable"
+                                  << ""
+                                  << "";
     }
     void faults()
     {
@@ -165,7 +192,8 @@ private Q_SLOTS:
         QCOMPARE(customer.editSequence, QStringLiteral("3"));
         // A set id stays; the sync token is replaced, also by nothing.
         customer.id = "60";
-        customer.applyQueryResponse(QSharedPointer<QBOnlineResponse>::create(text("{`Customer`:{`Id`:`61`}}")));
+        customer.applyQueryResponse(
+            QSharedPointer<QBOnlineResponse>::create(text("{`Customer`:{`Id`:`61`}}")));
         QCOMPARE(customer.id, QStringLiteral("60"));
         QCOMPARE(customer.editSequence, QString());
     }
@@ -193,23 +221,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("city");
-        const QString ok = "<?xml version=\"1.0\" ?><QBXML><QBXMLMsgsRs><CustomerAddRs requestID=\"requestID_5\" "
-                           "statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\"><CustomerRet>"
-                           "<ListID>80000001-1</ListID><EditSequence>2</EditSequence><Name>Ace &amp; Co</Name>"
-                           "<SalesTaxCodeRef><ListID>TAX-1</ListID></SalesTaxCodeRef>"
-                           "<BillAddress><Addr1>1 Main</Addr1><City>Joliet</City></BillAddress>"
-                           "<BillAddress><City>Aurora</City></BillAddress></CustomerRet></CustomerAddRs>"
-                           "</QBXMLMsgsRs></QBXML>";
-        QTest::newRow("a record") << ok << "0" << "80000001-1" << "Ace & Co" << "Aurora";
+        const QString ok
+            = "<?xml version=\"1.0\" ?><QBXML><QBXMLMsgsRs><CustomerAddRs requestID=\"requestID_5\" "
+              "statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\"><CustomerRet>"
+              "<ListID>80000001-1</ListID><EditSequence>2</EditSequence><Name>Ace &amp; Co</Name>"
+              "<SalesTaxCodeRef><ListID>TAX-1</ListID></SalesTaxCodeRef>"
+              "<BillAddress><Addr1>1 Main</Addr1><City>Joliet</City></BillAddress>"
+              "<BillAddress><City>Aurora</City></BillAddress></CustomerRet></CustomerAddRs>"
+              "</QBXMLMsgsRs></QBXML>";
+        QTest::newRow("a record") << ok << "0"
+                                  << "80000001-1"
+                                  << "Ace & Co"
+                                  << "Aurora";
         QTest::newRow("a transaction")
             << "<QBXML><QBXMLMsgsRs><InvoiceModRs statusCode=\"0\"><InvoiceRet><TxnID>7-1</TxnID>"
-               "<CustomerRef><ListID>C-1</ListID></CustomerRef></InvoiceRet></InvoiceModRs></QBXMLMsgsRs></QBXML>"
-            << "0" << "7-1" << "" << "";
+               "<CustomerRef><ListID>C-1</ListID></CustomerRef></InvoiceRet></InvoiceModRs></QBXMLMsgsRs></"
+               "QBXML>"
+            << "0"
+            << "7-1"
+            << ""
+            << "";
         QTest::newRow("an error status, no record")
-            << "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"3100\" statusMessage=\"The name is in use\"/>"
+            << "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"3100\" statusMessage=\"The name is in "
+               "use\"/>"
                "</QBXMLMsgsRs></QBXML>"
-            << "3100" << "" << "" << "";
-        QTest::newRow("not XML") << "{}" << "" << "" << "" << "";
+            << "3100"
+            << ""
+            << ""
+            << "";
+        QTest::newRow("not XML") << "{}"
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
     }
     void xmlAnswer()
     {
@@ -230,10 +274,11 @@ private Q_SLOTS:
 
     void xmlPaths()
     {
-        const QBXmlResponse response("<QBXML><QBXMLMsgsRs><InvoiceQueryRs statusCode=\"0\"><InvoiceRet>"
-                                     "<TxnID>7-1</TxnID><InvoiceLineRet><Amount>10.00</Amount></InvoiceLineRet>"
-                                     "<InvoiceLineRet><Amount>20.00</Amount></InvoiceLineRet></InvoiceRet>"
-                                     "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>");
+        const QBXmlResponse response(
+            "<QBXML><QBXMLMsgsRs><InvoiceQueryRs statusCode=\"0\"><InvoiceRet>"
+            "<TxnID>7-1</TxnID><InvoiceLineRet><Amount>10.00</Amount></InvoiceLineRet>"
+            "<InvoiceLineRet><Amount>20.00</Amount></InvoiceLineRet></InvoiceRet>"
+            "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>");
         QCOMPARE(response.getElement({ "InvoiceLineRet", "Amount" }, 1), QStringLiteral("10.00"));
         QCOMPARE(response.getElement({ "InvoiceLineRet", "Amount" }, 2), QStringLiteral("20.00"));
         QCOMPARE(response.getElement({ "InvoiceLineRet", "Amount" }, 9), QStringLiteral("10.00"));

@@ -11,7 +11,8 @@ namespace {
 using Fields = QMap<QString, QString>;
 
 // Fills the text members named in `fields`.
-template<typename T> void assign(T &request, const Fields &fields, const QHash<QString, QString T::*> &members)
+template<typename T>
+void assign(T &request, const Fields &fields, const QHash<QString, QString T::*> &members)
 {
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         QVERIFY2(members.contains(it.key()), qPrintable(it.key()));
@@ -31,25 +32,26 @@ QJsonObject json(QString text)
 }
 
 const QHash<QString, QString QBCustomer::*> customerMembers { { "name", &QBCustomer::name },
-    { "companyName", &QBCustomer::companyName }, { "phone", &QBCustomer::phone }, { "email", &QBCustomer::email },
-    { "address", &QBCustomer::address }, { "city", &QBCustomer::city }, { "state", &QBCustomer::state },
-    { "postalCode", &QBCustomer::postalCode }, { "country", &QBCustomer::country }, { "terms", &QBCustomer::terms },
-    { "active", &QBCustomer::active } };
+    { "companyName", &QBCustomer::companyName }, { "phone", &QBCustomer::phone },
+    { "email", &QBCustomer::email }, { "address", &QBCustomer::address }, { "city", &QBCustomer::city },
+    { "state", &QBCustomer::state }, { "postalCode", &QBCustomer::postalCode },
+    { "country", &QBCustomer::country }, { "terms", &QBCustomer::terms }, { "active", &QBCustomer::active } };
 
 const QHash<QString, QString QBEmployee::*> employeeMembers { { "firstName", &QBEmployee::firstName },
     { "lastName", &QBEmployee::lastName }, { "address", &QBEmployee::address }, { "city", &QBEmployee::city },
-    { "state", &QBEmployee::state }, { "postalCode", &QBEmployee::postalCode }, { "country", &QBEmployee::country },
-    { "phone", &QBEmployee::phone }, { "email", &QBEmployee::email },
+    { "state", &QBEmployee::state }, { "postalCode", &QBEmployee::postalCode },
+    { "country", &QBEmployee::country }, { "phone", &QBEmployee::phone }, { "email", &QBEmployee::email },
     { "emergencyContact", &QBEmployee::emergencyContact }, { "emergencyPhone", &QBEmployee::emergencyPhone },
-    { "hireDate", &QBEmployee::hireDate }, { "birthDate", &QBEmployee::birthDate }, { "gender", &QBEmployee::gender },
-    { "notes", &QBEmployee::notes }, { "active", &QBEmployee::active } };
+    { "hireDate", &QBEmployee::hireDate }, { "birthDate", &QBEmployee::birthDate },
+    { "gender", &QBEmployee::gender }, { "notes", &QBEmployee::notes }, { "active", &QBEmployee::active } };
 
 const QHash<QString, QString QBVendor::*> vendorMembers { { "name", &QBVendor::name },
     { "companyName", &QBVendor::companyName }, { "firstName", &QBVendor::firstName },
     { "lastName", &QBVendor::lastName }, { "address", &QBVendor::address }, { "city", &QBVendor::city },
     { "state", &QBVendor::state }, { "postalCode", &QBVendor::postalCode }, { "country", &QBVendor::country },
-    { "phone", &QBVendor::phone }, { "email", &QBVendor::email }, { "accountNumber", &QBVendor::accountNumber },
-    { "notes", &QBVendor::notes }, { "taxId", &QBVendor::taxId }, { "active", &QBVendor::active },
+    { "phone", &QBVendor::phone }, { "email", &QBVendor::email },
+    { "accountNumber", &QBVendor::accountNumber }, { "notes", &QBVendor::notes },
+    { "taxId", &QBVendor::taxId }, { "active", &QBVendor::active },
     { "eligible1099", &QBVendor::eligible1099 } };
 
 // 40 letters, an ampersand as the 41st character, then 19 more: 60 in all.
@@ -76,24 +78,28 @@ private Q_SLOTS:
         QTest::newRow("name and active") << Fields { { "name", "A & B" }, { "active", "true" } }
                                          << "<Name>A &amp; B</Name><IsActive>true</IsActive>"
                                          << "{`DisplayName`:`A & B`,`Active`:`true`}" << 0;
-        QTest::newRow("company alone: no address") << Fields { { "companyName", "Ace" } }
-                                                   << "<CompanyName>Ace</CompanyName>" << "{`CompanyName`:`Ace`}"
-                                                   << 0;
+        QTest::newRow("company alone: no address")
+            << Fields { { "companyName", "Ace" } } << "<CompanyName>Ace</CompanyName>"
+            << "{`CompanyName`:`Ace`}" << 0;
         QTest::newRow("city alone: the whole address")
             << Fields { { "city", "Joliet" } }
-            << "<BillAddress><Addr1></Addr1><Addr2></Addr2><City>Joliet</City><State></State><PostalCode></PostalCode>"
+            << "<BillAddress><Addr1></Addr1><Addr2></Addr2><City>Joliet</City><State></State><PostalCode></"
+               "PostalCode>"
                "<Country></Country></BillAddress>"
-            << "{`BillAddr`:{`Line1`:``,`City`:`Joliet`,`Country`:``,`CountrySubDivisionCode`:``,`PostalCode`:``}}"
+            << "{`BillAddr`:{`Line1`:``,`City`:`Joliet`,`Country`:``,`CountrySubDivisionCode`:``,`PostalCode`"
+               ":``}}"
             << 0;
         QTest::newRow("company heads the address")
             << Fields { { "companyName", "Ace" }, { "address", "1 Main St" }, { "state", "IL" } }
-            << "<CompanyName>Ace</CompanyName><BillAddress><Addr1>Ace</Addr1><Addr2>1 Main St</Addr2><City></City>"
+            << "<CompanyName>Ace</CompanyName><BillAddress><Addr1>Ace</Addr1><Addr2>1 Main "
+               "St</Addr2><City></City>"
                "<State>IL</State><PostalCode></PostalCode><Country></Country></BillAddress>"
-            << "{`CompanyName`:`Ace`,`BillAddr`:{`Line1`:`1 Main St`,`City`:``,`Country`:``,`CountrySubDivisionCode`:`IL`,`PostalCode`:``}}"
+            << "{`CompanyName`:`Ace`,`BillAddr`:{`Line1`:`1 Main "
+               "St`,`City`:``,`Country`:``,`CountrySubDivisionCode`:`IL`,`PostalCode`:``}}"
             << 0;
-        QTest::newRow("cut before escaping") << Fields { { "name", longName } }
-                                             << "<Name>" + QString(40, 'A') + "&amp;</Name>"
-                                             << "{`DisplayName`:`" + longName + "`}" << 0;
+        QTest::newRow("cut before escaping")
+            << Fields { { "name", longName } } << "<Name>" + QString(40, 'A') + "&amp;</Name>"
+            << "{`DisplayName`:`" + longName + "`}" << 0;
         QTest::newRow("terms by name and by number")
             << Fields { { "terms", "Net 30" } } << "<TermsRef><FullName>Net 30</FullName></TermsRef>"
             << "{`SalesTermRef`:{`value`:3}}" << 3;
@@ -102,17 +108,23 @@ private Q_SLOTS:
         QTest::newRow("phone and e-mail cut")
             << Fields { { "phone", "(815) 555-0100 ext. 1234" }, { "email", "ap@ace.example" } }
             << "<Phone>(815) 555-0100 ext. 1</Phone><Email>ap@ace.example</Email>"
-            << "{`PrimaryPhone`:{`FreeFormNumber`:`(815) 555-0100 ext. `},`PrimaryEmailAddr`:{`Address`:`ap@ace.example`}}"
+            << "{`PrimaryPhone`:{`FreeFormNumber`:`(815) 555-0100 ext. "
+               "`},`PrimaryEmailAddr`:{`Address`:`ap@ace.example`}}"
             << 0;
         QTest::newRow("every field in order")
-            << Fields { { "name", "Ace" }, { "active", "false" }, { "companyName", "Ace Inc" }, { "address", "1 Main" },
-                   { "city", "Joliet" }, { "state", "IL" }, { "postalCode", "60431" }, { "country", "US" },
-                   { "phone", "1" }, { "email", "e" }, { "terms", "Net 15" } }
+            << Fields { { "name", "Ace" }, { "active", "false" }, { "companyName", "Ace Inc" },
+                   { "address", "1 Main" }, { "city", "Joliet" }, { "state", "IL" },
+                   { "postalCode", "60431" }, { "country", "US" }, { "phone", "1" }, { "email", "e" },
+                   { "terms", "Net 15" } }
             << "<Name>Ace</Name><IsActive>false</IsActive><CompanyName>Ace Inc</CompanyName><BillAddress>"
                "<Addr1>Ace Inc</Addr1><Addr2>1 Main</Addr2><City>Joliet</City><State>IL</State>"
-               "<PostalCode>60431</PostalCode><Country>US</Country></BillAddress><Phone>1</Phone><Email>e</Email>"
+               "<PostalCode>60431</PostalCode><Country>US</Country></BillAddress><Phone>1</Phone><Email>e</"
+               "Email>"
                "<TermsRef><FullName>Net 15</FullName></TermsRef>"
-            << "{`DisplayName`:`Ace`,`CompanyName`:`Ace Inc`,`Active`:`false`,`PrimaryPhone`:{`FreeFormNumber`:`1`},`PrimaryEmailAddr`:{`Address`:`e`},`SalesTermRef`:{`value`:2},`BillAddr`:{`Line1`:`1 Main`,`City`:`Joliet`,`Country`:`US`,`CountrySubDivisionCode`:`IL`,`PostalCode`:`60431`}}"
+            << "{`DisplayName`:`Ace`,`CompanyName`:`Ace "
+               "Inc`,`Active`:`false`,`PrimaryPhone`:{`FreeFormNumber`:`1`},`PrimaryEmailAddr`:{`Address`:`e`"
+               "},`SalesTermRef`:{`value`:2},`BillAddr`:{`Line1`:`1 "
+               "Main`,`City`:`Joliet`,`Country`:`US`,`CountrySubDivisionCode`:`IL`,`PostalCode`:`60431`}}"
             << 2;
     }
     void customer()
@@ -148,7 +160,8 @@ private Q_SLOTS:
     {
         addColumns();
         QTest::newRow("emergency contact without phone: left out")
-            << Fields { { "emergencyContact", "Ann" } } << "" << "{}";
+            << Fields { { "emergencyContact", "Ann" } } << ""
+            << "{}";
         QTest::newRow("emergency contact with phone")
             << Fields { { "emergencyContact", "Ann & Bo" }, { "emergencyPhone", "815" } }
             << "<EmergencyContacts><PrimaryContact><ContactName>Ann &amp; Bo</ContactName><ContactValue>815"
@@ -159,28 +172,35 @@ private Q_SLOTS:
             << "<HiredDate>2024-03-01</HiredDate><BirthDate>1980-12-24</BirthDate>"
             << "{`HiredDate`:`2024-03-01`,`BirthDate`:`1980-12-24`}";
         QTest::newRow("country alone: Online only") << Fields { { "country", "US" } } << ""
-                                                    << "{`PrimaryAddr`:{`Line1`:``,`City`:``,`Country`:`US`,`CountrySubDivisionCode`:``,`PostalCode`:``}}";
-        QTest::newRow("gender cut per dialect") << Fields { { "gender", "Nonbinary" } } << "<Gender>Nonbinary</Gender>"
-                                                << "{`Gender`:`Nonbin`}";
-        QTest::newRow("notes: qbXML only") << Fields { { "notes", "<night shift>" } }
-                                           << "<Notes>&lt;night shift&gt;</Notes>" << "{}";
+                                                    << "{`PrimaryAddr`:{`Line1`:``,`City`:``,`Country`:`US`,`"
+                                                       "CountrySubDivisionCode`:``,`PostalCode`:``}}";
+        QTest::newRow("gender cut per dialect")
+            << Fields { { "gender", "Nonbinary" } } << "<Gender>Nonbinary</Gender>"
+            << "{`Gender`:`Nonbin`}";
+        QTest::newRow("notes: qbXML only")
+            << Fields { { "notes", "<night shift>" } } << "<Notes>&lt;night shift&gt;</Notes>"
+            << "{}";
         QTest::newRow("names cut to 25")
             << Fields { { "firstName", QString(30, 'F') }, { "lastName", "O'Neil" } }
             << "<FirstName>" + QString(25, 'F') + "</FirstName><LastName>O&apos;Neil</LastName>"
             << "{`GivenName`:`" + QString(25, 'F') + "`,`FamilyName`:`O'Neil`}";
         QTest::newRow("every field in order")
-            << Fields { { "active", "true" }, { "firstName", "Ann" }, { "lastName", "Lee" }, { "address", "1 Main" },
-                   { "city", "Joliet" }, { "state", "IL" }, { "postalCode", "60431" }, { "country", "US" },
-                   { "phone", "815" }, { "email", "a@b" }, { "emergencyContact", "Bo" }, { "emergencyPhone", "816" },
-                   { "gender", "Female" }, { "hireDate", "2024-03-01" }, { "birthDate", "1980-12-24" },
-                   { "notes", "n" } }
+            << Fields { { "active", "true" }, { "firstName", "Ann" }, { "lastName", "Lee" },
+                   { "address", "1 Main" }, { "city", "Joliet" }, { "state", "IL" },
+                   { "postalCode", "60431" }, { "country", "US" }, { "phone", "815" }, { "email", "a@b" },
+                   { "emergencyContact", "Bo" }, { "emergencyPhone", "816" }, { "gender", "Female" },
+                   { "hireDate", "2024-03-01" }, { "birthDate", "1980-12-24" }, { "notes", "n" } }
             << "<IsActive>true</IsActive><FirstName>Ann</FirstName><LastName>Lee</LastName><EmployeeAddress>"
                "<Addr1>1 Main</Addr1><City>Joliet</City><State>IL</State><PostalCode>60431</PostalCode>"
                "</EmployeeAddress><Phone>815</Phone><Email>a@b</Email><EmergencyContacts><PrimaryContact>"
-               "<ContactName>Bo</ContactName><ContactValue>816</ContactValue></PrimaryContact></EmergencyContacts>"
+               "<ContactName>Bo</ContactName><ContactValue>816</ContactValue></PrimaryContact></"
+               "EmergencyContacts>"
                "<Gender>Female</Gender><HiredDate>2024-03-01</HiredDate><BirthDate>1980-12-24</BirthDate>"
                "<Notes>n</Notes>"
-            << "{`GivenName`:`Ann`,`FamilyName`:`Lee`,`Active`:`true`,`PrimaryPhone`:{`FreeFormNumber`:`815`},`PrimaryEmailAddr`:{`Address`:`a@b`},`Gender`:`Female`,`HiredDate`:`2024-03-01`,`BirthDate`:`1980-12-24`,`PrimaryAddr`:{`Line1`:`1 Main`,`City`:`Joliet`,`Country`:`US`,`CountrySubDivisionCode`:`IL`,`PostalCode`:`60431`}}";
+            << "{`GivenName`:`Ann`,`FamilyName`:`Lee`,`Active`:`true`,`PrimaryPhone`:{`FreeFormNumber`:`815`}"
+               ",`PrimaryEmailAddr`:{`Address`:`a@b`},`Gender`:`Female`,`HiredDate`:`2024-03-01`,`BirthDate`:"
+               "`1980-12-24`,`PrimaryAddr`:{`Line1`:`1 "
+               "Main`,`City`:`Joliet`,`Country`:`US`,`CountrySubDivisionCode`:`IL`,`PostalCode`:`60431`}}";
     }
     void employee()
     {
@@ -197,26 +217,37 @@ private Q_SLOTS:
     {
         addColumns();
         QTest::newRow("every field in order")
-            << Fields { { "name", "Ace" }, { "active", "true" }, { "companyName", "Ace Inc" }, { "firstName", "Ann" },
-                   { "lastName", "Lee" }, { "address", "1 Main" }, { "city", "Joliet" }, { "state", "IL" },
-                   { "postalCode", "60431" }, { "country", "US" }, { "phone", "815" }, { "email", "a@b" },
-                   { "accountNumber", "A&1" }, { "notes", "n" }, { "taxId", "12-3456789" }, { "eligible1099", "false" } }
-            << "<Name>Ace</Name><IsActive>true</IsActive><CompanyName>Ace Inc</CompanyName><FirstName>Ann</FirstName>"
-               "<LastName>Lee</LastName><VendorAddress><Addr1>Ace Inc</Addr1><Addr2>1 Main</Addr2><City>Joliet</City>"
-               "<State>IL</State><PostalCode>60431</PostalCode><Country>US</Country></VendorAddress><Phone>815</Phone>"
+            << Fields { { "name", "Ace" }, { "active", "true" }, { "companyName", "Ace Inc" },
+                   { "firstName", "Ann" }, { "lastName", "Lee" }, { "address", "1 Main" },
+                   { "city", "Joliet" }, { "state", "IL" }, { "postalCode", "60431" }, { "country", "US" },
+                   { "phone", "815" }, { "email", "a@b" }, { "accountNumber", "A&1" }, { "notes", "n" },
+                   { "taxId", "12-3456789" }, { "eligible1099", "false" } }
+            << "<Name>Ace</Name><IsActive>true</IsActive><CompanyName>Ace "
+               "Inc</CompanyName><FirstName>Ann</FirstName>"
+               "<LastName>Lee</LastName><VendorAddress><Addr1>Ace Inc</Addr1><Addr2>1 "
+               "Main</Addr2><City>Joliet</City>"
+               "<State>IL</State><PostalCode>60431</PostalCode><Country>US</Country></"
+               "VendorAddress><Phone>815</Phone>"
                "<Email>a@b</Email><AccountNumber>A&amp;1</AccountNumber><Notes>n</Notes>"
-               "<VendorTaxIdent>12-3456789</VendorTaxIdent><IsVendorEligibleFor1099>false</IsVendorEligibleFor1099>"
-            << "{`DisplayName`:`Ace`,`Active`:`true`,`CompanyName`:`Ace Inc`,`GivenName`:`Ann`,`FamilyName`:`Lee`,`Vendor1099`:`false`,`PrimaryPhone`:{`FreeFormNumber`:`815`},`PrimaryEmailAddr`:{`Address`:`a@b`},`AcctNum`:`A&1`,`TaxIdentifier`:`12-3456789`,`BillAddr`:{`Line1`:`1 Main`,`City`:`Joliet`,`Country`:`US`,`CountrySubDivisionCode`:`IL`,`PostalCode`:`60431`}}";
-        QTest::newRow("tax id cut per dialect")
-            << Fields { { "taxId", "123456789012345678901" } } << "<VendorTaxIdent>123456789012345</VendorTaxIdent>"
-            << "{`TaxIdentifier`:`12345678901234567890`}";
-        QTest::newRow("company alone: no address") << Fields { { "companyName", "Ace" } }
-                                                   << "<CompanyName>Ace</CompanyName>" << "{`CompanyName`:`Ace`}";
+               "<VendorTaxIdent>12-3456789</VendorTaxIdent><IsVendorEligibleFor1099>false</"
+               "IsVendorEligibleFor1099>"
+            << "{`DisplayName`:`Ace`,`Active`:`true`,`CompanyName`:`Ace "
+               "Inc`,`GivenName`:`Ann`,`FamilyName`:`Lee`,`Vendor1099`:`false`,`PrimaryPhone`:{`"
+               "FreeFormNumber`:`815`},`PrimaryEmailAddr`:{`Address`:`a@b`},`AcctNum`:`A&1`,`TaxIdentifier`:`"
+               "12-3456789`,`BillAddr`:{`Line1`:`1 "
+               "Main`,`City`:`Joliet`,`Country`:`US`,`CountrySubDivisionCode`:`IL`,`PostalCode`:`60431`}}";
+        QTest::newRow("tax id cut per dialect") << Fields { { "taxId", "123456789012345678901" } }
+                                                << "<VendorTaxIdent>123456789012345</VendorTaxIdent>"
+                                                << "{`TaxIdentifier`:`12345678901234567890`}";
+        QTest::newRow("company alone: no address")
+            << Fields { { "companyName", "Ace" } } << "<CompanyName>Ace</CompanyName>"
+            << "{`CompanyName`:`Ace`}";
         QTest::newRow("postal code alone: the whole address")
             << Fields { { "postalCode", "60431-1234-5678" } }
             << "<VendorAddress><Addr1></Addr1><Addr2></Addr2><City></City><State></State>"
                "<PostalCode>60431-1234-56</PostalCode><Country></Country></VendorAddress>"
-            << "{`BillAddr`:{`Line1`:``,`City`:``,`Country`:``,`CountrySubDivisionCode`:``,`PostalCode`:`60431-1234-5678`}}";
+            << "{`BillAddr`:{`Line1`:``,`City`:``,`Country`:``,`CountrySubDivisionCode`:``,`PostalCode`:`"
+               "60431-1234-5678`}}";
     }
     void vendor()
     {

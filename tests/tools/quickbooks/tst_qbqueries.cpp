@@ -17,8 +17,8 @@
 
 namespace {
 
-const QString head = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?><?qbxml version=\"13.0\" ?><QBXML><QBXMLMsgsRq onError=\"stopOnError\">");
+const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><?qbxml version=\"13.0\" "
+                                    "?><QBXML><QBXMLMsgsRq onError=\"stopOnError\">");
 const QString tail = QStringLiteral("</QBXMLMsgsRq></QBXML>");
 
 const QString accountTail = QStringLiteral("<ActiveStatus>All</ActiveStatus>"
@@ -102,13 +102,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("ampersand") << "A & B" << "A &amp; B";
-        QTest::newRow("brackets") << "<Fuel>" << "&lt;Fuel&gt;";
-        QTest::newRow("apostrophe") << "O'Hare" << "O&apos;Hare";
-        QTest::newRow("double quote") << "6\" pipe" << "6&quot; pipe";
-        QTest::newRow("entity escaped again") << "A &amp; B" << "A &amp;amp; B";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("line break and accents pass") << "Café\nNord" << "Café\nNord";
+        QTest::newRow("ampersand") << "A & B"
+                                   << "A &amp; B";
+        QTest::newRow("brackets") << "<Fuel>"
+                                  << "&lt;Fuel&gt;";
+        QTest::newRow("apostrophe") << "O'Hare"
+                                    << "O&apos;Hare";
+        QTest::newRow("double quote") << "6\" pipe"
+                                      << "6&quot; pipe";
+        QTest::newRow("entity escaped again") << "A &amp; B"
+                                              << "A &amp;amp; B";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("line break and accents pass") << "Café\nNord"
+                                                     << "Café\nNord";
     }
     void xmlValueEscaping()
     {
@@ -121,14 +128,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("apostrophe") << "O'Hare" << "O\\'Hare";
-        QTest::newRow("two apostrophes") << "'a'" << "\\'a\\'";
-        QTest::newRow("ampersand left alone") << "A & B" << "A & B";
-        QTest::newRow("brackets left alone") << "<Fuel>" << "<Fuel>";
-        QTest::newRow("double quote left alone") << "6\" pipe" << "6\" pipe";
-        QTest::newRow("entity left alone") << "A &amp; B" << "A &amp; B";
-        QTest::newRow("backslash not doubled") << "C:\\'x" << "C:\\\\'x";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("apostrophe") << "O'Hare"
+                                    << "O\\'Hare";
+        QTest::newRow("two apostrophes") << "'a'"
+                                         << "\\'a\\'";
+        QTest::newRow("ampersand left alone") << "A & B"
+                                              << "A & B";
+        QTest::newRow("brackets left alone") << "<Fuel>"
+                                             << "<Fuel>";
+        QTest::newRow("double quote left alone") << "6\" pipe"
+                                                 << "6\" pipe";
+        QTest::newRow("entity left alone") << "A &amp; B"
+                                           << "A &amp; B";
+        QTest::newRow("backslash not doubled") << "C:\\'x"
+                                               << "C:\\\\'x";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void jsonValueEscaping()
     {
@@ -146,112 +161,239 @@ private Q_SLOTS:
         QTest::addColumn<QString>("xml");
 
         const QString both = "80000001-1";
-        QTest::newRow("customer by id") << "Customer" << both << "" << "SELECT * FROM Customer WHERE Id='80000001-1'"
+        QTest::newRow("customer by id") << "Customer" << both << ""
+                                        << "SELECT * FROM Customer WHERE Id='80000001-1'"
                                         << "<CustomerQueryRq><ListID>80000001-1</ListID></CustomerQueryRq>";
         QTest::newRow("customer by name")
-            << "Customer" << "" << "Ace & O'Neil" << "SELECT * FROM Customer WHERE DisplayName='Ace & O\\'Neil'"
+            << "Customer"
+            << ""
+            << "Ace & O'Neil"
+            << "SELECT * FROM Customer WHERE DisplayName='Ace & O\\'Neil'"
             << "<CustomerQueryRq><FullName>Ace &amp; O&apos;Neil</FullName></CustomerQueryRq>";
         QTest::newRow("customer by both: the id wins")
-            << "Customer" << "7" << "Ace" << "SELECT * FROM Customer WHERE Id='7'"
+            << "Customer"
+            << "7"
+            << "Ace"
+            << "SELECT * FROM Customer WHERE Id='7'"
             << "<CustomerQueryRq><ListID>7</ListID></CustomerQueryRq>";
-        QTest::newRow("customer, neither") << "Customer" << "" << "" << "SELECT * FROM Customer"
+        QTest::newRow("customer, neither") << "Customer"
+                                           << ""
+                                           << ""
+                                           << "SELECT * FROM Customer"
                                            << "<CustomerQueryRq></CustomerQueryRq>";
 
-        QTest::newRow("vendor by id") << "Vendor" << "7" << "" << "SELECT * FROM Vendor WHERE Id='7'"
+        QTest::newRow("vendor by id") << "Vendor"
+                                      << "7"
+                                      << ""
+                                      << "SELECT * FROM Vendor WHERE Id='7'"
                                       << "<VendorQueryRq><ListID>7</ListID></VendorQueryRq>";
-        QTest::newRow("vendor by name") << "Vendor" << "" << "Bo's" << "SELECT * FROM Vendor WHERE DisplayName='Bo\\'s'"
+        QTest::newRow("vendor by name") << "Vendor"
+                                        << ""
+                                        << "Bo's"
+                                        << "SELECT * FROM Vendor WHERE DisplayName='Bo\\'s'"
                                         << "<VendorQueryRq><FullName>Bo&apos;s</FullName></VendorQueryRq>";
-        QTest::newRow("vendor by both") << "Vendor" << "7" << "Bo" << "SELECT * FROM Vendor WHERE Id='7'"
+        QTest::newRow("vendor by both") << "Vendor"
+                                        << "7"
+                                        << "Bo"
+                                        << "SELECT * FROM Vendor WHERE Id='7'"
                                         << "<VendorQueryRq><ListID>7</ListID></VendorQueryRq>";
-        QTest::newRow("vendor, neither") << "Vendor" << "" << "" << "SELECT * FROM Vendor"
+        QTest::newRow("vendor, neither") << "Vendor"
+                                         << ""
+                                         << ""
+                                         << "SELECT * FROM Vendor"
                                          << "<VendorQueryRq></VendorQueryRq>";
 
-        QTest::newRow("employee by id") << "Employee" << "7" << "" << "SELECT * FROM Employee WHERE Id='7'"
+        QTest::newRow("employee by id") << "Employee"
+                                        << "7"
+                                        << ""
+                                        << "SELECT * FROM Employee WHERE Id='7'"
                                         << "<EmployeeQueryRq><ListID>7</ListID></EmployeeQueryRq>";
         QTest::newRow("employee by first name only: ends in a blank")
-            << "Employee" << "" << "Ann" << "SELECT * FROM Employee WHERE DisplayName='Ann '"
+            << "Employee"
+            << ""
+            << "Ann"
+            << "SELECT * FROM Employee WHERE DisplayName='Ann '"
             << "<EmployeeQueryRq><FullName>Ann </FullName></EmployeeQueryRq>";
-        QTest::newRow("employee by both") << "Employee" << "7" << "Ann" << "SELECT * FROM Employee WHERE Id='7'"
+        QTest::newRow("employee by both") << "Employee"
+                                          << "7"
+                                          << "Ann"
+                                          << "SELECT * FROM Employee WHERE Id='7'"
                                           << "<EmployeeQueryRq><ListID>7</ListID></EmployeeQueryRq>";
-        QTest::newRow("employee, neither") << "Employee" << "" << "" << "SELECT * FROM Employee"
+        QTest::newRow("employee, neither") << "Employee"
+                                           << ""
+                                           << ""
+                                           << "SELECT * FROM Employee"
                                            << "<EmployeeQueryRq></EmployeeQueryRq>";
 
-        QTest::newRow("invoice by id: TxnID") << "Invoice" << "7-1" << "" << "SELECT * FROM Invoice WHERE Id='7-1'"
+        QTest::newRow("invoice by id: TxnID") << "Invoice"
+                                              << "7-1"
+                                              << ""
+                                              << "SELECT * FROM Invoice WHERE Id='7-1'"
                                               << "<InvoiceQueryRq><TxnID>7-1</TxnID></InvoiceQueryRq>";
         QTest::newRow("invoice by DocNumber only: the whole list in qbXML")
-            << "Invoice" << "" << "1001" << "SELECT * FROM Invoice WHERE DocNumber='1001'"
+            << "Invoice"
+            << ""
+            << "1001"
+            << "SELECT * FROM Invoice WHERE DocNumber='1001'"
             << "<InvoiceQueryRq></InvoiceQueryRq>";
-        QTest::newRow("invoice by both") << "Invoice" << "7" << "1001" << "SELECT * FROM Invoice WHERE Id='7'"
+        QTest::newRow("invoice by both") << "Invoice"
+                                         << "7"
+                                         << "1001"
+                                         << "SELECT * FROM Invoice WHERE Id='7'"
                                          << "<InvoiceQueryRq><TxnID>7</TxnID></InvoiceQueryRq>";
-        QTest::newRow("invoice, neither") << "Invoice" << "" << "" << "SELECT * FROM Invoice"
+        QTest::newRow("invoice, neither") << "Invoice"
+                                          << ""
+                                          << ""
+                                          << "SELECT * FROM Invoice"
                                           << "<InvoiceQueryRq></InvoiceQueryRq>";
 
-        QTest::newRow("account by id") << "Account" << "7" << ""
-                                       << "SELECT * FROM Account WHERE Active IN (true, false) AND Id='7'"
-                                       << "<AccountQueryRq><ListID>7</ListID>" + accountTail + "</AccountQueryRq>";
+        QTest::newRow("account by id")
+            << "Account"
+            << "7"
+            << ""
+            << "SELECT * FROM Account WHERE Active IN (true, false) AND Id='7'"
+            << "<AccountQueryRq><ListID>7</ListID>" + accountTail + "</AccountQueryRq>";
         QTest::newRow("account by name")
-            << "Account" << "" << "Fuel & Oil" << "SELECT * FROM Account WHERE Active IN (true, false) AND Name='Fuel & Oil'"
+            << "Account"
+            << ""
+            << "Fuel & Oil"
+            << "SELECT * FROM Account WHERE Active IN (true, false) AND Name='Fuel & Oil'"
             << "<AccountQueryRq><FullName>Fuel &amp; Oil</FullName>" + accountTail + "</AccountQueryRq>";
-        QTest::newRow("account by both") << "Account" << "7" << "Fuel"
-                                         << "SELECT * FROM Account WHERE Active IN (true, false) AND Id='7'"
-                                         << "<AccountQueryRq><ListID>7</ListID>" + accountTail + "</AccountQueryRq>";
+        QTest::newRow("account by both")
+            << "Account"
+            << "7"
+            << "Fuel"
+            << "SELECT * FROM Account WHERE Active IN (true, false) AND Id='7'"
+            << "<AccountQueryRq><ListID>7</ListID>" + accountTail + "</AccountQueryRq>";
         QTest::newRow("account, neither: the Active condition alone")
-            << "Account" << "" << "" << "SELECT * FROM Account WHERE Active IN (true, false)"
+            << "Account"
+            << ""
+            << ""
+            << "SELECT * FROM Account WHERE Active IN (true, false)"
             << "<AccountQueryRq>" + accountTail + "</AccountQueryRq>";
 
-        QTest::newRow("tax code by id") << "TaxCode" << "7" << "" << "SELECT * FROM TaxCode WHERE Id='7'"
+        QTest::newRow("tax code by id") << "TaxCode"
+                                        << "7"
+                                        << ""
+                                        << "SELECT * FROM TaxCode WHERE Id='7'"
                                         << "<SalesTaxCodeQueryRq><ListID>7</ListID></SalesTaxCodeQueryRq>";
         QTest::newRow("tax code by name: Name element")
-            << "TaxCode" << "" << "Tax" << "SELECT * FROM TaxCode WHERE Name='Tax'"
+            << "TaxCode"
+            << ""
+            << "Tax"
+            << "SELECT * FROM TaxCode WHERE Name='Tax'"
             << "<SalesTaxCodeQueryRq><Name>Tax</Name></SalesTaxCodeQueryRq>";
-        QTest::newRow("tax code by both") << "TaxCode" << "7" << "Tax" << "SELECT * FROM TaxCode WHERE Id='7'"
+        QTest::newRow("tax code by both") << "TaxCode"
+                                          << "7"
+                                          << "Tax"
+                                          << "SELECT * FROM TaxCode WHERE Id='7'"
                                           << "<SalesTaxCodeQueryRq><ListID>7</ListID></SalesTaxCodeQueryRq>";
-        QTest::newRow("tax code, neither") << "TaxCode" << "" << "" << "SELECT * FROM TaxCode"
+        QTest::newRow("tax code, neither") << "TaxCode"
+                                           << ""
+                                           << ""
+                                           << "SELECT * FROM TaxCode"
                                            << "<SalesTaxCodeQueryRq></SalesTaxCodeQueryRq>";
 
-        QTest::newRow("terms by id") << "Terms" << "7" << "" << "SELECT * FROM Term WHERE Id='7'"
+        QTest::newRow("terms by id") << "Terms"
+                                     << "7"
+                                     << ""
+                                     << "SELECT * FROM Term WHERE Id='7'"
                                      << "<TermQueryRq><ListID>7</ListID></TermQueryRq>";
-        QTest::newRow("terms by name") << "Terms" << "" << "Net 30" << "SELECT * FROM Term WHERE Name='Net 30'"
+        QTest::newRow("terms by name") << "Terms"
+                                       << ""
+                                       << "Net 30"
+                                       << "SELECT * FROM Term WHERE Name='Net 30'"
                                        << "<TermQueryRq><FullName>Net 30</FullName></TermQueryRq>";
-        QTest::newRow("terms by both") << "Terms" << "7" << "Net 30" << "SELECT * FROM Term WHERE Id='7'"
+        QTest::newRow("terms by both") << "Terms"
+                                       << "7"
+                                       << "Net 30"
+                                       << "SELECT * FROM Term WHERE Id='7'"
                                        << "<TermQueryRq><ListID>7</ListID></TermQueryRq>";
-        QTest::newRow("terms, neither") << "Terms" << "" << "" << "SELECT * FROM Term"
+        QTest::newRow("terms, neither") << "Terms"
+                                        << ""
+                                        << ""
+                                        << "SELECT * FROM Term"
                                         << "<TermQueryRq></TermQueryRq>";
 
-        QTest::newRow("item by id") << "Item" << "7" << "" << "SELECT * FROM Item WHERE Id='7'"
+        QTest::newRow("item by id") << "Item"
+                                    << "7"
+                                    << ""
+                                    << "SELECT * FROM Item WHERE Id='7'"
                                     << "<ItemQueryRq><ListID>7</ListID></ItemQueryRq>";
-        QTest::newRow("item by name: Name element") << "Item" << "" << "Tire" << "SELECT * FROM Item WHERE Name='Tire'"
+        QTest::newRow("item by name: Name element") << "Item"
+                                                    << ""
+                                                    << "Tire"
+                                                    << "SELECT * FROM Item WHERE Name='Tire'"
                                                     << "<ItemQueryRq><Name>Tire</Name></ItemQueryRq>";
-        QTest::newRow("item by both") << "Item" << "7" << "Tire" << "SELECT * FROM Item WHERE Id='7'"
+        QTest::newRow("item by both") << "Item"
+                                      << "7"
+                                      << "Tire"
+                                      << "SELECT * FROM Item WHERE Id='7'"
                                       << "<ItemQueryRq><ListID>7</ListID></ItemQueryRq>";
-        QTest::newRow("item, neither") << "Item" << "" << "" << "SELECT * FROM Item" << "<ItemQueryRq></ItemQueryRq>";
+        QTest::newRow("item, neither") << "Item"
+                                       << ""
+                                       << ""
+                                       << "SELECT * FROM Item"
+                                       << "<ItemQueryRq></ItemQueryRq>";
 
         QTest::newRow("service item by id: never escaped")
-            << "ItemService" << "7'1" << "" << "SELECT * FROM Item WHERE Id='7'1'"
+            << "ItemService"
+            << "7'1"
+            << ""
+            << "SELECT * FROM Item WHERE Id='7'1'"
             << "<ItemServiceQueryRq><ListID>7'1</ListID></ItemServiceQueryRq>";
         QTest::newRow("service item by name")
-            << "ItemService" << "" << "Tire's" << "SELECT * FROM Item WHERE Name='Tire\\'s' AND Type='Service'"
+            << "ItemService"
+            << ""
+            << "Tire's"
+            << "SELECT * FROM Item WHERE Name='Tire\\'s' AND Type='Service'"
             << "<ItemServiceQueryRq><FullName>Tire&apos;s</FullName></ItemServiceQueryRq>";
-        QTest::newRow("service item by both") << "ItemService" << "7" << "Tire" << "SELECT * FROM Item WHERE Id='7'"
-                                              << "<ItemServiceQueryRq><ListID>7</ListID></ItemServiceQueryRq>";
-        QTest::newRow("service item, neither") << "ItemService" << "" << "" << "SELECT * FROM Item"
+        QTest::newRow("service item by both")
+            << "ItemService"
+            << "7"
+            << "Tire"
+            << "SELECT * FROM Item WHERE Id='7'"
+            << "<ItemServiceQueryRq><ListID>7</ListID></ItemServiceQueryRq>";
+        QTest::newRow("service item, neither") << "ItemService"
+                                               << ""
+                                               << ""
+                                               << "SELECT * FROM Item"
                                                << "<ItemServiceQueryRq></ItemServiceQueryRq>";
 
-        QTest::newRow("inventory item by id") << "ItemInventory" << "7" << "" << "SELECT * FROM Item WHERE Id='7'"
-                                              << "<ItemInventoryQueryRq><ListID>7</ListID></ItemInventoryQueryRq>";
+        QTest::newRow("inventory item by id")
+            << "ItemInventory"
+            << "7"
+            << ""
+            << "SELECT * FROM Item WHERE Id='7'"
+            << "<ItemInventoryQueryRq><ListID>7</ListID></ItemInventoryQueryRq>";
         QTest::newRow("inventory item by name")
-            << "ItemInventory" << "" << "Tire" << "SELECT * FROM Item WHERE Name='Tire' AND Type='Inventory'"
+            << "ItemInventory"
+            << ""
+            << "Tire"
+            << "SELECT * FROM Item WHERE Name='Tire' AND Type='Inventory'"
             << "<ItemInventoryQueryRq><FullName>Tire</FullName></ItemInventoryQueryRq>";
         QTest::newRow("inventory item by both")
-            << "ItemInventory" << "7" << "Tire" << "SELECT * FROM Item WHERE Id='7'"
+            << "ItemInventory"
+            << "7"
+            << "Tire"
+            << "SELECT * FROM Item WHERE Id='7'"
             << "<ItemInventoryQueryRq><ListID>7</ListID></ItemInventoryQueryRq>";
-        QTest::newRow("inventory item, neither") << "ItemInventory" << "" << "" << "SELECT * FROM Item"
+        QTest::newRow("inventory item, neither") << "ItemInventory"
+                                                 << ""
+                                                 << ""
+                                                 << "SELECT * FROM Item"
                                                  << "<ItemInventoryQueryRq></ItemInventoryQueryRq>";
 
         QTest::newRow("purchase order by id: TxnID")
-            << "PurchaseOrder" << "7-1" << "" << "SELECT * FROM PurchaseOrder WHERE Id='7-1'"
+            << "PurchaseOrder"
+            << "7-1"
+            << ""
+            << "SELECT * FROM PurchaseOrder WHERE Id='7-1'"
             << "<PurchaseOrderQueryRq><TxnID>7-1</TxnID></PurchaseOrderQueryRq>";
-        QTest::newRow("purchase order, neither") << "PurchaseOrder" << "" << "" << "SELECT * FROM PurchaseOrder"
+        QTest::newRow("purchase order, neither") << "PurchaseOrder"
+                                                 << ""
+                                                 << ""
+                                                 << "SELECT * FROM PurchaseOrder"
                                                  << "<PurchaseOrderQueryRq></PurchaseOrderQueryRq>";
     }
     void filters()
@@ -275,10 +417,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("joined");
-        QTest::newRow("both") << "Ann" << "Lee" << "Ann Lee";
-        QTest::newRow("first only: a blank behind") << "Ann" << "" << "Ann ";
-        QTest::newRow("last only: no blank before") << "" << "Lee" << "Lee";
-        QTest::newRow("neither") << "" << "" << "";
+        QTest::newRow("both") << "Ann"
+                              << "Lee"
+                              << "Ann Lee";
+        QTest::newRow("first only: a blank behind") << "Ann"
+                                                    << ""
+                                                    << "Ann ";
+        QTest::newRow("last only: no blank before") << ""
+                                                    << "Lee"
+                                                    << "Lee";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
     }
     void employeeNames()
     {
@@ -318,8 +468,8 @@ private Q_SLOTS:
         QBCustomerQuery query(1, 100, nullptr);
         query.name = "Ace's";
         QCOMPARE(query.toQuery(),
-            QStringLiteral(
-                "query?query=SELECT * FROM Customer WHERE DisplayName%3D'Ace%5C's' STARTPOSITION 1 MAXRESULTS 100"));
+            QStringLiteral("query?query=SELECT * FROM Customer WHERE DisplayName%3D'Ace%5C's' STARTPOSITION "
+                           "1 MAXRESULTS 100"));
     }
 
     void defaultPaging()

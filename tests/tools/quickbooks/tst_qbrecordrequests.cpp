@@ -73,10 +73,11 @@ private Q_SLOTS:
         invoice.memo = QString(30, 'M');
         invoice.invoiceItem = "Freight";
         QCOMPARE(invoice.xmlData(),
-            QStringLiteral("<CustomerRef><ListID>80000001-1</ListID></CustomerRef><TxnDate>2024-07-01</TxnDate>"
-                           "<RefNumber>1001 &amp; 1</RefNumber><PONumber>PO-7</PONumber>"
-                           "<TermsRef><FullName>Net 30</FullName></TermsRef><DueDate>2024-07-31</DueDate>"
-                           "<ItemSalesTaxRef><FullName>IL &lt;state&gt;</FullName></ItemSalesTaxRef><Memo>")
+            QStringLiteral(
+                "<CustomerRef><ListID>80000001-1</ListID></CustomerRef><TxnDate>2024-07-01</TxnDate>"
+                "<RefNumber>1001 &amp; 1</RefNumber><PONumber>PO-7</PONumber>"
+                "<TermsRef><FullName>Net 30</FullName></TermsRef><DueDate>2024-07-31</DueDate>"
+                "<ItemSalesTaxRef><FullName>IL &lt;state&gt;</FullName></ItemSalesTaxRef><Memo>")
                 + QString(20, 'M') + "</Memo>");
         QCOMPARE(invoice.jsonData(),
             json("{`CustomerRef`:{`value`:`80000001-1`},`DocNumber`:`1001 & 1`,`SalesTermRef`:{`value`:`3`},"
@@ -90,7 +91,8 @@ private Q_SLOTS:
         QCOMPARE(invoice.xmlData(), QString());
         QCOMPARE(invoice.jsonData(), json("{`CustomerRef`:{`value`:``},`Line`:[]}"));
         invoice.taxable = true;
-        QCOMPARE(invoice.xmlData(), QStringLiteral("<ItemSalesTaxRef><FullName></FullName></ItemSalesTaxRef>"));
+        QCOMPARE(
+            invoice.xmlData(), QStringLiteral("<ItemSalesTaxRef><FullName></FullName></ItemSalesTaxRef>"));
     }
 
     void invoiceLines_data()
@@ -100,24 +102,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("json");
 
-        QTest::newRow("item line") << "" << itemLine("ITEM-1", "100.00", "2", "200.00")
-                                   << "<InvoiceLineAdd><ItemRef><ListID>ITEM-1</ListID></ItemRef><Quantity>2</Quantity>"
-                                      "<Rate>100.00</Rate><Amount>200.00</Amount><SalesTaxCodeRef><FullName>Non"
-                                      "</FullName></SalesTaxCodeRef></InvoiceLineAdd>"
-                                   << "{`Amount`:`200.00`,`Description`:``,`DetailType`:`SalesItemLineDetail`,"
-                                      "`SalesItemLineDetail`:{`ItemRef`:{`value`:`ITEM-1`},`TaxCodeRef`:{`value`:`NON`},"
-                                      "`UnitPrice`:`100.00`,`Qty`:`2`}}";
+        QTest::newRow("item line")
+            << "" << itemLine("ITEM-1", "100.00", "2", "200.00")
+            << "<InvoiceLineAdd><ItemRef><ListID>ITEM-1</ListID></ItemRef><Quantity>2</Quantity>"
+               "<Rate>100.00</Rate><Amount>200.00</Amount><SalesTaxCodeRef><FullName>Non"
+               "</FullName></SalesTaxCodeRef></InvoiceLineAdd>"
+            << "{`Amount`:`200.00`,`Description`:``,`DetailType`:`SalesItemLineDetail`,"
+               "`SalesItemLineDetail`:{`ItemRef`:{`value`:`ITEM-1`},`TaxCodeRef`:{`value`:`NON`},"
+               "`UnitPrice`:`100.00`,`Qty`:`2`}}";
         QTest::newRow("item line of a modification")
             << "11-22" << itemLine("ITEM-1", "100.00", "2", "200.00")
             << "<InvoiceLineMod><TxnLineID>-1</TxnLineID><ItemRef><ListID>ITEM-1</ListID></ItemRef>"
-               "<Quantity>2</Quantity><Rate>100.00</Rate><Amount>200.00</Amount><SalesTaxCodeRef><FullName>Non"
+               "<Quantity>2</Quantity><Rate>100.00</Rate><Amount>200.00</"
+               "Amount><SalesTaxCodeRef><FullName>Non"
                "</FullName></SalesTaxCodeRef></InvoiceLineMod>"
             << "{`Amount`:`200.00`,`Description`:``,`DetailType`:`SalesItemLineDetail`,"
                "`SalesItemLineDetail`:{`ItemRef`:{`value`:`ITEM-1`},`TaxCodeRef`:{`value`:`NON`},"
                "`UnitPrice`:`100.00`,`Qty`:`2`}}";
         QTest::newRow("item and amount only: kept, amount and all")
             << "" << itemLine("ITEM-1", "", "", "50.00")
-            << "<InvoiceLineAdd><ItemRef><ListID>ITEM-1</ListID></ItemRef><Amount>50.00</Amount></InvoiceLineAdd>"
+            << "<InvoiceLineAdd><ItemRef><ListID>ITEM-1</ListID></ItemRef><Amount>50.00</Amount></"
+               "InvoiceLineAdd>"
             << "{`Amount`:`50.00`,`Description`:``,`DetailType`:`SalesItemLineDetail`,"
                "`SalesItemLineDetail`:{`ItemRef`:{`value`:`ITEM-1`},`TaxCodeRef`:{`value`:`NON`},"
                "`UnitPrice`:``,`Qty`:`1`}}";
@@ -144,28 +149,32 @@ private Q_SLOTS:
         Line both = itemLine("ITEM-1", "", "1", "");
         both.itemName = "Freight";
         QTest::newRow("item id and name: the id")
-            << "" << both << "<InvoiceLineAdd><ItemRef><ListID>ITEM-1</ListID></ItemRef><Quantity>1</Quantity></InvoiceLineAdd>"
+            << "" << both
+            << "<InvoiceLineAdd><ItemRef><ListID>ITEM-1</ListID></ItemRef><Quantity>1</Quantity></"
+               "InvoiceLineAdd>"
             << "{`Amount`:``,`Description`:``,`DetailType`:`SalesItemLineDetail`,"
                "`SalesItemLineDetail`:{`ItemRef`:{`value`:`ITEM-1`},`TaxCodeRef`:{`value`:`NON`},"
                "`UnitPrice`:``,`Qty`:`1`}}";
         Line named;
         named.itemName = "Fuel & surcharge";
         named.amount = "10.00";
-        QTest::newRow("item by name")
-            << "" << named
-            << "<InvoiceLineAdd><ItemRef><FullName>Fuel &amp; surcharge</FullName></ItemRef><Amount>10.00</Amount>"
-               "</InvoiceLineAdd>"
-            << "{`Description`:``,`DetailType`:`DescriptionOnly`}";
+        QTest::newRow("item by name") << "" << named
+                                      << "<InvoiceLineAdd><ItemRef><FullName>Fuel &amp; "
+                                         "surcharge</FullName></ItemRef><Amount>10.00</Amount>"
+                                         "</InvoiceLineAdd>"
+                                      << "{`Description`:``,`DetailType`:`DescriptionOnly`}";
         Line own = itemLine("ITEM-1", "", "", "");
         own.txnLineId = "L-5";
-        QTest::newRow("a new invoice's own line id") << "" << own
-                                                     << "<InvoiceLineAdd><TxnLineID>L-5</TxnLineID><ItemRef><ListID>"
-                                                        "ITEM-1</ListID></ItemRef></InvoiceLineAdd>"
-                                                     << "{`Amount`:``,`Description`:``,`DetailType`:`SalesItemLineDetail`,"
-                                                        "`SalesItemLineDetail`:{`ItemRef`:{`value`:`ITEM-1`},"
-                                                        "`TaxCodeRef`:{`value`:`NON`},`UnitPrice`:``,`Qty`:`1`}}";
+        QTest::newRow("a new invoice's own line id")
+            << "" << own
+            << "<InvoiceLineAdd><TxnLineID>L-5</TxnLineID><ItemRef><ListID>"
+               "ITEM-1</ListID></ItemRef></InvoiceLineAdd>"
+            << "{`Amount`:``,`Description`:``,`DetailType`:`SalesItemLineDetail`,"
+               "`SalesItemLineDetail`:{`ItemRef`:{`value`:`ITEM-1`},"
+               "`TaxCodeRef`:{`value`:`NON`},`UnitPrice`:``,`Qty`:`1`}}";
         QTest::newRow("nothing to write: left out of qbXML, sent Online")
-            << "" << Line() << "" << "{`Description`:``,`DetailType`:`DescriptionOnly`}";
+            << "" << Line() << ""
+            << "{`Description`:``,`DetailType`:`DescriptionOnly`}";
         Line longText;
         longText.description = QString(4100, 'd');
         QTest::newRow("description cut per dialect")
@@ -207,27 +216,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("json");
         QTest::newRow("new expense account")
-            << "Fuel" << Type::Expense << true << "" << ""
+            << "Fuel" << Type::Expense << true << ""
+            << ""
             << "<Name>Fuel</Name><IsActive >true</IsActive ><AccountType>Expense</AccountType>"
-            << "{`Active`:true,`Name`:`Fuel`,`Classification`:`Expense`,`AccountType`:`Expense`,`SubAccount`:false,"
+            << "{`Active`:true,`Name`:`Fuel`,`Classification`:`Expense`,`AccountType`:`Expense`,`SubAccount`:"
+               "false,"
                "`AccountSubType`:`Travel`}";
-        QTest::newRow("inactive") << "Fuel" << Type::Expense << false << "" << ""
-                                  << "<Name>Fuel</Name><IsActive >false</IsActive ><AccountType>Expense</AccountType>"
-                                  << "{`Active`:false,`Name`:`Fuel`,`Classification`:`Expense`,`AccountType`:`Expense`,"
-                                     "`SubAccount`:false,`AccountSubType`:`Travel`}";
+        QTest::newRow("inactive")
+            << "Fuel" << Type::Expense << false << ""
+            << ""
+            << "<Name>Fuel</Name><IsActive >false</IsActive ><AccountType>Expense</AccountType>"
+            << "{`Active`:false,`Name`:`Fuel`,`Classification`:`Expense`,`AccountType`:`Expense`,"
+               "`SubAccount`:false,`AccountSubType`:`Travel`}";
         QTest::newRow("sub-account by its parent")
-            << "Reefer" << Type::CostOfGoodsSold << true << "P-1" << ""
+            << "Reefer" << Type::CostOfGoodsSold << true << "P-1"
+            << ""
             << "<Name>Reefer</Name><IsActive >true</IsActive ><ParentRef><ListID>P-1</ListID></ParentRef>"
                "<AccountType>CostOfGoodsSold</AccountType>"
             << "{`Active`:true,`Name`:`Reefer`,`Classification`:`Expense`,`ParentRef`:{`value`:`P-1`},"
                "`AccountType`:`Cost of Goods Sold`,`SubAccount`:true,`AccountSubType`:`CostOfLaborCos`}";
         QTest::newRow("number escaped in qbXML only")
-            << "Fuel" << Type::OtherCurrentAsset << true << "" << "10&20"
+            << "Fuel" << Type::OtherCurrentAsset << true << ""
+            << "10&20"
             << "<Name>Fuel</Name><IsActive >true</IsActive ><AccountType>OtherCurrentAsset</AccountType>"
                "<AccountNumber>10&amp;20</AccountNumber>"
             << "{`Active`:true,`Name`:`Fuel`,`AcctNum`:`10&20`,`Classification`:`Asset`,"
-               "`AccountType`:`Other Current Asset`,`SubAccount`:false,`AccountSubType`:`EmployeeCashAdvances`}";
-        QTest::newRow("no type, no name") << "" << Type::None << true << "" << "" << "<IsActive >true</IsActive >"
+               "`AccountType`:`Other Current "
+               "Asset`,`SubAccount`:false,`AccountSubType`:`EmployeeCashAdvances`}";
+        QTest::newRow("no type, no name") << "" << Type::None << true << ""
+                                          << ""
+                                          << "<IsActive >true</IsActive >"
                                           << "{`Active`:true,`SubAccount`:false}";
     }
     void account()
@@ -262,12 +280,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("subType");
         QTest::addColumn<QString>("sentSubType");
         QTest::newRow("same type: the held detail type")
-            << Type::Expense << "Expense" << "Depreciation" << int(SubType::Depreciation) << "Depreciation";
+            << Type::Expense << "Expense"
+            << "Depreciation" << int(SubType::Depreciation) << "Depreciation";
         QTest::newRow("same type by its Online name")
-            << Type::CostOfGoodsSold << "Cost of Goods Sold" << "CreditCard" << int(SubType::CreditCard) << "CreditCard";
-        QTest::newRow("same type, a detail type we do not know") << Type::Expense << "Expense" << "AutoFuel" << -1 << "";
+            << Type::CostOfGoodsSold << "Cost of Goods Sold"
+            << "CreditCard" << int(SubType::CreditCard) << "CreditCard";
+        QTest::newRow("same type, a detail type we do not know") << Type::Expense << "Expense"
+                                                                 << "AutoFuel" << -1 << "";
         QTest::newRow("type changed: the new type's default")
-            << Type::OtherExpense << "Expense" << "Travel" << int(SubType::Depreciation) << "Depreciation";
+            << Type::OtherExpense << "Expense"
+            << "Travel" << int(SubType::Depreciation) << "Depreciation";
     }
     void accountLookupAnswer()
     {
@@ -282,7 +304,8 @@ private Q_SLOTS:
         account.subType = AccountTypesQBHelper::getSubType(type);
         const QString answer = "{`Account`:{`Id`:`34`,`SyncToken`:`4`,`AccountType`:`" + heldType
             + "`,`AccountSubType`:`" + heldSubType + "`},`time`:`2024-07-01T10:00:00Z`}";
-        account.applyQueryResponse(QSharedPointer<QBOnlineResponse>::create(QString(answer).replace('`', '"')));
+        account.applyQueryResponse(
+            QSharedPointer<QBOnlineResponse>::create(QString(answer).replace('`', '"')));
         QCOMPARE(account.id, QStringLiteral("33"));
         QCOMPARE(account.editSequence, QStringLiteral("4"));
         QCOMPARE(int(account.subType), subType);
@@ -295,7 +318,8 @@ private Q_SLOTS:
         QBAccount account(nullptr);
         account.name = "Fuel's";
         std::unique_ptr<IQBQueryFieldRequest> query(account.query());
-        QCOMPARE(query->queryData(), QStringLiteral("SELECT * FROM Account WHERE Active IN (true, false) AND Name='Fuel\\'s'"));
+        QCOMPARE(query->queryData(),
+            QStringLiteral("SELECT * FROM Account WHERE Active IN (true, false) AND Name='Fuel\\'s'"));
         QCOMPARE(query->maxResults, 100);
     }
 
@@ -305,25 +329,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bank");
         QTest::addColumn<QString>("ref");
         QTest::addColumn<QString>("xml");
-        const QString lines = "<ExpenseLineAdd><AccountRef><ListID>A-1</ListID></AccountRef><Amount>1200.00</Amount>"
-                              "</ExpenseLineAdd><ExpenseLineAdd><AccountRef><ListID>A&amp;2</ListID></AccountRef>"
-                              "<Amount></Amount></ExpenseLineAdd>";
-        QTest::newRow("bill") << false << "Operating" << "1234"
+        const QString lines
+            = "<ExpenseLineAdd><AccountRef><ListID>A-1</ListID></AccountRef><Amount>1200.00</Amount>"
+              "</ExpenseLineAdd><ExpenseLineAdd><AccountRef><ListID>A&amp;2</ListID></AccountRef>"
+              "<Amount></Amount></ExpenseLineAdd>";
+        QTest::newRow("bill") << false << "Operating"
+                              << "1234"
                               << "<VendorRef><ListID>V-1</ListID></VendorRef><TxnDate>2024-07-05</TxnDate>"
                                  "<RefNumber>1234</RefNumber>"
                 + lines;
-        QTest::newRow("check") << true << "Operating & Co" << "1234"
-                               << "<AccountRef><FullName>Operating &amp; Co</FullName></AccountRef>"
-                                  "<PayeeEntityRef><ListID>V-1</ListID></PayeeEntityRef><RefNumber>1234</RefNumber>"
-                                  "<TxnDate>2024-07-05</TxnDate>"
+        QTest::newRow("check")
+            << true << "Operating & Co"
+            << "1234"
+            << "<AccountRef><FullName>Operating &amp; Co</FullName></AccountRef>"
+               "<PayeeEntityRef><ListID>V-1</ListID></PayeeEntityRef><RefNumber>1234</RefNumber>"
+               "<TxnDate>2024-07-05</TxnDate>"
                 + lines;
         QTest::newRow("check without bank account, long number cut to 11")
-            << true << "" << "123456789012345"
+            << true << ""
+            << "123456789012345"
             << "<PayeeEntityRef><ListID>V-1</ListID></PayeeEntityRef><RefNumber>12345678901</RefNumber>"
                "<TxnDate>2024-07-05</TxnDate>"
                 + lines;
         QTest::newRow("bill keeps a long number whole")
-            << false << "" << "123456789012345"
+            << false << ""
+            << "123456789012345"
             << "<VendorRef><ListID>V-1</ListID></VendorRef><TxnDate>2024-07-05</TxnDate>"
                "<RefNumber>123456789012345</RefNumber>"
                 + lines;
@@ -345,7 +375,8 @@ private Q_SLOTS:
         QCOMPARE(bill.xmlData(), xml);
         QCOMPARE(bill.fieldName(), check ? QStringLiteral("Check") : QStringLiteral("Bill"));
         const QString document = bill.toXml();
-        QVERIFY2(document.contains(check ? "<CheckAddRq requestID=" : "<BillAddRq requestID="), qPrintable(document));
+        QVERIFY2(document.contains(check ? "<CheckAddRq requestID=" : "<BillAddRq requestID="),
+            qPrintable(document));
         QCOMPARE(bill.toQuery(), QStringLiteral("bill"));
         QCOMPARE(bill.jsonData(),
             json("{`VendorRef`:{`value`:`V-1`},`TxnDate`:`2024-07-05`,`Line`:["
@@ -390,10 +421,12 @@ private Q_SLOTS:
         item.name = QString(140, 'S') + "'s & co";
         item.incomeAccountListId = "INC-1";
         QCOMPARE(item.jsonData(),
-            json("{`Name`:`" + QString(100, 'S') + "`,`Type`:`Service`,`IncomeAccountRef`:{`value`:`INC-1`}}"));
+            json("{`Name`:`" + QString(100, 'S')
+                + "`,`Type`:`Service`,`IncomeAccountRef`:{`value`:`INC-1`}}"));
         QCOMPARE(item.xmlData(),
             "<Name>" + QString(31, 'S')
-                + "</Name><SalesOrPurchase><AccountRef><ListID>INC-1</ListID></AccountRef></SalesOrPurchase>");
+                + "</Name><SalesOrPurchase><AccountRef><ListID>INC-1</ListID></AccountRef></"
+                  "SalesOrPurchase>");
         std::unique_ptr<IQBQueryFieldRequest> query(item.query());
         QCOMPARE(query->queryData(),
             "SELECT * FROM Item WHERE Name='" + QString(140, 'S') + "\\'s & co' AND Type='Service'");
@@ -407,16 +440,19 @@ private Q_SLOTS:
         item.assetAccountListId = "AST-1";
         QCOMPARE(item.jsonData(),
             json("{`Name`:`Tire & rim`,`Type`:`Inventory`,`TrackQtyOnHand`:true,`QtyOnHand`:0,"
-                 "`InvStartDate`:`2015-01-01`,`IncomeAccountRef`:{`value`:``},`ExpenseAccountRef`:{`value`:``},"
+                 "`InvStartDate`:`2015-01-01`,`IncomeAccountRef`:{`value`:``},`ExpenseAccountRef`:{`value`:``"
+                 "},"
                  "`AssetAccountRef`:{`value`:`AST-1`}}"));
         QCOMPARE(item.xmlData(),
-            QStringLiteral("<Name>Tire &amp; rim</Name><AssetAccountRef><ListID>AST-1</ListID></AssetAccountRef>"));
+            QStringLiteral(
+                "<Name>Tire &amp; rim</Name><AssetAccountRef><ListID>AST-1</ListID></AssetAccountRef>"));
         item.incomeAccountListId = "INC-1";
         item.expenseAccountListId = "EXP-1";
         QCOMPARE(item.xmlData(),
-            QStringLiteral("<Name>Tire &amp; rim</Name><IncomeAccountRef><ListID>INC-1</ListID></IncomeAccountRef>"
-                           "<COGSAccountRef><ListID>EXP-1</ListID></COGSAccountRef>"
-                           "<AssetAccountRef><ListID>AST-1</ListID></AssetAccountRef>"));
+            QStringLiteral(
+                "<Name>Tire &amp; rim</Name><IncomeAccountRef><ListID>INC-1</ListID></IncomeAccountRef>"
+                "<COGSAccountRef><ListID>EXP-1</ListID></COGSAccountRef>"
+                "<AssetAccountRef><ListID>AST-1</ListID></AssetAccountRef>"));
         item.id = "I-9";
         std::unique_ptr<IQBQueryFieldRequest> query(item.query());
         QCOMPARE(query->queryData(), QStringLiteral("SELECT * FROM Item WHERE Id='I-9'"));
