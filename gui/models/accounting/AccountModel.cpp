@@ -57,6 +57,17 @@ bool isListId(const QVariant &value)
     return !text.isEmpty() && text != QLatin1String("0") && text != QLatin1String("false");
 }
 
+// The service's type text, read leniently; a text that names no type reads
+// as -1, so that a save sends it back as it came.
+Type typeOfRecord(const QString &text)
+{
+    const Type type = AccountTypesQBHelper::typeFromString(text);
+    if (type == Type::None && !text.isEmpty()
+        && text.compare(QLatin1String("None"), Qt::CaseInsensitive) != 0)
+        return Type(-1);
+    return type;
+}
+
 } // namespace
 
 QString AccountModel::getAccountClassName(QBTypes::AccountClass accountClass)
@@ -217,7 +228,7 @@ void AccountModel::applyRecord()
     setAccountClass(
         AccountTypesQBHelper::classificationFromString(row.value(QStringLiteral("accountClass")).toString()));
     m_holdListRule = false;
-    setAccountType(AccountTypesQBHelper::typeFromString(row.value(QStringLiteral("accountType")).toString()));
+    setAccountType(typeOfRecord(row.value(QStringLiteral("accountType")).toString()));
     m_active = row.value(QStringLiteral("active")).toBool();
     m_invoicingCompanyId = DB::ForeignKey(row.value(QStringLiteral("companyId")).toString());
     m_accountNumber = row.value(QStringLiteral("accountNumber")).toString();

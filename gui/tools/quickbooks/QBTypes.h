@@ -2,8 +2,10 @@
 
 #include <QObject>
 
-// The QuickBooks enumerations the service exchanges by their key names. Both
-// are scoped: a class and a type may carry the same key ("Expense", "Equity").
+// The QuickBooks enumerations of ledger accounts. The service exchanges them
+// by their key names; AccountTypesQBHelper turns them into the names each
+// QuickBooks dialect writes. All three are scoped: a class and a type may
+// carry the same key ("Expense", "Equity").
 class QBTypes
 {
     Q_GADGET
@@ -20,7 +22,8 @@ public:
     };
     Q_ENUM(AccountClass)
 
-    // The account types QuickBooks knows; each belongs to one class.
+    // The account types QuickBooks knows; each belongs to one class. The keys
+    // are the qbXML names.
     enum class AccountType {
         None = 0,
         Expense = 1,
@@ -40,4 +43,26 @@ public:
         CreditCard = 15,
     };
     Q_ENUM(AccountType)
+
+    // The detail types of QuickBooks Online; the keys are its own names,
+    // spelled as it spells them ("CostOfLaborCos").
+    enum class AccountSubType {
+        None = 0,
+        CashOnHand = 1,
+        EmployeeCashAdvances = 2,
+        FurnitureAndFixtures = 3,
+        Licenses = 4,
+        AccountsReceivable = 5,
+        OpeningBalanceEquity = 6,
+        Travel = 7,
+        Depreciation = 8,
+        CostOfLaborCos = 9,
+        AccountsPayable = 10,
+        CreditCard = 11,
+        NotesPayable = 12,
+        OtherCurrentLiabilities = 13,
+        OtherPrimaryIncome = 14,
+        OtherInvestmentIncome = 15,
+    };
+    Q_ENUM(AccountSubType)
 };

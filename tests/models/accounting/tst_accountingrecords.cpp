@@ -209,7 +209,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::newRow("with blanks") << QStringLiteral("Accounts Receivable") << 12;
         QTest::newRow("key") << QStringLiteral("AccountsPayable") << 14;
-        QTest::newRow("unknown") << QStringLiteral("Crypto") << -1;
+        QTest::newRow("case and blanks aside") << QStringLiteral("other current asset") << 8;
+        QTest::newRow("unknown") << QStringLiteral("Crypto") << 0;
     }
 
     void typeNamesWithBlanks()
@@ -266,6 +267,17 @@ private Q_SLOTS:
         const QVariantMap body = saves("accounts/" + id).first().toMap();
         QCOMPARE(body.value("accountClass").toString(), QStringLiteral("Cash"));
         QVERIFY2(account->errorText().contains("Cash"), qPrintable(account->errorText()));
+        // So does a type.
+        server().armFault("accounts/" + id, 200, 1,
+            { { "method", "GET" },
+                { "body",
+                    QVariantMap { { "id", id.toLongLong() }, { "name", "Operating" },
+                        { "accountClass", "Asset" }, { "accountType", "Crypto" } } } });
+        QVERIFY(load(*account, id));
+        QCOMPARE(int(account->accountType()), -1);
+        QVERIFY(save(*account, &ok));
+        const QVariantMap typeBody = saves("accounts/" + id).last().toMap();
+        QCOMPARE(typeBody.value("accountType").toString(), QStringLiteral("Crypto"));
     }
 
     void newAccountBody()
