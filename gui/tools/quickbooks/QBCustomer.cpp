@@ -47,7 +47,7 @@ QString QBCustomer::xmlData() const
     if (!email.isEmpty())
         xml += textElement(QStringLiteral("Email"), email, 1023);
     if (!terms.isEmpty())
-        xml += QStringLiteral("<TermsRef>") + element(QStringLiteral("FullName"), terms)
+        xml += QStringLiteral("<TermsRef>") + element(QStringLiteral("FullName"), encodeXmlValue(terms))
             + QStringLiteral("</TermsRef>");
     return xml;
 }

@@ -31,7 +31,7 @@ QString QBInvoice::xmlData() const
     if (!poNumber.isEmpty())
         xml += textElement(QStringLiteral("PONumber"), poNumber, 25);
     if (!terms.isEmpty())
-        xml += QStringLiteral("<TermsRef>") + element(QStringLiteral("FullName"), terms)
+        xml += QStringLiteral("<TermsRef>") + element(QStringLiteral("FullName"), encodeXmlValue(terms))
             + QStringLiteral("</TermsRef>");
     if (dueDate.isValid())
         xml += element(QStringLiteral("DueDate"), dueDate.toString(Qt::ISODate));

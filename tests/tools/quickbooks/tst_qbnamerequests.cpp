@@ -103,6 +103,10 @@ private Q_SLOTS:
         QTest::newRow("terms by name and by number")
             << Fields { { "terms", "Net 30" } } << "<TermsRef><FullName>Net 30</FullName></TermsRef>"
             << "{`SalesTermRef`:{`value`:3}}" << 3;
+        QTest::newRow("terms name escaped")
+            << Fields { { "terms", "Net 30 & <EOM>" } }
+            << "<TermsRef><FullName>Net 30 &amp; &lt;EOM&gt;</FullName></TermsRef>"
+            << "{`SalesTermRef`:{`value`:3}}" << 3;
         QTest::newRow("no terms name: no terms number") << Fields { { "name", "Ace" } } << "<Name>Ace</Name>"
                                                         << "{`DisplayName`:`Ace`}" << 3;
         QTest::newRow("phone and e-mail cut")
