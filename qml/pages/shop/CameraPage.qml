@@ -116,11 +116,16 @@ Page {
 
         // A camera's id as text (the platform gives it as bytes).
         function deviceId(device) {
-            if (!device)
+            if (!device || devices.videoInputs.length === 0)
                 return "";
             const id = device.id;
-            if (id instanceof ArrayBuffer)
-                return String.fromCharCode.apply(null, new Uint8Array(id));
+            if (id instanceof ArrayBuffer) {
+                const bytes = new Uint8Array(id);
+                let text = "";
+                for (let i = 0; i < bytes.length; ++i)
+                    text += String.fromCharCode(bytes[i]);
+                return text;
+            }
             return id === undefined || id === null ? "" : String(id);
         }
         // Runs while the page shows the viewfinder, and only then.
@@ -340,7 +345,10 @@ Page {
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
 
-        onClosed: Config.setLocalValue("CameraName", d.deviceId(camera.cameraDevice))
+        onClosed: {
+            if (devices.videoInputs.length > 0)
+                Config.setLocalValue("CameraName", d.deviceId(camera.cameraDevice));
+        }
 
         GridLayout {
             anchors.bottomMargin: 15

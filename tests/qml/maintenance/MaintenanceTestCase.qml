@@ -104,8 +104,12 @@ TestCase {
     // Types `text` into `field` key by key.
     function type(field, text) {
         field.forceActiveFocus();
-        for (const c of text)
-            keySequence(c);
+        for (const c of text) {
+            if (c >= "A" && c <= "Z")
+                keyClick(c, Qt.ShiftModifier);
+            else
+                keySequence(c);
+        }
     }
 
     when: windowShown

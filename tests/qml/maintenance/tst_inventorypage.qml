@@ -82,8 +82,8 @@ MaintenanceTestCase {
             }, {
                 "tag": "comments at 100",
                 "field": "commentsField",
-                "typed": "KLMNOPQRST".repeat(11),
-                "shown": "KLMNOPQRST".repeat(10)
+                "typed": "0123456789".repeat(11),
+                "shown": "0123456789".repeat(10)
             }];
     }
 
@@ -108,10 +108,16 @@ MaintenanceTestCase {
         // The demo item opens with its fields through Edit.
         tryVerify(() => owner.tab.table.count > 0, 10000);
         let row = -1;
-        for (let r = 0; r < owner.tab.table.count && row < 0; ++r)
-            if (String(owner.tab.table.model.data(owner.tab.table.model.index(r, 1))) === data.demoItem || String(owner.tab.table.model.data(owner.tab.table.model.index(r, 0))) === data.demoItem)
-                row = r;
-        verify(row >= 0, "the demo item " + data.demoItem + " is listed");
+        const listed = [];
+        const rows = owner.tab.table.model;
+        for (let r = 0; r < rows.rowCount() && row < 0; ++r)
+            for (let c = 0; c < rows.columnCount(); ++c) {
+                const text = String(rows.data(rows.index(r, c)));
+                listed.push(text);
+                if (text === data.demoItem)
+                    row = r;
+            }
+        verify(row >= 0, "the demo item " + data.demoItem + " is listed: " + listed.join(", "));
         owner.tab.table.currentRow = row;
         owner.tab.table.d.updateSelectedId();
         press(owner.tab.editButton);

@@ -179,13 +179,15 @@ MaintenanceTestCase {
                 "tag": "Twilio",
                 "type": ServiceProvider.Twilio,
                 "set": {
-                    "login": "AC0042",
+                    "login": "SK0042",
+                    "accountSid": "AC0042",
                     "password": "secret",
                     "phone": "+13125550142"
                 },
                 "sent": {
                     "type": "Twilio",
-                    "login": "AC0042",
+                    "login": "SK0042",
+                    "accountSid": "AC0042",
                     "accountPhone": "+13125550142"
                 },
                 "absent": ["highwayOnly", "partnerMacropointId", "inspectionsFeedUuid"]
@@ -209,8 +211,7 @@ MaintenanceTestCase {
                     "password": "fk-key"
                 },
                 "sent": {
-                    "type": "Fourkites",
-                    "password": "fk-key"
+                    "type": "Fourkites"
                 },
                 "absent": ["accountSid", "partnerMacropointId", "workOrderFeedUuid"]
             }];

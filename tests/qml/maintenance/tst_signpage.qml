@@ -18,7 +18,8 @@ MaintenanceTestCase {
     }
     // The pixels with ink on the pad.
     function ink(pad) {
-        return MaintenanceFixture.dataUrlPicture(pad.canvas.toDataURL("image/png")).inkPixels;
+        const picture = MaintenanceFixture.dataUrlPicture(pad.canvas.toDataURL("image/png"));
+        return picture.valid ? picture.inkPixels : 0;
     }
     function reopen() {
         holder.visible = false;
