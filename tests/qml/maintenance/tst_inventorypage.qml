@@ -52,9 +52,14 @@ MaintenanceTestCase {
         const item = addItem(inventoryOf("driver")).item;
         const field = item[data.field];
         field.forceActiveFocus();
+        tryVerify(() => field.activeFocus, 5000);
         if (field.selectAll)
             field.selectAll();
-        type(field, data.typed);
+        // The first key marks the record changed; the window takes that in
+        // before the next keys come.
+        type(field, data.typed.substring(0, 1));
+        wait(0);
+        type(field, data.typed.substring(1));
         if (data.shown !== undefined)
             compare(field.text, data.shown);
         else
