@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.enums
+import ferrow.enums as Enums
 import ferrow.models
 import ferrow.utils
 import qml
@@ -27,7 +27,7 @@ EditPage {
     // Opens the charge editor in its pop-up; the editor, or null.
     function chargeEditor() {
         addChargePopup.open();
-        const editor = chargesLoader.item;
+        const editor = chargesLoader.item as EditViewPage;
         return editor && editor.editModel ? editor : null;
     }
     function addCharge() {
@@ -134,13 +134,15 @@ EditPage {
             height: addChargePopup.height
             width: addChargePopup.width
 
+            // The component reaches the ids of this file.
+            // qmllint disable unqualified
             sourceComponent: EditViewPage {
                 closeOnSave: true
                 name: "driver_charges"
 
                 Component.onCompleted: {
                     if (editModel)
-                        editModel.page = DriverChargePage.Maintenance;
+                        editModel.page = Enums.DriverChargePage.Maintenance;
                 }
                 onClose: addChargePopup.close()
                 onSaved: {
@@ -152,6 +154,7 @@ EditPage {
                         chargesTab.table.load();
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }
