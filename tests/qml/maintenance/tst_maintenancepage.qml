@@ -275,4 +275,39 @@ MaintenanceTestCase {
         setRow(page.editModel.fieldsModel, "Driver", visibleRole, was);
         verify(general.driverLabel.visible);
     }
+
+    // The Maintenance tabs of the truck and trailer pages offer Add and
+    // Edit now that the page exists; Add opens a new maintenance of that
+    // vehicle.
+    function test_fleetTabsOpenIt(data) {
+        const vehicle = idOf(data.path, "unitNumber", data.unit);
+        const owner = open(data.window, vehicle);
+        activate(owner, "Maintenance");
+        const tab = owner.tabs.maintenance;
+        tryVerify(() => tab.made, 10000);
+        verify(tab.addButton.visible, "Add is offered");
+        verify(tab.editButton.visible, "Edit is offered");
+        const ownerWindow = window;
+        press(tab.addButton);
+        const opened = () => WindowFactory.windowsList.filter(w => w && w !== ownerWindow && w.page && w.page.editModel && String(w.page.editModel.viewSource).indexOf("MaintenancePage") >= 0);
+        tryVerify(() => opened().length === 1 && opened()[0].page.item !== null && !opened()[0].page.editModel.loading, 10000, "a maintenance window opens");
+        const added = opened()[0];
+        compare(added.page.editModel.itemId, "");
+        compare(added.page.editModel[data.key], vehicle);
+    }
+    function test_fleetTabsOpenIt_data() {
+        return [{
+                "tag": "truck 101",
+                "window": "trucks",
+                "path": "trucks",
+                "unit": "101",
+                "key": "truckId"
+            }, {
+                "tag": "trailer 5301",
+                "window": "trailers",
+                "path": "trailers",
+                "unit": "5301",
+                "key": "trailerId"
+            }];
+    }
 }
