@@ -276,9 +276,10 @@ MaintenanceTestCase {
         verify(general.driverLabel.visible);
     }
 
-    // The Maintenance tabs of the truck and trailer pages offer Add and
-    // Edit now that the page exists; Add opens a new maintenance of that
-    // vehicle.
+    // The Maintenance tabs of the truck and trailer pages list the
+    // vehicle's maintenance and offer Add and Edit now that the page
+    // exists: Add opens a new maintenance of that vehicle, Edit the
+    // selected one.
     function test_fleetTabsOpenIt(data) {
         const vehicle = idOf(data.path, "unitNumber", data.unit);
         const owner = open(data.window, vehicle);
@@ -294,6 +295,10 @@ MaintenanceTestCase {
         const added = opened()[0];
         compare(added.page.editModel.itemId, "");
         compare(added.page.editModel[data.key], vehicle);
+        added.destroy();
+        selectRow(tab, demoMaintenance(data.invoice));
+        press(tab.editButton);
+        tryVerify(() => opened().length === 1 && opened()[0].page.editModel.itemId === demoMaintenance(data.invoice), 10000, "the maintenance opens");
     }
     function test_fleetTabsOpenIt_data() {
         return [{
@@ -301,13 +306,15 @@ MaintenanceTestCase {
                 "window": "trucks",
                 "path": "trucks",
                 "unit": "101",
-                "key": "truckId"
+                "key": "truckId",
+                "invoice": "MT-101-7"
             }, {
                 "tag": "trailer 5301",
                 "window": "trailers",
                 "path": "trailers",
                 "unit": "5301",
-                "key": "trailerId"
+                "key": "trailerId",
+                "invoice": "MT-5301-1"
             }];
     }
 }
