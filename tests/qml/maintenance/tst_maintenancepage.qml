@@ -193,7 +193,7 @@ MaintenanceTestCase {
     }
 
     // A charge saved through Add raises the count and locks the fields; its
-    // deletion unlocks them again. Edit opens the stored charge and leaves
+    // deletion unlocks them again. A charge edited and saved again leaves
     // the count.
     function test_addAndDeleteCharge() {
         const own = ownMaintenance(0);
@@ -222,15 +222,18 @@ MaintenanceTestCase {
         compare(model.countCharges, 1);
         verify(!general.eTruck.enabled && !general.eDriver.enabled && !general.eTrailer.enabled);
         tryVerify(() => tab.table.count === 1, 10000);
-        // Opened again through Edit: the count stays.
+        // Edited and saved again: the count stays.
         const charge = String(tab.table.model.data(tab.table.model.index(0, 0)));
         selectRow(tab, charge);
         press(tab.editButton);
         tryVerify(() => page.addChargePopup.opened, 5000);
         const again = page.chargesLoader.item;
-        tryVerify(() => again.item !== null && !again.editModel.loading && again.editModel.itemId === charge, 10000);
-        page.addChargePopup.close();
-        tryVerify(() => !page.addChargePopup.visible, 10000);
+        tryVerify(() => again.item !== null && !again.editModel.loading && again.editModel.rate === 42, 10000);
+        compare(again.editModel.maintenanceId, own.id);
+        again.editModel.rate = 43;
+        again.saveAndClose();
+        tryVerify(() => !page.addChargePopup.visible, 10000, again.messageNotifier.text);
+        compare(TestServer.requestCount("drivers/" + own.driver + "/charges/" + charge, "PUT"), 1);
         compare(model.countCharges, 1);
         // Deleted: the fields are free again.
         selectRow(tab, charge);
