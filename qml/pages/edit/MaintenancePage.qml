@@ -24,12 +24,6 @@ EditPage {
     readonly property bool isSaved: editModel.itemId !== "" && editModel.itemId !== "0"
     readonly property alias stack: stack
 
-    // Opens the charge editor in its pop-up; the editor, or null.
-    function chargeEditor() {
-        addChargePopup.open();
-        const editor = chargesLoader.item as EditViewPage;
-        return editor && editor.editModel ? editor : null;
-    }
     function addCharge() {
         const editor = chargeEditor();
         if (!editor)
@@ -42,6 +36,13 @@ EditPage {
         // The load clears the charge: these come after it.
         charge.invoicingCompany = page.editModel.invoiceCompanyId;
         charge.maintenanceId = page.editModel.itemId;
+    }
+
+    // Opens the charge editor in its pop-up; the editor, or null.
+    function chargeEditor() {
+        addChargePopup.open();
+        const editor = chargesLoader.item as EditViewPage;
+        return editor && editor.editModel ? editor : null;
     }
     function editCharge(chargeId) {
         const editor = chargeEditor();

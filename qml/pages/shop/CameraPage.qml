@@ -37,6 +37,14 @@ Page {
 
     signal savePhoto(string fileName, var fileData)
 
+    // Takes a photo: into a file of the private folder and into memory.
+    function capture() {
+        if (!imageCapture.readyForCapture)
+            return;
+        const fileRequest = imageCapture.captureToFile(captureFolder.path);
+        captureStarted(fileRequest, imageCapture.capture());
+    }
+
     // A capture was asked for: `fileRequest` saves the file, `memoryRequest`
     // brings the image to show (either may be the same request).
     function captureStarted(fileRequest, memoryRequest) {
@@ -45,13 +53,6 @@ Page {
         d.fileRead = false;
         photoStorage.name = "";
         photoStorage.photo = undefined;
-    }
-    // Takes a photo: into a file of the private folder and into memory.
-    function capture() {
-        if (!imageCapture.readyForCapture)
-            return;
-        const fileRequest = imageCapture.captureToFile(captureFolder.path);
-        captureStarted(fileRequest, imageCapture.capture());
     }
     // The in-memory step: the photo to look at.
     function imageCaptured(requestId, previewSource) {
@@ -172,12 +173,10 @@ Page {
 
         camera: Camera {
             id: camera
-
             onErrorOccurred: (error, errorString) => messageNotifier.showError(errorString)
         }
         imageCapture: ImageCapture {
             id: imageCapture
-
             onErrorOccurred: (requestId, error, message) => messageNotifier.showError(message)
             onImageCaptured: requestId => root.imageCaptured(requestId, imageCapture.preview)
             onImageSaved: (requestId, path) => root.imageSaved(requestId, path)
@@ -228,8 +227,8 @@ Page {
                 Image {
                     id: preview
 
-                    readonly property int turn: root.photoRotation - orientation.angle
                     readonly property bool swapped: Math.abs(turn % 180) === 90
+                    readonly property int turn: root.photoRotation - orientation.angle
 
                     anchors.centerIn: parent
                     asynchronous: false
@@ -250,29 +249,27 @@ Page {
 
                     T.RoundButton {
                         id: rotateRight
+                        T.ToolTip.delay: 2000
+                        T.ToolTip.text: qsTr("Rotate Right")
+                        T.ToolTip.timeout: 5000
+                        T.ToolTip.visible: hovered
                         icon.source: "qrc:/images/rotate_right.png"
                         implicitHeight: Math.max(20, implicitContentHeight + topPadding + bottomPadding)
                         implicitWidth: Math.max(20, implicitContentWidth + leftPadding + rightPadding)
                         objectName: "rotateRightButton"
 
-                        T.ToolTip.delay: 2000
-                        T.ToolTip.text: qsTr("Rotate Right")
-                        T.ToolTip.timeout: 5000
-                        T.ToolTip.visible: hovered
-
                         onClicked: root.photoRotation = root.photoRotation + 90
                     }
                     T.RoundButton {
                         id: rotateLeft
-                        icon.source: "qrc:/images/rotate_left.png"
-                        implicitHeight: Math.max(20, implicitContentHeight + topPadding + bottomPadding)
-                        implicitWidth: Math.max(20, implicitContentWidth + leftPadding + rightPadding)
-                        objectName: "rotateLeftButton"
-
                         T.ToolTip.delay: 2000
                         T.ToolTip.text: qsTr("Rotate Left")
                         T.ToolTip.timeout: 5000
                         T.ToolTip.visible: hovered
+                        icon.source: "qrc:/images/rotate_left.png"
+                        implicitHeight: Math.max(20, implicitContentHeight + topPadding + bottomPadding)
+                        implicitWidth: Math.max(20, implicitContentWidth + leftPadding + rightPadding)
+                        objectName: "rotateLeftButton"
 
                         onClicked: root.photoRotation = root.photoRotation - 90
                     }

@@ -31,7 +31,8 @@ QVariantMap describe(const QImage &image)
         for (int x = 0; x < w; ++x)
             if (qAlpha(image.pixel(x, y)) > 0)
                 ++ink;
-    return { { QStringLiteral("valid"), true }, { QStringLiteral("width"), w }, { QStringLiteral("height"), h },
+    return { { QStringLiteral("valid"), true }, { QStringLiteral("width"), w },
+        { QStringLiteral("height"), h },
         { QStringLiteral("topLeftRed"), isRed(image.pixelColor(w / 8, h / 8)) },
         { QStringLiteral("topRightRed"), isRed(image.pixelColor(w - 1 - w / 8, h / 8)) },
         { QStringLiteral("bottomLeftRed"), isRed(image.pixelColor(w / 8, h - 1 - h / 8)) },
@@ -53,7 +54,8 @@ public:
 
     // A picture of width by height, red in its top-left quarter, written in
     // the format the name's extension says ("jpg" without one); its path.
-    Q_INVOKABLE QString writePicture(const QString &name, int width, int height, const QString &folderPath = QString()) const
+    Q_INVOKABLE QString writePicture(
+        const QString &name, int width, int height, const QString &folderPath = QString()) const
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::blue);

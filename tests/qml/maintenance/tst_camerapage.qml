@@ -9,7 +9,6 @@ import ferrow.utils
 // file after it.
 MaintenanceTestCase {
     id: testCase
-
     function cleanup() {
         loader.active = false;
     }
@@ -29,7 +28,6 @@ MaintenanceTestCase {
             page.imageSaved(11, path);
         return path;
     }
-
     function test_noInput() {
         const page = loader.item;
         verify(!page.bCapture.visible, "nothing to capture with");
@@ -37,6 +35,15 @@ MaintenanceTestCase {
         tryVerify(() => page.cameraSettingsPopup.opened, 5000);
         compare(page.camerasBox.count, 0);
         page.cameraSettingsPopup.close();
+    }
+    function test_retakeEmitsNothing() {
+        const page = loader.item;
+        shoot(page, "IMG_0003.jpg");
+        page.bRetake.clicked();
+        compare(page.state, "CapturePhoto");
+        verify(page.viewfinder.visible);
+        verify(!page.bOK.enabled);
+        compare(savedSpy.count, 0);
     }
 
     // The preview shows the picture; Save waits for the file, which is gone
@@ -103,16 +110,6 @@ MaintenanceTestCase {
                 "size": [60, 30],
                 "redCorner": "topLeftRed"
             }];
-    }
-
-    function test_retakeEmitsNothing() {
-        const page = loader.item;
-        shoot(page, "IMG_0003.jpg");
-        page.bRetake.clicked();
-        compare(page.state, "CapturePhoto");
-        verify(page.viewfinder.visible);
-        verify(!page.bOK.enabled);
-        compare(savedSpy.count, 0);
     }
 
     name: "CameraPage"

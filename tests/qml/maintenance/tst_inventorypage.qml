@@ -8,6 +8,14 @@ import ferrow.utils
 // take, and items saved under each owner's path.
 MaintenanceTestCase {
     id: testCase
+    // Add pressed on the tab: the item page in its pop-up.
+    function addItem(owner) {
+        press(owner.tab.addButton);
+        tryVerify(() => owner.popup.opened, 5000);
+        const view = owner.popup.page;
+        tryVerify(() => view.item !== null && !view.editModel.loading, 10000);
+        return view;
+    }
 
     // The owner's page with its Inventory tab clicked: {page, tab, popup}.
     function inventoryOf(kind) {
@@ -20,30 +28,6 @@ MaintenanceTestCase {
             "tab": tab,
             "popup": kind === "driver" ? page.popups.inventory : page.inventoryPopup
         };
-    }
-    // Add pressed on the tab: the item page in its pop-up.
-    function addItem(owner) {
-        press(owner.tab.addButton);
-        tryVerify(() => owner.popup.opened, 5000);
-        const view = owner.popup.page;
-        tryVerify(() => view.item !== null && !view.editModel.loading, 10000);
-        return view;
-    }
-
-    // Saving with an empty name, date and quantity is refused and the three
-    // fields are marked.
-    function test_requiredFields() {
-        const view = addItem(inventoryOf("truck"));
-        const item = view.item;
-        item.editModel.date = new Date(NaN);
-        item.nameField.text = "";
-        item.quantityField.text = "";
-        view.save();
-        compare(view.messageNotifier.text, "Please fill all required fields correctly.");
-        verify(item.nameField.marked, "name marked");
-        verify(item.quantityField.marked, "quantity marked");
-        verify(item.dateField.highlightMandatory && item.dateField.text === "", "date marked");
-        compare(TestServer.requestCount("trucks/*/inventory", "POST"), 0);
     }
 
     // Whole numbers from 0 to 9999999 only; the name stops at 40 and the
@@ -90,6 +74,22 @@ MaintenanceTestCase {
                 "typed": "0123456789".repeat(11),
                 "shown": "0123456789".repeat(10)
             }];
+    }
+
+    // Saving with an empty name, date and quantity is refused and the three
+    // fields are marked.
+    function test_requiredFields() {
+        const view = addItem(inventoryOf("truck"));
+        const item = view.item;
+        item.editModel.date = new Date(NaN);
+        item.nameField.text = "";
+        item.quantityField.text = "";
+        view.save();
+        compare(view.messageNotifier.text, "Please fill all required fields correctly.");
+        verify(item.nameField.marked, "name marked");
+        verify(item.quantityField.marked, "quantity marked");
+        verify(item.dateField.highlightMandatory && item.dateField.text === "", "date marked");
+        compare(TestServer.requestCount("trucks/*/inventory", "POST"), 0);
     }
 
     // Ok stores the item under its owner; the tab lists it; Edit opens a

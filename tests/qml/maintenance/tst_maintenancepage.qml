@@ -56,142 +56,6 @@ MaintenanceTestCase {
         compare(TestServer.requestCount("maintenances", "POST"), 0);
     }
 
-    // One of truck and trailer is asked for; the chosen one turns the
-    // other off, and a trailer turns the odometer off with its star while
-    // its value stays.
-    function test_truckOrTrailer() {
-        const page = open("maintenances", "0");
-        const general = page.general;
-        const model = page.editModel;
-        const was = setRow(model.fieldsModel, "Odometer", requiredRole, true);
-        compare(general.truckLabel.text, "Truck*");
-        compare(general.trailerLabel.text, "Trailer*");
-        compare(general.odometerLabel.text, "Odometer*");
-        model.truckId = idOf("trucks", "unitNumber", "101");
-        compare(general.trailerLabel.text, "Trailer");
-        verify(!general.eTrailer.enabled);
-        verify(!general.eTrailer.mandatory);
-        verify(general.eTruck.enabled);
-        model.truckId = "";
-        verify(general.eTrailer.enabled);
-        compare(general.trailerLabel.text, "Trailer*");
-        model.odometer = 4321;
-        model.trailerId = idOf("trailers", "unitNumber", "5301");
-        compare(general.truckLabel.text, "Truck");
-        verify(!general.eTruck.enabled);
-        verify(!general.odometerField.enabled);
-        compare(general.odometerLabel.text, "Odometer");
-        compare(model.odometer, 4321, "the odometer is kept");
-        setRow(model.fieldsModel, "Odometer", requiredRole, was);
-    }
-
-    // Typed as a user types: a ninth digit never goes in; a required
-    // odometer of 0 blocks the save, 1 passes.
-    function test_odometer(data) {
-        const page = open("maintenances", "0");
-        const general = page.general;
-        const model = page.editModel;
-        const was = setRow(model.fieldsModel, "Odometer", requiredRole, data.required);
-        compare(general.odometerField.mandatory, data.required);
-        model.dateFrom = new Date(2026, 11, 21, 9, 0);
-        model.truckId = idOf("trucks", "unitNumber", "102");
-        general.odometerField.selectAll();
-        type(general.odometerField, data.typed);
-        compare(general.odometerField.text, data.shown);
-        general.odometerField.editingFinished();
-        if (data.saves) {
-            window.page.save();
-            tryVerify(() => model.itemId !== "", 10000, window.page.messageNotifier.text);
-            compare(MaintenanceFixture.record("maintenances", model.itemId).odometer, Number(data.shown));
-        } else {
-            saveRefused();
-        }
-        setRow(model.fieldsModel, "Odometer", requiredRole, was);
-    }
-    function test_odometer_data() {
-        return [{
-                "tag": "required, 0 refused",
-                "required": true,
-                "typed": "0",
-                "shown": "0",
-                "saves": false
-            }, {
-                "tag": "required, 1 taken",
-                "required": true,
-                "typed": "1",
-                "shown": "1",
-                "saves": true
-            }, {
-                "tag": "required, no ninth digit",
-                "required": true,
-                "typed": "123456789",
-                "shown": "12345678",
-                "saves": true
-            }, {
-                "tag": "optional, no ninth digit",
-                "required": false,
-                "typed": "999999999",
-                "shown": "99999999",
-                "saves": true
-            }];
-    }
-
-    // A new maintenance has its Charges and Files tabs off; on a stored
-    // one without charges, Add waits for both a driver and a company.
-    function test_addNeedsDriverAndCompany() {
-        let page = open("maintenances", "0");
-        compare(enabledTabs(page), ["General"]);
-        cleanup();
-        page = open("maintenances", demoMaintenance("MT-5301-1"));
-        compare(enabledTabs(page), ["General", "Charges", "Files"]);
-        activate(page, "Charges");
-        const tab = page.charges;
-        tryVerify(() => tab.made, 10000);
-        verify(!tab.addButton.enabled);
-        page.editModel.driverId = idOf("drivers", "lastName", "Lopez");
-        verify(!tab.addButton.enabled, "a driver alone");
-        page.editModel.driverId = "";
-        page.editModel.invoiceCompanyId = idOf("companies", "name", "Northwind Freight Lines");
-        verify(!tab.addButton.enabled, "a company alone");
-        page.editModel.driverId = idOf("drivers", "lastName", "Lopez");
-        verify(tab.addButton.enabled);
-    }
-
-    // MT-101-7 has a charge: driver, truck and trailer are locked and their
-    // hover areas say why; its company and expense account both load.
-    function test_lockedByCharge() {
-        const page = open("maintenances", demoMaintenance("MT-101-7"));
-        const general = page.general;
-        tryVerify(() => page.editModel.countCharges > 0, 10000);
-        verify(!general.eDriver.enabled);
-        verify(!general.eTruck.enabled);
-        verify(!general.eTrailer.enabled);
-        verify(!general.eTrailer.mandatory && !general.eTruck.mandatory, "nothing asked for while charges exist");
-        for (const [area, tip] of [[general.driverLock, general.ttDriver], [general.truckLock, general.ttTruck], [general.trailerLock, general.ttTrailer]]) {
-            verify(area.hoverEnabled);
-            area.entered();
-            verify(tip.visible);
-            compare(tip.text, "User can't edit field when charge created.");
-            area.exited();
-            verify(!tip.visible);
-        }
-        verify(page.editModel.expenseAccountId !== "", "the account loads");
-        verify(page.editModel.invoiceCompanyId !== "", "its company loads");
-        tryVerify(() => general.expenseAccount.text === "Parts Cost", 10000);
-        verify(page.saved || !window.page.modified, "opened unmodified");
-    }
-
-    // A company picked by the user takes the expense account away.
-    function test_companyClearsAccount() {
-        const page = open("maintenances", demoMaintenance("MT-101-7"));
-        const model = page.editModel;
-        tryVerify(() => page.general.expenseAccount.text === "Parts Cost", 10000);
-        const other = idOf("companies", "name", "Northwind Freight Lines") === model.invoiceCompanyId ? idOf("companies", "name", "Northwind Brokerage") : idOf("companies", "name", "Northwind Freight Lines");
-        page.general.eCompanyID.itemId = other;
-        compare(model.invoiceCompanyId, other);
-        compare(model.expenseAccountId, "");
-    }
-
     // A charge saved through Add raises the count and locks the fields; its
     // deletion unlocks them again. A charge edited and saved again leaves
     // the count.
@@ -245,6 +109,38 @@ MaintenanceTestCase {
         compare(TestServer.requestCount("drivers/" + own.driver + "/charges/" + charge, "DELETE"), 1);
     }
 
+    // A new maintenance has its Charges and Files tabs off; on a stored
+    // one without charges, Add waits for both a driver and a company.
+    function test_addNeedsDriverAndCompany() {
+        let page = open("maintenances", "0");
+        compare(enabledTabs(page), ["General"]);
+        cleanup();
+        page = open("maintenances", demoMaintenance("MT-5301-1"));
+        compare(enabledTabs(page), ["General", "Charges", "Files"]);
+        activate(page, "Charges");
+        const tab = page.charges;
+        tryVerify(() => tab.made, 10000);
+        verify(!tab.addButton.enabled);
+        page.editModel.driverId = idOf("drivers", "lastName", "Lopez");
+        verify(!tab.addButton.enabled, "a driver alone");
+        page.editModel.driverId = "";
+        page.editModel.invoiceCompanyId = idOf("companies", "name", "Northwind Freight Lines");
+        verify(!tab.addButton.enabled, "a company alone");
+        page.editModel.driverId = idOf("drivers", "lastName", "Lopez");
+        verify(tab.addButton.enabled);
+    }
+
+    // A company picked by the user takes the expense account away.
+    function test_companyClearsAccount() {
+        const page = open("maintenances", demoMaintenance("MT-101-7"));
+        const model = page.editModel;
+        tryVerify(() => page.general.expenseAccount.text === "Parts Cost", 10000);
+        const other = idOf("companies", "name", "Northwind Freight Lines") === model.invoiceCompanyId ? idOf("companies", "name", "Northwind Brokerage") : idOf("companies", "name", "Northwind Freight Lines");
+        page.general.eCompanyID.itemId = other;
+        compare(model.invoiceCompanyId, other);
+        compare(model.expenseAccountId, "");
+    }
+
     // The question opened for one charge deletes that charge, even when
     // the table was fetched again and another row is selected meanwhile.
     function test_deleteQuestionKeepsItsCharge() {
@@ -263,20 +159,6 @@ MaintenanceTestCase {
         compare(TestServer.requestCount("drivers/" + own.driver + "/charges/" + own.charges[1], "DELETE"), 0);
         tryVerify(() => tab.table.count === 1, 10000);
         compare(String(tab.table.model.data(tab.table.model.index(0, 0))), own.charges[1]);
-    }
-
-    // Hidden by the field settings, the driver goes with its label and its
-    // hover area.
-    function test_hiddenDriver() {
-        const page = open("maintenances", "0");
-        const general = page.general;
-        verify(general.driverLabel.visible && general.driverLock.visible);
-        const was = setRow(page.editModel.fieldsModel, "Driver", visibleRole, false);
-        verify(!general.driverLabel.visible);
-        verify(!general.driverLock.visible);
-        verify(!general.eDriver.visible);
-        setRow(page.editModel.fieldsModel, "Driver", visibleRole, was);
-        verify(general.driverLabel.visible);
     }
 
     // The Maintenance tabs of the truck and trailer pages list the
@@ -319,5 +201,123 @@ MaintenanceTestCase {
                 "key": "trailerId",
                 "invoice": "MT-5301-1"
             }];
+    }
+
+    // Hidden by the field settings, the driver goes with its label and its
+    // hover area.
+    function test_hiddenDriver() {
+        const page = open("maintenances", "0");
+        const general = page.general;
+        verify(general.driverLabel.visible && general.driverLock.visible);
+        const was = setRow(page.editModel.fieldsModel, "Driver", visibleRole, false);
+        verify(!general.driverLabel.visible);
+        verify(!general.driverLock.visible);
+        verify(!general.eDriver.visible);
+        setRow(page.editModel.fieldsModel, "Driver", visibleRole, was);
+        verify(general.driverLabel.visible);
+    }
+
+    // MT-101-7 has a charge: driver, truck and trailer are locked and their
+    // hover areas say why; its company and expense account both load.
+    function test_lockedByCharge() {
+        const page = open("maintenances", demoMaintenance("MT-101-7"));
+        const general = page.general;
+        tryVerify(() => page.editModel.countCharges > 0, 10000);
+        verify(!general.eDriver.enabled);
+        verify(!general.eTruck.enabled);
+        verify(!general.eTrailer.enabled);
+        verify(!general.eTrailer.mandatory && !general.eTruck.mandatory, "nothing asked for while charges exist");
+        for (const [area, tip] of [[general.driverLock, general.ttDriver], [general.truckLock, general.ttTruck], [general.trailerLock, general.ttTrailer]]) {
+            verify(area.hoverEnabled);
+            area.entered();
+            verify(tip.visible);
+            compare(tip.text, "User can't edit field when charge created.");
+            area.exited();
+            verify(!tip.visible);
+        }
+        verify(page.editModel.expenseAccountId !== "", "the account loads");
+        verify(page.editModel.invoiceCompanyId !== "", "its company loads");
+        tryVerify(() => general.expenseAccount.text === "Parts Cost", 10000);
+        verify(page.saved || !window.page.modified, "opened unmodified");
+    }
+
+    // Typed as a user types: a ninth digit never goes in; a required
+    // odometer of 0 blocks the save, 1 passes.
+    function test_odometer(data) {
+        const page = open("maintenances", "0");
+        const general = page.general;
+        const model = page.editModel;
+        const was = setRow(model.fieldsModel, "Odometer", requiredRole, data.required);
+        compare(general.odometerField.mandatory, data.required);
+        model.dateFrom = new Date(2026, 11, 21, 9, 0);
+        model.truckId = idOf("trucks", "unitNumber", "102");
+        general.odometerField.selectAll();
+        type(general.odometerField, data.typed);
+        compare(general.odometerField.text, data.shown);
+        general.odometerField.editingFinished();
+        if (data.saves) {
+            window.page.save();
+            tryVerify(() => model.itemId !== "", 10000, window.page.messageNotifier.text);
+            compare(MaintenanceFixture.record("maintenances", model.itemId).odometer, Number(data.shown));
+        } else {
+            saveRefused();
+        }
+        setRow(model.fieldsModel, "Odometer", requiredRole, was);
+    }
+    function test_odometer_data() {
+        return [{
+                "tag": "required, 0 refused",
+                "required": true,
+                "typed": "0",
+                "shown": "0",
+                "saves": false
+            }, {
+                "tag": "required, 1 taken",
+                "required": true,
+                "typed": "1",
+                "shown": "1",
+                "saves": true
+            }, {
+                "tag": "required, no ninth digit",
+                "required": true,
+                "typed": "123456789",
+                "shown": "12345678",
+                "saves": true
+            }, {
+                "tag": "optional, no ninth digit",
+                "required": false,
+                "typed": "999999999",
+                "shown": "99999999",
+                "saves": true
+            }];
+    }
+
+    // One of truck and trailer is asked for; the chosen one turns the
+    // other off, and a trailer turns the odometer off with its star while
+    // its value stays.
+    function test_truckOrTrailer() {
+        const page = open("maintenances", "0");
+        const general = page.general;
+        const model = page.editModel;
+        const was = setRow(model.fieldsModel, "Odometer", requiredRole, true);
+        compare(general.truckLabel.text, "Truck*");
+        compare(general.trailerLabel.text, "Trailer*");
+        compare(general.odometerLabel.text, "Odometer*");
+        model.truckId = idOf("trucks", "unitNumber", "101");
+        compare(general.trailerLabel.text, "Trailer");
+        verify(!general.eTrailer.enabled);
+        verify(!general.eTrailer.mandatory);
+        verify(general.eTruck.enabled);
+        model.truckId = "";
+        verify(general.eTrailer.enabled);
+        compare(general.trailerLabel.text, "Trailer*");
+        model.odometer = 4321;
+        model.trailerId = idOf("trailers", "unitNumber", "5301");
+        compare(general.truckLabel.text, "Truck");
+        verify(!general.eTruck.enabled);
+        verify(!general.odometerField.enabled);
+        compare(general.odometerLabel.text, "Odometer");
+        compare(model.odometer, 4321, "the odometer is kept");
+        setRow(model.fieldsModel, "Odometer", requiredRole, was);
     }
 }

@@ -11,7 +11,6 @@ import ferrow.utils
 // the xcb platform, where the style draws its images.
 MaintenanceTestCase {
     id: testCase
-
     function shoot(item, name) {
         wait(500);
         const path = MaintenanceFixture.screenshotPath() + "/" + name;
@@ -23,7 +22,6 @@ MaintenanceTestCase {
         window.height = 700;
         return page;
     }
-
     function test_pictures() {
         if (MaintenanceFixture.screenshotPath() === "")
             skip("FERROW_SCREENSHOT is not set");
@@ -85,8 +83,8 @@ MaintenanceTestCase {
     Item {
         id: cameraHost
         height: 650
-        y: 410
         width: 800
+        y: 410
 
         Loader {
             id: cameraLoader

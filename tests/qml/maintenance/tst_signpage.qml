@@ -6,7 +6,6 @@ import ferrow.testing
 // again, its strokes kept until Clear.
 MaintenanceTestCase {
     id: testCase
-
     function cleanup() {
         loader.active = false;
         holder.visible = true;
@@ -25,7 +24,6 @@ MaintenanceTestCase {
         holder.visible = false;
         holder.visible = true;
     }
-
     function test_signOnlyAfterADrag() {
         const pad = loader.item;
         verify(!pad.signButton.enabled, "a fresh pad");
