@@ -292,6 +292,24 @@ MaintenanceTestCase {
             }];
     }
 
+    // A truck picked on a new maintenance brings its driver; a stored
+    // maintenance of a truck without a driver (truck 101's M-101-1) opens
+    // with none and unmodified.
+    function test_truckBringsItsDriver() {
+        let page = open("maintenances", "0");
+        const truck = idOf("trucks", "unitNumber", "102");
+        const driver = String(MaintenanceFixture.record("trucks", truck).driverId);
+        verify(driver !== "" && driver !== "0" && driver !== "undefined");
+        page.general.eTruck.itemId = truck;
+        tryCompare(page.editModel, "driverId", driver, 10000);
+        cleanup();
+        page = open("maintenances", demoMaintenance("M-101-1"));
+        tryCompare(page.general.eTruck, "text", "101", 10000);
+        wait(0);
+        compare(page.editModel.driverId, "");
+        verify(!window.page.modified, "opened unmodified");
+    }
+
     // One of truck and trailer is asked for; the chosen one turns the
     // other off, and a trailer turns the odometer off with its star while
     // its value stays.

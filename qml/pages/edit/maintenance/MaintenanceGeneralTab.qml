@@ -154,7 +154,9 @@ ColumnLayout {
                         locked: root.hasCharges
                         toolTip: ttTruck
 
-                        SearchTextField {
+                        // A truck the user picks brings its driver; a
+                        // stored truck shown on opening does not.
+                        ExtraDataSearchTextField {
                             id: eTruck
                             bindingProperty: "truckId"
                             bindingTarget: root.editModel
@@ -166,7 +168,7 @@ ColumnLayout {
                             table: "trucks"
                             width: parent.width
 
-                            onFieldValuesChanged: root.editModel.updateDriverId(root.text(helper.fieldValue("driverId")))
+                            onHandleRelatedFields: root.editModel.updateDriverId(root.text(helper.fieldValue("driverId")))
                         }
                         T.ToolTip {
                             id: ttTruck
