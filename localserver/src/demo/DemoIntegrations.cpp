@@ -51,8 +51,8 @@ void northwind(DemoTenant &t)
         { { "type", "Driveroo" }, { "login", "" }, { "password", "driveroo-demo" }, { "active", true },
             { "sandbox", false },
             { "additionalData",
-                { { "inspectionsFeedUuid", "6f1c2a40-demo-inspections" },
-                    { "workOrderFeedUuid", "8b3d4e60-demo-work-orders" } } } });
+                { { "inspectionsFeedUuid", "6f1c2a40-8d3e-4b7a-9c21-5e4f3a2b1c0d" },
+                    { "workOrderFeedUuid", "8b3d4e60-1a2b-4c3d-8e4f-6a7b8c9d0e1f" } } } });
     t.add("service-providers",
         { { "type", "Fourkites" }, { "login", "" }, { "password", "fk-demo-key" }, { "active", false },
             { "sandbox", false }, { "additionalData", nlohmann::json::object() } });

@@ -42,6 +42,8 @@ constexpr SubRecords subRecords[] = {
     { "claim_files", "claims", "files", "foreignKey" },
     { "customer_contacts", "customers", "contacts", "customerId" },
     { "driver_pto", "drivers", "pto", "driverId" },
+    { "driver_inventory", "drivers", "inventory", "driverId" },
+    { "truck_inventory", "trucks", "inventory", "truckId" },
     { "truck_odometers", "trucks", "odometers", "truckId" },
     { "trailer_engine_hours", "trailers", "engine-hours", "trailerId" },
     { "order_stop", "orders", "stops", "orderId" },

@@ -119,8 +119,8 @@ private Q_SLOTS:
 
         ServiceProviderModel driveroo;
         QVERIFY(load(driveroo, accountOf("Driveroo")));
-        QCOMPARE(driveroo.inspectionsFeedUuid(), QStringLiteral("6f1c2a40-demo-inspections"));
-        QCOMPARE(driveroo.workOrderFeedUuid(), QStringLiteral("8b3d4e60-demo-work-orders"));
+        QCOMPARE(driveroo.inspectionsFeedUuid(), QStringLiteral("6f1c2a40-8d3e-4b7a-9c21-5e4f3a2b1c0d"));
+        QCOMPARE(driveroo.workOrderFeedUuid(), QStringLiteral("8b3d4e60-1a2b-4c3d-8e4f-6a7b8c9d0e1f"));
 
         // The routing provider shown is the company's, whatever the reply says.
         const QString maps = accountOf("Maps");

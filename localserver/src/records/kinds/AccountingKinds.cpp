@@ -98,6 +98,12 @@ RecordKind maintenancesKind()
         withDefault(field("amount", FieldType::Number, "Amount"), 0) };
     kind.relations = { { "account", "accounts", "accountId" }, { "driver", "drivers", "driverId" },
         { "shop", "vendors", "shopId" } };
+    // The company the expense account belongs to, as the truck's and the
+    // trailer's Maintenance tabs list it.
+    kind.computed = { { "invoicingCompany", FieldType::Text,
+        "SELECT c.\"name\" FROM \"rec_accounts\" a JOIN \"rec_companies\" c ON c.id = a.\"companyId\" "
+        "WHERE a.id = {accountId}",
+        "Invoicing company" } };
     kind.attachments = true;
     kind.defaultSort = { "id||ASC" };
     return kind;
