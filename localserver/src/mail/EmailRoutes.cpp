@@ -203,10 +203,12 @@ nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Requ
         if (host.empty() || portNumber <= 0 || portNumber > 65535 || text("emailSmtpUsername").empty()
             || text("emailSmtpPassword").empty())
             throw HttpError::badRequest("A custom server needs its host, port, username and password.");
+        // The mail server's failures are the request's own (422): a 502 would
+        // read as this service being down, which the client retries for two
+        // minutes, and a 401 as the session running out, which it renews.
         const std::string address = host + ":" + std::to_string(portNumber);
         if (host.size() >= 8 && host.compare(host.size() - 8, 8, ".invalid") == 0)
-            throw HttpError(502, "Could not connect to " + address);
-        // Told apart from the session's own 401, which the client answers by renewing its token.
+            throw HttpError(422, "Could not connect to " + address);
         if (text("emailSmtpPassword") == "wrong")
             throw HttpError(422, "Authentication failed");
     } else if (authType == "Gmail" || authType == "Outlook" || authType == "MicrosoftExchange" || authType == "Yahoo") {

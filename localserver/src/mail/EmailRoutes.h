@@ -30,7 +30,7 @@ struct Session;
 //   POST send/test-email   {"emailConfig": an account as "email-smtp-providers"
 //                          holds it (with "id" when saved), "emailTo"}: a Custom
 //                          account needs host, port, username and password
-//                          (400); a host ending in ".invalid" gives 502 "Could
+//                          (400); a host ending in ".invalid" gives 422 "Could
 //                          not connect to <host>:<port>", the password "wrong"
 //                          422 "Authentication failed"; a hosted account that is
 //                          not connected 409 {"message"}.
