@@ -1,0 +1,23 @@
+#include "common/RecordFixture.h"
+#include "common/RecordTestSetup.h"
+#include "common/SessionFixture.h"
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <memory>
+
+class Setup : public RecordTestSetup
+{
+    Q_OBJECT
+
+public:
+    Setup()
+        : RecordTestSetup("SignInFixture", [](SessionFixture &session) {
+            return std::make_unique<RecordFixture>(session, QStringLiteral("PS"));
+        })
+    { }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(providersignin, Setup)
+#include "setup.moc"
