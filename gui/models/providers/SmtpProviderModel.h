@@ -33,7 +33,8 @@ class SmtpProviderModel : public EditModel
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY dataChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY dataChanged)
     Q_PROPERTY(QString defaultEmailFrom READ defaultEmailFrom CONSTANT)
-    Q_PROPERTY(uint port READ port WRITE setPort NOTIFY dataChanged)
+    // An int to QML, which writes a typed port as text and turns text into no unsigned number.
+    Q_PROPERTY(int port READ port WRITE setPort NOTIFY dataChanged)
     Q_PROPERTY(uint type READ type WRITE setType NOTIFY dataChanged)
     Q_PROPERTY(EmailProvider provider READ provider WRITE setProvider NOTIFY dataChanged)
     Q_PROPERTY(bool encryption READ encryption WRITE setEncryption NOTIFY dataChanged)

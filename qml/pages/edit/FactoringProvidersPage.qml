@@ -142,9 +142,11 @@ EditPage {
             onCurrentValueChanged: {
                 if (!page.isDataLoaded)
                     return;
-                hostField.text = page.editModel.defaultHost();
-                if (currentValue === FactoringProvider.LovesFinancial)
-                    emailField.text = Config.getValue(Config.BillingProviderLovesDefaultEmailTo) || "";
+                // The model may not hold the choice yet: its default host is the new provider's.
+                page.editModel.provider = providerBox.currentValue;
+                page.editModel.host = page.editModel.defaultHost();
+                if (providerBox.currentValue === FactoringProvider.LovesFinancial)
+                    page.editModel.email = Config.getValue(Config.BillingProviderLovesDefaultEmailTo) || "";
             }
         }
         Label {

@@ -212,13 +212,15 @@ EditPage {
             Layout.fillWidth: true
             visible: page.isCustom
 
+            // The port is a number: the field shows it and hands typed digits back as one.
             TextField {
                 id: portField
                 Layout.fillWidth: true
-                bindingProperty: "port"
-                bindingTarget: page.editModel
                 mandatory: visible
                 objectName: "portField"
+                text: page.editModel.port > 0 ? String(page.editModel.port) : ""
+
+                onTextEdited: page.editModel.port = portField.text === "" ? 0 : Number(portField.text)
 
                 validator: IntValidator {
                     bottom: 1

@@ -1,6 +1,7 @@
 #include "common/RecordFixture.h"
 #include "common/RecordTestSetup.h"
 #include "common/SessionFixture.h"
+#include "tools/timing/Timing.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -16,7 +17,10 @@ public:
         : RecordTestSetup("SignInFixture", [](SessionFixture &session) {
             return std::make_unique<RecordFixture>(session, QStringLiteral("PS"));
         })
-    { }
+    {
+        // The test e-mail's 60 s lock passes in 3 s.
+        Timing::setScale(0.05);
+    }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(providersignin, Setup)
