@@ -76,6 +76,12 @@ TestCase {
         const popup = page.signInPopup;
         tryVerify(() => popup.opened && popup.view !== null, 10000);
         tryVerify(() => popup.url.indexOf("/provider-sign-in/") >= 0 && popup.loadProgress === 100, 15000);
+        // Clicked once the document holds the link.
+        let ready = false;
+        tryVerify(() => {
+            popup.view.runJavaScript("document.readyState === 'complete' && document.getElementById('" + link + "') !== null", value => ready = value === true);
+            return ready;
+        }, 10000);
         popup.view.runJavaScript("document.getElementById('" + link + "').click()");
     }
 
