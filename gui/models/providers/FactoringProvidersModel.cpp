@@ -56,15 +56,16 @@ FactoringProvidersModel::FactoringProvidersModel(QObject *parent)
     , m_subject(configured(ConfigurationManager::BillingProviderFactoringSubject))
 {
     m_providerModel->addItem(QStringLiteral(" "), 0);
-    for (const BillingProvider provider : { CustomerEmail, FactoringEmail, Compass, RTSFinancial,
-             EngageFinancial, OTRCapital, TBSFactoring, WinFactor, TAFS, Triumph, SaintJohn, Apex, WexCapital,
-             LovesFinancial, PorterFreight })
+    for (const BillingProvider provider :
+        { CustomerEmail, FactoringEmail, Compass, RTSFinancial, EngageFinancial, OTRCapital, TBSFactoring,
+            WinFactor, TAFS, Triumph, SaintJohn, Apex, WexCapital, LovesFinancial, PorterFreight })
         m_providerModel->addItem(getProviderName(provider), int(provider));
     connect(m_signIn, &ProviderSignIn::processingChanged, this, &FactoringProvidersModel::processingChanged);
     connect(m_signIn, &ProviderSignIn::connectButtonEnabledChanged, this,
         &FactoringProvidersModel::connectButtonEnabledChanged);
     connect(m_signIn, &ProviderSignIn::redirected, this, &FactoringProvidersModel::apexUrlAuthorized);
-    connect(m_signIn, &ProviderSignIn::failed, this, [this](const QString &text) { Q_EMIT error(text, TextNormal); });
+    connect(m_signIn, &ProviderSignIn::failed, this,
+        [this](const QString &text) { Q_EMIT error(text, TextNormal); });
     connect(m_signIn, &ProviderSignIn::loggedOut, this, [this](bool success, const QString &text) {
         if (success)
             Q_EMIT dataChanged();
@@ -313,9 +314,8 @@ QVariantMap FactoringProvidersModel::saveBody() const
     body.insert(QStringLiteral("companyId"), m_companyId);
     for (const char *name : { "subject", "email", "host", "user", "password", "client", "accessKey" })
         body.insert(QLatin1String(name), QString());
-    for (const char *name :
-        { "sendOnlyApprovedOrdersFiles", "mergeFiles", "sendSubmittalForm", "matchInvoicesByDriver", "testEnv",
-            "loggedIn" })
+    for (const char *name : { "sendOnlyApprovedOrdersFiles", "mergeFiles", "sendSubmittalForm",
+             "matchInvoicesByDriver", "testEnv", "loggedIn" })
         body.insert(QLatin1String(name), false);
     if (m_provider != CustomerEmail)
         body.insert(QStringLiteral("sendOnlyApprovedOrdersFiles"), m_sendOnlyApprovedOrdersFiles);

@@ -3,9 +3,9 @@
 #include "models/edit/EditModel.h"
 #include "tools/db/ForeignKey.h"
 
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QString>
 #include <QVariantMap>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class ProviderSignIn;
@@ -24,7 +24,8 @@ class FactoringProvidersModel : public EditModel
     Q_PROPERTY(QString companyId READ companyId WRITE setCompanyId NOTIFY dataChanged)
     Q_PROPERTY(uint provider READ provider WRITE setProvider NOTIFY dataChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY dataChanged)
-    Q_PROPERTY(QString submittalFormEmail READ submittalFormEmail WRITE setSubmittalFormEmail NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString submittalFormEmail READ submittalFormEmail WRITE setSubmittalFormEmail NOTIFY dataChanged)
     Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY subjectChanged)
     Q_PROPERTY(QString host READ host WRITE setHost NOTIFY dataChanged)
     Q_PROPERTY(QString user READ user WRITE setUser NOTIFY dataChanged)

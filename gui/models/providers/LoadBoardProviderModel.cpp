@@ -37,13 +37,15 @@ LoadBoardProviderModel::LoadBoardProviderModel(QObject *parent)
     for (const Provider provider : { Provider::None, Provider::Coyote, Provider::CHRobinson,
              Provider::UberFreight, Provider::DAT, Provider::TruckStop })
         m_providerModel->addItem(getProviderName(provider), int(provider));
-    for (const UberFreightLoginType type : { UberFreightLoginType::ClientCredentials, UberFreightLoginType::OAuth })
+    for (const UberFreightLoginType type :
+        { UberFreightLoginType::ClientCredentials, UberFreightLoginType::OAuth })
         m_loginTypeModel->addItem(getLoginTypeName(type), int(type));
     connect(m_signIn, &ProviderSignIn::processingChanged, this, &LoadBoardProviderModel::processingChanged);
     connect(m_signIn, &ProviderSignIn::connectButtonEnabledChanged, this,
         &LoadBoardProviderModel::connectButtonEnabledChanged);
     connect(m_signIn, &ProviderSignIn::redirected, this, &LoadBoardProviderModel::uberFreightUrlAuthorized);
-    connect(m_signIn, &ProviderSignIn::failed, this, [this](const QString &text) { Q_EMIT error(text, TextNormal); });
+    connect(m_signIn, &ProviderSignIn::failed, this,
+        [this](const QString &text) { Q_EMIT error(text, TextNormal); });
     connect(m_signIn, &ProviderSignIn::loggedOut, this, [this](bool success, const QString &text) {
         if (success)
             Q_EMIT dataChanged();

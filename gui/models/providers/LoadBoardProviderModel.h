@@ -3,9 +3,9 @@
 #include "models/edit/EditModel.h"
 #include "tools/db/ForeignKey.h"
 
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QString>
 #include <QVariantMap>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class ProviderSignIn;
@@ -25,8 +25,8 @@ class LoadBoardProviderModel : public EditModel
     Q_PROPERTY(ComboBoxListModel *providerModel READ providerModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *uberFreightLoginTypeModel READ uberFreightLoginTypeModel CONSTANT)
     Q_PROPERTY(Provider provider READ provider WRITE setProvider NOTIFY dataChanged)
-    Q_PROPERTY(UberFreightLoginType uberFreightLoginType READ uberFreightLoginType WRITE setUberFreightLoginType
-            NOTIFY uberFreightLoginTypeChanged)
+    Q_PROPERTY(UberFreightLoginType uberFreightLoginType READ uberFreightLoginType WRITE
+            setUberFreightLoginType NOTIFY uberFreightLoginTypeChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY dataChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY dataChanged)
     Q_PROPERTY(QString clientId READ clientId WRITE setClientId NOTIFY dataChanged)

@@ -36,16 +36,19 @@ SmtpProviderModel::SmtpProviderModel(QObject *parent)
           ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DefaultSmtpEmailFrom, 0))
     , m_emailFrom(m_defaultEmailFrom)
 {
-    for (const SMTPType type : { SMTPType::General, SMTPType::User, SMTPType::Settlements, SMTPType::Invoicing })
+    for (const SMTPType type :
+        { SMTPType::General, SMTPType::User, SMTPType::Settlements, SMTPType::Invoicing })
         m_typesModel->addItem(getTypeName(type), int(type));
-    for (const EmailProvider provider : { EmailProvider::Default, EmailProvider::Gmail, EmailProvider::Outlook,
-             EmailProvider::MicrosoftExchange, EmailProvider::Yahoo, EmailProvider::Custom })
+    for (const EmailProvider provider :
+        { EmailProvider::Default, EmailProvider::Gmail, EmailProvider::Outlook,
+            EmailProvider::MicrosoftExchange, EmailProvider::Yahoo, EmailProvider::Custom })
         m_providersModel->addItem(getProviderName(provider), int(provider));
     connect(m_signIn, &ProviderSignIn::processingChanged, this, &SmtpProviderModel::processingChanged);
     connect(m_signIn, &ProviderSignIn::connectButtonEnabledChanged, this,
         &SmtpProviderModel::connectButtonEnabledChanged);
     connect(m_signIn, &ProviderSignIn::redirected, this, &SmtpProviderModel::urlAuthorized);
-    connect(m_signIn, &ProviderSignIn::failed, this, [this](const QString &text) { Q_EMIT error(text, TextNormal); });
+    connect(m_signIn, &ProviderSignIn::failed, this,
+        [this](const QString &text) { Q_EMIT error(text, TextNormal); });
     connect(m_signIn, &ProviderSignIn::loggedOut, this, [this](bool success, const QString &text) {
         // The reloaded record brings the service's "loggedIn".
         if (success)
@@ -270,7 +273,8 @@ void SmtpProviderModel::sendTestEmail(const QString &emailTo)
     QVariantMap config = dataToMap();
     if (isSaved())
         config.insert(QStringLiteral("id"), itemId());
-    const HttpParams body { { QStringLiteral("emailConfig"), config }, { QStringLiteral("emailTo"), emailTo } };
+    const HttpParams body { { QStringLiteral("emailConfig"), config },
+        { QStringLiteral("emailTo"), emailTo } };
     const bool existing = isSaved() && !isNew();
     HttpRequest *request = newRecordRequest();
     connect(

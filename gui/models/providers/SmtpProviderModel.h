@@ -3,8 +3,8 @@
 #include "models/edit/EditModel.h"
 #include "tools/db/ForeignKey.h"
 
-#include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QString>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 class ComboBoxListModel;
 class HttpParams;

@@ -7,8 +7,9 @@ namespace {
 
 bool isIPv4(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])(\\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])){3}$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])(\\.(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|["
+                       "1-9]?[0-9])){3}$"));
     return pattern.match(text).hasMatch();
 }
 
@@ -31,8 +32,8 @@ bool isIPv6(const QString &text)
 
 bool isHostName(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        "^([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\\.)+[A-Za-z]([A-Za-z0-9-]*[A-Za-z0-9])?$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\\.)+[A-Za-z]([A-Za-z0-9-]*[A-Za-z0-9])?$"));
     return pattern.match(text).hasMatch();
 }
 

@@ -13,8 +13,8 @@ void billingCredentials(DemoTenant &t)
     };
     if (const std::int64_t tafs = provider("Northwind Freight Lines"))
         t.update("factoring-providers", tafs,
-            { { "user", "northwind.tafs" }, { "password", "Tafs#2026" }, { "accessKey", "tafs-key-northwind" },
-                { "matchInvoicesByDriver", true } });
+            { { "user", "northwind.tafs" }, { "password", "Tafs#2026" },
+                { "accessKey", "tafs-key-northwind" }, { "matchInvoicesByDriver", true } });
     if (const std::int64_t saintJohn = provider("Northwind Brokerage"))
         t.update("factoring-providers", saintJohn, { { "client", "SJC-4410" } });
 }
@@ -30,13 +30,15 @@ void northwindMail(DemoTenant &t)
             { "emailReplyTo", "dispatch@northwind.example.com" } });
     t.add("email-smtp-providers",
         { { "type", "Settlements" }, { "authType", "Custom" }, { "companyId", freightLines },
-            { "emailFrom", "settlements@northwind.example.com" }, { "senderDisplayName", "Northwind Settlements" },
+            { "emailFrom", "settlements@northwind.example.com" },
+            { "senderDisplayName", "Northwind Settlements" },
             { "emailSmtpHost", "smtp.northwind.example.com" }, { "emailSmtpPort", 587 },
             { "emailSmtpEncryption", true }, { "emailSmtpUsername", "settlements@northwind.example.com" },
             { "emailSmtpPassword", "Smtp#2026" } });
     t.add("email-smtp-providers",
         { { "type", "Invoicing" }, { "authType", "Gmail" }, { "companyId", brokerage },
-            { "emailFrom", "billing.northwind@gmail.com" }, { "senderDisplayName", "Northwind Brokerage Billing" },
+            { "emailFrom", "billing.northwind@gmail.com" },
+            { "senderDisplayName", "Northwind Brokerage Billing" },
             { "emailSmtpUsername", "billing.northwind@gmail.com" }, { "loggedIn", true } });
     t.add("email-smtp-providers",
         { { "type", "User" }, { "authType", "Outlook" }, { "userId", cora },
@@ -50,8 +52,9 @@ void northwindLoadBoards(DemoTenant &t)
     const std::int64_t obrien = t.find("customers", "name", "O'Brien Hauling");
     const nlohmann::json none = { { "carrierCode", "" }, { "integrationId", "" } };
     t.complete("load-board-providers", "DAT One",
-        { { "provider", "DAT" }, { "companyId", freightLines }, { "clientId", "dat.service@northwind.example.com" },
-            { "clientSecret", "Dat#2026" }, { "additionalData", none } });
+        { { "provider", "DAT" }, { "companyId", freightLines },
+            { "clientId", "dat.service@northwind.example.com" }, { "clientSecret", "Dat#2026" },
+            { "additionalData", none } });
     t.add("load-board-providers",
         { { "name", "Truckstop Main" }, { "provider", "TruckStop" }, { "companyId", freightLines },
             { "customerId", obrien },
@@ -69,8 +72,9 @@ void northwindLoadBoards(DemoTenant &t)
             { "additionalData", none } });
     // Its credentials have run out at Coyote; the account is kept to renew them.
     t.add("load-board-providers",
-        { { "name", "Coyote" }, { "provider", "Coyote" }, { "companyId", brokerage }, { "customerId", obrien },
-            { "clientId", "nw-coyote-2024" }, { "clientSecret", "expired-2024" }, { "additionalData", none } });
+        { { "name", "Coyote" }, { "provider", "Coyote" }, { "companyId", brokerage },
+            { "customerId", obrien }, { "clientId", "nw-coyote-2024" }, { "clientSecret", "expired-2024" },
+            { "additionalData", none } });
     // Client credentials that Uber Freight refuses.
     t.add("load-board-providers",
         { { "name", "Uber Freight Brokerage" }, { "provider", "UberFreight" }, { "companyId", brokerage },
@@ -97,7 +101,8 @@ bool DemoProviderAccounts::seed(RecordStore &store, CompanyContext &companies)
                 { "name", "Apex Capital" } });
         if (const std::int64_t mailed = blue.find("factoring-providers", "provider", "FactoringEmail"))
             blue.update("factoring-providers", mailed,
-                { { "email", "invoices@canyonfactoring.example.com" }, { "subject", "Invoices of Blue Canyon" } });
+                { { "email", "invoices@canyonfactoring.example.com" },
+                    { "subject", "Invoices of Blue Canyon" } });
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-provider-accounts', '1')");
         seeded = true;
     });

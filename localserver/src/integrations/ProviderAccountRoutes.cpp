@@ -24,15 +24,15 @@ namespace {
 constexpr std::int64_t stateLifetime = 10 * 60;
 
 constexpr std::array<std::string_view, 16> factoringProviders { "Empty", "CustomerEmail", "FactoringEmail",
-    "Compass", "RTSFinancial", "EngageFinancial", "OTRCapital", "TBSFactoring", "WinFactor", "TAFS", "Triumph",
-    "SaintJohn", "Apex", "WexCapital", "LovesFinancial", "PorterFreight" };
+    "Compass", "RTSFinancial", "EngageFinancial", "OTRCapital", "TBSFactoring", "WinFactor", "TAFS",
+    "Triumph", "SaintJohn", "Apex", "WexCapital", "LovesFinancial", "PorterFreight" };
 constexpr std::array<std::string_view, 4> smtpTypes { "General", "User", "Settlements", "Invoicing" };
 constexpr std::array<std::string_view, 6> smtpProviders { "Default", "Custom", "Gmail", "Outlook",
     "MicrosoftExchange", "Yahoo" };
 constexpr std::array<std::string_view, 6> loadBoards { "None", "Coyote", "CHRobinson", "UberFreight", "DAT",
     "TruckStop" };
-constexpr std::array<std::string_view, 8> callbackWords { "apex", "quickbooks", "google", "yahoo", "microsoft",
-    "outlook", "motive", "uberfreight" };
+constexpr std::array<std::string_view, 8> callbackWords { "apex", "quickbooks", "google", "yahoo",
+    "microsoft", "outlook", "motive", "uberfreight" };
 
 bool isAccountKind(const std::string &path)
 {
@@ -186,10 +186,12 @@ nlohmann::json ProviderAccountRoutes::checked(
             throw HttpError::badRequest(std::string("\"") + member + "\" must name a company.");
     };
     if (path == "factoring-providers") {
-        const nlohmann::json provider = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
+        const nlohmann::json provider
+            = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
         if (!isKey(factoringProviders, provider))
             throw HttpError::badRequest("\"provider\" must be the key of a factoring provider.");
-        const nlohmann::json company = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
+        const nlohmann::json company
+            = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
         if (!exists("companies", tenant, idOf(company), ""))
             throw HttpError::badRequest("\"companyId\" must name a company.");
         Database &db = m_store.database();
@@ -213,11 +215,12 @@ nlohmann::json ProviderAccountRoutes::checked(
             throw HttpError::badRequest("\"userId\" must name an active system user.");
         companyOk("companyId");
     } else {
-        const nlohmann::json provider = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
+        const nlohmann::json provider
+            = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
         if (!isKey(loadBoards, provider))
             throw HttpError::badRequest("\"provider\" must be the key of a load board.");
-        if (const auto it = body.find("customerId"); it != body.end() && !it->is_null()
-            && !exists("customers", tenant, idOf(*it), ""))
+        if (const auto it = body.find("customerId");
+            it != body.end() && !it->is_null() && !exists("customers", tenant, idOf(*it), ""))
             throw HttpError::badRequest("\"customerId\" must name a customer.");
         companyOk("companyId");
         nlohmann::json extra = stored.value("additionalData", nlohmann::json::object());
@@ -252,7 +255,8 @@ void ProviderAccountRoutes::save(
     if (id) {
         const auto record = m_store.read(target.scope, id, company.list());
         if (!record)
-            throw HttpError::notFound("No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
+            throw HttpError::notFound(
+                "No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
         stored = *record;
     }
     nlohmann::json answer;
@@ -282,13 +286,15 @@ void ProviderAccountRoutes::login(const Session &session, const RecordTarget &ta
         const std::int64_t now = m_clock.nowSeconds();
         for (auto it = m_states.begin(); it != m_states.end();)
             it = it->second.expires < now ? m_states.erase(it) : std::next(it);
-        m_states[state] = { session.tenantId, target.scope.kind->path, id, session.userId, word,
-            now + stateLifetime };
+        m_states[state]
+            = { session.tenantId, target.scope.kind->path, id, session.userId, word, now + stateLifetime };
     }
-    res.set_redirect("http://" + req.get_header_value("Host") + "/provider-sign-in/" + word + "?state=" + state);
+    res.set_redirect(
+        "http://" + req.get_header_value("Host") + "/provider-sign-in/" + word + "?state=" + state);
 }
 
-void ProviderAccountRoutes::setLoggedIn(const std::string &tenantId, const std::string &path, std::int64_t id, bool on)
+void ProviderAccountRoutes::setLoggedIn(
+    const std::string &tenantId, const std::string &path, std::int64_t id, bool on)
 {
     const RecordKind *kind = m_store.kinds().find(path);
     if (!kind)
@@ -323,7 +329,8 @@ RecordRoutes::Extension ProviderAccountRoutes::extension()
                 return true;
             }
             if (action == "public-key" && req.method == "GET" && path == "factoring-providers") {
-                const auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
+                const auto record
+                    = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
                 if (!record || textOf(*record, "provider") != "Triumph")
                     throw HttpError::notFound("This provider has no public key.");
                 const std::string name = "triumph-" + std::to_string(id) + ".pub";
@@ -363,34 +370,36 @@ void ProviderAccountRoutes::registerOn(httplib::Server &server)
         {
             std::lock_guard lock(m_mutex);
             const auto it = m_states.find(state);
-            valid = it != m_states.end() && it->second.word == word && it->second.expires >= m_clock.nowSeconds();
+            valid = it != m_states.end() && it->second.word == word
+                && it->second.expires >= m_clock.nowSeconds();
         }
         if (!valid)
             return sendPage(res, 400, "Sign-in", "<h1>This sign-in link is no longer valid.</h1>");
         const std::string title = providerTitle(word);
         sendPage(res, 200, title + " - Sign in",
-            "<h1 id=\"title\">" + escapeHtml(title) + "</h1><p>Ferrow One asks to reach your " + escapeHtml(title)
-                + " account.</p><p><a id=\"allow\" href=\"/" + word + "/callback?state=" + state
-                + "\">Allow</a> <a id=\"deny\" href=\"/integrations?connected=0\">Deny</a></p>");
+            "<h1 id=\"title\">" + escapeHtml(title) + "</h1><p>Ferrow One asks to reach your "
+                + escapeHtml(title) + " account.</p><p><a id=\"allow\" href=\"/" + word + "/callback?state="
+                + state + "\">Allow</a> <a id=\"deny\" href=\"/integrations?connected=0\">Deny</a></p>");
     });
     for (const std::string_view word : callbackWords) {
         const std::string name(word);
-        server.Get("/" + name + "/callback", [this, name](const httplib::Request &req, httplib::Response &res) {
-            State taken;
-            bool valid = false;
-            {
-                std::lock_guard lock(m_mutex);
-                const auto it = m_states.find(req.get_param_value("state"));
-                if (it != m_states.end()) {
-                    taken = it->second;
-                    m_states.erase(it);
-                    valid = taken.word == name && taken.expires >= m_clock.nowSeconds();
+        server.Get(
+            "/" + name + "/callback", [this, name](const httplib::Request &req, httplib::Response &res) {
+                State taken;
+                bool valid = false;
+                {
+                    std::lock_guard lock(m_mutex);
+                    const auto it = m_states.find(req.get_param_value("state"));
+                    if (it != m_states.end()) {
+                        taken = it->second;
+                        m_states.erase(it);
+                        valid = taken.word == name && taken.expires >= m_clock.nowSeconds();
+                    }
                 }
-            }
-            if (valid)
-                setLoggedIn(taken.tenantId, taken.path, taken.recordId, true);
-            res.set_redirect(valid ? "/integrations?connected=1" : "/integrations?connected=0");
-        });
+                if (valid)
+                    setLoggedIn(taken.tenantId, taken.path, taken.recordId, true);
+                res.set_redirect(valid ? "/integrations?connected=1" : "/integrations?connected=0");
+            });
     }
     server.Get("/integrations", [](const httplib::Request &req, httplib::Response &res) {
         const bool connected = req.get_param_value("connected") == "1";

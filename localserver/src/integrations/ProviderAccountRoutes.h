@@ -49,9 +49,8 @@ class PacketCipher;
 class ProviderAccountRoutes
 {
 public:
-    ProviderAccountRoutes(
-        RecordStore &store, CompanyContext &companies, RecordRoutes &records, const PacketCipher &cipher,
-        const Clock &clock)
+    ProviderAccountRoutes(RecordStore &store, CompanyContext &companies, RecordRoutes &records,
+        const PacketCipher &cipher, const Clock &clock)
         : m_store(store)
         , m_companies(companies)
         , m_records(records)
@@ -80,11 +79,13 @@ private:
 
     void login(const Session &session, const RecordTarget &target, std::int64_t id,
         const httplib::Request &req, httplib::Response &res);
-    void save(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
-    nlohmann::json checked(const RecordTarget &target, std::int64_t id, nlohmann::json body,
-        const nlohmann::json &stored);
+    void save(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    nlohmann::json checked(
+        const RecordTarget &target, std::int64_t id, nlohmann::json body, const nlohmann::json &stored);
     void setLoggedIn(const std::string &tenantId, const std::string &path, std::int64_t id, bool on);
-    bool exists(const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);
+    bool exists(
+        const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

@@ -15,7 +15,10 @@ class TestLoadBoardProviderRecord : public EditRecordTestCase
     using Provider = LoadBoardProviderModel::Provider;
     using LoginType = LoadBoardProviderModel::UberFreightLoginType;
 
-    QString account(const char *name) { return idByName(QStringLiteral("load-board-providers"), QString::fromUtf8(name)); }
+    QString account(const char *name)
+    {
+        return idByName(QStringLiteral("load-board-providers"), QString::fromUtf8(name));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -51,7 +54,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::newRow("no credentials") << QString() << false << int(LoginType::OAuth);
         QTest::newRow("a client id") << QStringLiteral("uf-1") << false << int(LoginType::ClientCredentials);
-        QTest::newRow("connected, whatever it holds") << QStringLiteral("uf-1") << true << int(LoginType::OAuth);
+        QTest::newRow("connected, whatever it holds")
+            << QStringLiteral("uf-1") << true << int(LoginType::OAuth);
     }
 
     void loginTypeReadFromTheRecord()
@@ -75,10 +79,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("keys");
         const QStringList common { "active", "companyId", "name", "provider" };
-        QTest::newRow("DAT, no customer") << "DAT One" << (common + QStringList { "clientId", "clientSecret" });
-        QTest::newRow("Truckstop") << "Truckstop Main" << (common + QStringList { "customerId", "integrationId" });
-        QTest::newRow("C.H. Robinson") << "CHR Portal" << (common + QStringList { "carrierCode", "customerId" });
-        QTest::newRow("Uber Freight") << "Uber Freight" << (common + QStringList { "clientId", "clientSecret", "customerId" });
+        QTest::newRow("DAT, no customer")
+            << "DAT One" << (common + QStringList { "clientId", "clientSecret" });
+        QTest::newRow("Truckstop") << "Truckstop Main"
+                                   << (common + QStringList { "customerId", "integrationId" });
+        QTest::newRow("C.H. Robinson")
+            << "CHR Portal" << (common + QStringList { "carrierCode", "customerId" });
+        QTest::newRow("Uber Freight")
+            << "Uber Freight" << (common + QStringList { "clientId", "clientSecret", "customerId" });
     }
 
     void saveSendsWhatTheBoardUses()
@@ -139,8 +147,16 @@ private Q_SLOTS:
         QVERIFY(model.active());
         model.setName(QStringLiteral("LB Uber New"));
         model.setProvider(Provider::UberFreight);
-        model.setCompanyId(QString::number(server().record(tenant(), "load-board-providers", account("Uber Freight").toLongLong()).value("companyId").toInt()));
-        model.setBillToCustomerId(QString::number(server().record(tenant(), "load-board-providers", account("Uber Freight").toLongLong()).value("customerId").toInt()));
+        model.setCompanyId(QString::number(
+            server()
+                .record(tenant(), "load-board-providers", account("Uber Freight").toLongLong())
+                .value("companyId")
+                .toInt()));
+        model.setBillToCustomerId(QString::number(
+            server()
+                .record(tenant(), "load-board-providers", account("Uber Freight").toLongLong())
+                .value("customerId")
+                .toInt()));
         bool ok = false;
         QVERIFY(save(model, &ok));
         QVERIFY2(ok, qPrintable(model.errorText()));
@@ -161,12 +177,14 @@ private Q_SLOTS:
         QVERIFY(authorized.first().at(0).toBool());
         const QUrl page(authorized.first().at(1).toString());
         QCOMPARE(page.path(), QStringLiteral("/provider-sign-in/uberfreight"));
-        const LocalServer::Reply shown = server().exchange("GET", page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toUtf8());
+        const LocalServer::Reply shown
+            = server().exchange("GET", page.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).toUtf8());
         QCOMPARE(shown.status, 200);
         const QByteArray state = QUrlQuery(page).queryItemValue("state").toUtf8();
         const LocalServer::Reply allowed = server().exchange("GET", "/uberfreight/callback?state=" + state);
         QCOMPARE(allowed.status, 302);
-        QVERIFY(server().record(tenant(), "load-board-providers", id.toLongLong()).value("loggedIn").toBool());
+        QVERIFY(
+            server().record(tenant(), "load-board-providers", id.toLongLong()).value("loggedIn").toBool());
         // A state is good once.
         const LocalServer::Reply again = server().exchange("GET", "/uberfreight/callback?state=" + state);
         QCOMPARE(again.status, 302);
@@ -174,7 +192,8 @@ private Q_SLOTS:
         QVERIFY(model.loggedIn());
         model.logout();
         QVERIFY(QTest::qWaitFor([&] { return !model.loggedIn(); }, 10000));
-        QVERIFY(!server().record(tenant(), "load-board-providers", id.toLongLong()).value("loggedIn").toBool());
+        QVERIFY(
+            !server().record(tenant(), "load-board-providers", id.toLongLong()).value("loggedIn").toBool());
     }
 };
 

@@ -13,7 +13,10 @@ class TestSmtpProviderRecord : public EditRecordTestCase
 {
     Q_OBJECT
 
-    QString accountOfType(const QString &type) { return idByName(SmtpProviderModel::s_endpointPath, type, "type"); }
+    QString accountOfType(const QString &type)
+    {
+        return idByName(SmtpProviderModel::s_endpointPath, type, "type");
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -30,11 +33,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("userKept");
         QTest::addColumn<bool>("companyKept");
-        QTest::newRow("Gmail, General") << int(SmtpProviderModel::EmailProvider::Gmail) << 0 << QString() << QString() << false << false;
-        QTest::newRow("Custom, User") << int(SmtpProviderModel::EmailProvider::Custom) << 1 << "smtp.x.example.com" << "pw" << true << false;
-        QTest::newRow("Custom, Settlements") << int(SmtpProviderModel::EmailProvider::Custom) << 2 << "smtp.x.example.com" << "pw" << false << true;
-        QTest::newRow("Default, Invoicing") << int(SmtpProviderModel::EmailProvider::Default) << 3 << QString() << QString() << false << true;
-        QTest::newRow("unknown provider counts as hosted") << -1 << 0 << QString() << QString() << false << false;
+        QTest::newRow("Gmail, General")
+            << int(SmtpProviderModel::EmailProvider::Gmail) << 0 << QString() << QString() << false << false;
+        QTest::newRow("Custom, User")
+            << int(SmtpProviderModel::EmailProvider::Custom) << 1 << "smtp.x.example.com"
+            << "pw" << true << false;
+        QTest::newRow("Custom, Settlements")
+            << int(SmtpProviderModel::EmailProvider::Custom) << 2 << "smtp.x.example.com"
+            << "pw" << false << true;
+        QTest::newRow("Default, Invoicing")
+            << int(SmtpProviderModel::EmailProvider::Default) << 3 << QString() << QString() << false << true;
+        QTest::newRow("unknown provider counts as hosted")
+            << -1 << 0 << QString() << QString() << false << false;
     }
 
     void dataToMap()
@@ -70,9 +80,12 @@ private Q_SLOTS:
         QCOMPARE(model.host(), host);
         QCOMPARE(model.port(), custom ? 2525u : 587u);
         const bool isDefault = provider == int(SmtpProviderModel::EmailProvider::Default);
-        QCOMPARE(map.value("emailFrom").toString(), isDefault ? model.defaultEmailFrom() : QStringLiteral("typed@x.example.com"));
+        QCOMPARE(map.value("emailFrom").toString(),
+            isDefault ? model.defaultEmailFrom() : QStringLiteral("typed@x.example.com"));
         QCOMPARE(map.value("authType").toString(),
-            provider < 0 ? QString() : QString::fromLatin1(QMetaEnum::fromType<SmtpProviderModel::EmailProvider>().valueToKey(provider)));
+            provider < 0 ? QString()
+                         : QString::fromLatin1(
+                             QMetaEnum::fromType<SmtpProviderModel::EmailProvider>().valueToKey(provider)));
     }
 
     void senderRuleOnLoad()
@@ -120,11 +133,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("accepted") << "smtp.northwind.example.com" << "Smtp#2026"
+        QTest::newRow("accepted") << "smtp.northwind.example.com"
+                                  << "Smtp#2026"
                                   << "Email has been sent successfully. Please check your mailbox" << true;
-        QTest::newRow("unreachable host") << "smtp.northwnd.invalid" << "Smtp#2026"
+        QTest::newRow("unreachable host") << "smtp.northwnd.invalid"
+                                          << "Smtp#2026"
                                           << "Could not connect to smtp.northwnd.invalid:587" << false;
-        QTest::newRow("wrong password") << "smtp.northwind.example.com" << "wrong" << "Authentication failed" << false;
+        QTest::newRow("wrong password") << "smtp.northwind.example.com"
+                                        << "wrong"
+                                        << "Authentication failed" << false;
     }
 
     void testEmail()
@@ -167,8 +184,14 @@ private Q_SLOTS:
         QSignalSpy messages(&model, &EditModel::message);
         model.sendTestEmail(QStringLiteral("ops@northwind.example.com"));
         QVERIFY(messages.wait(10000));
-        const QVariantMap config
-            = server().requestLog("send/test-email").first().toMap().value("body").toMap().value("emailConfig").toMap();
+        const QVariantMap config = server()
+                                       .requestLog("send/test-email")
+                                       .first()
+                                       .toMap()
+                                       .value("body")
+                                       .toMap()
+                                       .value("emailConfig")
+                                       .toMap();
         QVERIFY(!config.contains("id"));
         QCOMPARE(config.value("authType").toString(), QStringLiteral("Default"));
     }
@@ -189,10 +212,12 @@ private Q_SLOTS:
     {
         SmtpProviderModel model;
         QCOMPARE(model.providersModel()->rowCount(), 6);
-        QCOMPARE(model.providersModel()->index(5).data(ComboBoxListModel::TextRole).toString(), QStringLiteral("Custom"));
+        QCOMPARE(model.providersModel()->index(5).data(ComboBoxListModel::TextRole).toString(),
+            QStringLiteral("Custom"));
         QCOMPARE(SmtpProviderModel::getTypeName(SmtpProviderModel::SMTPType(7)), QString());
         QCOMPARE(SmtpProviderModel::getProviderName(SmtpProviderModel::EmailProvider(9)), QString());
-        QCOMPARE(SmtpProviderModel::getProviderName(SmtpProviderModel::EmailProvider::Yahoo), QStringLiteral("Yahoo!"));
+        QCOMPARE(SmtpProviderModel::getProviderName(SmtpProviderModel::EmailProvider::Yahoo),
+            QStringLiteral("Yahoo!"));
     }
 
     void signInAddressIsComposedAtEachCall()

@@ -13,7 +13,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<int>("state");
-        const int ok = QValidator::Acceptable, partial = QValidator::Intermediate, refused = QValidator::Invalid;
+        const int ok = QValidator::Acceptable, partial = QValidator::Intermediate,
+                  refused = QValidator::Invalid;
         QTest::newRow("two labels") << "mail.example" << ok;
         QTest::newRow("three labels with hyphen") << "smtp-1.northwind.example.com" << ok;
         QTest::newRow("IPv4") << "10.0.0.1" << ok;
