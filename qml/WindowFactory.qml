@@ -104,7 +104,10 @@ QtObject {
                 }],
             "edi_providers": ["EDI Provider", 400, 250, true, -1, {
                     "closeOnSave": true
-                }]
+                }],
+            "factoring_providers": ["Factoring Provider", 700, 300, true],
+            "email_smtp_providers": ["Email Service", 400, 450, true],
+            "loadboard_providers": ["Load Board Provider", 400, 330, true]
         })
     // Pages with at most one window: path -> the window last made for it.
     property var singlePages: ({

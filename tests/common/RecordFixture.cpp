@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
@@ -84,6 +85,14 @@ QString RecordFixture::postFile(const QString &path, const QString &name, const 
 QVariantMap RecordFixture::record(const QString &path, const QString &id) const
 {
     return m_session.server().record(m_session.tenant(), path, id.toLongLong());
+}
+
+QVariantList RecordFixture::list(const QString &path, const QStringList &fields) const
+{
+    HttpRequest request;
+    request.get(QStringLiteral("%1/list?fields=%2&limit=1000").arg(path, fields.join(QLatin1Char(','))));
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    return result.document.object().value(QLatin1String("items")).toArray().toVariantList();
 }
 
 bool RecordFixture::signIn(const QString &email)

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE QString postFile(const QString &path, const QString &name, const QVariantMap &fields);
     // A stored record as the service holds it.
     Q_INVOKABLE QVariantMap record(const QString &path, const QString &id) const;
+    // The rows of "<path>/list" with the named fields, as the signed-in user sees them.
+    Q_INVOKABLE QVariantList list(const QString &path, const QStringList &fields) const;
 
     // Signs a demo user in and takes over what the sign-in page hands on.
     Q_INVOKABLE bool signIn(const QString &email);

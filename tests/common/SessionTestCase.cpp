@@ -59,6 +59,8 @@ bool SessionTestCase::signInAs(const char *email, const char *tenantId)
             ConfigurationManager::TenantName, reply.value(QLatin1String("tenant")).toString(), 0);
     HttpManager::instance()->updateTokens(reply.value(QLatin1String("token")).toObject());
     ConfigurationManager::getInstance()->readConfiguration(reply.value(QLatin1String("config")).toArray());
+    ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::DefaultSmtpEmailFrom,
+        reply.value(QLatin1String("defaultEmailFrom")).toString(), 0);
     RightsChecker::getInstance()->setUserId(
         uint(reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger()));
     return true;

@@ -23,7 +23,10 @@
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/providers/EdiPartnershipModel.h"
+#include "models/providers/FactoringProvidersModel.h"
+#include "models/providers/LoadBoardProviderModel.h"
 #include "models/providers/ServiceProviderModel.h"
+#include "models/providers/SmtpProviderModel.h"
 #include "models/providers/TollProvidersModel.h"
 #include "models/safety/InspectionModel.h"
 #include "models/safety/InspectionViolationModel.h"
@@ -144,6 +147,11 @@ const QHash<int, NameFunction> &names()
             &keyName<ServiceProviderModel::ServiceType, &ServiceProviderModel::getServiceName> },
         { SqlTableColumn::VehicleInspectionType,
             &keyName<VehicleInspectionModel::Type, &VehicleInspectionModel::getTypeName> },
+        { SqlTableColumn::FactoringProvider,
+            &keyName<FactoringProvidersModel::BillingProvider, &FactoringProvidersModel::getProviderName> },
+        { SqlTableColumn::SmtpType, &keyName<SmtpProviderModel::SMTPType, &SmtpProviderModel::getTypeName> },
+        { SqlTableColumn::LoadBoardProvider,
+            &keyName<LoadBoardProviderModel::Provider, &LoadBoardProviderModel::getProviderName> },
     };
     return table;
 }

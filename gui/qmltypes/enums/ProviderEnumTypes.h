@@ -2,7 +2,9 @@
 
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
+#include "models/providers/LoadBoardProviderModel.h"
 #include "models/providers/ServiceProviderModel.h"
+#include "models/providers/SmtpProviderModel.h"
 #include "models/providers/TollProvidersModel.h"
 
 #include <QQmlEngine>
@@ -42,5 +44,33 @@ struct ExpressCodeProviderModelEnumsForeign
     Q_GADGET
     QML_FOREIGN(ExpressCodeProviderModel)
     QML_NAMED_ELEMENT(ExpressCodeProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// SMTPType and EmailProvider: the kinds and senders of e-mail accounts, both
+// holders carrying both enumerations (SMTPType.Settlements, EmailProvider.Gmail).
+struct SmtpProviderModelTypeEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmtpProviderModel)
+    QML_NAMED_ELEMENT(SMTPType)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+struct SmtpProviderModelProviderEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmtpProviderModel)
+    QML_NAMED_ELEMENT(EmailProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// LoadBoardProvider: the load boards and Uber Freight's login types
+// (LoadBoardProvider.DAT, LoadBoardProvider.OAuth).
+struct LoadBoardProviderModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LoadBoardProviderModel)
+    QML_NAMED_ELEMENT(LoadBoardProvider)
     QML_UNCREATABLE("Error: only enums")
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/validators/DoubleValidator.h"
+#include "tools/validators/HostValidator.h"
 #include "tools/validators/IntValidator.h"
 #include "tools/validators/MoneyValidator.h"
 #include "tools/validators/QDateTimeValidator.h"
@@ -23,6 +24,14 @@ struct IntValidatorForeign
     Q_GADGET
     QML_FOREIGN(IntValidator)
     QML_NAMED_ELEMENT(IntValidator)
+};
+
+// The host of a mail server: an address or a dotted name.
+struct HostValidatorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(HostValidator)
+    QML_NAMED_ELEMENT(HostValidator)
 };
 
 struct SsnValidatorForeign

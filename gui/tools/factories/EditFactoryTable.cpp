@@ -61,7 +61,10 @@
 #include "models/providers/ApiKeysModel.h"
 #include "models/providers/EdiPartnershipModel.h"
 #include "models/providers/EdiProvider.h"
+#include "models/providers/FactoringProvidersModel.h"
+#include "models/providers/LoadBoardProviderModel.h"
 #include "models/providers/ServiceProviderModel.h"
+#include "models/providers/SmtpProviderModel.h"
 #include "models/messaging/SmsHistoryModel.h"
 #include "models/shop/MaintenanceModel.h"
 #include "models/shop/TransitionOrderModel.h"
@@ -147,10 +150,10 @@ const Entry entries[] = {
     { "edi_partnerships", make<EdiPartnershipModel>, "EdiPartnershipPage" },
     { "edi_providers", make<EdiProvider>, "EdiProvidersPage" },
     { "eld_providers" }, // EldProvidersModel
-    { "email_smtp_providers" }, // SmtpProviderModel
+    { "email_smtp_providers", make<SmtpProviderModel>, "SmtpProviderPage" },
     { "express_code_providers" }, // ExpressCodeProviderModel
     { "express_codes", make<ExpressCodeModel>, "ExpressCodePage" },
-    { "factoring_providers" }, // FactoringProvidersModel
+    { "factoring_providers", make<FactoringProvidersModel>, "FactoringProvidersPage" },
     { "fuel_card_providers" }, // FuelCardsProvidersModel
     { "fuel_card_transactions" }, // FuelCardTransactionsModel
     { "fuel_cards" }, // FuelCardModel
@@ -158,7 +161,7 @@ const Entry entries[] = {
     { "inspection_files", makeOwned<BaseFileModel>, "FilePage", "inspections" },
     { "inspections", make<InspectionModel>, "InspectionPage" },
     { "inspections_violations", make<InspectionViolationModel>, "InspectionViolationPage" },
-    { "loadboard_providers" }, // LoadBoardProviderModel
+    { "loadboard_providers", make<LoadBoardProviderModel>, "LoadBoardProviderPage" },
     { "locations", make<LocationModel>, "LocationPage" },
     { "maintenance_files", makeOwned<BaseFileModel>, "FilePage", "maintenances" },
     { "maintenances", make<MaintenanceModel>, "MaintenancePage" },

@@ -12,7 +12,8 @@
 class EmailValidator : public Validator
 {
     Q_OBJECT
-    Q_PROPERTY(unsigned int count READ count WRITE setCount NOTIFY countChanged)
+    // An int to QML, whose tools know no unsigned type.
+    Q_PROPERTY(int count READ count WRITE setCount NOTIFY countChanged)
 
 public:
     explicit EmailValidator(QObject *parent = nullptr);

@@ -27,6 +27,7 @@
 #include "accounting/AccountingRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
+#include "integrations/ProviderAccountRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
 #include "safety/SafetyRoutes.h"
@@ -287,6 +288,7 @@ struct Server::Parts
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
     IntegrationRoutes integrations { store, companies, records, events };
+    ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
@@ -423,6 +425,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->integrations.extension());
+    m->records.addExtension(m->providerAccounts.extension());
     m->records.addExtension(m->accountingRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
@@ -492,6 +495,7 @@ Server::Server(const ServerOptions &options)
     m->store.onRemove(m->documentTypes.removeHook());
     m->search.registerOn(m->api);
     m->eldPortal.registerOn(m->api, http);
+    m->providerAccounts.registerOn(http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->email.registerOn(m->api);

@@ -1,5 +1,7 @@
 #include "auth/LoginReply.h"
 
+#include <algorithm>
+
 #include "packet/PacketCipher.h"
 
 namespace localserver {
@@ -36,9 +38,14 @@ nlohmann::json LoginReply::build(
             analytics["apiSecret"] = m_cipher.encryptToBase64(secret);
     }
 
+    // The service's own staff sign in to a company as user 0.
+    bool staff = false;
+    if (const auto it = s.find("serviceStaff"); it != s.end() && it->is_array())
+        staff = std::find(it->begin(), it->end(), nlohmann::json(user.email)) != it->end();
+
     return {
         { "user",
-            { { "id", user.id }, { "email", user.email }, { "firstName", user.firstName },
+            { { "id", staff ? std::int64_t(0) : user.id }, { "email", user.email }, { "firstName", user.firstName },
                 { "lastName", user.lastName }, { "ipAddress", ipAddress } } },
         { "token", tokens.toJson() },
         { "config", arrayOr(s, "config") },

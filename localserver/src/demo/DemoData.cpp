@@ -24,6 +24,8 @@ Tenant northwind()
     t.settings = {
         { "timezone", "America/Chicago" },
         { "defaultEmailFrom", "dispatch@northwind.example.com" },
+        // Sign-ins of the service's own staff: their sign-in answers user id 0.
+        { "serviceStaff", nlohmann::json::array({ "operator@example.com" }) },
         { "servicesEnabled",
             { { "fourkites", false }, { "macropoint", true }, { "wexCapital", false }, { "eld", true } } },
         { "gpsTabView", nlohmann::json::array({ { { "id", 1 }, { "name", "Demo ELD" } } }) },
@@ -112,6 +114,7 @@ bool DemoData::seed(Database &db, AccountStore &accounts, const PasswordHasher &
             { "policies@northwind.example.com", "Polly", "Policies", { { "northwind", 3 } }, false, false,
                 false },
             { "dispatch@bluecanyon.example.com", "Blake", "Canyon", { { "bluecanyon", 1 } } },
+            { "operator@example.com", "Otto", "Operator", { { "northwind", 4 } } },
         };
         // One hash per distinct password keeps the first start quick; every
         // later password change hashes with a salt of its own.

@@ -17,6 +17,7 @@
 #include "demo/DemoImportSources.h"
 #include "demo/DemoIntegrations.h"
 #include "demo/DemoBillingProviders.h"
+#include "demo/DemoProviderAccounts.h"
 #include "demo/DemoJobs.h"
 #include "demo/DemoListRecords.h"
 #include "demo/DemoOrderStory.h"
@@ -93,6 +94,7 @@ bool DemoSeed::seed(const Services &s)
         { "scheduled jobs", [&] { return DemoJobs::seed(store, companies); } },
         { "safety records", [&] { return DemoSafety::seed(store, companies, files); } },
         { "billing providers", [&] { return DemoBillingProviders::seed(store, companies); } },
+        { "provider accounts", [&] { return DemoProviderAccounts::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",

@@ -126,7 +126,7 @@ void northwind(Trucks &t)
     const std::int64_t reefers = t.find("truck-groups", "name", "Reefers");
     const std::int64_t vans = t.find("truck-groups", "name", "Dry vans");
     const std::int64_t dat
-        = t.add(t.scope("load-board-providers"), { { "provider", "dat" }, { "name", "DAT One" } });
+        = t.add(t.scope("load-board-providers"), { { "provider", "DAT" }, { "name", "DAT One" } });
     (void)dat;
 
     t.update("trucks", t101,

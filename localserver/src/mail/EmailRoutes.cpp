@@ -1,5 +1,6 @@
 #include "mail/EmailRoutes.h"
 
+#include "database/Database.h"
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
@@ -162,6 +163,78 @@ void EmailRoutes::registerOn(Api &api)
                         + "\n");
             sendJson(res, 200, { { "id", message["id"] } });
         });
+    api.post("send/test-email",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            nlohmann::json message = readTest(session, req);
+            {
+                std::lock_guard lock(idMutex);
+                message["id"] = ++m_lastId;
+            }
+            log::info("test e-mail " + std::to_string(message["id"].get<std::int64_t>()) + " accepted for "
+                + session.tenantId + "; this server sends no e-mail");
+            if (m_keep)
+                m_keep(message);
+            if (!m_mailFile.empty())
+                appendOwnerOnly(m_mailFile,
+                    "E-mail " + std::to_string(message["id"].get<std::int64_t>()) + ": " + message.dump()
+                        + "\n");
+            sendJson(res, 200, { { "id", message["id"] } });
+        });
+}
+
+nlohmann::json EmailRoutes::readTest(const Session &session, const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object() || !body->contains("emailConfig") || !(*body)["emailConfig"].is_object())
+        throw HttpError::badRequest("The test needs \"emailConfig\" and \"emailTo\".");
+    const nlohmann::json &config = (*body)["emailConfig"];
+    const std::string to = body->value("emailTo", nlohmann::json()).is_string() ? (*body)["emailTo"].get<std::string>() : "";
+    if (!isAddress(to))
+        throw HttpError::badRequest("\"" + to + "\" in \"emailTo\" is not an e-mail address.");
+    const auto text = [&config](const char *member) {
+        const auto it = config.find(member);
+        return it != config.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string authType = config.contains("authType") ? text("authType") : std::string("Default");
+    if (authType == "Custom") {
+        const std::string host = text("emailSmtpHost");
+        const auto port = config.value("emailSmtpPort", nlohmann::json());
+        const std::int64_t portNumber = port.is_number_integer() ? port.get<std::int64_t>() : 0;
+        if (host.empty() || portNumber <= 0 || portNumber > 65535 || text("emailSmtpUsername").empty()
+            || text("emailSmtpPassword").empty())
+            throw HttpError::badRequest("A custom server needs its host, port, username and password.");
+        // The mail server's failures are the request's own (422): a 502 would
+        // read as this service being down, which the client retries for two
+        // minutes, and a 401 as the session running out, which it renews.
+        const std::string address = host + ":" + std::to_string(portNumber);
+        if (host.size() >= 8 && host.compare(host.size() - 8, 8, ".invalid") == 0)
+            throw HttpError(422, "Could not connect to " + address);
+        if (text("emailSmtpPassword") == "wrong")
+            throw HttpError(422, "Authentication failed");
+    } else if (authType == "Gmail" || authType == "Outlook" || authType == "MicrosoftExchange" || authType == "Yahoo") {
+        const auto id = config.value("id", nlohmann::json());
+        const std::int64_t recordId = id.is_string() ? RecordRoutes::parseId(id.get<std::string>())
+                                                     : (id.is_number_integer() ? id.get<std::int64_t>() : 0);
+        bool connected = false;
+        if (const RecordKind *kind = m_store.kinds().find("email-smtp-providers"); kind && recordId > 0) {
+            Database &db = m_store.database();
+            auto guard = db.lock();
+            auto statement = db.prepare("SELECT 1 FROM \"" + kind->table()
+                + "\" WHERE tenant_id = ?1 AND id = ?2 AND \"loggedIn\" = 1 AND \"authType\" = ?3 LIMIT 1");
+            statement.bindAll(session.tenantId, recordId, authType);
+            connected = statement.step();
+        }
+        if (!connected)
+            throw HttpError(409, "The " + authType + " account is not connected. Connect it first.");
+    } else if (authType != "Default") {
+        throw HttpError::badRequest("\"authType\" must be the key of an e-mail provider.");
+    }
+    return { { "tenantId", session.tenantId }, { "userId", session.userId }, { "type", "Test" },
+        { "to", nlohmann::json::array({ to }) }, { "cc", nlohmann::json::array() },
+        { "bcc", nlohmann::json::array() }, { "companyId", config.value("companyId", nlohmann::json()) },
+        { "subject", "Test email" }, { "body", "This is a test email sent through the " + authType + " account." },
+        { "urls", nlohmann::json::array() }, { "fields", nlohmann::json::array({ "emailConfig", "emailTo" }) },
+        { "files", nlohmann::json::array() } };
 }
 
 } // namespace localserver

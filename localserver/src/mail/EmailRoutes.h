@@ -27,6 +27,13 @@ struct Session;
 // `attachmentLimit` bytes of attachments. An accepted message answers 200
 // {"id"} and is handed to the keeper (the test sink) and, with a mail file,
 // appended to it as one line. No mail leaves the machine.
+//   POST send/test-email   {"emailConfig": an account as "email-smtp-providers"
+//                          holds it (with "id" when saved), "emailTo"}: a Custom
+//                          account needs host, port, username and password
+//                          (400); a host ending in ".invalid" gives 422 "Could
+//                          not connect to <host>:<port>", the password "wrong"
+//                          422 "Authentication failed"; a hosted account that is
+//                          not connected 409 {"message"}.
 class EmailRoutes
 {
 public:
@@ -44,6 +51,8 @@ public:
 
     // The message a valid request describes; throws HttpError otherwise.
     nlohmann::json read(const Session &session, const httplib::Request &req);
+    // The same for a test of an account's settings as typed.
+    nlohmann::json readTest(const Session &session, const httplib::Request &req);
 
 private:
     RecordStore &m_store;

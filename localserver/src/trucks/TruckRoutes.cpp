@@ -143,7 +143,7 @@ nlohmann::json TruckRoutes::document(const ListScope &scope, std::int64_t id, bo
     ListRequest boards;
     boards.fields = { "id" };
     boards.search
-        = { { "$and", { { { "provider", { { "$eq", "dat" } } } }, { { "active", { { "$eq", true } } } } } } };
+        = { { "$and", { { { "provider", { { "$eq", "DAT" } } } }, { { "active", { { "$eq", true } } } } } } };
     boards.sort = { { "id", false } };
     boards.limit = 1;
     const auto dat = queryRows(m_store, scopeOf(scope, "load-board-providers"), boards, context);

@@ -328,7 +328,10 @@ class TestDemoRecordsWalk : public EditRecordTestCase
             }
         QList<Record> out;
         if (owner.isEmpty()) {
-            const QString kind = QString(window).replace(QLatin1Char('_'), QLatin1Char('-'));
+            // The load boards' window name is older than their service path.
+            const QString kind = window == QLatin1StringView("loadboard_providers")
+                ? QStringLiteral("load-board-providers")
+                : QString(window).replace(QLatin1Char('_'), QLatin1Char('-'));
             for (const QString &id : ids(kind, error))
                 out.append({ kind + QLatin1Char('/') + id, id, {} });
             return out;

@@ -9,7 +9,9 @@ RecordKind eldProvidersKind()
     RecordKind providers;
     providers.path = "eld-providers";
     providers.fields = { required(text("provider", "Provider")), required(text("name", "Name")),
-        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        // The service's Motive connection, made through the web sign-in.
+        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
     providers.defaultSort = { "id||ASC" };
     return providers;
 }

@@ -51,8 +51,27 @@ std::vector<RecordKind> integrationKinds()
         field("lastUsed", FieldType::DateTime, "Last used") };
     apiKeys.defaultSort = { "name||ASC" };
 
+    // The company's outgoing e-mail accounts: "type" (General, User,
+    // Settlements, Invoicing) says which mail an account carries, "authType"
+    // how it leaves (the service's Default sender, a Custom SMTP server, or a
+    // hosted mail account connected through the web sign-in, "loggedIn").
+    RecordKind smtpProviders;
+    smtpProviders.path = "email-smtp-providers";
+    smtpProviders.fields = { indexed(withDefault(text("type", "Type"), "General")),
+        withDefault(text("authType", "Provider"), "Default"), text("emailFrom", "Email from"),
+        text("senderDisplayName", "Sender name"), text("emailReplyTo", "Reply-to"),
+        text("emailSmtpHost", "Server"), withDefault(field("emailSmtpPort", FieldType::Integer, "Port"), 587),
+        withDefault(field("emailSmtpEncryption", FieldType::Bool, "Encryption"), true),
+        text("emailSmtpUsername", "Username"), field("emailSmtpPassword", FieldType::Secret, "Password"),
+        field("userId", FieldType::Integer, "User"), field("companyId", FieldType::Integer, "Invoicing company"),
+        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+    smtpProviders.relations = { { "user", "users", "userId" }, { "company", "companies", "companyId" } };
+    smtpProviders.computed = { { "userName", FieldType::Text, "{user.name}", "User" },
+        { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };
+    smtpProviders.defaultSort = { "id||ASC" };
+
     return { std::move(ediProviders), std::move(ediPartnerships), std::move(serviceProviders),
-        std::move(apiKeys) };
+        std::move(apiKeys), std::move(smtpProviders) };
 }
 
 } // namespace localserver

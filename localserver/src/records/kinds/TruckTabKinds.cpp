@@ -27,12 +27,23 @@ RecordKind *find(std::vector<RecordKind> &kinds, const std::string &path, bool o
 
 std::vector<RecordKind> truckTabKinds()
 {
-    // The company's load-board accounts ("dat", ...): a truck is posted
-    // through the company's DAT account when it has one.
+    // The company's load-board accounts ("DAT", "UberFreight", ...): a truck
+    // is posted through the company's DAT account when it has one. The
+    // credentials are the provider's own (for DAT a service account);
+    // "additionalData" holds the C.H. Robinson carrier code and the Truckstop
+    // integration id; "loggedIn" is the service's Uber Freight connection.
     RecordKind loadBoards;
     loadBoards.path = "load-board-providers";
     loadBoards.fields = { indexed(required(text("provider", "Provider"))), text("name", "Name"),
-        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        field("companyId", FieldType::Integer, "Invoicing company"),
+        field("customerId", FieldType::Integer, "Bill-to customer"), text("clientId", "Client ID"),
+        field("clientSecret", FieldType::Secret, "Client secret"),
+        field("additionalData", FieldType::Json, "Settings"),
+        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+    loadBoards.relations = { { "company", "companies", "companyId" }, { "customer", "customers", "customerId" } };
+    loadBoards.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" },
+        { "customerName", FieldType::Text, "{customer.name}", "Bill-to customer" } };
     loadBoards.defaultSort = { "id||ASC" };
     return { std::move(loadBoards) };
 }

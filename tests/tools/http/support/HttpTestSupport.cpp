@@ -32,6 +32,9 @@ bool signIn(LocalServer &server, const char *email, const char *tenant)
     }
     const QString tenantId = reply.value(QLatin1String("tenant")).toString();
     ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::TenantName, tenantId, 0);
+    // The company's sender, which e-mail accounts on the service's sender show.
+    ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::DefaultSmtpEmailFrom,
+        reply.value(QLatin1String("defaultEmailFrom")).toString(), 0);
     manager->updateTokens(reply.value(QLatin1String("token")).toObject());
     manager->setTenantCacheFolder(tenantId);
     return true;

@@ -1,0 +1,412 @@
+#include "integrations/ProviderAccountRoutes.h"
+
+#include "database/Database.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "packet/PacketCipher.h"
+#include "records/CompanyContext.h"
+#include "records/KindRegistry.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/Encoding.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+constexpr std::int64_t stateLifetime = 10 * 60;
+
+constexpr std::array<std::string_view, 16> factoringProviders { "Empty", "CustomerEmail", "FactoringEmail",
+    "Compass", "RTSFinancial", "EngageFinancial", "OTRCapital", "TBSFactoring", "WinFactor", "TAFS",
+    "Triumph", "SaintJohn", "Apex", "WexCapital", "LovesFinancial", "PorterFreight" };
+constexpr std::array<std::string_view, 4> smtpTypes { "General", "User", "Settlements", "Invoicing" };
+constexpr std::array<std::string_view, 6> smtpProviders { "Default", "Custom", "Gmail", "Outlook",
+    "MicrosoftExchange", "Yahoo" };
+constexpr std::array<std::string_view, 6> loadBoards { "None", "Coyote", "CHRobinson", "UberFreight", "DAT",
+    "TruckStop" };
+constexpr std::array<std::string_view, 8> callbackWords { "apex", "quickbooks", "google", "yahoo",
+    "microsoft", "outlook", "motive", "uberfreight" };
+
+bool isAccountKind(const std::string &path)
+{
+    return path == "factoring-providers" || path == "email-smtp-providers" || path == "load-board-providers";
+}
+
+bool hasSignIn(const std::string &path)
+{
+    return isAccountKind(path) || path == "eld-providers";
+}
+
+template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+{
+    return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
+}
+
+std::string textOf(const nlohmann::json &body, const char *member)
+{
+    const auto it = body.find(member);
+    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+nlohmann::json bodyObject(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *value;
+}
+
+std::string escapeHtml(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+void sendPage(httplib::Response &res, int status, const std::string &title, const std::string &body)
+{
+    res.status = status;
+    res.set_content("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + escapeHtml(title)
+            + "</title></head><body>" + body + "</body></html>",
+        "text/html");
+}
+
+std::string providerTitle(const std::string &word)
+{
+    static const std::map<std::string, std::string> titles { { "apex", "Apex Capital" },
+        { "quickbooks", "QuickBooks Online" }, { "google", "Google" }, { "yahoo", "Yahoo!" },
+        { "microsoft", "Microsoft Exchange" }, { "outlook", "Outlook" }, { "motive", "Motive" },
+        { "uberfreight", "Uber Freight" } };
+    const auto it = titles.find(word);
+    return it == titles.end() ? word : it->second;
+}
+
+} // namespace
+
+std::string ProviderAccountRoutes::signInWord(const std::string &path, const nlohmann::json &record)
+{
+    if (path == "factoring-providers")
+        return textOf(record, "provider") == "Apex" ? "apex" : "";
+    if (path == "email-smtp-providers") {
+        const std::string type = textOf(record, "authType");
+        if (type == "Gmail")
+            return "google";
+        if (type == "Outlook")
+            return "outlook";
+        if (type == "MicrosoftExchange")
+            return "microsoft";
+        if (type == "Yahoo")
+            return "yahoo";
+        return "";
+    }
+    if (path == "load-board-providers")
+        return textOf(record, "provider") == "UberFreight" ? "uberfreight" : "";
+    if (path == "eld-providers")
+        return textOf(record, "provider") == "Motive" ? "motive" : "";
+    return "";
+}
+
+nlohmann::json ProviderAccountRoutes::plain(const RecordKind &kind, nlohmann::json record) const
+{
+    for (const FieldSpec &spec : kind.fields) {
+        if (spec.type != FieldType::Secret)
+            continue;
+        const auto it = record.find(spec.name);
+        if (it == record.end() || !it->is_string() || it->get<std::string>().empty())
+            continue;
+        std::string packet = it->get<std::string>();
+        std::replace(packet.begin(), packet.end(), '+', '-');
+        std::replace(packet.begin(), packet.end(), '/', '_');
+        const auto bytes = encoding::fromBase64Url(packet);
+        const auto text = bytes ? m_cipher.decrypt(*bytes) : std::nullopt;
+        *it = text ? *text : std::string();
+    }
+    return record;
+}
+
+bool ProviderAccountRoutes::exists(
+    const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where)
+{
+    const RecordKind *kind = m_store.kinds().find(path);
+    if (!kind || id <= 0)
+        return false;
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    // `where` is this file's own fixed text; the values are bound.
+    auto statement = db.prepare(
+        "SELECT 1 FROM \"" + kind->table() + "\" WHERE tenant_id = ?1 AND id = ?2" + where + " LIMIT 1");
+    statement.bindAll(tenantId, id);
+    return statement.step();
+}
+
+nlohmann::json ProviderAccountRoutes::checked(
+    const RecordTarget &target, std::int64_t id, nlohmann::json body, const nlohmann::json &stored)
+{
+    const std::string &path = target.scope.kind->path;
+    const std::string &tenant = target.scope.tenantId;
+    // The connection is the service's: a client never sets it.
+    body.erase("loggedIn");
+    body.erase("id");
+    const auto companyOk = [&](const char *member) {
+        const auto it = body.find(member);
+        if (it != body.end() && !it->is_null() && !exists("companies", tenant, idOf(*it), ""))
+            throw HttpError::badRequest(std::string("\"") + member + "\" must name a company.");
+    };
+    if (path == "factoring-providers") {
+        const nlohmann::json provider
+            = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
+        if (!isKey(factoringProviders, provider))
+            throw HttpError::badRequest("\"provider\" must be the key of a factoring provider.");
+        const nlohmann::json company
+            = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
+        if (!exists("companies", tenant, idOf(company), ""))
+            throw HttpError::badRequest("\"companyId\" must name a company.");
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        auto other = db.prepare("SELECT 1 FROM \"" + target.scope.kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"companyId\" = ?2 AND id <> ?3 LIMIT 1");
+        other.bindAll(tenant, idOf(company), id);
+        if (other.step())
+            throw HttpError(409, "The invoicing company already has a factoring provider.");
+    } else if (path == "email-smtp-providers") {
+        if (const auto it = body.find("type"); it != body.end()) {
+            if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4)
+                *it = std::string(smtpTypes[std::size_t(it->get<std::int64_t>())]);
+            else if (!isKey(smtpTypes, *it))
+                throw HttpError::badRequest("\"type\" must be 0 to 3 or the key of a type.");
+        }
+        if (const auto it = body.find("authType"); it != body.end() && !isKey(smtpProviders, *it))
+            throw HttpError::badRequest("\"authType\" must be the key of an e-mail provider.");
+        if (const auto it = body.find("userId"); it != body.end() && !it->is_null()
+            && !exists("users", tenant, idOf(*it), " AND \"active\" = 1 AND \"systemUser\" = 1"))
+            throw HttpError::badRequest("\"userId\" must name an active system user.");
+        companyOk("companyId");
+    } else {
+        const nlohmann::json provider
+            = body.contains("provider") ? body["provider"] : stored.value("provider", nlohmann::json());
+        if (!isKey(loadBoards, provider))
+            throw HttpError::badRequest("\"provider\" must be the key of a load board.");
+        if (const auto it = body.find("customerId");
+            it != body.end() && !it->is_null() && !exists("customers", tenant, idOf(*it), ""))
+            throw HttpError::badRequest("\"customerId\" must name a customer.");
+        companyOk("companyId");
+        nlohmann::json extra = stored.value("additionalData", nlohmann::json::object());
+        if (!extra.is_object())
+            extra = nlohmann::json::object();
+        for (const char *member : { "carrierCode", "integrationId" }) {
+            if (const auto it = body.find(member); it != body.end()) {
+                if (!it->is_string() && !it->is_null())
+                    throw HttpError::badRequest(std::string("\"") + member + "\" must be a text.");
+                extra[member] = it->is_string() ? it->get<std::string>() : std::string();
+                body.erase(it);
+            }
+        }
+        for (const char *member : { "carrierCode", "integrationId" })
+            if (!extra.contains(member))
+                extra[member] = "";
+        body["additionalData"] = extra;
+    }
+    nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();
+    for (const auto &[key, value] : body.items())
+        merged[key] = value;
+    if (signInWord(path, merged).empty())
+        body["loggedIn"] = false;
+    return body;
+}
+
+void ProviderAccountRoutes::save(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const auto company = m_companies.of(target.scope.tenantId);
+    nlohmann::json stored = nlohmann::json::object();
+    if (id) {
+        const auto record = m_store.read(target.scope, id, company.list());
+        if (!record)
+            throw HttpError::notFound(
+                "No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
+        stored = *record;
+    }
+    nlohmann::json answer;
+    m_store.transaction([&] {
+        const nlohmann::json body = checked(target, id, bodyObject(req), stored);
+        if (id)
+            m_store.update(target.scope, id, body, company.list(), &target.author);
+        else
+            id = m_store.create(target.scope, body, company.list(), &target.author);
+        answer = plain(*target.scope.kind, m_records.readRecord(target, id, req));
+    });
+    sendJson(res, stored.empty() ? 201 : 200, answer);
+}
+
+void ProviderAccountRoutes::login(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
+    if (!record)
+        throw HttpError::notFound("No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
+    const std::string word = signInWord(target.scope.kind->path, *record);
+    if (word.empty())
+        throw HttpError(409, "This provider has no web sign-in.");
+    const std::string state = crypto::randomToken(24);
+    {
+        std::lock_guard lock(m_mutex);
+        const std::int64_t now = m_clock.nowSeconds();
+        for (auto it = m_states.begin(); it != m_states.end();)
+            it = it->second.expires < now ? m_states.erase(it) : std::next(it);
+        m_states[state]
+            = { session.tenantId, target.scope.kind->path, id, session.userId, word, now + stateLifetime };
+    }
+    res.set_redirect(
+        "http://" + req.get_header_value("Host") + "/provider-sign-in/" + word + "?state=" + state);
+}
+
+void ProviderAccountRoutes::setLoggedIn(
+    const std::string &tenantId, const std::string &path, std::int64_t id, bool on)
+{
+    const RecordKind *kind = m_store.kinds().find(path);
+    if (!kind)
+        return;
+    const ListScope scope { kind, tenantId, {}, 0 };
+    const auto company = m_companies.of(tenantId);
+    m_store.transaction([&] {
+        if (m_store.read(scope, id, company.list()))
+            m_store.update(scope, id, { { "loggedIn", on } }, company.list());
+    });
+}
+
+RecordRoutes::Extension ProviderAccountRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const std::string &path = target.scope.kind->path;
+        if (!target.ownerPath.empty() || !hasSignIn(path))
+            return false;
+        const std::int64_t id = target.rest.empty() ? 0 : RecordRoutes::parseId(target.rest[0]);
+        if (target.rest.size() == 2 && id) {
+            const std::string &action = target.rest[1];
+            if (action == "login" && req.method == "GET") {
+                login(session, target, id, req, res);
+                return true;
+            }
+            if (action == "logout" && req.method == "POST") {
+                if (!m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list()))
+                    throw HttpError::notFound("No " + path + " record " + std::to_string(id) + ".");
+                setLoggedIn(target.scope.tenantId, path, id, false);
+                sendJson(res, 200, { { "loggedIn", false } });
+                return true;
+            }
+            if (action == "public-key" && req.method == "GET" && path == "factoring-providers") {
+                const auto record
+                    = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
+                if (!record || textOf(*record, "provider") != "Triumph")
+                    throw HttpError::notFound("This provider has no public key.");
+                const std::string name = "triumph-" + std::to_string(id) + ".pub";
+                res.set_header("Content-Disposition", "attachment; filename=\"" + name + "\"");
+                res.set_content("-----BEGIN PGP PUBLIC KEY BLOCK-----\n" + name + "\n"
+                        + encoding::base64(target.scope.tenantId + ":" + std::to_string(id))
+                        + "\n-----END PGP PUBLIC KEY BLOCK-----\n",
+                    "application/pgp-keys");
+                return true;
+            }
+            return false;
+        }
+        if (!isAccountKind(path))
+            return false;
+        if (target.rest.empty() && req.method == "POST") {
+            save(target, 0, req, res);
+            return true;
+        }
+        if (target.rest.size() == 1 && id && (req.method == "PUT" || req.method == "PATCH")) {
+            save(target, id, req, res);
+            return true;
+        }
+        if (target.rest.size() == 1 && id && req.method == "GET") {
+            sendJson(res, 200, plain(*target.scope.kind, m_records.readRecord(target, id, req)));
+            return true;
+        }
+        return false;
+    };
+}
+
+void ProviderAccountRoutes::registerOn(httplib::Server &server)
+{
+    server.Get("/provider-sign-in/([a-z]+)", [this](const httplib::Request &req, httplib::Response &res) {
+        const std::string word = req.matches[1];
+        const std::string state = req.get_param_value("state");
+        bool valid = false;
+        {
+            std::lock_guard lock(m_mutex);
+            const auto it = m_states.find(state);
+            valid = it != m_states.end() && it->second.word == word
+                && it->second.expires >= m_clock.nowSeconds();
+        }
+        if (!valid)
+            return sendPage(res, 400, "Sign-in", "<h1>This sign-in link is no longer valid.</h1>");
+        const std::string title = providerTitle(word);
+        sendPage(res, 200, title + " - Sign in",
+            "<h1 id=\"title\">" + escapeHtml(title) + "</h1><p>Ferrow One asks to reach your "
+                + escapeHtml(title) + " account.</p><p><a id=\"allow\" href=\"/" + word + "/callback?state="
+                + state + "\">Allow</a> <a id=\"deny\" href=\"/integrations?connected=0\">Deny</a></p>");
+    });
+    for (const std::string_view word : callbackWords) {
+        const std::string name(word);
+        server.Get(
+            "/" + name + "/callback", [this, name](const httplib::Request &req, httplib::Response &res) {
+                State taken;
+                bool valid = false;
+                {
+                    std::lock_guard lock(m_mutex);
+                    const auto it = m_states.find(req.get_param_value("state"));
+                    if (it != m_states.end()) {
+                        taken = it->second;
+                        m_states.erase(it);
+                        valid = taken.word == name && taken.expires >= m_clock.nowSeconds();
+                    }
+                }
+                if (valid)
+                    setLoggedIn(taken.tenantId, taken.path, taken.recordId, true);
+                res.set_redirect(valid ? "/integrations?connected=1" : "/integrations?connected=0");
+            });
+    }
+    server.Get("/integrations", [](const httplib::Request &req, httplib::Response &res) {
+        const bool connected = req.get_param_value("connected") == "1";
+        sendPage(res, 200, connected ? "Connected" : "Not connected",
+            connected ? "<h1 id=\"title\">The account is connected.</h1>"
+                      : "<h1 id=\"title\">The account was not connected.</h1>");
+    });
+}
+
+} // namespace localserver
