@@ -24,6 +24,11 @@ ClaimsTestCase {
         return null;
     }
 
+    // Ticks the injury of row `row` as the selection's list does.
+    function tick(injuries, row) {
+        injuries.setData(injuries.index(row, 0), true, Qt.UserRole + 2);
+    }
+
     function test_captionsFollowTheSettings(data) {
         const page = open("accidents", "0");
         const control = page.general[data.field];
@@ -96,13 +101,13 @@ ClaimsTestCase {
         const general = page.general;
         page.editModel.injury = true;
         tryVerify(() => general.injuryField.enabled, 5000);
-        page.editModel.injuryModel.setCheckedValues([String(data.injury)]);
+        tick(page.editModel.injuryModel, data.injury);
         compare(page.editModel.pada, data.compulsory);
         compare(general.padaBox.checked, data.compulsory);
         compare(general.padaBox.text, data.compulsory ? "PADA*" : "PADA");
         compare(general.padaFacilityField.mandatory, data.compulsory);
         compare(general.padaFacilityField.enabled, data.compulsory);
-        page.editModel.injuryModel.setCheckedValues([]);
+        page.editModel.injuryModel.uncheckAll();
         compare(general.padaBox.text, "PADA");
         compare(general.padaBox.checked, data.compulsory, "the check stays");
     }
@@ -129,7 +134,8 @@ ClaimsTestCase {
         const accident = idOf("accidents", "caseNumber", "AC-101");
         const claim = idOf("claims", "caseNumber", "CL-101");
         const page = open("accidents", accident);
-        window.page.readOnly = true;
+        // The edit window's read-only state, as it sets it on its page.
+        page.readOnly = true;
         activate(page, "Claims");
         const tab = page.claims;
         selectRow(tab, claim);
@@ -160,7 +166,7 @@ ClaimsTestCase {
             verify(page.editModel.injury);
             verify(general.injuryField.mandatory);
             verify(refusesSave("accidents"), "no type chosen");
-            page.editModel.injuryModel.setCheckedValues(["2"]);
+            tick(page.editModel.injuryModel, 2);
             verify(window.page.d.checkMandatoryEdits(window.page.item), "one type chosen");
         });
         tryCompare(general.injuryBox, "text", "Injury", 5000);

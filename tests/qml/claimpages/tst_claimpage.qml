@@ -209,7 +209,7 @@ ClaimsTestCase {
         charge.rate = 150;
         charge.date = new Date(2026, 11, 1);
         charge.description = "CLAIM SHARE";
-        popup.page.save();
+        popup.page.saveAndClose();
         tryVerify(() => !popup.visible, 10000, popup.page ? popup.page.messageNotifier.text : "");
         compare(page.editModel.countCharges, 1);
         verify(page.general.locked);
