@@ -182,6 +182,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(accidents->rowCount() == 0, 10000);
     }
 
+    // CL-5302 (demo) is Aisha Khan's, paid through her owner, with the one
+    // charge she pays for it: its count locks the claim's fields and its
+    // Charges tab lists it.
+    void storedClaimKnowsItsChargesAndOwner()
+    {
+        ClaimModel model;
+        QVERIFY(load(model, claim));
+        QCOMPARE(model.countCharges(), 1u);
+        QVERIFY(model.payToOwner());
+        QCOMPARE(model.typeOfLoss(), ClaimModel::Cargo);
+        TableModel *charges = model.chargesModel();
+        server().clearRequestLog();
+        charges->select();
+        QTRY_COMPARE_WITH_TIMEOUT(charges->rowCount(), 1, 10000);
+        QCOMPARE(server().requestCount(QStringLiteral("claims/%1/driver-charges/list").arg(claim), "GET"), 1);
+    }
+
     void chargeOfAClaimWithoutDriverIsNotSent()
     {
         ClaimModel model;
