@@ -113,7 +113,10 @@ TEST_F(SafetyRecords, ClaimChargesAndDriver)
     ASSERT_EQ(list.status, 200) << list.body;
     ASSERT_EQ(list.json["items"].size(), 2u);
     EXPECT_EQ(list.json["items"][0]["description"], "Claim share");
-    EXPECT_EQ(get("claims/" + id + "/counters").json["charges"], 2);
+    const Reply counters = get("claims/" + id + "/counters");
+    EXPECT_EQ(counters.json["charges"], 2);
+    for (const char *tab : { "files", "comments", "accidents", "photos", "contacts" })
+        EXPECT_EQ(counters.json[tab], 0) << tab << " " << counters.body;
     const Reply some = get("claims/" + id + "/counters", { { "tabs", "charges,contacts" } });
     EXPECT_EQ(some.json["charges"], 2);
     EXPECT_EQ(some.json["contacts"], 0);

@@ -68,6 +68,22 @@ ClaimsTestCase {
             }];
     }
 
+    // A chosen order fills only what the accident lacks.
+    function test_orderFillsWhatIsEmpty() {
+        const nw1003 = idOf("orders", "orderNumber", "NW-1003");
+        const order = TestServer.record(ClaimsFixture.tenant(), "orders", nw1003);
+        const page = open("accidents", "0");
+        const model = page.editModel;
+        const maria = idOf("drivers", "lastName", "Lopez");
+        model.driverId = maria;
+        const company = model.companyId;
+        page.general.orderField.itemId = nw1003;
+        tryCompare(model, "truckId", String(order.truckId), 10000);
+        compare(model.trailerId, String(order.trailerId));
+        compare(model.driverId, maria, "a driver of its own stays");
+        compare(model.companyId, company !== "" ? company : String(order.invoicingCompanyId));
+    }
+
     // The claim chosen in the picker is linked and listed.
     function test_claimPickerLinks() {
         const accident = ClaimsFixture.addRecord("accidents", {

@@ -219,6 +219,105 @@ ClaimsTestCase {
         compare(String(posts[0].body.claimId), claim);
     }
 
+    // The contact pop-up fits the window, which keeps its size; Escape
+    // closes it.
+    function test_contactPopupKeyboard() {
+        const page = open("claims", cargoClaim());
+        const width = window.width;
+        const height = window.height;
+        activate(page, "Contacts");
+        tryVerify(() => page.contacts.made, 10000);
+        press(page.contacts.addButton);
+        const popup = page.contactPopup;
+        tryVerify(() => popup.opened && popup.page && popup.page.item !== null && !popup.page.editModel.loading, 10000);
+        compare(popup.page.editModel.claimId, cargoClaim());
+        compare(popup.width, 400);
+        compare(popup.height, 280);
+        compare(window.width, width);
+        compare(window.height, height);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !popup.visible, 5000);
+        compare(window.width, width);
+    }
+
+    // Each question opens on No; Escape answers nothing.
+    function test_questionsOpenOnNo(data) {
+        const page = open("claims", idOf("claims", "caseNumber", data.claim));
+        activate(page, data.tabText);
+        const tab = page[data.tab];
+        tryVerify(() => tab.made && tab.table.count > 0, 10000, "rows");
+        tab.table.currentRow = 0;
+        tab.table.d.updateSelectedId();
+        press(tab[data.button]);
+        const dialog = tab[data.dialog];
+        tryVerify(() => dialog.opened, 5000);
+        compare(dialog.title, data.title);
+        tryVerify(() => dialog.standardButton(Dialog.No).activeFocus, 5000);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !dialog.visible, 5000);
+        compare(TestServer.requestCount("*", "DELETE"), 0);
+    }
+    function test_questionsOpenOnNo_data() {
+        const remove = "Do you want to remove the selected item(s)?";
+        const del = "Do you want to delete the selected item(s)?";
+        return [{
+                "tag": "an accident of CL-101",
+                "claim": "CL-101",
+                "tabText": "Accidents",
+                "tab": "accidents",
+                "button": "removeButton",
+                "dialog": "removeDialog",
+                "title": remove
+            }, {
+                "tag": "a contact of CL-5302",
+                "claim": "CL-5302",
+                "tabText": "Contacts",
+                "tab": "contacts",
+                "button": "deleteButton",
+                "dialog": "deleteDialog",
+                "title": del
+            }, {
+                "tag": "a charge of CL-5302",
+                "claim": "CL-5302",
+                "tabText": "Charges",
+                "tab": "charges",
+                "button": "deleteButton",
+                "dialog": "deleteDialog",
+                "title": del
+            }];
+    }
+
+    function test_coordinatorsAreDispatchers() {
+        const page = newClaim();
+        const sent = page.general.coordinatorField.filterModel.toHttpFilter();
+        verify(sent.indexOf("\"type\"") >= 0 && sent.indexOf("systemUser") >= 0, sent);
+    }
+
+    // A chosen order brings its equipment, people, invoice and bill-to
+    // customer; the order a stored claim already has brings nothing.
+    function test_orderRule() {
+        const nw1003 = idOf("orders", "orderNumber", "NW-1003");
+        const order = TestServer.record(ClaimsFixture.tenant(), "orders", nw1003);
+        let page = newClaim();
+        let model = page.editModel;
+        page.general.orderField.itemId = nw1003;
+        tryCompare(model, "truckId", String(order.truckId), 10000);
+        compare(model.trailerId, String(order.trailerId));
+        compare(model.driverId, String(order.driverId));
+        compare(model.coordinatorId, String(order.planningUserId));
+        compare(model.broker, String(order.billCustomerId));
+        compare(model.invoiceNumber, order.invoiceNumber === null ? "" : String(order.invoiceNumber));
+        cleanup();
+
+        // Demo: CL-5302 is on NW-1003 and has no coordinator of its own.
+        page = open("claims", cargoClaim());
+        model = page.editModel;
+        const field = page.general.orderField;
+        tryVerify(() => field.helper.fieldValue("truckId") !== undefined && field.helper.fieldValue("truckId") !== null, 10000, "the order's columns");
+        compare(model.coordinatorId, "");
+        verify(!window.page.d.modified);
+    }
+
     function test_newClaimTabs() {
         const page = newClaim();
         compare(enabledTabs(page), ["General"]);
