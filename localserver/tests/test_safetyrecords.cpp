@@ -125,6 +125,22 @@ TEST_F(SafetyRecords, ClaimChargesAndDriver)
     EXPECT_EQ(get("claims/" + id + "/driver-charges/list", {}, true).status, 404);
 }
 
+// The tabs of a truck name its claims' and accidents' equipment by unit number.
+TEST_F(SafetyRecords, EquipmentByUnitNumber)
+{
+    const std::int64_t truck = seed("trucks", { { { "unitNumber", "SR-T1" } } }).at(0);
+    const std::int64_t trailer = seed("trailers", { { { "unitNumber", "SR-TR1" } } }).at(0);
+    for (const char *path : { "claims", "accidents" }) {
+        ASSERT_LT(send("POST", path, { { "truckId", truck }, { "trailerId", trailer } }).status, 300) << path;
+        const Reply list = get("trucks/" + std::to_string(truck) + "/" + path + "/list",
+            { { "fields", "id,truckName,trailerName" } });
+        ASSERT_EQ(list.status, 200) << path << " " << list.body;
+        ASSERT_EQ(list.json["items"].size(), 1u) << path;
+        EXPECT_EQ(list.json["items"][0]["truckName"], "SR-T1") << path;
+        EXPECT_EQ(list.json["items"][0]["trailerName"], "SR-TR1") << path;
+    }
+}
+
 TEST_F(SafetyRecords, WritingTakesTheRights)
 {
     const Credentials custom = client().signIn("custom@northwind.example.com");

@@ -287,6 +287,49 @@ ClaimsTestCase {
             }];
     }
 
+    // Truck 101's Claims and Accidents tabs open their records in these
+    // windows: Add a new one under the truck, Edit the listed one.
+    function test_truckTabsOpenTheWindows(data) {
+        const truck = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", truck);
+        if (page.alertDialog && page.alertDialog.opened)
+            page.alertDialog.close();
+        activate(page, data.tabText);
+        const tab = page.tabs[data.tab];
+        selectRow(tab, idOf(data.window, "caseNumber", data.caseNumber));
+        verify(tab.addButton.visible, "Add");
+        const before = WindowFactory.windowsList.length;
+        press(tab.editButton);
+        tryCompare(WindowFactory.windowsList, "length", before + 1, 10000);
+        const opened = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => opened.page.item !== null && !opened.page.editModel.loading, 10000);
+        compare(opened.page.editModel.caseNumber, data.caseNumber);
+        compare(TestServer.requestLog("trucks/" + truck + "/" + data.window + "/list").pop().status, 200);
+        press(tab.addButton);
+        tryCompare(WindowFactory.windowsList, "length", before + 2, 10000);
+        const added = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => added.page.item !== null && !added.page.editModel.loading, 10000);
+        compare(added.title, data.title);
+        compare(added.page.editModel.truckId, truck);
+    }
+    function test_truckTabsOpenTheWindows_data() {
+        return [{
+                "tag": "Claims",
+                "tabText": "Claims",
+                "tab": "claims",
+                "window": "claims",
+                "caseNumber": "CL-101",
+                "title": "Claim"
+            }, {
+                "tag": "Accidents",
+                "tabText": "Accidents",
+                "tab": "accidents",
+                "window": "accidents",
+                "caseNumber": "AC-101",
+                "title": "Accident"
+            }];
+    }
+
     function test_coordinatorsAreDispatchers() {
         const page = newClaim();
         const sent = page.general.coordinatorField.filterModel.toHttpFilter();
