@@ -50,7 +50,7 @@ ClaimsTestCase {
         return [{
                 "tag": "File # required",
                 "title": "File #",
-                "field": "fileNumberField",
+                "field": "caseNumberField",
                 "plain": "File #",
                 "role": "required"
             }, {
@@ -66,6 +66,20 @@ ClaimsTestCase {
                 "plain": "Claimant Name",
                 "role": "visible"
             }];
+    }
+
+    // Tab walks the General group down.
+    function test_tabWalksTheGroupDown() {
+        const page = open("accidents", "0");
+        const general = page.general;
+        general.caseNumberField.forceActiveFocus();
+        tryVerify(() => general.caseNumberField.activeFocus, 5000);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => !general.caseNumberField.activeFocus, 5000);
+        const second = findChild(general.generalBox, "fileNumberField");
+        verify(second.activeFocus, "3rd Party File # follows File #");
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => general.statusField.activeFocus, 5000, "then Status");
     }
 
     // A chosen order fills only what the accident lacks.

@@ -330,6 +330,25 @@ ClaimsTestCase {
             }];
     }
 
+    // Read-only: nothing is added, removed or deleted, but the records still
+    // open for viewing.
+    function test_readOnlyClaim() {
+        const page = open("claims", cargoClaim());
+        // The edit window's read-only state, as it sets it on its page.
+        page.readOnly = true;
+        for (const name of ["contacts", "charges"]) {
+            activate(page, name === "contacts" ? "Contacts" : "Charges");
+            const tab = page[name];
+            tryVerify(() => tab.made && tab.table.count > 0, 10000, name);
+            tab.table.currentRow = 0;
+            tab.table.d.updateSelectedId();
+            verify(!tab.addButton.enabled, name + " Add");
+            verify(!tab.deleteButton.enabled, name + " Delete");
+            compare(tab.editButton.text, "View");
+            tryVerify(() => tab.editButton.enabled, 5000, name + " View");
+        }
+    }
+
     function test_coordinatorsAreDispatchers() {
         const page = newClaim();
         const sent = page.general.coordinatorField.filterModel.toHttpFilter();

@@ -20,7 +20,7 @@ ColumnLayout {
     readonly property alias driverField: driverField
     required property var editModel
     readonly property alias equipmentBox: equipmentBox
-    readonly property alias fileNumberField: caseNumberField
+    readonly property alias caseNumberField: caseNumberField
     readonly property alias generalBox: generalBox
     readonly property alias injuryBox: injuryBox
     readonly property alias injuryField: injuryField
