@@ -349,6 +349,27 @@ ClaimsTestCase {
         }
     }
 
+    // The claims and accidents lists offer Add and Edit now that their
+    // records have windows.
+    function test_listsOfferTheirWindows(data) {
+        const list = WindowFactory.tableWindow(data.name);
+        verify(list !== null, data.name);
+        WindowFactory.showWindow(list);
+        tryVerify(() => list.page.tableModel.rowCount() > 0, 10000);
+        for (const name of ["addButton", "editButton"])
+            verify(findChild(list.page, name).visible, data.name + " " + name);
+        list.destroy();
+    }
+    function test_listsOfferTheirWindows_data() {
+        return [{
+                "tag": "claims",
+                "name": "claims"
+            }, {
+                "tag": "accidents",
+                "name": "accidents"
+            }];
+    }
+
     function test_coordinatorsAreDispatchers() {
         const page = newClaim();
         const sent = page.general.coordinatorField.filterModel.toHttpFilter();
