@@ -98,10 +98,16 @@ Seeded northwind(Claims &c)
                 { "amountPaidByIc", 2700.0 }, { "amountPaidByOo", 500.0 }, { "amountPaidByAp", 0.0 },
                 { "amountDeclined", 1600.0 }, { "amountSalvaged", 0.0 }, { "amountSubrogated", 0.0 },
                 { "preventable", false }, { "description", "Six paper rolls wet through a roof leak" } });
+        // Her deductible, booked to the company's driver deductions.
+        const std::int64_t account = c.find("accounts", "name", "Driver deductions");
+        const nlohmann::json company = account ? c.read("accounts", account).value("companyId", nlohmann::json())
+                                               : nlohmann::json();
         if (aisha)
             c.add(c.scope("charges", "drivers", aisha),
                 { { "type", "Deduction" }, { "date", c.day(-10) }, { "rate", 500 }, { "driverId", aisha },
-                    { "claimId", claim }, { "description", "Cargo claim deductible" } });
+                    { "claimId", claim }, { "accountId", idOrNull(account) }, { "companyId", company },
+                    { "invoicingCompany", "Northwind Freight Lines" }, { "expenseAccount", "Driver deductions" },
+                    { "description", "Cargo claim deductible" } });
     }
 
     // Truck 101 backed into a customer's gate.
