@@ -2,6 +2,8 @@
 #include "common/EditRecordTestCase.h"
 #include "models/claims/AccidentModel.h"
 #include "models/claims/ClaimModel.h"
+#include "models/tables/EnumColumnNames.h"
+#include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
 
 #include <QSignalSpy>
@@ -197,6 +199,25 @@ private Q_SLOTS:
         charges->select();
         QTRY_COMPARE_WITH_TIMEOUT(charges->rowCount(), 1, 10000);
         QCOMPARE(server().requestCount(QStringLiteral("claims/%1/driver-charges/list").arg(claim), "GET"), 1);
+    }
+
+    // The lists and tabs show statuses and types of loss by name.
+    void columnsShowNames_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("claim status") << int(SqlTableColumn::ClaimStatus) << "Pending" << "Pending";
+        QTest::newRow("claim type") << int(SqlTableColumn::ClaimType) << "Liability" << "Property Damage / Liability";
+        QTest::newRow("cargo") << int(SqlTableColumn::ClaimType) << "Cargo" << "Cargo Claim";
+        QTest::newRow("accident status") << int(SqlTableColumn::AccidentStatus) << "Close" << "Close";
+        QTest::newRow("unknown key") << int(SqlTableColumn::ClaimStatus) << "Reopened" << "";
+    }
+    void columnsShowNames()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, key);
+        QTEST(EnumColumnNames::name(SqlTableColumn::Type(column), key), "name");
     }
 
     void chargeOfAClaimWithoutDriverIsNotSent()
