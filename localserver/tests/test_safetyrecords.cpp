@@ -69,14 +69,15 @@ TEST_F(SafetyRecords, AccidentRecordsAreChecked)
         { "towingLocationId", "the yard", false }, { "claimantId", -1, false } };
     for (const auto &c : cases) {
         const Reply reply = send("POST", "accidents", { { c.member, c.value } });
-        EXPECT_EQ(reply.status == 200 || reply.status == 201, c.taken) << c.member << " " << c.value.dump()
-                                                                         << " " << reply.body;
+        EXPECT_EQ(reply.status == 200 || reply.status == 201, c.taken)
+            << c.member << " " << c.value.dump() << " " << reply.body;
         if (!c.taken) {
             EXPECT_EQ(reply.status, 400) << c.member;
             EXPECT_FALSE(reply.message().empty()) << c.member;
         }
     }
-    const std::string accident = std::to_string(send("POST", "accidents", nlohmann::json::object()).json.value("id", 0));
+    const std::string accident
+        = std::to_string(send("POST", "accidents", nlohmann::json::object()).json.value("id", 0));
     EXPECT_EQ(send("PUT", "accidents/" + accident, { { "towingLocationId", vendor + 100000 } }).status, 400);
     EXPECT_TRUE(get("accidents/" + accident).json["towingLocationId"].is_null());
 }
@@ -87,7 +88,8 @@ TEST_F(SafetyRecords, ClaimChargesAndDriver)
 {
     const std::int64_t owner = seed("vendors", { { { "name", "SR OWNER LLC" } } }).at(0);
     const std::int64_t driver
-        = seed("drivers", { { { "firstName", "Sr" }, { "lastName", "Owned" }, { "payToOwnerId", owner } } }).at(0);
+        = seed("drivers", { { { "firstName", "Sr" }, { "lastName", "Owned" }, { "payToOwnerId", owner } } })
+              .at(0);
     const Reply claim = send("POST", "claims", { { "driverId", driver }, { "type", "Cargo" } });
     ASSERT_TRUE(claim.status == 200 || claim.status == 201) << claim.body;
     const std::string id = std::to_string(claim.json.value("id", 0));
@@ -98,11 +100,13 @@ TEST_F(SafetyRecords, ClaimChargesAndDriver)
                           { "claimId", claim.json.value("id", 0) }, { "description", "Claim share" } })
                       .status,
             300);
-    ASSERT_LT(send("POST", charges, { { "type", "Deduction" }, { "date", "2026-12-02" }, { "rate", 5 } }).status, 300);
+    ASSERT_LT(
+        send("POST", charges, { { "type", "Deduction" }, { "date", "2026-12-02" }, { "rate", 5 } }).status,
+        300);
 
-    const Reply record
-        = get("claims/" + id, { { "relations", "{\"driver\":true,\"order\":true}" }, { "mergeRelations", "true" },
-                                    { "extraData", "true" } });
+    const Reply record = get("claims/" + id,
+        { { "relations", "{\"driver\":true,\"order\":true}" }, { "mergeRelations", "true" },
+            { "extraData", "true" } });
     ASSERT_EQ(record.status, 200) << record.body;
     EXPECT_EQ(record.json["extraData"]["countCharges"], 2);
     EXPECT_EQ(record.json["driver"]["extraData"]["hasOwner"], true);
@@ -147,8 +151,10 @@ TEST_F(SafetyRecords, WritingTakesTheRights)
     ASSERT_FALSE(custom.accessToken.empty());
     EXPECT_EQ(sendAs(custom, "POST", "accidents", { { "status", "Open" } }).status, 403);
     EXPECT_EQ(sendAs(custom, "POST", "claims", { { "status", "Open" } }).status, 403);
-    const std::string accident = std::to_string(send("POST", "accidents", nlohmann::json::object()).json.value("id", 0));
-    const std::string claim = std::to_string(send("POST", "claims", nlohmann::json::object()).json.value("id", 0));
+    const std::string accident
+        = std::to_string(send("POST", "accidents", nlohmann::json::object()).json.value("id", 0));
+    const std::string claim
+        = std::to_string(send("POST", "claims", nlohmann::json::object()).json.value("id", 0));
     EXPECT_EQ(sendAs(custom, "PUT", "accidents/" + accident, { { "caseNumber", "X" } }).status, 403);
     EXPECT_EQ(sendAs(custom, "PUT", "claims/" + claim, { { "caseNumber", "X" } }).status, 403);
     EXPECT_EQ(send("PUT", "claims/" + claim, { { "caseNumber", "X" } }).status, 200);
@@ -161,7 +167,8 @@ TEST_F(SafetyRecords, OneLinkFromEitherSide)
     };
     const std::string accident = made("accidents");
     const std::string claim = made("claims");
-    ASSERT_NE(send("PUT", "claims/" + claim, { { "type", "Liability" }, { "description", "Fence" } }).status, 0);
+    ASSERT_NE(
+        send("PUT", "claims/" + claim, { { "type", "Liability" }, { "description", "Fence" } }).status, 0);
     const std::string fromAccident = "accidents/" + accident + "/claims/";
     const std::string fromClaim = "claims/" + claim + "/accidents/";
 
@@ -169,7 +176,8 @@ TEST_F(SafetyRecords, OneLinkFromEitherSide)
     EXPECT_EQ(send("POST", fromClaim + accident, nlohmann::json::object()).status, 200);
     EXPECT_EQ(get("accidents/" + accident + "/counters").json["claims"], 1);
     EXPECT_EQ(get("claims/" + claim + "/counters").json["accidents"], 1);
-    const auto claims = get(fromAccident + "list", { { "fields", "id,claimType,descriptionShort" } }).json["items"];
+    const auto claims
+        = get(fromAccident + "list", { { "fields", "id,claimType,descriptionShort" } }).json["items"];
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0]["claimType"], "Liability");
     EXPECT_EQ(claims[0]["descriptionShort"], "Fence");

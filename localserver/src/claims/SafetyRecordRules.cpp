@@ -76,17 +76,18 @@ RecordRoutes::Extension SafetyRecordRules::extension()
             return false; // the record routes answer a body that is no object
         const nlohmann::json &body = *parsed;
         if (accident) {
-            requireKey(body, "status", { "Open", "Pending", "Close" },
-                "\"status\" must be Open, Pending or Close.");
+            requireKey(
+                body, "status", { "Open", "Pending", "Close" }, "\"status\" must be Open, Pending or Close.");
             requireNotNegative(body, "damagesCost");
             checkAccidentRecords(target, body);
             return false;
         }
-        requireKey(body, "status", { "Open", "Close", "Pending" }, "\"status\" must be Open, Close or Pending.");
+        requireKey(
+            body, "status", { "Open", "Close", "Pending" }, "\"status\" must be Open, Close or Pending.");
         requireKey(body, "type", { "None", "Cargo", "Liability", "PhysicalDamage", "Occupational" },
             "\"type\" must be None, Cargo, Liability, PhysicalDamage or Occupational.");
-        for (const char *amount : { "amount", "amountClaimed", "amountPaidByOo", "amountPaidByIc", "amountPaidByAp",
-                 "amountDeclined", "amountSalvaged", "amountSubrogated" })
+        for (const char *amount : { "amount", "amountClaimed", "amountPaidByOo", "amountPaidByIc",
+                 "amountPaidByAp", "amountDeclined", "amountSalvaged", "amountSubrogated" })
             requireNotNegative(body, amount);
         return false; // the record routes store it
     };
@@ -103,7 +104,8 @@ void SafetyRecordRules::checkAccidentRecords(const RecordTarget &target, const n
         const std::int64_t id = it->is_number_integer() ? it->get<std::int64_t>() : -1;
         if (id == 0)
             return;
-        if (id < 0 || !m_store.read({ m_store.kinds().find(path), target.scope.tenantId, {}, 0 }, id, context))
+        if (id < 0
+            || !m_store.read({ m_store.kinds().find(path), target.scope.tenantId, {}, 0 }, id, context))
             throw HttpError::badRequest(std::string("\"") + member + "\" names no " + what + ".");
     };
     require("claimantId", "vendors", "vendor");
@@ -112,7 +114,8 @@ void SafetyRecordRules::checkAccidentRecords(const RecordTarget &target, const n
     require("towingLocationId", "locations", "location");
 }
 
-bool SafetyRecordRules::claimCharges(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+bool SafetyRecordRules::claimCharges(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const auto &rest = target.rest;
     if (req.method != "GET" || rest.empty())
@@ -126,7 +129,8 @@ bool SafetyRecordRules::claimCharges(const RecordTarget &target, const httplib::
     const std::string &tenant = target.scope.tenantId;
     const ListContext context = m_companies.of(tenant).list();
     // The charges of drivers that name the claim.
-    const ListScope chargeScope { m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges"), tenant, {}, 0 };
+    const ListScope chargeScope { m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges"),
+        tenant, {}, 0 };
     const nlohmann::json ofThis = { { "claimId", { { "$eq", id } } } };
     const auto countCharges = [&] {
         ListRequest request;
@@ -233,8 +237,8 @@ bool SafetyRecordRules::links(
     const std::int64_t otherId = RecordRoutes::parseId(target.rest[2]);
     if (!otherId || !m_store.read(otherScope, otherId, context))
         throw HttpError::notFound("No " + other + " record " + target.rest[2] + ".");
-    const nlohmann::json pair = { { "$and",
-        { { { ownKey, { { "$eq", id } } } }, { { otherKey, { { "$eq", otherId } } } } } } };
+    const nlohmann::json pair
+        = { { "$and", { { { ownKey, { { "$eq", id } } } }, { { otherKey, { { "$eq", otherId } } } } } } };
     m_store.transaction([&] {
         const auto existing = linkedRows(pair);
         if (req.method == "POST") {

@@ -31,8 +31,12 @@ class RecordStore;
 class SafetyRecordRules
 {
 public:
-    SafetyRecordRules(RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
-        : m_store(store), m_companies(companies), m_accounts(accounts), m_records(records)
+    SafetyRecordRules(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
+        , m_records(records)
     { }
 
     RecordRoutes::Extension extension();

@@ -100,14 +100,14 @@ Seeded northwind(Claims &c)
                 { "preventable", false }, { "description", "Six paper rolls wet through a roof leak" } });
         // Her deductible, booked to the company's driver deductions.
         const std::int64_t account = c.find("accounts", "name", "Driver deductions");
-        const nlohmann::json company = account ? c.read("accounts", account).value("companyId", nlohmann::json())
-                                               : nlohmann::json();
+        const nlohmann::json company
+            = account ? c.read("accounts", account).value("companyId", nlohmann::json()) : nlohmann::json();
         if (aisha)
             c.add(c.scope("charges", "drivers", aisha),
                 { { "type", "Deduction" }, { "date", c.day(-10) }, { "rate", 500 }, { "driverId", aisha },
                     { "claimId", claim }, { "accountId", idOrNull(account) }, { "companyId", company },
-                    { "invoicingCompany", "Northwind Freight Lines" }, { "expenseAccount", "Driver deductions" },
-                    { "description", "Cargo claim deductible" } });
+                    { "invoicingCompany", "Northwind Freight Lines" },
+                    { "expenseAccount", "Driver deductions" }, { "description", "Cargo claim deductible" } });
     }
 
     // Truck 101 backed into a customer's gate.
@@ -130,9 +130,9 @@ Seeded northwind(Claims &c)
         c.update("accidents", accident,
             { { "status", "Pending" }, { "driverId", idOrNull(tom) }, { "trailerId", idOrNull(t5303) },
                 { "injury", true }, { "bodilyInjury", true }, { "pada", true },
-                { "padaCompanyId", idOrNull(clinic) }, { "towing", true }, { "towingLocationId", idOrNull(yard) },
-                { "policeCalled", true }, { "dotRecordable", true }, { "damagesCost", 12500.0 },
-                { "insuranceReportedDate", c.at(-74, "10:00:00Z") },
+                { "padaCompanyId", idOrNull(clinic) }, { "towing", true },
+                { "towingLocationId", idOrNull(yard) }, { "policeCalled", true }, { "dotRecordable", true },
+                { "damagesCost", 12500.0 }, { "insuranceReportedDate", c.at(-74, "10:00:00Z") },
                 { "locationDescription", "NORTHBOUND I-55 AT EXIT 250" },
                 { "description", "Rear-ended at a work zone; driver treated for a neck injury" } });
     return seeded;

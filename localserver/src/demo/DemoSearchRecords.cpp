@@ -44,7 +44,8 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
 
         // Claims of every status and type, stated by their keys.
         constexpr const char *claimStatuses[] = { "Open", "Close", "Pending" };
-        constexpr const char *claimTypes[] = { "None", "Cargo", "Liability", "PhysicalDamage", "Occupational" };
+        constexpr const char *claimTypes[]
+            = { "None", "Cargo", "Liability", "PhysicalDamage", "Occupational" };
         const auto claims = ids(store, "claims");
         for (std::size_t n = 0; n < claims.size(); ++n)
             update("claims", claims[n],

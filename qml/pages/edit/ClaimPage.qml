@@ -13,8 +13,8 @@ EditPage {
     id: page
 
     readonly property alias accidents: accidentsTab
-    readonly property alias charges: chargesTab
     readonly property alias chargePopup: chargesTab.popup
+    readonly property alias charges: chargesTab
     readonly property alias comments: commentsTab
     readonly property alias contactPopup: contactsTab.popup
     readonly property alias contacts: contactsTab

@@ -79,10 +79,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("billCustomer");
         QTest::addColumn<QString>("driverAfter");
         QTest::addColumn<QString>("brokerAfter");
-        QTest::newRow("driver of the order") << "" << "5" << "6" << "30" << "5" << "30";
-        QTest::newRow("co-driver for an empty driver") << "" << "" << "6" << "30" << "6" << "30";
-        QTest::newRow("own driver kept") << "9" << "5" << "6" << "30" << "9" << "30";
-        QTest::newRow("broker 0 empties") << "" << "5" << "" << "0" << "5" << "";
+        QTest::newRow("driver of the order") << ""
+                                             << "5"
+                                             << "6"
+                                             << "30"
+                                             << "5"
+                                             << "30";
+        QTest::newRow("co-driver for an empty driver") << ""
+                                                       << ""
+                                                       << "6"
+                                                       << "30"
+                                                       << "6"
+                                                       << "30";
+        QTest::newRow("own driver kept") << "9"
+                                         << "5"
+                                         << "6"
+                                         << "30"
+                                         << "9"
+                                         << "30";
+        QTest::newRow("broker 0 empties") << ""
+                                          << "5"
+                                          << ""
+                                          << "0"
+                                          << "5"
+                                          << "";
     }
     void orderInfoFillsOnlyWhatIsEmpty()
     {
@@ -97,8 +117,8 @@ private Q_SLOTS:
         model.setTruckId(QStringLiteral("101"));
         model.setBroker(QStringLiteral("44"));
         model.setInvoiceNumber(QStringLiteral("OLD"));
-        model.setOrderInfo(driver, coDriver, QStringLiteral("102"), QStringLiteral("5302"), QStringLiteral("3"),
-            QStringLiteral("INV-7"), billCustomer);
+        model.setOrderInfo(driver, coDriver, QStringLiteral("102"), QStringLiteral("5302"),
+            QStringLiteral("3"), QStringLiteral("INV-7"), billCustomer);
         QCOMPARE(model.driverId(), driverAfter);
         QCOMPARE(model.truckId(), "101");
         QCOMPARE(model.trailerId(), "5302");
@@ -177,7 +197,9 @@ private Q_SLOTS:
         QSignalSpy failed(&accident, &EditModel::error);
         accident.deleteClaim(ownClaim);
         QTRY_VERIFY_WITH_TIMEOUT(
-            server().requestCount(QStringLiteral("accidents/%1/claims/%2").arg(accidentId, ownClaim), "DELETE") == 1,
+            server().requestCount(
+                QStringLiteral("accidents/%1/claims/%2").arg(accidentId, ownClaim), "DELETE")
+                == 1,
             10000);
         QVERIFY(failed.isEmpty());
         model.accidentsModel()->select();
@@ -207,11 +229,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
-        QTest::newRow("claim status") << int(SqlTableColumn::ClaimStatus) << "Pending" << "Pending";
-        QTest::newRow("claim type") << int(SqlTableColumn::ClaimType) << "Liability" << "Property Damage / Liability";
-        QTest::newRow("cargo") << int(SqlTableColumn::ClaimType) << "Cargo" << "Cargo Claim";
-        QTest::newRow("accident status") << int(SqlTableColumn::AccidentStatus) << "Close" << "Close";
-        QTest::newRow("unknown key") << int(SqlTableColumn::ClaimStatus) << "Reopened" << "";
+        QTest::newRow("claim status") << int(SqlTableColumn::ClaimStatus) << "Pending"
+                                      << "Pending";
+        QTest::newRow("claim type") << int(SqlTableColumn::ClaimType) << "Liability"
+                                    << "Property Damage / Liability";
+        QTest::newRow("cargo") << int(SqlTableColumn::ClaimType) << "Cargo"
+                               << "Cargo Claim";
+        QTest::newRow("accident status") << int(SqlTableColumn::AccidentStatus) << "Close"
+                                         << "Close";
+        QTest::newRow("unknown key") << int(SqlTableColumn::ClaimStatus) << "Reopened"
+                                     << "";
     }
     void columnsShowNames()
     {

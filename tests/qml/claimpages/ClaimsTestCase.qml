@@ -62,36 +62,6 @@ TestCase {
     function init() {
         TestServer.clearRequestLog();
     }
-    // Whether a save of the open record is refused for a required field,
-    // sending nothing.
-    function refusesSave(path) {
-        TestServer.clearRequestLog();
-        window.page.save();
-        return window.page.messageNotifier.text === "Please fill all required fields correctly." && TestServer.requestCount(path, "POST") === 0 && TestServer.requestCount(path + "/*", "PUT") === 0;
-    }
-    // Sets a role of the settings row titled `text`; its old value. The
-    // settings are the company's: a test puts back what it changed.
-    function setRow(settings, text, role, value) {
-        for (let row = 0; row < settings.rowCount(); ++row) {
-            const index = settings.index(row, 0);
-            if (settings.data(index, Qt.UserRole + 1) !== text)
-                continue;
-            const old = settings.data(index, role);
-            settings.setData(index, value, role);
-            return old;
-        }
-        fail("no settings row " + text);
-        return undefined;
-    }
-    // Sets the role on every row titled in `texts` for the length of `body`.
-    function withRows(settings, texts, role, value, body) {
-        const kept = texts.map(text => setRow(settings, text, role, value));
-        try {
-            body();
-        } finally {
-            texts.forEach((text, i) => setRow(settings, text, role, kept[i]));
-        }
-    }
     // Opens the record `id` ("0" for a new one) of window `name`; the page.
     function open(name, id) {
         window = WindowFactory.editViewWindow(name, id, null);
@@ -108,6 +78,13 @@ TestCase {
         tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
         button.clicked();
     }
+    // Whether a save of the open record is refused for a required field,
+    // sending nothing.
+    function refusesSave(path) {
+        TestServer.clearRequestLog();
+        window.page.save();
+        return window.page.messageNotifier.text === "Please fill all required fields correctly." && TestServer.requestCount(path, "POST") === 0 && TestServer.requestCount(path + "/*", "PUT") === 0;
+    }
     // Selects the row of the tab's table whose id is `id`.
     function selectRow(tab, id) {
         tryVerify(() => tab.made && tab.table.count > 0, 10000, "rows");
@@ -120,11 +97,34 @@ TestCase {
         fail("no row " + id);
         return -1;
     }
+    // Sets a role of the settings row titled `text`; its old value. The
+    // settings are the company's: a test puts back what it changed.
+    function setRow(settings, text, role, value) {
+        for (let row = 0; row < settings.rowCount(); ++row) {
+            const index = settings.index(row, 0);
+            if (settings.data(index, Qt.UserRole + 1) !== text)
+                continue;
+            const old = settings.data(index, role);
+            settings.setData(index, value, role);
+            return old;
+        }
+        fail("no settings row " + text);
+        return undefined;
+    }
     // Types `text` into `field` key by key.
     function type(field, text) {
         field.forceActiveFocus();
         for (const c of text)
             keySequence(c);
+    }
+    // Sets the role on every row titled in `texts` for the length of `body`.
+    function withRows(settings, texts, role, value, body) {
+        const kept = texts.map(text => setRow(settings, text, role, value));
+        try {
+            body();
+        } finally {
+            texts.forEach((text, i) => setRow(settings, text, role, kept[i]));
+        }
     }
 
     when: windowShown

@@ -23,26 +23,20 @@ ClaimsTestCase {
         fail("no caption for " + control.objectName);
         return null;
     }
-
-    // Ticks the injury of row `row` as the selection's list does.
-    function tick(injuries, row) {
-        injuries.setData(injuries.index(row, 0), true, Qt.UserRole + 2);
-    }
-
     function test_captionsFollowTheSettings(data) {
         const page = open("accidents", "0");
         const control = page.general[data.field];
         const caption = captionOf(control);
         compare(caption.text, data.plain);
         withRows(page.editModel.fieldsModel, [data.title], data.role === "visible" ? visibleRole : requiredRole, data.role !== "visible", () => {
-            if (data.role === "visible") {
-                tryVerify(() => !control.visible, 5000);
-                verify(!caption.visible, "the caption goes with its field");
-            } else {
-                tryCompare(caption, "text", data.plain + "*", 5000);
-                verify(control.mandatory);
-            }
-        });
+                if (data.role === "visible") {
+                    tryVerify(() => !control.visible, 5000);
+                    verify(!caption.visible, "the caption goes with its field");
+                } else {
+                    tryCompare(caption, "text", data.plain + "*", 5000);
+                    verify(control.mandatory);
+                }
+            });
         tryCompare(caption, "text", data.plain, 5000);
         verify(caption.visible);
     }
@@ -66,36 +60,6 @@ ClaimsTestCase {
                 "plain": "Claimant Name",
                 "role": "visible"
             }];
-    }
-
-    // Tab walks the General group down.
-    function test_tabWalksTheGroupDown() {
-        const page = open("accidents", "0");
-        const general = page.general;
-        general.caseNumberField.forceActiveFocus();
-        tryVerify(() => general.caseNumberField.activeFocus, 5000);
-        keyClick(Qt.Key_Tab);
-        tryVerify(() => !general.caseNumberField.activeFocus, 5000);
-        const second = findChild(general.generalBox, "fileNumberField");
-        verify(second.activeFocus, "3rd Party File # follows File #");
-        keyClick(Qt.Key_Tab);
-        tryVerify(() => general.statusField.activeFocus, 5000, "then Status");
-    }
-
-    // A chosen order fills only what the accident lacks.
-    function test_orderFillsWhatIsEmpty() {
-        const nw1003 = idOf("orders", "orderNumber", "NW-1003");
-        const order = TestServer.record(ClaimsFixture.tenant(), "orders", nw1003);
-        const page = open("accidents", "0");
-        const model = page.editModel;
-        const maria = idOf("drivers", "lastName", "Lopez");
-        model.driverId = maria;
-        const company = model.companyId;
-        page.general.orderField.itemId = nw1003;
-        tryCompare(model, "truckId", String(order.truckId), 10000);
-        compare(model.trailerId, String(order.trailerId));
-        compare(model.driverId, maria, "a driver of its own stays");
-        compare(model.companyId, company !== "" ? company : String(order.invoicingCompanyId));
     }
 
     // The claim chosen in the picker is linked and listed.
@@ -157,6 +121,22 @@ ClaimsTestCase {
             }];
     }
 
+    // A chosen order fills only what the accident lacks.
+    function test_orderFillsWhatIsEmpty() {
+        const nw1003 = idOf("orders", "orderNumber", "NW-1003");
+        const order = TestServer.record(ClaimsFixture.tenant(), "orders", nw1003);
+        const page = open("accidents", "0");
+        const model = page.editModel;
+        const maria = idOf("drivers", "lastName", "Lopez");
+        model.driverId = maria;
+        const company = model.companyId;
+        page.general.orderField.itemId = nw1003;
+        tryCompare(model, "truckId", String(order.truckId), 10000);
+        compare(model.trailerId, String(order.trailerId));
+        compare(model.driverId, maria, "a driver of its own stays");
+        compare(model.companyId, company !== "" ? company : String(order.invoicingCompanyId));
+    }
+
     // On a read-only page nothing is linked or unlinked, but the linked
     // claims still open.
     function test_readOnlyPageOpensClaims() {
@@ -190,15 +170,15 @@ ClaimsTestCase {
         const page = open("accidents", "0");
         const general = page.general;
         withRows(page.editModel.fieldsModel, ["Injury"], requiredRole, true, () => {
-            tryVerify(() => general.injuryBox.checked, 5000);
-            verify(!general.injuryBox.enabled, "locked on");
-            compare(general.injuryBox.text, "Injury*");
-            verify(page.editModel.injury);
-            verify(general.injuryField.mandatory);
-            verify(refusesSave("accidents"), "no type chosen");
-            tick(page.editModel.injuryModel, 2);
-            verify(window.page.d.checkMandatoryEdits(window.page.item), "one type chosen");
-        });
+                tryVerify(() => general.injuryBox.checked, 5000);
+                verify(!general.injuryBox.enabled, "locked on");
+                compare(general.injuryBox.text, "Injury*");
+                verify(page.editModel.injury);
+                verify(general.injuryField.mandatory);
+                verify(refusesSave("accidents"), "no type chosen");
+                tick(page.editModel.injuryModel, 2);
+                verify(window.page.d.checkMandatoryEdits(window.page.item), "one type chosen");
+            });
         tryCompare(general.injuryBox, "text", "Injury", 5000);
         verify(general.injuryBox.enabled);
     }
@@ -221,6 +201,20 @@ ClaimsTestCase {
         verify(!window.page.modified);
     }
 
+    // Tab walks the General group down.
+    function test_tabWalksTheGroupDown() {
+        const page = open("accidents", "0");
+        const general = page.general;
+        general.caseNumberField.forceActiveFocus();
+        tryVerify(() => general.caseNumberField.activeFocus, 5000);
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => !general.caseNumberField.activeFocus, 5000);
+        const second = findChild(general.generalBox, "fileNumberField");
+        verify(second.activeFocus, "3rd Party File # follows File #");
+        keyClick(Qt.Key_Tab);
+        tryVerify(() => general.statusField.activeFocus, 5000, "then Status");
+    }
+
     // Towing off: the location empties and no longer counts.
     function test_towingOffClearsItsPlace() {
         const page = open("accidents", "0");
@@ -235,5 +229,10 @@ ClaimsTestCase {
         compare(page.editModel.towingLocationId, "");
         compare(captionOf(general.towingLocationField).text, "Towing Location");
         verify(window.page.d.checkMandatoryEdits(window.page.item));
+    }
+
+    // Ticks the injury of row `row` as the selection's list does.
+    function tick(injuries, row) {
+        injuries.setData(injuries.index(row, 0), true, Qt.UserRole + 2);
     }
 }

@@ -35,7 +35,6 @@ ClaimsTestCase {
         page.editModel.caseNumber = "CP-" + (Date.now() % 100000);
         return page;
     }
-
     function test_accidentSavedInItsWindowReloadsTheTab() {
         const claim = freshClaim("CP-RELOAD");
         const accident = ClaimsFixture.addRecord("accidents", {
@@ -60,7 +59,6 @@ ClaimsTestCase {
         accidentWindow.page.save();
         tryVerify(() => lists() > loaded, 10000, accidentWindow.page.messageNotifier.text);
     }
-
     function test_amountsWaitForAType() {
         const page = newClaim();
         const general = page.general;
@@ -131,15 +129,40 @@ ClaimsTestCase {
         tryCompare(window, "height", 610, 5000);
     }
 
+    // The contact pop-up fits the window, which keeps its size; Escape
+    // closes it.
+    function test_contactPopupKeyboard() {
+        const page = open("claims", cargoClaim());
+        const width = window.width;
+        const height = window.height;
+        activate(page, "Contacts");
+        tryVerify(() => page.contacts.made, 10000);
+        press(page.contacts.addButton);
+        const popup = page.contactPopup;
+        tryVerify(() => popup.opened && popup.page && popup.page.item !== null && !popup.page.editModel.loading, 10000);
+        compare(popup.page.editModel.claimId, cargoClaim());
+        compare(popup.width, 400);
+        compare(popup.height, 280);
+        compare(window.width, width);
+        compare(window.height, height);
+        keyClick(Qt.Key_Escape);
+        tryVerify(() => !popup.visible, 5000);
+        compare(window.width, width);
+    }
+    function test_coordinatorsAreDispatchers() {
+        const page = newClaim();
+        const sent = page.general.coordinatorField.filterModel.toHttpFilter();
+        verify(sent.indexOf("\"type\"") >= 0 && sent.indexOf("systemUser") >= 0, sent);
+    }
     function test_emptyGroupsTakeNoRoom(data) {
         const page = newClaim();
         const box = page.general[data.box];
         verify(box.hasVisibleField);
         withRows(page.editModel.fieldsModel, data.titles, visibleRole, false, () => {
-            tryVerify(() => !box.hasVisibleField, 5000);
-            compare(box.implicitHeight, 0);
-            compare(box.opacity, 0);
-        });
+                tryVerify(() => !box.hasVisibleField, 5000);
+                compare(box.implicitHeight, 0);
+                compare(box.opacity, 0);
+            });
         tryVerify(() => box.hasVisibleField, 5000);
         compare(box.opacity, 1);
     }
@@ -155,18 +178,39 @@ ClaimsTestCase {
             }];
     }
 
+    // The claims and accidents lists offer Add and Edit now that their
+    // records have windows.
+    function test_listsOfferTheirWindows(data) {
+        const list = WindowFactory.tableWindow(data.name);
+        verify(list !== null, data.name);
+        WindowFactory.showWindow(list);
+        tryVerify(() => list.page.tableModel.rowCount() > 0, 10000);
+        for (const name of ["addButton", "editButton"])
+            verify(findChild(list.page, name).visible, data.name + " " + name);
+        list.destroy();
+    }
+    function test_listsOfferTheirWindows_data() {
+        return [{
+                "tag": "claims",
+                "name": "claims"
+            }, {
+                "tag": "accidents",
+                "name": "accidents"
+            }];
+    }
+
     // The type of loss shows with any amount, and is required with any.
     function test_lossTypeRule(data) {
         const page = newClaim();
         const type = page.general.typeField;
         withRows(page.editModel.fieldsModel, data.titles, data.role === "visible" ? visibleRole : requiredRole, data.role !== "visible", () => {
-            tryCompare(type, "visible", data.shown, 5000);
-            compare(type.mandatory, data.mandatory);
-            if (data.mandatory) {
-                compare(type.currentText.trim(), "");
-                verify(refusesSave("claims"), "a blank type of loss is no type");
-            }
-        });
+                tryCompare(type, "visible", data.shown, 5000);
+                compare(type.mandatory, data.mandatory);
+                if (data.mandatory) {
+                    compare(type.currentText.trim(), "");
+                    verify(refusesSave("claims"), "a blank type of loss is no type");
+                }
+            });
     }
     function test_lossTypeRule_data() {
         return [{
@@ -218,26 +262,38 @@ ClaimsTestCase {
         compare(posts.length, 1);
         compare(String(posts[0].body.claimId), claim);
     }
+    function test_newClaimTabs() {
+        const page = newClaim();
+        compare(enabledTabs(page), ["General"]);
+        window.page.save();
+        tryVerify(() => page.editModel.itemId !== "", 10000, window.page.messageNotifier.text);
+        compare(enabledTabs(page), ["General", "Files", "Pictures", "Accidents", "Comments", "Contacts", "Charges"]);
+        compare(window.title, "Claim - " + page.editModel.itemId);
+    }
 
-    // The contact pop-up fits the window, which keeps its size; Escape
-    // closes it.
-    function test_contactPopupKeyboard() {
-        const page = open("claims", cargoClaim());
-        const width = window.width;
-        const height = window.height;
-        activate(page, "Contacts");
-        tryVerify(() => page.contacts.made, 10000);
-        press(page.contacts.addButton);
-        const popup = page.contactPopup;
-        tryVerify(() => popup.opened && popup.page && popup.page.item !== null && !popup.page.editModel.loading, 10000);
-        compare(popup.page.editModel.claimId, cargoClaim());
-        compare(popup.width, 400);
-        compare(popup.height, 280);
-        compare(window.width, width);
-        compare(window.height, height);
-        keyClick(Qt.Key_Escape);
-        tryVerify(() => !popup.visible, 5000);
-        compare(window.width, width);
+    // A chosen order brings its equipment, people, invoice and bill-to
+    // customer; the order a stored claim already has brings nothing.
+    function test_orderRule() {
+        const nw1003 = idOf("orders", "orderNumber", "NW-1003");
+        const order = TestServer.record(ClaimsFixture.tenant(), "orders", nw1003);
+        let page = newClaim();
+        let model = page.editModel;
+        page.general.orderField.itemId = nw1003;
+        tryCompare(model, "truckId", String(order.truckId), 10000);
+        compare(model.trailerId, String(order.trailerId));
+        compare(model.driverId, String(order.driverId));
+        compare(model.coordinatorId, String(order.planningUserId));
+        compare(model.broker, String(order.billCustomerId));
+        compare(model.invoiceNumber, order.invoiceNumber === null ? "" : String(order.invoiceNumber));
+        cleanup();
+
+        // Demo: CL-5302 is on NW-1003 and has no coordinator of its own.
+        page = open("claims", cargoClaim());
+        model = page.editModel;
+        const field = page.general.orderField;
+        tryVerify(() => field.helper.fieldValue("truckId") !== undefined && field.helper.fieldValue("truckId") !== null, 10000, "the order's columns");
+        compare(model.coordinatorId, "");
+        verify(!window.page.d.modified);
     }
 
     // Each question opens on No; Escape answers nothing.
@@ -287,49 +343,6 @@ ClaimsTestCase {
             }];
     }
 
-    // Truck 101's Claims and Accidents tabs open their records in these
-    // windows: Add a new one under the truck, Edit the listed one.
-    function test_truckTabsOpenTheWindows(data) {
-        const truck = idOf("trucks", "unitNumber", "101");
-        const page = open("trucks", truck);
-        if (page.alertDialog && page.alertDialog.opened)
-            page.alertDialog.close();
-        activate(page, data.tabText);
-        const tab = page.tabs[data.tab];
-        selectRow(tab, idOf(data.window, "caseNumber", data.caseNumber));
-        verify(tab.addButton.visible, "Add");
-        const before = WindowFactory.windowsList.length;
-        press(tab.editButton);
-        tryCompare(WindowFactory.windowsList, "length", before + 1, 10000);
-        const opened = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
-        tryVerify(() => opened.page.item !== null && !opened.page.editModel.loading, 10000);
-        compare(opened.page.editModel.caseNumber, data.caseNumber);
-        compare(TestServer.requestLog("trucks/" + truck + "/" + data.window + "/list").pop().status, 200);
-        press(tab.addButton);
-        tryCompare(WindowFactory.windowsList, "length", before + 2, 10000);
-        const added = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
-        tryVerify(() => added.page.item !== null && !added.page.editModel.loading, 10000);
-        compare(added.title, data.title);
-        compare(added.page.editModel.truckId, truck);
-    }
-    function test_truckTabsOpenTheWindows_data() {
-        return [{
-                "tag": "Claims",
-                "tabText": "Claims",
-                "tab": "claims",
-                "window": "claims",
-                "caseNumber": "CL-101",
-                "title": "Claim"
-            }, {
-                "tag": "Accidents",
-                "tabText": "Accidents",
-                "tab": "accidents",
-                "window": "accidents",
-                "caseNumber": "AC-101",
-                "title": "Accident"
-            }];
-    }
-
     // Read-only: nothing is added, removed or deleted, but the records still
     // open for viewing.
     function test_readOnlyClaim() {
@@ -347,67 +360,6 @@ ClaimsTestCase {
             compare(tab.editButton.text, "View");
             tryVerify(() => tab.editButton.enabled, 5000, name + " View");
         }
-    }
-
-    // The claims and accidents lists offer Add and Edit now that their
-    // records have windows.
-    function test_listsOfferTheirWindows(data) {
-        const list = WindowFactory.tableWindow(data.name);
-        verify(list !== null, data.name);
-        WindowFactory.showWindow(list);
-        tryVerify(() => list.page.tableModel.rowCount() > 0, 10000);
-        for (const name of ["addButton", "editButton"])
-            verify(findChild(list.page, name).visible, data.name + " " + name);
-        list.destroy();
-    }
-    function test_listsOfferTheirWindows_data() {
-        return [{
-                "tag": "claims",
-                "name": "claims"
-            }, {
-                "tag": "accidents",
-                "name": "accidents"
-            }];
-    }
-
-    function test_coordinatorsAreDispatchers() {
-        const page = newClaim();
-        const sent = page.general.coordinatorField.filterModel.toHttpFilter();
-        verify(sent.indexOf("\"type\"") >= 0 && sent.indexOf("systemUser") >= 0, sent);
-    }
-
-    // A chosen order brings its equipment, people, invoice and bill-to
-    // customer; the order a stored claim already has brings nothing.
-    function test_orderRule() {
-        const nw1003 = idOf("orders", "orderNumber", "NW-1003");
-        const order = TestServer.record(ClaimsFixture.tenant(), "orders", nw1003);
-        let page = newClaim();
-        let model = page.editModel;
-        page.general.orderField.itemId = nw1003;
-        tryCompare(model, "truckId", String(order.truckId), 10000);
-        compare(model.trailerId, String(order.trailerId));
-        compare(model.driverId, String(order.driverId));
-        compare(model.coordinatorId, String(order.planningUserId));
-        compare(model.broker, String(order.billCustomerId));
-        compare(model.invoiceNumber, order.invoiceNumber === null ? "" : String(order.invoiceNumber));
-        cleanup();
-
-        // Demo: CL-5302 is on NW-1003 and has no coordinator of its own.
-        page = open("claims", cargoClaim());
-        model = page.editModel;
-        const field = page.general.orderField;
-        tryVerify(() => field.helper.fieldValue("truckId") !== undefined && field.helper.fieldValue("truckId") !== null, 10000, "the order's columns");
-        compare(model.coordinatorId, "");
-        verify(!window.page.d.modified);
-    }
-
-    function test_newClaimTabs() {
-        const page = newClaim();
-        compare(enabledTabs(page), ["General"]);
-        window.page.save();
-        tryVerify(() => page.editModel.itemId !== "", 10000, window.page.messageNotifier.text);
-        compare(enabledTabs(page), ["General", "Files", "Pictures", "Accidents", "Comments", "Contacts", "Charges"]);
-        compare(window.title, "Claim - " + page.editModel.itemId);
     }
 
     // The question removes the link it was asked for, whatever a reload
@@ -452,18 +404,17 @@ ClaimsTestCase {
         verify(!page.d.modified);
         verify(!page.modified);
     }
-
     function test_towingRule() {
         const page = newClaim();
         const general = page.general;
         const fields = [general.towingCompanyField, general.towingLocationField];
         withRows(page.editModel.fieldsModel, ["Towing"], requiredRole, true, () => {
-            tryVerify(() => general.towingBox.checked, 5000);
-            verify(!general.towingBox.enabled, "a required towing keeps the box locked");
-            verify(page.editModel.towing);
-            for (const field of fields)
-                verify(field.enabled && field.mandatory, field.objectName);
-        });
+                tryVerify(() => general.towingBox.checked, 5000);
+                verify(!general.towingBox.enabled, "a required towing keeps the box locked");
+                verify(page.editModel.towing);
+                for (const field of fields)
+                    verify(field.enabled && field.mandatory, field.objectName);
+            });
         general.towingBox.checked = false;
         general.towingBox.toggled();
         tryVerify(() => !page.editModel.towing, 5000);
@@ -476,5 +427,48 @@ ClaimsTestCase {
         compare(page.editModel.towingCompanyId, "");
         for (const field of fields)
             verify(!field.mandatory, field.objectName);
+    }
+
+    // Truck 101's Claims and Accidents tabs open their records in these
+    // windows: Add a new one under the truck, Edit the listed one.
+    function test_truckTabsOpenTheWindows(data) {
+        const truck = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", truck);
+        if (page.alertDialog && page.alertDialog.opened)
+            page.alertDialog.close();
+        activate(page, data.tabText);
+        const tab = page.tabs[data.tab];
+        selectRow(tab, idOf(data.window, "caseNumber", data.caseNumber));
+        verify(tab.addButton.visible, "Add");
+        const before = WindowFactory.windowsList.length;
+        press(tab.editButton);
+        tryCompare(WindowFactory.windowsList, "length", before + 1, 10000);
+        const opened = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => opened.page.item !== null && !opened.page.editModel.loading, 10000);
+        compare(opened.page.editModel.caseNumber, data.caseNumber);
+        compare(TestServer.requestLog("trucks/" + truck + "/" + data.window + "/list").pop().status, 200);
+        press(tab.addButton);
+        tryCompare(WindowFactory.windowsList, "length", before + 2, 10000);
+        const added = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => added.page.item !== null && !added.page.editModel.loading, 10000);
+        compare(added.title, data.title);
+        compare(added.page.editModel.truckId, truck);
+    }
+    function test_truckTabsOpenTheWindows_data() {
+        return [{
+                "tag": "Claims",
+                "tabText": "Claims",
+                "tab": "claims",
+                "window": "claims",
+                "caseNumber": "CL-101",
+                "title": "Claim"
+            }, {
+                "tag": "Accidents",
+                "tabText": "Accidents",
+                "tab": "accidents",
+                "window": "accidents",
+                "caseNumber": "AC-101",
+                "title": "Accident"
+            }];
     }
 }

@@ -16,13 +16,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QVariant>("expected");
         const QVariantMap owner { { QStringLiteral("hasOwner"), true } };
-        QTest::newRow("flat") << QVariantMap { { QStringLiteral("order.invoiceNumber"), QStringLiteral("INV-7") } }
+        QTest::newRow("flat") << QVariantMap { { QStringLiteral("order.invoiceNumber"),
+            QStringLiteral("INV-7") } }
                               << QStringLiteral("order.invoiceNumber") << QVariant(QStringLiteral("INV-7"));
-        QTest::newRow("nested")
-            << QVariantMap { { QStringLiteral("driver"), QVariantMap { { QStringLiteral("extraData"), owner } } } }
+        QTest::newRow("nested") << QVariantMap { { QStringLiteral("driver"),
+            QVariantMap { { QStringLiteral("extraData"), owner } } } }
+                                << QStringLiteral("driver.extraData.hasOwner") << QVariant(true);
+        QTest::newRow("under a flattened object")
+            << QVariantMap { { QStringLiteral("driver.extraData"), owner } }
             << QStringLiteral("driver.extraData.hasOwner") << QVariant(true);
-        QTest::newRow("under a flattened object") << QVariantMap { { QStringLiteral("driver.extraData"), owner } }
-                                                  << QStringLiteral("driver.extraData.hasOwner") << QVariant(true);
         QTest::newRow("missing") << QVariantMap { { QStringLiteral("driver.extraData"), owner } }
                                  << QStringLiteral("driver.extraData.payTo") << QVariant();
         QTest::newRow("a text is no object")

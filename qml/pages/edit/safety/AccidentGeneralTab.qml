@@ -12,6 +12,7 @@ import qml
 ColumnLayout {
     id: root
 
+    readonly property alias caseNumberField: caseNumberField
     readonly property alias checkGrid: checkGrid
     readonly property alias claimantField: claimantField
     readonly property alias companyField: companyField
@@ -20,7 +21,6 @@ ColumnLayout {
     readonly property alias driverField: driverField
     required property var editModel
     readonly property alias equipmentBox: equipmentBox
-    readonly property alias caseNumberField: caseNumberField
     readonly property alias generalBox: generalBox
     readonly property alias injuryBox: injuryBox
     readonly property alias injuryField: injuryField

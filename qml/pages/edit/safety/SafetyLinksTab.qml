@@ -14,11 +14,11 @@ SubRecordTab {
     id: root
 
     readonly property alias addButton: addButton
-    // The right that makes Edit read "Edit" instead of "View".
-    property var editRight: undefined
-    readonly property alias editButton: editButton
     // The path the opened windows report under (Claim/Accidents).
     property string analyticsPath: ""
+    readonly property alias editButton: editButton
+    // The right that makes Edit read "Edit" instead of "View".
+    property var editRight: undefined
     readonly property alias linkDialog: linkDialog
     // The list the picker searches and the column it searches by.
     property string pickField: "caseNumber"
