@@ -88,6 +88,36 @@ ClaimsTestCase {
         selectRow(tab, claim);
     }
 
+    // A group whose fields are all hidden takes no room; the check boxes
+    // beside General then start 10 pixels down.
+    function test_emptyGroupsTakeNoRoom(data) {
+        const page = open("accidents", "0");
+        const box = page.general[data.box];
+        const grid = page.general.checkGrid;
+        verify(box.hasVisibleField);
+        withRows(page.editModel.fieldsModel, data.titles, visibleRole, false, () => {
+                tryVerify(() => !box.hasVisibleField, 5000);
+                compare(box.implicitHeight, 0);
+                compare(box.opacity, 0);
+                if (data.box === "generalBox")
+                    compare(grid.Layout.topMargin, 10);
+            });
+        tryVerify(() => box.hasVisibleField, 5000);
+        if (data.box === "generalBox")
+            compare(grid.Layout.topMargin, box.implicitLabelHeight);
+    }
+    function test_emptyGroupsTakeNoRoom_data() {
+        return [{
+                "tag": "General",
+                "box": "generalBox",
+                "titles": ["File #", "3rd Party File #", "Status", "Date of Loss", "Location", "Location Description", "Claimant Name", "Towing Location", "PADA Facility", "Insurance Reported", "Injury", "Damages Cost"]
+            }, {
+                "tag": "Driver & Equipment",
+                "box": "equipmentBox",
+                "titles": ["Company", "Order ID", "Driver", "Truck", "Trailer"]
+            }];
+    }
+
     // Fatality or bodily injury: PADA goes on and is starred, its facility
     // required; choosing neither takes the star, not the check.
     function test_injuryMakesPadaCompulsory(data) {
