@@ -6,7 +6,9 @@
 #include "models/charges/DriverRecurringChargeModel.h"
 #include "models/charges/TrailerRecurringChargeModel.h"
 #include "models/charges/TruckRecurringChargeModel.h"
+#include "models/claims/AccidentModel.h"
 #include "models/claims/ClaimFileModel.h"
+#include "models/claims/ClaimModel.h"
 #include "models/customers/CustomerModel.h"
 #include "models/drivers/DriverModel.h"
 #include "models/fleet/TrailerInspectionModel.h"
@@ -103,6 +105,9 @@ const QHash<int, NameFunction> &names()
             &keyName<CustomerModel::PaymentTerms, &CustomerModel::getPaymentTermsName> },
         { SqlTableColumn::VendorType, &keyName<VendorModel::Type, &VendorModel::getTypeName> },
         { SqlTableColumn::ClaimFileType, &keyName<ClaimFileModel::Type, &ClaimFileModel::getTypeName> },
+        { SqlTableColumn::ClaimStatus, &keyName<ClaimModel::Status, &ClaimModel::getStatusName> },
+        { SqlTableColumn::ClaimType, &keyName<ClaimModel::Type, &ClaimModel::getTypeName> },
+        { SqlTableColumn::AccidentStatus, &keyName<AccidentModel::Status, &AccidentModel::getStatusName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
         { SqlTableColumn::OrderStatus, &keyName<Order::Status, &Order::getStatusName> },

@@ -18,8 +18,10 @@
 #include "models/charges/UserRecurringChargeModel.h"
 #include "models/providers/SaintJohnParametersModel.h"
 #include "models/vendors/VendorModel.h"
+#include "models/claims/AccidentModel.h"
 #include "models/claims/ClaimContactModel.h"
 #include "models/claims/ClaimFileModel.h"
+#include "models/claims/ClaimModel.h"
 #include "models/codes/ChargesCodeModel.h"
 #include "models/codes/WireCodeModel.h"
 #include "models/comments/CommentModel.h"
@@ -115,7 +117,7 @@ EditModel *makeQuoteOrder(const Entry &, QObject *parent)
 const Entry entries[] = {
     { "accident_comments", makeOwned<CommentModel>, "CommentPage", "accidents" },
     { "accident_files", makeOwned<BaseFileModel>, "FilePage", "accidents" },
-    { "accidents" }, // AccidentModel
+    { "accidents", make<AccidentModel>, "AccidentPage" },
     { "accounts", make<AccountModel>, "AccountPage" },
     { "api_keys", make<ApiKeysModel>, "ApiKeysPage" },
     { "carrier_charges", make<CarrierChargeModel>, "CarrierChargePage" },
@@ -129,7 +131,7 @@ const Entry entries[] = {
     { "claim_comments", makeOwned<CommentModel>, "CommentPage", "claims" },
     { "claim_contacts", make<ClaimContactModel>, "ClaimContactPage" },
     { "claim_files", make<ClaimFileModel>, "ClaimFilePage" },
-    { "claims" }, // ClaimModel
+    { "claims", make<ClaimModel>, "ClaimPage" },
     { "companies", make<CompanyModel>, "CompanyPage" },
     { "company_files", makeDocument<DocumentFileModel>, "DocumentFilePage", "companies", "company-document-types" },
     { "config" }, // PreferencesModel

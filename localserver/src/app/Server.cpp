@@ -294,7 +294,7 @@ struct Server::Parts
     ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
     VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
-    SafetyRecordRules safetyRecords { store, companies, accounts };
+    SafetyRecordRules safetyRecords { store, companies, accounts, records };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;

@@ -3,6 +3,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/JsonMembers.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
@@ -55,6 +56,8 @@ RecordRoutes::Extension SafetyRecordRules::extension()
             throw HttpError::notFound("Not found.");
         if (kind.owned || (kind.path != "accidents" && kind.path != "claims"))
             return false;
+        if (kind.path == "claims" && claimCharges(target, req, res))
+            return true;
         if (target.rest.size() == 3)
             return links(session, target, req, res);
         const bool create = target.rest.empty() && req.method == "POST";
@@ -73,19 +76,118 @@ RecordRoutes::Extension SafetyRecordRules::extension()
             return false; // the record routes answer a body that is no object
         const nlohmann::json &body = *parsed;
         if (accident) {
-            requireKey(body, "status", { "Open", "Pending", "Close" },
-                "\"status\" must be Open, Pending or Close.");
+            requireKey(
+                body, "status", { "Open", "Pending", "Close" }, "\"status\" must be Open, Pending or Close.");
             requireNotNegative(body, "damagesCost");
+            checkAccidentRecords(target, body);
             return false;
         }
-        requireKey(body, "status", { "Open", "Close", "Pending" }, "\"status\" must be Open, Close or Pending.");
+        requireKey(
+            body, "status", { "Open", "Close", "Pending" }, "\"status\" must be Open, Close or Pending.");
         requireKey(body, "type", { "None", "Cargo", "Liability", "PhysicalDamage", "Occupational" },
             "\"type\" must be None, Cargo, Liability, PhysicalDamage or Occupational.");
-        for (const char *amount : { "amount", "amountClaimed", "amountPaidByOo", "amountPaidByIc", "amountPaidByAp",
-                 "amountDeclined", "amountSalvaged", "amountSubrogated" })
+        for (const char *amount : { "amount", "amountClaimed", "amountPaidByOo", "amountPaidByIc",
+                 "amountPaidByAp", "amountDeclined", "amountSalvaged", "amountSubrogated" })
             requireNotNegative(body, amount);
         return false; // the record routes store it
     };
+}
+
+void SafetyRecordRules::checkAccidentRecords(const RecordTarget &target, const nlohmann::json &body)
+{
+    const ListContext context = m_companies.of(target.scope.tenantId).list();
+    const auto require = [&](const char *member, const char *path, const char *what) {
+        const auto it = body.find(member);
+        if (it == body.end() || it->is_null())
+            return;
+        // 0 is no record, as the client sends an empty choice.
+        const std::int64_t id = it->is_number_integer() ? it->get<std::int64_t>() : -1;
+        if (id == 0)
+            return;
+        if (id < 0
+            || !m_store.read({ m_store.kinds().find(path), target.scope.tenantId, {}, 0 }, id, context))
+            throw HttpError::badRequest(std::string("\"") + member + "\" names no " + what + ".");
+    };
+    require("claimantId", "vendors", "vendor");
+    require("padaCompanyId", "vendors", "vendor");
+    require("locationId", "locations", "location");
+    require("towingLocationId", "locations", "location");
+}
+
+bool SafetyRecordRules::claimCharges(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    if (req.method != "GET" || rest.empty())
+        return false;
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    const bool record = rest.size() == 1;
+    const bool list = rest.size() == 3 && rest[1] == "driver-charges" && rest[2] == "list";
+    const bool counters = rest.size() == 2 && rest[1] == "counters";
+    if (!id || (!record && !list && !counters))
+        return false;
+    const std::string &tenant = target.scope.tenantId;
+    const ListContext context = m_companies.of(tenant).list();
+    // The charges of drivers that name the claim.
+    const ListScope chargeScope { m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges"),
+        tenant, {}, 0 };
+    const nlohmann::json ofThis = { { "claimId", { { "$eq", id } } } };
+    const auto countCharges = [&] {
+        ListRequest request;
+        request.search = ofThis;
+        return m_store.lists().count(chargeScope, request, context);
+    };
+    if (record) {
+        nlohmann::json claim = m_records.readRecord(target, id, req);
+        const auto driver = claim.find("driver");
+        if (driver != claim.end() && driver->is_object())
+            (*driver)["extraData"] = { { "hasOwner", members::idOf(*driver, "payToOwnerId") != 0 } };
+        if (req.get_param_value("extraData") == "true")
+            claim["extraData"] = { { "countCharges", countCharges() } };
+        sendJson(res, 200, claim);
+        return true;
+    }
+    if (!m_store.read(target.scope, id, context))
+        throw HttpError::notFound("No claims record " + rest[0] + ".");
+    if (list) {
+        ListRequest request = ListRequest::fromQuery(req);
+        request.search
+            = request.search.is_null() ? ofThis : nlohmann::json { { "$and", { request.search, ofThis } } };
+        res.body.clear();
+        m_store.lists().writeList(chargeScope, request, context, res.body);
+        res.status = 200;
+        res.set_header("Content-Type", "application/json");
+        return true;
+    }
+    // The counters of the claim's own tabs, and its charges.
+    httplib::Request others = req;
+    bool charges = !req.has_param("tabs");
+    if (req.has_param("tabs")) {
+        std::string kept;
+        const std::string tabs = req.get_param_value("tabs");
+        std::size_t start = 0;
+        while (start <= tabs.size()) {
+            const std::size_t comma = tabs.find(',', start);
+            const std::string tab = tabs.substr(start, comma == std::string::npos ? comma : comma - start);
+            start = comma == std::string::npos ? tabs.size() + 1 : comma + 1;
+            if (tab == "charges")
+                charges = true;
+            else if (!tab.empty())
+                kept += (kept.empty() ? "" : ",") + tab;
+        }
+        others.params.erase("tabs");
+        if (!kept.empty())
+            others.params.emplace("tabs", kept);
+    }
+    nlohmann::json answer = !req.has_param("tabs") || others.has_param("tabs")
+        ? m_records.countersOf(target, id, others)
+        : nlohmann::json::object();
+    if (charges)
+        answer["charges"] = countCharges();
+    if (answer.empty())
+        throw HttpError::badRequest("The query item \"tabs\" names no tab.");
+    sendJson(res, 200, answer);
+    return true;
 }
 
 bool SafetyRecordRules::links(
@@ -135,8 +237,8 @@ bool SafetyRecordRules::links(
     const std::int64_t otherId = RecordRoutes::parseId(target.rest[2]);
     if (!otherId || !m_store.read(otherScope, otherId, context))
         throw HttpError::notFound("No " + other + " record " + target.rest[2] + ".");
-    const nlohmann::json pair = { { "$and",
-        { { { ownKey, { { "$eq", id } } } }, { { otherKey, { { "$eq", otherId } } } } } } };
+    const nlohmann::json pair
+        = { { "$and", { { { ownKey, { { "$eq", id } } } }, { { otherKey, { { "$eq", otherId } } } } } } };
     m_store.transaction([&] {
         const auto existing = linkedRows(pair);
         if (req.method == "POST") {

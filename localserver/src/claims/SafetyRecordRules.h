@@ -10,8 +10,10 @@ class RecordStore;
 
 // Accidents and insurance claims, under "/api/app/":
 //   POST accidents | PUT accidents/<id>   rights 163 (add) and 164 (edit), else 403;
-//        a "status" other than Open, Pending and Close or a negative
-//        "damagesCost" 400 {"message"}
+//        a "status" other than Open, Pending and Close, a negative
+//        "damagesCost", a "claimantId" or "padaCompanyId" that names no vendor
+//        or a "locationId" or "towingLocationId" that names no location of
+//        the company 400 {"message"}
 //   POST claims | PUT claims/<id>         rights 44 (add) and 45 (edit), else 403;
 //        a "status" other than Open, Close and Pending, a "type" other than
 //        None, Cargo, Liability, PhysicalDamage and Occupational, or a
@@ -20,11 +22,21 @@ class RecordStore;
 //        one link, from either side (rights 164 and 45); linking twice keeps
 //        one; a record of another company 404
 //   GET  accidents/<a>/claims/list | claims/<c>/accidents/list   the linked records
+//   GET  claims/<c>[?extraData=true]   with the relation "driver" it carries
+//        "driver.extraData.hasOwner" (the driver is paid through an owner);
+//        asked for, "extraData" {"countCharges"}: the driver charges naming
+//        the claim
+//   GET  claims/<c>/driver-charges/list   those charges
+//   GET  claims/<c>/counters   also "charges", their number
 class SafetyRecordRules
 {
 public:
-    SafetyRecordRules(RecordStore &store, CompanyContext &companies, AccountStore &accounts)
-        : m_store(store), m_companies(companies), m_accounts(accounts)
+    SafetyRecordRules(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
+        , m_records(records)
     { }
 
     RecordRoutes::Extension extension();
@@ -32,10 +44,13 @@ public:
 private:
     bool links(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
+    bool claimCharges(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void checkAccidentRecords(const RecordTarget &target, const nlohmann::json &body);
 
     RecordStore &m_store;
     CompanyContext &m_companies;
     AccountStore &m_accounts;
+    RecordRoutes &m_records;
 };
 
 } // namespace localserver

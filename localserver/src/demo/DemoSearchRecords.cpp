@@ -42,10 +42,14 @@ bool DemoSearchRecords::seed(RecordStore &store, CompanyContext &companies)
         };
         const std::int64_t today = std::time(nullptr) / 86400;
 
+        // Claims of every status and type, stated by their keys.
+        constexpr const char *claimStatuses[] = { "Open", "Close", "Pending" };
+        constexpr const char *claimTypes[]
+            = { "None", "Cargo", "Liability", "PhysicalDamage", "Occupational" };
         const auto claims = ids(store, "claims");
         for (std::size_t n = 0; n < claims.size(); ++n)
             update("claims", claims[n],
-                { { "status", std::to_string(n % 3) }, { "type", std::to_string(n % 5) },
+                { { "status", claimStatuses[n % 3] }, { "type", claimTypes[n % 5] },
                     { "amount", 250.0 * double(n) } });
         const auto trucks = ids(store, "trucks");
         const double places[][2] = { { 41.8827, -87.6379 }, { 32.7876, -96.7994 }, { 42.0086, -87.9969 } };

@@ -5,6 +5,7 @@
 #include "demo/DemoAssets.h"
 #include "demo/DemoCarriers.h"
 #include "demo/DemoCharges.h"
+#include "demo/DemoClaims.h"
 #include "demo/DemoCodes.h"
 #include "demo/DemoLocations.h"
 #include "demo/DemoCompanies.h"
@@ -103,6 +104,8 @@ bool DemoSeed::seed(const Services &s)
         { "accounting records", [&] { return DemoAccounting::seed(store, companies, files); } },
         // The location pages' places, over the hours the order story wrote.
         { "locations", [&] { return DemoLocations::seed(store, companies); } },
+        // The claims' orders, drivers, charges and places come from the sets above.
+        { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

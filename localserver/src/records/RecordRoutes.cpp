@@ -263,6 +263,11 @@ void RecordRoutes::remove(const RecordTarget &target, std::int64_t id, httplib::
 void RecordRoutes::counters(
     const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
 {
+    sendJson(res, 200, countersOf(target, id, req));
+}
+
+nlohmann::json RecordRoutes::countersOf(const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
     const RecordKind &kind = *target.scope.kind;
     if (!m_store.exists(target.scope, id))
         throw HttpError::notFound("No " + kind.path + " record " + std::to_string(id) + ".");
@@ -295,7 +300,7 @@ void RecordRoutes::counters(
     }
     if (answer.empty() && req.has_param("tabs"))
         throw HttpError::badRequest("The query item \"tabs\" names no tab.");
-    sendJson(res, 200, answer);
+    return answer;
 }
 
 } // namespace localserver

@@ -67,6 +67,9 @@ public:
     // One record as GET "<path>/<id>" answers it, with the relations the
     // query names; 404 when absent.
     nlohmann::json readRecord(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
+    // The tab counters of one record as GET "<path>/<id>/counters" answers
+    // them; 404 when absent, 400 for a tab the kind does not count.
+    nlohmann::json countersOf(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
 
 private:
     void dispatch(const Session &session, const httplib::Request &req, httplib::Response &res);

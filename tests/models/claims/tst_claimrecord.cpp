@@ -2,6 +2,8 @@
 #include "common/EditRecordTestCase.h"
 #include "models/claims/AccidentModel.h"
 #include "models/claims/ClaimModel.h"
+#include "models/tables/EnumColumnNames.h"
+#include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
 
 #include <QSignalSpy>
@@ -77,10 +79,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("billCustomer");
         QTest::addColumn<QString>("driverAfter");
         QTest::addColumn<QString>("brokerAfter");
-        QTest::newRow("driver of the order") << "" << "5" << "6" << "30" << "5" << "30";
-        QTest::newRow("co-driver for an empty driver") << "" << "" << "6" << "30" << "6" << "30";
-        QTest::newRow("own driver kept") << "9" << "5" << "6" << "30" << "9" << "30";
-        QTest::newRow("broker 0 empties") << "" << "5" << "" << "0" << "5" << "";
+        QTest::newRow("driver of the order") << ""
+                                             << "5"
+                                             << "6"
+                                             << "30"
+                                             << "5"
+                                             << "30";
+        QTest::newRow("co-driver for an empty driver") << ""
+                                                       << ""
+                                                       << "6"
+                                                       << "30"
+                                                       << "6"
+                                                       << "30";
+        QTest::newRow("own driver kept") << "9"
+                                         << "5"
+                                         << "6"
+                                         << "30"
+                                         << "9"
+                                         << "30";
+        QTest::newRow("broker 0 empties") << ""
+                                          << "5"
+                                          << ""
+                                          << "0"
+                                          << "5"
+                                          << "";
     }
     void orderInfoFillsOnlyWhatIsEmpty()
     {
@@ -95,8 +117,8 @@ private Q_SLOTS:
         model.setTruckId(QStringLiteral("101"));
         model.setBroker(QStringLiteral("44"));
         model.setInvoiceNumber(QStringLiteral("OLD"));
-        model.setOrderInfo(driver, coDriver, QStringLiteral("102"), QStringLiteral("5302"), QStringLiteral("3"),
-            QStringLiteral("INV-7"), billCustomer);
+        model.setOrderInfo(driver, coDriver, QStringLiteral("102"), QStringLiteral("5302"),
+            QStringLiteral("3"), QStringLiteral("INV-7"), billCustomer);
         QCOMPARE(model.driverId(), driverAfter);
         QCOMPARE(model.truckId(), "101");
         QCOMPARE(model.trailerId(), "5302");
@@ -175,11 +197,54 @@ private Q_SLOTS:
         QSignalSpy failed(&accident, &EditModel::error);
         accident.deleteClaim(ownClaim);
         QTRY_VERIFY_WITH_TIMEOUT(
-            server().requestCount(QStringLiteral("accidents/%1/claims/%2").arg(accidentId, ownClaim), "DELETE") == 1,
+            server().requestCount(
+                QStringLiteral("accidents/%1/claims/%2").arg(accidentId, ownClaim), "DELETE")
+                == 1,
             10000);
         QVERIFY(failed.isEmpty());
         model.accidentsModel()->select();
         QTRY_VERIFY_WITH_TIMEOUT(accidents->rowCount() == 0, 10000);
+    }
+
+    // CL-5302 (demo) is Aisha Khan's, paid through her owner, with the one
+    // charge she pays for it: its count locks the claim's fields and its
+    // Charges tab lists it.
+    void storedClaimKnowsItsChargesAndOwner()
+    {
+        ClaimModel model;
+        QVERIFY(load(model, claim));
+        QCOMPARE(model.countCharges(), 1u);
+        QVERIFY(model.payToOwner());
+        QCOMPARE(model.typeOfLoss(), ClaimModel::Cargo);
+        TableModel *charges = model.chargesModel();
+        server().clearRequestLog();
+        charges->select();
+        QTRY_COMPARE_WITH_TIMEOUT(charges->rowCount(), 1, 10000);
+        QCOMPARE(server().requestCount(QStringLiteral("claims/%1/driver-charges/list").arg(claim), "GET"), 1);
+    }
+
+    // The lists and tabs show statuses and types of loss by name.
+    void columnsShowNames_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("claim status") << int(SqlTableColumn::ClaimStatus) << "Pending"
+                                      << "Pending";
+        QTest::newRow("claim type") << int(SqlTableColumn::ClaimType) << "Liability"
+                                    << "Property Damage / Liability";
+        QTest::newRow("cargo") << int(SqlTableColumn::ClaimType) << "Cargo"
+                               << "Cargo Claim";
+        QTest::newRow("accident status") << int(SqlTableColumn::AccidentStatus) << "Close"
+                                         << "Close";
+        QTest::newRow("unknown key") << int(SqlTableColumn::ClaimStatus) << "Reopened"
+                                     << "";
+    }
+    void columnsShowNames()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, key);
+        QTEST(EnumColumnNames::name(SqlTableColumn::Type(column), key), "name");
     }
 
     void chargeOfAClaimWithoutDriverIsNotSent()

@@ -76,7 +76,7 @@ Item {
                     "result": true
                 }, {
                     "tag": "no model yet",
-                    "name": "accidents",
+                    "name": "config",
                     "result": false
                 }, {
                     "tag": "model without a page",

@@ -90,6 +90,15 @@ void addClaimFields(std::vector<RecordKind> &kinds)
         // A claim's contact names its claim, as a customer's names its customer.
         if (kind.owned && kind.path == "contacts" && !kind.field("claimId"))
             kind.fields.push_back(field("claimId", FieldType::Integer, "Claim"));
+        // The driver's, truck's and trailer's tabs name a record's equipment
+        // by its unit numbers.
+        if (!kind.owned && (kind.path == "accidents" || kind.path == "claims")) {
+            addComputed(kind, "truckName",
+                "SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.id = {truckId} AND t.tenant_id = {tenant_id}");
+            addComputed(kind, "trailerName",
+                "SELECT t.\"unitNumber\" FROM \"rec_trailers\" t WHERE t.id = {trailerId}"
+                " AND t.tenant_id = {tenant_id}");
+        }
         if (!kind.owned && kind.path == "accidents") {
             addRecordFields(kind);
             setCounter(kind, "claims", "accidentId");

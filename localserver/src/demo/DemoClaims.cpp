@@ -1,0 +1,189 @@
+#include "demo/DemoClaims.h"
+
+#include "database/Database.h"
+#include "demo/DemoWriter.h"
+#include "files/FileStore.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+
+#include <vector>
+
+namespace localserver {
+namespace {
+
+nlohmann::json idOrNull(std::int64_t id)
+{
+    return id ? nlohmann::json(id) : nlohmann::json();
+}
+
+class Claims : public DemoWriter
+{
+public:
+    using DemoWriter::DemoWriter;
+
+    // Every record of `path` of the company, oldest first.
+    std::vector<std::int64_t> all(const std::string &path)
+    {
+        const RecordKind *kind = store().kinds().find(path);
+        auto statement = store().database().prepare(
+            "SELECT id FROM \"" + kind->table() + "\" WHERE tenant_id = ?1 ORDER BY id");
+        statement.bind(1, tenant());
+        std::vector<std::int64_t> ids;
+        while (statement.step())
+            ids.push_back(statement.integer(0));
+        return ids;
+    }
+
+    // The places and companies a record keeps only while its towing or PADA
+    // is on go with it off; a status held as a number becomes its key.
+    void tidy()
+    {
+        for (const std::int64_t id : all("claims")) {
+            const nlohmann::json claim = read("claims", id);
+            if (claim.value("towing", nlohmann::json()) != true)
+                update("claims", id, { { "towingCompanyId", nullptr }, { "towingLocationId", nullptr } });
+        }
+        for (const std::int64_t id : all("accidents")) {
+            const nlohmann::json accident = read("accidents", id);
+            nlohmann::json fields = nlohmann::json::object();
+            if (accident.value("pada", nlohmann::json()) != true)
+                fields["padaCompanyId"] = nullptr;
+            if (accident.value("towing", nlohmann::json()) != true)
+                fields["towingLocationId"] = nullptr;
+            if (text(accident, "status").empty())
+                fields["status"] = "Open";
+            update("accidents", id, fields);
+        }
+    }
+
+    void link(std::int64_t claim, std::int64_t accident)
+    {
+        if (claim && accident)
+            add("claim-accident-links", { { "claimId", claim }, { "accidentId", accident } });
+    }
+};
+
+// The claim whose BOL file is added after the records are written.
+struct Seeded
+{
+    std::int64_t cargoClaim = 0;
+};
+
+Seeded northwind(Claims &c)
+{
+    Seeded seeded;
+    c.tidy();
+    const std::int64_t aisha = c.find("drivers", "firstName", "Aisha");
+    const std::int64_t tom = c.find("drivers", "lastName", "Becker");
+    const std::int64_t order = c.find("orders", "orderNumber", "NW-1003");
+    const nlohmann::json nw1003 = order ? c.read("orders", order) : nlohmann::json::object();
+    const std::int64_t t5302 = c.find("trailers", "unitNumber", "5302");
+    const std::int64_t t5303 = c.find("trailers", "unitNumber", "5303");
+    const std::int64_t truck101 = c.find("trucks", "unitNumber", "101");
+    const std::int64_t yard = c.find("locations", "name", "Fleet Yard D&H");
+    const std::int64_t clinic = c.add("vendors",
+        { { "name", "Joliet Occupational Health" }, { "type", "NA" }, { "businessType", "LLC" },
+            { "taxId", "36-5512087" }, { "city", "Joliet" }, { "state", "IL" }, { "zip", "60431" },
+            { "country", "USA" } });
+
+    // Six rolls of paper soaked through the trailer's roof on the way.
+    if (const std::int64_t claim = c.find("claims", "caseNumber", "CL-5302")) {
+        seeded.cargoClaim = claim;
+        c.update("claims", claim,
+            { { "status", "Open" }, { "type", "Cargo" }, { "driverId", idOrNull(aisha) },
+                { "orderId", idOrNull(order) }, { "truckId", idOrNull(DemoWriter::key(nw1003, "truckId")) },
+                { "trailerId", idOrNull(t5302) },
+                { "companyId", idOrNull(DemoWriter::key(nw1003, "invoicingCompanyId")) },
+                { "fileNumber", "GLP-77120" }, { "amountClaimed", 4800.0 }, { "amount", 3200.0 },
+                { "amountPaidByIc", 2700.0 }, { "amountPaidByOo", 500.0 }, { "amountPaidByAp", 0.0 },
+                { "amountDeclined", 1600.0 }, { "amountSalvaged", 0.0 }, { "amountSubrogated", 0.0 },
+                { "preventable", false }, { "description", "Six paper rolls wet through a roof leak" } });
+        // Her deductible, booked to the company's driver deductions.
+        const std::int64_t account = c.find("accounts", "name", "Driver deductions");
+        const nlohmann::json company
+            = account ? c.read("accounts", account).value("companyId", nlohmann::json()) : nlohmann::json();
+        if (aisha)
+            c.add(c.scope("charges", "drivers", aisha),
+                { { "type", "Deduction" }, { "date", c.day(-10) }, { "rate", 500 }, { "driverId", aisha },
+                    { "claimId", claim }, { "accountId", idOrNull(account) }, { "companyId", company },
+                    { "invoicingCompany", "Northwind Freight Lines" },
+                    { "expenseAccount", "Driver deductions" }, { "description", "Cargo claim deductible" } });
+    }
+
+    // Truck 101 backed into a customer's gate.
+    if (truck101) {
+        const std::int64_t claim = c.find("claims", "truckId", truck101);
+        const std::int64_t accident = c.find("accidents", "truckId", truck101);
+        if (claim)
+            c.update("claims", claim,
+                { { "status", "Open" }, { "type", "Liability" }, { "caseNumber", "CL-101" },
+                    { "description", "Customer's gate damaged at the dock" } });
+        if (accident)
+            c.update("accidents", accident,
+                { { "status", "Close" }, { "caseNumber", "AC-101" }, { "dateOfLost", c.at(-21, "09:40:00Z") },
+                    { "description", "Backed into the gate at the dock" } });
+        c.link(claim, accident);
+    }
+
+    // Tom Becker hurt in a rear-end collision; the tractor was towed.
+    if (const std::int64_t accident = c.find("accidents", "caseNumber", "AC-5303"))
+        c.update("accidents", accident,
+            { { "status", "Pending" }, { "driverId", idOrNull(tom) }, { "trailerId", idOrNull(t5303) },
+                { "injury", true }, { "bodilyInjury", true }, { "pada", true },
+                { "padaCompanyId", idOrNull(clinic) }, { "towing", true },
+                { "towingLocationId", idOrNull(yard) }, { "policeCalled", true }, { "dotRecordable", true },
+                { "damagesCost", 12500.0 }, { "insuranceReportedDate", c.at(-74, "10:00:00Z") },
+                { "locationDescription", "NORTHBOUND I-55 AT EXIT 250" },
+                { "description", "Rear-ended at a work zone; driver treated for a neck injury" } });
+    return seeded;
+}
+
+void blueCanyon(Claims &c)
+{
+    c.tidy();
+    const std::int64_t trailer = c.find("trailers", "unitNumber", "8801");
+    const std::vector<std::int64_t> claims = c.all("claims");
+    const std::vector<std::int64_t> accidents = c.all("accidents");
+    if (claims.empty() || accidents.empty())
+        return;
+    c.update("claims", claims.front(),
+        { { "caseNumber", "BC-CL-8801" }, { "status", "Open" }, { "type", "PhysicalDamage" },
+            { "trailerId", idOrNull(trailer) }, { "amountClaimed", 1800.0 },
+            { "description", "Side panel torn at the fuel island" } });
+    c.update("accidents", accidents.front(),
+        { { "caseNumber", "BC-AC-8801" }, { "status", "Open" }, { "trailerId", idOrNull(trailer) },
+            { "dateOfLost", c.at(-12, "15:10:00Z") } });
+    c.link(claims.front(), accidents.front());
+}
+
+} // namespace
+
+bool DemoClaims::seed(RecordStore &store, CompanyContext &companies, FileStore &files)
+{
+    bool seeded = false;
+    Seeded north;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-claims'").step())
+            return;
+        Claims northwindClaims(store, companies, "northwind");
+        north = northwind(northwindClaims);
+        Claims blue(store, companies, "bluecanyon");
+        blueCanyon(blue);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-claims', '1')");
+        seeded = true;
+    });
+    if (seeded && north.cargoClaim) {
+        // The signed bill of lading; FileStore writes in a transaction of its own.
+        Claims c(store, companies, "northwind");
+        const std::string pdf
+            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
+              "%%EOF\n";
+        files.add(c.scope("files", "claims", north.cargoClaim), { "BOL NW-1003.pdf", "application/pdf", pdf },
+            { { "type", "BOL" }, { "comments", "Signed at pickup" } }, 0, c.context());
+    }
+    return seeded;
+}
+
+} // namespace localserver

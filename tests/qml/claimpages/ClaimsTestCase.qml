@@ -1,0 +1,131 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// What the claim and accident page tests share: demo records found by a member, opened
+// in their record windows, tabs clicked by their titles, buttons pressed,
+// and the windows and faults cleared after each test.
+TestCase {
+    id: testCase
+
+    readonly property int requiredRole: Qt.UserRole + 4
+    readonly property int visibleRole: Qt.UserRole + 2
+    property var window: null
+
+    // Clicks the tab titled `text` as the tab bar does.
+    function activate(page, text) {
+        const list = page.tabPanelModel.data;
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].text === text) {
+                verify(list[i].enabled, text + " enabled");
+                window.page.tabPanel.activate(i);
+                return list[i];
+            }
+        }
+        fail("no tab " + text);
+        return null;
+    }
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined) {
+                if (open.page && open.page.d)
+                    open.page.d.modified = false;
+                open.destroy();
+            }
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+        TestServer.clearFaults();
+        ClaimsFixture.signIn("admin@northwind.example.com");
+    }
+    // The titles of the enabled tabs.
+    function enabledTabs(page) {
+        const list = page.tabPanelModel.data;
+        const out = [];
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].enabled)
+                out.push(list[i].text);
+        }
+        return out;
+    }
+    // The id of the first record of the demo company whose member holds value.
+    function idOf(path, member, value) {
+        for (let id = 1; id < 200; ++id) {
+            const record = TestServer.record(ClaimsFixture.tenant(), path, id);
+            if (record[member] !== undefined && String(record[member]) === String(value))
+                return String(id);
+        }
+        fail("no " + path + " with " + member + " " + value);
+        return "";
+    }
+    function init() {
+        TestServer.clearRequestLog();
+    }
+    // Opens the record `id` ("0" for a new one) of window `name`; the page.
+    function open(name, id) {
+        window = WindowFactory.editViewWindow(name, id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        return window.page.item;
+    }
+    // Presses a shown, enabled button.
+    function press(button) {
+        verify(button.visible, button.objectName + " shown");
+        tryVerify(() => button.enabled, 10000, button.objectName + " enabled");
+        button.clicked();
+    }
+    // Whether a save of the open record is refused for a required field,
+    // sending nothing.
+    function refusesSave(path) {
+        TestServer.clearRequestLog();
+        window.page.save();
+        return window.page.messageNotifier.text === "Please fill all required fields correctly." && TestServer.requestCount(path, "POST") === 0 && TestServer.requestCount(path + "/*", "PUT") === 0;
+    }
+    // Selects the row of the tab's table whose id is `id`.
+    function selectRow(tab, id) {
+        tryVerify(() => tab.made && tab.table.count > 0, 10000, "rows");
+        for (let row = 0; row < tab.table.count; ++row) {
+            tab.table.currentRow = row;
+            tab.table.d.updateSelectedId();
+            if (String(tab.table.selectedId) === String(id))
+                return row;
+        }
+        fail("no row " + id);
+        return -1;
+    }
+    // Sets a role of the settings row titled `text`; its old value. The
+    // settings are the company's: a test puts back what it changed.
+    function setRow(settings, text, role, value) {
+        for (let row = 0; row < settings.rowCount(); ++row) {
+            const index = settings.index(row, 0);
+            if (settings.data(index, Qt.UserRole + 1) !== text)
+                continue;
+            const old = settings.data(index, role);
+            settings.setData(index, value, role);
+            return old;
+        }
+        fail("no settings row " + text);
+        return undefined;
+    }
+    // Types `text` into `field` key by key.
+    function type(field, text) {
+        field.forceActiveFocus();
+        for (const c of text)
+            keySequence(c);
+    }
+    // Sets the role on every row titled in `texts` for the length of `body`.
+    function withRows(settings, texts, role, value, body) {
+        const kept = texts.map(text => setRow(settings, text, role, value));
+        try {
+            body();
+        } finally {
+            texts.forEach((text, i) => setRow(settings, text, role, kept[i]));
+        }
+    }
+
+    when: windowShown
+}
