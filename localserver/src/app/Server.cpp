@@ -82,6 +82,7 @@
 #include "records/kinds/Kinds.h"
 #include "registry/CustomerRegistryRoutes.h"
 #include "search/SearchRoutes.h"
+#include "settlements/DriverPayRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
@@ -294,6 +295,7 @@ struct Server::Parts
     VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
     SafetyRecordRules safetyRecords { store, companies, accounts };
     ScheduledJobRoutes scheduledJobs { store, companies };
+    DriverPayRoutes driverPay { store, companies, accounts };
     DriverRoutes drivers;
     OrderRoutes orders;
     InvoiceSubmissionRoutes invoiceSubmissions { store, companies, accounts, jobs, orders };
@@ -450,6 +452,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->driverCoordinators.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->driverPay.extension());
     m->records.addExtension(m->staffPay.extension());
     m->records.addExtension(m->staffCharges.extension());
     m->records.addExtension(m->carriers.extension());
@@ -494,6 +497,7 @@ Server::Server(const ServerOptions &options)
     m->eldPortal.registerOn(m->api, http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
+    m->driverPay.setMailer([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->email.registerOn(m->api);
     ActionLog &actionLog = m->actionLog;
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {

@@ -11,6 +11,7 @@
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
 #include "demo/DemoDriverPage.h"
+#include "demo/DemoDriverPay.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoFleetRecords.h"
@@ -101,6 +102,8 @@ bool DemoSeed::seed(const Services &s)
         { "accounting records", [&] { return DemoAccounting::seed(store, companies, files); } },
         // The location pages' places, over the hours the order story wrote.
         { "locations", [&] { return DemoLocations::seed(store, companies); } },
+        // The pay runs' legs and items, on the orders of the story.
+        { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())
