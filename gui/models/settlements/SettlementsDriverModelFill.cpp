@@ -33,6 +33,15 @@ QList<QVariant> valuesOf(const QVariantMap &item, std::initializer_list<const ch
     return row;
 }
 
+// The totals of one payee: the reply's "total.driver" or "total.owner".
+QVariantMap totalsOf(const QVariantMap &reply, const QString &payee)
+{
+    const QVariant flat = reply.value(QStringLiteral("total.") + payee);
+    if (flat.isValid())
+        return flat.toMap();
+    return reply.value(QStringLiteral("total")).toMap().value(payee).toMap();
+}
+
 } // namespace
 
 void SettlementsDriverModel::fill(Kind kind)
@@ -130,7 +139,6 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
         m_ordersModel->setChecked(at, record.settlementInclude);
     }
     finishFill(m_ordersModel);
-    const QVariantMap total = reply.value(QStringLiteral("total")).toMap();
     const auto take = [](SettlementTotals &totals, const QVariantMap &values) {
         totals.emptyDistance = values.value(QStringLiteral("emptyDistance")).toDouble();
         totals.loadedDistance = values.value(QStringLiteral("loadedDistance")).toDouble();
@@ -138,8 +146,8 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
         totals.paycheck = values.value(QStringLiteral("movements")).toDouble();
         totals.grossPay = values.value(QStringLiteral("grossPay")).toDouble();
     };
-    take(m_driverTotals, total.value(QStringLiteral("driver")).toMap());
-    take(m_ownerTotals, total.value(QStringLiteral("owner")).toMap());
+    take(m_driverTotals, totalsOf(reply, QStringLiteral("driver")));
+    take(m_ownerTotals, totalsOf(reply, QStringLiteral("owner")));
 }
 
 void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
@@ -163,14 +171,13 @@ void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
     }
     finishFill(m_chargesModel);
     fillDeductionsTable(reply.value(QStringLiteral("recurring")).toList());
-    const QVariantMap total = reply.value(QStringLiteral("total")).toMap();
     const auto take = [](SettlementTotals &totals, const QVariantMap &values) {
         totals.deductions = values.value(QStringLiteral("deductions")).toDouble();
         totals.reimbursements = values.value(QStringLiteral("reimbursements")).toDouble();
         totals.earnings = values.value(QStringLiteral("earnings")).toDouble();
     };
-    take(m_driverTotals, total.value(QStringLiteral("driver")).toMap());
-    take(m_ownerTotals, total.value(QStringLiteral("owner")).toMap());
+    take(m_driverTotals, totalsOf(reply, QStringLiteral("driver")));
+    take(m_ownerTotals, totalsOf(reply, QStringLiteral("owner")));
 }
 
 void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
@@ -204,9 +211,8 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
         items->setChecked(at, record.settlementInclude);
     }
     finishFill(items);
-    const QVariantMap total = reply.value(QStringLiteral("total")).toMap();
-    const double driver = total.value(QStringLiteral("driver")).toMap().value(QStringLiteral("items")).toDouble();
-    const double owner = total.value(QStringLiteral("owner")).toMap().value(QStringLiteral("items")).toDouble();
+    const double driver = totalsOf(reply, QStringLiteral("driver")).value(QStringLiteral("items")).toDouble();
+    const double owner = totalsOf(reply, QStringLiteral("owner")).value(QStringLiteral("items")).toDouble();
     double SettlementTotals::*field = kind == FuelCards ? &SettlementTotals::fuelCards
         : kind == ExpressCodes                          ? &SettlementTotals::expressCodes
                                                         : &SettlementTotals::tolls;

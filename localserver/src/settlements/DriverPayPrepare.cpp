@@ -98,7 +98,9 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         const int skip = skipMark(text(*leg, asDriver ? "settlementDriverSkipped" : "settlementCoDriverSkipped"));
         if (skip && !run.showHidden)
             continue;
-        const bool include = flag(*leg, asDriver ? "settlementDriverInclude" : "settlementCoDriverInclude", true);
+        // A leg marked paid is not in the settlement.
+        const bool include
+            = skip == 0 && flag(*leg, asDriver ? "settlementDriverInclude" : "settlementCoDriverInclude", true);
         const bool loaded = text(*leg, "status", "Loaded") != "Empty";
         const double distance = real(*leg, "distance", 0);
         const double gross = real(*leg, "payUnit", 0);
@@ -171,7 +173,7 @@ nlohmann::json DriverPayRoutes::charges(const Run &run)
         const int skip = skipMark(text(*charge, "settlementSkipped"));
         if (skip && !run.showHidden)
             continue;
-        const bool include = flag(*charge, "settlementInclude", true);
+        const bool include = skip == 0 && flag(*charge, "settlementInclude", true);
         const bool ownerCharge = flag(*charge, "ownerCharge", false);
         const std::string type = text(*charge, "type");
         const double rate = real(*charge, "rate", 0);
@@ -227,7 +229,7 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
             const int skip = skipMark(text(*item, "settlementSkipped"));
             if (skip && !run.showHidden)
                 continue;
-            const bool include = flag(*item, "settlementInclude", true);
+            const bool include = skip == 0 && flag(*item, "settlementInclude", true);
             const bool toOwner = hasOwner && (codes ? flag(*item, "payToOwner", false) : deducted == "Owner");
             const double amountUsed = real(*item, "amountUsed", 0);
             const double amount = fuel ? real(*item, "total", real(*item, "amount", 0))
