@@ -76,11 +76,6 @@ Q_SIGNALS:
     void totalChanged();
 
 private:
-    struct Facts
-    {
-        QString id, name, payTo;
-        bool approved = false;
-    };
     void storeFacts(const QVariantMap &row, const QString &id);
     void handleDriverList(const HttpResult &result);
     void handleRefresh(const HttpResult &result, const QString &currentId);

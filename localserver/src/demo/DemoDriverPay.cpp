@@ -44,8 +44,7 @@ void northwind(DemoWriter &w)
             { "item", "ULSD" }, { "yourUnitPrice", 3.612 }, { "retailUnitPrice", 3.899 }, { "quantity", 110 },
             { "amount", 397.32 }, { "fees", 2.5 }, { "discount", 31.57 }, { "total", 368.25 },
             { "companyName", "Northwind Freight Lines" } });
-    // Maria: a code she drew 80 of, one still unused, a toll and a phone
-    // plan her weekly recurring charge books at the next selection.
+    // Maria: a code she drew 80 of, one still unused and a toll.
     w.add("express-codes",
         { { "driverId", maria }, { "refNumber", "EC-7110" }, { "code", "EC7110" }, { "issuedDate", w.day(-2) },
             { "originalAmount", 100 }, { "amountUsed", 80 }, { "fee", 2.5 }, { "status", "Active" },
@@ -58,13 +57,14 @@ void northwind(DemoWriter &w)
         { { "driverId", maria }, { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "06:00:00Z") },
             { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" }, { "amount", 12.4 },
             { "transponder", "TX-101" } });
-    const ListScope mariaCharges = w.scope("charges", "drivers", maria);
-    w.add(w.scope("recurring-charges", "drivers", maria),
-        { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
+    // Dana: a phone plan her weekly recurring charge books at the next
+    // selection, and a uniform paid in cash, marked paid.
+    w.add(w.scope("recurring-charges", "drivers", dana),
+        { { "driverId", dana }, { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
             { "deductionDay", "Friday" }, { "dateFrom", w.day(-13) }, { "rate", 15 },
             { "description", "Phone plan" } });
-    w.add(mariaCharges,
-        { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-6) },
+    w.add(w.scope("charges", "drivers", dana),
+        { { "driverId", dana }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-6) },
             { "rate", 30 }, { "settlementSkipped", "Paid" }, { "description", "Uniform (paid in cash)" } });
 
     // Nick Foster: hired this week on a flat salary, nothing driven yet.

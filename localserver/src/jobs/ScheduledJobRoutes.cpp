@@ -134,13 +134,14 @@ void ScheduledJobRoutes::create(const RecordTarget &target, const httplib::Reque
     const auto when = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0) : std::nullopt;
     if (!when || *when < m_companies.clock().nowSeconds() * 1000)
         throw HttpError::badRequest("Scheduled For date must be in the future");
-    body["status"] = "Scheduled";
+    if (!body.contains("status") || body["status"].is_null())
+        body["status"] = "Scheduled";
     if (!body.contains("jobParams") || !body["jobParams"].is_object())
         body["jobParams"] = nlohmann::json::object();
     const auto company = m_companies.of(target.scope.tenantId);
     std::int64_t id = 0;
     m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
-    sendJson(res, 200, *m_store.read(target.scope, id, company.list()));
+    sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
 }
 
 std::vector<std::int64_t> ScheduledJobRoutes::addable(
@@ -196,8 +197,15 @@ bool ScheduledJobRoutes::handle(
 {
     const std::vector<std::string> &rest = target.rest;
     if (rest.empty() && req.method == "POST" && !target.scope.kind->owned) {
-        create(target, req, res);
-        return true;
+        // A job named by the numbers of its type and action; one named by
+        // key names is stored as any record.
+        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        if (body && body->is_object()
+            && (body->value("type", nlohmann::json()).is_number() || body->value("action", nlohmann::json()).is_number())) {
+            create(target, req, res);
+            return true;
+        }
+        return false;
     }
     if (rest.empty())
         return false;

@@ -19,8 +19,9 @@ namespace localserver {
 //          and in no other Scheduled job; else 409
 //   POST   scheduled-jobs/<id>/remove-items {"ids": [...]}
 //   DELETE scheduled-jobs/<id>/remove-item/<i>  (an item not in the job 404)
-//   POST   scheduled-jobs         {"scheduledDate", "type", "action", "jobParams"}:
-//          a Scheduled job; the same checks as PUT
+//   POST   scheduled-jobs         {"scheduledDate", "type", "action", "jobParams"} with
+//          the type and action as numbers: a job (Scheduled unless "status"
+//          says otherwise) stored under their key names; the same checks as PUT
 // Each answers the updated job; any change of a job that is not Scheduled 409.
 // List filters may give the type, action and status as their numbers.
 class ScheduledJobRoutes

@@ -12,8 +12,8 @@
 // with her owner Khan Trucking LLC. Demo records used: Maria's leg of
 // NW-1001 (not billed yet), her leg of NW-1011 (Tom Becker co-drives), her
 // express codes EC-7110 (80 used) and EC-7111 (none used), her charge
-// "Uniform (paid in cash)" (marked paid) and her weekly "Phone plan"; Aisha
-// Khan's fuel-card transaction FC-88120.
+// "Advance Earnings"; Dana Whitfield's weekly "Phone plan"; Aisha Khan's
+// fuel-card transaction FC-88120.
 class TestDriverPreparation : public DriverPayTestCase
 {
     Q_OBJECT
@@ -75,9 +75,6 @@ private Q_SLOTS:
         // The express codes: EC-7111 came included though none was used.
         const QString unused = idOfCell(*model->expressCodesModel(), 2, "EC-7111");
         QVERIFY(model->expressCodesModel()->isChecked(rowById(*model->expressCodesModel(), unused)));
-        // The phone plan was booked from the recurring charge at the selection.
-        QVERIFY(!idOfCell(*model->chargesModel(), 9, "Phone plan").isEmpty());
-        QVERIFY(model->deductionsModel()->rowCount() > 0);
         // The posted object, rounded, with her movements.
         const HttpParams object = model->settlementObject(false);
         QCOMPARE(object.value("type").toString(), QString("Driver"));
@@ -164,30 +161,32 @@ private Q_SLOTS:
         SettlementsDriverModel *model = prepared(*list, maria);
         QVERIFY(model);
         SettlementItemsListModel *charges = model->chargesModel();
-        // The uniform was paid in cash: it shows only with the marked rows.
-        QVERIFY(idOfCell(*charges, 9, "Uniform (paid in cash)").isEmpty());
-        QSignalSpy reloaded(charges, &QAbstractItemModel::modelReset);
+        const QString advance = idOfCell(*charges, 9, "Advance Earnings");
+        QVERIFY(!advance.isEmpty());
+        model->markChargesPaid(advance);
+        QVERIFY(settled(*model));
+        QVariantMap body = lastBody("settlements/mark-paid");
+        QCOMPARE(body.value("paid").toBool(), true);
+        QCOMPARE(body.value("ids").toList(), QVariantList { advance });
+        QCOMPARE(body.value("type").toString(), QString("DriverCharge"));
+        QVERIFY(!body.contains("driverId"));
+        // Marked paid, it shows only with the marked rows, grey.
+        QVERIFY(QTest::qWaitFor([&] { return rowById(*charges, advance) < 0; }, 10000));
         model->setShowHiddenCharges(true);
-        QVERIFY(QTest::qWaitFor([&] { return !idOfCell(*charges, 9, "Uniform (paid in cash)").isEmpty(); }, 10000));
-        const QString uniform = idOfCell(*charges, 9, "Uniform (paid in cash)");
-        QVERIFY(charges->isHidden(uniform.toInt()));
-        QCOMPARE(charges->rowColor(rowById(*charges, uniform)), QString("#787878"));
+        QVERIFY(QTest::qWaitFor([&] { return rowById(*charges, advance) >= 0; }, 10000));
+        QVERIFY(charges->isHidden(advance.toInt()));
+        QCOMPARE(charges->rowColor(rowById(*charges, advance)), QString("#787878"));
+        QVERIFY(!charges->isChecked(rowById(*charges, advance)));
         const int fills = count(QStringLiteral("settlements/%1/driver-prepare-charges").arg(maria));
         model->setShowHiddenCharges(true);
         QCOMPARE(count(QStringLiteral("settlements/%1/driver-prepare-charges").arg(maria)), fills);
-
-        model->markChargesPaid(uniform, false);
+        // "Mark as Unpaid" takes the mark back.
+        model->markChargesPaid(advance, !charges->isHidden(advance.toInt()));
         QVERIFY(settled(*model));
-        QVariantMap body = lastBody("settlements/mark-paid");
-        QCOMPARE(body.value("paid").toBool(), false);
-        QCOMPARE(body.value("ids").toList(), QVariantList { uniform });
-        QVERIFY(!body.contains("driverId"));
-        QVERIFY(QTest::qWaitFor([&] { return !charges->isHidden(uniform.toInt()); }, 10000));
-        model->markChargesPaid(uniform, true);
-        QVERIFY(settled(*model));
-        QVERIFY(QTest::qWaitFor([&] { return charges->isHidden(uniform.toInt()); }, 10000));
+        QCOMPARE(lastBody("settlements/mark-paid").value("paid").toBool(), false);
+        QVERIFY(QTest::qWaitFor([&] { return !charges->isHidden(advance.toInt()); }, 10000));
         model->setShowHiddenCharges(false);
-        QVERIFY(QTest::qWaitFor([&] { return idOfCell(*charges, 9, "Uniform (paid in cash)").isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return rowById(*charges, advance) >= 0; }, 10000));
         // With nothing included, "Mark Checked as Paid" sends nothing.
         const int marks = count("settlements/mark-paid");
         for (const QString &id : model->fuelCardsModel()->checkedIdList())
@@ -230,6 +229,12 @@ private Q_SLOTS:
 
     void chargesAfterAFailedCreation()
     {
+        // Dana's phone plan is booked from her recurring charge at the selection.
+        SettlementsDriverModel *hers = prepared(*list, dana);
+        QVERIFY(hers);
+        QVERIFY(!idOfCell(*hers->chargesModel(), 9, "Phone plan").isEmpty());
+        QVERIFY(hers->deductionsModel()->rowCount() > 0);
+        server().clearRequestLog();
         server().armFault(QStringLiteral("drivers/%1/recurring-charges/create-charges").arg(maria), 500);
         SettlementsDriverModel *model = prepared(*list, maria);
         QVERIFY(model);
