@@ -9,6 +9,7 @@
 // most 1.3 times the bare posts.
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
+#include "models/settlements/SettlementOrdersListModel.h"
 #include "models/settlements/SettlementsDriverModel.h"
 #include "models/settlements/SettlementsDriversListModel.h"
 #include "tools/http/HttpRequest.h"
