@@ -36,9 +36,9 @@ constexpr int timeoutMs = 60000;
 
 QVariantMap totals()
 {
-    const QVariantMap payee { { "emptyDistance", 120.5 }, { "loadedDistance", 980.25 }, { "distance", 1100.75 },
-        { "movements", 2450.1 }, { "grossPay", 5100 }, { "deductions", 75 }, { "reimbursements", 20 },
-        { "earnings", 10 }, { "items", 340.5 } };
+    const QVariantMap payee { { "emptyDistance", 120.5 }, { "loadedDistance", 980.25 },
+        { "distance", 1100.75 }, { "movements", 2450.1 }, { "grossPay", 5100 }, { "deductions", 75 },
+        { "reimbursements", 20 }, { "earnings", 10 }, { "items", 340.5 } };
     return { { "driver", payee }, { "owner", payee } };
 }
 
@@ -56,7 +56,8 @@ QVariantMap movementsReply(int count)
             { "driverPayMethod", "Miles" }, { "paycheck", 186.31 }, { "orderFiles", "1,3" },
             { "dispatchNotes", "Call before arrival" }, { "coDriverId", i % 9 == 0 ? 77 : 0 },
             { "settlementInclude", i % 4 != 0 }, { "settlementSkipped", i % 97 == 0 ? 1 : 0 },
-            { "isOrderSubmitted", i % 5 != 0 }, { "orderHold", i % 50 == 0 }, { "orderHoldReason", "Late" } });
+            { "isOrderSubmitted", i % 5 != 0 }, { "orderHold", i % 50 == 0 },
+            { "orderHoldReason", "Late" } });
     return { { "movements", rows }, { "total", totals() } };
 }
 
@@ -98,8 +99,8 @@ QVariantMap itemsReply(int count, int kind)
     return { { "items", rows }, { "total", totals() } };
 }
 
-const char *const prepares[] = { "driver-prepare-movements", "driver-prepare-charges", "driver-prepare-fuel-cards",
-    "driver-prepare-express-codes", "driver-prepare-tolls" };
+const char *const prepares[] = { "driver-prepare-movements", "driver-prepare-charges",
+    "driver-prepare-fuel-cards", "driver-prepare-express-codes", "driver-prepare-tolls" };
 
 struct Service
 {
@@ -123,11 +124,13 @@ Service &service()
                 { { "body", chargesReply(other) } });
         for (int kind = 0; kind < 3; ++kind)
             armed = armed
-                && made.server->armFault(QStringLiteral("settlements/9000001/%1").arg(prepares[2 + kind]), 200,
-                    1000000, { { "body", itemsReply(other, kind) } });
+                && made.server->armFault(QStringLiteral("settlements/9000001/%1").arg(prepares[2 + kind]),
+                    200, 1000000, { { "body", itemsReply(other, kind) } });
         // The run: small preparations, accepted posts.
         for (int kind = 0; kind < 5; ++kind) {
-            const QVariantMap body = kind == 0 ? movementsReply(3) : kind == 1 ? chargesReply(2) : itemsReply(2, kind - 2);
+            const QVariantMap body = kind == 0 ? movementsReply(3)
+                : kind == 1                    ? chargesReply(2)
+                                               : itemsReply(2, kind - 2);
             armed = armed
                 && made.server->armFault(QStringLiteral("settlements/*/%1").arg(prepares[kind]), 200, 1000000,
                     { { "body", body } });
@@ -216,8 +219,8 @@ void payRun(benchmark::State &state)
         SettlementsDriversListModel list;
         list.setInvoicingCompanyId("1");
         for (int i = 0; i < drivers; ++i)
-            list.addItem(QString::number(8000000 + i), true, QStringLiteral("Driver %1").arg(i), QString(), 1, 1, 0,
-                0, 1, 0.5, 0);
+            list.addItem(QString::number(8000000 + i), true, QStringLiteral("Driver %1").arg(i), QString(), 1,
+                1, 0, 0, 1, 0.5, 0);
         state.ResumeTiming();
         list.process();
         if (!wait(&list, SIGNAL(finished())) || list.progressValue() != drivers) {

@@ -26,8 +26,8 @@ protected:
     nlohmann::json prepare(std::int64_t driver, const std::string &what, bool showHidden = false)
     {
         const Reply reply = send("POST", "settlements/" + std::to_string(driver) + "/driver-prepare-" + what,
-            { { "settlementCompanyId", company() }, { "cutoffDate", "2099-12-31" }, { "showHidden", showHidden },
-                { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
+            { { "settlementCompanyId", company() }, { "cutoffDate", "2099-12-31" },
+                { "showHidden", showHidden }, { "flatPaymentRate", -1 }, { "flatPaymentUnits", -1 } });
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.json;
     }
@@ -37,9 +37,9 @@ protected:
 
     nlohmann::json settlementOf(std::int64_t driver, const nlohmann::json &extra = nlohmann::json::object())
     {
-        nlohmann::json body { { "driverId", driver }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
-            { "paycheck", 1150 }, { "total", 1150 }, { "invoicingCompanyId", company() }, { "vendorId", 0 },
-            { "type", "Driver" } };
+        nlohmann::json body { { "driverId", driver }, { "date", "2026-12-01" },
+            { "cutoffDate", "2026-11-30" }, { "paycheck", 1150 }, { "total", 1150 },
+            { "invoicingCompanyId", company() }, { "vendorId", 0 }, { "type", "Driver" } };
         body.update(extra);
         return body;
     }
@@ -70,8 +70,8 @@ TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)
 {
     const nlohmann::json prepared = prepare(driver("Khan"), "movements");
     const nlohmann::json &owner = prepared["total"]["owner"];
-    EXPECT_NEAR(owner["movements"].get<double>(), std::round(0.88 * owner["grossPay"].get<double>() * 100) / 100,
-        1e-6);
+    EXPECT_NEAR(owner["movements"].get<double>(),
+        std::round(0.88 * owner["grossPay"].get<double>() * 100) / 100, 1e-6);
     // Her fuel card is deducted from the owner.
     const nlohmann::json fuel = prepare(driver("Khan"), "fuel-cards");
     EXPECT_GT(fuel["total"]["owner"]["items"].get<double>(), 0);
@@ -81,9 +81,9 @@ TEST_F(DriverPay, TheOwnerIsPaidAPercentOfTheGross)
 TEST_F(DriverPay, DriverListFiltersAreKeys)
 {
     const std::string company = std::to_string(this->company());
-    for (const auto &[item, value, status] : { std::tuple { "driverType", "Owner", 200 },
-             std::tuple { "driverType", "Owners", 400 }, std::tuple { "payMethod", "FlatSalary", 200 },
-             std::tuple { "taxForm", "1099", 400 } }) {
+    for (const auto &[item, value, status] :
+        { std::tuple { "driverType", "Owner", 200 }, std::tuple { "driverType", "Owners", 400 },
+            std::tuple { "payMethod", "FlatSalary", 200 }, std::tuple { "taxForm", "1099", 400 } }) {
         const Reply reply = get("settlements/driver-list",
             { { "invoicingCompanyId", company }, { "cutoffDate", "2099-12-31" }, { item, value } });
         EXPECT_EQ(reply.status, status) << item << "=" << value << ": " << reply.body;
@@ -99,7 +99,8 @@ TEST_F(DriverPay, MarkedPaidShowsOnlyWithTheMarkedRows)
     const nlohmann::json codes = prepare(maria, "express-codes");
     ASSERT_FALSE(codes["items"].empty());
     const std::int64_t code = codes["items"][0]["id"].get<std::int64_t>();
-    EXPECT_EQ(send("POST", "settlements/mark-paid", { { "paid", true }, { "ids", { std::to_string(code) } }, { "type", "MoneyCode" } })
+    EXPECT_EQ(send("POST", "settlements/mark-paid",
+                  { { "paid", true }, { "ids", { std::to_string(code) } }, { "type", "MoneyCode" } })
                   .status,
         200);
     const auto listed = [&](bool showHidden) {
@@ -111,11 +112,14 @@ TEST_F(DriverPay, MarkedPaidShowsOnlyWithTheMarkedRows)
     };
     EXPECT_EQ(listed(false), -1);
     EXPECT_EQ(listed(true), 1);
-    EXPECT_EQ(send("POST", "settlements/mark-paid", { { "paid", false }, { "ids", { std::to_string(code) } }, { "type", "MoneyCode" } })
+    EXPECT_EQ(send("POST", "settlements/mark-paid",
+                  { { "paid", false }, { "ids", { std::to_string(code) } }, { "type", "MoneyCode" } })
                   .status,
         200);
     EXPECT_EQ(listed(false), 0);
-    EXPECT_EQ(send("POST", "settlements/mark-paid", { { "paid", true }, { "ids", { "1" } }, { "type", "Other" } }).status,
+    EXPECT_EQ(
+        send("POST", "settlements/mark-paid", { { "paid", true }, { "ids", { "1" } }, { "type", "Other" } })
+            .status,
         400);
 }
 
@@ -130,7 +134,8 @@ TEST_F(DriverPay, AnItemNotTheDriversStoresNothing)
     EXPECT_EQ(refused.status, 409) << refused.body;
     EXPECT_EQ(settlementCount(), before);
     // A job that is no Scheduled settlements sending.
-    const Reply noJob = send("POST", "settlements?jobId=999999&sendImmediately=0", settlementOf(driver("Foster")));
+    const Reply noJob
+        = send("POST", "settlements?jobId=999999&sendImmediately=0", settlementOf(driver("Foster")));
     EXPECT_EQ(noJob.status, 409) << noJob.body;
     EXPECT_EQ(settlementCount(), before);
 }
@@ -148,7 +153,8 @@ TEST_F(DriverPay, AScheduledSendingMailsWhenItsTimeComes)
     EXPECT_EQ(job.json["status"], "Scheduled");
     EXPECT_EQ(job.json["action"], "SettlementsSending");
     const std::string id = std::to_string(job.json["id"].get<std::int64_t>());
-    const Reply posted = send("POST", "settlements?jobId=" + id + "&sendImmediately=0", settlementOf(driver("Foster")));
+    const Reply posted
+        = send("POST", "settlements?jobId=" + id + "&sendImmediately=0", settlementOf(driver("Foster")));
     ASSERT_EQ(posted.status, 200) << posted.body;
     const std::string settlement = std::to_string(posted.json["id"].get<std::int64_t>());
     client().send("DELETE", "/test/sinks");

@@ -12,8 +12,7 @@ class SettlementOrdersListModel : public SettlementItemsListModel
 public:
     explicit SettlementOrdersListModel(QObject *parent = nullptr);
 
-    int appendRow(
-        const QList<QVariant> &row, bool paid, bool unbilled, bool hold, const QString &holdReason);
+    int appendRow(const QList<QVariant> &row, bool paid, bool unbilled, bool hold, const QString &holdReason);
     Q_INVOKABLE void clear();
 
 public Q_SLOTS:

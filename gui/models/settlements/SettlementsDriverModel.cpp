@@ -32,8 +32,8 @@ SettlementsDriverModel::SettlementsDriverModel(unsigned driverId, QObject *paren
         if (!sort.isEmpty())
             table->setDefaultSort(sort, Qt::DescendingOrder);
     };
-    attach(m_ordersModel, SettlementsDriverColumns::orders(m_ordersModel), QStringLiteral("settlements_driver_orders"),
-        QStringLiteral("endDate"));
+    attach(m_ordersModel, SettlementsDriverColumns::orders(m_ordersModel),
+        QStringLiteral("settlements_driver_orders"), QStringLiteral("endDate"));
     attach(m_chargesModel, SettlementsDriverColumns::charges(m_chargesModel),
         QStringLiteral("settlements_driver_charges"), QStringLiteral("date"));
     attach(m_deductionsModel, SettlementsDriverColumns::recurringCharges(m_deductionsModel),
@@ -42,9 +42,10 @@ SettlementsDriverModel::SettlementsDriverModel(unsigned driverId, QObject *paren
         QStringLiteral("settlements_driver_fuel_cards"), QStringLiteral("transactionDate"));
     attach(m_expressCodesModel, SettlementsDriverColumns::expressCodes(m_expressCodesModel),
         QStringLiteral("settlements_driver_money_codes"), QStringLiteral("issuedDate"));
-    attach(m_tollsModel, SettlementsDriverColumns::tolls(m_tollsModel), QStringLiteral("settlements_driver_tolls"),
-        QStringLiteral("postDate"));
-    attach(this, SettlementsDriverColumns::totals(this), QStringLiteral("settlements_driver_total"), QString());
+    attach(m_tollsModel, SettlementsDriverColumns::tolls(m_tollsModel),
+        QStringLiteral("settlements_driver_tolls"), QStringLiteral("postDate"));
+    attach(
+        this, SettlementsDriverColumns::totals(this), QStringLiteral("settlements_driver_total"), QString());
     for (int kind = Movements; kind < KindCount; ++kind) {
         SettlementItemsListModel *checkable = table(Kind(kind));
         checkable->setCheckable(true);

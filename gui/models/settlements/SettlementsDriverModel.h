@@ -32,14 +32,16 @@ class SettlementsDriverModel : public SettlementsInterface
     Q_PROPERTY(double inputUnits MEMBER m_inputUnits)
     Q_PROPERTY(double totalDistance READ totalDistance WRITE setTotalDistance NOTIFY totalDistanceChanged)
     Q_PROPERTY(double totalGrossPay READ totalGrossPay WRITE setTotalGrossPay NOTIFY totalGrossPayChanged)
-    Q_PROPERTY(bool showHiddenOrders READ showHiddenOrders WRITE setShowHiddenOrders NOTIFY showHiddenOrdersChanged)
+    Q_PROPERTY(
+        bool showHiddenOrders READ showHiddenOrders WRITE setShowHiddenOrders NOTIFY showHiddenOrdersChanged)
     Q_PROPERTY(bool showHiddenCharges READ showHiddenCharges WRITE setShowHiddenCharges NOTIFY
             showHiddenChargesChanged)
     Q_PROPERTY(bool showHiddenFuelCards READ showHiddenFuelCards WRITE setShowHiddenFuelCards NOTIFY
             showHiddenFuelCardsChanged)
     Q_PROPERTY(bool showHiddenExpressCodes READ showHiddenExpressCodes WRITE setShowHiddenExpressCodes NOTIFY
             showHiddenExpressCodesChanged)
-    Q_PROPERTY(bool showHiddenTolls READ showHiddenTolls WRITE setShowHiddenTolls NOTIFY showHiddenTollsChanged)
+    Q_PROPERTY(
+        bool showHiddenTolls READ showHiddenTolls WRITE setShowHiddenTolls NOTIFY showHiddenTollsChanged)
 
 public:
     // The five checkable tables, in the order of their "type" on the service.
@@ -85,8 +87,14 @@ public:
     Q_INVOKABLE void setPayUnit(const QString &id, double value);
     Q_INVOKABLE unsigned payMethod() const { return unsigned(m_payMethod); }
     Q_INVOKABLE void updateFlatRate();
-    Q_INVOKABLE void markOrdersPaid(const QString &id = QString(), bool paid = true) { markPaid(Movements, id, paid); }
-    Q_INVOKABLE void markChargesPaid(const QString &id = QString(), bool paid = true) { markPaid(Charges, id, paid); }
+    Q_INVOKABLE void markOrdersPaid(const QString &id = QString(), bool paid = true)
+    {
+        markPaid(Movements, id, paid);
+    }
+    Q_INVOKABLE void markChargesPaid(const QString &id = QString(), bool paid = true)
+    {
+        markPaid(Charges, id, paid);
+    }
     Q_INVOKABLE void markFuelCardsPaid(const QString &id = QString(), bool paid = true)
     {
         markPaid(FuelCards, id, paid);
@@ -95,7 +103,10 @@ public:
     {
         markPaid(ExpressCodes, id, paid);
     }
-    Q_INVOKABLE void markTollsPaid(const QString &id = QString(), bool paid = true) { markPaid(Tolls, id, paid); }
+    Q_INVOKABLE void markTollsPaid(const QString &id = QString(), bool paid = true)
+    {
+        markPaid(Tolls, id, paid);
+    }
     Q_INVOKABLE void exportToFile(const QUrl &fileUrl, bool owner = false);
 
     HttpParams settlementObject(bool owner) const;

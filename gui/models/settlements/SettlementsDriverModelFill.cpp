@@ -61,8 +61,8 @@ void SettlementsDriverModel::fill(Kind kind)
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this,
         [this, kind, generation](const HttpResult &result) { handleFill(kind, generation, result); });
-    request->post(QStringLiteral("settlements/%1/%2").arg(m_driverId.toString(), QLatin1String(fillPaths[kind])),
-        body);
+    request->post(
+        QStringLiteral("settlements/%1/%2").arg(m_driverId.toString(), QLatin1String(fillPaths[kind])), body);
 }
 
 void SettlementsDriverModel::handleFill(Kind kind, quint64 generation, const HttpResult &result)
@@ -119,23 +119,26 @@ void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
         record.isCoDriver = item.value(QStringLiteral("coDriverId")).toInt() == driver;
         record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
         record.orderType = keyOf(QMetaEnum::fromType<OrderModel::Type>(), item.value(QStringLiteral("type")));
-        record.orderStatus = keyOf(QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
+        record.orderStatus
+            = keyOf(QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
         record.distance = item.value(QStringLiteral("distance")).toDouble();
         m_movements.append(record);
 
         QList<QVariant> row = valuesOf(item,
-            { "movementId", "orderId", "loadNumber", "loaded", "invoicingCompanyName", "truckUnitNumber", "type",
-                "origin", "destination", "startDate", "endDate", "rate" });
+            { "movementId", "orderId", "loadNumber", "loaded", "invoicingCompanyName", "truckUnitNumber",
+                "type", "origin", "destination", "startDate", "endDate", "rate" });
         row.append(record.distance);
         row.append(item.value(QStringLiteral("grossPay")));
         row.append(item.value(QStringLiteral("driverPayMethod")));
         row.append(item.value(QStringLiteral("paycheck")).toDouble());
-        row.append(getOrderFilesNames(item.value(QStringLiteral("orderFiles")).toString().split(QLatin1Char(','))));
+        row.append(
+            getOrderFilesNames(item.value(QStringLiteral("orderFiles")).toString().split(QLatin1Char(','))));
         row.append(item.value(QStringLiteral("dispatchNotes")));
         const bool unbilled = highlightUnbilled && !item.value(QStringLiteral("isOrderSubmitted")).toBool();
-        const int at = m_ordersModel->appendRow(row, item.value(QStringLiteral("settlementSkipped")).toInt() != 0,
-            unbilled, item.value(QStringLiteral("orderHold")).toBool(),
-            item.value(QStringLiteral("orderHoldReason")).toString());
+        const int at
+            = m_ordersModel->appendRow(row, item.value(QStringLiteral("settlementSkipped")).toInt() != 0,
+                unbilled, item.value(QStringLiteral("orderHold")).toBool(),
+                item.value(QStringLiteral("orderHoldReason")).toString());
         m_ordersModel->setChecked(at, record.settlementInclude);
     }
     finishFill(m_ordersModel);
@@ -162,10 +165,10 @@ void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
         record.recurringChargeId = item.value(QStringLiteral("recurringChargeId")).toUInt();
         record.isOwnerCharge = item.value(QStringLiteral("isOwnerCharge")).toBool();
         m_charges.append(record);
-        const int at = m_chargesModel->appendRow(valuesOf(item,
-                                                     { "id", "date", "type", "accountName", "mileage",
-                                                         "engineHours", "rate", "recurringChargeId", "orderId",
-                                                         "description", "ownerCharge" }),
+        const int at = m_chargesModel->appendRow(
+            valuesOf(item,
+                { "id", "date", "type", "accountName", "mileage", "engineHours", "rate", "recurringChargeId",
+                    "orderId", "description", "ownerCharge" }),
             item.value(QStringLiteral("settlementSkipped")).toInt() == 1);
         m_chargesModel->setChecked(at, record.settlementInclude);
     }
@@ -197,15 +200,17 @@ void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
         QList<QVariant> row;
         if (kind == FuelCards) {
             row = valuesOf(item,
-                { "id", "transactionDate", "cardNumber", "invoice", "unit", "city", "state", "item", "unitPrice",
-                    "retailUnitPrice", "discount", "fees", "amount", "total", "payTo" });
+                { "id", "transactionDate", "cardNumber", "invoice", "unit", "city", "state", "item",
+                    "unitPrice", "retailUnitPrice", "discount", "fees", "amount", "total", "payTo" });
             row[1] = item.value(QStringLiteral("transactionDate")).toDateTime();
         } else if (kind == ExpressCodes) {
             row = valuesOf(item,
-                { "id", "issuedDate", "refNumber", "accountName", "fee", "amount", "amountUsed", "total", "comments" });
+                { "id", "issuedDate", "refNumber", "accountName", "fee", "amount", "amountUsed", "total",
+                    "comments" });
         } else {
             row = valuesOf(item,
-                { "id", "truckUnitNumber", "transactionDate", "postDate", "plaza", "location", "amount", "payTo" });
+                { "id", "truckUnitNumber", "transactionDate", "postDate", "plaza", "location", "amount",
+                    "payTo" });
         }
         const int at = items->appendRow(row, item.value(QStringLiteral("settlementSkipped")).toInt() == 1);
         items->setChecked(at, record.settlementInclude);
@@ -225,8 +230,8 @@ void SettlementsDriverModel::fillDeductionsTable(const QList<QVariant> &recurrin
     m_deductionsModel->clear();
     for (const QVariant &element : recurring)
         m_deductionsModel->appendRow(valuesOf(element.toMap(),
-            { "id", "dateFrom", "dateTo", "type", "subtype", "truckUnitNumber", "trailerUnitNumber", "accountName",
-                "rate", "recurring", "deductionDay", "description" }));
+            { "id", "dateFrom", "dateTo", "type", "subtype", "truckUnitNumber", "trailerUnitNumber",
+                "accountName", "rate", "recurring", "deductionDay", "description" }));
     if (m_deductionsModel->sortColumn() >= 0)
         m_deductionsModel->sort(m_deductionsModel->sortColumn(), m_deductionsModel->sortOrder());
     m_deductionsModel->select();
@@ -237,8 +242,9 @@ void SettlementsDriverModel::fillTotalTable()
     beginResetModel();
     dataSet.clear();
     const auto rowOf = [](const QString &payee, const QString &payTo, const SettlementTotals &t) {
-        return QList<QVariant> { payee, payTo, t.emptyDistance, t.loadedDistance, t.distance, t.grossPay, t.paycheck,
-            t.deductions, t.reimbursements, t.earnings, t.fuelCards, t.expressCodes, t.tolls, t.total() };
+        return QList<QVariant> { payee, payTo, t.emptyDistance, t.loadedDistance, t.distance, t.grossPay,
+            t.paycheck, t.deductions, t.reimbursements, t.earnings, t.fuelCards, t.expressCodes, t.tolls,
+            t.total() };
     };
     const DB::ForeignKey payTo(m_payToId);
     dataSet.append(rowOf(getPayeeId(payTo.isValid() ? payTo.toString() : m_driverId.toString()), tr("Driver"),

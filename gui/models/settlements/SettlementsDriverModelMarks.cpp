@@ -92,7 +92,8 @@ void SettlementsDriverModel::checkedOne(Kind kind, const QString &id, bool check
     if (index < 0 || recordIncluded(kind, index) == checked)
         return;
     if (kind == ExpressCodes && checked && m_items[kind].at(index).amountUsed == 0) {
-        Q_EMIT error(tr("Express Code was not used, set Amount Used if you want to include it to the Settlement"));
+        Q_EMIT error(
+            tr("Express Code was not used, set Amount Used if you want to include it to the Settlement"));
         uncheckRow(m_expressCodesModel, recordId(kind, index));
         m_expressCodesModel->select();
         return;
@@ -143,7 +144,8 @@ void SettlementsDriverModel::checkedMany(Kind kind, const QStringList &ids, bool
     updateTable(kind, send, checked, refused);
 }
 
-void SettlementsDriverModel::updateTable(Kind kind, const QList<QString> &ids, bool include, bool refreshWhenEmpty)
+void SettlementsDriverModel::updateTable(
+    Kind kind, const QList<QString> &ids, bool include, bool refreshWhenEmpty)
 {
     if (ids.isEmpty()) {
         if (kind == ExpressCodes && refreshWhenEmpty)
@@ -159,8 +161,8 @@ void SettlementsDriverModel::updateTable(Kind kind, const QList<QString> &ids, b
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(
-        request, &HttpRequest::finished, this, [this, kind](const HttpResult &result) { afterChange(kind, result); },
-        Qt::QueuedConnection);
+        request, &HttpRequest::finished, this,
+        [this, kind](const HttpResult &result) { afterChange(kind, result); }, Qt::QueuedConnection);
     request->post(QStringLiteral("settlements/mark-include"), body);
 }
 
@@ -194,12 +196,13 @@ void SettlementsDriverModel::markPaid(Kind kind, const QString &id, bool paid)
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(
-        request, &HttpRequest::finished, this, [this, kind](const HttpResult &result) { afterChange(kind, result); },
-        Qt::QueuedConnection);
+        request, &HttpRequest::finished, this,
+        [this, kind](const HttpResult &result) { afterChange(kind, result); }, Qt::QueuedConnection);
     request->post(QStringLiteral("settlements/mark-paid"), body);
 }
 
-void SettlementsDriverModel::changeMovement(const QString &id, const QString &path, const HttpParams &body, bool put)
+void SettlementsDriverModel::changeMovement(
+    const QString &id, const QString &path, const HttpParams &body, bool put)
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
@@ -207,7 +210,8 @@ void SettlementsDriverModel::changeMovement(const QString &id, const QString &pa
     connect(
         request, &HttpRequest::finished, this,
         [this](const HttpResult &result) { afterChange(Movements, result); }, Qt::QueuedConnection);
-    const QString target = QStringLiteral("orders/%1/movements/%2%3").arg(QString::number(orderId(id)), id, path);
+    const QString target
+        = QStringLiteral("orders/%1/movements/%2%3").arg(QString::number(orderId(id)), id, path);
     if (put)
         request->put(target, body);
     else
@@ -228,5 +232,6 @@ void SettlementsDriverModel::setPayUnit(const QString &id, double value)
     const PreparedMovement *m = movement(id);
     if (!m || m->payUnit == value)
         return;
-    changeMovement(id, QStringLiteral("/update-pay-unit"), HttpParams { { QStringLiteral("payUnit"), value } }, false);
+    changeMovement(
+        id, QStringLiteral("/update-pay-unit"), HttpParams { { QStringLiteral("payUnit"), value } }, false);
 }

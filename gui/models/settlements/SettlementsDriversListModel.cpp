@@ -8,9 +8,9 @@
 
 #include <QMetaEnum>
 #include <QSet>
-#include <memory>
 #include <QTimer>
 #include <QUrlQuery>
+#include <memory>
 
 SettlementsDriversListModel::SettlementsDriversListModel(QObject *parent)
     : SettlementsItemsListModel(int(SettlementModel::SettlementType::DriverSettlement), parent)
@@ -102,7 +102,8 @@ void SettlementsDriversListModel::addAllDriversByPayMethod(DriverModel::PayMetho
 void SettlementsDriversListModel::addAllDriversByTaxForm(TaxFormComboBoxListModel::TaxForm form)
 {
     addAllDrivers({ QStringLiteral("taxForm"),
-        QString::fromLatin1(QMetaEnum::fromType<TaxFormComboBoxListModel::TaxForm>().valueToKey(int(form))) });
+        QString::fromLatin1(
+            QMetaEnum::fromType<TaxFormComboBoxListModel::TaxForm>().valueToKey(int(form))) });
 }
 
 void SettlementsDriversListModel::addAllDrivers(const std::pair<QString, QString> &filter)
@@ -126,12 +127,13 @@ void SettlementsDriversListModel::addAllDrivers(const std::pair<QString, QString
 
 void SettlementsDriversListModel::storeFacts(const QVariantMap &row, const QString &id)
 {
-    m_fuelCardDeducted.insert(
-        id, keyValue(QMetaEnum::fromType<DriverModel::Deduct>(), row.value(QStringLiteral("fuelCardDeducted"))));
+    m_fuelCardDeducted.insert(id,
+        keyValue(QMetaEnum::fromType<DriverModel::Deduct>(), row.value(QStringLiteral("fuelCardDeducted"))));
     m_tollDeducted.insert(
         id, keyValue(QMetaEnum::fromType<DriverModel::Deduct>(), row.value(QStringLiteral("deductTolls"))));
     m_payToOwner.insert(id,
-        { row.value(QStringLiteral("payToOwnerId")).toUInt(), row.value(QStringLiteral("payValueOwner")).toDouble() });
+        { row.value(QStringLiteral("payToOwnerId")).toUInt(),
+            row.value(QStringLiteral("payValueOwner")).toDouble() });
     m_payMethod.insert(
         id, keyValue(QMetaEnum::fromType<DriverModel::PayMethod>(), row.value(QStringLiteral("payMethod"))));
     m_payValue.insert(id, row.value(QStringLiteral("payValue")).toDouble());
@@ -247,11 +249,13 @@ void SettlementsDriversListModel::refresh(int currentIndex)
     if (items.isEmpty())
         return;
     setRefreshEnabled(false);
-    const QString currentId = currentIndex >= 0 && currentIndex < items.size() ? items.at(currentIndex).id : QString();
+    const QString currentId
+        = currentIndex >= 0 && currentIndex < items.size() ? items.at(currentIndex).id : QString();
     auto *filter = HttpFilterFormatter::instance();
     QStringList byId;
     for (const Item &item : std::as_const(items))
-        byId.append(filter->formatColumnFilter(QStringLiteral("id"), HttpFilterFormatter::Equal, item.id.toLongLong()));
+        byId.append(filter->formatColumnFilter(
+            QStringLiteral("id"), HttpFilterFormatter::Equal, item.id.toLongLong()));
     const QString search = filter->formatCondition(HttpFilterFormatter::And,
         QStringList { filter->formatCondition(HttpFilterFormatter::Or, byId),
             filter->formatColumnFilter(QStringLiteral("freezePayable"), HttpFilterFormatter::Equal, 0) });
@@ -277,7 +281,8 @@ void SettlementsDriversListModel::handleRefresh(const HttpResult &result, const 
     if (!result.isSuccess()) {
         // The drivers stay as they were.
         setRefreshEnabled(true);
-        Q_EMIT error(result.errorText.isEmpty() ? tr("The drivers could not be refreshed.") : result.errorText);
+        Q_EMIT error(
+            result.errorText.isEmpty() ? tr("The drivers could not be refreshed.") : result.errorText);
         return;
     }
     beginResetModel();

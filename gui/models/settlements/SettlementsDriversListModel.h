@@ -28,8 +28,8 @@ public:
     explicit SettlementsDriversListModel(QObject *parent = nullptr);
 
     Q_INVOKABLE void addItem(const QString &id, bool settlementApproved, const QString &fullName,
-        const QString &payToName, int fuelCardDeducted, int deductTolls, uint payToOwnerId, double payValueOwner,
-        int payMethod, double payValue, uint payToId);
+        const QString &payToName, int fuelCardDeducted, int deductTolls, uint payToOwnerId,
+        double payValueOwner, int payMethod, double payValue, uint payToId);
     Q_INVOKABLE void addAllCompanyDrivers();
     Q_INVOKABLE void addAllOwnerOperators();
     Q_INVOKABLE void addAllLeasePurchaseDrivers();

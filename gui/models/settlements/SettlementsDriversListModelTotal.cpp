@@ -11,7 +11,8 @@ QList<QVariant> SettlementsDriversListModel::manualPaychecksJson() const
         bool ok = false;
         const int id = it.key().toInt(&ok);
         paychecks.append(QVariantMap { { QStringLiteral("id"), ok ? id : 0 },
-            { QStringLiteral("value"), it.value().first }, { QStringLiteral("flatUnits"), it.value().second } });
+            { QStringLiteral("value"), it.value().first },
+            { QStringLiteral("flatUnits"), it.value().second } });
     }
     return paychecks;
 }

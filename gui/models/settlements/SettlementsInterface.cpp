@@ -70,6 +70,7 @@ QString SettlementsInterface::settlementsProcessUrl(const DB::ForeignKey &jobId,
     QUrlQuery query;
     if (jobId.isValid())
         query.addQueryItem(QStringLiteral("jobId"), jobId.toString());
-    query.addQueryItem(QStringLiteral("sendImmediately"), sendImmediately ? QStringLiteral("1") : QStringLiteral("0"));
+    query.addQueryItem(
+        QStringLiteral("sendImmediately"), sendImmediately ? QStringLiteral("1") : QStringLiteral("0"));
     return QStringLiteral("settlements?") + query.toString();
 }

@@ -42,8 +42,7 @@ public:
     static QString getOrderFilesNames(const QList<QString> &types);
     // "settlements?jobId=..&sendImmediately=.." (the job only when it is a key).
     static QString settlementsProcessUrl(const DB::ForeignKey &jobId, bool sendImmediately);
-    template<typename Enum>
-    static void insertEnumParam(HttpParams &params, const QString &key, Enum value)
+    template<typename Enum> static void insertEnumParam(HttpParams &params, const QString &key, Enum value)
     {
         params.insert(key, QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(int(value))));
     }

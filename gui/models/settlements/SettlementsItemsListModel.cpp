@@ -5,10 +5,10 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpRequest.h"
 
-#include "tools/http/filters/HttpFilterFormatter.h"
-#include "tools/http/lists/HttpListRequest.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/HttpValueFormatter.h"
+#include "tools/http/filters/HttpFilterFormatter.h"
+#include "tools/http/lists/HttpListRequest.h"
 
 #include <QJsonArray>
 #include <QTimer>
@@ -106,7 +106,8 @@ void SettlementsItemsListModel::approveOrUnapprove(const QList<QString> &ids, bo
             setChecked(id, approve);
         Q_EMIT approved(approve);
     });
-    request->post(QStringLiteral("settlements/%1").arg(approve ? QStringLiteral("approve") : QStringLiteral("unapprove")),
+    request->post(QStringLiteral("settlements/%1")
+                      .arg(approve ? QStringLiteral("approve") : QStringLiteral("unapprove")),
         body);
 }
 
@@ -203,7 +204,8 @@ void SettlementsItemsListModel::scheduleProcess()
     const QVariant when = HttpValueFormatter::formatValue(date);
     auto *filter = HttpFilterFormatter::instance();
     const QString search = filter->formatCondition(HttpFilterFormatter::And,
-        QStringList { filter->formatColumnFilter(QStringLiteral("scheduledDate"), HttpFilterFormatter::Equal, when),
+        QStringList {
+            filter->formatColumnFilter(QStringLiteral("scheduledDate"), HttpFilterFormatter::Equal, when),
             filter->formatColumnFilter(QStringLiteral("type"), HttpFilterFormatter::Equal, 1),
             filter->formatColumnFilter(QStringLiteral("action"), HttpFilterFormatter::Equal, 3),
             filter->formatColumnFilter(QStringLiteral("status"), HttpFilterFormatter::Equal, 1) });
@@ -231,7 +233,8 @@ void SettlementsItemsListModel::scheduleProcess()
         body.insert(QStringLiteral("type"), 1);
         body.insert(QStringLiteral("action"), 3);
         body.insert(QStringLiteral("jobParams"),
-            QVariantMap { { QStringLiteral("companyId"), QVariant::fromValue(DB::ForeignKey(m_invoicingCompanyId)) } });
+            QVariantMap {
+                { QStringLiteral("companyId"), QVariant::fromValue(DB::ForeignKey(m_invoicingCompanyId)) } });
         auto *create = new HttpRequest;
         create->setAutoDelete(true);
         connect(create, &HttpRequest::finished, this, [this](const HttpResult &made) {

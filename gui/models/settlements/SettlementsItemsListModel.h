@@ -26,8 +26,8 @@ class SettlementsItemsListModel : public ListMenuItemsModel
     Q_PROPERTY(bool refreshEnabled READ refreshEnabled NOTIFY refreshEnabledChanged)
     Q_PROPERTY(QDate cutoffDate READ cutoffDate WRITE setCutoffDate)
     Q_PROPERTY(QDate settlementDate READ settlementDate WRITE setSettlementDate)
-    Q_PROPERTY(QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY
-            filterChanged)
+    Q_PROPERTY(
+        QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY filterChanged)
     Q_PROPERTY(ScheduleSendModel *scheduledSendModel READ scheduledSendModel CONSTANT)
 
 public:

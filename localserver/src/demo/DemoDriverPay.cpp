@@ -46,17 +46,17 @@ void northwind(DemoWriter &w)
             { "companyName", "Northwind Freight Lines" } });
     // Maria: a code she drew 80 of, one still unused and a toll.
     w.add("express-codes",
-        { { "driverId", maria }, { "refNumber", "EC-7110" }, { "code", "EC7110" }, { "issuedDate", w.day(-2) },
-            { "originalAmount", 100 }, { "amountUsed", 80 }, { "fee", 2.5 }, { "status", "Active" },
-            { "comments", "Lumper at ACME" } });
+        { { "driverId", maria }, { "refNumber", "EC-7110" }, { "code", "EC7110" },
+            { "issuedDate", w.day(-2) }, { "originalAmount", 100 }, { "amountUsed", 80 }, { "fee", 2.5 },
+            { "status", "Active" }, { "comments", "Lumper at ACME" } });
     w.add("express-codes",
-        { { "driverId", maria }, { "refNumber", "EC-7111" }, { "code", "EC7111" }, { "issuedDate", w.day(-1) },
-            { "originalAmount", 60 }, { "amountUsed", 0 }, { "fee", 1.5 }, { "status", "Active" },
-            { "comments", "Not drawn yet" } });
+        { { "driverId", maria }, { "refNumber", "EC-7111" }, { "code", "EC7111" },
+            { "issuedDate", w.day(-1) }, { "originalAmount", 60 }, { "amountUsed", 0 }, { "fee", 1.5 },
+            { "status", "Active" }, { "comments", "Not drawn yet" } });
     w.add("tolls",
-        { { "driverId", maria }, { "transactionDate", w.at(-4, "16:40:00Z") }, { "postDate", w.at(-3, "06:00:00Z") },
-            { "plaza", "Chicago Skyway" }, { "location", "I-90 Skyway" }, { "amount", 12.4 },
-            { "transponder", "TX-101" } });
+        { { "driverId", maria }, { "transactionDate", w.at(-4, "16:40:00Z") },
+            { "postDate", w.at(-3, "06:00:00Z") }, { "plaza", "Chicago Skyway" },
+            { "location", "I-90 Skyway" }, { "amount", 12.4 }, { "transponder", "TX-101" } });
     // Dana: a phone plan her weekly recurring charge books at the next
     // selection, and a uniform paid in cash, marked paid.
     w.add(w.scope("recurring-charges", "drivers", dana),
@@ -71,8 +71,9 @@ void northwind(DemoWriter &w)
     w.add("drivers",
         { { "firstName", "Nick" }, { "lastName", "Foster" }, { "email", "nick.foster@example.com" },
             { "licenseNumber", "L100-2011" }, { "licenseState", "IL" }, { "licenseExpiration", w.day(700) },
-            { "hireDate", w.day(-3) }, { "type", "Company" }, { "payMethod", "FlatSalary" }, { "payValue", 1150 },
-            { "taxForm", "W2" }, { "companyId", company ? nlohmann::json(company) : nlohmann::json() } });
+            { "hireDate", w.day(-3) }, { "type", "Company" }, { "payMethod", "FlatSalary" },
+            { "payValue", 1150 }, { "taxForm", "W2" },
+            { "companyId", company ? nlohmann::json(company) : nlohmann::json() } });
 }
 
 } // namespace

@@ -41,8 +41,8 @@ std::vector<std::int64_t> idsOf(const nlohmann::json &list, const char *what)
     for (const auto &entry : list) {
         const nlohmann::json &id = entry.is_object() ? entry.value("id", nlohmann::json()) : entry;
         const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
-            : id.is_string()                             ? RecordRoutes::parseId(id.get<std::string>())
-                                                         : 0;
+            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
+                                                          : 0;
         if (value <= 0)
             throw HttpError::badRequest(std::string("\"") + what + "\" holds " + entry.dump() + ".");
         out.push_back(value);
@@ -70,15 +70,18 @@ std::string pdfOf(const std::string &title, const nlohmann::json &s)
         "Fuel cards", "Express codes", "Tolls", "Total" };
     table.rows = { { s.value("type", nlohmann::json()), s.value("date", nlohmann::json()),
         s.value("cutoffDate", nlohmann::json()), s.value("paycheck", nlohmann::json()),
-        s.value("driverChargesDeductions", nlohmann::json()), s.value("driverChargesReimbursements", nlohmann::json()),
+        s.value("driverChargesDeductions", nlohmann::json()),
+        s.value("driverChargesReimbursements", nlohmann::json()),
         s.value("driverChargesEarnings", nlohmann::json()), s.value("fuelCards", nlohmann::json()),
-        s.value("moneyCodes", nlohmann::json()), s.value("tolls", nlohmann::json()), s.value("total", nlohmann::json()) } };
+        s.value("moneyCodes", nlohmann::json()), s.value("tolls", nlohmann::json()),
+        s.value("total", nlohmann::json()) } };
     return PdfExport::write(table);
 }
 
 } // namespace
 
-void DriverPayRoutes::mark(const RecordTarget &target, const httplib::Request &req, bool paid, httplib::Response &res)
+void DriverPayRoutes::mark(
+    const RecordTarget &target, const httplib::Request &req, bool paid, httplib::Response &res)
 {
     const nlohmann::json body = bodyOf(req);
     const char *flagName = paid ? "paid" : "include";
@@ -101,7 +104,8 @@ void DriverPayRoutes::mark(const RecordTarget &target, const httplib::Request &r
             {
                 Database &db = m_store.database();
                 auto guard = db.lock();
-                auto found = db.prepare("SELECT \"ownerId\" FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+                auto found = db.prepare(
+                    "SELECT \"ownerId\" FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
                 found.bind(1, tenant);
                 found.bind(2, id);
                 if (found.step())
@@ -141,7 +145,9 @@ void DriverPayRoutes::mark(const RecordTarget &target, const httplib::Request &r
             if (settled(*charge, "settlementID"))
                 throw HttpError(409, "Charge " + std::to_string(id) + " is settled already.");
             changes.push_back({ charges,
-                { id, { { paid ? "settlementSkipped" : "settlementInclude", paid ? skipValue : nlohmann::json(on) } } } });
+                { id,
+                    { { paid ? "settlementSkipped" : "settlementInclude",
+                        paid ? skipValue : nlohmann::json(on) } } } });
         }
     } else if (const char *path = itemPath(type)) {
         const ListScope records = scope(path, tenant);
@@ -152,7 +158,9 @@ void DriverPayRoutes::mark(const RecordTarget &target, const httplib::Request &r
             if (settled(*item, "settlementId"))
                 throw HttpError(409, "Item " + std::to_string(id) + " is settled already.");
             changes.push_back({ records,
-                { id, { { paid ? "settlementSkipped" : "settlementInclude", paid ? skipValue : nlohmann::json(on) } } } });
+                { id,
+                    { { paid ? "settlementSkipped" : "settlementInclude",
+                        paid ? skipValue : nlohmann::json(on) } } } });
         }
     } else {
         throw HttpError::badRequest("Unknown \"type\" \"" + type + "\".");
@@ -164,7 +172,8 @@ void DriverPayRoutes::mark(const RecordTarget &target, const httplib::Request &r
     sendJson(res, 200, { { "updated", changes.size() } });
 }
 
-void DriverPayRoutes::updatePayUnit(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void DriverPayRoutes::updatePayUnit(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
     const nlohmann::json body = bodyOf(req);
@@ -176,8 +185,9 @@ void DriverPayRoutes::updatePayUnit(const RecordTarget &target, const httplib::R
     if (settled(*leg, "driverSettlementId"))
         throw HttpError(409, "The movement is settled already.");
     const auto context = m_companies.of(target.scope.tenantId).list();
-    m_store.transaction(
-        [&] { m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context, &target.author); });
+    m_store.transaction([&] {
+        m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context, &target.author);
+    });
     sendJson(res, 200, *read(target.scope, id));
 }
 
@@ -198,7 +208,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
         const auto job = jobId ? read(jobs, jobId) : std::nullopt;
         if (!job || text(*job, "type") != "Settlements" || text(*job, "action") != "SettlementsSending"
             || text(*job, "status") != "Scheduled")
-            throw HttpError(409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
+            throw HttpError(
+                409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
     }
     const bool sendNow = req.get_param_value("sendImmediately") == "1";
 
@@ -245,7 +256,8 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     std::vector<Item> items;
     const ListScope charges = owned("drivers", "charges", tenant, driverId);
     const auto checkItems = [&](const nlohmann::json &object, bool owner) {
-        for (const std::int64_t id : idsOf(object.value("driverCharges", nlohmann::json()), "driverCharges")) {
+        for (const std::int64_t id :
+            idsOf(object.value("driverCharges", nlohmann::json()), "driverCharges")) {
             const auto charge = read(charges, id);
             if (!charge)
                 throw HttpError(409, "Charge " + std::to_string(id) + " is not the driver's.");
@@ -253,16 +265,18 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
                 throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
             items.push_back({ charges, id, "settlementID", owner });
         }
-        for (const auto &[key, path] : { std::pair { "tollEntities", "tolls" },
-                 std::pair { "moneyCodeEntities", "express-codes" },
-                 std::pair { "fuelCardEntities", "fuel-card-transactions" } }) {
+        for (const auto &[key, path] :
+            { std::pair { "tollEntities", "tolls" }, std::pair { "moneyCodeEntities", "express-codes" },
+                std::pair { "fuelCardEntities", "fuel-card-transactions" } }) {
             const ListScope records = scope(path, tenant);
             for (const std::int64_t id : idsOf(object.value(key, nlohmann::json()), key)) {
                 const auto item = read(records, id);
                 if (!item || number(*item, "driverId") != driverId)
-                    throw HttpError(409, std::string(path) + " " + std::to_string(id) + " is not the driver's.");
+                    throw HttpError(
+                        409, std::string(path) + " " + std::to_string(id) + " is not the driver's.");
                 if (settled(*item, "settlementId") || skipMark(text(*item, "settlementSkipped")))
-                    throw HttpError(409, std::string(path) + " " + std::to_string(id) + " is settled or marked paid.");
+                    throw HttpError(
+                        409, std::string(path) + " " + std::to_string(id) + " is settled or marked paid.");
                 items.push_back({ records, id, "settlementId", owner });
             }
         }
@@ -280,10 +294,10 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
     const ListScope companies = scope("companies", tenant);
     const auto stored = [&](const nlohmann::json &object) {
         nlohmann::json record;
-        for (const char *key : { "date", "cutoffDate", "distanceTotal", "distanceEmpty", "distanceLoaded", "paycheck",
-                 "driverChargesDeductions", "driverChargesReimbursements", "driverChargesEarnings", "tolls",
-                 "moneyCodes", "fuelCards", "total", "invoicingCompanyId", "flatPaymentRate", "flatPaymentUnits",
-                 "type" })
+        for (const char *key : { "date", "cutoffDate", "distanceTotal", "distanceEmpty", "distanceLoaded",
+                 "paycheck", "driverChargesDeductions", "driverChargesReimbursements",
+                 "driverChargesEarnings", "tolls", "moneyCodes", "fuelCards", "total", "invoicingCompanyId",
+                 "flatPaymentRate", "flatPaymentUnits", "type" })
             if (object.contains(key))
                 record[key] = object[key];
         record["driverId"] = std::to_string(driverId);
@@ -302,18 +316,19 @@ void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &r
             nlohmann::json owner = stored(paired);
             owner["pairedSettlementId"] = driverSettlement;
             ownerSettlement = m_store.create(settlements, owner, context, &target.author);
-            m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } }, context,
-                &target.author);
+            m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } },
+                context, &target.author);
         }
         for (const Leg &leg : legs)
             m_store.update(leg.scope, leg.id,
-                { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } }, context,
-                &target.author);
+                { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
+                context, &target.author);
         for (const Item &item : items) {
             const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
             m_store.update(item.scope, item.id,
                 { { item.field,
-                    std::string(item.field) == "settlementId" && item.scope.kind->path == "fuel-card-transactions"
+                    std::string(item.field) == "settlementId"
+                            && item.scope.kind->path == "fuel-card-transactions"
                         ? nlohmann::json(std::to_string(settlement))
                         : nlohmann::json(settlement) } },
                 context, &target.author);
@@ -360,17 +375,19 @@ void DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t s
     const std::string pdf = pdfOf("Settlement " + std::to_string(settlementId), *settlement);
     if (m_mail)
         m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
-            { "type", "settlement" }, { "to", nlohmann::json::array({ to }) }, { "cc", nlohmann::json::array() },
-            { "bcc", nlohmann::json::array() }, { "companyId", number(*settlement, "invoicingCompanyId") },
-            { "subject", "Settlement " + std::to_string(settlementId) }, { "body", "Your settlement is attached." },
-            { "urls", nlohmann::json::array() }, { "fields", nlohmann::json::array() },
+            { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
+            { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
+            { "companyId", number(*settlement, "invoicingCompanyId") },
+            { "subject", "Settlement " + std::to_string(settlementId) },
+            { "body", "Your settlement is attached." }, { "urls", nlohmann::json::array() },
+            { "fields", nlohmann::json::array() },
             { "files",
-                nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" }, { "size", pdf.size() },
-                    { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
+                nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
+                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
     const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
     m_store.transaction([&] {
-        m_store.update(settlements, settlementId, { { "emailSentDate", now } }, m_companies.of(tenantId).list(),
-            nullptr);
+        m_store.update(settlements, settlementId, { { "emailSentDate", now } },
+            m_companies.of(tenantId).list(), nullptr);
     });
 }
 
@@ -383,24 +400,31 @@ void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request
     const auto driver = driverId ? read(scope("drivers", target.scope.tenantId), driverId) : std::nullopt;
     if (!driver)
         throw HttpError::badRequest("\"driverId\" names no driver.");
-    Run run { target.scope.tenantId, driverId, number(body, "invoicingCompanyId"), text(body, "cutoffDate"), false,
-        real(body, "flatPaymentRate", -1), real(body, "flatPaymentUnits", -1) };
+    Run run { target.scope.tenantId, driverId, number(body, "invoicingCompanyId"), text(body, "cutoffDate"),
+        false, real(body, "flatPaymentRate", -1), real(body, "flatPaymentUnits", -1) };
     if (!datetime::parseDate(run.cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");
     const bool owner = flag(body, "isOwner", false);
     const char *payee = owner ? "owner" : "driver";
     const nlohmann::json m = prepare(run, "movements");
     const nlohmann::json c = prepare(run, "charges");
-    const auto part = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
-    nlohmann::json s { { "type", owner ? "Owner" : "Driver" }, { "date", body.value("settlementDate", nlohmann::json()) },
-        { "cutoffDate", run.cutoff }, { "paycheck", real(body, "paycheck", part(m, "movements")) },
-        { "driverChargesDeductions", part(c, "deductions") }, { "driverChargesReimbursements", part(c, "reimbursements") },
-        { "driverChargesEarnings", part(c, "earnings") }, { "fuelCards", part(prepare(run, "fuel-cards"), "items") },
-        { "moneyCodes", part(prepare(run, "express-codes"), "items") }, { "tolls", part(prepare(run, "tolls"), "items") } };
-    s["total"] = real(s, "paycheck", 0) + real(s, "driverChargesReimbursements", 0) + real(s, "driverChargesEarnings", 0)
-        - real(s, "driverChargesDeductions", 0) - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
+    const auto part
+        = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
+    nlohmann::json s { { "type", owner ? "Owner" : "Driver" },
+        { "date", body.value("settlementDate", nlohmann::json()) }, { "cutoffDate", run.cutoff },
+        { "paycheck", real(body, "paycheck", part(m, "movements")) },
+        { "driverChargesDeductions", part(c, "deductions") },
+        { "driverChargesReimbursements", part(c, "reimbursements") },
+        { "driverChargesEarnings", part(c, "earnings") },
+        { "fuelCards", part(prepare(run, "fuel-cards"), "items") },
+        { "moneyCodes", part(prepare(run, "express-codes"), "items") },
+        { "tolls", part(prepare(run, "tolls"), "items") } };
+    s["total"] = real(s, "paycheck", 0) + real(s, "driverChargesReimbursements", 0)
+        + real(s, "driverChargesEarnings", 0) - real(s, "driverChargesDeductions", 0)
+        - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
     res.status = 200;
-    res.body = pdfOf("Settlement preview - " + text(*driver, "firstName") + " " + text(*driver, "lastName"), s);
+    res.body
+        = pdfOf("Settlement preview - " + text(*driver, "firstName") + " " + text(*driver, "lastName"), s);
     res.set_header("Content-Type", "application/pdf");
     res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
 }
@@ -431,7 +455,8 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
         if (!job)
             continue;
         const nlohmann::json params = job->value("jobParams", nlohmann::json::object());
-        const nlohmann::json listed = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
+        const nlohmann::json listed
+            = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
         std::size_t sent = 0;
         for (const auto &settlement : listed)
             if (settlement.is_number_integer()) {
@@ -440,7 +465,8 @@ void DriverPayRoutes::runDueJobs(const std::string &tenantId)
             }
         m_store.transaction([&] {
             m_store.update(jobs, id,
-                { { "status", "Successful" }, { "resultMessage", std::to_string(sent) + " settlements sent" } },
+                { { "status", "Successful" },
+                    { "resultMessage", std::to_string(sent) + " settlements sent" } },
                 m_companies.of(tenantId).list(), nullptr);
         });
     }

@@ -95,12 +95,13 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         const bool asDriver = number(*leg, "driverId") == run.driverId;
         if (settled(*leg, asDriver ? "driverSettlementId" : "coDriverSettlementId"))
             continue;
-        const int skip = skipMark(text(*leg, asDriver ? "settlementDriverSkipped" : "settlementCoDriverSkipped"));
+        const int skip
+            = skipMark(text(*leg, asDriver ? "settlementDriverSkipped" : "settlementCoDriverSkipped"));
         if (skip && !run.showHidden)
             continue;
         // A leg marked paid is not in the settlement.
-        const bool include
-            = skip == 0 && flag(*leg, asDriver ? "settlementDriverInclude" : "settlementCoDriverInclude", true);
+        const bool include = skip == 0
+            && flag(*leg, asDriver ? "settlementDriverInclude" : "settlementCoDriverInclude", true);
         const bool loaded = text(*leg, "status", "Loaded") != "Empty";
         const double distance = real(*leg, "distance", 0);
         const double gross = real(*leg, "payUnit", 0);
@@ -126,19 +127,23 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
             const auto named = company ? read(companies, company) : std::nullopt;
             companyNames[company] = named ? text(*named, "name") : std::string();
         }
-        rows.push_back({ { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "orderNumber") },
-            { "loaded", loaded ? "Yes" : "No" }, { "invoicingCompanyName", companyNames[company] },
-            { "truckUnitNumber", text(*leg, "truckUnitNumber") }, { "type", text(*order, "type", "General") },
-            { "status", status }, { "origin", text(*leg, "origin") }, { "destination", text(*leg, "destination") },
-            { "startDate", (*leg).value("dateFrom", nlohmann::json()) }, { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
-            { "rate", real(*order, "rate", 0) }, { "distance", distance }, { "grossPay", gross },
-            { "payUnit", gross }, { "driverPayMethod", method }, { "paycheck", paycheck }, { "orderFiles", "" },
-            { "dispatchNotes", text(*order, "dispatchNotes") },
-            { "coDriverId", (*leg).value("coDriverId", nlohmann::json()) }, { "isLoaded", loaded },
-            { "driverPayValue", payValue }, { "driverPayValue2", payValue2 }, { "settlementInclude", include },
-            { "settlementSkipped", skip }, { "isOrderSubmitted", settled(*order, "emailSentDate") },
-            { "orderHold", flag(*order, "hold", false) || !text(*order, "holdReason").empty() },
-            { "orderHoldReason", text(*order, "holdReason") } });
+        rows.push_back(
+            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "orderNumber") },
+                { "loaded", loaded ? "Yes" : "No" }, { "invoicingCompanyName", companyNames[company] },
+                { "truckUnitNumber", text(*leg, "truckUnitNumber") },
+                { "type", text(*order, "type", "General") }, { "status", status },
+                { "origin", text(*leg, "origin") }, { "destination", text(*leg, "destination") },
+                { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
+                { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
+                { "rate", real(*order, "rate", 0) }, { "distance", distance }, { "grossPay", gross },
+                { "payUnit", gross }, { "driverPayMethod", method }, { "paycheck", paycheck },
+                { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
+                { "coDriverId", (*leg).value("coDriverId", nlohmann::json()) }, { "isLoaded", loaded },
+                { "driverPayValue", payValue }, { "driverPayValue2", payValue2 },
+                { "settlementInclude", include }, { "settlementSkipped", skip },
+                { "isOrderSubmitted", settled(*order, "emailSentDate") },
+                { "orderHold", flag(*order, "hold", false) || !text(*order, "holdReason").empty() },
+                { "orderHoldReason", text(*order, "holdReason") } });
     }
     if (method == "FlatSalary")
         driverTotals.movements
@@ -179,15 +184,20 @@ nlohmann::json DriverPayRoutes::charges(const Run &run)
         const double rate = real(*charge, "rate", 0);
         if (include && skip == 0 && (!ownerCharge || hasOwner)) {
             Totals &t = ownerCharge ? ownerTotals : driverTotals;
-            (type == "Deduction" ? t.deductions : type == "Reimbursement" ? t.reimbursements : t.earnings) += rate;
+            (type == "Deduction"              ? t.deductions
+                    : type == "Reimbursement" ? t.reimbursements
+                                              : t.earnings)
+                += rate;
         }
-        rows.push_back({ { "id", id }, { "date", (*charge).value("date", nlohmann::json()) }, { "type", type },
-            { "accountName", text(*charge, "expenseAccount") }, { "mileage", (*charge).value("mileage", nlohmann::json()) },
+        rows.push_back({ { "id", id }, { "date", (*charge).value("date", nlohmann::json()) },
+            { "type", type }, { "accountName", text(*charge, "expenseAccount") },
+            { "mileage", (*charge).value("mileage", nlohmann::json()) },
             { "engineHours", (*charge).value("engineHours", nlohmann::json()) }, { "rate", rate },
             { "recurringChargeId", (*charge).value("recurringChargeId", nlohmann::json()) },
             { "orderId", (*charge).value("orderId", nlohmann::json()) },
-            { "description", text(*charge, "description") }, { "ownerCharge", ownerCharge ? "Owner" : "Driver" },
-            { "isOwnerCharge", ownerCharge }, { "settlementInclude", include }, { "settlementSkipped", skip } });
+            { "description", text(*charge, "description") },
+            { "ownerCharge", ownerCharge ? "Owner" : "Driver" }, { "isOwnerCharge", ownerCharge },
+            { "settlementInclude", include }, { "settlementSkipped", skip } });
     }
     nlohmann::json recurringRows = nlohmann::json::array();
     for (const std::int64_t id : ids(recurring, ofDriver, driverId)) {
@@ -233,16 +243,17 @@ nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
             const bool toOwner = hasOwner && (codes ? flag(*item, "payToOwner", false) : deducted == "Owner");
             const double amountUsed = real(*item, "amountUsed", 0);
             const double amount = fuel ? real(*item, "total", real(*item, "amount", 0))
-                : codes               ? amountUsed + real(*item, "fee", 0)
-                                      : real(*item, "amount", 0);
+                : codes                ? amountUsed + real(*item, "fee", 0)
+                                       : real(*item, "amount", 0);
             if (include && skip == 0)
                 (toOwner ? ownerTotals : driverTotals).items += amount;
             nlohmann::json row { { "id", id }, { "settlementInclude", include }, { "payToOwner", toOwner },
                 { "settlementSkipped", skip }, { "payTo", toOwner ? "Owner" : "Driver" } };
-            const auto copy = [&](const char *to, const char *from) { row[to] = (*item).value(from, nlohmann::json()); };
+            const auto copy
+                = [&](const char *to, const char *from) { row[to] = (*item).value(from, nlohmann::json()); };
             if (fuel) {
-                for (const char *key : { "transactionDate", "cardNumber", "invoice", "unit", "city", "state", "item",
-                         "retailUnitPrice", "discount", "fees", "amount", "total" })
+                for (const char *key : { "transactionDate", "cardNumber", "invoice", "unit", "city", "state",
+                         "item", "retailUnitPrice", "discount", "fees", "amount", "total" })
                     copy(key, key);
                 copy("unitPrice", "yourUnitPrice");
             } else if (codes) {

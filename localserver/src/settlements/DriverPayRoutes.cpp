@@ -41,8 +41,8 @@ std::vector<std::int64_t> idList(const nlohmann::json &ids)
     std::vector<std::int64_t> out;
     for (const auto &id : ids) {
         const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
-            : id.is_string()                             ? RecordRoutes::parseId(id.get<std::string>())
-                                                         : 0;
+            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
+                                                          : 0;
         if (value <= 0)
             throw HttpError::badRequest("\"ids\" holds " + id.dump() + ", which is no record id.");
         out.push_back(value);
@@ -88,7 +88,8 @@ void DriverPayRoutes::requireRight(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     if (member
-        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right)))
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right)))
         return;
     throw HttpError::forbidden("You have no right to prepare settlements.");
 }
@@ -182,7 +183,8 @@ bool DriverPayRoutes::handle(
     return false;
 }
 
-void DriverPayRoutes::driverList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void DriverPayRoutes::driverList(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const std::int64_t company = RecordRoutes::parseId(req.get_param_value("invoicingCompanyId"));
@@ -208,7 +210,8 @@ void DriverPayRoutes::driverList(const RecordTarget &target, const httplib::Requ
         const auto driver = read(drivers, id);
         if (!driver || flag(*driver, "freezePayable", false) || !flag(*driver, "active", true))
             continue;
-        if ((!type.empty() && text(*driver, "type") != type) || (!method.empty() && text(*driver, "payMethod") != method)
+        if ((!type.empty() && text(*driver, "type") != type)
+            || (!method.empty() && text(*driver, "payMethod") != method)
             || (!taxForm.empty() && text(*driver, "taxForm") != taxForm))
             continue;
         Run run { tenant, id, company, cutoff, false, -1, -1 };
@@ -233,13 +236,14 @@ void DriverPayRoutes::driverList(const RecordTarget &target, const httplib::Requ
         if (payTo.empty() && ownerId)
             if (const auto vendor = read(vendors, ownerId))
                 payTo = text(*vendor, "name");
-        list.push_back({ { "id", id }, { "name", text(*driver, "firstName") + " " + text(*driver, "lastName") },
-            { "payTo", payTo }, { "settlementApproved", flag(*driver, "settlementApproved", false) },
-            { "fuelCardDeducted", text(*driver, "fuelCardDeducted", "None") },
-            { "deductTolls", text(*driver, "deductTolls", "None") }, { "payToOwnerId", ownerId },
-            { "payValueOwner", real(*driver, "payValueOwner", 0) },
-            { "payMethod", text(*driver, "payMethod", "None") }, { "payValue", real(*driver, "payValue", 0) },
-            { "payToId", payToId } });
+        list.push_back(
+            { { "id", id }, { "name", text(*driver, "firstName") + " " + text(*driver, "lastName") },
+                { "payTo", payTo }, { "settlementApproved", flag(*driver, "settlementApproved", false) },
+                { "fuelCardDeducted", text(*driver, "fuelCardDeducted", "None") },
+                { "deductTolls", text(*driver, "deductTolls", "None") }, { "payToOwnerId", ownerId },
+                { "payValueOwner", real(*driver, "payValueOwner", 0) },
+                { "payMethod", text(*driver, "payMethod", "None") },
+                { "payValue", real(*driver, "payValue", 0) }, { "payToId", payToId } });
     }
     sendJson(res, 200, list);
 }
@@ -285,9 +289,10 @@ void DriverPayRoutes::totals(const RecordTarget &target, const httplib::Request 
         const nlohmann::json e = prepare(run, "express-codes");
         const nlohmann::json t = prepare(run, "tolls");
         for (const char *payee : { "driver", "owner" }) {
-            const auto part = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
-            total += part(m, "movements") + part(c, "reimbursements") + part(c, "earnings") - part(c, "deductions")
-                - part(f, "items") - part(e, "items") - part(t, "items");
+            const auto part
+                = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
+            total += part(m, "movements") + part(c, "reimbursements") + part(c, "earnings")
+                - part(c, "deductions") - part(f, "items") - part(e, "items") - part(t, "items");
         }
     }
     sendJson(res, 200, { { "total", std::round(total * 100) / 100 } });

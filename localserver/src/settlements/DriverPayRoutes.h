@@ -75,7 +75,8 @@ private:
         httplib::Response &res);
     void requireRight(const Session &session, int right) const;
     void driverList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void approve(const RecordTarget &target, const httplib::Request &req, bool approve, httplib::Response &res);
+    void approve(
+        const RecordTarget &target, const httplib::Request &req, bool approve, httplib::Response &res);
     nlohmann::json prepare(const Run &run, const std::string &what);
     nlohmann::json movements(const Run &run);
     nlohmann::json charges(const Run &run);
@@ -89,11 +90,12 @@ private:
     void mailSettlement(const std::string &tenantId, std::int64_t settlementId);
 
     // Ids of a kind's records matching an SQL condition on its columns.
-    std::vector<std::int64_t> ids(const ListScope &scope, const std::string &where,
-        const std::vector<std::string> &texts = {});
+    std::vector<std::int64_t> ids(
+        const ListScope &scope, const std::string &where, const std::vector<std::string> &texts = {});
     std::optional<nlohmann::json> read(const ListScope &scope, std::int64_t id);
     ListScope scope(const char *path, const std::string &tenantId) const;
-    ListScope owned(const char *ownerPath, const char *path, const std::string &tenantId, std::int64_t owner) const;
+    ListScope owned(
+        const char *ownerPath, const char *path, const std::string &tenantId, std::int64_t owner) const;
 
     RecordStore &m_store;
     CompanyContext &m_companies;

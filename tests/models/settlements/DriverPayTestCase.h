@@ -104,5 +104,8 @@ protected:
     }
 
     // A driver record as stored.
-    QVariantMap driverRecord(const QString &id) { return server().record(tenant(), "drivers", id.toLongLong()); }
+    QVariantMap driverRecord(const QString &id)
+    {
+        return server().record(tenant(), "drivers", id.toLongLong());
+    }
 };

@@ -64,11 +64,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("value");
-        QTest::newRow("all") << 0 << "" << "";
-        QTest::newRow("owner operators") << 1 << "driverType" << "Owner";
-        QTest::newRow("W2") << 2 << "taxForm" << "W2";
-        QTest::newRow("loaded miles") << 3 << "payMethod" << "LoadedMiles";
-        QTest::newRow("1099") << 4 << "taxForm" << "F1099";
+        QTest::newRow("all") << 0 << ""
+                             << "";
+        QTest::newRow("owner operators") << 1 << "driverType"
+                                         << "Owner";
+        QTest::newRow("W2") << 2 << "taxForm"
+                            << "W2";
+        QTest::newRow("loaded miles") << 3 << "payMethod"
+                                      << "LoadedMiles";
+        QTest::newRow("1099") << 4 << "taxForm"
+                              << "F1099";
     }
 
     void loadingQueryItems()
@@ -162,7 +167,8 @@ private Q_SLOTS:
     {
         auto list = newList();
         QSignalSpy errors(list.get(), &ListMenuItemsModel::error);
-        server().armFault("settlements/driver-list", 500, 1, { { "body", QVariantMap { { "message", "Lists are down" } } } });
+        server().armFault("settlements/driver-list", 500, 1,
+            { { "body", QVariantMap { { "message", "Lists are down" } } } });
         list->addAll();
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().at(0).toString(), QString("Lists are down"));
@@ -170,7 +176,8 @@ private Q_SLOTS:
 
         QVERIFY(loadAll(*list));
         const int before = list->rowCount();
-        server().armFault("drivers/list", 500, 1, { { "body", QVariantMap { { "message", "Refresh failed" } } } });
+        server().armFault(
+            "drivers/list", 500, 1, { { "body", QVariantMap { { "message", "Refresh failed" } } } });
         list->refresh(0);
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(), QString("Refresh failed"));
@@ -202,7 +209,8 @@ private Q_SLOTS:
         // An older answer that comes late must not show: A is slow, B
         // overtakes it, and C, slower still, arrives after A.
         QStringList shown;
-        connect(list.get(), &SettlementsDriversListModel::totalChanged, this, [&] { shown.append(list->total()); });
+        connect(list.get(), &SettlementsDriversListModel::totalChanged, this,
+            [&] { shown.append(list->total()); });
         server().armDelay("settlements/totals", 300, 1);
         list->calcTotal(); // A: without the paycheck below
         QVERIFY(QTest::qWaitFor([&] { return server().armedFaults().isEmpty(); }, 10000));
@@ -237,7 +245,8 @@ private Q_SLOTS:
         QCOMPARE(RequestLog::queries(server(), "settlements/preview", "POST").last().queryItemValue("type"),
             QString("0"));
 
-        server().armFault("settlements/preview", 500, 1, { { "body", QVariantMap { { "message", "No preview" } } } });
+        server().armFault(
+            "settlements/preview", 500, 1, { { "body", QVariantMap { { "message", "No preview" } } } });
         model->exportToFile(QUrl::fromLocalFile(path));
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.last().at(0).toString(), QString("No preview"));
@@ -295,7 +304,8 @@ private Q_SLOTS:
     {
         const QDateTime when = someMinute(5);
         const QVariantList made = server().addRecords(tenant(), "scheduled-jobs",
-            QVariantMap { { "type", "Settlements" }, { "action", "SettlementsSending" }, { "status", "Scheduled" },
+            QVariantMap { { "type", "Settlements" }, { "action", "SettlementsSending" },
+                { "status", "Scheduled" },
                 { "scheduledDate", DateHelper::toServerTimeZone(when).toUTC().toString(Qt::ISODateWithMs) },
                 { "jobParams", QVariantMap { { "companyId", company.toLongLong() } } } });
         QCOMPARE(made.size(), 1);
@@ -309,7 +319,8 @@ private Q_SLOTS:
                 server().armFault("settlements", 409, 1, { { "method", "POST" } });
             QVERIFY(run(*list));
             QCOMPARE(server().requestCount("scheduled-jobs", "POST"), 0);
-            QCOMPARE(RequestLog::queries(server(), "settlements", "POST").last().queryItemValue("jobId"), job);
+            QCOMPARE(
+                RequestLog::queries(server(), "settlements", "POST").last().queryItemValue("jobId"), job);
             QCOMPARE(server().requestCount("scheduled-jobs/*", "DELETE"), 0);
             QCOMPARE(isChecked(*list, nick), fails);
         }
@@ -338,7 +349,8 @@ private Q_SLOTS:
         QCOMPARE(created.first().toMap().value("jobParams").toMap().value("companyId").toString(), company);
         // The job goes after the run's end, when nothing uses it.
         if (fails)
-            QVERIFY(QTest::qWaitFor([&] { return server().requestCount("scheduled-jobs/*", "DELETE") == 1; }, 10000));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return server().requestCount("scheduled-jobs/*", "DELETE") == 1; }, 10000));
         else
             QCOMPARE(server().requestCount("scheduled-jobs/*", "DELETE"), 0);
         QCOMPARE(list->errorText().isEmpty(), !fails);
@@ -352,7 +364,8 @@ private Q_SLOTS:
         server().armDelay("scheduled-jobs/list", 500, 1);
         list->process();
         list->cancel();
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("scheduled-jobs/*", "DELETE") == 1; }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return server().requestCount("scheduled-jobs/*", "DELETE") == 1; }, 10000));
         QCOMPARE(server().requestCount("settlements", "POST"), 0);
         QVERIFY(isChecked(*list, nick));
     }
@@ -387,7 +400,8 @@ private Q_SLOTS:
         QVERIFY(run(*list, dana));
         QCOMPARE(server().requestCount("settlements", "POST"), 0);
         QVERIFY(isChecked(*list, dana));
-        QCOMPARE(list->errorText(), QStringLiteral("Charges are down\nDriver %1. Charges are down").arg(dana));
+        QCOMPARE(
+            list->errorText(), QStringLiteral("Charges are down\nDriver %1. Charges are down").arg(dana));
         QVERIFY(approve(*list, { dana }, false));
     }
 

@@ -142,7 +142,8 @@ private Q_SLOTS:
         codes->setChecked(rowById(*codes, unused), true);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first().at(0).toString(),
-            QString("Express Code was not used, set Amount Used if you want to include it to the Settlement"));
+            QString(
+                "Express Code was not used, set Amount Used if you want to include it to the Settlement"));
         QVERIFY(!codes->isChecked(rowById(*codes, unused)));
         QCOMPARE(count("settlements/mark-include"), sent);
         // In bulk it stays out silently; the used one goes in.
@@ -278,9 +279,11 @@ private Q_SLOTS:
         request.get(QStringLiteral("settlements/list?fields=id,pairedSettlementId,driverId&limit=1000"));
         QVERIFY(done.wait(10000));
         QMap<qint64, qint64> pairs;
-        for (const QJsonValue row : done.first().at(0).value<HttpResult>().document.object().value("items").toArray())
+        for (const QJsonValue row :
+            done.first().at(0).value<HttpResult>().document.object().value("items").toArray())
             if (row.toObject().value("driverId").toString() == aisha)
-                pairs.insert(row.toObject().value("id").toInteger(), row.toObject().value("pairedSettlementId").toInteger());
+                pairs.insert(row.toObject().value("id").toInteger(),
+                    row.toObject().value("pairedSettlementId").toInteger());
         while (pairs.size() > 2)
             pairs.erase(pairs.begin());
         QCOMPARE(pairs.size(), 2);

@@ -60,15 +60,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("plain") << false << false << false << "" << "" << "";
-        QTest::newRow("not billed") << false << true << false << "" << "#eb5858" << "Order is not billed yet";
-        QTest::newRow("not billed and on hold") << false << true << true << "Late" << "#eb5858"
-                                                << "Order is not billed yet\nThis Order is on Hold. Reason - Late";
-        QTest::newRow("paid and on hold") << true << true << true << "Late" << "#787878"
+        QTest::newRow("plain") << false << false << false << ""
+                               << ""
+                               << "";
+        QTest::newRow("not billed") << false << true << false << ""
+                                    << "#eb5858"
+                                    << "Order is not billed yet";
+        QTest::newRow("not billed and on hold")
+            << false << true << true << "Late"
+            << "#eb5858"
+            << "Order is not billed yet\nThis Order is on Hold. Reason - Late";
+        QTest::newRow("paid and on hold") << true << true << true << "Late"
+                                          << "#787878"
                                           << "Marked As Paid\nThis Order is on Hold. Reason - Late";
-        QTest::newRow("on hold without a reason") << false << false << true << "" << "#eb5858"
+        QTest::newRow("on hold without a reason") << false << false << true << ""
+                                                  << "#eb5858"
                                                   << "This Order is on Hold. Reason - ";
-        QTest::newRow("a reason but not on hold") << false << false << false << "Late" << "" << "";
+        QTest::newRow("a reason but not on hold") << false << false << false << "Late"
+                                                  << ""
+                                                  << "";
     }
 
     void orderColoursAndToolTips()
@@ -93,11 +103,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "0000";
-        QTest::newRow("one digit") << "7" << "0007";
-        QTest::newRow("three digits") << "123" << "0123";
-        QTest::newRow("four digits") << "1234" << "1234";
-        QTest::newRow("five digits") << "12345" << "12345";
+        QTest::newRow("empty") << ""
+                               << "0000";
+        QTest::newRow("one digit") << "7"
+                                   << "0007";
+        QTest::newRow("three digits") << "123"
+                                      << "0123";
+        QTest::newRow("four digits") << "1234"
+                                     << "1234";
+        QTest::newRow("five digits") << "12345"
+                                     << "12345";
     }
 
     void payeeIds()

@@ -32,8 +32,10 @@ void addDriverPayFields(std::vector<RecordKind> &kinds)
     // settlements that paid it are the leg's own fields.
     addMissing(kindOf(kinds, "movements", true),
         { withDefault(field("settlementDriverInclude", FieldType::Bool, "In the driver's settlement"), true),
-            withDefault(field("settlementCoDriverInclude", FieldType::Bool, "In the co-driver's settlement"), true),
-            withDefault(field("settlementCarrierInclude", FieldType::Bool, "In the carrier's settlement"), true) });
+            withDefault(
+                field("settlementCoDriverInclude", FieldType::Bool, "In the co-driver's settlement"), true),
+            withDefault(
+                field("settlementCarrierInclude", FieldType::Bool, "In the carrier's settlement"), true) });
     // What a driver's settlement takes of each item: included or not, its
     // skip mark (NoSkip, Paid, Hidden) and whether the owner pays it (a
     // charge's "ownerCharge").
