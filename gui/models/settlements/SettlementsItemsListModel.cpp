@@ -330,13 +330,10 @@ void SettlementsItemsListModel::cancel()
         item.model = nullptr;
     }
     m_processQueue.clear();
-    // The payee in hand finishes first (its answer unchecks it), and the
-    // scheduling answer decides about its job: the end of the run then
-    // removes the job when nothing uses it.
-    if (m_inHand || m_scheduling)
+    // The payee in hand finishes first (its answer unchecks it), the
+    // scheduling answer decides about its job, and between two payees the
+    // next turn ends the run: the end removes the job when nothing uses it.
+    if (m_running)
         return;
-    if (m_running) {
-        m_running = false;
-        removeCurrentScheduledJob();
-    }
+    removeCurrentScheduledJob();
 }

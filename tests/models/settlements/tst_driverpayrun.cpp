@@ -390,6 +390,25 @@ private Q_SLOTS:
         QCOMPARE(server().requestCount("settlements", "POST"), 1);
     }
 
+    void cancelBetweenTwoDriversKeepsAUsedJob()
+    {
+        auto list = newList();
+        list->addItem(nick, true, "Nick Foster", "", 0, 0, 0, 0, 3, 1150, 0);
+        list->addItem(dana, true, "Dana Whitfield", "", 0, 0, 0, 0, 5, 150, 0);
+        sendLater(*list, someMinute(30));
+        // Nick is paid; the user cancels before Dana's turn.
+        connect(list.get(), &SettlementsItemsListModel::progressValueChanged, this, [&] {
+            if (list->progressValue() == 1)
+                list->cancel();
+        });
+        list->process();
+        QVERIFY(QTest::qWaitFor([&] { return !isChecked(*list, nick); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return list->progressValue() == 1 && !list->isRunning(); }, 10000));
+        QCOMPARE(server().requestCount("settlements", "POST"), 1);
+        QCOMPARE(server().requestCount("scheduled-jobs/*", "DELETE"), 0);
+        QVERIFY(isChecked(*list, dana));
+    }
+
     void aDriverWhoseChargesFailedIsNotPosted()
     {
         auto list = newList();
