@@ -37,7 +37,8 @@ TEST_F(PickLists, GroupsComeAsIdAndNameByNamePerCompany)
         EXPECT_EQ(values(get(c.path, {}, true).json, "name"), c.blueCanyon);
     }
     // The group paths leave the records of their owners alone.
-    EXPECT_EQ(get("drivers/list/search", { { "fields", "lastName" } }).json.size(), 7u);
+    EXPECT_EQ(get("drivers/list/search", { { "fields", "lastName" } }).json.size(),
+        get("drivers/list", { { "fields", "id" }, { "limit", "0" } }).json["items"].size());
     EXPECT_EQ(get("drivers/groups/5").status, 404);
     const Reply colours = get("order-groups/list/search", { { "fields", "name,color" } });
     EXPECT_EQ(values(colours.json, "color"), (Names { "#f9a825", "#8e24aa" })); // Grain, Retail

@@ -19,6 +19,9 @@ void SettlementsListFilterModel::setSearchText(const QString &text)
 
 int SettlementsListFilterModel::originalIndex(int row) const
 {
+    // Without a search the rows are the list's own, shown or not yet.
+    if (m_searchText.isEmpty())
+        return row;
     return mapToSource(index(row, 0)).row();
 }
 

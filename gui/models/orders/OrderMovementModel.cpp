@@ -134,7 +134,8 @@ bool OrderMovementModel::settlementGenerated(int settlementId, const QString &sk
 {
     if (settlementId == 0)
         return false;
-    return SettlementItemsListModel::skipMarkFromKey(skipMark) != SettlementItemsListModel::NoSkip;
+    return SettlementItemsListModel::skipMarkFromKey(skipMark)
+        != int(SettlementItemsListModel::SettlementSkipMark::NoSkip);
 }
 
 void OrderMovementModel::setOriginId(const QString &id)

@@ -83,6 +83,7 @@
 #include "records/kinds/Kinds.h"
 #include "registry/CustomerRegistryRoutes.h"
 #include "search/SearchRoutes.h"
+#include "settlements/DriverPayRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
@@ -296,6 +297,7 @@ struct Server::Parts
     VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
     SafetyRecordRules safetyRecords { store, companies, accounts, records };
     ScheduledJobRoutes scheduledJobs { store, companies };
+    DriverPayRoutes driverPay { store, companies, accounts };
     DriverRoutes drivers;
     OrderRoutes orders;
     InvoiceSubmissionRoutes invoiceSubmissions { store, companies, accounts, jobs, orders };
@@ -453,6 +455,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->driverCoordinators.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->driverPay.extension());
     m->records.addExtension(m->staffPay.extension());
     m->records.addExtension(m->staffCharges.extension());
     m->records.addExtension(m->carriers.extension());
@@ -498,6 +501,7 @@ Server::Server(const ServerOptions &options)
     m->providerAccounts.registerOn(http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
+    m->driverPay.setMailer([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->email.registerOn(m->api);
     ActionLog &actionLog = m->actionLog;
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {

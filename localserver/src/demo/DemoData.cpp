@@ -42,7 +42,8 @@ Tenant northwind()
         { "config",
             config({ { "CompanyName", "Northwind Freight Lines" }, { "HideShop", "0" },
                 { "EdiTendersEnabled", "1" }, { "SmartReportEnabled", "1" }, { "UppercaseFields", "0" },
-                { "OrderPlanningWeekType", "sun-sat" } }) },
+                { "OrderPlanningWeekType", "sun-sat" },
+                { "SettlementsHighlightUnbilledOrders", "1" } }) },
     };
     return t;
 }

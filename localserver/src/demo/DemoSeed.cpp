@@ -12,6 +12,7 @@
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
 #include "demo/DemoDriverPage.h"
+#include "demo/DemoDriverPay.h"
 #include "demo/DemoDrivers.h"
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoFleetRecords.h"
@@ -106,6 +107,8 @@ bool DemoSeed::seed(const Services &s)
         { "locations", [&] { return DemoLocations::seed(store, companies); } },
         // The claims' orders, drivers, charges and places come from the sets above.
         { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
+        // The pay runs' legs and items, on the orders of the story.
+        { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

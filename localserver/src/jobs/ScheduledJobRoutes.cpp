@@ -43,7 +43,106 @@ nlohmann::json bodyOf(const httplib::Request &req)
     return *body;
 }
 
+constexpr std::array<std::string_view, 5> statuses { "None", "Scheduled", "Successful", "Error", "Canceled" };
+
+// The key name of a job's type, action or status given as its number or
+// its name; empty for neither.
+std::string keyName(const nlohmann::json &value, const std::string_view *keys, std::size_t count)
+{
+    if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && std::size_t(value.get<std::int64_t>()) < count)
+        return std::string(keys[std::size_t(value.get<std::int64_t>())]);
+    if (value.is_string() && std::find(keys, keys + count, value.get<std::string>()) != keys + count)
+        return value.get<std::string>();
+    return {};
+}
+
+const std::string_view *keysOf(const std::string &member, std::size_t &count)
+{
+    if (member == "type") {
+        count = types.size();
+        return types.data();
+    }
+    if (member == "action") {
+        count = actions.size();
+        return actions.data();
+    }
+    if (member == "status") {
+        count = statuses.size();
+        return statuses.data();
+    }
+    return nullptr;
+}
+
+void numbersToKeys(nlohmann::json &filter)
+{
+    if (filter.is_array()) {
+        for (auto &item : filter)
+            numbersToKeys(item);
+        return;
+    }
+    if (!filter.is_object())
+        return;
+    for (auto &[member, condition] : filter.items()) {
+        std::size_t count = 0;
+        const std::string_view *keys = keysOf(member, count);
+        if (!keys) {
+            numbersToKeys(condition);
+            continue;
+        }
+        const auto convert = [&](nlohmann::json &value) {
+            if (value.is_number_integer()) {
+                const std::string name = keyName(value, keys, count);
+                if (!name.empty())
+                    value = name;
+            }
+        };
+        if (!condition.is_object()) {
+            convert(condition);
+            continue;
+        }
+        for (auto &[op, value] : condition.items()) {
+            if (value.is_array())
+                for (auto &item : value)
+                    convert(item);
+            else
+                convert(value);
+        }
+    }
+}
+
 } // namespace
+
+void ScheduledJobRoutes::keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter)
+{
+    if (kind.path == "scheduled-jobs" && !kind.owned)
+        numbersToKeys(filter);
+}
+
+void ScheduledJobRoutes::create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    nlohmann::json body = bodyOf(req);
+    for (const char *key : { "type", "action" }) {
+        std::size_t count = 0;
+        const std::string_view *keys = keysOf(key, count);
+        const nlohmann::json value = body.value(key, nlohmann::json(0));
+        const std::string name = keyName(value, keys, count);
+        if (name.empty())
+            throw HttpError::badRequest("Unknown \"" + std::string(key) + "\" " + value.dump() + ".");
+        body[key] = name;
+    }
+    const nlohmann::json date = body.value("scheduledDate", nlohmann::json());
+    const auto when = date.is_string() ? datetime::parseDateTime(date.get<std::string>(), 0) : std::nullopt;
+    if (!when || *when < m_companies.clock().nowSeconds() * 1000)
+        throw HttpError::badRequest("Scheduled For date must be in the future");
+    if (!body.contains("status") || body["status"].is_null())
+        body["status"] = "Scheduled";
+    if (!body.contains("jobParams") || !body["jobParams"].is_object())
+        body["jobParams"] = nlohmann::json::object();
+    const auto company = m_companies.of(target.scope.tenantId);
+    std::int64_t id = 0;
+    m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
+    sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
+}
 
 std::vector<std::int64_t> ScheduledJobRoutes::addable(
     const RecordTarget &target, std::int64_t id, const nlohmann::json &job, const nlohmann::json &ids)
@@ -97,6 +196,17 @@ bool ScheduledJobRoutes::handle(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::vector<std::string> &rest = target.rest;
+    if (rest.empty() && req.method == "POST" && !target.scope.kind->owned) {
+        // A job named by the numbers of its type and action; one named by
+        // key names is stored as any record.
+        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        if (body && body->is_object()
+            && (body->value("type", nlohmann::json()).is_number() || body->value("action", nlohmann::json()).is_number())) {
+            create(target, req, res);
+            return true;
+        }
+        return false;
+    }
     if (rest.empty())
         return false;
     const std::int64_t id = RecordRoutes::parseId(rest[0]);

@@ -19,7 +19,11 @@ namespace localserver {
 //          and in no other Scheduled job; else 409
 //   POST   scheduled-jobs/<id>/remove-items {"ids": [...]}
 //   DELETE scheduled-jobs/<id>/remove-item/<i>  (an item not in the job 404)
+//   POST   scheduled-jobs         {"scheduledDate", "type", "action", "jobParams"} with
+//          the type and action as numbers: a job (Scheduled unless "status"
+//          says otherwise) stored under their key names; the same checks as PUT
 // Each answers the updated job; any change of a job that is not Scheduled 409.
+// List filters may give the type, action and status as their numbers.
 class ScheduledJobRoutes
 {
 public:
@@ -29,9 +33,12 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+    // A list filter may name a job's type, action and status by number.
+    static void keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter);
 
 private:
     bool handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void create(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void update(const RecordTarget &target, std::int64_t id, nlohmann::json job, const nlohmann::json &body,
         httplib::Response &res);
     std::vector<std::int64_t> addable(

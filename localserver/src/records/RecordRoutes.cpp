@@ -6,6 +6,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "jobs/ScheduledJobRoutes.h"
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 
@@ -141,6 +142,8 @@ void RecordRoutes::list(
     ListRequest request = ListRequest::fromQuery(req);
     if (target.scope.kind)
         OrderRules::keyNamesInFilter(*target.scope.kind, request.search);
+    if (target.scope.kind)
+        ScheduledJobRoutes::keyNamesInFilter(*target.scope.kind, request.search);
     const auto company = m_companies.of(target.scope.tenantId);
     // Written straight into the reply's body: the page exists once, as text.
     res.body.clear();

@@ -137,6 +137,34 @@ private Q_SLOTS:
         QCOMPARE(filter.originalIndex(3), 3);
     }
 
+    // A pay run's search: a prefix of the name in any case, never a part
+    // inside it, or a prefix of the id; without a search every row is the
+    // list's own, shown or not yet.
+    void payeeSearchIsAPrefix_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("smi") << "smi" << QStringList { "Smith", "SMITHSON" };
+        QTest::newRow("12") << "12" << QStringList { "Olsen" };
+    }
+
+    void payeeSearchIsAPrefix()
+    {
+        RowsListModel source({
+            { { Role257, "Smith" }, { Role259, "31" } },
+            { { Role257, "Goldsmith" }, { Role259, "32" } },
+            { { Role257, "SMITHSON" }, { Role259, "33" } },
+            { { Role257, "Olsen" }, { Role259, "1234" } },
+        });
+        SettlementsListFilterModel filter;
+        filter.setModel(&source);
+        QFETCH(QString, search);
+        filter.setSearchText(search);
+        QTEST(shown(filter), "expected");
+        filter.setSearchText("");
+        QCOMPARE(filter.originalIndex(7), 7);
+    }
+
     void quickBooksItemsByStepKind_data()
     {
         QTest::addColumn<int>("type");

@@ -28,6 +28,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addTrailerTabFields(all);
     addFleetInventoryTabs(all);
     addDriverTabFields(all);
+    addDriverPayFields(all);
     addCarrierFields(all);
     // Charges keep the truck they name; only the truck tabs' other owned
     // records read it from their owner.

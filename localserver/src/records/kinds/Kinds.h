@@ -48,6 +48,8 @@ void addTrailerTabFields(std::vector<RecordKind> &kinds);
 void addFleetInventoryTabs(std::vector<RecordKind> &kinds);
 // The fields of other kinds that a driver's tabs and document read.
 void addDriverTabFields(std::vector<RecordKind> &kinds);
+// What the driver pay runs keep on drivers, legs, items and settlements.
+void addDriverPayFields(std::vector<RecordKind> &kinds);
 // What carrier settlements add to the pay runs' kind.
 void addCarrierFields(std::vector<RecordKind> &kinds);
 // The truck's tabs: the records they list, their counters.

@@ -1,0 +1,263 @@
+// SettlementsDriverModel: the five table requests, their answers and the
+// totals table.
+#include "SettlementsDriverModel.h"
+
+#include "SettlementOrdersListModel.h"
+#include "SettlementsDriversListModel.h"
+#include "models/orders/OrderModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+const char *const fillPaths[] = { "driver-prepare-movements", "driver-prepare-charges",
+    "driver-prepare-fuel-cards", "driver-prepare-express-codes", "driver-prepare-tolls" };
+
+int keyOf(const QMetaEnum &meta, const QVariant &text)
+{
+    const QByteArray key = text.toString().toLatin1();
+    bool ok = false;
+    const int value = key.isEmpty() ? -1 : meta.keyToValue(key.constData(), &ok);
+    return ok ? value : -1;
+}
+
+QList<QVariant> valuesOf(const QVariantMap &item, std::initializer_list<const char *> keys)
+{
+    QList<QVariant> row;
+    row.reserve(qsizetype(keys.size()));
+    for (const char *key : keys)
+        row.append(item.value(QLatin1String(key)));
+    return row;
+}
+
+// The totals of one payee: the reply's "total.driver" or "total.owner".
+QVariantMap totalsOf(const QVariantMap &reply, const QString &payee)
+{
+    const QVariant flat = reply.value(QStringLiteral("total.") + payee);
+    if (flat.isValid())
+        return flat.toMap();
+    return reply.value(QStringLiteral("total")).toMap().value(payee).toMap();
+}
+
+} // namespace
+
+void SettlementsDriverModel::fill(Kind kind)
+{
+    SettlementsDriversListModel *list = driversList();
+    HttpParams body;
+    // The company as the 64-bit number it is; 0 when the text is none.
+    body.insert(QStringLiteral("settlementCompanyId"), list ? list->invoicingCompanyId().toLongLong() : 0);
+    body.insert(QStringLiteral("cutoffDate"), list ? list->cutoffDate() : QDate());
+    body.insert(QStringLiteral("showHidden"), m_showHidden[kind]);
+    if (kind == Movements) {
+        body.insert(QStringLiteral("flatPaymentRate"), m_inputFlatRate);
+        body.insert(QStringLiteral("flatPaymentUnits"), m_inputUnits);
+    }
+    const quint64 generation = ++m_fillGeneration[kind];
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this,
+        [this, kind, generation](const HttpResult &result) { handleFill(kind, generation, result); });
+    request->post(
+        QStringLiteral("settlements/%1/%2").arg(m_driverId.toString(), QLatin1String(fillPaths[kind])), body);
+}
+
+void SettlementsDriverModel::handleFill(Kind kind, quint64 generation, const HttpResult &result)
+{
+    // An answer that a later fill of the same table overtook still counts
+    // its step, but the later one holds the table.
+    if (generation == m_fillGeneration[kind]) {
+        if (!result.isSuccess()) {
+            m_failed[kind] = true;
+            m_failure[kind] = result.errorText;
+            Q_EMIT error(result.errorText);
+        } else {
+            m_failed[kind] = false;
+            m_failure[kind].clear();
+            const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
+            if (kind == Movements)
+                fillMovements(reply);
+            else if (kind == Charges)
+                fillCharges(reply);
+            else
+                fillItems(kind, reply);
+            fillTotalTable();
+        }
+    }
+    incProgressValue();
+}
+
+void SettlementsDriverModel::finishFill(SettlementItemsListModel *table)
+{
+    if (table->sortColumn() >= 0)
+        table->sort(table->sortColumn(), table->sortOrder());
+    table->select();
+}
+
+void SettlementsDriverModel::fillMovements(const QVariantMap &reply)
+{
+    SettlementsDriversListModel *list = driversList();
+    const unsigned company = list ? list->invoicingCompanyId().toUInt() : 0;
+    const bool highlightUnbilled
+        = ConfigurationManager::getInstance()
+              ->getValue(ConfigurationManager::SettlementsHighlightUnbilledOrders, company)
+              .toBool();
+    const int driver = m_driverId.toString().toInt();
+    m_ordersModel->clear();
+    m_movements.clear();
+    const QList<QVariant> movements = reply.value(QStringLiteral("movements")).toList();
+    m_movements.reserve(movements.size());
+    for (const QVariant &element : movements) {
+        const QVariantMap item = element.toMap();
+        PreparedMovement record;
+        record.movementId = item.value(QStringLiteral("movementId")).toUInt();
+        record.orderId = item.value(QStringLiteral("orderId")).toUInt();
+        record.payUnit = item.value(QStringLiteral("payUnit")).toDouble();
+        record.isCoDriver = item.value(QStringLiteral("coDriverId")).toInt() == driver;
+        record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
+        record.orderType = keyOf(QMetaEnum::fromType<OrderModel::Type>(), item.value(QStringLiteral("type")));
+        record.orderStatus
+            = keyOf(QMetaEnum::fromType<OrderModel::Status>(), item.value(QStringLiteral("status")));
+        record.distance = item.value(QStringLiteral("distance")).toDouble();
+        m_movements.append(record);
+
+        QList<QVariant> row = valuesOf(item,
+            { "movementId", "orderId", "loadNumber", "loaded", "invoicingCompanyName", "truckUnitNumber",
+                "type", "origin", "destination", "startDate", "endDate", "rate" });
+        row.append(record.distance);
+        row.append(item.value(QStringLiteral("grossPay")));
+        row.append(item.value(QStringLiteral("driverPayMethod")));
+        row.append(item.value(QStringLiteral("paycheck")).toDouble());
+        row.append(
+            getOrderFilesNames(item.value(QStringLiteral("orderFiles")).toString().split(QLatin1Char(','))));
+        row.append(item.value(QStringLiteral("dispatchNotes")));
+        const bool unbilled = highlightUnbilled && !item.value(QStringLiteral("isOrderSubmitted")).toBool();
+        const int at
+            = m_ordersModel->appendRow(row, item.value(QStringLiteral("settlementSkipped")).toInt() != 0,
+                unbilled, item.value(QStringLiteral("orderHold")).toBool(),
+                item.value(QStringLiteral("orderHoldReason")).toString());
+        m_ordersModel->setChecked(at, record.settlementInclude);
+    }
+    finishFill(m_ordersModel);
+    const auto take = [](SettlementTotals &totals, const QVariantMap &values) {
+        totals.emptyDistance = values.value(QStringLiteral("emptyDistance")).toDouble();
+        totals.loadedDistance = values.value(QStringLiteral("loadedDistance")).toDouble();
+        totals.distance = values.value(QStringLiteral("distance")).toDouble();
+        totals.paycheck = values.value(QStringLiteral("movements")).toDouble();
+        totals.grossPay = values.value(QStringLiteral("grossPay")).toDouble();
+    };
+    take(m_driverTotals, totalsOf(reply, QStringLiteral("driver")));
+    take(m_ownerTotals, totalsOf(reply, QStringLiteral("owner")));
+}
+
+void SettlementsDriverModel::fillCharges(const QVariantMap &reply)
+{
+    m_chargesModel->clear();
+    m_charges.clear();
+    for (const QVariant &element : reply.value(QStringLiteral("charges")).toList()) {
+        const QVariantMap item = element.toMap();
+        PreparedCharge record;
+        record.id = item.value(QStringLiteral("id")).toUInt();
+        record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
+        record.recurringChargeId = item.value(QStringLiteral("recurringChargeId")).toUInt();
+        record.isOwnerCharge = item.value(QStringLiteral("isOwnerCharge")).toBool();
+        m_charges.append(record);
+        const int at = m_chargesModel->appendRow(
+            valuesOf(item,
+                { "id", "date", "type", "accountName", "mileage", "engineHours", "rate", "recurringChargeId",
+                    "orderId", "description", "ownerCharge" }),
+            item.value(QStringLiteral("settlementSkipped")).toInt() == 1);
+        m_chargesModel->setChecked(at, record.settlementInclude);
+    }
+    finishFill(m_chargesModel);
+    fillDeductionsTable(reply.value(QStringLiteral("recurring")).toList());
+    const auto take = [](SettlementTotals &totals, const QVariantMap &values) {
+        totals.deductions = values.value(QStringLiteral("deductions")).toDouble();
+        totals.reimbursements = values.value(QStringLiteral("reimbursements")).toDouble();
+        totals.earnings = values.value(QStringLiteral("earnings")).toDouble();
+    };
+    take(m_driverTotals, totalsOf(reply, QStringLiteral("driver")));
+    take(m_ownerTotals, totalsOf(reply, QStringLiteral("owner")));
+}
+
+void SettlementsDriverModel::fillItems(Kind kind, const QVariantMap &reply)
+{
+    SettlementItemsListModel *items = table(kind);
+    items->clear();
+    QList<PreparedItem> &records = m_items[kind];
+    records.clear();
+    for (const QVariant &element : reply.value(QStringLiteral("items")).toList()) {
+        const QVariantMap item = element.toMap();
+        PreparedItem record;
+        record.id = item.value(QStringLiteral("id")).toUInt();
+        record.settlementInclude = item.value(QStringLiteral("settlementInclude")).toBool();
+        record.payToOwner = item.value(QStringLiteral("payToOwner")).toBool();
+        record.amountUsed = item.value(QStringLiteral("amountUsed")).toDouble();
+        records.append(record);
+        QList<QVariant> row;
+        if (kind == FuelCards) {
+            row = valuesOf(item,
+                { "id", "transactionDate", "cardNumber", "invoice", "unit", "city", "state", "item",
+                    "unitPrice", "retailUnitPrice", "discount", "fees", "amount", "total", "payTo" });
+            row[1] = item.value(QStringLiteral("transactionDate")).toDateTime();
+        } else if (kind == ExpressCodes) {
+            row = valuesOf(item,
+                { "id", "issuedDate", "refNumber", "accountName", "fee", "amount", "amountUsed", "total",
+                    "comments" });
+        } else {
+            row = valuesOf(item,
+                { "id", "truckUnitNumber", "transactionDate", "postDate", "plaza", "location", "amount",
+                    "payTo" });
+        }
+        const int at = items->appendRow(row, item.value(QStringLiteral("settlementSkipped")).toInt() == 1);
+        items->setChecked(at, record.settlementInclude);
+    }
+    finishFill(items);
+    const double driver = totalsOf(reply, QStringLiteral("driver")).value(QStringLiteral("items")).toDouble();
+    const double owner = totalsOf(reply, QStringLiteral("owner")).value(QStringLiteral("items")).toDouble();
+    double SettlementTotals::*field = kind == FuelCards ? &SettlementTotals::fuelCards
+        : kind == ExpressCodes                          ? &SettlementTotals::expressCodes
+                                                        : &SettlementTotals::tolls;
+    m_driverTotals.*field = driver;
+    m_ownerTotals.*field = owner;
+}
+
+void SettlementsDriverModel::fillDeductionsTable(const QList<QVariant> &recurring)
+{
+    m_deductionsModel->clear();
+    for (const QVariant &element : recurring)
+        m_deductionsModel->appendRow(valuesOf(element.toMap(),
+            { "id", "dateFrom", "dateTo", "type", "subtype", "truckUnitNumber", "trailerUnitNumber",
+                "accountName", "rate", "recurring", "deductionDay", "description" }));
+    if (m_deductionsModel->sortColumn() >= 0)
+        m_deductionsModel->sort(m_deductionsModel->sortColumn(), m_deductionsModel->sortOrder());
+    m_deductionsModel->select();
+}
+
+void SettlementsDriverModel::fillTotalTable()
+{
+    beginResetModel();
+    dataSet.clear();
+    const auto rowOf = [](const QString &payee, const QString &payTo, const SettlementTotals &t) {
+        return QList<QVariant> { payee, payTo, t.emptyDistance, t.loadedDistance, t.distance, t.grossPay,
+            t.paycheck, t.deductions, t.reimbursements, t.earnings, t.fuelCards, t.expressCodes, t.tolls,
+            t.total() };
+    };
+    const DB::ForeignKey payTo(m_payToId);
+    dataSet.append(rowOf(getPayeeId(payTo.isValid() ? payTo.toString() : m_driverId.toString()), tr("Driver"),
+        m_driverTotals));
+    if (m_payToOwnerId.isValid())
+        dataSet.append(rowOf(getPayeeId(m_payToOwnerId.toString()), tr("Owner"), m_ownerTotals));
+    setCount(int(dataSet.size()));
+    resetTotalHeader();
+    endResetModel();
+    setTotalDistance(m_driverTotals.distance);
+    double gross = 0;
+    for (const PreparedMovement &m : std::as_const(m_movements))
+        if (m.settlementInclude)
+            gross += m.payUnit;
+    setTotalGrossPay(gross);
+}

@@ -1,0 +1,96 @@
+#include "demo/DemoDriverPay.h"
+
+#include "database/Database.h"
+#include "demo/DemoWriter.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+
+namespace localserver {
+namespace {
+
+// The leg of an order that a driver drives; 0 when there is none.
+std::int64_t legOf(DemoWriter &w, std::int64_t order, std::int64_t driver)
+{
+    const ListScope legs = w.scope("movements", "orders", order);
+    Database &db = w.store().database();
+    auto found = db.prepare("SELECT id FROM \"" + legs.kind->table()
+        + "\" WHERE tenant_id = ?1 AND \"ownerId\" = ?2 AND \"driverId\" = ?3 ORDER BY id LIMIT 1");
+    found.bindAll(w.tenant(), order, driver);
+    return found.step() ? found.integer(0) : 0;
+}
+
+void northwind(DemoWriter &w)
+{
+    const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
+    const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
+    const std::int64_t tom = w.find("drivers", "lastName", "Becker");
+    const std::int64_t dana = w.find("drivers", "lastName", "Whitfield");
+    const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
+    if (!maria || !aisha || !tom || !dana)
+        return;
+    // Tom rides along on Maria's NW-1011 and is paid for it as co-driver.
+    const std::int64_t nw1011 = w.find("orders", "orderNumber", "NW-1011");
+    if (const std::int64_t leg = legOf(w, nw1011, maria))
+        w.update(w.scope("movements", "orders", nw1011), leg, { { "coDriverId", tom } });
+    // Dana's TONU leg of NW-1022 was paid outside the pay runs.
+    const std::int64_t nw1022 = w.find("orders", "orderNumber", "NW-1022");
+    if (const std::int64_t leg = legOf(w, nw1022, dana))
+        w.update(w.scope("movements", "orders", nw1022), leg, { { "settlementDriverSkipped", "Paid" } });
+
+    // Aisha's diesel, deducted from Khan Trucking LLC.
+    w.add("fuel-card-transactions",
+        { { "driverId", aisha }, { "cardNumber", "7083" }, { "transactionDate", w.at(-3, "09:15:00Z") },
+            { "invoice", "FC-88120" }, { "unit", "103" }, { "city", "Joplin" }, { "state", "MO" },
+            { "item", "ULSD" }, { "yourUnitPrice", 3.612 }, { "retailUnitPrice", 3.899 }, { "quantity", 110 },
+            { "amount", 397.32 }, { "fees", 2.5 }, { "discount", 31.57 }, { "total", 368.25 },
+            { "companyName", "Northwind Freight Lines" } });
+    // Maria: a code she drew 80 of, one still unused and a toll.
+    w.add("express-codes",
+        { { "driverId", maria }, { "refNumber", "EC-7110" }, { "code", "EC7110" },
+            { "issuedDate", w.day(-2) }, { "originalAmount", 100 }, { "amountUsed", 80 }, { "fee", 2.5 },
+            { "status", "Active" }, { "comments", "Lumper at ACME" } });
+    w.add("express-codes",
+        { { "driverId", maria }, { "refNumber", "EC-7111" }, { "code", "EC7111" },
+            { "issuedDate", w.day(-1) }, { "originalAmount", 60 }, { "amountUsed", 0 }, { "fee", 1.5 },
+            { "status", "Active" }, { "comments", "Not drawn yet" } });
+    w.add("tolls",
+        { { "driverId", maria }, { "transactionDate", w.at(-4, "16:40:00Z") },
+            { "postDate", w.at(-3, "06:00:00Z") }, { "plaza", "Chicago Skyway" },
+            { "location", "I-90 Skyway" }, { "amount", 12.4 }, { "transponder", "TX-101" } });
+    // Dana: a phone plan her weekly recurring charge books at the next
+    // selection, and a uniform paid in cash, marked paid.
+    w.add(w.scope("recurring-charges", "drivers", dana),
+        { { "driverId", dana }, { "type", "Deduction" }, { "subtype", "None" }, { "recurring", "Weekly" },
+            { "deductionDay", "Friday" }, { "dateFrom", w.day(-13) }, { "rate", 15 },
+            { "description", "Phone plan" } });
+    w.add(w.scope("charges", "drivers", dana),
+        { { "driverId", dana }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-6) },
+            { "rate", 30 }, { "settlementSkipped", "Paid" }, { "description", "Uniform (paid in cash)" } });
+
+    // Nick Foster: hired this week on a flat salary, nothing driven yet.
+    w.add("drivers",
+        { { "firstName", "Nick" }, { "lastName", "Foster" }, { "email", "nick.foster@example.com" },
+            { "licenseNumber", "L100-2011" }, { "licenseState", "IL" }, { "licenseExpiration", w.day(700) },
+            { "hireDate", w.day(-3) }, { "type", "Company" }, { "payMethod", "FlatSalary" },
+            { "payValue", 1150 }, { "taxForm", "W2" },
+            { "companyId", company ? nlohmann::json(company) : nlohmann::json() } });
+}
+
+} // namespace
+
+bool DemoDriverPay::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-driver-pay'").step())
+            return;
+        DemoWriter north(store, companies, "northwind");
+        northwind(north);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-driver-pay', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

@@ -1,0 +1,63 @@
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+RecordKind *kindOf(std::vector<RecordKind> &kinds, const std::string &path, bool owned)
+{
+    const auto it = std::find_if(kinds.begin(), kinds.end(),
+        [&](const RecordKind &kind) { return kind.path == path && kind.owned == owned && !kind.isView(); });
+    return it == kinds.end() ? nullptr : &*it;
+}
+
+void addMissing(RecordKind *kind, std::initializer_list<FieldSpec> specs)
+{
+    if (!kind)
+        return;
+    for (const FieldSpec &spec : specs)
+        if (!kind->field(spec.name) && !kind->alias(spec.name))
+            kind->fields.push_back(spec);
+}
+
+} // namespace
+
+void addDriverPayFields(std::vector<RecordKind> &kinds)
+{
+    // A driver approved for the next pay run.
+    addMissing(kindOf(kinds, "drivers", false),
+        { withDefault(field("settlementApproved", FieldType::Bool, "Approved for settlement"), false) });
+    // Whether each role's pay run takes the leg; the skip marks and the
+    // settlements that paid it are the leg's own fields.
+    addMissing(kindOf(kinds, "movements", true),
+        { withDefault(field("settlementDriverInclude", FieldType::Bool, "In the driver's settlement"), true),
+            withDefault(
+                field("settlementCoDriverInclude", FieldType::Bool, "In the co-driver's settlement"), true),
+            withDefault(
+                field("settlementCarrierInclude", FieldType::Bool, "In the carrier's settlement"), true) });
+    // What a driver's settlement takes of each item: included or not, its
+    // skip mark (NoSkip, Paid, Hidden) and whether the owner pays it (a
+    // charge's "ownerCharge").
+    addMissing(kindOf(kinds, "charges", true),
+        { withDefault(field("settlementInclude", FieldType::Bool, "In the settlement"), true),
+            withDefault(text("settlementSkipped", "Skip mark"), "NoSkip") });
+    for (const char *path : { "fuel-card-transactions", "express-codes", "tolls" })
+        addMissing(kindOf(kinds, path, false),
+            { withDefault(field("settlementInclude", FieldType::Bool, "In the settlement"), true),
+                withDefault(text("settlementSkipped", "Skip mark"), "NoSkip"),
+                withDefault(field("payToOwner", FieldType::Bool, "Owner charge"), false),
+                field("settlementId", FieldType::Integer, "Settlement") });
+    // A driver's settlement and its owner's name each other.
+    addMissing(kindOf(kinds, "settlements", false),
+        { field("pairedSettlementId", FieldType::Integer, "Paired settlement"),
+            field("invoicingCompanyId", FieldType::Integer, "Invoicing company"),
+            field("scheduledJobId", FieldType::Integer, "Scheduled sending"),
+            field("distanceTotal", FieldType::Number, "Total miles"),
+            field("distanceEmpty", FieldType::Number, "Empty miles"),
+            field("distanceLoaded", FieldType::Number, "Loaded miles"),
+            field("flatPaymentRate", FieldType::Number, "Flat rate"),
+            field("flatPaymentUnits", FieldType::Number, "Flat units") });
+}
+
+} // namespace localserver

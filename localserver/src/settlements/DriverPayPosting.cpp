@@ -1,0 +1,475 @@
+// DriverPayRoutes: the changes a preparation makes (include, paid marks, a
+// movement's pay unit), the settlement post with its owner's pair, the
+// preview and the scheduled sending.
+#include "settlements/DriverPayRoutes.h"
+
+#include "database/Database.h"
+#include "exports/ExportTable.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "settlements/DriverPayValues.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/DateTimeText.h"
+#include "util/Encoding.h"
+
+#include <httplib.h>
+
+namespace localserver {
+
+using namespace driverpay;
+
+namespace {
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *body;
+}
+
+std::vector<std::int64_t> idsOf(const nlohmann::json &list, const char *what)
+{
+    std::vector<std::int64_t> out;
+    if (list.is_null())
+        return out;
+    if (!list.is_array())
+        throw HttpError::badRequest(std::string("\"") + what + "\" must be a list.");
+    for (const auto &entry : list) {
+        const nlohmann::json &id = entry.is_object() ? entry.value("id", nlohmann::json()) : entry;
+        const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
+            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
+                                                          : 0;
+        if (value <= 0)
+            throw HttpError::badRequest(std::string("\"") + what + "\" holds " + entry.dump() + ".");
+        out.push_back(value);
+    }
+    return out;
+}
+
+// The top-level kind of an item type of the preparation tables.
+const char *itemPath(const std::string &type)
+{
+    if (type == "FuelCard")
+        return "fuel-card-transactions";
+    if (type == "MoneyCode")
+        return "express-codes";
+    if (type == "Toll")
+        return "tolls";
+    return nullptr;
+}
+
+std::string pdfOf(const std::string &title, const nlohmann::json &s)
+{
+    ExportTable table;
+    table.title = title;
+    table.headers = { "Type", "Date", "Cutoff date", "Paycheck", "Deductions", "Reimbursements", "Earnings",
+        "Fuel cards", "Express codes", "Tolls", "Total" };
+    table.rows = { { s.value("type", nlohmann::json()), s.value("date", nlohmann::json()),
+        s.value("cutoffDate", nlohmann::json()), s.value("paycheck", nlohmann::json()),
+        s.value("driverChargesDeductions", nlohmann::json()),
+        s.value("driverChargesReimbursements", nlohmann::json()),
+        s.value("driverChargesEarnings", nlohmann::json()), s.value("fuelCards", nlohmann::json()),
+        s.value("moneyCodes", nlohmann::json()), s.value("tolls", nlohmann::json()),
+        s.value("total", nlohmann::json()) } };
+    return PdfExport::write(table);
+}
+
+} // namespace
+
+void DriverPayRoutes::mark(
+    const RecordTarget &target, const httplib::Request &req, bool paid, httplib::Response &res)
+{
+    const nlohmann::json body = bodyOf(req);
+    const char *flagName = paid ? "paid" : "include";
+    if (!body.contains(flagName) || !body[flagName].is_boolean())
+        throw HttpError::badRequest(std::string("\"") + flagName + "\" must be true or false.");
+    const bool on = body[flagName].get<bool>();
+    const std::string type = text(body, "type");
+    const std::vector<std::int64_t> items = idsOf(body.value("ids", nlohmann::json()), "ids");
+    const std::string &tenant = target.scope.tenantId;
+    const auto context = m_companies.of(tenant).list();
+    const nlohmann::json skipValue = on ? "Paid" : "NoSkip";
+    std::vector<std::pair<ListScope, std::pair<std::int64_t, nlohmann::json>>> changes;
+    if (type == "Movement") {
+        const std::int64_t driver = number(body, "driverId");
+        if (!driver)
+            throw HttpError::badRequest("\"driverId\" is needed for movements.");
+        const RecordKind &kind = *m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
+        for (const std::int64_t id : items) {
+            std::int64_t order = 0;
+            {
+                Database &db = m_store.database();
+                auto guard = db.lock();
+                auto found = db.prepare(
+                    "SELECT \"ownerId\" FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+                found.bind(1, tenant);
+                found.bind(2, id);
+                if (found.step())
+                    order = found.integer(0);
+            }
+            const ListScope legs = owned("orders", "movements", tenant, order);
+            const auto leg = order ? read(legs, id) : std::nullopt;
+            if (!leg)
+                throw HttpError::notFound("No movement " + std::to_string(id) + ".");
+            const bool asDriver = number(*leg, "driverId") == driver;
+            if (!asDriver && number(*leg, "coDriverId") != driver)
+                throw HttpError(409, "Movement " + std::to_string(id) + " is not the driver's.");
+            if (settled(*leg, asDriver ? "driverSettlementId" : "coDriverSettlementId"))
+                throw HttpError(409, "Movement " + std::to_string(id) + " is settled already.");
+            const char *field = paid ? (asDriver ? "settlementDriverSkipped" : "settlementCoDriverSkipped")
+                                     : (asDriver ? "settlementDriverInclude" : "settlementCoDriverInclude");
+            changes.push_back({ legs, { id, { { field, paid ? skipValue : nlohmann::json(on) } } } });
+        }
+    } else if (type == "DriverCharge") {
+        const RecordKind &kind = *m_store.kinds().findOwned(m_store.kinds().get("drivers"), "charges");
+        for (const std::int64_t id : items) {
+            std::int64_t driver = 0;
+            {
+                Database &db = m_store.database();
+                auto guard = db.lock();
+                auto found = db.prepare("SELECT \"ownerId\" FROM \"" + kind.table()
+                    + "\" WHERE tenant_id = ?1 AND id = ?2 AND \"ownerKind\" = 'drivers'");
+                found.bind(1, tenant);
+                found.bind(2, id);
+                if (found.step())
+                    driver = found.integer(0);
+            }
+            const ListScope charges = owned("drivers", "charges", tenant, driver);
+            const auto charge = driver ? read(charges, id) : std::nullopt;
+            if (!charge)
+                throw HttpError::notFound("No driver charge " + std::to_string(id) + ".");
+            if (settled(*charge, "settlementID"))
+                throw HttpError(409, "Charge " + std::to_string(id) + " is settled already.");
+            changes.push_back({ charges,
+                { id,
+                    { { paid ? "settlementSkipped" : "settlementInclude",
+                        paid ? skipValue : nlohmann::json(on) } } } });
+        }
+    } else if (const char *path = itemPath(type)) {
+        const ListScope records = scope(path, tenant);
+        for (const std::int64_t id : items) {
+            const auto item = read(records, id);
+            if (!item)
+                throw HttpError::notFound("No " + std::string(path) + " record " + std::to_string(id) + ".");
+            if (settled(*item, "settlementId"))
+                throw HttpError(409, "Item " + std::to_string(id) + " is settled already.");
+            changes.push_back({ records,
+                { id,
+                    { { paid ? "settlementSkipped" : "settlementInclude",
+                        paid ? skipValue : nlohmann::json(on) } } } });
+        }
+    } else {
+        throw HttpError::badRequest("Unknown \"type\" \"" + type + "\".");
+    }
+    m_store.transaction([&] {
+        for (const auto &[where, change] : changes)
+            m_store.update(where, change.first, change.second, context, &target.author);
+    });
+    sendJson(res, 200, { { "updated", changes.size() } });
+}
+
+void DriverPayRoutes::updatePayUnit(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::int64_t id = RecordRoutes::parseId(target.rest[0]);
+    const nlohmann::json body = bodyOf(req);
+    if (!body.contains("payUnit") || !body["payUnit"].is_number())
+        throw HttpError::badRequest("\"payUnit\" must be a number.");
+    const auto leg = id ? read(target.scope, id) : std::nullopt;
+    if (!leg)
+        throw HttpError::notFound("No movement " + target.rest[0] + " on this order.");
+    if (settled(*leg, "driverSettlementId"))
+        throw HttpError(409, "The movement is settled already.");
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    m_store.transaction([&] {
+        m_store.update(target.scope, id, { { "payUnit", body["payUnit"] } }, context, &target.author);
+    });
+    sendJson(res, 200, *read(target.scope, id));
+}
+
+void DriverPayRoutes::post(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &tenant = target.scope.tenantId;
+    const nlohmann::json body = bodyOf(req);
+    const std::int64_t driverId = number(body, "driverId");
+    const ListScope drivers = scope("drivers", tenant);
+    const auto driver = driverId ? read(drivers, driverId) : std::nullopt;
+    if (!driver)
+        throw HttpError::badRequest("\"driverId\" names no driver.");
+    const auto context = m_companies.of(tenant).list();
+    const ListScope jobs = scope("scheduled-jobs", tenant);
+    std::int64_t jobId = 0;
+    if (req.has_param("jobId")) {
+        jobId = RecordRoutes::parseId(req.get_param_value("jobId"));
+        const auto job = jobId ? read(jobs, jobId) : std::nullopt;
+        if (!job || text(*job, "type") != "Settlements" || text(*job, "action") != "SettlementsSending"
+            || text(*job, "status") != "Scheduled")
+            throw HttpError(
+                409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
+    }
+    const bool sendNow = req.get_param_value("sendImmediately") == "1";
+
+    // Every item must be the driver's, unsettled and not skipped.
+    const RecordKind &legKind = *m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
+    struct Leg
+    {
+        ListScope scope;
+        std::int64_t id;
+        bool asDriver;
+    };
+    std::vector<Leg> legs;
+    const auto checkLegs = [&](const nlohmann::json &list, bool coDriver) {
+        for (const std::int64_t id : idsOf(list, coDriver ? "movementsForCoDriver" : "movementsForDriver")) {
+            std::int64_t order = 0;
+            {
+                Database &db = m_store.database();
+                auto guard = db.lock();
+                auto found = db.prepare(
+                    "SELECT \"ownerId\" FROM \"" + legKind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+                found.bind(1, tenant);
+                found.bind(2, id);
+                if (found.step())
+                    order = found.integer(0);
+            }
+            const ListScope where = owned("orders", "movements", tenant, order);
+            const auto leg = order ? read(where, id) : std::nullopt;
+            const char *who = coDriver ? "coDriverId" : "driverId";
+            if (!leg || number(*leg, who) != driverId)
+                throw HttpError(409, "Movement " + std::to_string(id) + " is not the driver's.");
+            if (settled(*leg, coDriver ? "coDriverSettlementId" : "driverSettlementId")
+                || skipMark(text(*leg, coDriver ? "settlementCoDriverSkipped" : "settlementDriverSkipped")))
+                throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
+            legs.push_back({ where, id, !coDriver });
+        }
+    };
+    struct Item
+    {
+        ListScope scope;
+        std::int64_t id;
+        const char *field;
+        bool owner;
+    };
+    std::vector<Item> items;
+    const ListScope charges = owned("drivers", "charges", tenant, driverId);
+    const auto checkItems = [&](const nlohmann::json &object, bool owner) {
+        for (const std::int64_t id :
+            idsOf(object.value("driverCharges", nlohmann::json()), "driverCharges")) {
+            const auto charge = read(charges, id);
+            if (!charge)
+                throw HttpError(409, "Charge " + std::to_string(id) + " is not the driver's.");
+            if (settled(*charge, "settlementID") || skipMark(text(*charge, "settlementSkipped")))
+                throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
+            items.push_back({ charges, id, "settlementID", owner });
+        }
+        for (const auto &[key, path] :
+            { std::pair { "tollEntities", "tolls" }, std::pair { "moneyCodeEntities", "express-codes" },
+                std::pair { "fuelCardEntities", "fuel-card-transactions" } }) {
+            const ListScope records = scope(path, tenant);
+            for (const std::int64_t id : idsOf(object.value(key, nlohmann::json()), key)) {
+                const auto item = read(records, id);
+                if (!item || number(*item, "driverId") != driverId)
+                    throw HttpError(
+                        409, std::string(path) + " " + std::to_string(id) + " is not the driver's.");
+                if (settled(*item, "settlementId") || skipMark(text(*item, "settlementSkipped")))
+                    throw HttpError(
+                        409, std::string(path) + " " + std::to_string(id) + " is settled or marked paid.");
+                items.push_back({ records, id, "settlementId", owner });
+            }
+        }
+    };
+    checkLegs(body.value("movementsForDriver", nlohmann::json()), false);
+    checkLegs(body.value("movementsForCoDriver", nlohmann::json()), true);
+    checkItems(body, false);
+    const nlohmann::json paired = body.value("pairedSettlement", nlohmann::json());
+    if (!paired.is_null() && !paired.is_object())
+        throw HttpError::badRequest("\"pairedSettlement\" must be an object.");
+    if (paired.is_object())
+        checkItems(paired, true);
+
+    const ListScope settlements = scope("settlements", tenant);
+    const ListScope companies = scope("companies", tenant);
+    const auto stored = [&](const nlohmann::json &object) {
+        nlohmann::json record;
+        for (const char *key : { "date", "cutoffDate", "distanceTotal", "distanceEmpty", "distanceLoaded",
+                 "paycheck", "driverChargesDeductions", "driverChargesReimbursements",
+                 "driverChargesEarnings", "tolls", "moneyCodes", "fuelCards", "total", "invoicingCompanyId",
+                 "flatPaymentRate", "flatPaymentUnits", "type" })
+            if (object.contains(key))
+                record[key] = object[key];
+        record["driverId"] = std::to_string(driverId);
+        record["vendorId"] = std::to_string(number(object, "vendorId"));
+        record["name"] = text(*driver, "firstName") + " " + text(*driver, "lastName");
+        if (const auto company = read(companies, number(object, "invoicingCompanyId")))
+            record["companyName"] = text(*company, "name");
+        if (jobId)
+            record["scheduledJobId"] = jobId;
+        return record;
+    };
+    std::int64_t driverSettlement = 0, ownerSettlement = 0;
+    m_store.transaction([&] {
+        driverSettlement = m_store.create(settlements, stored(body), context, &target.author);
+        if (paired.is_object()) {
+            nlohmann::json owner = stored(paired);
+            owner["pairedSettlementId"] = driverSettlement;
+            ownerSettlement = m_store.create(settlements, owner, context, &target.author);
+            m_store.update(settlements, driverSettlement, { { "pairedSettlementId", ownerSettlement } },
+                context, &target.author);
+        }
+        for (const Leg &leg : legs)
+            m_store.update(leg.scope, leg.id,
+                { { leg.asDriver ? "driverSettlementId" : "coDriverSettlementId", driverSettlement } },
+                context, &target.author);
+        for (const Item &item : items) {
+            const std::int64_t settlement = item.owner ? ownerSettlement : driverSettlement;
+            m_store.update(item.scope, item.id,
+                { { item.field,
+                    std::string(item.field) == "settlementId"
+                            && item.scope.kind->path == "fuel-card-transactions"
+                        ? nlohmann::json(std::to_string(settlement))
+                        : nlohmann::json(settlement) } },
+                context, &target.author);
+        }
+        m_store.update(drivers, driverId, { { "settlementApproved", false } }, context, &target.author);
+        if (jobId) {
+            const auto job = read(jobs, jobId);
+            nlohmann::json params = job->value("jobParams", nlohmann::json::object());
+            if (!params.is_object())
+                params = nlohmann::json::object();
+            nlohmann::json &listed = params["ids"];
+            if (!listed.is_array())
+                listed = nlohmann::json::array();
+            listed.push_back(driverSettlement);
+            if (ownerSettlement)
+                listed.push_back(ownerSettlement);
+            m_store.update(jobs, jobId, { { "jobParams", params } }, context, &target.author);
+        }
+    });
+    if (sendNow) {
+        mailSettlement(tenant, driverSettlement);
+        if (ownerSettlement)
+            mailSettlement(tenant, ownerSettlement);
+    }
+    nlohmann::json answer = *read(settlements, driverSettlement);
+    if (ownerSettlement)
+        answer["pairedSettlement"] = *read(settlements, ownerSettlement);
+    sendJson(res, 200, answer);
+}
+
+void DriverPayRoutes::mailSettlement(const std::string &tenantId, std::int64_t settlementId)
+{
+    const ListScope settlements = scope("settlements", tenantId);
+    const auto settlement = read(settlements, settlementId);
+    if (!settlement)
+        return;
+    std::string to;
+    if (const auto vendor = read(scope("vendors", tenantId), number(*settlement, "vendorId")))
+        to = text(*vendor, "email");
+    if (to.empty())
+        if (const auto driver = read(scope("drivers", tenantId), number(*settlement, "driverId")))
+            to = text(*driver, "email");
+    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
+    const std::string pdf = pdfOf("Settlement " + std::to_string(settlementId), *settlement);
+    if (m_mail)
+        m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
+            { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
+            { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
+            { "companyId", number(*settlement, "invoicingCompanyId") },
+            { "subject", "Settlement " + std::to_string(settlementId) },
+            { "body", "Your settlement is attached." }, { "urls", nlohmann::json::array() },
+            { "fields", nlohmann::json::array() },
+            { "files",
+                nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
+                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
+    const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
+    m_store.transaction([&] {
+        m_store.update(settlements, settlementId, { { "emailSentDate", now } },
+            m_companies.of(tenantId).list(), nullptr);
+    });
+}
+
+void DriverPayRoutes::preview(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    if (req.get_param_value("type") != "0")
+        throw HttpError::badRequest("Only drivers' settlements are previewed here (\"type\" 0).");
+    const nlohmann::json body = bodyOf(req);
+    const std::int64_t driverId = number(body, "driverId");
+    const auto driver = driverId ? read(scope("drivers", target.scope.tenantId), driverId) : std::nullopt;
+    if (!driver)
+        throw HttpError::badRequest("\"driverId\" names no driver.");
+    Run run { target.scope.tenantId, driverId, number(body, "invoicingCompanyId"), text(body, "cutoffDate"),
+        false, real(body, "flatPaymentRate", -1), real(body, "flatPaymentUnits", -1) };
+    if (!datetime::parseDate(run.cutoff))
+        throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+    const bool owner = flag(body, "isOwner", false);
+    const char *payee = owner ? "owner" : "driver";
+    const nlohmann::json m = prepare(run, "movements");
+    const nlohmann::json c = prepare(run, "charges");
+    const auto part
+        = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
+    nlohmann::json s { { "type", owner ? "Owner" : "Driver" },
+        { "date", body.value("settlementDate", nlohmann::json()) }, { "cutoffDate", run.cutoff },
+        { "paycheck", real(body, "paycheck", part(m, "movements")) },
+        { "driverChargesDeductions", part(c, "deductions") },
+        { "driverChargesReimbursements", part(c, "reimbursements") },
+        { "driverChargesEarnings", part(c, "earnings") },
+        { "fuelCards", part(prepare(run, "fuel-cards"), "items") },
+        { "moneyCodes", part(prepare(run, "express-codes"), "items") },
+        { "tolls", part(prepare(run, "tolls"), "items") } };
+    s["total"] = real(s, "paycheck", 0) + real(s, "driverChargesReimbursements", 0)
+        + real(s, "driverChargesEarnings", 0) - real(s, "driverChargesDeductions", 0)
+        - real(s, "fuelCards", 0) - real(s, "moneyCodes", 0) - real(s, "tolls", 0);
+    res.status = 200;
+    res.body
+        = pdfOf("Settlement preview - " + text(*driver, "firstName") + " " + text(*driver, "lastName"), s);
+    res.set_header("Content-Type", "application/pdf");
+    res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
+}
+
+void DriverPayRoutes::runDueJobs(const std::string &tenantId)
+{
+    // One caller at a time; a request arriving meanwhile does not wait.
+    std::unique_lock running(m_dueJobs, std::try_to_lock);
+    if (!running.owns_lock() || tenantId.empty())
+        return;
+    const ListScope jobs = scope("scheduled-jobs", tenantId);
+    const std::int64_t now = m_companies.clock().nowSeconds() * 1000;
+    std::vector<std::int64_t> due;
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        auto found = db.prepare("SELECT id, \"scheduledDate\" FROM \"" + jobs.kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"status\" = 'Scheduled' AND \"action\" = 'SettlementsSending'");
+        found.bind(1, tenantId);
+        while (found.step()) {
+            const auto when = found.isNull(1) ? std::nullopt : datetime::parseDateTime(found.text(1), 0);
+            if (when && *when <= now)
+                due.push_back(found.integer(0));
+        }
+    }
+    for (const std::int64_t id : due) {
+        const auto job = read(jobs, id);
+        if (!job)
+            continue;
+        const nlohmann::json params = job->value("jobParams", nlohmann::json::object());
+        const nlohmann::json listed
+            = params.is_object() ? params.value("ids", nlohmann::json::array()) : nlohmann::json::array();
+        std::size_t sent = 0;
+        for (const auto &settlement : listed)
+            if (settlement.is_number_integer()) {
+                mailSettlement(tenantId, settlement.get<std::int64_t>());
+                ++sent;
+            }
+        m_store.transaction([&] {
+            m_store.update(jobs, id,
+                { { "status", "Successful" },
+                    { "resultMessage", std::to_string(sent) + " settlements sent" } },
+                m_companies.of(tenantId).list(), nullptr);
+        });
+    }
+}
+
+} // namespace localserver

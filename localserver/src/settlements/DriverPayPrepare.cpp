@@ -1,0 +1,277 @@
+// DriverPayRoutes: what a driver's settlement would hold, computed from the
+// stored records: the unsettled movements, charges, fuel-card transactions,
+// express codes and tolls up to the cutoff, with the pay of the driver and
+// of the owner the driver is paid to.
+#include "settlements/DriverPayRoutes.h"
+
+#include "database/Database.h"
+#include "records/KindRegistry.h"
+#include "settlements/DriverPayValues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace localserver {
+
+using namespace driverpay;
+
+namespace {
+
+bool afterCutoff(const std::string &date, const std::string &cutoff)
+{
+    return !date.empty() && date.substr(0, 10) > cutoff;
+}
+
+nlohmann::json totalsJson(const DriverPayRoutes::Totals &t)
+{
+    return { { "emptyDistance", t.emptyDistance }, { "loadedDistance", t.loadedDistance },
+        { "distance", t.distance }, { "grossPay", t.grossPay }, { "movements", t.movements },
+        { "deductions", t.deductions }, { "reimbursements", t.reimbursements }, { "earnings", t.earnings },
+        { "items", t.items } };
+}
+
+double round2(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+} // namespace
+
+nlohmann::json DriverPayRoutes::prepare(const Run &run, const std::string &what)
+{
+    if (what == "movements")
+        return movements(run);
+    if (what == "charges")
+        return charges(run);
+    return items(run, what == "fuel-cards" ? "fuel-card-transactions" : what);
+}
+
+nlohmann::json DriverPayRoutes::movements(const Run &run)
+{
+    const auto driver = read(scope("drivers", run.tenantId), run.driverId);
+    const nlohmann::json facts = driver.value_or(nlohmann::json::object());
+    const std::string method = text(facts, "payMethod", "None");
+    const double payValue = real(facts, "payValue", 0);
+    const double payValue2 = real(facts, "payValue2", 0);
+    const double ownerPercent = real(facts, "payValueOwner", 0);
+    const bool hasOwner = number(facts, "payToOwnerId") != 0;
+
+    const RecordKind &movementKind = *m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
+    std::vector<std::pair<std::int64_t, std::int64_t>> legs; // movement, order
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        auto found = db.prepare("SELECT id, \"ownerId\" FROM \"" + movementKind.table()
+            + "\" WHERE tenant_id = ?1 AND (\"driverId\" = ?2 OR \"coDriverId\" = ?2) ORDER BY id");
+        found.bind(1, run.tenantId);
+        found.bind(2, run.driverId);
+        while (found.step())
+            legs.emplace_back(found.integer(0), found.integer(1));
+    }
+    const ListScope orders = scope("orders", run.tenantId);
+    const ListScope companies = scope("companies", run.tenantId);
+    std::map<std::int64_t, std::string> companyNames;
+    nlohmann::json rows = nlohmann::json::array();
+    Totals driverTotals, ownerTotals;
+    double includedDistance = 0;
+    int includedCount = 0;
+    for (const auto &[id, orderId] : legs) {
+        const auto leg = read(owned("orders", "movements", run.tenantId, orderId), id);
+        const auto order = read(orders, orderId);
+        if (!leg || !order)
+            continue;
+        const std::string status = text(*order, "status");
+        if (status == "Void" || status == "Quote")
+            continue;
+        const std::int64_t company = number(*order, "invoicingCompanyId");
+        if (run.companyId && company != run.companyId)
+            continue;
+        std::string end = text(*leg, "dateTo");
+        if (end.empty())
+            end = text(*order, "deliveryDate");
+        if (afterCutoff(end, run.cutoff))
+            continue;
+        const bool asDriver = number(*leg, "driverId") == run.driverId;
+        if (settled(*leg, asDriver ? "driverSettlementId" : "coDriverSettlementId"))
+            continue;
+        const int skip
+            = skipMark(text(*leg, asDriver ? "settlementDriverSkipped" : "settlementCoDriverSkipped"));
+        if (skip && !run.showHidden)
+            continue;
+        // A leg marked paid is not in the settlement.
+        const bool include = skip == 0
+            && flag(*leg, asDriver ? "settlementDriverInclude" : "settlementCoDriverInclude", true);
+        const bool loaded = text(*leg, "status", "Loaded") != "Empty";
+        const double distance = real(*leg, "distance", 0);
+        const double gross = real(*leg, "payUnit", 0);
+        double paycheck = 0;
+        if (method == "Miles" || method == "GuaranteedMiles")
+            paycheck = payValue * distance;
+        else if (method == "LoadedMiles")
+            paycheck = (loaded ? payValue : payValue2) * distance;
+        else if (method == "Percent")
+            paycheck = payValue / 100 * gross;
+        else if (method == "MovementFlat")
+            paycheck = payValue;
+        paycheck = round2(paycheck);
+        (loaded ? driverTotals.loadedDistance : driverTotals.emptyDistance) += distance;
+        driverTotals.distance += distance;
+        if (include && skip == 0) {
+            driverTotals.grossPay += gross;
+            driverTotals.movements += paycheck;
+            includedDistance += distance;
+            ++includedCount;
+        }
+        if (!companyNames.count(company)) {
+            const auto named = company ? read(companies, company) : std::nullopt;
+            companyNames[company] = named ? text(*named, "name") : std::string();
+        }
+        rows.push_back(
+            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "orderNumber") },
+                { "loaded", loaded ? "Yes" : "No" }, { "invoicingCompanyName", companyNames[company] },
+                { "truckUnitNumber", text(*leg, "truckUnitNumber") },
+                { "type", text(*order, "type", "General") }, { "status", status },
+                { "origin", text(*leg, "origin") }, { "destination", text(*leg, "destination") },
+                { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
+                { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
+                { "rate", real(*order, "rate", 0) }, { "distance", distance }, { "grossPay", gross },
+                { "payUnit", gross }, { "driverPayMethod", method }, { "paycheck", paycheck },
+                { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
+                { "coDriverId", (*leg).value("coDriverId", nlohmann::json()) }, { "isLoaded", loaded },
+                { "driverPayValue", payValue }, { "driverPayValue2", payValue2 },
+                { "settlementInclude", include }, { "settlementSkipped", skip },
+                { "isOrderSubmitted", settled(*order, "emailSentDate") },
+                { "orderHold", flag(*order, "hold", false) || !text(*order, "holdReason").empty() },
+                { "orderHoldReason", text(*order, "holdReason") } });
+    }
+    if (method == "FlatSalary")
+        driverTotals.movements
+            = run.flatRate >= 0 && run.flatUnits >= 0 ? round2(run.flatRate * run.flatUnits) : payValue;
+    else if (method == "GuaranteedMiles" && includedCount > 0)
+        driverTotals.movements = round2(payValue * std::max(includedDistance, payValue2));
+    if (hasOwner) {
+        ownerTotals.emptyDistance = driverTotals.emptyDistance;
+        ownerTotals.loadedDistance = driverTotals.loadedDistance;
+        ownerTotals.distance = driverTotals.distance;
+        ownerTotals.grossPay = driverTotals.grossPay;
+        ownerTotals.movements = round2(ownerPercent / 100 * driverTotals.grossPay);
+    }
+    return { { "movements", rows },
+        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } } };
+}
+
+nlohmann::json DriverPayRoutes::charges(const Run &run)
+{
+    const auto driver = read(scope("drivers", run.tenantId), run.driverId);
+    const bool hasOwner = driver && number(*driver, "payToOwnerId") != 0;
+    const ListScope charges = owned("drivers", "charges", run.tenantId, run.driverId);
+    const ListScope recurring = owned("drivers", "recurring-charges", run.tenantId, run.driverId);
+    const std::string ofDriver = "\"ownerKind\" = 'drivers' AND \"ownerId\" = ?2";
+    const std::vector<std::string> driverId { std::to_string(run.driverId) };
+    nlohmann::json rows = nlohmann::json::array();
+    Totals driverTotals, ownerTotals;
+    for (const std::int64_t id : ids(charges, ofDriver, driverId)) {
+        const auto charge = read(charges, id);
+        if (!charge || afterCutoff(text(*charge, "date"), run.cutoff) || settled(*charge, "settlementID"))
+            continue;
+        const int skip = skipMark(text(*charge, "settlementSkipped"));
+        if (skip && !run.showHidden)
+            continue;
+        const bool include = skip == 0 && flag(*charge, "settlementInclude", true);
+        const bool ownerCharge = flag(*charge, "ownerCharge", false);
+        const std::string type = text(*charge, "type");
+        const double rate = real(*charge, "rate", 0);
+        if (include && skip == 0 && (!ownerCharge || hasOwner)) {
+            Totals &t = ownerCharge ? ownerTotals : driverTotals;
+            (type == "Deduction"              ? t.deductions
+                    : type == "Reimbursement" ? t.reimbursements
+                                              : t.earnings)
+                += rate;
+        }
+        rows.push_back({ { "id", id }, { "date", (*charge).value("date", nlohmann::json()) },
+            { "type", type }, { "accountName", text(*charge, "expenseAccount") },
+            { "mileage", (*charge).value("mileage", nlohmann::json()) },
+            { "engineHours", (*charge).value("engineHours", nlohmann::json()) }, { "rate", rate },
+            { "recurringChargeId", (*charge).value("recurringChargeId", nlohmann::json()) },
+            { "orderId", (*charge).value("orderId", nlohmann::json()) },
+            { "description", text(*charge, "description") },
+            { "ownerCharge", ownerCharge ? "Owner" : "Driver" }, { "isOwnerCharge", ownerCharge },
+            { "settlementInclude", include }, { "settlementSkipped", skip } });
+    }
+    nlohmann::json recurringRows = nlohmann::json::array();
+    for (const std::int64_t id : ids(recurring, ofDriver, driverId)) {
+        const auto r = read(recurring, id);
+        if (!r)
+            continue;
+        recurringRows.push_back({ { "id", id }, { "dateFrom", (*r).value("dateFrom", nlohmann::json()) },
+            { "dateTo", (*r).value("dateTo", nlohmann::json()) }, { "type", text(*r, "type") },
+            { "subtype", text(*r, "subtype") }, { "truckUnitNumber", text(*r, "truckName") },
+            { "trailerUnitNumber", text(*r, "trailerName") }, { "accountName", text(*r, "expenseAccount") },
+            { "rate", real(*r, "rate", 0) }, { "recurring", text(*r, "recurring") },
+            { "deductionDay", text(*r, "deductionDay") }, { "description", text(*r, "description") } });
+    }
+    return { { "charges", rows }, { "recurring", recurringRows },
+        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } } };
+}
+
+nlohmann::json DriverPayRoutes::items(const Run &run, const std::string &path)
+{
+    const auto driver = read(scope("drivers", run.tenantId), run.driverId);
+    const nlohmann::json facts = driver.value_or(nlohmann::json::object());
+    const bool hasOwner = number(facts, "payToOwnerId") != 0;
+    const bool fuel = path == "fuel-card-transactions";
+    const bool codes = path == "express-codes";
+    // Who pays fuel and tolls: the driver, the owner, or nobody (not listed).
+    const std::string deducted = fuel ? text(facts, "fuelCardDeducted", "None")
+        : codes                       ? std::string("Driver")
+                                      : text(facts, "deductTolls", "None");
+    nlohmann::json rows = nlohmann::json::array();
+    Totals driverTotals, ownerTotals;
+    if (deducted == "Driver" || deducted == "Owner") {
+        const ListScope records = scope(path.c_str(), run.tenantId);
+        for (const std::int64_t id : ids(records, "\"driverId\" = ?2", { std::to_string(run.driverId) })) {
+            const auto item = read(records, id);
+            if (!item || settled(*item, "settlementId") || (codes && flag(*item, "void", false)))
+                continue;
+            if (afterCutoff(text(*item, codes ? "issuedDate" : "transactionDate"), run.cutoff))
+                continue;
+            const int skip = skipMark(text(*item, "settlementSkipped"));
+            if (skip && !run.showHidden)
+                continue;
+            const bool include = skip == 0 && flag(*item, "settlementInclude", true);
+            const bool toOwner = hasOwner && (codes ? flag(*item, "payToOwner", false) : deducted == "Owner");
+            const double amountUsed = real(*item, "amountUsed", 0);
+            const double amount = fuel ? real(*item, "total", real(*item, "amount", 0))
+                : codes                ? amountUsed + real(*item, "fee", 0)
+                                       : real(*item, "amount", 0);
+            if (include && skip == 0)
+                (toOwner ? ownerTotals : driverTotals).items += amount;
+            nlohmann::json row { { "id", id }, { "settlementInclude", include }, { "payToOwner", toOwner },
+                { "settlementSkipped", skip }, { "payTo", toOwner ? "Owner" : "Driver" } };
+            const auto copy
+                = [&](const char *to, const char *from) { row[to] = (*item).value(from, nlohmann::json()); };
+            if (fuel) {
+                for (const char *key : { "transactionDate", "cardNumber", "invoice", "unit", "city", "state",
+                         "item", "retailUnitPrice", "discount", "fees", "amount", "total" })
+                    copy(key, key);
+                copy("unitPrice", "yourUnitPrice");
+            } else if (codes) {
+                for (const char *key : { "issuedDate", "refNumber", "fee", "amountUsed", "comments" })
+                    copy(key, key);
+                copy("amount", "originalAmount");
+                row["accountName"] = text(*item, "accountName");
+                row["total"] = amount;
+            } else {
+                for (const char *key : { "transactionDate", "postDate", "plaza", "location", "amount" })
+                    copy(key, key);
+                row["truckUnitNumber"] = text(*item, "truckUnitNumber");
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return { { "items", rows },
+        { "total", { { "driver", totalsJson(driverTotals) }, { "owner", totalsJson(ownerTotals) } } } };
+}
+
+} // namespace localserver

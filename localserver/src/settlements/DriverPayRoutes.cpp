@@ -1,0 +1,301 @@
+#include "settlements/DriverPayRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "database/Database.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "settlements/DriverPayValues.h"
+#include "users/StaffAccounts.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace localserver {
+
+using namespace driverpay;
+
+namespace {
+
+constexpr int settlementsRight = 111;
+constexpr int payUnitRight = 215;
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *body;
+}
+
+std::vector<std::int64_t> idList(const nlohmann::json &ids)
+{
+    if (!ids.is_array())
+        throw HttpError::badRequest("\"ids\" must be a list.");
+    std::vector<std::int64_t> out;
+    for (const auto &id : ids) {
+        const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
+            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
+                                                          : 0;
+        if (value <= 0)
+            throw HttpError::badRequest("\"ids\" holds " + id.dump() + ", which is no record id.");
+        out.push_back(value);
+    }
+    return out;
+}
+
+} // namespace
+
+ListScope DriverPayRoutes::scope(const char *path, const std::string &tenantId) const
+{
+    return { &m_store.kinds().get(path), tenantId, {}, 0 };
+}
+
+ListScope DriverPayRoutes::owned(
+    const char *ownerPath, const char *path, const std::string &tenantId, std::int64_t owner) const
+{
+    return { m_store.kinds().findOwned(m_store.kinds().get(ownerPath), path), tenantId, ownerPath, owner };
+}
+
+std::vector<std::int64_t> DriverPayRoutes::ids(
+    const ListScope &scope, const std::string &where, const std::vector<std::string> &texts)
+{
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    auto found = db.prepare("SELECT id FROM \"" + scope.kind->table() + "\" WHERE tenant_id = ?1"
+        + (where.empty() ? std::string() : " AND " + where) + " ORDER BY id");
+    found.bind(1, scope.tenantId);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        found.bind(int(i) + 2, texts[i]);
+    std::vector<std::int64_t> out;
+    while (found.step())
+        out.push_back(found.integer(0));
+    return out;
+}
+
+std::optional<nlohmann::json> DriverPayRoutes::read(const ListScope &scope, std::int64_t id)
+{
+    return m_store.read(scope, id, m_companies.of(scope.tenantId).list());
+}
+
+void DriverPayRoutes::requireRight(const Session &session, int right) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (member
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right)))
+        return;
+    throw HttpError::forbidden("You have no right to prepare settlements.");
+}
+
+RecordRoutes::Extension DriverPayRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) { return handle(session, target, req, res); };
+}
+
+bool DriverPayRoutes::handle(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    runDueJobs(target.scope.tenantId);
+    const RecordKind &kind = *target.scope.kind;
+    const auto &rest = target.rest;
+    const std::string &method = req.method;
+    if (kind.owned && kind.path == "movements" && target.scope.ownerKind == "orders" && rest.size() == 2
+        && rest[1] == "update-pay-unit" && method == "POST") {
+        requireRight(session, payUnitRight);
+        updatePayUnit(target, req, res);
+        return true;
+    }
+    if (kind.owned || kind.path != "settlements")
+        return false;
+    if (rest.empty() && method == "POST") {
+        // The driver pay runs post drivers' settlements; the others are not ours.
+        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        if (!body || !body->is_object() || !body->contains("driverId"))
+            return false;
+        requireRight(session, settlementsRight);
+        post(target, req, res);
+        return true;
+    }
+    if (rest.size() == 1) {
+        const std::string &what = rest[0];
+        if (what == "driver-list" && method == "GET") {
+            requireRight(session, settlementsRight);
+            driverList(target, req, res);
+            return true;
+        }
+        if (method != "POST")
+            return false;
+        if (what == "approve" || what == "unapprove") {
+            requireRight(session, settlementsRight);
+            approve(target, req, what == "approve", res);
+            return true;
+        }
+        if (what == "mark-include" || what == "mark-paid") {
+            requireRight(session, settlementsRight);
+            mark(target, req, what == "mark-paid", res);
+            return true;
+        }
+        if (what == "totals") {
+            requireRight(session, settlementsRight);
+            totals(target, req, res);
+            return true;
+        }
+        if (what == "preview") {
+            requireRight(session, settlementsRight);
+            preview(target, req, res);
+            return true;
+        }
+        return false;
+    }
+    if (rest.size() == 2 && method == "POST" && rest[1].rfind("driver-prepare-", 0) == 0) {
+        const std::int64_t driver = RecordRoutes::parseId(rest[0]);
+        if (!driver)
+            return false;
+        requireRight(session, settlementsRight);
+        if (!read(scope("drivers", target.scope.tenantId), driver))
+            throw HttpError::notFound("No drivers record " + rest[0] + ".");
+        const nlohmann::json body = bodyOf(req);
+        Run run;
+        run.tenantId = target.scope.tenantId;
+        run.driverId = driver;
+        run.companyId = number(body, "settlementCompanyId");
+        run.cutoff = text(body, "cutoffDate");
+        if (!datetime::parseDate(run.cutoff))
+            throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+        run.showHidden = flag(body, "showHidden", false);
+        run.flatRate = real(body, "flatPaymentRate", -1);
+        run.flatUnits = real(body, "flatPaymentUnits", -1);
+        const std::string what = rest[1].substr(std::string_view("driver-prepare-").size());
+        if (what != "movements" && what != "charges" && what != "fuel-cards" && what != "express-codes"
+            && what != "tolls")
+            return false;
+        sendJson(res, 200, prepare(run, what));
+        return true;
+    }
+    return false;
+}
+
+void DriverPayRoutes::driverList(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &tenant = target.scope.tenantId;
+    const std::int64_t company = RecordRoutes::parseId(req.get_param_value("invoicingCompanyId"));
+    const std::string cutoff = req.get_param_value("cutoffDate");
+    if (!datetime::parseDate(cutoff))
+        throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+    const auto check = [&](const char *item, std::initializer_list<const char *> keys) -> std::string {
+        if (!req.has_param(item))
+            return {};
+        const std::string value = req.get_param_value(item);
+        if (std::none_of(keys.begin(), keys.end(), [&](const char *k) { return value == k; }))
+            throw HttpError::badRequest("\"" + std::string(item) + "\" " + value + " is no key.");
+        return value;
+    };
+    const std::string type = check("driverType", { "None", "Company", "Owner", "Lease" });
+    const std::string method = check("payMethod",
+        { "None", "Miles", "Percent", "FlatSalary", "LoadedMiles", "MovementFlat", "GuaranteedMiles" });
+    const std::string taxForm = check("taxForm", { "None", "F1099", "W2" });
+    const ListScope drivers = scope("drivers", tenant);
+    const ListScope vendors = scope("vendors", tenant);
+    nlohmann::json list = nlohmann::json::array();
+    for (const std::int64_t id : ids(drivers, {})) {
+        const auto driver = read(drivers, id);
+        if (!driver || flag(*driver, "freezePayable", false) || !flag(*driver, "active", true))
+            continue;
+        if ((!type.empty() && text(*driver, "type") != type)
+            || (!method.empty() && text(*driver, "payMethod") != method)
+            || (!taxForm.empty() && text(*driver, "taxForm") != taxForm))
+            continue;
+        Run run { tenant, id, company, cutoff, false, -1, -1 };
+        const bool flat = text(*driver, "payMethod") == "FlatSalary";
+        bool work = flat;
+        for (const char *what : { "movements", "charges", "fuel-cards", "express-codes", "tolls" }) {
+            if (work)
+                break;
+            const nlohmann::json prepared = prepare(run, what);
+            for (const char *array : { "movements", "charges", "items" })
+                if (prepared.contains(array) && !prepared[array].empty())
+                    work = true;
+        }
+        if (!work)
+            continue;
+        std::string payTo;
+        const std::int64_t payToId = number(*driver, "payToId");
+        if (payToId)
+            if (const auto vendor = read(vendors, payToId))
+                payTo = text(*vendor, "name");
+        const std::int64_t ownerId = number(*driver, "payToOwnerId");
+        if (payTo.empty() && ownerId)
+            if (const auto vendor = read(vendors, ownerId))
+                payTo = text(*vendor, "name");
+        list.push_back(
+            { { "id", id }, { "name", text(*driver, "firstName") + " " + text(*driver, "lastName") },
+                { "payTo", payTo }, { "settlementApproved", flag(*driver, "settlementApproved", false) },
+                { "fuelCardDeducted", text(*driver, "fuelCardDeducted", "None") },
+                { "deductTolls", text(*driver, "deductTolls", "None") }, { "payToOwnerId", ownerId },
+                { "payValueOwner", real(*driver, "payValueOwner", 0) },
+                { "payMethod", text(*driver, "payMethod", "None") },
+                { "payValue", real(*driver, "payValue", 0) }, { "payToId", payToId } });
+    }
+    sendJson(res, 200, list);
+}
+
+void DriverPayRoutes::approve(
+    const RecordTarget &target, const httplib::Request &req, bool approve, httplib::Response &res)
+{
+    const nlohmann::json body = bodyOf(req);
+    if (number(body, "settlementType") != 0)
+        throw HttpError::badRequest("Only drivers are approved here.");
+    const std::vector<std::int64_t> drivers = idList(body.value("ids", nlohmann::json()));
+    const ListScope scoped = scope("drivers", target.scope.tenantId);
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    m_store.transaction([&] {
+        for (const std::int64_t id : drivers)
+            if (m_store.exists(scoped, id))
+                m_store.update(scoped, id, { { "settlementApproved", approve } }, context, &target.author);
+    });
+    sendJson(res, 200, { { "ids", body["ids"] }, { "settlementApproved", approve } });
+}
+
+void DriverPayRoutes::totals(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const nlohmann::json body = bodyOf(req);
+    const std::string cutoff = text(body, "cutoffDate");
+    if (!datetime::parseDate(cutoff))
+        throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+    std::map<std::int64_t, double> manual;
+    for (const auto &paycheck : body.value("manualPaychecks", nlohmann::json::array()))
+        if (paycheck.is_object())
+            manual[number(paycheck, "id")] = real(paycheck, "value", 0);
+    double total = 0;
+    for (const std::int64_t driver : idList(body.value("ids", nlohmann::json::array()))) {
+        Run run { target.scope.tenantId, driver, number(body, "invoicingCompanyId"), cutoff, false, -1, -1 };
+        const auto found = manual.find(driver);
+        if (found != manual.end()) {
+            run.flatRate = found->second;
+            run.flatUnits = 1;
+        }
+        const nlohmann::json m = prepare(run, "movements");
+        const nlohmann::json c = prepare(run, "charges");
+        const nlohmann::json f = prepare(run, "fuel-cards");
+        const nlohmann::json e = prepare(run, "express-codes");
+        const nlohmann::json t = prepare(run, "tolls");
+        for (const char *payee : { "driver", "owner" }) {
+            const auto part
+                = [&](const nlohmann::json &j, const char *key) { return real(j["total"][payee], key, 0); };
+            total += part(m, "movements") + part(c, "reimbursements") + part(c, "earnings")
+                - part(c, "deductions") - part(f, "items") - part(e, "items") - part(t, "items");
+        }
+    }
+    sendJson(res, 200, { { "total", std::round(total * 100) / 100 } });
+}
+
+} // namespace localserver

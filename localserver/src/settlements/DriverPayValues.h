@@ -1,0 +1,71 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace localserver::driverpay {
+
+// Members of stored records and bodies read leniently: a missing or null
+// member, or one of another type, gives the fallback.
+inline std::string text(const nlohmann::json &j, const char *key, const std::string &fallback = {})
+{
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+inline std::int64_t number(const nlohmann::json &j, const char *key)
+{
+    const auto it = j.find(key);
+    if (it == j.end())
+        return 0;
+    if (it->is_number_integer())
+        return it->get<std::int64_t>();
+    if (it->is_number())
+        return std::int64_t(it->get<double>());
+    if (it->is_string()) {
+        try {
+            return std::stoll(it->get<std::string>());
+        } catch (...) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+inline double real(const nlohmann::json &j, const char *key, double fallback)
+{
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+inline bool flag(const nlohmann::json &j, const char *key, bool fallback)
+{
+    const auto it = j.find(key);
+    if (it == j.end())
+        return fallback;
+    if (it->is_boolean())
+        return it->get<bool>();
+    if (it->is_number())
+        return it->get<double>() != 0;
+    return fallback;
+}
+
+// A skip mark as its number: NoSkip (or none) 0, Paid 1, Hidden 2.
+inline int skipMark(const std::string &key)
+{
+    return key == "Paid" ? 1 : key == "Hidden" ? 2 : 0;
+}
+
+inline bool settled(const nlohmann::json &j, const char *key)
+{
+    const auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return false;
+    if (it->is_string())
+        return !it->get<std::string>().empty() && it->get<std::string>() != "0";
+    return !(it->is_number() && it->get<double>() == 0);
+}
+
+} // namespace localserver::driverpay
