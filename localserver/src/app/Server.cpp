@@ -77,6 +77,7 @@
 #include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
+#include "reports/ReportRoutes.h"
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
 #include "records/kinds/Kinds.h"
@@ -316,6 +317,7 @@ struct Server::Parts
     LocationRoutes locationRoutes;
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
+    ReportRoutes reports { *db, companies, accounts, jobs, clock };
     Sinks sinks;
     int port = 0;
 };
@@ -419,6 +421,7 @@ Server::Server(const ServerOptions &options)
             stream.serve(session, req, res);
         });
     m->jobRoutes.registerOn(m->api);
+    m->reports.registerOn(m->api);
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
