@@ -2,6 +2,7 @@
 
 #include "models/lists/ListMenuItemsModel.h"
 #include "tools/converters/HtmlReportBuilder.h"
+#include "tools/http/HttpRequest.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +16,6 @@
 #include <utility>
 
 class HttpParams;
-class HttpRequest;
 class HttpResult;
 class QTemporaryFile;
 
