@@ -93,6 +93,8 @@ protected:
     HtmlReportBuilder *builder() const { return m_builder; }
     // The request of the last fetch while it lives.
     HttpRequest *request() const { return m_request; }
+    // Makes a request of the subclass's own the one that cancel() stops.
+    void adoptRequest(HttpRequest *request) { m_request = request; }
 
     // The inputs changed: the shown result, its export and summary go, a
     // running job is cancelled and a running summary dropped.

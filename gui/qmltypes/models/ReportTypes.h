@@ -3,6 +3,7 @@
 #include "models/reports/DropTrailerReportModel.h"
 #include "models/reports/ReleasedTrailersReportModel.h"
 #include "models/reports/ReportsModel.h"
+#include "models/reports/SmartReportModel.h"
 #include "models/reports/TrailerReleaseReport.h"
 #include "models/reports/UnreleasedTrailersReportModel.h"
 
@@ -44,4 +45,11 @@ struct UnreleasedTrailersReportModelForeign
     Q_GADGET
     QML_FOREIGN(UnreleasedTrailersReportModel)
     QML_NAMED_ELEMENT(UnreleasedTrailersReportModel)
+};
+
+struct SmartReportModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmartReportModel)
+    QML_NAMED_ELEMENT(SmartReportModel)
 };
