@@ -3,7 +3,6 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.controllers
-import ferrow.dialogs
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
@@ -27,8 +26,8 @@ Page {
     readonly property alias eOrder: eOrder
     readonly property alias eTrailer: eTrailer
     readonly property alias eTruck: eTruck
-    readonly property alias exportMenu: exportMenu
-    readonly property alias exportToFileDialog: exportToFileDialog
+    readonly property alias exportMenu: exportToPDFButton.menu
+    readonly property alias exportToFileDialog: exportToPDFButton.dialog
     readonly property alias exportToPDFButton: exportToPDFButton
     readonly property alias notifier: notifier
     readonly property alias progressBar: progressBar
@@ -53,14 +52,6 @@ Page {
             WindowFactory.openEditView("orders", order);
         // qmllint enable
     }
-    // Opens the save dialog for one file type.
-    function openExport(filter, ending) {
-        exportToFileDialog.ending = ending;
-        exportToFileDialog.fileName = qsTr("Movements History");
-        exportToFileDialog.nameFilters = [filter];
-        exportToFileDialog.open();
-    }
-
     analyticsName: "Movements History"
     minimumHeight: 500
     minimumWidth: 700
@@ -319,31 +310,11 @@ Page {
                             }
                         }
                     }
-                    Button {
+                    ReportExportButton {
                         id: exportToPDFButton
                         enabled: calculateButton.enabled && page.controller.exportEnabled && tableView.rowCount > 0
-                        icon.name: "export"
-                        objectName: "exportToPDFButton"
-
-                        onClicked: exportMenu.open()
-                    }
-                    T.Menu {
-                        id: exportMenu
-                        objectName: "exportMenu"
-                        title: qsTr("Export")
-
-                        MenuItem {
-                            objectName: "exportPdfItem"
-                            text: qsTr("Export to PDF")
-
-                            onTriggered: page.openExport(qsTr("PDF Files (*.pdf)"), ".pdf")
-                        }
-                        MenuItem {
-                            objectName: "exportExcelItem"
-                            text: qsTr("Export to Excel")
-
-                            onTriggered: page.openExport(qsTr("Excel Files (*.xlsx)"), ".xlsx")
-                        }
+                        fileName: qsTr("Movements History")
+                        report: page.controller
                     }
                 }
             }
@@ -371,22 +342,6 @@ Page {
                 value: page.controller.progress
                 visible: page.controller && page.controller.progress >= 0
             }
-        }
-    }
-    FileSaveDialog {
-        id: exportToFileDialog
-
-        // The ending of the chosen type, given to a name typed without one.
-        property string ending: ".pdf"
-
-        folder: FileHelper.homeFolder()
-        title: qsTr("Export to file")
-
-        onAccepted: {
-            let url = String(fileUrl);
-            if (!url.toLowerCase().endsWith(ending))
-                url += ending;
-            page.controller.exportToFile(url);
         }
     }
     MessageNotifier {
