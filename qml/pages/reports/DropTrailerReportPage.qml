@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.enums
 import ferrow.models
 import ferrow.utils
 import ferrow.validators
@@ -22,6 +23,7 @@ Page {
     readonly property alias eTrailer: eTrailer
     readonly property alias exportToPDFButton: exportToPDFButton
     readonly property alias notifier: notifier
+    readonly property alias summaryButton: summaryButton
     readonly property alias reportTableView: reportTableView
 
     // Opens the order of a row; a drop without an order opens nothing.
@@ -181,6 +183,10 @@ Page {
                             enabled: reportTableView.rowCount > 0 && page.controller.exportEnabled
                             fileName: qsTr("Drop Trailer Report")
                             report: page.controller
+                        }
+                        SmartSummaryButton {
+                            id: summaryButton
+                            reportModel: page.controller
                         }
                     }
                     Text {

@@ -30,6 +30,7 @@ Page {
     readonly property alias exportToFileDialog: exportToPDFButton.dialog
     readonly property alias exportToPDFButton: exportToPDFButton
     readonly property alias notifier: notifier
+    readonly property alias summaryButton: summaryButton
     readonly property alias progressBar: progressBar
     // Whether Calculate may start a report now.
     readonly property bool ready: ((eOrder.mandatory && Number(eOrder.itemId) > 0) || (d.validDate(deStartDate.date) && d.validDate(deEndDate.date))) && !eDispatcher.mandatory && !eTruck.mandatory && !eTrailer.mandatory && !eDriver.mandatory && !eLocation.mandatory
@@ -315,6 +316,10 @@ Page {
                         enabled: calculateButton.enabled && page.controller.exportEnabled && tableView.rowCount > 0
                         fileName: qsTr("Movements History")
                         report: page.controller
+                    }
+                    SmartSummaryButton {
+                        id: summaryButton
+                        reportModel: page.controller
                     }
                 }
             }

@@ -20,6 +20,7 @@ Page {
     readonly property alias eDateTo: eDateTo
     readonly property alias exportToPDFButton: exportToPDFButton
     readonly property alias notifier: notifier
+    readonly property alias summaryButton: summaryButton
     readonly property ReleasedTrailersReportModel releasedTrailers: ReleasedTrailersReportModel {
         onError: errorString => notifier.showError(errorString)
     }
@@ -242,6 +243,10 @@ Page {
                         enabled: page.controller.exportEnabled
                         fileName: qsTr("Trailers Report")
                         report: page.controller
+                    }
+                    SmartSummaryButton {
+                        id: summaryButton
+                        reportModel: page.controller
                     }
                 }
             }

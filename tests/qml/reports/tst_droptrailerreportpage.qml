@@ -45,12 +45,40 @@ TestCase {
         compare(controller.trailersOnPool, String(new Set(units).size));
         verify(page.exportToPDFButton.enabled);
 
+        // The summary is offered for the result and asked once.
+        tryVerify(() => page.summaryButton.enabled, 5000);
+        page.summaryButton.clicked();
+        verify(controller.summarizing);
+        verify(!page.summaryButton.enabled);
+        verify(!controller.exportEnabled);
+
         // Checking a state clears the result on the next pass.
         controller.statesModel.setData(controller.statesModel.index(0, 0), true, 258);
         tryVerify(() => page.reportTableView.rowCount === 0, 5000);
         compare(controller.trailersOnPool, "0");
         compare(controller.averageDaysIdle, "0.000");
         verify(!page.exportToPDFButton.enabled);
+        verify(!controller.summarizing, "the change dropped the summary");
+    }
+    function test_summaryOffered_data() {
+        return [{
+                "tag": "Northwind",
+                "setting": "1",
+                "shown": true
+            }, {
+                "tag": "Blue Canyon",
+                "setting": "0",
+                "shown": false
+            }];
+    }
+    // The companies' setting as their sign-in brings it: Northwind "1",
+    // Blue Canyon "0".
+    function test_summaryOffered(data) {
+        Config.setValue(Config.SmartReportEnabled, data.setting);
+        const page = openReport();
+        compare(page.summaryButton.visible, data.shown);
+        verify(!page.summaryButton.enabled, "nothing to summarize yet");
+        Config.setValue(Config.SmartReportEnabled, undefined);
     }
     function test_trailerOrLocation() {
         const page = openReport();
