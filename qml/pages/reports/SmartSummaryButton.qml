@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls as T
-import QtQuick.Layouts
 import ferrow.components
 import ferrow.models
 import ferrow.utils
