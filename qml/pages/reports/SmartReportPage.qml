@@ -15,9 +15,12 @@ Page {
 
     readonly property SmartReportModel controller: SmartReportModel {
         onError: errorString => notifier.showError(errorString)
+        onRowsInserted: page.messageCount = rowCount()
     }
     readonly property alias conversation: conversation
     readonly property int maximumLength: 3000
+    // Messages so far (the list view counts only while it is shown).
+    property int messageCount: 0
     readonly property alias messageField: messageField
     readonly property alias notifier: notifier
     readonly property alias promptsButton: promptsButton
@@ -60,7 +63,7 @@ Page {
             model: page.controller
             objectName: "conversation"
             spacing: 10
-            visible: count > 0
+            visible: page.messageCount > 0
 
             delegate: Item {
                 id: message
@@ -69,7 +72,7 @@ Page {
                 required property int index
                 required property string role
                 // Only the newest user request waits for its answer.
-                readonly property bool waiting: page.controller.calculating && role === "user" && index === ListView.view.count - 1
+                readonly property bool waiting: page.controller.calculating && role === "user" && index === page.messageCount - 1
 
                 height: bubble.implicitHeight
                 width: ListView.view.width
@@ -118,7 +121,7 @@ Page {
             Layout.fillWidth: true
             model: page.controller.promptSuggestions
             objectName: "suggestions"
-            visible: conversation.count === 0
+            visible: page.messageCount === 0
 
             onPicked: prompt => page.sendPrompt(prompt)
         }
@@ -169,7 +172,7 @@ Page {
 
             Button {
                 id: promptsButton
-                enabled: !page.controller.calculating && conversation.count > 0
+                enabled: !page.controller.calculating && page.messageCount > 0
                 icon.name: "claim"
                 objectName: "promptsButton"
                 text: qsTr("Prompts")
