@@ -110,6 +110,12 @@ public:
     bool hasAverageHeader() const;
     void setHasTotalHeader(bool has);
     void setHasAverageHeader(bool has);
+    // Whether the header may show the totals and the averages lines at all.
+    void setSummaryLines(bool totals, bool averages)
+    {
+        totalsEnabled = totals;
+        averagesEnabled = averages;
+    }
     // Adds one cell of a visible column to the totals.
     void calcTotalHeader(int column, const QVariant &value);
     void addExtraHeaderLines(int lines, SqlTableColumn::Type type);

@@ -169,6 +169,7 @@ QString HtmlReportBuilder::generate(int part) const
 void HtmlReportBuilder::cancelPdfPrinting()
 {
     cancelRequested = true;
+    Q_EMIT pdfPrintingCancelRequested();
 }
 
 void HtmlReportBuilder::removePartFiles()

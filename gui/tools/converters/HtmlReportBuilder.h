@@ -65,6 +65,8 @@ public:
 Q_SIGNALS:
     void pdfPrintingFinished(bool success);
     void pdfPrintingProgress(int progress);
+    // The user asked to stop the print; pdfPrintingFinished(false) follows.
+    void pdfPrintingCancelRequested();
 
 public Q_SLOTS:
     void cancelPdfPrinting();

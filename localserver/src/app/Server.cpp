@@ -78,6 +78,8 @@
 #include "records/PickListRoutes.h"
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
+#include "reports/ReportRoutes.h"
+#include "reports/SmartRoutes.h"
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
 #include "records/kinds/Kinds.h"
@@ -320,6 +322,8 @@ struct Server::Parts
     LocationRoutes locationRoutes;
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
+    ReportRoutes reports { *db, companies, accounts, jobs, clock };
+    SmartRoutes smartReports { *db, companies, accounts, clock };
     Sinks sinks;
     int port = 0;
 };
@@ -423,6 +427,8 @@ Server::Server(const ServerOptions &options)
             stream.serve(session, req, res);
         });
     m->jobRoutes.registerOn(m->api);
+    m->smartReports.registerOn(m->api);
+    m->reports.registerOn(m->api);
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());

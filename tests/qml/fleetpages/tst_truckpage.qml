@@ -117,6 +117,32 @@ FleetTestCase {
         const list = WindowFactory.windowsList.find(entry => entry && entry !== window && entry.visible);
         verify(list, "the orders list opens");
     }
+    // Truck 101's movements history: locked to the truck and already
+    // running; a double click opens the row's order.
+    function test_movementsFromTruck() {
+        const id = idOf("trucks", "unitNumber", "101");
+        const page = open("trucks", id);
+        const item = page.extraMenu.movementsItem;
+        verify(EditFactory.hasWindowPage("reports/MovementHistoryPage"), "the report page is in the program");
+        verify(item.enabled);
+        page.extraMenu.openMovements();
+        const report = WindowFactory.windowsList.find(entry => entry && entry !== window && entry.visible);
+        verify(report, "the movements window opens");
+        const history = report.page;
+        compare(history.controller.truckId, id);
+        verify(!history.controller.truckEnabled);
+        verify(!history.eTruck.enabled);
+        verify(history.controller.progress >= 0, "the report runs at once");
+        compare(history.calculateButton.text, "Cancel");
+        tryVerify(() => history.controller.progress < 0, 15000);
+        const table = history.controller.reportModel;
+        verify(table.rowCount() > 0, "truck 101 has movements in the period");
+        compare(table.cellData(0, "truck"), "101");
+        compare(history.calculateButton.text, "Calculate");
+        const before = WindowFactory.windowsList.length;
+        history.openCell(0, 0);
+        tryVerify(() => WindowFactory.windowsList.length > before, 15000, "the order opens");
+    }
     function test_newTruckEnablesItsTabsOnItsFirstSave() {
         const page = open("trucks", "");
         const list = page.tabPanelModel.data;

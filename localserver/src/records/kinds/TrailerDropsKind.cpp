@@ -13,7 +13,10 @@ RecordKind trailerDropsKind()
         indexed(required(field("locationId", FieldType::Integer, "Location"))),
         field("truckId", FieldType::Integer, "Truck"), field("driverId", FieldType::Integer, "Driver"),
         field("orderId", FieldType::Integer, "Order"), field("dropDate", FieldType::DateTime, "Drop date"),
-        text("dropUser", "User"), text("coordinator", "Coordinator") };
+        text("dropUser", "User"), text("coordinator", "Coordinator"),
+        // Whether the trailer stood loaded, and who took it away when.
+        withDefault(field("loaded", FieldType::Bool, "Loaded"), false),
+        field("releasedAt", FieldType::DateTime, "Released"), text("releasedBy", "Released by") };
     drops.relations = { { "trailer", "trailers", "trailerId" }, { "truck", "trucks", "truckId" },
         { "driver", "drivers", "driverId" } };
     drops.computed = { { "trailerUnitNumber", FieldType::Text, "{trailer.unitNumber}", "Trailer" },

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "models/tables/SqlTableColumn.h"
+
+#include <QString>
+
+#include <span>
+
+class QObject;
+class TableModel;
+
+// One column of a report table and the answer's field that fills it.
+struct ReportColumn
+{
+    const char *title; // translated in the report's context
+    const char *key;
+    int width;
+    int attributes;
+    int alignment;
+    SqlTableColumn::Type type;
+    int precision;
+    const char *field;
+};
+
+// The tables of the report models: columns numbered by position, the user's
+// layout kept under the table's state name (with the titles' hash), sorted
+// by default, without totals and averages lines.
+namespace ReportTables {
+
+inline constexpr int left = Qt::AlignLeft;
+inline constexpr int right = Qt::AlignRight;
+inline constexpr int centred = Qt::AlignHCenter | Qt::AlignVCenter;
+inline constexpr int shown = SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault;
+inline constexpr int sortable = SqlTableColumn::Sortable;
+
+TableModel *make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order);
+
+} // namespace ReportTables

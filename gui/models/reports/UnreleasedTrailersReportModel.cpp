@@ -1,0 +1,12 @@
+#include "UnreleasedTrailersReportModel.h"
+
+#include "tools/converters/HtmlReportBuilder.h"
+
+UnreleasedTrailersReportModel::UnreleasedTrailersReportModel(QObject *parent)
+    : TrailerReleaseReport(parent, "UnreleasedTrailersReportModel", false)
+{ }
+
+void UnreleasedTrailersReportModel::addTitle(HtmlReportBuilder &builder) const
+{
+    builder.title(tr("Unreleased Trailers Report"));
+}

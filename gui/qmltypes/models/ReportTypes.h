@@ -1,0 +1,55 @@
+#pragma once
+
+#include "models/reports/DropTrailerReportModel.h"
+#include "models/reports/ReleasedTrailersReportModel.h"
+#include "models/reports/ReportsModel.h"
+#include "models/reports/SmartReportModel.h"
+#include "models/reports/TrailerReleaseReport.h"
+#include "models/reports/UnreleasedTrailersReportModel.h"
+
+#include <QQmlEngine>
+
+// The report models that the report pages create.
+struct ReportsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReportsModel)
+    QML_NAMED_ELEMENT(ReportsModel)
+    QML_UNCREATABLE("The base of the report models.")
+};
+
+struct TrailerReleaseReportForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrailerReleaseReport)
+    QML_NAMED_ELEMENT(TrailerReleaseReport)
+    QML_UNCREATABLE("The base of the trailers reports.")
+};
+
+struct DropTrailerReportModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DropTrailerReportModel)
+    QML_NAMED_ELEMENT(DropTrailerReportModel)
+};
+
+struct ReleasedTrailersReportModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ReleasedTrailersReportModel)
+    QML_NAMED_ELEMENT(ReleasedTrailersReportModel)
+};
+
+struct UnreleasedTrailersReportModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(UnreleasedTrailersReportModel)
+    QML_NAMED_ELEMENT(UnreleasedTrailersReportModel)
+};
+
+struct SmartReportModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmartReportModel)
+    QML_NAMED_ELEMENT(SmartReportModel)
+};

@@ -1,0 +1,163 @@
+#include "reports/ReportRoutes.h"
+
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "jobs/JobQueue.h"
+#include "records/CompanyContext.h"
+#include "trailers/FleetRights.h"
+#include "util/Clock.h"
+#include "util/TimeZone.h"
+
+#include <httplib.h>
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+namespace localserver {
+namespace {
+
+// The menu rights of the reports, by the numbers the client knows them by.
+constexpr int movementsHistoryRight = 205;
+constexpr int dropTrailerRight = 179;
+constexpr int trailersRight = 94;
+
+struct Known
+{
+    const char *name;
+    int right;
+};
+constexpr Known known[] = { { "movements-history", movementsHistoryRight },
+    { "trailer/drop", dropTrailerRight }, { "trailer/released", trailersRight },
+    { "trailer/unReleased", trailersRight } };
+
+ReportInput inputOf(const httplib::Request &req)
+{
+    ReportInput input;
+    for (const auto &[name, value] : req.params)
+        input.items.emplace(name, value);
+    if (req.method == "POST" && !req.body.empty() && !req.is_multipart_form_data()) {
+        const auto body = nlohmann::json::parse(req.body, nullptr, false);
+        if (!body.is_object() || (body.contains("ids") && !body["ids"].is_array()))
+            throw HttpError::badRequest("The body is an object with an \"ids\" array.");
+        for (const auto &id : body.value("ids", nlohmann::json::array())) {
+            if (!id.is_string() && !id.is_number_integer())
+                throw HttpError::badRequest("\"ids\" are record ids.");
+            input.bodyIds.push_back(id.is_string() ? id.get<std::string>() : std::to_string(id.get<std::int64_t>()));
+        }
+    }
+    return input;
+}
+
+// Page count of a PDF, or -1 when the bytes are no PDF.
+int pageCount(const std::string &bytes)
+{
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile("upload", bytes.data(), bytes.size());
+        return int(QPDFPageDocumentHelper(pdf).getAllPages().size());
+    } catch (const std::exception &) {
+        return -1;
+    }
+}
+
+std::string markdownCell(std::string text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '|' || c == '*' || c == '_' || c == '`' || c == '<' || c == '>' || c == '[' || c == ']')
+            out += '\\';
+        out += (c == '\n' || c == '\r') ? ' ' : c;
+    }
+    return out;
+}
+
+} // namespace
+
+void ReportRoutes::registerOn(Api &api)
+{
+    api.post("reports/summary", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+        summary(session, req, res);
+    });
+    auto run = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+        start(session, req.matches[1], inputOf(req), res);
+    };
+    api.get("reports/(.+)", run);
+    api.post("reports/(.+)", run);
+}
+
+void ReportRoutes::start(
+    const Session &session, const std::string &name, ReportInput input, httplib::Response &res)
+{
+    const Known *report = nullptr;
+    for (const Known &k : known)
+        if (name == k.name)
+            report = &k;
+    if (!report)
+        throw HttpError::notFound("There is no report \"" + name + "\".");
+    fleetright::require(m_accounts, session, report->right, "open this report");
+    ReportScope scope;
+    scope.tenantId = session.tenantId;
+    scope.timeZone = m_companies.timeZone(session.tenantId);
+    scope.nowSeconds = m_clock.nowSeconds();
+    scope.today = TimeZone::localDate(scope.timeZone, scope.nowSeconds);
+    ReportWork work;
+    if (name == "movements-history")
+        work = reports::movementsHistory(scope, input);
+    else if (name == "trailer/drop")
+        work = reports::trailerDrops(scope, input);
+    else
+        work = reports::trailerReleases(scope, input, name == "trailer/released");
+
+    const auto key = std::make_pair(session.tenantId, session.userId);
+    auto job = [this, work = std::move(work), key](JobContext &context) {
+        context.progress(10);
+        if (!context.proceed())
+            return JobResult {};
+        std::optional<ReportOutcome> outcome = work(m_db, context);
+        if (!outcome || !context.proceed())
+            return JobResult {};
+        JobResult result;
+        result.body = outcome->rows.dump();
+        std::lock_guard lock(m_mutex);
+        m_last[key] = { std::move(*outcome), m_clock.nowSeconds() };
+        return result;
+    };
+    const auto started = m_jobs.start(session.tenantId, session.userId, queueName, std::move(job));
+    sendJson(res, 202, { { "jobId", started.jobId }, { "queueName", started.queueName } });
+}
+
+void ReportRoutes::summary(const Session &session, const httplib::Request &req, httplib::Response &res)
+{
+    if (!req.is_multipart_form_data() || !req.has_file("file"))
+        throw HttpError::badRequest("The report is sent as the multipart part \"file\".");
+    const auto file = req.get_file_value("file");
+    if (file.content.size() > summaryMaxBytes)
+        throw HttpError(413, "The report is larger than 20 MB.");
+    const int pages = pageCount(file.content);
+    if (pages < 0)
+        throw HttpError(422, "The report is no PDF file.");
+    Last last;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_last.find({ session.tenantId, session.userId });
+        if (found == m_last.end() || m_clock.nowSeconds() - found->second.at > keepSeconds)
+            throw HttpError(422, "There is no report of the last hour to summarize.");
+        last = found->second;
+    }
+    const ReportOutcome &o = last.outcome;
+    std::string text = "## " + markdownCell(o.title) + "\n\n";
+    if (!o.period.empty())
+        text += "**Period:** " + markdownCell(o.period) + "\n\n";
+    text += "The report holds **" + std::to_string(o.rows.size()) + "** rows on " + std::to_string(pages)
+        + (pages == 1 ? " page" : " pages") + ".\n\n";
+    if (!o.totals.empty()) {
+        text += "| Figure | Value |\n| --- | --- |\n";
+        for (const auto &[figure, value] : o.totals)
+            text += "| " + markdownCell(figure) + " | " + markdownCell(value) + " |\n";
+    }
+    sendJson(res, 200, { { "summary", text } });
+}
+
+} // namespace localserver

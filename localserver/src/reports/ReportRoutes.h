@@ -1,0 +1,72 @@
+#pragma once
+
+#include "reports/ReportInput.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace httplib {
+struct Request;
+struct Response;
+}
+
+namespace localserver {
+
+class AccountStore;
+class Api;
+class Clock;
+class CompanyContext;
+class JobQueue;
+struct Session;
+
+// The reports under "/api/app/":
+//   GET reports/<name>, or POST with {"ids": [...]} for long item lists: the
+//     query is checked at once (unknown report 404, a malformed date, flag or
+//     key 400 {"message"}, the menu right missing 403); the rows come from a
+//     job of the queue "reports" (202 {"jobId", "queueName"}, events 1130
+//     and 1131, "jobs/reports/<id>/result"; DELETE stops it at its next step).
+//     Names: "movements-history" (right 205), "trailer/drop" (179),
+//     "trailer/released" and "trailer/unReleased" (94).
+//   POST reports/summary (multipart "file", a PDF of at most 20 MB; else 422
+//     or 413): {"summary"}, Markdown of the caller's last report of the hour
+//     (title, period, rows, main totals) and the upload's page count.
+class ReportRoutes
+{
+public:
+    static constexpr const char *queueName = "reports";
+    static constexpr std::int64_t keepSeconds = 3600;
+    static constexpr std::size_t summaryMaxBytes = 20u * 1024u * 1024u;
+
+    ReportRoutes(Database &db, CompanyContext &companies, AccountStore &accounts, JobQueue &jobs,
+        const Clock &clock)
+        : m_db(db)
+        , m_companies(companies)
+        , m_accounts(accounts)
+        , m_jobs(jobs)
+        , m_clock(clock)
+    { }
+
+    void registerOn(Api &api);
+
+private:
+    struct Last
+    {
+        ReportOutcome outcome;
+        std::int64_t at = 0;
+    };
+    void start(const Session &session, const std::string &name, ReportInput input, httplib::Response &res);
+    void summary(const Session &session, const httplib::Request &req, httplib::Response &res);
+
+    Database &m_db;
+    CompanyContext &m_companies;
+    AccountStore &m_accounts;
+    JobQueue &m_jobs;
+    const Clock &m_clock;
+    std::mutex m_mutex;
+    std::map<std::pair<std::string, std::int64_t>, Last> m_last; // by tenant and user
+};
+
+} // namespace localserver

@@ -1,0 +1,172 @@
+#include "reports/SmartRoutes.h"
+
+#include "database/Database.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "records/CompanyContext.h"
+#include "trailers/FleetRights.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/TimeZone.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace localserver {
+namespace {
+
+constexpr int smartReportRight = 258;
+
+const char *const suggestions[] = { "Show last week's deliveries by customer", "What are this month's top lanes?",
+    "What is Maria Lopez's gross this month?" };
+
+std::string lower(std::string text)
+{
+    for (char &c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A table cell: nothing in it can open markup, links or images.
+std::string cell(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (std::string_view("|*_`<>[]!\\#").find(c) != std::string_view::npos)
+            out += '\\';
+        out += (c == '\n' || c == '\r') ? ' ' : c;
+    }
+    return out;
+}
+
+std::string money(double amount)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "$%.2f", amount);
+    return text;
+}
+
+std::size_t utf8Length(const std::string &text)
+{
+    return std::size_t(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string helpText()
+{
+    std::string text = "I can answer these questions from your records:\n\n";
+    for (const char *s : suggestions)
+        text += std::string("- ") + s + "\n";
+    return text;
+}
+
+} // namespace
+
+void SmartRoutes::registerOn(Api &api)
+{
+    api.get("reports/smart/prompt-suggestions",
+        [this](const Session &session, const httplib::Request &, httplib::Response &res) {
+            fleetright::require(m_accounts, session, smartReportRight, "use the smart report");
+            sendJson(res, 200, { { "suggestions", suggestions } });
+        });
+    api.post("reports/smart", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+        fleetright::require(m_accounts, session, smartReportRight, "use the smart report");
+        const auto body = nlohmann::json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("request") || !body["request"].is_string())
+            throw HttpError::badRequest("The body names the \"request\".");
+        const std::string request = body["request"].get<std::string>();
+        if (request.find_first_not_of(" \t\r\n") == std::string::npos)
+            throw HttpError::badRequest("The request is empty.");
+        if (utf8Length(request) > maxRequestCharacters)
+            throw HttpError::badRequest("The request is longer than 3,000 characters.");
+        std::string conversation = body.value("conversationId", std::string());
+        {
+            std::lock_guard lock(m_mutex);
+            if (conversation.empty()) {
+                conversation = crypto::randomToken(16);
+                m_conversations[conversation] = { session.tenantId, session.userId };
+            } else {
+                const auto found = m_conversations.find(conversation);
+                if (found == m_conversations.end()
+                    || found->second != std::make_pair(session.tenantId, session.userId))
+                    throw HttpError::notFound("There is no such conversation.");
+            }
+        }
+        sendJson(res, 200,
+            { { "conversationId", conversation },
+                { "message", { { "role", "assistant" }, { "content", answer(session, request) } } } });
+    });
+}
+
+std::string SmartRoutes::answer(const Session &session, const std::string &request)
+{
+    const std::string asked = lower(request);
+    const std::string zone = m_companies.timeZone(session.tenantId);
+    const std::int64_t now = m_clock.nowSeconds();
+    const std::string today = TimeZone::localDate(zone, now);
+    auto guard = m_db.lock();
+
+    if (asked.find("deliver") != std::string::npos) {
+        const std::string from = TimeZone::localDate(zone, now - 7 * 86400);
+        Statement s = m_db.prepare(
+            "SELECT COALESCE(c.name, '(no customer)'), COUNT(*), COALESCE(SUM(o.rate), 0) FROM rec_orders o "
+            "LEFT JOIN rec_customers c ON c.id = o.\"customerId\" AND c.tenant_id = o.tenant_id "
+            "WHERE o.tenant_id = ?1 AND substr(COALESCE(o.\"deliveredAt\", o.\"deliveryDate\"), 1, 10) >= ?2 "
+            "AND substr(COALESCE(o.\"deliveredAt\", o.\"deliveryDate\"), 1, 10) <= ?3 "
+            "GROUP BY 1 ORDER BY 3 DESC, 1");
+        s.bindAll(session.tenantId, from, today);
+        std::string text = "### Deliveries " + from + " - " + today + "\n\n| Customer | Orders | Revenue |\n| --- | ---: | ---: |\n";
+        int rows = 0;
+        while (s.step()) {
+            text += "| " + cell(s.text(0)) + " | " + std::to_string(s.integer(1)) + " | " + money(s.real(2)) + " |\n";
+            ++rows;
+        }
+        return rows ? text : "No orders were delivered between " + from + " and " + today + ".";
+    }
+    if (asked.find("lane") != std::string::npos) {
+        const std::string month = today.substr(0, 7);
+        Statement s = m_db.prepare(
+            "SELECT COALESCE(o.\"pickupCity\", ''), COALESCE(o.\"deliveryCity\", ''), COUNT(*), "
+            "COALESCE(SUM(o.rate), 0) FROM rec_orders o WHERE o.tenant_id = ?1 "
+            "AND substr(o.\"pickupDate\", 1, 7) = ?2 GROUP BY 1, 2 ORDER BY 3 DESC, 4 DESC LIMIT 10");
+        s.bindAll(session.tenantId, month);
+        std::string text = "### Top lanes of " + month + "\n\n| From | To | Orders | Revenue |\n| --- | --- | ---: | ---: |\n";
+        int rows = 0;
+        while (s.step()) {
+            text += "| " + cell(s.text(0)) + " | " + cell(s.text(1)) + " | " + std::to_string(s.integer(2))
+                + " | " + money(s.real(3)) + " |\n";
+            ++rows;
+        }
+        return rows ? text : "No orders were picked up in " + month + ".";
+    }
+    if (asked.find("gross") != std::string::npos) {
+        Statement drivers = m_db.prepare("SELECT id, COALESCE(\"firstName\", '') || ' ' || COALESCE(\"lastName\", '') "
+                                         "FROM rec_drivers WHERE tenant_id = ?1 ORDER BY id");
+        drivers.bind(1, session.tenantId);
+        std::int64_t driver = 0;
+        std::string name;
+        while (drivers.step())
+            if (const std::string full = drivers.text(1); full.size() > 1 && asked.find(lower(full)) != std::string::npos) {
+                driver = drivers.integer(0);
+                name = full;
+                break;
+            }
+        if (!driver)
+            return "Name the driver, for example: \"What is Maria Lopez's gross this month?\"";
+        const std::string month = today.substr(0, 7);
+        Statement s = m_db.prepare("SELECT COUNT(*), COALESCE(SUM(rate), 0) FROM rec_orders WHERE tenant_id = ?1 "
+                                   "AND \"driverId\" = ?2 AND substr(\"pickupDate\", 1, 7) = ?3");
+        s.bindAll(session.tenantId, driver, month);
+        s.step();
+        return "### " + cell(name) + ", " + month + "\n\n| Orders | Gross |\n| ---: | ---: |\n| "
+            + std::to_string(s.integer(0)) + " | " + money(s.real(1)) + " |\n";
+    }
+    return helpText();
+}
+
+} // namespace localserver

@@ -1,0 +1,210 @@
+#include "jobs/JobQueue.h"
+#include "reports/ReportInput.h"
+#include "http/HttpError.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace localserver::reports {
+namespace {
+
+nlohmann::json textOrNull(const Statement &s, int column)
+{
+    return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
+}
+
+nlohmann::json keyOrNull(const Statement &s, int column)
+{
+    return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.integer(column));
+}
+
+// The day a drop ends: the trailer's next drop, its release, else today.
+const char *idleUntil = "COALESCE((SELECT MIN(n.\"dropDate\") FROM rec_trailer_drops n "
+                        " WHERE n.tenant_id = p.tenant_id AND n.\"trailerId\" = p.\"trailerId\" "
+                        " AND n.\"dropDate\" > p.\"dropDate\"), p.\"releasedAt\", ?2)";
+
+std::string period(const std::optional<std::string> &from, const std::optional<std::string> &to)
+{
+    return from || to ? from.value_or("...") + " - " + to.value_or("...") : std::string();
+}
+
+} // namespace
+
+// The trailers dropped in a period: where, by whom, and for how many days
+// each stood idle (to its next drop or its release, else to today).
+ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
+{
+    const auto from = input.date("dateFrom");
+    const auto to = input.date("dateTo");
+    const std::int64_t trailer = input.id("trailerId");
+    const std::int64_t location = input.id("locationId");
+    std::vector<std::string> states;
+    for (const std::string &state : input.all("states")) {
+        if (state.size() != 2 || !std::isalpha(static_cast<unsigned char>(state[0]))
+            || !std::isalpha(static_cast<unsigned char>(state[1])))
+            throw HttpError::badRequest("\"states\" are two-letter codes.");
+        states.push_back(state);
+    }
+    const ReportScope at = scope;
+    return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
+        std::string sql = "SELECT p.\"trailerId\", tl.\"unitNumber\", "
+                          "CAST(julianday(substr(" + std::string(idleUntil) + ", 1, 10)) "
+                          "- julianday(substr(p.\"dropDate\", 1, 10)) AS INTEGER), "
+                          "p.\"dropDate\", l.name, l.city, l.state, tl.type, tr.\"unitNumber\", "
+                          "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
+                          "p.coordinator, p.\"orderId\", p.\"dropUser\" "
+                          "FROM rec_trailer_drops p "
+                          "LEFT JOIN rec_trailers tl ON tl.id = p.\"trailerId\" AND tl.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_locations l ON l.id = p.\"locationId\" AND l.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_trucks tr ON tr.id = p.\"truckId\" AND tr.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_drivers d ON d.id = p.\"driverId\" AND d.tenant_id = p.tenant_id "
+                          "WHERE p.tenant_id = ?1";
+        if (from)
+            sql += " AND substr(p.\"dropDate\", 1, 10) >= ?3";
+        if (to)
+            sql += " AND substr(p.\"dropDate\", 1, 10) <= ?4";
+        if (trailer)
+            sql += " AND p.\"trailerId\" = ?5";
+        if (location)
+            sql += " AND p.\"locationId\" = ?6";
+        if (!states.empty()) {
+            sql += " AND upper(l.state) IN (";
+            for (std::size_t i = 0; i < states.size(); ++i)
+                sql += (i ? ", ?" : "?") + std::to_string(10 + i);
+            sql += ")";
+        }
+        sql += " ORDER BY p.\"dropDate\" DESC, p.id DESC";
+        ReportOutcome outcome;
+        outcome.title = "Drop Trailer Report";
+        outcome.period = period(from, to);
+        std::int64_t idle = 0;
+        {
+            auto guard = db.lock();
+            Statement s = db.prepare(sql);
+            s.bind(1, at.tenantId);
+            s.bind(2, at.today);
+            if (from)
+                s.bind(3, *from);
+            if (to)
+                s.bind(4, *to);
+            if (trailer)
+                s.bind(5, trailer);
+            if (location)
+                s.bind(6, location);
+            for (std::size_t i = 0; i < states.size(); ++i) {
+                std::string upper = states[i];
+                for (char &c : upper)
+                    c = char(std::toupper(static_cast<unsigned char>(c)));
+                s.bind(int(10 + i), upper);
+            }
+            while (s.step()) {
+                const std::int64_t days = s.isNull(2) ? 0 : s.integer(2);
+                idle += days;
+                outcome.rows.push_back({ { "ID", keyOrNull(s, 0) }, { "trailerUnitNumber", textOrNull(s, 1) },
+                    { "daysIdle", days }, { "dropDate", textOrNull(s, 3) }, { "locationName", textOrNull(s, 4) },
+                    { "city", textOrNull(s, 5) }, { "state", textOrNull(s, 6) },
+                    { "trailerType", textOrNull(s, 7) }, { "truckUnitNumber", textOrNull(s, 8) },
+                    { "driverName", textOrNull(s, 9) }, { "coordinatorName", textOrNull(s, 10) },
+                    { "orderId", keyOrNull(s, 11) }, { "userName", textOrNull(s, 12) } });
+            }
+        }
+        job.progress(80);
+        if (!job.proceed())
+            return std::nullopt;
+        char average[32] = "0.000";
+        if (!outcome.rows.empty())
+            std::snprintf(average, sizeof average, "%.3f", double(idle) / double(outcome.rows.size()));
+        outcome.totals = { { "Drops", std::to_string(outcome.rows.size()) }, { "Average days idle", average } };
+        return outcome;
+    };
+}
+
+// The trailers standing at their last drop ("released" false) or released
+// from a drop in the period, with the order that brought them there.
+ReportWork trailerReleases(const ReportScope &scope, const ReportInput &input, bool released)
+{
+    const std::string typeText = input.text("trailerType");
+    int type = 1;
+    if (!typeText.empty()) {
+        if (typeText != "1" && typeText != "2" && typeText != "3")
+            throw HttpError::badRequest("\"trailerType\" is 1 (all), 2 (empty) or 3 (loaded).");
+        type = typeText[0] - '0';
+    }
+    const auto from = released ? input.date("dateFrom") : std::nullopt;
+    const auto to = released ? input.date("dateTo") : std::nullopt;
+    const std::int64_t coordinator = input.id("coordinatorId");
+    const std::string search = input.text("trailerSearch");
+    const std::string tenant = scope.tenantId;
+    return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
+        std::string sql = "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
+                          "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
+                          "tr.\"unitNumber\", tl.\"unitNumber\", COALESCE(p.loaded, 0), l.name, "
+                          "NULLIF(trim(COALESCE(l.address, '') || ', ' || COALESCE(l.city, '') || ', ' "
+                          "|| COALESCE(l.state, ''), ', '), ''), o.\"pickupDate\", o.\"deliveryDate\", "
+                          "p.\"releasedAt\", p.\"releasedBy\" "
+                          "FROM rec_trailer_drops p "
+                          "LEFT JOIN rec_trailers tl ON tl.id = p.\"trailerId\" AND tl.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_locations l ON l.id = p.\"locationId\" AND l.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_trucks tr ON tr.id = p.\"truckId\" AND tr.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_drivers d ON d.id = p.\"driverId\" AND d.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_orders o ON o.id = p.\"orderId\" AND o.tenant_id = p.tenant_id "
+                          "LEFT JOIN rec_drivers c ON c.id = o.\"coDriverId\" AND c.tenant_id = p.tenant_id "
+                          "WHERE p.tenant_id = ?1";
+        if (released) {
+            sql += " AND p.\"releasedAt\" IS NOT NULL";
+            if (from)
+                sql += " AND substr(p.\"releasedAt\", 1, 10) >= ?2";
+            if (to)
+                sql += " AND substr(p.\"releasedAt\", 1, 10) <= ?3";
+        } else {
+            // Only a trailer's newest drop: an older one ended with the next.
+            sql += " AND p.\"releasedAt\" IS NULL AND NOT EXISTS (SELECT 1 FROM rec_trailer_drops n "
+                   "WHERE n.tenant_id = p.tenant_id AND n.\"trailerId\" = p.\"trailerId\" "
+                   "AND (n.\"dropDate\" > p.\"dropDate\" OR (n.\"dropDate\" = p.\"dropDate\" AND n.id > p.id)))";
+        }
+        if (type == 2)
+            sql += " AND COALESCE(p.loaded, 0) = 0";
+        if (type == 3)
+            sql += " AND COALESCE(p.loaded, 0) <> 0";
+        if (coordinator)
+            sql += " AND o.\"planningUserId\" = ?4";
+        if (!search.empty())
+            sql += " AND instr(lower(COALESCE(tl.\"unitNumber\", '')), lower(?5)) > 0";
+        sql += " ORDER BY tl.\"unitNumber\", p.id";
+        ReportOutcome outcome;
+        outcome.title = released ? "Trailers Report" : "Unreleased Trailers Report";
+        outcome.period = period(from, to);
+        {
+            auto guard = db.lock();
+            Statement s = db.prepare(sql);
+            s.bind(1, tenant);
+            if (from)
+                s.bind(2, *from);
+            if (to)
+                s.bind(3, *to);
+            if (coordinator)
+                s.bind(4, coordinator);
+            if (!search.empty())
+                s.bind(5, search);
+            while (s.step()) {
+                nlohmann::json row = { { "driverName", textOrNull(s, 0) }, { "coDriverName", textOrNull(s, 1) },
+                    { "truckUnitNumber", textOrNull(s, 2) }, { "trailerUnitNumber", textOrNull(s, 3) },
+                    { "type", s.integer(4) != 0 }, { "locationName", textOrNull(s, 5) },
+                    { "locationAddress", textOrNull(s, 6) }, { "pickupDate", textOrNull(s, 7) },
+                    { "deliveryDate", textOrNull(s, 8) } };
+                if (released) {
+                    row["dateReleased"] = textOrNull(s, 9);
+                    row["userReleased"] = textOrNull(s, 10);
+                }
+                outcome.rows.push_back(std::move(row));
+            }
+        }
+        job.progress(80);
+        if (!job.proceed())
+            return std::nullopt;
+        outcome.totals = { { "Trailers", std::to_string(outcome.rows.size()) } };
+        return outcome;
+    };
+}
+
+} // namespace localserver::reports

@@ -1,0 +1,95 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The drop trailer report page as the Reports menu opens it: the demo's
+// trailers 5301-5304 dropped at the Chicago Cross-Dock in March 2026 (5304
+// again at the Peoria Grain Terminal), the totals, the trailer and location
+// fields that exclude each other, and a states change that clears.
+TestCase {
+    id: testCase
+
+    property var window: null
+
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined)
+                open.destroy();
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+    }
+    function openReport() {
+        window = WindowFactory.createWindow("reports/DropTrailerReportPage", {});
+        verify(window, "the report window opens");
+        WindowFactory.showWindow(window);
+        return window.page;
+    }
+    function test_dropsOfMarch() {
+        const page = openReport();
+        const controller = page.controller;
+        compare(page.notifier.text, "");
+        controller.dateFrom = new Date(2026, 2, 1);
+        controller.dateTo = new Date(2026, 2, 31);
+        verify(page.calculateButton.enabled);
+        verify(!page.exportToPDFButton.enabled, "nothing to export yet");
+        mouseClick(page.calculateButton);
+        tryVerify(() => controller.progress < 0 && page.reportTableView.rowCount > 0, 15000);
+        const table = controller.reportModel;
+        const units = [];
+        for (let row = 0; row < table.rowCount(); ++row)
+            units.push(String(table.data(table.index(row, 0), Qt.DisplayRole)));
+        for (const unit of ["5301", "5302", "5303", "5304"])
+            verify(units.indexOf(unit) >= 0, unit);
+        compare(controller.trailersOnPool, String(new Set(units).size));
+        verify(page.exportToPDFButton.enabled);
+
+        // The summary is offered for the result and asked once.
+        tryVerify(() => page.summaryButton.enabled, 5000);
+        page.summaryButton.clicked();
+        verify(controller.summarizing);
+        verify(!page.summaryButton.enabled);
+        verify(!controller.exportEnabled);
+
+        // Checking a state clears the result on the next pass.
+        controller.statesModel.setData(controller.statesModel.index(0, 0), true, 258);
+        tryVerify(() => page.reportTableView.rowCount === 0, 5000);
+        compare(controller.trailersOnPool, "0");
+        compare(controller.averageDaysIdle, "0.000");
+        verify(!page.exportToPDFButton.enabled);
+        verify(!controller.summarizing, "the change dropped the summary");
+    }
+    function test_summaryOffered_data() {
+        return [{
+                "tag": "Northwind",
+                "setting": "1",
+                "shown": true
+            }, {
+                "tag": "Blue Canyon",
+                "setting": "0",
+                "shown": false
+            }];
+    }
+    // The companies' setting as their sign-in brings it: Northwind "1",
+    // Blue Canyon "0".
+    function test_summaryOffered(data) {
+        Config.setValue(Config.SmartReportEnabled, data.setting);
+        const page = openReport();
+        compare(page.summaryButton.visible, data.shown);
+        verify(!page.summaryButton.enabled, "nothing to summarize yet");
+        Config.setValue(Config.SmartReportEnabled, undefined);
+    }
+    function test_trailerOrLocation() {
+        const page = openReport();
+        verify(page.eTrailer.enabled && page.eLocation.enabled);
+        page.eTrailer.itemId = "4";
+        verify(!page.eLocation.enabled);
+        page.eTrailer.itemId = "";
+        verify(page.eLocation.enabled);
+    }
+
+    name: "DropTrailerReportPage"
+    visible: true
+    when: windowShown
+}

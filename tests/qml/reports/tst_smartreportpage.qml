@@ -1,0 +1,70 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The smart report page as the Reports menu opens it, talking to the local
+// service's assistant as Northwind's administrator.
+TestCase {
+    id: testCase
+
+    property var window: null
+
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined)
+                open.destroy();
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+    }
+    function openPage() {
+        window = WindowFactory.createWindow("reports/SmartReportPage", {});
+        verify(window, "the smart report window opens");
+        WindowFactory.showWindow(window);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        return window.page;
+    }
+    function test_conversation() {
+        const page = openPage();
+        tryVerify(() => page.controller.promptSuggestions.length > 0, 15000);
+        verify(page.suggestions.visible);
+        verify(!page.promptsButton.enabled, "no prompts button on an empty conversation");
+        verify(!page.sendButton.enabled);
+
+        page.messageField.forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        compare(page.controller.rowCount(), 0, "Return on an empty field sends nothing");
+        page.messageField.text = "";
+        keyClick(Qt.Key_H);
+        keyClick(Qt.Key_Return, Qt.ShiftModifier);
+        keyClick(Qt.Key_I);
+        compare(page.messageField.text, "h\ni");
+        compare(page.controller.rowCount(), 0);
+        page.messageField.text = "What is Maria Lopez's gross this month?";
+        keyClick(Qt.Key_Return);
+        compare(page.messageField.text, "");
+        compare(page.controller.rowCount(), 1);
+        verify(page.controller.calculating);
+        verify(!page.sendButton.enabled);
+        verify(!page.suggestions.visible);
+        tryVerify(() => !page.controller.calculating, 15000);
+        compare(page.controller.rowCount(), 2);
+        verify(page.promptsButton.enabled);
+    }
+    function test_lengthIsCut() {
+        const page = openPage();
+        page.messageField.text = "x".repeat(3005);
+        compare(page.messageField.length, 3000);
+        page.messageField.text = "abc";
+        page.messageField.cursorPosition = 1;
+        page.messageField.insert(1, "y".repeat(3000));
+        compare(page.messageField.length, 3000);
+        verify(page.messageField.cursorPosition <= 3000);
+    }
+
+    name: "SmartReportPage"
+    visible: true
+    when: windowShown
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The trailers report page as the Reports menu opens it: the demo's
+// trailers 5301-5304 standing unreleased at their last drops; the switch
+// swaps the report and each keeps its own result.
+TestCase {
+    id: testCase
+
+    property var window: null
+
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined)
+                open.destroy();
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+    }
+    function test_bothReports() {
+        window = WindowFactory.createWindow("reports/TrailersReportPage", {});
+        verify(window, "the report window opens");
+        WindowFactory.showWindow(window);
+        const page = window.page;
+        compare(page.controller, page.releasedTrailers);
+        verify(page.eDateFrom.visible);
+
+        mouseClick(page.trailersTypeSwitch);
+        compare(page.controller, page.unreleasedTrailers);
+        verify(!page.eDateFrom.visible);
+        mouseClick(page.calculateButton);
+        tryVerify(() => page.controller.progress < 0 && page.tableView.rowCount > 0, 15000);
+        const rows = page.tableView.rowCount;
+        verify(page.exportToPDFButton.enabled);
+
+        // The released report runs for its own period; the unreleased rows stay.
+        mouseClick(page.trailersTypeSwitch);
+        compare(page.controller, page.releasedTrailers);
+        tryVerify(() => page.calculateButton.enabled, 5000); // its guard against a double click
+        mouseClick(page.calculateButton);
+        tryVerify(() => page.releasedTrailers.progress < 0, 15000);
+        compare(page.unreleasedTrailers.reportModel.rowCount(), rows);
+
+        // A type change clears both.
+        page.type.currentIndex = 2;
+        compare(page.unreleasedTrailers.trailerType, 3);
+        compare(page.unreleasedTrailers.reportModel.rowCount(), 0);
+        verify(!page.unreleasedTrailers.exportEnabled);
+    }
+
+    name: "TrailersReportPage"
+    visible: true
+    when: windowShown
+}

@@ -1,0 +1,54 @@
+#include "tools/converters/SafeMarkdown.h"
+
+#include <QTest>
+#include <QTextDocument>
+
+// The service's Markdown as the pages show it: no raw HTML, no image to
+// load, and only web links to open.
+class TestSafeMarkdown : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sanitize_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<QString>("shown"); // the rendered document's plain text
+        QTest::addColumn<bool>("hasImage");
+        QTest::newRow("a table stays") << "| A | B |\n| --- | --- |\n| 1 | 2 |" << "A\nB\n1\n2" << false;
+        QTest::newRow("raw HTML shows as text") << "<b>A</b> <img src=\"file:///etc/x.png\">" << "<b>A</b> <img src=\"file:///etc/x.png\">" << false;
+        QTest::newRow("an image becomes a link") << "![chart](https://example.com/c.png)" << "!chart" << false;
+        QTest::newRow("a comment shows") << "<!-- hidden -->text" << "<!-- hidden -->text" << false;
+    }
+
+    void sanitize()
+    {
+        QFETCH(QString, markdown);
+        QTextDocument document;
+        document.setMarkdown(SafeMarkdown::sanitize(markdown));
+        QTEST(document.toPlainText().trimmed(), "shown");
+        QTEST(document.toHtml().contains(QStringLiteral("<img")), "hasImage");
+    }
+
+    void webLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://example.com/report" << true;
+        QTest::newRow("http") << "HTTP://example.com" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("mailto") << "mailto:a@example.com" << false;
+        QTest::newRow("relative") << "report.pdf" << false;
+        QTest::newRow("no host") << "https:///x" << false;
+    }
+
+    void webLinks()
+    {
+        QFETCH(QString, link);
+        QTEST(SafeMarkdown::isWebLink(link), "opens");
+    }
+};
+
+QTEST_MAIN(TestSafeMarkdown)
+#include "tst_safemarkdown.moc"
