@@ -7,6 +7,7 @@
 #include "demo/DemoCharges.h"
 #include "demo/DemoCodes.h"
 #include "demo/DemoLocations.h"
+#include "demo/DemoMessaging.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
@@ -101,6 +102,8 @@ bool DemoSeed::seed(const Services &s)
         { "accounting records", [&] { return DemoAccounting::seed(store, companies, files); } },
         // The location pages' places, over the hours the order story wrote.
         { "locations", [&] { return DemoLocations::seed(store, companies); } },
+        // The bell's notifications link an order, a driver's charge and a conversation.
+        { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())
