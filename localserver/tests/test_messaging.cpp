@@ -145,7 +145,7 @@ TEST_F(Messaging, ScheduledShortListPutsWaitingJobsFirst)
             EXPECT_FALSE(sawFinished) << "a waiting job after a finished one";
         if (row["scheduledDate"] == "2031-01-01T08:00:00.000Z") {
             const std::string message = row["message"];
-            EXPECT_NE(message.find("<a href=\"settlements/5\">"), std::string::npos) << message;
+            EXPECT_NE(message.find("<a href=\"/settlements/5\">"), std::string::npos) << message;
             EXPECT_NE(message.find("&lt;img src=x&gt;"), std::string::npos) << message;
         }
     }

@@ -34,6 +34,8 @@ public:
         QString extraText;
         QVariant value;
         bool checked = false;
+        // A second flag whose meaning belongs to the subclass.
+        bool extraFlag = false;
         int counter = 0;
         // Deleted later when the item leaves the list, not when the list
         // model is destroyed: a subclass that keeps such objects parents them

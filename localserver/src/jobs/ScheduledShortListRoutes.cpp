@@ -84,7 +84,7 @@ std::string ScheduledShortListRoutes::message(const nlohmann::json &job)
         html += ":";
         for (const auto &id : ids) {
             const std::string text = id.is_string() ? id.get<std::string>() : id.dump();
-            html += " <a href=\"" + items + "/" + escaped(text) + "\">#" + escaped(text) + "</a>";
+            html += " <a href=\"/" + items + "/" + escaped(text) + "\">#" + escaped(text) + "</a>";
         }
     }
     const std::string result = textOf(job, "resultMessage");

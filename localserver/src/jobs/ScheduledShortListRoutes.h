@@ -15,7 +15,7 @@ class RecordStore;
 //       None 0, SettlementsExport 1, InvoicingExport 2, SettlementsSending 3,
 //       InvoicingFactoring 4): the waiting ones first, soonest first, then the
 //       latest finished, at most `limit` in all. "message" is HTML linking each
-//       item ("settlements/<id>", "orders/<id>"); "status" a number (None 0,
+//       item ("/settlements/<id>", "/orders/<id>"); "status" a number (None 0,
 //       Scheduled 1, Successful 2, Error 3, Canceled 4). 400 for a type or
 //       action that is no such number.
 class ScheduledShortListRoutes
