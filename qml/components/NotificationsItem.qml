@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as T
 import ferrow.models
+import ferrow.utils
 
 // The notification bell of the main page's menu bar: the red count of
 // unread notifications and, on a click, the list of the user's
@@ -13,7 +14,7 @@ Item {
 
     readonly property alias bell: bellArea
     // The number of unread notifications.
-    readonly property int count: notifications.unreadCount
+    property int count: 0
     readonly property alias list: list
     readonly property alias model: notifications
     readonly property alias popup: popup
@@ -93,6 +94,13 @@ Item {
             objectName: "counterText"
             text: root.count > 99 ? "99+" : String(root.count)
         }
+    }
+    Connections {
+        function onUnreadCountChanged(count) {
+            root.count = count;
+        }
+
+        target: notifications
     }
     // The press outside that closes the list may land on the bell: it
     // reopens nothing.

@@ -14,8 +14,10 @@
 class ScheduledShortListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(ScheduledJobManager::Type type READ type WRITE setType)
-    Q_PROPERTY(ScheduledJobManager::Action action READ action WRITE setAction)
+    // Values of ScheduledJobManager::Type and ::Action (QML hands them over
+    // as numbers of the ScheduledJobManager singleton).
+    Q_PROPERTY(int type READ typeNumber WRITE setTypeNumber)
+    Q_PROPERTY(int action READ actionNumber WRITE setActionNumber)
 
 public:
     enum Role {
@@ -43,6 +45,10 @@ public:
     void setType(ScheduledJobManager::Type type) { m_type = type; }
     ScheduledJobManager::Action action() const { return m_action; }
     void setAction(ScheduledJobManager::Action action) { m_action = action; }
+    int typeNumber() const { return int(m_type); }
+    void setTypeNumber(int type) { m_type = ScheduledJobManager::Type(type); }
+    int actionNumber() const { return int(m_action); }
+    void setActionNumber(int action) { m_action = ScheduledJobManager::Action(action); }
 
     // Asks the service again; an answer with rows replaces them all.
     Q_INVOKABLE void select();

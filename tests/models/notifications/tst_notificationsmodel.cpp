@@ -161,7 +161,8 @@ private Q_SLOTS:
         QTRY_COMPARE(model.getUnreadCount(), 0u);
         for (int row = 0; row < model.rowCount(); ++row)
             QVERIFY(model.data(model.index(row), NotificationsModel::WasReadRole).toBool());
-        const int allReads = session->server().requestCount(QStringLiteral("*/notifications/read-all"));
+        const int allReads = session->server().requestCount(QStringLiteral("*notifications/read-all"));
+        QVERIFY(allReads >= 1);
         model.markAllAsRead(); // nothing unread: nothing sent
         const uint seen = store(QStringLiteral("Read elsewhere"), true);
         QTRY_VERIFY(model.contains(seen));
@@ -172,7 +173,7 @@ private Q_SLOTS:
         QTRY_COMPARE(model.getUnreadCount(), 0u);
         QTRY_VERIFY(model.data(model.index(model.getIndexById(last)), NotificationsModel::WasReadRole).toBool());
         QCOMPARE(model.getUnreadCount(), 0u); // not 4294967295
-        QCOMPARE(session->server().requestCount(QStringLiteral("*/notifications/read-all")), allReads);
+        QCOMPARE(session->server().requestCount(QStringLiteral("*notifications/read-all")), allReads);
     }
 
     void pagesCreateOneAndReadItsRows()

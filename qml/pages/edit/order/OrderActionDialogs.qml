@@ -15,7 +15,7 @@ Item {
     readonly property alias connectCarrierDialog: connectCarrierLoader
     readonly property alias connectTruckDialog: connectTruckLoader
     // The e-mail composer of the Send menu, once made.
-    readonly property alias emailPage: emailLoader.item
+    readonly property var emailPage: emailLoader.item
     required property var editModel
     // The dialogs' fields are no edits of the order.
     readonly property bool ignoreEditTracking: true
@@ -43,7 +43,7 @@ Item {
     // order's documents; a sent e-mail marks the order dispatched.
     function openEmail() {
         emailLoader.active = true;
-        const page = emailLoader.item;
+        const page = root.emailPage;
         if (page) {
             page.clearAll();
             page.subject = qsTr("Order: ") + root.editModel.itemId;
@@ -106,16 +106,16 @@ Item {
         }
         Connections {
             function onAddEmailContact(email, name) {
-                if (emailLoader.item)
-                    emailLoader.item.addContact(email, name);
+                if (root.emailPage)
+                    root.emailPage.addContact(email, name);
             }
             function onAddEmailMessage(message) {
-                if (emailLoader.item)
-                    emailLoader.item.addMessage(message);
+                if (root.emailPage)
+                    root.emailPage.addMessage(message);
             }
             function onAddUrl(name, url, size) {
-                if (emailLoader.item)
-                    emailLoader.item.addUrl(name, url, size);
+                if (root.emailPage)
+                    root.emailPage.addUrl(name, url, size);
             }
 
             ignoreUnknownSignals: true

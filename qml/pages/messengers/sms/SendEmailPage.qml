@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import ferrow.components
 import ferrow.components.dialogs
 import ferrow.dialogs
-import ferrow.enums
 import ferrow.models
 import ferrow.utils
 import ferrow.validators
@@ -24,7 +23,8 @@ Page {
     property var companyId: undefined
     readonly property alias contactsModel: contactsModel
     readonly property alias emailDialog: emailDialog
-    property var emailType: EmailConfigType.General
+    // A value of EmailConfigType; General (0) unless the host says otherwise.
+    property var emailType: 0
     readonly property alias listMenu: listMenu
     property alias message: messageArea.text
     readonly property alias messageArea: messageArea
