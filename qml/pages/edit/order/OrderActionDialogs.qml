@@ -91,6 +91,7 @@ Item {
             active: false
             anchors.centerIn: parent
             height: 550
+            objectName: "emailLoader"
             source: active ? "qrc:/qml/pages/messengers/sms/SendEmailPage.qml" : ""
             width: 850
 
