@@ -5,6 +5,8 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <limits>
+
 namespace {
 
 struct ReadFile
@@ -44,10 +46,28 @@ void EmailAttachmentsListModel::addAttachment(const QString &fileName)
     watcher->setFuture(QtConcurrent::run([fileName] {
         ReadFile file;
         QFile source(fileName);
-        if (!source.open(QIODevice::ReadOnly))
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
             return file;
         file.name = QFileInfo(fileName).fileName();
-        file.bytes = source.readAll();
+        // One read into a buffer of the file's size: no growing, no copy
+        // through the device's own buffer.
+        const qint64 size = source.size();
+        if (size > 0 && size < qint64(std::numeric_limits<qsizetype>::max())) {
+            file.bytes.resize(qsizetype(size));
+            qint64 done = 0;
+            while (done < size) {
+                const qint64 got = source.read(file.bytes.data() + done, size - done);
+                if (got <= 0)
+                    break;
+                done += got;
+            }
+            file.bytes.truncate(qsizetype(done));
+            // A file that grew while being read is read to its end.
+            if (done == size && !source.atEnd())
+                file.bytes += source.readAll();
+        } else {
+            file.bytes = source.readAll();
+        }
         file.read = source.error() == QFileDevice::NoError;
         return file;
     }));
