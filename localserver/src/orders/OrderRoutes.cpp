@@ -297,8 +297,7 @@ bool OrderRoutes::orders(
             if (const auto customer
                 = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
                     idOf(o.value("customerId", nlohmann::json())), m_companies.of(scope.tenantId).list()))
-                recipients.push_back(
-                    { { "email", customer->value("email", "") }, { "name", customer->value("name", "") } });
+                recipients.push_back({ { "email", textOf(*customer, "email") }, { "name", textOf(*customer, "name") } });
             sendJson(res, 200,
                 { { "subject", "Tracking of order " + textOf(o, "orderNumber") },
                     { "body", "Follow your load: " + textOf(o, "trackingLink") },
