@@ -95,8 +95,13 @@ TestCase {
         verify(page.sending);
         verify(page.progressBar.visible);
         verify(page.cancelButton.visible && !page.sendButton.visible);
-        // A second Send during the run starts nothing.
+        // A second Send during the run starts nothing, and a duplicate
+        // added meanwhile is reported without ending the sending state.
         page.send();
+        page.addContact("FIRST@example.com", "");
+        compare(page.notifier.text, "Email FIRST@example.com is already in list!");
+        verify(page.sending);
+        verify(page.progressBar.visible);
         finished.wait(20000);
         compare(finished.count, 1);
         compare(sent.count, 1);
