@@ -73,6 +73,17 @@ private Q_SLOTS:
         QVERIFY(model.rowCount() <= NotificationsModel::pageSize);
     }
 
+    void aFailedCountStillAsksTheFirstPage()
+    {
+        QVERIFY(session->server().armFault(QStringLiteral("*notifications/unread-count"), 500, 1) > 0);
+        NotificationsModel model;
+        QSignalSpy errors(&model, &NotificationsModel::error);
+        QVERIFY(loaded(model));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(model.getUnreadCount(), 0u);
+        session->server().clearFaults();
+    }
+
     void olderPagesGoAtTheEnd()
     {
         NotificationsModel model;
