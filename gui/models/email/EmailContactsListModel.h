@@ -38,8 +38,6 @@ public:
     Q_INVOKABLE void setProgress(int value);
     Q_INVOKABLE int progressMaximum() const { return m_progressMaximum; }
     Q_INVOKABLE void setProgressMaximum(int value);
-    // From sendMessage() until the run's finished().
-    bool isSending() const { return m_running; }
 
     Q_INVOKABLE void addContact(const QString &email, const QString &name = QString(), bool logDuplicates = true);
     Q_INVOKABLE void addEmail(const QString &email) { addContact(email, QString(), true); }
@@ -85,5 +83,5 @@ private:
     EmailMessage::EmailConfigType m_type = EmailMessage::General;
     int m_progress = -1;
     int m_progressMaximum = -1;
-    bool m_running = false;
+    bool m_running = false; // from sendMessage() until the run's finished()
 };
