@@ -34,13 +34,14 @@ public:
         QString extraText;
         QVariant value;
         bool checked = false;
-        // A second flag whose meaning belongs to the subclass.
-        bool extraFlag = false;
         int counter = 0;
         // Deleted later when the item leaves the list, not when the list
         // model is destroyed: a subclass that keeps such objects parents them
         // or clears the list first.
         QPointer<QObject> model;
+        // A second flag whose meaning belongs to the subclass (last, so
+        // that the lists written field by field keep their order).
+        bool extraFlag = false;
     };
 
     explicit ListMenuItemsModel(QObject *parent = nullptr);
