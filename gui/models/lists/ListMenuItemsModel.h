@@ -39,6 +39,9 @@ public:
         // model is destroyed: a subclass that keeps such objects parents them
         // or clears the list first.
         QPointer<QObject> model;
+        // A second flag whose meaning belongs to the subclass (last, so
+        // that the lists written field by field keep their order).
+        bool extraFlag = false;
     };
 
     explicit ListMenuItemsModel(QObject *parent = nullptr);

@@ -7,10 +7,12 @@
 #include <QVariantMap>
 
 // The signed-in user's in-app notifications behind the bell of the main
-// page, newest first. A notification pushed by the service (event 1100)
-// becomes the top row, raises the unread count and is announced through
-// Config: the count as countNotificationsChanged (tray mark, dock badge),
-// the text as showNotification (tray message).
+// page, newest first. At start it asks the unread count, then the newest
+// page; older pages come on demand. A notification pushed by the service
+// (event 1100) becomes the top row, raises the unread count when unread and
+// is announced through Config: the count as countNotificationsChanged (tray
+// mark, dock badge), the text as showNotification (tray message). Read
+// marks go to the service first; the count never goes below 0.
 class NotificationsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -19,6 +21,8 @@ class NotificationsModel : public QAbstractListModel
 public:
     // The service's event code of a new notification.
     static constexpr int notificationReceivedEvent = 1100;
+    // Notifications per page.
+    static constexpr int pageSize = 10;
 
     enum Role {
         MessageRole = Qt::UserRole + 1,
@@ -50,14 +54,30 @@ public:
 
     // Puts the notifications on top, in their order.
     void prependResult(const QList<Notification> &notifications);
+    void appendResult(const QList<Notification> &notifications);
+    bool contains(uint id) const { return getIndexById(id) >= 0; }
+    int getIndexById(uint id) const;
+    void clear();
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+    // The newest page, or with `oldest` the next older one.
+    Q_INVOKABLE void getNotifications(bool oldest = false);
+    Q_INVOKABLE void markAsRead(uint id);
+    Q_INVOKABLE void markAllAsRead();
 
 Q_SIGNALS:
     void unreadCountChanged(uint count);
+    void error(QString errorText);
 
 private Q_SLOTS:
     void handleEvents(int action, const QVariantMap &data);
 
 private:
+    void fetchUnreadCount();
+    void markRowRead(int row);
+
     QList<Notification> rows;
     uint unreadCount = 0;
+    uint pageCounter = 1;
 };

@@ -33,6 +33,7 @@
 #include "safety/SafetyRoutes.h"
 #include "claims/SafetyRecordRules.h"
 #include "jobs/ScheduledJobRoutes.h"
+#include "jobs/ScheduledShortListRoutes.h"
 #include "drivers/DriverRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
@@ -52,6 +53,7 @@
 #include "jobs/JobQueue.h"
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
+#include "mail/RecipientListRoutes.h"
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
 #include "charges/ChargeRoutes.h"
@@ -64,6 +66,7 @@
 #include "maps/MilesRoutes.h"
 #include "maps/RoutePlanner.h"
 #include "maps/StateShapes.h"
+#include "notifications/NotificationRoutes.h"
 #include "orders/MovementRoutes.h"
 #include "orders/MovementWaypointRoutes.h"
 #include "orders/OrderGroupNames.h"
@@ -300,6 +303,9 @@ struct Server::Parts
     SafetyRecordRules safetyRecords { store, companies, accounts, records };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverPayRoutes driverPay { store, companies, accounts };
+    ScheduledShortListRoutes scheduledShortList { store, companies };
+    NotificationRoutes notifications { store, companies, events };
+    RecipientListRoutes recipientLists { store, companies };
     DriverRoutes drivers;
     OrderRoutes orders;
     InvoiceSubmissionRoutes invoiceSubmissions { store, companies, accounts, jobs, orders };
@@ -429,6 +435,9 @@ Server::Server(const ServerOptions &options)
     m->jobRoutes.registerOn(m->api);
     m->smartReports.registerOn(m->api);
     m->reports.registerOn(m->api);
+    m->scheduledShortList.registerOn(m->api);
+    m->notifications.registerOn(m->api);
+    m->recipientLists.registerOn(m->api);
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
@@ -519,7 +528,12 @@ Server::Server(const ServerOptions &options)
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
         m->eldPortal.registerHooksOn(http);
-        RecordHooks::registerOn(http, m->store, m->companies);
+        NotificationRoutes &notifications = m->notifications;
+        RecordHooks::registerOn(http, m->store, m->companies,
+            [&notifications](const std::string &tenantId, const std::string &path, const nlohmann::json &record) {
+                if (path == "notifications")
+                    notifications.stored(tenantId, record);
+            });
         m->rateConfs.registerHooksOn(http);
         m->invoiceSubmissions.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");

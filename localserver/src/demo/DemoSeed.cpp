@@ -8,6 +8,7 @@
 #include "demo/DemoClaims.h"
 #include "demo/DemoCodes.h"
 #include "demo/DemoLocations.h"
+#include "demo/DemoMessaging.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
@@ -109,6 +110,8 @@ bool DemoSeed::seed(const Services &s)
         { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
         // The pay runs' legs and items, on the orders of the story.
         { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
+        // The bell's notifications link an order, a driver's charge and a conversation.
+        { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

@@ -7,6 +7,7 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "mail/RecipientListRoutes.h"
 #include "maps/GeoMath.h"
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
@@ -296,8 +297,7 @@ bool OrderRoutes::orders(
             if (const auto customer
                 = m_store.read({ m_store.kinds().find("customers"), scope.tenantId, {}, 0 },
                     idOf(o.value("customerId", nlohmann::json())), m_companies.of(scope.tenantId).list()))
-                recipients.push_back(
-                    { { "email", customer->value("email", "") }, { "name", customer->value("name", "") } });
+                recipients.push_back({ { "email", textOf(*customer, "email") }, { "name", textOf(*customer, "name") } });
             sendJson(res, 200,
                 { { "subject", "Tracking of order " + textOf(o, "orderNumber") },
                     { "body", "Follow your load: " + textOf(o, "trackingLink") },
@@ -317,8 +317,15 @@ bool OrderRoutes::others(
     const auto company = m_companies.of(tenantId);
     if (kind.path == "drivers" && !kind.owned && rest.size() == 1 && rest[0] == "short-list"
         && req.method == "GET") {
-        nlohmann::json drivers = nlohmann::json::array();
         const auto count = req.get_param_value_count("ids");
+        // Without ids: every active driver, the recipient lists' source.
+        if (count == 0) {
+            sendJson(res, 200,
+                RecipientListRoutes::activeDrivers(
+                    m_store, target.scope, company.list(), req.get_param_value("type")));
+            return true;
+        }
+        nlohmann::json drivers = nlohmann::json::array();
         for (std::size_t i = 0; i < count; ++i) {
             const std::int64_t id = RecordRoutes::parseId(req.get_param_value("ids", i));
             const auto driver = id ? m_store.read(target.scope, id, company.list()) : std::nullopt;

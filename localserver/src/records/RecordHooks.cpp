@@ -26,7 +26,8 @@ ListScope scopeOf(const httplib::Request &req, RecordStore &store)
 
 } // namespace
 
-void RecordHooks::registerOn(httplib::Server &server, RecordStore &store, CompanyContext &companies)
+void RecordHooks::registerOn(
+    httplib::Server &server, RecordStore &store, CompanyContext &companies, Created created)
 {
     server.Get("/test/records", [&store, &companies](const httplib::Request &req, httplib::Response &res) {
         Api::guard(res, [&] {
@@ -38,7 +39,8 @@ void RecordHooks::registerOn(httplib::Server &server, RecordStore &store, Compan
             sendJson(res, 200, *record);
         });
     });
-    server.Post("/test/records", [&store, &companies](const httplib::Request &req, httplib::Response &res) {
+    server.Post("/test/records",
+        [&store, &companies, created](const httplib::Request &req, httplib::Response &res) {
         Api::guard(res, [&] {
             const ListScope scope = scopeOf(req, store);
             auto body = JsonBody::parseValue(req.body);
@@ -51,6 +53,9 @@ void RecordHooks::registerOn(httplib::Server &server, RecordStore &store, Compan
                 for (const auto &item : items)
                     stored.push_back(*store.read(scope, store.create(scope, item, context), context));
             });
+            if (created)
+                for (const auto &record : stored)
+                    created(scope.tenantId, scope.kind->path, record);
             sendJson(res, 201, stored);
         });
     });

@@ -133,10 +133,13 @@ TestCase {
                 "signalName": "saved"
             });
         window.page.saveAndClose();
-        tryVerify(() => DispatchPageFixture.windows.length === 2, 30000, "both messaging windows open");
-        compare(DispatchPageFixture.windows, ["sms", "email"]);
+        // The text window (a stand-in), then the e-mail window.
+        const emailWindow = () => WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Email");
+        tryVerify(() => DispatchPageFixture.windows.length === 1 && emailWindow() !== undefined, 30000, "both messaging windows open");
+        compare(DispatchPageFixture.windows, ["sms"]);
         const smsPage = DispatchPageFixture.windowPage(0);
-        const emailPage = DispatchPageFixture.windowPage(1);
+        const emailPage = emailWindow().page;
+        verify(WindowFactory.windowsList.indexOf(smsPage.Window.window) < WindowFactory.windowsList.indexOf(emailWindow()), "the text window first");
         tryCompare(saved, "count", 1, 30000);
         compare(saved.signalArguments[0][0], true);
         tryVerify(() => !window || !window.visible, 10000, "the window closes after the save");
@@ -145,9 +148,12 @@ TestCase {
         tryVerify(() => smsPage.message !== "", 10000);
         verify(smsPage.contacts.join().indexOf("3125550101") >= 0);
         verify(emailPage.subject.startsWith("Order: " + id + " Pickup: "));
-        verify(emailPage.contacts.join().indexOf("wanda@window.example.com") >= 0);
+        const addresses = [];
+        for (let row = 0; row < emailPage.contactsModel.rowCount(); ++row)
+            addresses.push(emailPage.contactsModel.data(emailPage.contactsModel.index(row, 0), 258) || emailPage.contactsModel.data(emailPage.contactsModel.index(row, 0), 257));
+        verify(addresses.indexOf("wanda@window.example.com") >= 0, addresses.join());
         smsPage.Window.window.destroy();
-        emailPage.Window.window.destroy();
+        emailWindow().destroy();
     }
     function test_bADispatchedPreviousOrderStopsTheChain() {
         const unit = truck("WD-2");

@@ -189,6 +189,14 @@ TestCase {
         compare(tab.emailSettlementId, mailed);
         tryVerify(() => contacts.count === 1, 10000);
         compare(contacts.signalArguments[0][0], "payables@lopezhauling.example.com");
+        // The composer gets the vendor and the settlement's PDF as a link.
+        tryVerify(() => tab.emailPage !== null, 10000);
+        const files = tab.emailPage.contactsModel.attachmentsModel();
+        tryVerify(() => files.rowCount() === 1, 10000, "the settlement's PDF");
+        compare(files.data(files.index(0, 0), 257), "Settlement_" + mailed + ".pdf");
+        compare(files.data(files.index(0, 0), 262), "settlements/" + mailed + "/file");
+        tryVerify(() => tab.emailPage.contactsModel.rowCount() === 1, 10000);
+        compare(tab.emailPage.contactsModel.data(tab.emailPage.contactsModel.index(0, 0), 258), "payables@lopezhauling.example.com");
         tab.sendEmailPopup.close();
         select(tab, vendorRow === 0 ? 1 : 0);
         compare(tab.emailSettlementId, mailed);

@@ -208,12 +208,12 @@ TestCase {
         return [{
                 "tag": "administrator",
                 "account": "admin",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Shop", "ELD", "Tools", "Help"],
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Shop", "Tools", "ELD", "Messaging", "Help"],
                 "title": "Northwind Freight Lines"
             }, {
                 "tag": "Blue Canyon dispatcher",
                 "account": "blueCanyonDispatcher",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Tools", "Help"],
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Reports", "Tools", "Messaging", "Help"],
                 "title": "Blue Canyon Logistics"
             }, {
                 "tag": "custom user",

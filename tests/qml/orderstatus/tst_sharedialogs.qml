@@ -104,6 +104,17 @@ OrderStatusTestCase {
         dialog.openLink("ftp://127.0.0.1/tracking");
         compare(TestUrls.opened(), [link]);
 
+        // The tracking e-mail opens the composer filled in by the service.
+        const sendEmail = findChild(dialog, "sendEmailButton");
+        verify(sendEmail.visible);
+        sendEmail.clicked();
+        const composer = () => WindowFactory.windowsList.find(w => w && w.visible && w.page && w.page.title === "Send Email");
+        tryVerify(() => composer() !== undefined, 10000, "the e-mail window");
+        const emailPage = composer().page;
+        compare(emailPage.subject, "Tracking of order " + OrderStatusFixture.record("orders", page.editModel.itemId).orderNumber);
+        compare(emailPage.message, "Follow your load: " + link);
+        composer().destroy();
+
         // Stopping returns to the start face.
         findChild(dialog, "stopTrackingButton").clicked();
         tryVerify(() => startFace.visible, 10000);

@@ -96,6 +96,7 @@ RecordKind movementsKind(); // under orders
 RecordKind driverDocumentTypesKind();
 RecordKind companyDocumentTypesKind();
 RecordKind testGridKind(); // one field of every column type, for table tests
+RecordKind notificationsKind(); // the users' in-app notifications
 
 // Shorthands for descriptions.
 inline FieldSpec text(std::string name, std::string label = {})

@@ -14,6 +14,8 @@ Item {
     readonly property alias completeConfirmation: completeLoader
     readonly property alias connectCarrierDialog: connectCarrierLoader
     readonly property alias connectTruckDialog: connectTruckLoader
+    // The e-mail composer of the Send menu, once made.
+    readonly property var emailPage: emailLoader.item
     required property var editModel
     // The dialogs' fields are no edits of the order.
     readonly property bool ignoreEditTracking: true
@@ -22,6 +24,7 @@ Item {
     readonly property alias rejectTenderDialog: rejectTenderLoader
     readonly property alias rollBackConfirmation: rollBackLoader
     readonly property alias rollBackTonuDialog: rollBackTonuLoader
+    readonly property alias sendEmailPopup: sendEmailPopup
     readonly property alias shareDialog: shareLoader
     // The dialog of the stops to undo, once made.
     readonly property var stopsRollBack: stopsRollBackLoader.item
@@ -34,6 +37,19 @@ Item {
         if (setUp)
             setUp(loader.item);
         loader.item.open();
+    }
+    // The e-mail to the order's driver: the composer over the order, filled
+    // by the order with the driver's address, the order text and the
+    // order's documents; a sent e-mail marks the order dispatched.
+    function openEmail() {
+        emailLoader.active = true;
+        const page = root.emailPage;
+        if (page) {
+            page.clearAll();
+            page.subject = qsTr("Order: ") + root.editModel.itemId;
+        }
+        sendEmailPopup.open();
+        root.editModel.sendEmail();
     }
     // A messaging page in a window of its own.
     function openMessagePage(name, properties) {
@@ -52,6 +68,61 @@ Item {
         return windows;
     }
 
+    T.Popup {
+        id: sendEmailPopup
+        focus: true
+        height: 570
+        modal: true
+        objectName: "sendEmailPopup"
+        parent: T.Overlay.overlay
+        width: 870
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+
+        onAboutToHide: emailWindowHost.tell(false)
+        onAboutToShow: emailWindowHost.tell(true, 870, 570)
+
+        RecordWindowHost {
+            id: emailWindowHost
+            item: root
+        }
+        Loader {
+            id: emailLoader
+            active: false
+            anchors.centerIn: parent
+            height: 550
+            objectName: "emailLoader"
+            source: active ? "qrc:/qml/pages/messengers/sms/SendEmailPage.qml" : ""
+            width: 850
+
+            onLoaded: item.waitForFile = Qt.binding(() => root.editModel.waitForFile === true)
+        }
+        Connections {
+            function onEmailSent() {
+                root.editModel.markDispatched();
+            }
+
+            ignoreUnknownSignals: true
+            target: emailLoader.item
+        }
+        Connections {
+            function onAddEmailContact(email, name) {
+                if (root.emailPage)
+                    root.emailPage.addContact(email, name);
+            }
+            function onAddEmailMessage(message) {
+                if (root.emailPage)
+                    root.emailPage.addMessage(message);
+            }
+            function onAddUrl(name, url, size) {
+                if (root.emailPage)
+                    root.emailPage.addUrl(name, url, size);
+            }
+
+            ignoreUnknownSignals: true
+            target: root.editModel
+        }
+    }
     // The components reach the ids of this file.
     // qmllint disable unqualified
     Loader {

@@ -101,12 +101,7 @@ RowLayout {
                 text: qsTr("Email")
                 visible: shown
 
-                onTriggered: {
-                    root.dialogs.openMessagePage("SendEmailPage", {
-                            "subject": qsTr("Order: ") + root.editModel.itemId
-                        });
-                    root.editModel.sendEmail();
-                }
+                onTriggered: root.dialogs.openEmail()
             }
             MenuItem {
                 id: chatItem

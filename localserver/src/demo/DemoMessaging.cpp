@@ -1,0 +1,98 @@
+#include "demo/DemoMessaging.h"
+
+#include "database/Database.h"
+#include "demo/DemoWriter.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+
+#include <vector>
+
+namespace localserver {
+namespace {
+
+std::int64_t firstId(DemoWriter &w, const std::string &path, const std::string &condition)
+{
+    auto statement = w.store().database().prepare("SELECT id FROM \"" + w.store().kinds().get(path).table()
+        + "\" WHERE tenant_id = ?1 AND " + condition + " ORDER BY id LIMIT 1");
+    statement.bind(1, w.tenant());
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+void notifications(DemoWriter &w)
+{
+    const std::int64_t admin = w.userId("admin@northwind.example.com");
+    if (!admin)
+        return;
+    const std::string order = std::to_string(w.find("orders", "orderNumber", "NW-1003"));
+    const std::string charge
+        = std::to_string(firstId(w, "driver-recurring-charges", "\"driverName\" = 'Aisha Khan'"));
+    struct Note
+    {
+        int day;
+        const char *time;
+        std::string message;
+        bool read;
+    };
+    // Oldest first; the three newest are unread.
+    const std::vector<Note> notes = {
+        { -20, "08:10:00Z", "Welcome to Ferrow One, Adam.", true },
+        { -18, "09:30:00Z", "The <b>weekly pay run</b> was exported.", true },
+        { -15, "14:00:00Z", "New orders are waiting: <a href=\"/orders\">open the orders list</a>.", true },
+        { -12, "07:45:00Z", "Truck 101 is due for its inspection next week.", true },
+        { -10, "16:20:00Z", "The factoring company refused the last invoicing batch.", true },
+        { -9, "11:05:00Z", "A recurring deduction starts for Aisha Khan: <a href=\"/driver-recurring-charges/"
+                + charge + "\">view the charge</a>.", true },
+        { -7, "06:00:00Z", "2 settlements were sent.", true },
+        { -6, "13:40:00Z", "The new rate sheet is online <img src=\"/api/app/files/rate-sheet-banner.png\">",
+            true },
+        { -5, "10:15:00Z", "Great Lakes Paper confirmed the pickup of <a href=\"/orders/" + order
+                + "\">NW-1003</a>.", true },
+        { -4, "17:30:00Z", "Maria Lopez answered a text: <a href=\"/sms_history/+17735550142\">open the "
+                           "conversation</a>.", true },
+        { -3, "09:00:00Z", "Fuel prices went up 4 cents in Illinois.", true },
+        { -2, "12:25:00Z", "<b>NW-1003</b> is running late at the consignee: <a href=\"/orders/" + order
+                + "\">open the order</a>.", false },
+        { -1, "08:50:00Z", "Maria Lopez sent a new text: <a href=\"/sms_history/+17735550142\">reply</a>.",
+            false },
+        { 0, "07:15:00Z", "Orders to invoice today: <a href=\"/orders\">orders list</a>.", false },
+    };
+    for (const Note &note : notes)
+        w.add("notifications",
+            { { "userId", admin }, { "message", note.message }, { "date", w.at(note.day, note.time) },
+                { "wasRead", note.read } });
+}
+
+void scheduledSending(DemoWriter &w)
+{
+    std::vector<std::int64_t> ids;
+    auto statement = w.store().database().prepare("SELECT id FROM \"" + w.store().kinds().get("settlements").table()
+        + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 2");
+    statement.bind(1, w.tenant());
+    while (statement.step())
+        ids.push_back(statement.integer(0));
+    const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
+    w.add("scheduled-jobs",
+        { { "type", "Settlements" }, { "action", "SettlementsSending" }, { "status", "Scheduled" },
+            { "scheduledDate", w.at(1, "08:00:00") },
+            { "jobParams", { { "ids", ids }, { "companyId", company } } } });
+}
+
+} // namespace
+
+bool DemoMessaging::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-messaging'").step())
+            return;
+        DemoWriter north(store, companies, "northwind");
+        notifications(north);
+        scheduledSending(north);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-messaging', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver
