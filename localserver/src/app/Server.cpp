@@ -7,6 +7,7 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
+#include "chat/ChatRoutes.h"
 #include "comments/CommentAlertRoutes.h"
 #include "customers/CustomerRoutes.h"
 #include "companies/InvoicingListRoutes.h"
@@ -212,6 +213,7 @@ struct Server::Parts
         , imports(store, companies, scratch.path())
         , distances(store, companies, planner)
         , rateConfs(store, companies)
+        , chat(*db, store, companies, accounts, events)
         , legs(store, companies, events, accounts)
         , movements(legs)
         , movementWaypoints(legs)
@@ -304,6 +306,7 @@ struct Server::Parts
     ImportRoutes imports;
     DistanceRoutes distances;
     RateConfRoutes rateConfs;
+    ChatRoutes chat;
     CustomerRegistryRoutes customerRegistry;
     OrderLegs legs;
     MovementRoutes movements;
@@ -487,6 +490,7 @@ Server::Server(const ServerOptions &options)
     m->distances.registerOn(m->api);
     m->locationRoutes.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
+    m->chat.registerOn(m->api);
     m->customerRegistry.registerOn(m->api);
     m->records.addExtension(OrderGroupNames::extension());
     m->store.onRemove(m->documentTypes.removeHook());
@@ -507,6 +511,7 @@ Server::Server(const ServerOptions &options)
         m->eldPortal.registerHooksOn(http);
         RecordHooks::registerOn(http, m->store, m->companies);
         m->rateConfs.registerHooksOn(http);
+        m->chat.registerHooksOn(http);
         m->invoiceSubmissions.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }
