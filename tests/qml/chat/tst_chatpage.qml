@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// The chat window as a host page opens it: the direct message of driver
+// Maria Lopez (demo driver 1) made on request with the host's text, Enter
+// sending and Shift+Enter breaking the line, names shown as text, and files
+// dropped only on an open conversation.
+TestCase {
+    id: testCase
+
+    property var page: null
+    property var window: null
+
+    when: windowShown
+
+    SignalSpy {
+        id: sentSpy
+        signalName: "messageSent"
+        target: testCase.page
+    }
+
+    function cleanupTestCase() {
+        if (window)
+            window.destroy();
+    }
+    function initTestCase() {
+        verify(ChatFixture.signIn("admin@northwind.example.com"));
+        window = WindowFactory.createWindow("messengers/chat/ChatPage");
+        verify(window !== null);
+        page = window.page;
+        // As the order page does: right after opening.
+        page.addMessage(1, "Load CH-1 is ready at dock 4");
+        WindowFactory.showWindow(window);
+        tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 20000);
+    }
+
+    function test_1_hostTextGoesToTheDriversDirectMessage() {
+        compare(page.conversationPage.newMessageText, "Load CH-1 is ready at dock 4");
+        compare(page.conversationPage.multiChannel, false);
+        verify(page.conversationModel.channelId > 0);
+        // Asked again: the same channel, no second row.
+        const rows = page.channelModel.rowCount();
+        page.addMessage(1, "");
+        page.channelModel.newDmChannel(1, true);
+        tryCompare(page.conversationPage, "recipientName", "Maria Lopez");
+        compare(page.channelModel.rowCount(), rows);
+    }
+
+    function test_2_enterSendsShiftEnterBreaks() {
+        const input = page.conversationPage.input;
+        input.text = "";
+        input.forceActiveFocus();
+        keyClick("a");
+        keyClick(Qt.Key_Return, Qt.ShiftModifier);
+        keyClick("b");
+        compare(input.text, "a\nb");
+        const rows = page.conversationModel.rowCount();
+        sentSpy.clear();
+        keyClick(Qt.Key_Return);
+        compare(input.text, "");
+        compare(page.conversationModel.rowCount(), rows + 1);
+        sentSpy.wait(10000);
+        compare(sentSpy.count, 1);
+        const row = page.conversationModel.index(0, 0);
+        compare(page.conversationModel.data(row, 260), "a\nb");
+        compare(page.conversationModel.data(row, 263), 2); // Sent
+    }
+
+    function test_3_namesAreText() {
+        const name = "<b>Night</b> & <i>Day</i>";
+        compare(page.removeQuestion(name), "Do you want to remove channel <b>&lt;b&gt;Night&lt;/b&gt; &amp; &lt;i&gt;Day&lt;/i&gt;</b>?");
+    }
+
+    function test_4_dropsNeedAConversation() {
+        const file = ChatFixture.writeFile("note.txt", "dock 4");
+        const files = page.conversationModel.attachFilesModel;
+        const before = files.rowCount();
+        verify(ChatFixture.dragFiles(page.conversationPage, [file]));
+        tryVerify(() => page.conversationModel.attachFilesModel.rowCount() === before + 1, 5000);
+        const held = page.conversationModel.attachFilesModel.rowCount();
+        page.conversationPage.recipientIdentifiers = 0;
+        ChatFixture.dragFiles(page.conversationPage, [file]);
+        wait(0);
+        compare(page.conversationModel.attachFilesModel.rowCount(), held);
+    }
+}
