@@ -4,6 +4,7 @@
 #include "models/messaging/ChannelListModel.h"
 #include "models/messaging/ChatConversationModel.h"
 #include "models/messaging/ConversationModel.h"
+#include "models/messaging/EmojiListModel.h"
 #include "models/messaging/MembersModel.h"
 
 #include <QQmlEngine>
@@ -49,4 +50,11 @@ struct AttachFilesModelForeign
     Q_GADGET
     QML_FOREIGN(AttachFilesModel)
     QML_ANONYMOUS
+};
+
+struct EmojiListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EmojiListModel)
+    QML_NAMED_ELEMENT(EmojiListModel)
 };

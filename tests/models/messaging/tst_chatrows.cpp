@@ -1,6 +1,7 @@
 #include "models/messaging/AttachFilesModel.h"
 #include "models/messaging/ContactsModel.h"
 #include "models/messaging/ConversationModel.h"
+#include "models/messaging/EmojiListModel.h"
 #include "models/messaging/MembersModel.h"
 
 #include <QSignalSpy>
@@ -221,6 +222,46 @@ private Q_SLOTS:
         files.setIdByName(QStringLiteral("notes"), 12);
         files.setIdByName(QStringLiteral("absent"), 13);
         QCOMPARE(files.idList(), QStringList({ "7", "7", "12" }));
+    }
+
+    void emojiGroups_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("smileys") << 0 << "Smileys" << 112 << QString::fromUtf8("😀") << QString::fromUtf8("😾");
+        QTest::newRow("gestures") << 1 << "Gestures and Body Parts" << 51 << QString::fromUtf8("👋") << QString::fromUtf8("🩸");
+        QTest::newRow("people") << 2 << "People and Fantasy" << 27 << QString::fromUtf8("👶") << QString::fromUtf8("💁");
+        QTest::newRow("clothing") << 3 << "Clothing and Accessories" << 46 << QString::fromUtf8("🧳") << QString::fromUtf8("💼");
+        QTest::newRow("animals") << 4 << "Animals & Nature" << 183 << QString::fromUtf8("🐶") << QString::fromUtf8("🌫");
+        QTest::newRow("food") << 5 << "Food & Drink" << 115 << QString::fromUtf8("🍏") << QString::fromUtf8("🧂");
+        QTest::newRow("activity") << 6 << "Activity and Sports" << 60 << QString::fromUtf8("⚽️") << QString::fromUtf8("🧩");
+        QTest::newRow("travel") << 7 << "Travel & Places" << 112 << QString::fromUtf8("🚗") << QString::fromUtf8("🏞");
+        QTest::newRow("objects") << 8 << "Objects" << 189 << QString::fromUtf8("⌚️") << QString::fromUtf8("🔓");
+        QTest::newRow("symbols") << 9 << "Symbols" << 276 << QString::fromUtf8("❤️") << QString::fromUtf8("🕧");
+    }
+    void emojiGroups()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, title);
+        QFETCH(int, size);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        EmojiListModel list;
+        QCOMPARE(list.rowCount(list.index(3)), 10);
+        const QModelIndex group = list.index(row);
+        QCOMPARE(list.data(group, EmojiListModel::GroupRole).toString(), title);
+        auto *emoji = qobject_cast<QAbstractListModel *>(list.data(group, EmojiListModel::EmojisModelRole).value<QObject *>());
+        QVERIFY(emoji);
+        QCOMPARE(emoji->rowCount(), size);
+        QCOMPARE(emoji->data(emoji->index(0), Qt::UserRole + 1).toString(), first);
+        QCOMPARE(emoji->data(emoji->index(size - 1), Qt::UserRole + 1).toString(), last);
+        QVERIFY(!emoji->data(emoji->index(0), Qt::DisplayRole).isValid());
+        QVERIFY(!emoji->setData(emoji->index(0), "x", Qt::UserRole + 1));
+        QVERIFY(!list.setData(group, "x", EmojiListModel::GroupRole));
+        QVERIFY(!list.data(list.index(0), Qt::DisplayRole).isValid());
     }
 
     void memberRows()
