@@ -13,6 +13,7 @@
 #include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
+#include "demo/DemoChat.h"
 #include "demo/DemoSeed.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
@@ -339,6 +340,8 @@ Server::Server(const ServerOptions &options)
         log::warning(std::string(DemoSeed::olderVersionMessage));
     if (options.demo)
         DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
+    if (options.demo && DemoChat::seed(m->chat, m->clock.nowSeconds() * 1000))
+        log::info("demo chat seeded");
     if (options.demo) {
         const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
         if (m->rateConfs.writeSamples("northwind", folder))

@@ -50,6 +50,32 @@ private Q_SLOTS:
         QVERIFY(signInAs(DemoAccounts::admin));
     }
 
+    // The demo's direct message with driver Maria Lopez and its channel
+    // "Dispatch Chicago", as the list first shows them.
+    void demoChannels()
+    {
+        ChannelListModel list;
+        QVERIFY(loadedList(list));
+        const int maria = list.getIndexByDriverId(ChatSeed::maria);
+        QVERIFY(maria >= 0);
+        const QModelIndex row = list.index(maria);
+        QCOMPARE(list.data(row, ContactsModel::NameRole).toString(), "Maria Lopez");
+        QCOMPARE(list.data(row, ContactsModel::UnreadCountRole).toUInt(), 2u);
+        QCOMPARE(list.data(row, ContactsModel::LastMessageRole).toString(), "Arrived at the receiver, waiting for a door.");
+        int dispatch = -1;
+        for (int r = 0; r < list.rowCount(); ++r) {
+            if (list.data(list.index(r), ContactsModel::NameRole).toString() == "Dispatch Chicago")
+                dispatch = r;
+        }
+        QVERIFY(dispatch >= 0);
+        QCOMPARE(list.data(list.index(dispatch), ContactsModel::TypeRole).toString(), "Channel");
+        QCOMPARE(list.data(list.index(dispatch), ContactsModel::UnreadCountRole).toUInt(), 1u);
+        auto *members = qobject_cast<MembersModel *>(
+            list.getMembersModel(list.data(list.index(dispatch), ContactsModel::IdentifiersRole).toUInt()));
+        QVERIFY(members);
+        QCOMPARE(members->getMemberNames(), QStringList({ "Adam Admin", "Cora Coordinator", "Maria Lopez", "Tom Becker" }));
+    }
+
     void directMessagesAreNamedAfterTheOtherMember()
     {
         ChannelListModel list;
