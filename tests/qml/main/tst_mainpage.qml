@@ -188,6 +188,8 @@ TestCase {
         compare(page.title, data.title);
         if (data.account === "custom")
             compare(visibleEntries(menu(page, "Assets")), ["Drivers"]);
+        // The chat stands for every user.
+        compare(entry(menu(page, "Messaging"), "Chat").enabled, true);
         // The messaging pages are not all built: the menu and its "Text"
         // submenu stand as far as their pages do.
         const messaging = menu(page, "Messaging");
@@ -208,17 +210,17 @@ TestCase {
         return [{
                 "tag": "administrator",
                 "account": "admin",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Shop", "ELD", "Tools", "Help"],
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Shop", "Tools", "ELD", "Messaging", "Help"],
                 "title": "Northwind Freight Lines"
             }, {
                 "tag": "Blue Canyon dispatcher",
                 "account": "blueCanyonDispatcher",
-                "menus": ["Assets", "Operation", "Safety", "Accounting", "Tools", "Help"],
+                "menus": ["Assets", "Operation", "Safety", "Accounting", "Tools", "Messaging", "Help"],
                 "title": "Blue Canyon Logistics"
             }, {
                 "tag": "custom user",
                 "account": "custom",
-                "menus": ["Assets", "Help"],
+                "menus": ["Assets", "Messaging", "Help"],
                 "title": "Northwind Freight Lines"
             }];
     }
