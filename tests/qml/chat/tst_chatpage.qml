@@ -69,6 +69,39 @@ TestCase {
         compare(page.conversationModel.data(row, 263), 2); // Sent
     }
 
+    // In "Dispatch Chicago" (demo channel of Adam Admin, Cora Coordinator,
+    // Maria Lopez and Tom Becker): removing Tom goes at once, removing
+    // oneself asks first.
+    function test_5_removingOneselfAsks() {
+        let row = -1;
+        for (let r = 0; r < page.listModel.rowCount(); ++r) {
+            if (page.listModel.data(page.listModel.index(r, 0), 257) === "Dispatch Chicago")
+                row = r;
+        }
+        verify(row >= 0);
+        page.openRow(row);
+        compare(page.conversationPage.multiChannel, true);
+        page.openMembers();
+        tryCompare(page.membersDialog, "opened", true);
+        const members = page.membersDialog.model;
+        compare(members.rowCount(), 4);
+        const names = [];
+        for (let r = 0; r < members.rowCount(); ++r)
+            names.push(members.data(members.index(r, 0), 257));
+        const tom = names.indexOf("Tom Becker");
+        page.membersDialog.deleteMember(members.data(members.index(tom, 0), 258), members.data(members.index(tom, 0), 260));
+        verify(!page.removeYourselfDialog.opened);
+        tryVerify(() => members.rowCount() === 3, 10000);
+        const me = names.indexOf("Adam Admin");
+        const own = members.data(members.index(me, 0), 258);
+        page.membersDialog.deleteMember(own, members.data(members.index(me, 0), 260));
+        tryCompare(page.removeYourselfDialog, "opened", true);
+        compare(page.removeYourselfDialog.memberId, Number(own));
+        compare(members.rowCount(), 3);
+        page.removeYourselfDialog.reject();
+        page.membersDialog.close();
+    }
+
     function test_3_namesAreText() {
         const name = "<b>Night</b> & <i>Day</i>";
         compare(page.removeQuestion(name), "Do you want to remove channel <b>&lt;b&gt;Night&lt;/b&gt; &amp; &lt;i&gt;Day&lt;/i&gt;</b>?");

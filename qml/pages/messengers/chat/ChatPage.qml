@@ -20,6 +20,7 @@ Page {
     readonly property alias conversationModel: conversationModel
     readonly property alias conversationPage: conversationPage
     readonly property alias listModel: listModel
+    readonly property alias membersDialog: membersDialog
     readonly property alias removeChannelDialog: removeChannelDialog
     readonly property alias removeYourselfDialog: removeYourselfDialog
     readonly property alias searchField: eSearch
@@ -33,6 +34,19 @@ Page {
     }
     function switchToChannel(channelId) {
         d.channelId = channelId;
+    }
+    // The members dialog's removal: oneself only after a question.
+    function deleteMember(memberId, userId) {
+        if (channelModel.itsMe(Number(userId))) {
+            removeYourselfDialog.memberId = Number(memberId);
+            removeYourselfDialog.open();
+            return;
+        }
+        channelModel.removeMemberFromChannel(Number(conversationPage.recipientIdentifiers), Number(memberId));
+    }
+    function openMembers() {
+        membersDialog.model = channelModel.getMembersModel(Number(conversationPage.recipientIdentifiers));
+        membersDialog.open();
     }
     function openRow(row) {
         contactsList.currentIndex = row;
@@ -237,6 +251,13 @@ Page {
     T.Menu {
         id: channelMenu
         MenuItem {
+            objectName: "membersEntry"
+            height: visible ? implicitHeight : 0
+            text: qsTr("Members")
+            visible: conversationPage.multiChannel
+            onTriggered: page.openMembers()
+        }
+        MenuItem {
             objectName: "removeChannel"
             text: qsTr("Remove")
             onTriggered: removeChannelDialog.open()
@@ -290,6 +311,15 @@ Page {
             text: qsTr("Do you want to remove yourself from this channel?")
             wrapMode: Text.WordWrap
         }
-        onAccepted: channelModel.removeMemberFromChannel(Number(conversationPage.recipientIdentifiers), memberId)
+        onAccepted: {
+            channelModel.removeMemberFromChannel(Number(conversationPage.recipientIdentifiers), memberId);
+            membersDialog.close();
+        }
+    }
+    MembersDialog {
+        id: membersDialog
+        anchors.centerIn: parent
+        objectName: "membersDialog"
+        onDeleteMember: (memberId, userId) => page.deleteMember(memberId, userId)
     }
 }
