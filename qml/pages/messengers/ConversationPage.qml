@@ -26,6 +26,7 @@ Item {
     property alias extraMenu: menuButton.menu
     readonly property alias messagesList: messages
     readonly property alias input: input
+    readonly property alias emojisPopup: emojisPopup
     // The message being edited; 0 while writing a new one.
     property int editedMessageId: 0
     readonly property bool hasConversation: Number(recipientIdentifiers) > 0
@@ -171,6 +172,18 @@ Item {
                             event.accepted = false;
                         }
                     }
+                }
+            }
+            Button {
+                objectName: "emojiButton"
+                text: qsTr("Emoji")
+                onClicked: emojisPopup.open()
+
+                EmojisPopup {
+                    id: emojisPopup
+                    fontFamily: root.model ? root.model.font() : ""
+                    target: root
+                    y: -height
                 }
             }
             Button {

@@ -102,6 +102,21 @@ TestCase {
         page.membersDialog.close();
     }
 
+    // A chosen emoji goes to the end of the text, wherever the cursor is.
+    function test_6_emojiGoToTheEnd() {
+        const input = page.conversationPage.input;
+        input.text = "Pickup done";
+        input.cursorPosition = 3;
+        const popup = page.conversationPage.emojisPopup;
+        popup.open();
+        tryCompare(popup, "opened", true);
+        const groups = findChild(popup.contentItem, "emojiGroups");
+        compare(groups.count, 10);
+        page.conversationPage.appendText("\u{1F44D}");
+        compare(input.text, "Pickup done\u{1F44D}");
+        popup.close();
+    }
+
     function test_3_namesAreText() {
         const name = "<b>Night</b> & <i>Day</i>";
         compare(page.removeQuestion(name), "Do you want to remove channel <b>&lt;b&gt;Night&lt;/b&gt; &amp; &lt;i&gt;Day&lt;/i&gt;</b>?");
