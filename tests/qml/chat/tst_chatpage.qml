@@ -117,6 +117,42 @@ TestCase {
         popup.close();
     }
 
+    // Searching and filtering keep the open conversation; under "Unread" the
+    // channel opened from the list stays listed once read.
+    function test_7_selectionWithSearchAndFilter() {
+        const rows = () => {
+            const list = [];
+            for (let r = 0; r < page.listModel.rowCount(); ++r)
+                list.push({
+                        "name": page.listModel.data(page.listModel.index(r, 0), 257),
+                        "unread": page.listModel.data(page.listModel.index(r, 0), 258),
+                        "id": page.listModel.data(page.listModel.index(r, 0), 259)
+                    });
+            return list;
+        };
+        const maria = rows().findIndex(row => row.name === "Maria Lopez");
+        verify(maria >= 0);
+        page.openRow(maria);
+        compare(page.conversationPage.recipientName, "Maria Lopez");
+        page.searchField.text = "cora";
+        verify(rows().length > 0);
+        for (const row of rows())
+            verify(row.name.toUpperCase().indexOf("CORA") !== -1, row.name);
+        compare(page.conversationPage.recipientName, "Maria Lopez");
+        page.searchField.text = "";
+
+        page.filterBox.currentIndex = 3; // Unread
+        for (const row of rows())
+            verify(row.unread > 0, row.name);
+        const unread = rows().findIndex(row => row.name === "Dispatch Chicago");
+        verify(unread >= 0);
+        page.openRow(unread);
+        const id = rows()[unread].id;
+        page.channelModel.markLastMessageAsRead(id);
+        verify(rows().some(row => row.id === id && row.unread === 0), "the open channel stays listed");
+        page.filterBox.currentIndex = 0;
+    }
+
     function test_3_namesAreText() {
         const name = "<b>Night</b> & <i>Day</i>";
         compare(page.removeQuestion(name), "Do you want to remove channel <b>&lt;b&gt;Night&lt;/b&gt; &amp; &lt;i&gt;Day&lt;/i&gt;</b>?");
