@@ -7,11 +7,13 @@
 #include "auth/ResetRoutes.h"
 #include "auth/SignInRoutes.h"
 #include "auth/VerificationCodes.h"
+#include "chat/ChatRoutes.h"
 #include "comments/CommentAlertRoutes.h"
 #include "customers/CustomerRoutes.h"
 #include "companies/InvoicingListRoutes.h"
 #include "database/Database.h"
 #include "database/Schema.h"
+#include "demo/DemoChat.h"
 #include "demo/DemoSeed.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
@@ -219,6 +221,7 @@ struct Server::Parts
         , imports(store, companies, scratch.path())
         , distances(store, companies, planner)
         , rateConfs(store, companies)
+        , chat(*db, store, companies, accounts, events)
         , legs(store, companies, events, accounts)
         , movements(legs)
         , movementWaypoints(legs)
@@ -316,6 +319,7 @@ struct Server::Parts
     ImportRoutes imports;
     DistanceRoutes distances;
     RateConfRoutes rateConfs;
+    ChatRoutes chat;
     CustomerRegistryRoutes customerRegistry;
     OrderLegs legs;
     MovementRoutes movements;
@@ -350,6 +354,8 @@ Server::Server(const ServerOptions &options)
         log::warning(std::string(DemoSeed::olderVersionMessage));
     if (options.demo)
         DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
+    if (options.demo && DemoChat::seed(m->chat, m->clock.nowSeconds() * 1000))
+        log::info("demo chat seeded");
     if (options.demo) {
         const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
         if (m->rateConfs.writeSamples("northwind", folder))
@@ -508,6 +514,7 @@ Server::Server(const ServerOptions &options)
     m->distances.registerOn(m->api);
     m->locationRoutes.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
+    m->chat.registerOn(m->api);
     m->customerRegistry.registerOn(m->api);
     m->records.addExtension(OrderGroupNames::extension());
     m->store.onRemove(m->documentTypes.removeHook());
@@ -535,6 +542,7 @@ Server::Server(const ServerOptions &options)
                     notifications.stored(tenantId, record);
             });
         m->rateConfs.registerHooksOn(http);
+        m->chat.registerHooksOn(http);
         m->invoiceSubmissions.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }

@@ -336,6 +336,9 @@ EditPage {
         startPointText: general.driverBox.startPointText
     }
     Connections {
+        function onAddChatMessage(driverId, message) {
+            popups.openChat(driverId, message);
+        }
         function onBillingInfoLoaded(loaded) {
             d.billingInfoLoaded = loaded;
         }

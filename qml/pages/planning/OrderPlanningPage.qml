@@ -7,6 +7,7 @@ import ferrow.controllers
 import ferrow.enums
 import ferrow.models
 import ferrow.utils
+import qml
 
 // The dispatcher's planning window: the orders of one status above, the
 // company's trucks with their week below (day columns or the timeline).
@@ -17,6 +18,7 @@ Page {
     id: page
 
     readonly property alias carrierDialog: carrierDialog
+    readonly property alias chatPopup: chatPopup
     readonly property alias controller: controller
     readonly property alias dispatchedDialog: dispatchedDialog
     readonly property alias notifier: notifier
@@ -45,6 +47,13 @@ Page {
     }
     // The record window of name for id (none for an empty id or "0"); its
     // saving reloads table.
+    // Opens the chat on the driver's direct message.
+    function openChat(driverId) {
+        chatPopup.open();
+        const chat = chatLoader.item as ChatPage;
+        if (chat)
+            chat.addMessage(driverId, "");
+    }
     function openRecord(name, id, table) {
         if (id === undefined || id === null || String(id) === "" || String(id) === "0")
             return;
@@ -433,5 +442,25 @@ Page {
         // qmllint disable
         onAccepted: controller.trucksModel.setTruckPlanningNotes(rowId, text)
         // qmllint enable
+    }
+    T.Popup {
+        id: chatPopup
+        anchors.centerIn: T.Overlay.overlay
+        height: 570
+        modal: true
+        objectName: "chatPopup"
+        width: 720
+
+        onAboutToShow: chatLoader.active = true
+        onClosed: chatLoader.active = false
+
+        Loader {
+            id: chatLoader
+            active: false
+            anchors.centerIn: parent
+            height: 550
+            source: "qrc:/qml/pages/messengers/chat/ChatPage.qml"
+            width: 700
+        }
     }
 }

@@ -60,8 +60,10 @@ ColumnLayout {
             break;
         case 14:
         case 15:
-            // Writing to the driver by chat or text message comes with the
-            // messaging windows.
+            // A driver whose last message came by chat gets the chat; the
+            // text-message window is not built yet.
+            if (model.isLastMessageFromChat(row) && Number(model.driverId(row)) > 0)
+                root.owner.openChat(Number(model.driverId(row)));
             break;
         case 25:
             break;

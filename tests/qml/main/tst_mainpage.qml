@@ -188,6 +188,8 @@ TestCase {
         compare(page.title, data.title);
         if (data.account === "custom")
             compare(visibleEntries(menu(page, "Assets")), ["Drivers"]);
+        // The chat stands for every user.
+        compare(entry(menu(page, "Messaging"), "Chat").enabled, true);
         // The messaging pages are not all built: the menu and its "Text"
         // submenu stand as far as their pages do.
         const messaging = menu(page, "Messaging");
@@ -218,7 +220,7 @@ TestCase {
             }, {
                 "tag": "custom user",
                 "account": "custom",
-                "menus": ["Assets", "Help"],
+                "menus": ["Assets", "Messaging", "Help"],
                 "title": "Northwind Freight Lines"
             }];
     }

@@ -240,6 +240,31 @@ OrderStatusTestCase {
         verify(WindowFactory.singlePages.hasOwnProperty(chat.pagePath), chat.pagePath);
         compare(chat.shown, Rights.hasRight(Rights.OrderSendSMS) && FileHelper.exists(":/qml/pages/" + chat.pagePath + ".qml"));
     }
+    // Chat Message opens the chat on the direct message of the order's
+    // driver, Maria Lopez (demo driver 1), with the order's text ready; a
+    // message sent there marks the order dispatched.
+    function test_chatMessageGoesToTheDriversDirectMessage() {
+        const page = open(storedOrder({
+                "status": "Assigned",
+                "truckId": Number(shared.truck),
+                "driverId": 1
+            }));
+        verify(!page.editModel.dispatched);
+        const entry = findChild(page.actionBar, "sendChatItem");
+        verify(entry.shown);
+        entry.triggered();
+        const popup = page.popups.chatPopup;
+        tryVerify(() => popup.opened, 10000);
+        compare(popup.width, 720);
+        compare(popup.height, 570);
+        const chat = popup.contentItem.children[0].item;
+        verify(chat !== null);
+        tryCompare(chat.conversationPage, "recipientName", "Maria Lopez", 10000);
+        verify(chat.conversationPage.newMessageText.length > 0);
+        chat.conversationPage.send();
+        tryVerify(() => page.editModel.dispatched, 10000);
+        popup.close();
+    }
     function test_tonuGoneAfterALaterCheckIn() {
         const id = storedOrder({
                 "status": "InProgress",

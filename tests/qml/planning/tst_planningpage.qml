@@ -482,6 +482,34 @@ TestCase {
         }
         tryVerify(windowTitled(data.title + ids[data.id]), 10000, data.tag + " opens its record");
     }
+    // Demo truck 103, whose driver Tom Becker last wrote by chat: its Phone
+    // column opens the chat on his direct message.
+    function test_8b_phoneOpensTheDriversChat() {
+        const model = page.controller.trucksModel;
+        const column = truckColumn(14);
+        if (column < 0)
+            skip("the Phone column is not shown");
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "103"
+                }
+            });
+        reloadTrucks();
+        tryVerify(() => model.rowCount() === 1, 10000);
+        verify(model.isLastMessageFromChat(0));
+        page.trucksTable.cellDoubleClicked(0, column);
+        tryVerify(() => page.chatPopup.opened, 10000);
+        const chat = page.chatPopup.contentItem.children[0].item;
+        verify(chat !== null);
+        tryCompare(chat.conversationPage, "recipientName", "Tom Becker", 10000);
+        page.chatPopup.close();
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {
         const model = page.controller.trucksModel;

@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Controls as T
 import ferrow.enums
 import ferrow.utils
+import qml
 
 // The pop-ups in which the order's sub-records are edited, each made on its
 // first showing, and the functions the tabs open them with. A saved
@@ -14,6 +16,7 @@ Item {
     readonly property bool ignoreEditTracking: true
     readonly property alias bidsPopup: bidsLoader
     readonly property alias chargesPopup: chargesLoader
+    readonly property alias chatPopup: chatPopup
     readonly property alias dispatchEmptyMovePopup: emptyMoveLoader
     required property var editModel
     readonly property alias expressCodesPopup: expressCodesLoader
@@ -23,6 +26,14 @@ Item {
     // The order page's tabs by name.
     required property var tabs
 
+    // Opens the chat on the driver's direct message with the text ready; a
+    // message sent there marks the order dispatched.
+    function openChat(driverId, message) {
+        chatPopup.open();
+        const chat = chatLoader.item as ChatPage;
+        if (chat)
+            chat.addMessage(driverId, message);
+    }
     function isSet(id) {
         return id !== undefined && id !== null && String(id) !== "" && String(id) !== "0";
     }
@@ -286,5 +297,31 @@ Item {
             }
         }
         // qmllint enable unqualified
+    }
+    T.Popup {
+        id: chatPopup
+        anchors.centerIn: T.Overlay.overlay
+        height: 570
+        modal: true
+        objectName: "chatPopup"
+        width: 720
+
+        onAboutToShow: chatLoader.active = true
+        onClosed: chatLoader.active = false
+
+        Loader {
+            id: chatLoader
+            active: false
+            anchors.centerIn: parent
+            height: 550
+            source: "qrc:/qml/pages/messengers/chat/ChatPage.qml"
+            width: 700
+
+            onLoaded: {
+                // qmllint disable
+                (item as ChatPage).messageSent.connect(() => root.editModel.markDispatched());
+                // qmllint enable
+            }
+        }
     }
 }
