@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/shop/CategoriesListModel.h"
+#include "models/shop/StockOrderModel.h"
 #include "models/shop/WarehouseListModel.h"
 
 #include <QQmlEngine>
@@ -19,4 +20,12 @@ struct WarehouseListModelForeign
     Q_GADGET
     QML_FOREIGN(WarehouseListModel)
     QML_NAMED_ELEMENT(WarehouseListModel)
+};
+
+// The edit model of one stock order of the shop.
+struct StockOrderModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(StockOrderModel)
+    QML_NAMED_ELEMENT(StockOrderModel)
 };

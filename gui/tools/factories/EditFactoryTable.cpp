@@ -64,6 +64,7 @@
 #include "models/providers/ServiceProviderModel.h"
 #include "models/messaging/SmsHistoryModel.h"
 #include "models/shop/MaintenanceModel.h"
+#include "models/shop/StockOrderModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/tenders/TenderModel.h"
 #include "models/shop/WarehousesModel.h"
@@ -185,7 +186,7 @@ const Entry entries[] = {
     { "settlements" }, // SettlementModel
     { "sms_history", make<SmsHistoryModel>, "SmsHistoryPage" },
     { "stock_order_files", makeOwned<BaseFileModel>, "FilePage", "stock-orders" },
-    { "stock_orders" }, // StockOrderModel
+    { "stock_orders", make<StockOrderModel>, "StockOrderPage" },
     { "tenders", make<TenderModel>, "TenderPage" },
     { "ticket_comments", makeOwned<CommentModel>, "CommentPage", "tickets" },
     { "ticket_files", makeOwned<BaseFileModel>, "FilePage", "tickets" },

@@ -86,6 +86,8 @@
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
 #include "tables/RecordTableRoutes.h"
+#include "shop/PartRoutes.h"
+#include "shop/StockOrderRoutes.h"
 #include "shop/TransitionOrderRoutes.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
@@ -202,6 +204,8 @@ struct Server::Parts
         , staffCharges(store, companies, accounts, records)
         , recordTables(store, companies, accounts, clock)
         , transitionOrders(store, companies, accounts)
+        , parts(accounts)
+        , stockOrders(store, companies, accounts)
         , carriers(store, companies, accounts, records)
         , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)
@@ -282,6 +286,8 @@ struct Server::Parts
     StaffChargeRoutes staffCharges;
     RecordTableRoutes recordTables;
     TransitionOrderRoutes transitionOrders;
+    PartRoutes parts;
+    StockOrderRoutes stockOrders;
     CarrierRoutes carriers;
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
@@ -454,10 +460,12 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffCharges.extension());
     m->records.addExtension(m->carriers.extension());
     m->records.addExtension(m->vendors.extension());
+    m->records.addExtension(m->parts.extension());
     m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);
     m->transitionOrders.registerOn(m->api);
+    m->stockOrders.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.

@@ -33,15 +33,20 @@ RecordKind warehousesKind()
 
 RecordKind partsKind()
 {
-    // The part catalogue, listed per warehouse and part category ("0" and an
-    // empty value: all of them). A part is listed for a warehouse when it is
+    // The part catalogue, listed per warehouse ("0" and an empty value: all
+    // of them) and part category (empty: all). A part is listed for a warehouse when it is
     // its home warehouse or the warehouse holds some of it.
     RecordKind parts;
     parts.path = "parts";
     parts.fields = { text("name", "Name"), text("make", "Make"), text("partNumber", "Part Number"),
         text("barcode", "Barcode"), indexed(field("warehouseId", FieldType::Integer, "Warehouse")),
-        indexed(field("categoryId", FieldType::Integer, "Category")) };
+        text("vin", "VIN"), text("description", "Description"),
+        // The id of a leaf of the client's built-in category catalogue ("2.5.6.").
+        indexed(text("category", "Category")),
+        // Months.
+        withDefault(field("warranty", FieldType::Integer, "Warranty"), 0) };
     parts.computed = { { "quantitySum", FieldType::Number, stockSum(false), "Quantity" },
+        { "quantity", FieldType::Number, stockSum(false), "Quantity on hand" },
         { "quantitySumBySerialNumber", FieldType::Number, stockSum(true), "Quantity with serial number" },
         { "listedWarehouseId", FieldType::Integer,
             "CASE WHEN {?warehouseId} <> 0 AND EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
@@ -49,8 +54,11 @@ RecordKind partsKind()
             "{?warehouseId})"
             " THEN {?warehouseId} ELSE {warehouseId} END",
             "Listed warehouse" } };
-    parts.queryFilters
-        = { { "warehouseId", "listedWarehouseId", { "0" } }, { "categoryId", "categoryId", { "0" } } };
+    // "categoryId" keeps the parts of that category and of every category
+    // below it: their ids begin with its id.
+    parts.queryFilters = { { "warehouseId", "listedWarehouseId", { "0" } },
+        { "categoryId", "category", {}, "$starts" } };
+    parts.attachments = true;
     parts.defaultSort = { "id||ASC" };
     return parts;
 }
@@ -107,6 +115,47 @@ RecordKind transitionOrderPartsKind()
     return lines;
 }
 
+RecordKind stockOrdersKind()
+{
+    // Parts bought from a vendor into one warehouse; the lines are
+    // "stock-order-parts".
+    RecordKind orders;
+    orders.path = "stock-orders";
+    orders.fields = { required(field("date", FieldType::DateTime, "Date")), text("invoiceNumber", "Invoice Number"),
+        indexed(field("vendorId", FieldType::Integer, "Vendor")),
+        indexed(required(field("warehouseId", FieldType::Integer, "Warehouse"))) };
+    orders.relations = { { "vendor", "vendors", "vendorId" }, { "warehouse", "warehouses", "warehouseId" },
+        { "parts", "stock-order-parts", "stockOrderId", true } };
+    orders.computed = { { "vendorName", FieldType::Text, "{vendor.name}", "Vendor" },
+        { "warehouseName", FieldType::Text, "{warehouse.name}", "Warehouse" },
+        { "partNumbers", FieldType::Text,
+            "SELECT group_concat(p.\"partNumber\", ', ') FROM \"rec_stock_order_parts\" l JOIN \"rec_parts\" p"
+            " ON p.id = l.\"partId\" AND p.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+            " AND l.\"stockOrderId\" = {id}",
+            "Part Numbers" },
+        // Each line's price counts rounded to cents.
+        { "total", FieldType::Number,
+            "SELECT COALESCE(SUM(l.\"quantity\" * ROUND(l.\"price\", 2)), 0) FROM \"rec_stock_order_parts\" l"
+            " WHERE l.tenant_id = t0.tenant_id AND l.\"stockOrderId\" = {id}",
+            "Total" } };
+    orders.attachments = true;
+    orders.defaultSort = { "date||DESC", "id||DESC" };
+    return orders;
+}
+
+RecordKind stockOrderPartsKind()
+{
+    RecordKind lines;
+    lines.path = "stock-order-parts";
+    lines.fields = { indexed(required(field("stockOrderId", FieldType::Integer, "Stock order"))),
+        indexed(required(field("partId", FieldType::Integer, "Part"))),
+        field("quantity", FieldType::Number, "Quantity"), field("price", FieldType::Number, "Price"),
+        text("serialNumber", "Serial Number") };
+    lines.relations = { { "part", "parts", "partId" }, { "order", "stock-orders", "stockOrderId" } };
+    lines.defaultSort = { "id||ASC" };
+    return lines;
+}
+
 } // namespace
 
 std::vector<RecordKind> shopKinds()
@@ -122,7 +171,7 @@ std::vector<RecordKind> shopKinds()
         text("type", "Order type") };
     log.defaultSort = { "date||DESC", "id||DESC" };
     return { partsKind(), std::move(log), warehousesKind(), partStockKind(), transitionOrdersKind(),
-        transitionOrderPartsKind() };
+        transitionOrderPartsKind(), stockOrdersKind(), stockOrderPartsKind() };
 }
 
 } // namespace localserver
