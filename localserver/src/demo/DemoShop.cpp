@@ -107,7 +107,9 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
         // Bought from Midwest Truck Parts into the main warehouse: the
         // alternators ALT-1001 to ALT-1003 and oil filters at 10.125 a piece.
         const std::int64_t midwest = north.add("vendors",
-            { { "name", "Midwest Truck Parts" }, { "city", "Joliet" }, { "state", "IL" } });
+            { { "name", "Midwest Truck Parts" }, { "type", "NA" }, { "businessType", "LLC" },
+                { "taxId", "36-7720418" }, { "address", "2100 W Jefferson St" }, { "city", "Joliet" },
+                { "state", "IL" }, { "zip", "60435" } });
         const std::int64_t firstBuy = north.add("stock-orders",
             { { "date", "2026-03-02T10:00:00Z" }, { "invoiceNumber", "MTP-4410" }, { "vendorId", midwest },
                 { "warehouseId", main } });

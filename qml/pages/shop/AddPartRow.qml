@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.models
 
 // "Add Part by": finds a catalogue part by barcode, name, part number or,
 // with a typed serial number, by part number, and adds it to the order

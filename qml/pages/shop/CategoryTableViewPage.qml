@@ -112,6 +112,8 @@ Page {
 
                     T.ScrollBar.vertical: T.ScrollBar {
                     }
+                    // The line and the header reach the page by its id.
+                    // qmllint disable unqualified
                     delegate: ListMenuItemDelegate {
                         id: line
 
@@ -183,6 +185,7 @@ Page {
                             onClicked: page.back()
                         }
                     }
+                    // qmllint enable unqualified
                 }
                 ColumnLayout {
                     Layout.bottomMargin: 14
