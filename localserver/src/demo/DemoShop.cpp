@@ -95,12 +95,15 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
             { { "name", "Shop Warehouse" }, { "userId", userId(accounts, "shop@northwind.example.com") } });
         const std::vector<std::int64_t> parts = north.parts(
             {
-                { "Air Filter", "Fleetguard", "AF-25557", "0712345000017", 12, {}, 4, "2.5.6." },
-                { "Alternator", "Delco Remy", "ALT-8600", "0712345000024", 0,
-                    { "ALT-1001", "ALT-1002", "ALT-1003" }, 0, "3.2.1.", "1FUJGLDR9CLBP8834", 24 },
+                // Two of the first warehouse's air filters went to the second
+                // on the transition order below; the alternators and two of
+                // the oil filters came on Midwest Truck Parts' stock orders.
+                { "Air Filter", "Fleetguard", "AF-25557", "0712345000017", 14, {}, 2, "2.5.6." },
+                { "Alternator", "Delco Remy", "ALT-8600", "0712345000024", 0, {}, 0, "3.2.1.",
+                    "1FUJGLDR9CLBP8834", 24 },
                 { "Brake Chamber", "Haldex", "BC-3030", "0712345000031", 6, {}, 0, "5.6.4." },
-                { "Oil Filter", "Fleetguard", "LF-9009", "0712345000048", 30, {}, 10, "2.2.2." },
-                { "Turbocharger", "Holset", "TC-4048", "0712345000055", 0, { "TC-5001", "TC-5002" }, 0,
+                { "Oil Filter", "Fleetguard", "LF-9009", "0712345000048", 28, {}, 10, "2.2.2." },
+                { "Turbocharger", "Holset", "TC-4048", "0712345000055", 0, { "TC-5001", "TC-5002", "TC-5003" }, 0,
                     "2.5.5.", "3AKJHHDR7KSKF2817", 12 },
             },
             main, shop);
@@ -139,8 +142,8 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
             { { "transitionOrderId", order }, { "partId", parts[0] }, { "quantity", 2 },
                 { "serialNumber", "" } });
         north.add("transition-order-parts",
-            { { "transitionOrderId", order }, { "partId", parts[1] }, { "quantity", 1 },
-                { "serialNumber", "ALT-1001" } });
+            { { "transitionOrderId", order }, { "partId", parts[4] }, { "quantity", 1 },
+                { "serialNumber", "TC-5003" } });
 
         Shop blue(store, companies, "bluecanyon");
         const std::int64_t canyon = userId(accounts, "dispatch@bluecanyon.example.com");

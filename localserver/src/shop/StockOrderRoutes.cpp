@@ -119,13 +119,16 @@ void StockOrderRoutes::checkHeader(const Session &session, const nlohmann::json 
 std::int64_t StockOrderRoutes::holder(const Session &session, std::int64_t partId, const std::string &serialNumber)
 {
     ListRequest request;
-    request.fields = { "stockOrderId" };
+    request.fields = { "stockOrderId", "serialNumber" };
     request.search = { { "$and",
         nlohmann::json::array({ { { "partId", { { "$eq", partId } } } },
             { { "serialNumber", { { "$eq", serialNumber } } } } }) } };
-    const auto rows
-        = queryRows(m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list());
-    return rows.empty() ? 0 : idOf(rows.front().value("stockOrderId", nlohmann::json()));
+    // The list compares texts without case; serial numbers keep theirs.
+    for (const auto &row :
+        queryRows(m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list()))
+        if (serialOf(row) == serialNumber)
+            return idOf(row.value("stockOrderId", nlohmann::json()));
+    return 0;
 }
 
 nlohmann::json StockOrderRoutes::checkedLine(

@@ -3,15 +3,27 @@
 namespace localserver {
 namespace {
 
-// The stock of a part: the units of the part's stock rows, in the warehouse
-// the list's query item "warehouseId" names (every warehouse for 0), all of
-// them or only those with a serial number.
+// The stock of a part in the warehouse the list's query item "warehouseId"
+// names (every warehouse for 0), all of it or only the units with a serial
+// number: the units of its stock rows and of the stock order lines bought
+// into the warehouse, plus what stored transition orders brought in, less
+// what they took out.
 std::string stockSum(bool serialOnly)
 {
-    return "SELECT COALESCE(SUM(s.\"quantity\"), 0) FROM \"rec_part_stock\" s WHERE s.tenant_id = "
-           "t0.tenant_id"
-           " AND s.\"partId\" = {id} AND ({?warehouseId} = 0 OR s.\"warehouseId\" = {?warehouseId})"
-        + std::string(serialOnly ? " AND COALESCE(s.\"serialNumber\", '') <> ''" : "");
+    const std::string serial = serialOnly ? " AND COALESCE(l.\"serialNumber\", '') <> ''" : "";
+    return "(SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_part_stock\" l WHERE l.tenant_id = t0.tenant_id"
+           " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR l.\"warehouseId\" = {?warehouseId})"
+        + serial
+        + ") + (SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_stock_order_parts\" l JOIN \"rec_stock_orders\" o"
+          " ON o.id = l.\"stockOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+          " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR o.\"warehouseId\" = {?warehouseId})"
+        + serial
+        + ") + (SELECT COALESCE(SUM(CASE WHEN o.\"warehouseToId\" = {?warehouseId} THEN l.\"quantity\""
+          " WHEN o.\"warehouseFromId\" = {?warehouseId} THEN -l.\"quantity\" ELSE 0 END), 0)"
+          " FROM \"rec_transition_order_parts\" l JOIN \"rec_transition_orders\" o"
+          " ON o.id = l.\"transitionOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+          " AND l.\"partId\" = {id} AND {?warehouseId} <> 0"
+        + serial + ")";
 }
 
 RecordKind warehousesKind()
@@ -49,10 +61,12 @@ RecordKind partsKind()
         { "quantity", FieldType::Number, stockSum(false), "Quantity on hand" },
         { "quantitySumBySerialNumber", FieldType::Number, stockSum(true), "Quantity with serial number" },
         { "listedWarehouseId", FieldType::Integer,
-            "CASE WHEN {?warehouseId} <> 0 AND EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
+            "CASE WHEN {?warehouseId} <> 0 AND (EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
             " WHERE s.tenant_id = t0.tenant_id AND s.\"partId\" = {id} AND s.\"warehouseId\" = "
-            "{?warehouseId})"
-            " THEN {?warehouseId} ELSE {warehouseId} END",
+            "{?warehouseId}) OR ("
+                + stockSum(false)
+                + ") <> 0)"
+                  " THEN {?warehouseId} ELSE {warehouseId} END",
             "Listed warehouse" } };
     // "categoryId" keeps the parts of that category and of every category
     // below it: their ids begin with its id.
@@ -110,7 +124,7 @@ RecordKind transitionOrderPartsKind()
     lines.fields = { indexed(required(field("transitionOrderId", FieldType::Integer, "Transition order"))),
         required(field("partId", FieldType::Integer, "Part")),
         field("quantity", FieldType::Number, "Quantity"), text("serialNumber", "Serial Number") };
-    lines.relations = { { "part", "parts", "partId" } };
+    lines.relations = { { "part", "parts", "partId" }, { "order", "transition-orders", "transitionOrderId" } };
     lines.defaultSort = { "id||ASC" };
     return lines;
 }
