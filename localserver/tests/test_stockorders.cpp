@@ -104,10 +104,14 @@ TEST_F(StockOrders, StoredTransfersMoveUnits)
     const double inMain = units("Oil Filter", main);
     const double inShop = units("Oil Filter", shop);
     const double everywhere = units("Oil Filter", 0);
+    EXPECT_EQ(units("Brake Chamber", shop), 0);
     const Reply moved = send("POST", "transition-orders",
         { { "date", "2026-04-02T10:00:00Z" }, { "warehouseFromId", main }, { "warehouseToId", shop },
-            { "parts", nlohmann::json::array({ { { "partId", parts["Oil Filter"] }, { "quantity", 5 } } }) } });
+            { "parts", nlohmann::json::array({ { { "partId", parts["Oil Filter"] }, { "quantity", 5 } },
+                           { { "partId", std::to_string(parts["Brake Chamber"]) }, { "quantity", 2 } } }) } });
     ASSERT_EQ(moved.status, 200) << moved.body;
+    // A part the warehouse had none of is listed there once some came.
+    EXPECT_EQ(units("Brake Chamber", shop), 2);
     EXPECT_EQ(units("Oil Filter", main), inMain - 5);
     EXPECT_EQ(units("Oil Filter", shop), inShop + 5);
     EXPECT_EQ(units("Oil Filter", 0), everywhere);

@@ -95,6 +95,57 @@ TestCase {
         tryVerify(() => notifier.text === "The warehouse list is not available.", 10000);
         compare(window.page.warehouseBox.count, 1);
     }
+    // A transition order saved in its window moves the units the Stock
+    // window lists for the two warehouses.
+    function test_aSavedTransferMovesTheUnits() {
+        const page = open();
+        const box = page.warehouseBox;
+        const quantity = () => {
+            const row = names().indexOf("Brake Chamber");
+            return row < 0 ? 0 : Number(page.tableModel.cellData(row, "quantitySum"));
+        };
+        box.currentIndex = box.find("Shop Warehouse");
+        tryVerify(() => listRequests().some(entry => entry.params && entry.params.warehouseId === String(page.tableModel.warehouseId)), 10000);
+        // The Shop Warehouse's list has no alternator, unlike the list of all.
+        waitForSome(["Oil Filter"], ["Alternator"]);
+        const before = quantity();
+
+        const transfer = WindowFactory.editViewWindow("transition_orders", 0, null);
+        WindowFactory.showWindow(transfer);
+        tryVerify(() => transfer.page.item !== null && !transfer.page.editModel.loading, 10000);
+        const form = transfer.page.item;
+        verify(lookUp(form.warehouseFromField, "Main Warehouse"));
+        verify(lookUp(form.warehouseToField, "Shop Warehouse"));
+        tryVerify(() => form.partField.enabled);
+        form.partField.helper.text = "0712345000031";
+        form.partField.helper.search(false, true, true);
+        tryCompare(transfer.page.editModel.partsModel, "count", 1, 10000);
+        transfer.page.editModel.setPartQuantity(0, 2);
+        findChild(transfer.page, "applyButton").clicked();
+        tryVerify(() => !transfer.page.editModel.isNew, 10000);
+        transfer.page.d.modified = false;
+        transfer.destroy();
+
+        TestServer.clearRequestLog();
+        page.show();
+        tryVerify(() => listRequests().length > 0, 10000, "the table loads again");
+        tryVerify(() => quantity() === before + 2, 10000, "Brake Chamber in the Shop Warehouse");
+    }
+    // Looks up a record by the text of a search field; whether it was found.
+    function lookUp(field, text) {
+        const found = signalSpy.createObject(testCase, {
+                "target": field,
+                "signalName": "fieldValuesChanged"
+            });
+        const missing = signalSpy.createObject(testCase, {
+                "target": field,
+                "signalName": "notFound"
+            });
+        field.helper.text = text;
+        field.helper.search(false, true, true);
+        tryVerify(() => found.count + missing.count > 0, 10000);
+        return found.count > 0 && field.helper.isValidItemId;
+    }
     function test_aLeafStaysHighlightedUntilAnotherIsChosen() {
         const page = open();
         clickCategory("2.");
