@@ -6,6 +6,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
+#include "LinesTableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
@@ -62,7 +63,7 @@ QString keyOf(const QVariant &value)
 StockOrderModel::StockOrderModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/StockOrderPage.qml"), parent)
     , m_showPrices(RightsChecker::getInstance()->hasRight(RightsChecker::WorkOrderApprove))
-    , m_partsModel(new TableModel(this))
+    , m_partsModel(new LinesTableModel(this))
     , m_filesModel(new FilesListHttpModel(QStringLiteral("stock_order_files"), this))
 {
     // No QuickBooks step for stock orders yet: the record's actions stay

@@ -3,6 +3,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
+#include "LinesTableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
@@ -59,7 +60,7 @@ QString keyOf(const QVariant &value)
 
 TransitionOrderModel::TransitionOrderModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/TransitionOrderPage.qml"), parent)
-    , m_partsModel(new TableModel(this))
+    , m_partsModel(new LinesTableModel(this))
 {
     // The table shows the lines in their own order and sorts nothing
     // itself, so that row n is always line n.

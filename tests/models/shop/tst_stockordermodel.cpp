@@ -85,6 +85,8 @@ private Q_SLOTS:
         model.setPartPrice(0, 10.125);
         QCOMPARE(model.total(), 20.26);
         QCOMPARE(model.partsModel()->cellData(0, "Price").toDouble(), 10.125);
+        QVERIFY(!model.partsModel()->hasTotalHeader());
+        QVERIFY(!model.partsModel()->hasAverageHeader());
         QVERIFY(totals.count() >= 3);
         QCOMPARE(server().requestCount("stock-orders*"), 0);
     }
