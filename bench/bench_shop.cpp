@@ -27,9 +27,10 @@ public:
         : service(BenchLocalServer::bulkSeedOptions())
     {
         service.signIn();
-        for (const char *name : { "Bench Main", "Bench Yard" })
-            warehouses.push_back(
-                service.post("/api/app/warehouses", { { "name", name } }).value("id", std::int64_t(0)));
+        const nlohmann::json stored = service.post("/api/app/warehouses/bulk",
+            nlohmann::json::array({ { { "name", "Bench Main" } }, { { "name", "Bench Yard" } } }));
+        for (const auto &warehouse : stored)
+            warehouses.push_back(warehouse.value("id", std::int64_t(0)));
         for (int start = 0; start < partCount; start += 5000) {
             nlohmann::json batch = nlohmann::json::array();
             for (int i = start; i < std::min(partCount, start + 5000); ++i)

@@ -107,6 +107,23 @@ TestCase {
         tryVerify(() => names().length === 2, 10000);
         compare(names(), ["Air Filter", "Oil Filter"]);
     }
+    // The Stock Orders list adds, edits and opens its orders, and the
+    // Stock entry of the Shop menu has its window.
+    function test_theListsOpenTheirWindows() {
+        verify(WindowFactory.hasListWindow("parts"));
+        verify(WindowFactory.hasRecordWindow("stock_orders"));
+        const list = WindowFactory.tableWindow("stock_orders");
+        verify(list !== null);
+        WindowFactory.showWindow(list);
+        try {
+            tryVerify(() => list.visible && list.page.width > 0, 10000);
+            verify(list.page.addButtonVisible);
+            verify(list.page.editButtonVisible);
+            verify(list.page.openOnDoubleClick);
+        } finally {
+            list.destroy();
+        }
+    }
     function test_aShopUserSeesNoPriceOrTotal() {
         verify(StockFixture.signIn("shop@northwind.example.com"));
         try {
