@@ -64,6 +64,7 @@
 #include "models/providers/ServiceProviderModel.h"
 #include "models/messaging/SmsHistoryModel.h"
 #include "models/shop/MaintenanceModel.h"
+#include "models/shop/PartModel.h"
 #include "models/shop/StockOrderModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/tenders/TenderModel.h"
@@ -174,7 +175,7 @@ const Entry entries[] = {
     { "orders", make<OrderModel>, "OrderPage" },
     { "orders_quote", makeQuoteOrder, "OrderPage" },
     { "part_comments", makeOwned<CommentModel>, "CommentPage", "parts" },
-    { "parts" }, // PartModel
+    { "parts", make<PartModel>, "PartPage" },
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },

@@ -204,7 +204,7 @@ struct Server::Parts
         , staffCharges(store, companies, accounts, records)
         , recordTables(store, companies, accounts, clock)
         , transitionOrders(store, companies, accounts)
-        , parts(accounts)
+        , parts(store, companies, accounts)
         , stockOrders(store, companies, accounts)
         , carriers(store, companies, accounts, records)
         , drivers(store, companies, accounts, records)
@@ -466,6 +466,7 @@ Server::Server(const ServerOptions &options)
     m->recordTables.registerOn(m->api);
     m->transitionOrders.registerOn(m->api);
     m->stockOrders.registerOn(m->api);
+    m->parts.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.

@@ -107,6 +107,9 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
                     "2.5.5.", "3AKJHHDR7KSKF2817", 12 },
             },
             main, shop);
+        // The air filter and the oil filter stand for each other.
+        north.add("part-cross-references", { { "partId", parts[0] }, { "otherId", parts[3] } });
+        north.add("part-cross-references", { { "partId", parts[3] }, { "otherId", parts[0] } });
         // Bought from Midwest Truck Parts into the main warehouse: the
         // alternators ALT-1001 to ALT-1003 and oil filters at 10.125 a piece.
         const std::int64_t midwest = north.add("vendors",

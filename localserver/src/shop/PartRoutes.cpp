@@ -1,8 +1,13 @@
 #include "shop/PartRoutes.h"
 
 #include "auth/AccountStore.h"
+#include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/OrderJson.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
 #include "users/StaffAccounts.h"
 
 #include <httplib.h>
@@ -72,6 +77,93 @@ RecordRoutes::Extension PartRoutes::extension()
         }
         return false; // the record routes store it
     };
+}
+
+ListScope PartRoutes::scope(const Session &session, const char *path) const
+{
+    return { &m_store.kinds().get(path), session.tenantId, {}, 0 };
+}
+
+void PartRoutes::requirePart(const Session &session, std::int64_t id)
+{
+    if (!id || !m_store.exists(scope(session, "parts"), id))
+        throw HttpError::notFound("No parts record " + std::to_string(id) + ".");
+}
+
+nlohmann::json PartRoutes::links(const Session &session, std::int64_t partId)
+{
+    ListRequest request;
+    request.fields = { "id", "otherId", "other.make", "other.name", "other.partNumber", "other.barcode",
+        "other.quantitySum" };
+    request.sort = { { "otherId", true } };
+    request.search = { { "partId", { { "$eq", partId } } } };
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &row :
+        queryRows(m_store, scope(session, "part-cross-references"), request, m_companies.of(session.tenantId).list()))
+        rows.push_back({ { "id", row.value("otherId", nlohmann::json()) },
+            { "partId", row.value("otherId", nlohmann::json()) },
+            { "partMake", row.value("other.make", nlohmann::json()) },
+            { "partName", row.value("other.name", nlohmann::json()) },
+            { "partNumber", row.value("other.partNumber", nlohmann::json()) },
+            { "partBarcode", row.value("other.barcode", nlohmann::json()) },
+            { "quantity", row.value("other.quantitySum", nlohmann::json()) } });
+    return rows;
+}
+
+void PartRoutes::registerOn(Api &api)
+{
+    const auto list = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+        requireRight(session, viewRight, "view");
+        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+        requirePart(session, id);
+        const nlohmann::json rows = links(session, id);
+        sendJson(res, 200, { { "items", rows }, { "total", rows.size() } });
+    };
+    api.get("parts/(\\d+)/cross-reference-parts", list);
+    api.get("parts/(\\d+)/cross-reference-parts/list", list);
+    api.post("parts/(\\d+)/cross-reference-parts",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, editRight, "edit");
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            requirePart(session, id);
+            const std::int64_t other = orderjson::idOf(orderjson::bodyOf(req).value("id", nlohmann::json()));
+            if (!other || other == id || !m_store.exists(scope(session, "parts"), other))
+                throw HttpError::badRequest("\"id\" must name another part.");
+            for (const auto &link : links(session, id))
+                if (link["partId"] == other)
+                    throw HttpError(409, "The parts are cross-referenced already.");
+            const auto context = m_companies.of(session.tenantId).list();
+            m_store.transaction([&] {
+                m_store.create(scope(session, "part-cross-references"), { { "partId", id }, { "otherId", other } }, context);
+                m_store.create(scope(session, "part-cross-references"), { { "partId", other }, { "otherId", id } }, context);
+            });
+            sendJson(res, 200, { { "id", other }, { "partId", id } });
+        });
+    api.del("parts/(\\d+)/cross-reference-parts/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, editRight, "edit");
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const std::int64_t other = RecordRoutes::parseId(req.matches[2]);
+            requirePart(session, id);
+            ListRequest request;
+            request.fields = { "id" };
+            request.search = { { "$or",
+                nlohmann::json::array({ { { "$and",
+                                            nlohmann::json::array({ { { "partId", { { "$eq", id } } } },
+                                                { { "otherId", { { "$eq", other } } } } }) } },
+                    { { "$and",
+                        nlohmann::json::array({ { { "partId", { { "$eq", other } } } },
+                            { { "otherId", { { "$eq", id } } } } }) } } }) } };
+            const auto found = queryRows(
+                m_store, scope(session, "part-cross-references"), request, m_companies.of(session.tenantId).list());
+            if (found.empty())
+                throw HttpError::notFound("The parts are not cross-referenced.");
+            m_store.transaction([&] {
+                for (const auto &row : found)
+                    m_store.remove(scope(session, "part-cross-references"), row["id"].get<std::int64_t>());
+            });
+            sendJson(res, 200, { { "id", other } });
+        });
 }
 
 } // namespace localserver

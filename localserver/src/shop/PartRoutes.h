@@ -18,21 +18,34 @@ class AccountStore;
 //        "warranty" that is not a whole number of months from 0 to 65535 is
 //        refused (400 {"message"}); "quantity" is the service's own sum and
 //        is refused in a body (400)
+//   GET    parts/<id>/cross-reference-parts[/list]   the linked parts {partId, partMake, partName,
+//          partNumber, partBarcode, quantity}
+//   POST   parts/<id>/cross-reference-parts {id, partId}   links the part "id" (400 for an unknown
+//          part or the part itself, 409 when linked already); both parts list the link
+//   DELETE parts/<id>/cross-reference-parts/<other>      404 unless linked
 class PartRoutes
 {
 public:
-    explicit PartRoutes(AccountStore &accounts)
-        : m_accounts(accounts)
+    PartRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
     { }
 
     RecordRoutes::Extension extension();
+    void registerOn(Api &api); // before the record paths
 
     // Throws HttpError 400 with the reason for a body it refuses.
     static void checkPart(const nlohmann::json &body);
 
 private:
     void requireRight(const Session &session, int right, const char *what) const;
+    ListScope scope(const Session &session, const char *path) const;
+    nlohmann::json links(const Session &session, std::int64_t partId);
+    void requirePart(const Session &session, std::int64_t id);
 
+    RecordStore &m_store;
+    CompanyContext &m_companies;
     AccountStore &m_accounts;
 };
 

@@ -72,7 +72,9 @@ RecordKind partsKind()
     // below it: their ids begin with its id.
     parts.queryFilters = { { "warehouseId", "listedWarehouseId", { "0" } },
         { "categoryId", "category", {}, "$starts" } };
+    parts.relations = { { "warehouseParts", "part-stock", "partId", true } };
     parts.attachments = true;
+    parts.counters = { { "crossReferences", "part-cross-references", "partId" }, { "logs", "part-log", "partId" } };
     parts.defaultSort = { "id||ASC" };
     return parts;
 }
@@ -127,6 +129,19 @@ RecordKind transitionOrderPartsKind()
     lines.relations = { { "part", "parts", "partId" }, { "order", "transition-orders", "transitionOrderId" } };
     lines.defaultSort = { "id||ASC" };
     return lines;
+}
+
+RecordKind partCrossReferencesKind()
+{
+    // Two parts that stand for each other: a link is kept once from each
+    // side, so that each part lists the other.
+    RecordKind links;
+    links.path = "part-cross-references";
+    links.fields = { indexed(required(field("partId", FieldType::Integer, "Part"))),
+        required(field("otherId", FieldType::Integer, "Cross-referenced part")) };
+    links.relations = { { "other", "parts", "otherId" } };
+    links.defaultSort = { "id||ASC" };
+    return links;
 }
 
 RecordKind stockOrdersKind()
@@ -185,7 +200,7 @@ std::vector<RecordKind> shopKinds()
         text("type", "Order type") };
     log.defaultSort = { "date||DESC", "id||DESC" };
     return { partsKind(), std::move(log), warehousesKind(), partStockKind(), transitionOrdersKind(),
-        transitionOrderPartsKind(), stockOrdersKind(), stockOrderPartsKind() };
+        transitionOrderPartsKind(), stockOrdersKind(), stockOrderPartsKind(), partCrossReferencesKind() };
 }
 
 } // namespace localserver
