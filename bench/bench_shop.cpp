@@ -45,6 +45,8 @@ public:
                         { "serialNumber", "" } });
             service.post("/api/app/part-stock/bulk", stock);
         }
+        // The seeding outlasts an access token.
+        service.signIn();
     }
 
     BenchLocalServer service;
