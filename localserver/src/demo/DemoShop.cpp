@@ -49,7 +49,7 @@ public:
             const std::int64_t id = add("parts",
                 { { "name", p.name }, { "make", p.make }, { "partNumber", p.partNumber },
                     { "barcode", p.barcode }, { "warehouseId", first }, { "category", p.category },
-                    { "vin", p.vin }, { "warranty", p.warranty } });
+                    { "vin", p.vin }, { "warranty", p.warranty }, { "description", "" } });
             ids.push_back(id);
             if (p.mainQuantity > 0)
                 add("part-stock",
