@@ -23,23 +23,25 @@ EditPage {
     readonly property alias removeDialog: removeDialog
     readonly property alias searchDialog: searchDialog
 
-    // Opens the order of the log line at the row.
+    // Opens the order of the log line at the row; the order's window, or
+    // null for a line without an order.
     function openLogOrder(row) {
         const model = page.editModel.logModel;
         const id = model.orderId(row);
         const type = model.orderType(row);
         if (type === LogOrderType.None || id === "" || id === "0")
-            return;
+            return null;
         // qmllint disable unqualified
         const window = WindowFactory.editViewWindow(type === LogOrderType.StockOrder ? "stock_orders" : "work_orders", id);
         // qmllint enable unqualified
         if (!window)
-            return;
+            return null;
         window.page.parentAnalyticName = page.analyticsName + "/" + page.tabAnalyticsName;
         window.page.saved.connect(() => model.select());
         // qmllint disable unqualified
         WindowFactory.showWindow(window);
-    // qmllint enable unqualified
+        // qmllint enable unqualified
+        return window;
     }
 
     analyticsName: "Part"
@@ -317,7 +319,9 @@ EditPage {
             id: log
             tableModel: page.editModel.logModel
 
-            onRowDoubleClicked: page.openLogOrder(log.table.currentRow)
+            onRowDoubleClicked: {
+                page.openLogOrder(log.table.currentRow);
+            }
         }
     }
     DeleteDialog {
