@@ -75,7 +75,9 @@ void stockPage(benchmark::State &state, bool filtered)
     for (auto _ : state) {
         const auto reply = s.service.client().Get(path.c_str(), s.service.headers());
         if (!reply || reply->status != 200 || reply->body.find("\"items\":[{") == std::string::npos) {
-            state.SkipWithError("the list failed");
+            const std::string why = reply ? std::to_string(reply->status) + " " + reply->body.substr(0, 200)
+                                          : std::string("no answer");
+            state.SkipWithError(("the list failed: " + why).c_str());
             break;
         }
     }

@@ -46,5 +46,22 @@ TEST_F(PartLinks, ALinkShowsOnBothParts)
     EXPECT_TRUE(linked("Brake Chamber").empty());
 }
 
+// The Items tab: a part's units per warehouse and serial number, counted as
+// the lists count them.
+TEST_F(PartLinks, ItemsPerWarehouse)
+{
+    const Reply alternator = get("warehouses/" + std::to_string(ids["Alternator"]) + "/parts/list");
+    ASSERT_EQ(alternator.status, 200) << alternator.body;
+    EXPECT_EQ(values(alternator.json["items"], "serialNumber"),
+        (std::vector<std::string> { "ALT-1001", "ALT-1002", "ALT-1003" }));
+    EXPECT_EQ(values(alternator.json["items"], "warehouseName"),
+        (std::vector<std::string> { "Main Warehouse", "Main Warehouse", "Main Warehouse" }));
+    const Reply oil = get("warehouses/" + std::to_string(ids["Oil Filter"]) + "/parts/list");
+    ASSERT_EQ(oil.json["items"].size(), 2u) << oil.body;
+    EXPECT_EQ(oil.json["items"][0]["quantity"], 30.0);
+    EXPECT_EQ(oil.json["items"][1]["warehouseName"], "Shop Warehouse");
+    EXPECT_EQ(get("warehouses/99999999/parts/list").status, 404);
+}
+
 } // namespace
 } // namespace localserver::test

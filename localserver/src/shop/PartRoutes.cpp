@@ -12,7 +12,9 @@
 
 #include <httplib.h>
 
+#include <map>
 #include <regex>
+#include <utility>
 
 namespace localserver {
 namespace {
@@ -110,8 +112,52 @@ nlohmann::json PartRoutes::links(const Session &session, std::int64_t partId)
     return rows;
 }
 
+nlohmann::json PartRoutes::stock(const Session &session, std::int64_t partId)
+{
+    const auto context = m_companies.of(session.tenantId).list();
+    // Units by warehouse and serial number.
+    std::map<std::pair<std::int64_t, std::string>, double> units;
+    const auto add = [&](const char *path, const char *warehouseField, double sign) {
+        ListRequest request;
+        request.fields = { warehouseField, "serialNumber", "quantity" };
+        request.search = { { "partId", { { "$eq", partId } } } };
+        for (const auto &row : queryRows(m_store, scope(session, path), request, context)) {
+            const std::int64_t warehouse = orderjson::idOf(row.value(warehouseField, nlohmann::json()));
+            const auto serial = row.find("serialNumber");
+            const auto quantity = row.find("quantity");
+            if (warehouse)
+                units[{ warehouse, serial != row.end() && serial->is_string() ? serial->get<std::string>() : "" }]
+                    += sign * (quantity != row.end() && quantity->is_number() ? quantity->get<double>() : 0);
+        }
+    };
+    add("part-stock", "warehouseId", 1);
+    add("stock-order-parts", "order.warehouseId", 1);
+    add("transition-order-parts", "order.warehouseToId", 1);
+    add("transition-order-parts", "order.warehouseFromId", -1);
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &[key, quantity] : units) {
+        if (quantity == 0)
+            continue;
+        const auto warehouse = m_store.read(scope(session, "warehouses"), key.first, context);
+        rows.push_back({ { "id", rows.size() + 1 }, { "warehouseId", key.first },
+            { "warehouseName", warehouse ? warehouse->value("name", nlohmann::json()) : nlohmann::json() },
+            { "quantity", quantity }, { "serialNumber", key.second } });
+    }
+    return rows;
+}
+
 void PartRoutes::registerOn(Api &api)
 {
+    // The part's units per warehouse and serial number, as the Items tab lists them.
+    const auto items = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+        requireRight(session, viewRight, "view");
+        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+        requirePart(session, id);
+        const nlohmann::json rows = stock(session, id);
+        sendJson(res, 200, { { "items", rows }, { "total", rows.size() } });
+    };
+    api.get("warehouses/(\\d+)/parts", items);
+    api.get("warehouses/(\\d+)/parts/list", items);
     const auto list = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireRight(session, viewRight, "view");
         const std::int64_t id = RecordRoutes::parseId(req.matches[1]);

@@ -23,6 +23,8 @@ class AccountStore;
 //   POST   parts/<id>/cross-reference-parts {id, partId}   links the part "id" (400 for an unknown
 //          part or the part itself, 409 when linked already); both parts list the link
 //   DELETE parts/<id>/cross-reference-parts/<other>      404 unless linked
+//   GET    warehouses/<part>/parts[/list]   the part's units per warehouse and serial number
+//          {warehouseId, warehouseName, quantity, serialNumber}, as the stock sums count them
 class PartRoutes
 {
 public:
@@ -42,6 +44,7 @@ private:
     void requireRight(const Session &session, int right, const char *what) const;
     ListScope scope(const Session &session, const char *path) const;
     nlohmann::json links(const Session &session, std::int64_t partId);
+    nlohmann::json stock(const Session &session, std::int64_t partId);
     void requirePart(const Session &session, std::int64_t id);
 
     RecordStore &m_store;

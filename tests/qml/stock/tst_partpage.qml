@@ -72,6 +72,13 @@ TestCase {
             order.destroy();
         }
     }
+    function test_theItemsTabListsTheUnits() {
+        const page = open(partId("Alternator"));
+        page.tabPanel.activate(1);
+        tryVerify(() => page.items.made && model().itemsModel.count === 3, 10000);
+        const serials = [0, 1, 2].map(row => model().itemsModel.cellData(row, "serialNumber")).sort();
+        compare(serials, ["ALT-1001", "ALT-1002", "ALT-1003"]);
+    }
     function test_aNewPartsTabsAskToSave() {
         const page = open(0);
         const asked = signalSpy.createObject(testCase, {
