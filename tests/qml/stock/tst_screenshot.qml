@@ -6,8 +6,8 @@ import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a folder (run under Xvfb; the command is in the README): the Stock window
-// two levels down (2. and 2.5.) and the demo stock order MTP-4410 of Midwest
-// Truck Parts.
+// two levels down (2. and 2.5.), the Air Filter's General and Cross
+// Reference tabs, and the demo stock order MTP-4410 of Midwest Truck Parts.
 TestCase {
     id: testCase
 
@@ -28,6 +28,24 @@ TestCase {
         if (path === "")
             skip("FERROW_SCREENSHOT is not set");
         return path;
+    }
+    function test_part() {
+        const path = folder();
+        const window = WindowFactory.editViewWindow("parts", 1, null);
+        WindowFactory.showWindow(window);
+        window.width = 760;
+        window.height = 560;
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 10000);
+        const page = window.page.item;
+        tryVerify(() => window.page.editModel.name === "Air Filter", 10000);
+        wait(500);
+        grabImage(window.contentItem).save(path + "/part-general.png");
+        page.tabPanel.activate(4);
+        tryVerify(() => page.crossReferences.made && window.page.editModel.crossReferencePartModel.count === 1, 10000);
+        wait(500);
+        grabImage(window.contentItem).save(path + "/part-cross-reference.png");
+        window.page.d.modified = false;
+        window.destroy();
     }
     function test_stockOrder() {
         const path = folder();
