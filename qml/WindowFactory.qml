@@ -460,7 +460,7 @@ QtObject {
             listPage["exportEnabled"] = false;
         if (name === "movement_history")
             listPage["searchName"] = "(SELECT UnitNumber FROM trucks WHERE ID=TruckID)";
-        page["openOnDoubleClick"] = true;
+        listPage["openOnDoubleClick"] = true;
         invoke(page, "show");
         return window;
     }

@@ -131,9 +131,9 @@ TEST_F(ListKinds, ViewsListTheirSourceUnderTheirConditionAndAreReadOnly)
 TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
 {
     seed("parts",
-        { { { "name", "Oil filter" }, { "warehouseId", 7 }, { "categoryId", 2 } },
-            { { "name", "Air filter" }, { "warehouseId", 7 }, { "categoryId", 3 } },
-            { { "name", "Wiper" }, { "warehouseId", 8 }, { "categoryId", 2 } } });
+        { { { "name", "Oil filter" }, { "warehouseId", 7 }, { "category", "2.2.2." } },
+            { { "name", "Air filter" }, { "warehouseId", 7 }, { "category", "3.2.1." } },
+            { { "name", "Wiper" }, { "warehouseId", 8 }, { "category", "2.5.6." } } });
     const auto names = [&](const httplib::Params &items) {
         httplib::Params query = items;
         query.emplace("fields", "name");
@@ -143,8 +143,12 @@ TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
     using Names = std::vector<std::string>;
     EXPECT_EQ(
         names({ { "warehouseId", "7" }, { "categoryId", "" } }), (Names { "Oil filter", "Air filter" }));
-    EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2" } }), (Names { "Oil filter", "Wiper" }));
-    EXPECT_EQ(names({ { "warehouseId", "7" }, { "categoryId", "3" } }), (Names { "Air filter" }));
+    // A category keeps its own parts and those of every category below it.
+    EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2." } }), (Names { "Oil filter", "Wiper" }));
+    EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2.5." } }), (Names { "Wiper" }));
+    EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "2.5.6." } }), (Names { "Wiper" }));
+    EXPECT_EQ(names({ { "warehouseId", "7" }, { "categoryId", "3." } }), (Names { "Air filter" }));
+    EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "1." } }), Names {});
     EXPECT_EQ(names({}).size(), 3u);
 
     seed("edi-tenders",

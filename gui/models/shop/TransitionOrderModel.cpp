@@ -3,8 +3,8 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
+#include "LinesTableModel.h"
 #include "tools/converters/DateHelper.h"
-#include "tools/converters/QVariantHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 
 namespace {
 
@@ -49,14 +48,23 @@ QString text(const QVariant &value)
     return value.isNull() ? QString() : value.toString();
 }
 
+// A key of a reply as text: empty unless a number of 32 bits above 0.
+QString keyOf(const QVariant &value)
+{
+    bool ok = false;
+    const uint id = text(value).toUInt(&ok);
+    return ok && id != 0 ? QString::number(id) : QString();
+}
+
 } // namespace
 
 TransitionOrderModel::TransitionOrderModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/TransitionOrderPage.qml"), parent)
-    , m_partsModel(new TableModel(this))
+    , m_partsModel(new LinesTableModel(this))
 {
+    // The table shows the lines in their own order and sorts nothing
+    // itself, so that row n is always line n.
     m_partsModel->setColumns(partColumns(m_partsModel), QStringLiteral("transition_order_parts"), true);
-    m_partsModel->setDefaultSort(QStringLiteral("name"), Qt::AscendingOrder);
     connect(this, &EditModel::saved, this, &TransitionOrderModel::afterSave);
 }
 
@@ -70,26 +78,26 @@ void TransitionOrderModel::setDate(const QDateTime &date)
 
 void TransitionOrderModel::setWarehouseFromId(const QString &id)
 {
-    if (m_warehouseFromId == id || !isNew())
+    if (m_warehouseFromId.toString() == id || !isNew())
         return;
     clearLines();
-    m_warehouseFromId = id;
+    m_warehouseFromId = DB::ForeignKey(id);
     Q_EMIT dataChanged();
 }
 
 void TransitionOrderModel::setWarehouseToId(const QString &id)
 {
-    if (m_warehouseToId == id)
+    if (m_warehouseToId.toString() == id)
         return;
-    m_warehouseToId = id;
+    m_warehouseToId = DB::ForeignKey(id);
     Q_EMIT dataChanged();
 }
 
 TransitionOrderModel::Line TransitionOrderModel::lineFrom(const QVariantMap &values)
 {
     Line line;
-    line.id = text(values.value(QStringLiteral("id")));
-    line.partId = text(values.value(QStringLiteral("partId")));
+    line.id = keyOf(values.value(QStringLiteral("id")));
+    line.partId = keyOf(values.value(QStringLiteral("partId")));
     line.quantity = values.value(QStringLiteral("quantity")).toDouble();
     line.serialNumber = text(values.value(QStringLiteral("serialNumber")));
     const QVariantMap part = values.value(QStringLiteral("part")).toMap();
@@ -108,16 +116,12 @@ void TransitionOrderModel::clearLines()
     m_partsModel->setDataSet({});
 }
 
-// Sorts the lines by part name as the table sorts its rows and shows them,
-// so that row n is line n.
+// Shows the lines in their order.
 void TransitionOrderModel::showLines()
 {
-    std::stable_sort(m_lines.begin(), m_lines.end(), [](const Line &a, const Line &b) {
-        return QVariantHelper::isLess(QVariant(a.name), QVariant(b.name));
-    });
     QList<QList<QVariant>> rows;
     rows.reserve(m_lines.size());
-    for (const Line &line : std::as_const(m_lines))
+    for (const Line &line : m_lines.lines())
         rows.append({ line.name, line.make, line.partNumber, line.serialNumber, line.quantity });
     m_partsModel->setDataSet(rows);
 }
@@ -132,8 +136,8 @@ void TransitionOrderModel::clear()
 {
     EditModel::clear();
     m_date = QDateTime();
-    m_warehouseFromId.clear();
-    m_warehouseToId.clear();
+    m_warehouseFromId = DB::ForeignKey();
+    m_warehouseToId = DB::ForeignKey();
     clearLines();
     Q_EMIT dataChanged();
 }
@@ -152,19 +156,24 @@ void TransitionOrderModel::loadExisting()
         QJsonObject { { QStringLiteral("part"), true } } } };
     const QString query = HttpRequest::percentEncoded(
         QString::fromUtf8(QJsonDocument(relations).toJson(QJsonDocument::Compact)));
-    readRecord(QStringLiteral("transition-orders/%1?relations=%2").arg(itemId(), query), [this] {
-        m_date = recordValues.value(QStringLiteral("date")).toDateTime();
-        m_warehouseFromId = text(recordValues.value(QStringLiteral("warehouseFromId")));
-        m_warehouseToId = text(recordValues.value(QStringLiteral("warehouseToId")));
-        for (const QVariant &value : recordValues.value(QStringLiteral("parts")).toList())
-            m_lines.append(lineFrom(value.toMap()));
-        showLines();
-    });
+    readRecord(QStringLiteral("transition-orders/%1?relations=%2&mergeRelations=true")
+                   .arg(HttpRequest::percentEncoded(itemId()), query),
+        [this] {
+            m_date = recordValues.value(QStringLiteral("date")).toDateTime();
+            m_warehouseFromId = DB::ForeignKey(text(recordValues.value(QStringLiteral("warehouseFromId"))));
+            m_warehouseToId = DB::ForeignKey(text(recordValues.value(QStringLiteral("warehouseToId"))));
+            QList<Line> lines;
+            for (const QVariant &value : recordValues.value(QStringLiteral("parts")).toList())
+                lines.append(lineFrom(value.toMap()));
+            m_lines.replace(lines);
+            showLines();
+        });
 }
 
+// Reads a stored order's lines again. Only the latest reload counts; a
+// failed one leaves the lines last shown and reports why.
 void TransitionOrderModel::reloadLines()
 {
-    clearLines();
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     const int load = ++m_linesLoad;
@@ -175,12 +184,14 @@ void TransitionOrderModel::reloadLines()
             Q_EMIT error(result.errorText);
             return;
         }
+        QList<Line> lines;
         if (result.parser)
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-                m_lines.append(lineFrom(row));
+                lines.append(lineFrom(row));
+        m_lines.replace(lines);
         showLines();
     });
-    request->get(QStringLiteral("transition-orders/%1/parts").arg(itemId()));
+    request->get(QStringLiteral("transition-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())));
 }
 
 void TransitionOrderModel::saveModel()
@@ -191,7 +202,7 @@ void TransitionOrderModel::saveModel()
     params.insert(QStringLiteral("warehouseToId"), m_warehouseToId);
     if (isNew()) {
         QVariantList parts;
-        for (const Line &line : std::as_const(m_lines))
+        for (const Line &line : m_lines.lines())
             parts.append(QVariantMap { { QStringLiteral("partId"), line.partId },
                 { QStringLiteral("quantity"), line.quantity },
                 { QStringLiteral("serialNumber"), line.serialNumber } });
@@ -216,24 +227,27 @@ void TransitionOrderModel::addPart(const QString &id, const QString &serialNumbe
     const QString &make, const QString &partNumber)
 {
     bool isNumber = false;
-    if (id.toULongLong(&isNumber) == 0 || !isNumber)
+    if (id.toUInt(&isNumber) == 0 || !isNumber) // a number of 32 bits above 0
         return;
-    Line line { QString(), id, 1.0, name, make, partNumber, serialNumber };
+    Line line;
+    line.partId = QString::number(id.toUInt());
+    line.quantity = 1.0;
+    line.name = name;
+    line.make = make;
+    line.partNumber = partNumber;
+    line.serialNumber = serialNumber;
     if (!serialNumber.isEmpty()) {
-        const bool listed = std::any_of(m_lines.cbegin(), m_lines.cend(),
-            [&](const Line &l) { return l.partId == id && l.serialNumber == serialNumber; });
-        if (listed) {
+        if (m_lines.find(line.partId, serialNumber) >= 0) {
             Q_EMIT error(tr("Serial Number is already in use!"));
             return;
         }
         checkSerialNumber(line);
         return;
     }
-    for (int row = 0; row < m_lines.size(); ++row) {
-        if (m_lines.at(row).partId == id && m_lines.at(row).serialNumber.isEmpty()) {
-            setPartQuantity(row, m_lines.at(row).quantity + 1);
-            return;
-        }
+    const int row = m_lines.find(line.partId, QString());
+    if (row >= 0) {
+        setPartQuantity(row, m_lines.at(row).quantity + 1);
+        return;
     }
     postLine(line);
 }
@@ -257,7 +271,7 @@ void TransitionOrderModel::checkSerialNumber(const Line &line)
     request->setUrlQueryItems({ { QStringLiteral("serialNumber"), line.serialNumber } });
     request->get(QStringLiteral("warehouses/%1/parts/%2/serial-number-in-use")
                      .arg(line.partId.toUInt())
-                     .arg(m_warehouseFromId.toUInt()));
+                     .arg(m_warehouseFromId.toString().toUInt()));
 }
 
 // A request that changes a stored order's lines: afterwards the lines are
@@ -299,7 +313,7 @@ void TransitionOrderModel::setPartQuantity(int row, double value)
         return;
     }
     if (isNew()) {
-        m_lines[row].quantity = value;
+        m_lines.setQuantity(row, value);
         showLines();
         return;
     }
@@ -347,9 +361,6 @@ void TransitionOrderModel::updateParts(
         reloadLines();
         return;
     }
-    Line &line = m_lines[row];
-    line.name = name;
-    line.make = make;
-    line.partNumber = partNumber;
+    m_lines.rename(row, name, make, partNumber);
     showLines();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "PartLines.h"
 #include "models/edit/EditModel.h"
+#include "tools/db/ForeignKey.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,8 +14,8 @@ class TableModel;
 
 // The edit model of one transition order ("transition-orders[/<id>]"): the
 // move of stock parts from a source warehouse to a destination at a date.
-// Its part lines are kept in ascending order of part name and shown in
-// partsModel, whose row n is line n. A new order keeps its lines here until
+// Its part lines are kept in ascending order of part name (PartLines) and
+// shown in partsModel, whose row n is line n. A new order keeps its lines here until
 // the first save sends them with it; on a stored order every add, quantity
 // change and removal is a request of its own, after which the lines are
 // read again from the service.
@@ -26,28 +28,19 @@ class TransitionOrderModel : public EditModel
     Q_PROPERTY(TableModel *partsModel READ partsModel CONSTANT)
 
 public:
-    struct Line
-    {
-        QString id; // the line's own id; empty on a new order
-        QString partId;
-        double quantity = 0;
-        QString name;
-        QString make;
-        QString partNumber;
-        QString serialNumber;
-    };
+    using Line = PartLines::Line;
 
     explicit TransitionOrderModel(QObject *parent = nullptr);
 
     QDateTime date() const { return m_date; }
     void setDate(const QDateTime &date);
-    QString warehouseFromId() const { return m_warehouseFromId; }
+    QString warehouseFromId() const { return m_warehouseFromId.toString(); }
     // Drops the lines of a new order; a stored order keeps its warehouses.
     void setWarehouseFromId(const QString &id);
-    QString warehouseToId() const { return m_warehouseToId; }
+    QString warehouseToId() const { return m_warehouseToId.toString(); }
     void setWarehouseToId(const QString &id);
     TableModel *partsModel() const { return m_partsModel; }
-    const QList<Line> &lines() const { return m_lines; }
+    const PartLines &lines() const { return m_lines; }
 
     Q_INVOKABLE void addPart(const QString &id, const QString &serialNumber, const QString &name = QString(),
         const QString &make = QString(), const QString &partNumber = QString());
@@ -57,10 +50,15 @@ public:
     Q_INVOKABLE uint partId(int row) const;
     Q_INVOKABLE void updateParts(
         int row, const QString &name, const QString &make, const QString &partNumber);
+    // A name for the line at the row that still finds it after the lines
+    // change ("" for a row outside the list), and its row now (-1 when gone).
+    Q_INVOKABLE QString lineKey(int row) const { return m_lines.key(row); }
+    Q_INVOKABLE int lineRow(const QString &key) const { return m_lines.rowOfKey(key); }
 
     // A line of a reply: "id", "partId", "quantity", "serialNumber" and the
     // part's "name", "make" and "partNumber" from the nested "part" record,
-    // else from the keys "part.name", "part.make" and "part.partNumber".
+    // else from the keys "part.name", "part.make" and "part.partNumber". Ids
+    // that are no number of 32 bits are left empty.
     static Line lineFrom(const QVariantMap &values);
 
 protected Q_SLOTS:
@@ -70,7 +68,7 @@ protected Q_SLOTS:
     void saveModel() override;
 
 private:
-    bool inRange(int row) const { return row >= 0 && row < m_lines.size(); }
+    bool inRange(int row) const { return m_lines.inRange(row); }
     void appendLine(const Line &line);
     void clearLines();
     void showLines();
@@ -81,9 +79,9 @@ private:
     void checkSerialNumber(const Line &line);
 
     QDateTime m_date;
-    QString m_warehouseFromId;
-    QString m_warehouseToId;
-    QList<Line> m_lines;
+    DB::ForeignKey m_warehouseFromId;
+    DB::ForeignKey m_warehouseToId;
+    PartLines m_lines;
     TableModel *m_partsModel;
     int m_linesLoad = 0;
 };

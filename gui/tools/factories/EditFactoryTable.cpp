@@ -69,6 +69,8 @@
 #include "models/providers/SmtpProviderModel.h"
 #include "models/messaging/SmsHistoryModel.h"
 #include "models/shop/MaintenanceModel.h"
+#include "models/shop/PartModel.h"
+#include "models/shop/StockOrderModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/tenders/TenderModel.h"
 #include "models/shop/WarehousesModel.h"
@@ -178,7 +180,7 @@ const Entry entries[] = {
     { "orders", make<OrderModel>, "OrderPage" },
     { "orders_quote", makeQuoteOrder, "OrderPage" },
     { "part_comments", makeOwned<CommentModel>, "CommentPage", "parts" },
-    { "parts" }, // PartModel
+    { "parts", make<PartModel>, "PartPage" },
     { "post_truck_dat" }, // PostTruckDATModel
     { "qb_providers" }, // QbProvidersModel
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },
@@ -190,7 +192,7 @@ const Entry entries[] = {
     { "settlements" }, // SettlementModel
     { "sms_history", make<SmsHistoryModel>, "SmsHistoryPage" },
     { "stock_order_files", makeOwned<BaseFileModel>, "FilePage", "stock-orders" },
-    { "stock_orders" }, // StockOrderModel
+    { "stock_orders", make<StockOrderModel>, "StockOrderPage" },
     { "tenders", make<TenderModel>, "TenderPage" },
     { "ticket_comments", makeOwned<CommentModel>, "CommentPage", "tickets" },
     { "ticket_files", makeOwned<BaseFileModel>, "FilePage", "tickets" },

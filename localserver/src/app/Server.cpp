@@ -95,6 +95,8 @@
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
 #include "tables/RecordTableRoutes.h"
+#include "shop/PartRoutes.h"
+#include "shop/StockOrderRoutes.h"
 #include "shop/TransitionOrderRoutes.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
@@ -211,6 +213,8 @@ struct Server::Parts
         , staffCharges(store, companies, accounts, records)
         , recordTables(store, companies, accounts, clock)
         , transitionOrders(store, companies, accounts)
+        , parts(store, companies, accounts)
+        , stockOrders(store, companies, accounts)
         , carriers(store, companies, accounts, records)
         , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)
@@ -292,6 +296,8 @@ struct Server::Parts
     StaffChargeRoutes staffCharges;
     RecordTableRoutes recordTables;
     TransitionOrderRoutes transitionOrders;
+    PartRoutes parts;
+    StockOrderRoutes stockOrders;
     CarrierRoutes carriers;
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
@@ -481,10 +487,13 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->staffCharges.extension());
     m->records.addExtension(m->carriers.extension());
     m->records.addExtension(m->vendors.extension());
+    m->records.addExtension(m->parts.extension());
     m->records.addExtension(m->drivers.extension());
     m->staffPay.registerOn(m->api);
     m->recordTables.registerOn(m->api);
     m->transitionOrders.registerOn(m->api);
+    m->stockOrders.registerOn(m->api);
+    m->parts.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);
     // One order record: its routes create an order's stops and follow them.

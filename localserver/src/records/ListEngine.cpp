@@ -152,7 +152,7 @@ ListEngine::Prepared ListEngine::prepare(
         if (it == request.items.end() || it->second.empty()
             || std::find(item.all.begin(), item.all.end(), it->second) != item.all.end())
             continue;
-        const nlohmann::json condition = { { item.field, { { "$eq", it->second } } } };
+        const nlohmann::json condition = { { item.field, { { item.op, it->second } } } };
         where.append(" AND (").append(filters.compile(condition)).append(")");
     }
     where.append(placeConditions(m_db, m_kinds, kind, request, scope.tenantId));

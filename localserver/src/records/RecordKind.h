@@ -79,12 +79,14 @@ struct AliasSpec
 };
 
 // A query item of lists that keeps the records whose `field` equals its
-// value; the values in `all` (and an empty one) keep every record.
+// value (or meets it under another operator of the list language, such as
+// "$starts"); the values in `all` (and an empty one) keep every record.
 struct QueryFilterSpec
 {
     std::string item;
     std::string field;
     std::vector<std::string> all;
+    std::string op = "$eq";
 };
 
 // Query items of lists that keep the records within `radiusItem` miles of a

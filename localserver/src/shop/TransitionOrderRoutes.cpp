@@ -108,18 +108,25 @@ void TransitionOrderRoutes::checkWarehouses(const Session &session, const nlohma
         throw HttpError::badRequest("The parts must go to another warehouse.");
 }
 
+// The units with that serial number in the warehouse: its stock rows and
+// the stock order lines bought into it, plus those stored transition orders
+// brought in, less those they took out.
 std::int64_t TransitionOrderRoutes::serialCount(
     const Session &session, std::int64_t partId, std::int64_t warehouseId, const std::string &serialNumber)
 {
-    ListRequest request;
-    request.fields = { "id" };
-    request.search = { { "$and",
-        nlohmann::json::array(
-            { { { "partId", { { "$eq", partId } } } }, { { "warehouseId", { { "$eq", warehouseId } } } },
+    const auto count = [&](const char *path, const char *warehouseField) {
+        ListRequest request;
+        request.fields = { "id" };
+        request.search = { { "$and",
+            nlohmann::json::array({ { { "partId", { { "$eq", partId } } } },
+                { { warehouseField, { { "$eq", warehouseId } } } },
                 { { "serialNumber", { { "$eq", serialNumber } } } } }) } };
-    return std::int64_t(
-        queryRows(m_store, scope(session, "part-stock"), request, m_companies.of(session.tenantId).list())
-            .size());
+        return std::int64_t(
+            queryRows(m_store, scope(session, path), request, m_companies.of(session.tenantId).list()).size());
+    };
+    return count("part-stock", "warehouseId") + count("stock-order-parts", "order.warehouseId")
+        + count("transition-order-parts", "order.warehouseToId")
+        - count("transition-order-parts", "order.warehouseFromId");
 }
 
 nlohmann::json TransitionOrderRoutes::checkedLine(const Session &session, std::int64_t warehouseFromId,

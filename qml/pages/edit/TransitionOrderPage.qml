@@ -51,7 +51,7 @@ EditPage {
         if (d.columnName(column) === "Quantity") {
             if (d.columnIndex("SerialNumber") < 0 || parts.cellData(row, "SerialNumber") !== "")
                 return;
-            quantityDialog.row = row;
+            quantityDialog.line = page.editModel.lineKey(row);
             quantityDialog.open();
             quantityDialog.text = String(page.editModel.partQuantity(row));
             return;
@@ -64,10 +64,11 @@ EditPage {
         // qmllint enable unqualified
         if (!window)
             return;
+        const line = page.editModel.lineKey(row);
         window.page.parentAnalyticName = page.analyticsName;
         window.page.saved.connect(() => {
                 const part = window.page.editModel;
-                page.editModel.updateParts(row, part.name, part.make, part.partNumber);
+                page.editModel.updateParts(page.editModel.lineRow(line), part.name, part.make, part.partNumber);
             });
         // qmllint disable unqualified
         WindowFactory.showWindow(window);
@@ -129,6 +130,15 @@ EditPage {
         }
 
         target: page.editModel
+    }
+    // A rebuilt table closes the quantity dialog unchanged: the row it was
+    // opened for may show another line now.
+    Connections {
+        function onModelReset() {
+            quantityDialog.close();
+        }
+
+        target: page.editModel.partsModel
     }
     ColumnLayout {
         id: layout
@@ -279,7 +289,10 @@ EditPage {
                 text: qsTr("Remove")
                 visible: partsTable.currentRow >= 0
 
-                onClicked: removeDialog.open()
+                onClicked: {
+                    removeDialog.line = page.editModel.lineKey(partsTable.currentRow);
+                    removeDialog.open();
+                }
             }
         }
         TableViewControl {
@@ -292,8 +305,13 @@ EditPage {
             onCellDoubleClicked: (row, column) => page.openCell(row, column)
         }
     }
+    // The question names the line it was asked for: a reload in between
+    // removes that line, wherever it stands now, or nothing once it is gone.
     T.Dialog {
         id: removeDialog
+
+        property string line: ""
+
         anchors.centerIn: T.Overlay.overlay
         height: 100
         modal: true
@@ -304,14 +322,15 @@ EditPage {
         width: 340
 
         onAccepted: {
-            if (partsTable.currentRow >= 0)
-                page.editModel.deletePart(partsTable.currentRow);
+            const row = page.editModel.lineRow(line);
+            if (row >= 0)
+                page.editModel.deletePart(row);
         }
     }
     TextDialog {
         id: quantityDialog
 
-        property int row: -1
+        property string line: ""
 
         objectName: "quantityDialog"
         readOnly: page.readOnly
@@ -321,6 +340,6 @@ EditPage {
             regularExpression: /^(?!0*\.?0*$)\d{1,7}(\.\d{1,3})?$/
         }
 
-        onTextAccepted: text => page.editModel.setPartQuantity(row, Number(text))
+        onTextAccepted: text => page.editModel.setPartQuantity(page.editModel.lineRow(line), Number(text))
     }
 }

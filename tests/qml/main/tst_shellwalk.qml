@@ -148,7 +148,10 @@ TestCase {
         window.destroy();
     }
     // The list's Add, Edit or View, Import and double click.
-    function walkList(path, list) {
+    function walkList(path, page) {
+        // A window that holds its list page beside other columns (the Stock
+        // window) is walked through that page.
+        const list = page.tableView && page.tableView.tableView ? page.tableView : page;
         const model = list.tableModel;
         const loaded = createTemporaryObject(spyComponent, testCase, {
                 "target": model,

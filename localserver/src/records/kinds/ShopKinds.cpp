@@ -3,15 +3,27 @@
 namespace localserver {
 namespace {
 
-// The stock of a part: the units of the part's stock rows, in the warehouse
-// the list's query item "warehouseId" names (every warehouse for 0), all of
-// them or only those with a serial number.
+// The stock of a part in the warehouse the list's query item "warehouseId"
+// names (every warehouse for 0), all of it or only the units with a serial
+// number: the units of its stock rows and of the stock order lines bought
+// into the warehouse, plus what stored transition orders brought in, less
+// what they took out.
 std::string stockSum(bool serialOnly)
 {
-    return "SELECT COALESCE(SUM(s.\"quantity\"), 0) FROM \"rec_part_stock\" s WHERE s.tenant_id = "
-           "t0.tenant_id"
-           " AND s.\"partId\" = {id} AND ({?warehouseId} = 0 OR s.\"warehouseId\" = {?warehouseId})"
-        + std::string(serialOnly ? " AND COALESCE(s.\"serialNumber\", '') <> ''" : "");
+    const std::string serial = serialOnly ? " AND COALESCE(l.\"serialNumber\", '') <> ''" : "";
+    return "(SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_part_stock\" l WHERE l.tenant_id = t0.tenant_id"
+           " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR l.\"warehouseId\" = {?warehouseId})"
+        + serial
+        + ") + (SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_stock_order_parts\" l JOIN \"rec_stock_orders\" o"
+          " ON o.id = l.\"stockOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+          " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR o.\"warehouseId\" = {?warehouseId})"
+        + serial
+        + ") + (SELECT COALESCE(SUM(CASE WHEN o.\"warehouseToId\" = {?warehouseId} THEN l.\"quantity\""
+          " WHEN o.\"warehouseFromId\" = {?warehouseId} THEN -l.\"quantity\" ELSE 0 END), 0)"
+          " FROM \"rec_transition_order_parts\" l JOIN \"rec_transition_orders\" o"
+          " ON o.id = l.\"transitionOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+          " AND l.\"partId\" = {id} AND {?warehouseId} <> 0"
+        + serial + ")";
 }
 
 RecordKind warehousesKind()
@@ -33,24 +45,36 @@ RecordKind warehousesKind()
 
 RecordKind partsKind()
 {
-    // The part catalogue, listed per warehouse and part category ("0" and an
-    // empty value: all of them). A part is listed for a warehouse when it is
+    // The part catalogue, listed per warehouse ("0" and an empty value: all
+    // of them) and part category (empty: all). A part is listed for a warehouse when it is
     // its home warehouse or the warehouse holds some of it.
     RecordKind parts;
     parts.path = "parts";
     parts.fields = { text("name", "Name"), text("make", "Make"), text("partNumber", "Part Number"),
         text("barcode", "Barcode"), indexed(field("warehouseId", FieldType::Integer, "Warehouse")),
-        indexed(field("categoryId", FieldType::Integer, "Category")) };
+        text("vin", "VIN"), text("description", "Description"),
+        // The id of a leaf of the client's built-in category catalogue ("2.5.6.").
+        indexed(text("category", "Category")),
+        // Months.
+        withDefault(field("warranty", FieldType::Integer, "Warranty"), 0) };
     parts.computed = { { "quantitySum", FieldType::Number, stockSum(false), "Quantity" },
+        { "quantity", FieldType::Number, stockSum(false), "Quantity on hand" },
         { "quantitySumBySerialNumber", FieldType::Number, stockSum(true), "Quantity with serial number" },
         { "listedWarehouseId", FieldType::Integer,
-            "CASE WHEN {?warehouseId} <> 0 AND EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
+            "CASE WHEN {?warehouseId} <> 0 AND (EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
             " WHERE s.tenant_id = t0.tenant_id AND s.\"partId\" = {id} AND s.\"warehouseId\" = "
-            "{?warehouseId})"
-            " THEN {?warehouseId} ELSE {warehouseId} END",
+            "{?warehouseId}) OR ("
+                + stockSum(false)
+                + ") <> 0)"
+                  " THEN {?warehouseId} ELSE {warehouseId} END",
             "Listed warehouse" } };
-    parts.queryFilters
-        = { { "warehouseId", "listedWarehouseId", { "0" } }, { "categoryId", "categoryId", { "0" } } };
+    // "categoryId" keeps the parts of that category and of every category
+    // below it: their ids begin with its id.
+    parts.queryFilters = { { "warehouseId", "listedWarehouseId", { "0" } },
+        { "categoryId", "category", {}, "$starts" } };
+    parts.relations = { { "warehouseParts", "part-stock", "partId", true } };
+    parts.attachments = true;
+    parts.counters = { { "crossReferences", "part-cross-references", "partId" }, { "logs", "part-log", "partId" } };
     parts.defaultSort = { "id||ASC" };
     return parts;
 }
@@ -102,7 +126,61 @@ RecordKind transitionOrderPartsKind()
     lines.fields = { indexed(required(field("transitionOrderId", FieldType::Integer, "Transition order"))),
         required(field("partId", FieldType::Integer, "Part")),
         field("quantity", FieldType::Number, "Quantity"), text("serialNumber", "Serial Number") };
-    lines.relations = { { "part", "parts", "partId" } };
+    lines.relations = { { "part", "parts", "partId" }, { "order", "transition-orders", "transitionOrderId" } };
+    lines.defaultSort = { "id||ASC" };
+    return lines;
+}
+
+RecordKind partCrossReferencesKind()
+{
+    // Two parts that stand for each other: a link is kept once from each
+    // side, so that each part lists the other.
+    RecordKind links;
+    links.path = "part-cross-references";
+    links.fields = { indexed(required(field("partId", FieldType::Integer, "Part"))),
+        required(field("otherId", FieldType::Integer, "Cross-referenced part")) };
+    links.relations = { { "other", "parts", "otherId" } };
+    links.defaultSort = { "id||ASC" };
+    return links;
+}
+
+RecordKind stockOrdersKind()
+{
+    // Parts bought from a vendor into one warehouse; the lines are
+    // "stock-order-parts".
+    RecordKind orders;
+    orders.path = "stock-orders";
+    orders.fields = { required(field("date", FieldType::DateTime, "Date")), text("invoiceNumber", "Invoice Number"),
+        indexed(field("vendorId", FieldType::Integer, "Vendor")),
+        indexed(required(field("warehouseId", FieldType::Integer, "Warehouse"))) };
+    orders.relations = { { "vendor", "vendors", "vendorId" }, { "warehouse", "warehouses", "warehouseId" },
+        { "parts", "stock-order-parts", "stockOrderId", true } };
+    orders.computed = { { "vendorName", FieldType::Text, "{vendor.name}", "Vendor" },
+        { "warehouseName", FieldType::Text, "{warehouse.name}", "Warehouse" },
+        { "partNumbers", FieldType::Text,
+            "SELECT group_concat(p.\"partNumber\", ', ') FROM \"rec_stock_order_parts\" l JOIN \"rec_parts\" p"
+            " ON p.id = l.\"partId\" AND p.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+            " AND l.\"stockOrderId\" = {id}",
+            "Part Numbers" },
+        // Each line's price counts rounded to cents.
+        { "total", FieldType::Number,
+            "SELECT COALESCE(SUM(l.\"quantity\" * ROUND(l.\"price\", 2)), 0) FROM \"rec_stock_order_parts\" l"
+            " WHERE l.tenant_id = t0.tenant_id AND l.\"stockOrderId\" = {id}",
+            "Total" } };
+    orders.attachments = true;
+    orders.defaultSort = { "date||DESC", "id||DESC" };
+    return orders;
+}
+
+RecordKind stockOrderPartsKind()
+{
+    RecordKind lines;
+    lines.path = "stock-order-parts";
+    lines.fields = { indexed(required(field("stockOrderId", FieldType::Integer, "Stock order"))),
+        indexed(required(field("partId", FieldType::Integer, "Part"))),
+        field("quantity", FieldType::Number, "Quantity"), field("price", FieldType::Number, "Price"),
+        text("serialNumber", "Serial Number") };
+    lines.relations = { { "part", "parts", "partId" }, { "order", "stock-orders", "stockOrderId" } };
     lines.defaultSort = { "id||ASC" };
     return lines;
 }
@@ -122,7 +200,7 @@ std::vector<RecordKind> shopKinds()
         text("type", "Order type") };
     log.defaultSort = { "date||DESC", "id||DESC" };
     return { partsKind(), std::move(log), warehousesKind(), partStockKind(), transitionOrdersKind(),
-        transitionOrderPartsKind() };
+        transitionOrderPartsKind(), stockOrdersKind(), stockOrderPartsKind(), partCrossReferencesKind() };
 }
 
 } // namespace localserver

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+namespace localserver {
+
+class AccountStore;
+
+// Checks of the part catalogue before the generic record routes store a
+// part, under "/api/app/" (rights PartView 137 to read a part, PartAdd 134,
+// PartEdit 135, PartDelete 136; administrators hold them all, others get
+// 403 {"message"}; the lists stay open to the order pages' part search):
+//   POST parts | PUT (PATCH) parts/<id> | DELETE parts/<id>
+//        a "category" that is not a category id ("2.5.6.": one to three
+//        groups of digits, each ending in a full stop; empty for none) or a
+//        "warranty" that is not a whole number of months from 0 to 65535 is
+//        refused (400 {"message"}); "quantity" is the service's own sum and
+//        is refused in a body (400)
+//   GET    parts/<id>/cross-reference-parts[/list]   the linked parts {partId, partMake, partName,
+//          partNumber, partBarcode, quantity}
+//   POST   parts/<id>/cross-reference-parts {id, partId}   links the part "id" (400 for an unknown
+//          part or the part itself, 409 when linked already); both parts list the link
+//   DELETE parts/<id>/cross-reference-parts/<other>      404 unless linked
+//   GET    warehouses/<part>/parts[/list]   the part's units per warehouse and serial number
+//          {warehouseId, warehouseName, quantity, serialNumber}, as the stock sums count them
+class PartRoutes
+{
+public:
+    PartRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
+    { }
+
+    RecordRoutes::Extension extension();
+    void registerOn(Api &api); // before the record paths
+
+    // Throws HttpError 400 with the reason for a body it refuses.
+    static void checkPart(const nlohmann::json &body);
+
+private:
+    void requireRight(const Session &session, int right, const char *what) const;
+    ListScope scope(const Session &session, const char *path) const;
+    nlohmann::json links(const Session &session, std::int64_t partId);
+    nlohmann::json stock(const Session &session, std::int64_t partId);
+    void requirePart(const Session &session, std::int64_t id);
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    AccountStore &m_accounts;
+};
+
+} // namespace localserver

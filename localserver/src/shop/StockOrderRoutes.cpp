@@ -1,0 +1,290 @@
+#include "shop/StockOrderRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "orders/OrderJson.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+namespace localserver {
+namespace {
+
+using orderjson::bodyOf;
+using orderjson::idOf;
+
+constexpr int addRight = 138;
+constexpr int editRight = 139;
+constexpr int deleteRight = 140;
+constexpr int viewRight = 141;
+
+std::string serialOf(const nlohmann::json &line)
+{
+    const auto it = line.find("serialNumber");
+    return it != line.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+double quantityOf(const nlohmann::json &line)
+{
+    const auto it = line.find("quantity");
+    if (it == line.end() || !it->is_number() || it->get<double>() <= 0 || it->get<double>() > 9999999.999)
+        throw HttpError::badRequest("\"quantity\" must be a number above 0 and at most 9999999.999.");
+    return it->get<double>();
+}
+
+double priceOf(const nlohmann::json &line)
+{
+    const auto it = line.find("price");
+    if (it == line.end() || it->is_null())
+        return 0;
+    if (!it->is_number() || it->get<double>() < 0)
+        throw HttpError::badRequest("\"price\" must be a number of 0 or more.");
+    return it->get<double>();
+}
+
+} // namespace
+
+ListScope StockOrderRoutes::scope(const Session &session, const char *path) const
+{
+    return { &m_store.kinds().get(path), session.tenantId, {}, 0 };
+}
+
+void StockOrderRoutes::requireRight(const Session &session, int right, const char *what)
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (!member
+        || (member->userType != StaffAccounts::administrator && !StaffAccounts::hasRight(member->rights, right)))
+        throw HttpError::forbidden(std::string("You have no right to ") + what + " stock orders.");
+}
+
+nlohmann::json StockOrderRoutes::order(const Session &session, std::int64_t id, int right)
+{
+    requireRight(session, right, right == viewRight ? "view" : "change");
+    const auto record
+        = id ? m_store.read(scope(session, "stock-orders"), id, m_companies.of(session.tenantId).list())
+             : std::nullopt;
+    if (!record)
+        throw HttpError::notFound("No stock-orders record " + std::to_string(id) + ".");
+    return *record;
+}
+
+nlohmann::json StockOrderRoutes::lines(const Session &session, std::int64_t orderId)
+{
+    ListRequest request;
+    request.fields = { "id", "partId", "quantity", "price", "serialNumber", "stockOrderId", "part.name",
+        "part.make", "part.partNumber" };
+    request.sort = { { "id", false } };
+    request.search = { { "stockOrderId", { { "$eq", orderId } } } };
+    nlohmann::json rows = nlohmann::json::array();
+    for (auto &row : queryRows(m_store, scope(session, "stock-order-parts"), request,
+             m_companies.of(session.tenantId).list())) {
+        nlohmann::json part = nlohmann::json::object();
+        for (const char *key : { "name", "make", "partNumber" }) {
+            part[key] = row.value(std::string("part.") + key, nlohmann::json());
+            row.erase(std::string("part.") + key);
+        }
+        row["part"] = std::move(part);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+nlohmann::json StockOrderRoutes::line(const Session &session, std::int64_t orderId, std::int64_t lineId)
+{
+    for (auto &row : lines(session, orderId))
+        if (row["id"] == lineId)
+            return row;
+    throw HttpError::notFound(
+        "No part line " + std::to_string(lineId) + " in stock order " + std::to_string(orderId) + ".");
+}
+
+void StockOrderRoutes::checkHeader(const Session &session, const nlohmann::json &body)
+{
+    const auto date = body.find("date");
+    if (date == body.end() || !date->is_string() || !datetime::parseDateTime(date->get<std::string>(), 0))
+        throw HttpError::badRequest("\"date\" must be a date and time.");
+    const auto invoice = body.find("invoiceNumber");
+    if (invoice != body.end() && !invoice->is_null() && !invoice->is_string())
+        throw HttpError::badRequest("\"invoiceNumber\" must be a text.");
+    const std::int64_t vendor = idOf(body.value("vendorId", nlohmann::json()));
+    if (vendor && !m_store.exists(scope(session, "vendors"), vendor))
+        throw HttpError::badRequest("\"vendorId\" must name a vendor.");
+}
+
+std::int64_t StockOrderRoutes::holder(const Session &session, std::int64_t partId, const std::string &serialNumber)
+{
+    ListRequest request;
+    request.fields = { "stockOrderId", "serialNumber" };
+    request.search = { { "$and",
+        nlohmann::json::array({ { { "partId", { { "$eq", partId } } } },
+            { { "serialNumber", { { "$eq", serialNumber } } } } }) } };
+    // The list compares texts without case; serial numbers keep theirs.
+    for (const auto &row :
+        queryRows(m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list()))
+        if (serialOf(row) == serialNumber)
+            return idOf(row.value("stockOrderId", nlohmann::json()));
+    return 0;
+}
+
+nlohmann::json StockOrderRoutes::checkedLine(
+    const Session &session, const nlohmann::json &line, const nlohmann::json &others)
+{
+    if (!line.is_object())
+        throw HttpError::badRequest("Each part line must be a JSON object.");
+    const std::int64_t partId = idOf(line.value("partId", nlohmann::json()));
+    if (!partId || !m_store.exists(scope(session, "parts"), partId))
+        throw HttpError::badRequest("\"partId\" must name a part.");
+    const double quantity = quantityOf(line);
+    const double price = priceOf(line);
+    const std::string serial = serialOf(line);
+    if (!serial.empty()) {
+        if (quantity != 1)
+            throw HttpError::badRequest("A part with a serial number is bought one at a time.");
+        for (const auto &other : others)
+            if (idOf(other.value("partId", nlohmann::json())) == partId && serialOf(other) == serial)
+                throw HttpError::badRequest("Serial Number is already in use!");
+        if (const std::int64_t order = holder(session, partId, serial))
+            throw HttpError::badRequest(
+                "Serial Number is already in use by Stock Order " + std::to_string(order) + "!");
+    }
+    return { { "partId", partId }, { "quantity", quantity }, { "price", price }, { "serialNumber", serial } };
+}
+
+void StockOrderRoutes::registerOn(Api &api)
+{
+    api.get("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
+                                      httplib::Response &res) {
+        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+        nlohmann::json record = order(session, id, viewRight);
+        record["parts"] = lines(session, id);
+        sendJson(res, 200, record);
+    });
+    api.get("stock-orders/(\\d+)/parts",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            order(session, id, viewRight);
+            sendJson(res, 200, lines(session, id));
+        });
+    api.post("stock-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+        requireRight(session, addRight, "add");
+        const nlohmann::json body = bodyOf(req);
+        checkHeader(session, body);
+        const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
+        if (!warehouse || !m_store.exists(scope(session, "warehouses"), warehouse))
+            throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
+        const auto parts = body.find("parts");
+        if (parts == body.end() || !parts->is_array() || parts->empty())
+            throw HttpError::badRequest("At least one part is required.");
+        nlohmann::json checked = nlohmann::json::array();
+        for (const auto &line : *parts)
+            checked.push_back(checkedLine(session, line, checked));
+        const auto context = m_companies.of(session.tenantId).list();
+        std::int64_t id = 0;
+        m_store.transaction([&] {
+            id = m_store.create(scope(session, "stock-orders"),
+                { { "date", body["date"] }, { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
+                    { "vendorId", body.value("vendorId", nlohmann::json()) }, { "warehouseId", warehouse } },
+                context);
+            for (nlohmann::json line : checked) {
+                line["stockOrderId"] = id;
+                m_store.create(scope(session, "stock-order-parts"), line, context);
+            }
+        });
+        nlohmann::json record = *m_store.read(scope(session, "stock-orders"), id, context);
+        record["parts"] = lines(session, id);
+        sendJson(res, 200, record);
+    });
+    api.put("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
+                                      httplib::Response &res) {
+        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+        order(session, id, editRight);
+        const nlohmann::json body = bodyOf(req);
+        checkHeader(session, body);
+        const auto context = m_companies.of(session.tenantId).list();
+        m_store.transaction([&] {
+            m_store.update(scope(session, "stock-orders"), id,
+                { { "date", body["date"] }, { "invoiceNumber", body.value("invoiceNumber", nlohmann::json()) },
+                    { "vendorId", body.value("vendorId", nlohmann::json()) } },
+                context);
+        });
+        sendJson(res, 200, *m_store.read(scope(session, "stock-orders"), id, context));
+    });
+    api.del("stock-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
+                                      httplib::Response &res) {
+        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+        requireRight(session, deleteRight, "delete");
+        order(session, id, viewRight);
+        m_store.transaction([&] {
+            for (const auto &line : lines(session, id))
+                m_store.remove(scope(session, "stock-order-parts"), line["id"].get<std::int64_t>());
+            m_store.remove(scope(session, "stock-orders"), id);
+        });
+        sendJson(res, 200, { { "id", id } });
+    });
+    api.post("stock-orders/(\\d+)/parts",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            order(session, id, editRight);
+            nlohmann::json line = checkedLine(session, bodyOf(req), lines(session, id));
+            line["stockOrderId"] = id;
+            const auto context = m_companies.of(session.tenantId).list();
+            std::int64_t lineId = 0;
+            m_store.transaction(
+                [&] { lineId = m_store.create(scope(session, "stock-order-parts"), line, context); });
+            line["id"] = lineId;
+            sendJson(res, 200, line);
+        });
+    const auto change = [this](const char *field) {
+        return [this, field](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
+            order(session, id, editRight);
+            const nlohmann::json current = line(session, id, lineId);
+            const nlohmann::json body = bodyOf(req);
+            nlohmann::json values;
+            if (std::string(field) == "quantity") {
+                if (!serialOf(current).empty())
+                    throw HttpError::badRequest("Can not edit quantity of part with Serial Number!");
+                values["quantity"] = quantityOf(body);
+            } else {
+                if (!body.contains("price"))
+                    throw HttpError::badRequest("\"price\" is required.");
+                values["price"] = priceOf(body);
+            }
+            const auto context = m_companies.of(session.tenantId).list();
+            m_store.transaction([&] { m_store.update(scope(session, "stock-order-parts"), lineId, values, context); });
+            sendJson(res, 200, line(session, id, lineId));
+        };
+    };
+    api.put("stock-orders/(\\d+)/parts/(\\d+)/quantity", change("quantity"));
+    api.put("stock-orders/(\\d+)/parts/(\\d+)/price", change("price"));
+    api.del("stock-orders/(\\d+)/parts/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const std::int64_t lineId = RecordRoutes::parseId(req.matches[2]);
+            order(session, id, editRight);
+            line(session, id, lineId);
+            if (lines(session, id).size() == 1)
+                throw HttpError(409, "Cannot remove last part! At least one part required!");
+            m_store.transaction([&] { m_store.remove(scope(session, "stock-order-parts"), lineId); });
+            sendJson(res, 200, { { "id", lineId } });
+        });
+    api.get("stock-orders/(\\d+)/serial-number-in-use",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, viewRight, "view");
+            const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
+            if (!partId || !m_store.exists(scope(session, "parts"), partId))
+                throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
+            const std::string serial = req.get_param_value("serialNumber");
+            if (serial.empty())
+                throw HttpError::badRequest("\"serialNumber\" is required.");
+            sendJson(res, 200, { { "stockOrderId", holder(session, partId, serial) } });
+        });
+}
+
+} // namespace localserver
