@@ -17,6 +17,7 @@
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/PlanningRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
+#include "widgets/WidgetRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "trucks/DriverCoordinatorRoutes.h"
 #include "trucks/TruckRoutes.h"
@@ -190,6 +191,7 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , truckMap(store, companies)
+        , widgetRoutes(store, companies, accounts)
         , hosStatus(store, companies)
         , truckGroupPresets(store, companies)
         , planning(store, companies)
@@ -270,6 +272,7 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
+    WidgetRoutes widgetRoutes;
     HosStatusRoutes hosStatus;
     TruckGroupPresets truckGroupPresets;
     PlanningRoutes planning;
@@ -442,6 +445,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
+    m->records.addExtension(m->widgetRoutes.extension());
     m->records.addExtension(m->hosStatus.extension());
     m->records.addExtension(m->truckGroupPresets.extension());
     m->records.addExtension(m->planning.extension());
