@@ -30,33 +30,38 @@ struct WidgetModelForeign
 {
     Q_GADGET
     QML_FOREIGN(WidgetModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(WidgetModel)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
 };
 
 struct WidgetFiltersModelForeign
 {
     Q_GADGET
     QML_FOREIGN(WidgetFiltersModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(WidgetFiltersModel)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
 };
 
 struct WidgetDataListModelForeign
 {
     Q_GADGET
     QML_FOREIGN(WidgetDataListModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(WidgetDataListModel)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
 };
 
 struct WidgetBarChartModelForeign
 {
     Q_GADGET
     QML_FOREIGN(WidgetBarChartModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(WidgetBarChartModel)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
 };
 
 struct WidgetPieChartModelForeign
 {
     Q_GADGET
     QML_FOREIGN(WidgetPieChartModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(WidgetPieChartModel)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
 };

@@ -328,6 +328,19 @@ private Q_SLOTS:
             QCOMPARE(HttpTestSupport::waitForResult(request).status, 400);
         }
     }
+
+    void aWidgetTheUsersTypeDoesNotSeeIsRefused()
+    {
+        // The coordinator (type 1) sees the dispatch figures, not the gross.
+        QVERIFY2(session->signIn(DemoAccounts::coordinator), qPrintable(session->error()));
+        HttpRequest gross;
+        gross.get("widgets/daily-gross?period=day&type=pickup");
+        QCOMPARE(HttpTestSupport::waitForResult(gross).status, 403);
+        HttpRequest dispatch;
+        dispatch.get("widgets/dispatch?dateFrom=2011-06-01&dateTo=2011-06-30&type=pickup");
+        QVERIFY(HttpTestSupport::waitForResult(dispatch).isSuccess());
+        QVERIFY2(session->signIn(DemoAccounts::admin), qPrintable(session->error()));
+    }
 };
 
 QTEST_MAIN(TestChartWidgets)
