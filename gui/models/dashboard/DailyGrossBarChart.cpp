@@ -50,15 +50,18 @@ void DailyGrossBarChart::setCalcPerDay(bool perDay)
 QUrlQuery DailyGrossBarChart::extraQueryParameters() const
 {
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("period"), m_calcPerDay ? QStringLiteral("day") : QStringLiteral("week"));
-    query.addQueryItem(QStringLiteral("type"), m_calcByPickup ? QStringLiteral("pickup") : QStringLiteral("delivery"));
+    query.addQueryItem(
+        QStringLiteral("period"), m_calcPerDay ? QStringLiteral("day") : QStringLiteral("week"));
+    query.addQueryItem(
+        QStringLiteral("type"), m_calcByPickup ? QStringLiteral("pickup") : QStringLiteral("delivery"));
     return query;
 }
 
 void DailyGrossBarChart::load()
 {
     setLoading(true);
-    sendWidgetRequest(QStringLiteral("widgets/daily-gross"), [this](const HttpResult &result) { handleReply(result); });
+    sendWidgetRequest(
+        QStringLiteral("widgets/daily-gross"), [this](const HttpResult &result) { handleReply(result); });
 }
 
 void DailyGrossBarChart::handleReply(const HttpResult &result)

@@ -4,8 +4,8 @@
 
 class ComboBoxListModel;
 
-// The order figures of the dashboard (booked, canceled ...) of today or of the last week, by pickup or by delivery date,
-// as the two switches of its header choose.
+// The order figures of the dashboard (booked, canceled ...) of today or of the last week, by pickup or by
+// delivery date, as the two switches of its header choose.
 class OrdersModel : public WidgetDataListModel
 {
     Q_OBJECT

@@ -9,6 +9,7 @@ QUrlQuery PeriodFigures::query(bool calcByPickup, bool calcPerDay)
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("dateTo"), today.toString(format));
     query.addQueryItem(QStringLiteral("dateFrom"), (calcPerDay ? today : today.addDays(-7)).toString(format));
-    query.addQueryItem(QStringLiteral("type"), calcByPickup ? QStringLiteral("pickup") : QStringLiteral("delivery"));
+    query.addQueryItem(
+        QStringLiteral("type"), calcByPickup ? QStringLiteral("pickup") : QStringLiteral("delivery"));
     return query;
 }

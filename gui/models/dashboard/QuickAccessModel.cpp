@@ -12,7 +12,8 @@ QuickAccessModel::QuickAccessModel(QObject *parent)
 
 void QuickAccessModel::load()
 {
-    sendWidgetRequest(QStringLiteral("widgets/quick-access"), [this](const HttpResult &result) { handleReply(result); });
+    sendWidgetRequest(
+        QStringLiteral("widgets/quick-access"), [this](const HttpResult &result) { handleReply(result); });
 }
 
 int QuickAccessModel::rowCount(const QModelIndex &parent) const
@@ -41,8 +42,8 @@ QVariant QuickAccessModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> QuickAccessModel::roleNames() const
 {
-    return { { WindowNameRole, "windowName" }, { WindowTypeRole, "windowType" }, { IconSourceRole, "iconSource" },
-        { TitleRole, "title" } };
+    return { { WindowNameRole, "windowName" }, { WindowTypeRole, "windowType" },
+        { IconSourceRole, "iconSource" }, { TitleRole, "title" } };
 }
 
 int QuickAccessModel::windowType(const QString &text)
@@ -79,12 +80,13 @@ void QuickAccessModel::handleReply(const HttpResult &result)
     if (result.parser) {
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
             Tile tile { row.value(QStringLiteral("windowName")).toString(),
-                row.value(QStringLiteral("iconSource")).toString(), row.value(QStringLiteral("title")).toString(),
+                row.value(QStringLiteral("iconSource")).toString(),
+                row.value(QStringLiteral("title")).toString(),
                 windowType(row.value(QStringLiteral("windowType")).toString()) };
             if (tile.windowName.isEmpty() || !windowExists(tile.windowType, tile.windowName))
                 continue;
-            const bool taken = std::any_of(
-                tiles.cbegin(), tiles.cend(), [&tile](const Tile &other) { return other.title == tile.title; });
+            const bool taken = std::any_of(tiles.cbegin(), tiles.cend(),
+                [&tile](const Tile &other) { return other.title == tile.title; });
             if (!taken)
                 tiles.append(tile);
         }

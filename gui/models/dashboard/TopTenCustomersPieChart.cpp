@@ -45,8 +45,8 @@ void TopTenCustomersPieChart::load()
     setLoading(true);
     if (ChartPeriod::refresh(m_periods, m_calcByPeriod))
         Q_EMIT dateChanged();
-    sendWidgetRequest(
-        QStringLiteral("widgets/top-ten-customers"), [this](const HttpResult &result) { handleReply(result); });
+    sendWidgetRequest(QStringLiteral("widgets/top-ten-customers"),
+        [this](const HttpResult &result) { handleReply(result); });
 }
 
 void TopTenCustomersPieChart::handleReply(const HttpResult &result)

@@ -51,7 +51,8 @@ void TopTenRoutesBarChart::load()
     setLoading(true);
     if (ChartPeriod::refresh(m_periods, m_calcByPeriod))
         Q_EMIT dateChanged();
-    sendWidgetRequest(QStringLiteral("widgets/top-ten-lines"), [this](const HttpResult &result) { handleReply(result); });
+    sendWidgetRequest(
+        QStringLiteral("widgets/top-ten-lines"), [this](const HttpResult &result) { handleReply(result); });
 }
 
 void TopTenRoutesBarChart::handleReply(const HttpResult &result)

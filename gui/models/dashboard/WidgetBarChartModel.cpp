@@ -14,21 +14,42 @@ QVariant WidgetBarChartModel::data(const QModelIndex &, int) const
     return {};
 }
 
-#define FERROW_LIST_SETTER(setter, member, signal)                                                                     \
-    void WidgetBarChartModel::setter(const QStringList &names)                                                         \
-    {                                                                                                                  \
-        if (member == names)                                                                                           \
-            return;                                                                                                    \
-        member = names;                                                                                                \
-        Q_EMIT signal();                                                                                               \
-    }
+namespace {
 
-FERROW_LIST_SETTER(setBarCategoriesXAxisShortName, m_xShort, barCategoriesXAxisShortNameChanged)
-FERROW_LIST_SETTER(setBarCategoriesXAxisLongName, m_xLong, barCategoriesXAxisLongNameChanged)
-FERROW_LIST_SETTER(setBarCategoriesYAxisShortName, m_yShort, barCategoriesYAxisShortNameChanged)
-FERROW_LIST_SETTER(setBarCategoriesYAxisLongName, m_yLong, barCategoriesYAxisLongNameChanged)
+// Stores a list of names; true when it changed.
+bool store(QStringList &member, const QStringList &names)
+{
+    if (member == names)
+        return false;
+    member = names;
+    return true;
+}
 
-#undef FERROW_LIST_SETTER
+} // namespace
+
+void WidgetBarChartModel::setBarCategoriesXAxisShortName(const QStringList &names)
+{
+    if (store(m_xShort, names))
+        Q_EMIT barCategoriesXAxisShortNameChanged();
+}
+
+void WidgetBarChartModel::setBarCategoriesXAxisLongName(const QStringList &names)
+{
+    if (store(m_xLong, names))
+        Q_EMIT barCategoriesXAxisLongNameChanged();
+}
+
+void WidgetBarChartModel::setBarCategoriesYAxisShortName(const QStringList &names)
+{
+    if (store(m_yShort, names))
+        Q_EMIT barCategoriesYAxisShortNameChanged();
+}
+
+void WidgetBarChartModel::setBarCategoriesYAxisLongName(const QStringList &names)
+{
+    if (store(m_yLong, names))
+        Q_EMIT barCategoriesYAxisLongNameChanged();
+}
 
 void WidgetBarChartModel::setAxisXLegendAngle(int angle)
 {

@@ -20,7 +20,8 @@ class WidgetBarChartModel : public WidgetModel
             barCategoriesYAxisShortNameChanged)
     Q_PROPERTY(QStringList barCategoriesYAxisLongName READ barCategoriesYAxisLongName NOTIFY
             barCategoriesYAxisLongNameChanged)
-    Q_PROPERTY(int axisXLegendAngle READ axisXLegendAngle WRITE setAxisXLegendAngle NOTIFY axisXLegendAngleChanged)
+    Q_PROPERTY(
+        int axisXLegendAngle READ axisXLegendAngle WRITE setAxisXLegendAngle NOTIFY axisXLegendAngleChanged)
     Q_PROPERTY(bool axisXLegendVisible READ axisXLegendVisible WRITE setAxisXLegendVisible NOTIFY
             axisXLegendVisibleChanged)
     Q_PROPERTY(bool showTimeSelectors READ showTimeSelectors CONSTANT)

@@ -61,7 +61,8 @@ void WidgetDataListModel::handleReply(const HttpResult &result)
     clearData();
     if (result.parser) {
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-            addData(row.value(QStringLiteral("title")).toString(), row.value(QStringLiteral("value")).toString(),
+            addData(row.value(QStringLiteral("title")).toString(),
+                row.value(QStringLiteral("value")).toString(),
                 row.value(QStringLiteral("tooltip")).toString());
         }
     }

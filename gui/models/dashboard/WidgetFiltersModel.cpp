@@ -39,5 +39,6 @@ QVariant WidgetFiltersModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> WidgetFiltersModel::roleNames() const
 {
-    return { { TypeRole, "type" }, { FilterPropertyRole, "filterProperty" }, { FilterModelRole, "filterModel" } };
+    return { { TypeRole, "type" }, { FilterPropertyRole, "filterProperty" },
+        { FilterModelRole, "filterModel" } };
 }

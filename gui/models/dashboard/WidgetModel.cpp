@@ -76,8 +76,8 @@ void WidgetModel::sendWidgetRequest(const QString &path, const ReplyHandler &han
         connect(
             m_request.data(), &HttpRequest::finished, this,
             [this, path, handler] {
-                QTimer::singleShot(
-                    Timing::ms(waitingSendDelayMs), this, [this, path, handler] { sendWidgetRequest(path, handler); });
+                QTimer::singleShot(Timing::ms(waitingSendDelayMs), this,
+                    [this, path, handler] { sendWidgetRequest(path, handler); });
             },
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
         return;

@@ -1,7 +1,7 @@
 #include "WidgetsListModel.h"
 
-#include "DispatchModel.h"
 #include "DailyGrossBarChart.h"
+#include "DispatchModel.h"
 #include "OrdersModel.h"
 #include "QuickAccessModel.h"
 #include "TopTenCustomersPieChart.h"
@@ -22,8 +22,7 @@ struct Known
     WidgetModel *(*make)(QObject *parent);
 };
 
-template<typename Model>
-WidgetModel *make(QObject *parent)
+template<typename Model> WidgetModel *make(QObject *parent)
 {
     return new Model(parent);
 }
@@ -34,14 +33,20 @@ WidgetModel *makeDriversAndEquipment(QObject *parent)
 }
 
 const Known knownWidgets[] = {
-    { "QuickAccess", WidgetsListModel::QuickAccess, QT_TRANSLATE_NOOP("WidgetsListModel", "Quick Access"), make<QuickAccessModel> },
+    { "QuickAccess", WidgetsListModel::QuickAccess, QT_TRANSLATE_NOOP("WidgetsListModel", "Quick Access"),
+        make<QuickAccessModel> },
     { "DriversAndEquipment", WidgetsListModel::DataList,
         QT_TRANSLATE_NOOP("WidgetsListModel", "Drivers and Equipment"), makeDriversAndEquipment },
-    { "Orders", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Orders"), make<OrdersModel> },
-    { "Dispatch", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Dispatch"), make<DispatchModel> },
-    { "DailyGross", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Gross Ratio"), make<DailyGrossBarChart> },
-    { "TopTenRoutes", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Lines"), make<TopTenRoutesBarChart> },
-    { "TopTenCustomers", WidgetsListModel::PieChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Customers"), make<TopTenCustomersPieChart> },
+    { "Orders", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Orders"),
+        make<OrdersModel> },
+    { "Dispatch", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Dispatch"),
+        make<DispatchModel> },
+    { "DailyGross", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Gross Ratio"),
+        make<DailyGrossBarChart> },
+    { "TopTenRoutes", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Lines"),
+        make<TopTenRoutesBarChart> },
+    { "TopTenCustomers", WidgetsListModel::PieChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Customers"),
+        make<TopTenCustomersPieChart> },
 };
 
 } // namespace

@@ -72,7 +72,8 @@ template<typename Better>
 std::vector<std::pair<std::string, Tally>> topTen(const std::map<std::string, Tally> &tallies, Better better)
 {
     std::vector<std::pair<std::string, Tally>> rows(tallies.begin(), tallies.end());
-    std::stable_sort(rows.begin(), rows.end(), [&](const auto &a, const auto &b) { return better(a.second, b.second); });
+    std::stable_sort(
+        rows.begin(), rows.end(), [&](const auto &a, const auto &b) { return better(a.second, b.second); });
     if (rows.size() > 10)
         rows.resize(10);
     return rows;
@@ -108,11 +109,13 @@ bool counts(const Order &order)
     return order.status != "Void" && order.status != "Quote";
 }
 
-nlohmann::json dailyGross(const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup)
+nlohmann::json dailyGross(
+    const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup)
 {
     const std::int64_t thisWeek = weekStart(today, sundayFirst);
     nlohmann::json sets = nlohmann::json::array();
-    const std::pair<const char *, std::int64_t> weeks[] = { { "Last Week", thisWeek - 7 }, { "This Week", thisWeek } };
+    const std::pair<const char *, std::int64_t> weeks[]
+        = { { "Last Week", thisWeek - 7 }, { "This Week", thisWeek } };
     for (const auto &[title, start] : weeks) {
         nlohmann::json bars = nlohmann::json::array();
         for (std::int64_t day = start; day < start + 7; ++day) {
@@ -126,15 +129,16 @@ nlohmann::json dailyGross(const std::vector<Order> &orders, std::int64_t today, 
     return sets;
 }
 
-nlohmann::json weeklyGross(const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup)
+nlohmann::json weeklyGross(
+    const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup)
 {
     const std::int64_t thisWeek = weekStart(today, sundayFirst);
     nlohmann::json rows = nlohmann::json::array();
     for (int back = 7; back >= 0; --back) {
         const std::int64_t start = thisWeek - 7 * back;
         const Tally t = tally(orders, start, start + 6, byPickup);
-        rows.push_back({ { "title", monthDay(start) + " - " + monthDay(start + 6) }, { "shortTitle", monthDay(start) },
-            { "value", rounded(t.gross) }, { "tooltip", grossTip(t) } });
+        rows.push_back({ { "title", monthDay(start) + " - " + monthDay(start + 6) },
+            { "shortTitle", monthDay(start) }, { "value", rounded(t.gross) }, { "tooltip", grossTip(t) } });
     }
     return rows;
 }
@@ -146,7 +150,8 @@ nlohmann::json topLines(const std::vector<Order> &orders, std::int64_t from, std
         if (counts(order) && !order.lane.empty() && order.pickupDay >= from && order.pickupDay <= to)
             lanes[order.lane].add(order);
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto &[lane, t] : topTen(lanes, [](const Tally &a, const Tally &b) { return a.count > b.count; }))
+    for (const auto &[lane, t] :
+        topTen(lanes, [](const Tally &a, const Tally &b) { return a.count > b.count; }))
         rows.push_back({ { "title", lane }, { "value", t.count }, { "tooltip", grossTip(t) } });
     return rows;
 }
@@ -154,15 +159,16 @@ nlohmann::json topLines(const std::vector<Order> &orders, std::int64_t from, std
 nlohmann::json topCustomers(const std::vector<Order> &orders, std::int64_t from, std::int64_t to,
     const std::map<std::int64_t, std::string> &customerNames)
 {
-    static constexpr std::array<const char *, 10> colors { "#1E88E5", "#43A047", "#FB8C00", "#8E24AA", "#E53935",
-        "#00ACC1", "#FDD835", "#6D4C41", "#3949AB", "#7CB342" };
+    static constexpr std::array<const char *, 10> colors { "#1E88E5", "#43A047", "#FB8C00", "#8E24AA",
+        "#E53935", "#00ACC1", "#FDD835", "#6D4C41", "#3949AB", "#7CB342" };
     // By customer id: two customers of one name stay two slices.
     std::map<std::int64_t, Tally> byCustomer;
     for (const Order &order : orders)
         if (counts(order) && order.customerId && order.pickupDay >= from && order.pickupDay <= to)
             byCustomer[order.customerId].add(order);
     std::vector<std::pair<std::int64_t, Tally>> rows(byCustomer.begin(), byCustomer.end());
-    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.second.gross > b.second.gross; });
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const auto &a, const auto &b) { return a.second.gross > b.second.gross; });
     if (rows.size() > 10)
         rows.resize(10);
     nlohmann::json answer = nlohmann::json::array();
@@ -175,7 +181,8 @@ nlohmann::json topCustomers(const std::vector<Order> &orders, std::int64_t from,
     return answer;
 }
 
-nlohmann::json dispatchLines(const std::vector<Order> &orders, std::int64_t from, std::int64_t to, bool byPickup)
+nlohmann::json dispatchLines(
+    const std::vector<Order> &orders, std::int64_t from, std::int64_t to, bool byPickup)
 {
     Tally dispatched, transit, delivered, late;
     for (const Order &order : orders) {

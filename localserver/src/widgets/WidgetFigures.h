@@ -32,12 +32,16 @@ std::int64_t weekStart(std::int64_t day, bool sundayFirst);
 // Orders that count as business (not void, not a quote).
 bool counts(const Order &order);
 
-nlohmann::json dailyGross(const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup);
-nlohmann::json weeklyGross(const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup);
+nlohmann::json dailyGross(
+    const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup);
+nlohmann::json weeklyGross(
+    const std::vector<Order> &orders, std::int64_t today, bool sundayFirst, bool byPickup);
 nlohmann::json topLines(const std::vector<Order> &orders, std::int64_t from, std::int64_t to);
 nlohmann::json topCustomers(const std::vector<Order> &orders, std::int64_t from, std::int64_t to,
     const std::map<std::int64_t, std::string> &customerNames);
-nlohmann::json dispatchLines(const std::vector<Order> &orders, std::int64_t from, std::int64_t to, bool byPickup);
-nlohmann::json orderLines(const std::vector<Order> &orders, std::int64_t from, std::int64_t to, bool byPickup);
+nlohmann::json dispatchLines(
+    const std::vector<Order> &orders, std::int64_t from, std::int64_t to, bool byPickup);
+nlohmann::json orderLines(
+    const std::vector<Order> &orders, std::int64_t from, std::int64_t to, bool byPickup);
 
 } // namespace localserver::widgets

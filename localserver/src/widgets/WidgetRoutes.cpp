@@ -18,8 +18,9 @@ namespace {
 
 // The widget setting that shows each path, by the name the settings use.
 const std::map<std::string, std::string> widgetNames { { "daily-gross", "DailyGross" },
-    { "top-ten-lines", "TopTenRoutes" }, { "top-ten-customers", "TopTenCustomers" }, { "dispatch", "Dispatch" },
-    { "orders", "Orders" }, { "driver-equipment", "DriversAndEquipment" }, { "quick-access", "QuickAccess" } };
+    { "top-ten-lines", "TopTenRoutes" }, { "top-ten-customers", "TopTenCustomers" },
+    { "dispatch", "Dispatch" }, { "orders", "Orders" }, { "driver-equipment", "DriversAndEquipment" },
+    { "quick-access", "QuickAccess" } };
 
 // Rights by the numbers the client knows them by.
 namespace right {
@@ -76,7 +77,8 @@ bool choice(const httplib::Request &req, const char *name, const char *first, co
         return true;
     if (value == second)
         return false;
-    throw HttpError::badRequest(std::string("\"") + name + "\" must be \"" + first + "\" or \"" + second + "\".");
+    throw HttpError::badRequest(
+        std::string("\"") + name + "\" must be \"" + first + "\" or \"" + second + "\".");
 }
 
 std::string place(const nlohmann::json &row, const char *city, const char *state)
@@ -144,13 +146,14 @@ RecordRoutes::Extension WidgetRoutes::extension()
             ListRequest request;
             request.fields = std::move(fields);
             request.sort = { { "id", false } };
-            return queryRows(m_store, { m_store.kinds().find(kind), tenantId, {}, 0 }, request, company.list());
+            return queryRows(
+                m_store, { m_store.kinds().find(kind), tenantId, {}, 0 }, request, company.list());
         };
         const auto orders = [&] {
             std::vector<widgets::Order> list;
             for (const auto &row : rows("orders",
-                     { "id", "status", "pickupDate", "deliveryDate", "rate", "customerId", "pickupCity", "pickupState",
-                         "deliveryCity", "deliveryState", "late" })) {
+                     { "id", "status", "pickupDate", "deliveryDate", "rate", "customerId", "pickupCity",
+                         "pickupState", "deliveryCity", "deliveryState", "late" })) {
                 widgets::Order order;
                 order.status = textOf(row, "status");
                 order.pickupDay = dayOf(textOf(row, "pickupDate"));
@@ -220,7 +223,8 @@ RecordRoutes::Extension WidgetRoutes::extension()
                 if (flagOf(row, "active", true) && !hooked.count(intOf(row, "id")))
                     ++inYards;
             const auto figure = [](const char *title, int value, const char *tip) {
-                return nlohmann::json { { "title", title }, { "value", std::to_string(value) }, { "tooltip", tip } };
+                return nlohmann::json { { "title", title }, { "value", std::to_string(value) },
+                    { "tooltip", tip } };
             };
             sendJson(res, 200,
                 nlohmann::json::array({ figure("Active Drivers", int(drivers.size()), ""),
@@ -230,7 +234,8 @@ RecordRoutes::Extension WidgetRoutes::extension()
         } else {
             const auto member = m_accounts.membership(session.userId, session.tenantId);
             const auto may = [&](int r) {
-                return member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, r);
+                return member->userType == StaffAccounts::administrator
+                    || StaffAccounts::hasRight(member->rights, r);
             };
             nlohmann::json tiles = nlohmann::json::array();
             if (may(right::orderView))
@@ -240,7 +245,8 @@ RecordRoutes::Extension WidgetRoutes::extension()
             if (may(right::orderPlanningView))
                 tiles.push_back(tile("planning/OrderPlanningPage", "Page", "planning", "Planning"));
             if (may(right::dispatchReport))
-                tiles.push_back(tile("reports/DispatchReportPage", "Page", "dispatch_report", "Dispatch Report"));
+                tiles.push_back(
+                    tile("reports/DispatchReportPage", "Page", "dispatch_report", "Dispatch Report"));
             if (may(right::driverView))
                 tiles.push_back(tile("drivers", "Table", "driver", "Drivers"));
             sendJson(res, 200, tiles);

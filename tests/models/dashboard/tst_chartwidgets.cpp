@@ -95,14 +95,14 @@ private Q_SLOTS:
         QCOMPARE(shortNames.at(7), QString("Sun"));
         const QDate today = DateHelper::currentServerDate();
         const int index = today.dayOfWeek() % 7;
-        QCOMPARE(chart.barCategoriesXAxisLongName().at(7 + index),
-            QLocale::c().toString(today, "ddd MM/dd"));
+        QCOMPARE(chart.barCategoriesXAxisLongName().at(7 + index), QLocale::c().toString(today, "ddd MM/dd"));
         QCOMPARE(before.min, 0.0);
 
         // An order picked up today adds its rate to today's bar.
         QVERIFY(addRecord("orders",
             { { "orderNumber", "WG-DAILY-1" }, { "status", "Assigned" }, { "rate", 1234.5 },
-                { "pickupDate", today.toString(Qt::ISODate) }, { "deliveryDate", today.addDays(1).toString(Qt::ISODate) } }));
+                { "pickupDate", today.toString(Qt::ISODate) },
+                { "deliveryDate", today.addDays(1).toString(Qt::ISODate) } }));
         BarLoad after;
         QVERIFY(loadBars(chart, after));
         QCOMPARE(after.sets.at(1).at(index).toDouble() - before.sets.at(1).at(index).toDouble(), 1234.5);
@@ -143,11 +143,14 @@ private Q_SLOTS:
         QTest::newRow("daily, empty") << true << QVariantList() << QStringList() << 0 << 0.0 << 0.0;
         QTest::newRow("daily, two sets of three")
             << true
-            << QVariantList { QVariantMap { { "title", "A" }, { "value", QVariantList { bar("Mon", 5), bar("Tue", -3), bar("Wed", 8) } } },
-                   QVariantMap { { "title", "B" }, { "value", QVariantList { bar("Mon", 1), bar("Tue", 2), bar("Wed", 3) } } } }
+            << QVariantList { QVariantMap { { "title", "A" },
+                                  { "value",
+                                      QVariantList { bar("Mon", 5), bar("Tue", -3), bar("Wed", 8) } } },
+                   QVariantMap { { "title", "B" },
+                       { "value", QVariantList { bar("Mon", 1), bar("Tue", 2), bar("Wed", 3) } } } }
             << QStringList { "A", "B" } << 6 << -3.0 << 8.0;
-        QTest::newRow("weekly, positive values")
-            << false << QVariantList { bar("W1", 5), bar("W2", 8) } << QStringList { "W2" } << 2 << 0.0 << 8.0;
+        QTest::newRow("weekly, positive values") << false << QVariantList { bar("W1", 5), bar("W2", 8) }
+                                                 << QStringList { "W2" } << 2 << 0.0 << 8.0;
     }
     void dailyGrossLayouts()
     {
@@ -186,10 +189,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("three equal") << QStringList { "Acme", "Acme", "Acme" }
                                      << QStringList { "Acme", "Acme(1)", "Acme(2)" };
-        QTest::newRow("a longer one first") << QStringList { "Acme Freight", "Acme" }
-                                            << QStringList { "Acme Freight", "Acme" };
-        QTest::newRow("a taken number moves on") << QStringList { "Acme(1)", "Acme", "Acme" }
-                                                 << QStringList { "Acme(1)", "Acme", "Acme(2)" };
+        QTest::newRow("a longer one first")
+            << QStringList { "Acme Freight", "Acme" } << QStringList { "Acme Freight", "Acme" };
+        QTest::newRow("a taken number moves on")
+            << QStringList { "Acme(1)", "Acme", "Acme" } << QStringList { "Acme(1)", "Acme", "Acme(2)" };
     }
     void labels()
     {
@@ -222,7 +225,8 @@ private Q_SLOTS:
         TopTenRoutesBarChart lines;
         QCOMPARE(lines.axisXLegendAngle(), 270);
         QVERIFY(lines.showTimeSelectors());
-        server().armFault("widgets/top-ten-lines", 200, 1, { { "body", bodyOf({ "a", "b", "c" }, { 5, -3, 8 }) } });
+        server().armFault(
+            "widgets/top-ten-lines", 200, 1, { { "body", bodyOf({ "a", "b", "c" }, { 5, -3, 8 }) } });
         BarLoad bars;
         QVERIFY(loadBars(lines, bars));
         QCOMPARE(bars.min, -3.0);
@@ -263,11 +267,13 @@ private Q_SLOTS:
         const qint64 first = addRecord("customers", { { "name", "Harbor Test Mills" } });
         const qint64 second = addRecord("customers", { { "name", "Harbor Test Mills" } });
         QVERIFY(first && second);
-        QVERIFY(addRecord("orders", { { "orderNumber", "WG-CUST-1" }, { "customerId", first }, { "rate", 900 },
-            { "pickupDate", "2011-02-03" }, { "deliveryDate", "2011-02-04" }, { "pickupCity", "Joliet" },
-            { "deliveryCity", "Gary" } }));
-        QVERIFY(addRecord("orders", { { "orderNumber", "WG-CUST-2" }, { "customerId", second }, { "rate", 400 },
-            { "pickupDate", "2011-02-05" }, { "deliveryDate", "2011-02-06" } }));
+        QVERIFY(addRecord("orders",
+            { { "orderNumber", "WG-CUST-1" }, { "customerId", first }, { "rate", 900 },
+                { "pickupDate", "2011-02-03" }, { "deliveryDate", "2011-02-04" }, { "pickupCity", "Joliet" },
+                { "deliveryCity", "Gary" } }));
+        QVERIFY(addRecord("orders",
+            { { "orderNumber", "WG-CUST-2" }, { "customerId", second }, { "rate", 400 },
+                { "pickupDate", "2011-02-05" }, { "deliveryDate", "2011-02-06" } }));
 
         TopTenCustomersPieChart customers;
         QSignalSpy slices(&customers, &WidgetPieChartModel::appendPieSlice);
@@ -306,8 +312,10 @@ private Q_SLOTS:
 
     void topLinesOfAPeriod()
     {
-        QVERIFY(addRecord("orders", { { "orderNumber", "WG-LINE-1" }, { "rate", 700 }, { "pickupDate", "2011-06-03" },
-            { "pickupCity", "Joliet" }, { "pickupState", "IL" }, { "deliveryCity", "Gary" }, { "deliveryState", "IN" } }));
+        QVERIFY(addRecord("orders",
+            { { "orderNumber", "WG-LINE-1" }, { "rate", 700 }, { "pickupDate", "2011-06-03" },
+                { "pickupCity", "Joliet" }, { "pickupState", "IL" }, { "deliveryCity", "Gary" },
+                { "deliveryState", "IN" } }));
         TopTenRoutesBarChart lines;
         lines.periodFilterModel()->setDateFrom(QDate(2011, 6, 1));
         lines.periodFilterModel()->setDateTo(QDate(2011, 6, 30));

@@ -5,8 +5,8 @@
 #include "models/dashboard/QuickAccessModel.h"
 #include "models/dashboard/WidgetDataListModel.h"
 #include "models/dashboard/WidgetsListModel.h"
-#include "tools/configuration/ConfigurationManager.h"
 #include "models/lists/ComboBoxListModel.h"
+#include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 
 #include <QSignalSpy>
@@ -111,7 +111,9 @@ private Q_SLOTS:
         ProbeWidget widget;
         widget.query.addQueryItem("customerName", value);
         widget.query.addQueryItem("dateFrom", "2024-03-05");
-        QVERIFY(widget.getWidgetUrl("widgets/quick-access").toString().startsWith("widgets/quick-access?customerName="));
+        QVERIFY(widget.getWidgetUrl("widgets/quick-access")
+                    .toString()
+                    .startsWith("widgets/quick-access?customerName="));
         widget.load();
         QTRY_COMPARE(widget.handled, 1);
         const QVariantMap params = lastRequest("widgets/quick-access").value("params").toMap();
@@ -254,21 +256,22 @@ private Q_SLOTS:
         QTest::addColumn<QVariantList>("reply");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QList<int>>("types");
-        QTest::newRow("a table")
-            << QVariantList { tile("drivers", "Table", "Drivers") } << QStringList { "Drivers" } << QList<int> { 1 };
+        QTest::newRow("a table") << QVariantList { tile("drivers", "Table", "Drivers") }
+                                 << QStringList { "Drivers" } << QList<int> { 1 };
         QTest::newRow("duplicate titles: the first stays")
             << QVariantList { tile("drivers", "Table", "Fleet"), tile("orders", "Table", "Fleet") }
             << QStringList { "Fleet" } << QList<int> { 1 };
-        QTest::newRow("empty or missing window names")
-            << QVariantList { tile("", "Table", "Empty"), tile({}, "Table", "Missing"), tile("orders", "Table", "Orders") }
-            << QStringList { "Orders" } << QList<int> { 1 };
+        QTest::newRow("empty or missing window names") << QVariantList { tile("", "Table", "Empty"),
+            tile({}, "Table", "Missing"), tile("orders", "Table", "Orders") }
+                                                       << QStringList { "Orders" } << QList<int> { 1 };
         QTest::newRow("letter case, empty and missing types")
             << QVariantList { tile("drivers", "table", "Lower"), tile("drivers", "", "Empty"),
                    tile("drivers", {}, "Missing"), tile("drivers", "Table|Page", "Both") }
             << QStringList { "Lower", "Empty", "Missing", "Both" } << QList<int> { -1, -1, -1, -1 };
         QTest::newRow("windows this build lacks")
-            << QVariantList { tile("reports/NoSuchPage", "Page", "Report"), tile("no_such_table", "Table", "List"),
-                   tile("no_such_record", "EditView", "Record"), tile("planning/OrderPlanningPage", "Page", "Planning"),
+            << QVariantList { tile("reports/NoSuchPage", "Page", "Report"),
+                   tile("no_such_table", "Table", "List"), tile("no_such_record", "EditView", "Record"),
+                   tile("planning/OrderPlanningPage", "Page", "Planning"),
                    tile("orders", "EditView", "New Order") }
             << QStringList { "Planning", "New Order" } << QList<int> { 0, 2 };
     }
@@ -303,7 +306,8 @@ private Q_SLOTS:
         for (int row = 0; row < list.rowCount(); ++row)
             stored.append(list.data(list.index(row), WidgetsListModel::DBStoreName).toString());
         QVERIFY(stored.contains("TopTenRoutes"));
-        QPointer<QObject> widget = list.data(list.index(0), WidgetsListModel::WidgetModelRole).value<QObject *>();
+        QPointer<QObject> widget
+            = list.data(list.index(0), WidgetsListModel::WidgetModelRole).value<QObject *>();
         QPointer<QObject> filters = widget->property("filtersModel").value<QObject *>();
         QVERIFY(widget && filters);
         QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
@@ -326,7 +330,8 @@ private Q_SLOTS:
         const QStringList titles = column(tiles, QuickAccessModel::TitleRole);
         QVERIFY(titles.contains("Orders"));
         QVERIFY(titles.contains("Drivers"));
-        QCOMPARE(tiles.data(tiles.index(titles.indexOf("Orders")), QuickAccessModel::WindowNameRole).toString(),
+        QCOMPARE(
+            tiles.data(tiles.index(titles.indexOf("Orders")), QuickAccessModel::WindowNameRole).toString(),
             QString("orders"));
         server().armFault("widgets/quick-access", 500);
         tiles.load();

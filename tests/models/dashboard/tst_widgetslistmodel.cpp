@@ -44,11 +44,12 @@ private Q_SLOTS:
             classes.append(widget->metaObject()->className());
         }
         QCOMPARE(classes,
-            (QStringList { "QuickAccessModel", "OrdersModel", "DailyGrossBarChart", "TopTenCustomersPieChart" }));
+            (QStringList {
+                "QuickAccessModel", "OrdersModel", "DailyGrossBarChart", "TopTenCustomersPieChart" }));
         QCOMPARE(names, (QStringList { "Quick Access", "Orders", "Gross Ratio", "Top Customers" }));
         QCOMPARE(types,
-            (QList<int> { WidgetsListModel::QuickAccess, WidgetsListModel::DataList, WidgetsListModel::BarChart,
-                WidgetsListModel::PieChart }));
+            (QList<int> { WidgetsListModel::QuickAccess, WidgetsListModel::DataList,
+                WidgetsListModel::BarChart, WidgetsListModel::PieChart }));
         QCOMPARE(model.data(model.index(1), WidgetsListModel::DBStoreName).toString(), "Orders");
         // The stored name has no role name: pages cannot ask for it.
         QVERIFY(!model.roleNames().contains(WidgetsListModel::DBStoreName));
@@ -64,7 +65,8 @@ private Q_SLOTS:
         QList<QObject *> widgets;
         for (int row = 0; row < model.rowCount(); ++row) {
             stored.append(model.data(model.index(row), WidgetsListModel::DBStoreName).toString());
-            widgets.append(model.data(model.index(row), WidgetsListModel::WidgetModelRole).value<QObject *>());
+            widgets.append(
+                model.data(model.index(row), WidgetsListModel::WidgetModelRole).value<QObject *>());
         }
         // Equal priorities keep the configured order.
         QCOMPARE(stored, (QStringList { "DriversAndEquipment", "Orders", "Dispatch", "Dispatch" }));
