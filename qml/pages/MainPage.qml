@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
+import qml
 import ferrow.components
 import ferrow.components.dialogs
 import ferrow.enums
@@ -25,9 +26,11 @@ Page {
     // The bar the application window shows while this page is current.
     readonly property alias menuBar: mainMenuBar
     // The dashboard's delegate of each widget kind (WidgetsListModel type);
-    // a widget of a kind without one takes no cell, so the dashboard shows
-    // no empty cell while its delegates are not built.
-    readonly property var widgetDelegates: ({})
+    // a widget of a kind without one takes no cell.
+    readonly property var widgetDelegates: ({
+            [WidgetsListModel.DataList]: dataListWidget,
+            [WidgetsListModel.QuickAccess]: quickAccessWidget
+        })
 
     function companyName() {
         const value = Config.getValue(Config.CompanyName);
@@ -802,10 +805,27 @@ Page {
                 delegate: Loader {
                     required property var modelData
 
-                    height: 360
+                    height: 350
                     sourceComponent: modelData.delegate
-                    width: 340
+                    width: 330
+
+                    onLoaded: {
+                        item.name = modelData.name;
+                        item.widgetModel = modelData.widgetModel;
+                    }
                 }
+            }
+        }
+        Component {
+            id: dataListWidget
+
+            WidgetDataListDelegate {
+            }
+        }
+        Component {
+            id: quickAccessWidget
+
+            WidgetQuickAccessDelegate {
             }
         }
         Item {

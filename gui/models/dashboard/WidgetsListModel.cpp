@@ -1,5 +1,12 @@
 #include "WidgetsListModel.h"
 
+#include "DailyGrossBarChart.h"
+#include "DispatchModel.h"
+#include "OrdersModel.h"
+#include "QuickAccessModel.h"
+#include "TopTenCustomersPieChart.h"
+#include "TopTenRoutesBarChart.h"
+#include "WidgetDataListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/widgets/WidgetsManager.h"
 
@@ -12,17 +19,34 @@ struct Known
     const char *storedName;
     WidgetsListModel::WidgetType type;
     const char *name;
+    WidgetModel *(*make)(QObject *parent);
 };
 
+template<typename Model> WidgetModel *make(QObject *parent)
+{
+    return new Model(parent);
+}
+
+WidgetModel *makeDriversAndEquipment(QObject *parent)
+{
+    return new WidgetDataListModel(QStringLiteral("widgets/driver-equipment"), parent);
+}
+
 const Known knownWidgets[] = {
-    { "QuickAccess", WidgetsListModel::QuickAccess, QT_TRANSLATE_NOOP("WidgetsListModel", "Quick Access") },
+    { "QuickAccess", WidgetsListModel::QuickAccess, QT_TRANSLATE_NOOP("WidgetsListModel", "Quick Access"),
+        make<QuickAccessModel> },
     { "DriversAndEquipment", WidgetsListModel::DataList,
-        QT_TRANSLATE_NOOP("WidgetsListModel", "Drivers and Equipment") },
-    { "Orders", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Orders") },
-    { "Dispatch", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Dispatch") },
-    { "DailyGross", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Gross Ratio") },
-    { "TopTenRoutes", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Lines") },
-    { "TopTenCustomers", WidgetsListModel::PieChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Customers") },
+        QT_TRANSLATE_NOOP("WidgetsListModel", "Drivers and Equipment"), makeDriversAndEquipment },
+    { "Orders", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Orders"),
+        make<OrdersModel> },
+    { "Dispatch", WidgetsListModel::DataList, QT_TRANSLATE_NOOP("WidgetsListModel", "Dispatch"),
+        make<DispatchModel> },
+    { "DailyGross", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Gross Ratio"),
+        make<DailyGrossBarChart> },
+    { "TopTenRoutes", WidgetsListModel::BarChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Lines"),
+        make<TopTenRoutesBarChart> },
+    { "TopTenCustomers", WidgetsListModel::PieChart, QT_TRANSLATE_NOOP("WidgetsListModel", "Top Customers"),
+        make<TopTenCustomersPieChart> },
 };
 
 } // namespace
@@ -54,7 +78,7 @@ QVariant WidgetsListModel::data(const QModelIndex &index, int role) const
     case TypeRole:
         return int(row.type);
     case WidgetModelRole:
-        return QVariant::fromValue(row.widgetModel);
+        return QVariant::fromValue(static_cast<QObject *>(row.widgetModel));
     case DBStoreName:
         return row.storedName;
     default:
@@ -81,11 +105,11 @@ void WidgetsListModel::load()
     for (const QString &name : names) {
         for (const Known &known : knownWidgets) {
             if (name == QLatin1String(known.storedName))
-                rows.append({ tr(known.name), name, known.type, nullptr });
+                rows.append({ tr(known.name), name, known.type, known.make(this) });
         }
     }
     const WidgetsManager *manager = WidgetsManager::getInstance();
-    std::sort(rows.begin(), rows.end(), [manager](const Row &a, const Row &b) {
+    std::stable_sort(rows.begin(), rows.end(), [manager](const Row &a, const Row &b) {
         return manager->priority(a.storedName) < manager->priority(b.storedName);
     });
     endResetModel();

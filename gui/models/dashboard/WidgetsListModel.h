@@ -4,10 +4,12 @@
 #include <QList>
 #include <QString>
 
+class WidgetModel;
+
 // The dashboard's widgets for the signed-in user, in the dashboard's order:
 // one row per known configured widget name (ActiveWidgets), with its title,
-// its kind of delegate and its widget model. The widget models come with
-// the dashboard delegates; until then a row's widget model is null.
+// its kind of delegate and its widget model (a child of the list, made
+// anew each time the list is rebuilt).
 class WidgetsListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -45,7 +47,7 @@ private:
         QString name;
         QString storedName;
         WidgetType type = DataList;
-        QObject *widgetModel = nullptr;
+        WidgetModel *widgetModel = nullptr;
     };
 
     QList<Row> rows;

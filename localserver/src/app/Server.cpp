@@ -19,6 +19,7 @@
 #include "dispatch/StartPointRoutes.h"
 #include "dispatch/PlanningRoutes.h"
 #include "dispatch/TruckMapRoutes.h"
+#include "widgets/WidgetRoutes.h"
 #include "dispatch/TruckAssignmentRoutes.h"
 #include "trucks/DriverCoordinatorRoutes.h"
 #include "trucks/TruckRoutes.h"
@@ -201,6 +202,7 @@ struct Server::Parts
         , documentTypes(store, companies)
         , startPoints(store, companies)
         , truckMap(store, companies)
+        , widgetRoutes(store, companies, accounts)
         , hosStatus(store, companies)
         , truckGroupPresets(store, companies)
         , planning(store, companies)
@@ -284,6 +286,7 @@ struct Server::Parts
     DocumentTypeRoutes documentTypes;
     StartPointRoutes startPoints;
     TruckMapRoutes truckMap;
+    WidgetRoutes widgetRoutes;
     HosStatusRoutes hosStatus;
     TruckGroupPresets truckGroupPresets;
     PlanningRoutes planning;
@@ -474,6 +477,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->documentTypes.extension());
     m->records.addExtension(m->startPoints.extension());
     m->records.addExtension(m->truckMap.extension());
+    m->records.addExtension(m->widgetRoutes.extension());
     m->records.addExtension(m->hosStatus.extension());
     m->records.addExtension(m->truckGroupPresets.extension());
     m->records.addExtension(m->planning.extension());

@@ -67,7 +67,9 @@ private:
     std::string m_tenantId;
 };
 
-nlohmann::json widgets()
+// The dashboard widgets and the user types that see each; Blue Canyon
+// keeps the top lines to itself switched off.
+nlohmann::json widgets(bool topLines)
 {
     return nlohmann::json::array({
         { { "name", "QuickAccess" }, { "active", true }, { "userTypes", "0,1,2,3,4,5,6,7,8" } },
@@ -75,7 +77,7 @@ nlohmann::json widgets()
         { { "name", "Orders" }, { "active", true }, { "userTypes", "1,3,4,7" } },
         { { "name", "Dispatch" }, { "active", true }, { "userTypes", "1,4,7" } },
         { { "name", "DailyGross" }, { "active", true }, { "userTypes", "3,4,7" } },
-        { { "name", "TopTenRoutes" }, { "active", false }, { "userTypes", "4,7" } },
+        { { "name", "TopTenRoutes" }, { "active", topLines }, { "userTypes", "4,7" } },
         { { "name", "TopTenCustomers" }, { "active", true }, { "userTypes", "3,4,7" } },
     });
 }
@@ -192,7 +194,7 @@ void northwind(Seeder &s)
                     { "active", false } },
                 { { "name", "CustomerBalanceExpiration" }, { "warnValue", "45" },
                     { "warnColor", "#d32f2f" } } }));
-    s.add("widgets", widgets());
+    s.add("widgets", widgets(true));
     s.add("message-templates",
         nlohmann::json::array({ { { "name", "order" },
             { "body",
@@ -225,7 +227,7 @@ void blueCanyon(Seeder &s)
     const auto drivers = s.add("drivers",
         nlohmann::json::array(
             { { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseExpiration", s.day(300) } } }));
-    s.add("widgets", widgets());
+    s.add("widgets", widgets(false));
     s.add("driver-groups", nlohmann::json::array({ { { "name", "Desert runs" } } }));
     s.add("truck-groups", nlohmann::json::array({ { { "name", "Flatbeds" } } }));
     s.add("order-groups", nlohmann::json::array({ { { "name", "Copper" }, { "color", "#b87333" } } }));

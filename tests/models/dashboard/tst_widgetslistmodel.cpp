@@ -1,4 +1,8 @@
 #include "common/TestEnvironment.h"
+#include "models/dashboard/DailyGrossBarChart.h"
+#include "models/dashboard/OrdersModel.h"
+#include "models/dashboard/QuickAccessModel.h"
+#include "models/dashboard/TopTenCustomersPieChart.h"
 #include "models/dashboard/WidgetsListModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
@@ -29,21 +33,46 @@ private Q_SLOTS:
         WidgetsListModel model;
         QStringList names;
         QList<int> types;
+        QStringList classes;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
             names.append(model.data(index, WidgetsListModel::NameRole).toString());
             types.append(model.data(index, WidgetsListModel::TypeRole).toInt());
-            QCOMPARE(model.data(index, WidgetsListModel::WidgetModelRole).value<QObject *>(), nullptr);
+            QObject *widget = model.data(index, WidgetsListModel::WidgetModelRole).value<QObject *>();
+            QVERIFY(widget);
+            QCOMPARE(widget->parent(), &model);
+            classes.append(widget->metaObject()->className());
         }
+        QCOMPARE(classes,
+            (QStringList {
+                "QuickAccessModel", "OrdersModel", "DailyGrossBarChart", "TopTenCustomersPieChart" }));
         QCOMPARE(names, (QStringList { "Quick Access", "Orders", "Gross Ratio", "Top Customers" }));
         QCOMPARE(types,
-            (QList<int> { WidgetsListModel::QuickAccess, WidgetsListModel::DataList, WidgetsListModel::BarChart,
-                WidgetsListModel::PieChart }));
+            (QList<int> { WidgetsListModel::QuickAccess, WidgetsListModel::DataList,
+                WidgetsListModel::BarChart, WidgetsListModel::PieChart }));
         QCOMPARE(model.data(model.index(1), WidgetsListModel::DBStoreName).toString(), "Orders");
         // The stored name has no role name: pages cannot ask for it.
         QVERIFY(!model.roleNames().contains(WidgetsListModel::DBStoreName));
         QCOMPARE(model.roleNames().value(WidgetsListModel::WidgetModelRole), QByteArray("widgetModel"));
         QVERIFY(!model.data(model.index(9), WidgetsListModel::NameRole).isValid());
+    }
+
+    void aNameListedTwiceGivesTwoWidgets()
+    {
+        configure({ "Dispatch", "DriversAndEquipment", "Dispatch", "Orders" });
+        WidgetsListModel model;
+        QStringList stored;
+        QList<QObject *> widgets;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            stored.append(model.data(model.index(row), WidgetsListModel::DBStoreName).toString());
+            widgets.append(
+                model.data(model.index(row), WidgetsListModel::WidgetModelRole).value<QObject *>());
+        }
+        // Equal priorities keep the configured order.
+        QCOMPARE(stored, (QStringList { "DriversAndEquipment", "Orders", "Dispatch", "Dispatch" }));
+        QVERIFY(widgets.at(2) != widgets.at(3));
+        QCOMPARE(QString(widgets.at(0)->metaObject()->className()), QString("WidgetDataListModel"));
+        QCOMPARE(QString(widgets.at(3)->metaObject()->className()), QString("DispatchModel"));
     }
 
     void noWidgetsNoRows()

@@ -91,9 +91,9 @@ TestCase {
     // the menus, the empty area and the logo.
     function test_dashboardShowsNoEmptyCell() {
         signIn(demo.admin.email);
-        MainTest.setActiveWidgets(["Orders", "DailyGross", "TopTenCustomers"]);
+        MainTest.setActiveWidgets(["DailyGross", "TopTenCustomers"]);
         const page = makePage();
-        compare(findChild(page, "widgetsModel").rowCount(), 3);
+        compare(findChild(page, "widgetsModel").rowCount(), 2);
         const dashboard = findChild(page, "dashboard");
         compare(dashboard.count, 0);
         verify(!dashboard.visible);

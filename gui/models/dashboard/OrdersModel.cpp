@@ -1,0 +1,39 @@
+#include "OrdersModel.h"
+
+#include "PeriodFigures.h"
+#include "models/lists/ComboBoxListModel.h"
+
+OrdersModel::OrdersModel(QObject *parent)
+    : WidgetDataListModel(QStringLiteral("widgets/orders"), parent)
+    , pickupDelivery(new ComboBoxListModel(this))
+    , dayWeek(new ComboBoxListModel(this))
+{
+    pickupDelivery->addItem(tr("Pickup"), 1);
+    pickupDelivery->addItem(tr("Delivery"), 0);
+    dayWeek->addItem(tr("Day"), 1);
+    dayWeek->addItem(tr("Week"), 0);
+    filtersModel()->addFilter(WidgetFiltersModel::Switch, QStringLiteral("calcByPickup"), pickupDelivery);
+    filtersModel()->addFilter(WidgetFiltersModel::Switch, QStringLiteral("calcPerDay"), dayWeek);
+    setFiltersVisible(true);
+}
+
+void OrdersModel::setCalcByPickup(bool byPickup)
+{
+    if (m_calcByPickup == byPickup)
+        return;
+    m_calcByPickup = byPickup;
+    Q_EMIT filterChanged();
+}
+
+void OrdersModel::setCalcPerDay(bool perDay)
+{
+    if (m_calcPerDay == perDay)
+        return;
+    m_calcPerDay = perDay;
+    Q_EMIT filterChanged();
+}
+
+QUrlQuery OrdersModel::extraQueryParameters() const
+{
+    return PeriodFigures::query(m_calcByPickup, m_calcPerDay);
+}

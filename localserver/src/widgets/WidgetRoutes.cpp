@@ -1,0 +1,258 @@
+#include "widgets/WidgetRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
+#include "util/DateTimeText.h"
+#include "widgets/WidgetFigures.h"
+
+#include <httplib.h>
+
+#include <set>
+#include <sstream>
+
+namespace localserver {
+namespace {
+
+// The widget setting that shows each path, by the name the settings use.
+const std::map<std::string, std::string> widgetNames { { "daily-gross", "DailyGross" },
+    { "top-ten-lines", "TopTenRoutes" }, { "top-ten-customers", "TopTenCustomers" },
+    { "dispatch", "Dispatch" }, { "orders", "Orders" }, { "driver-equipment", "DriversAndEquipment" },
+    { "quick-access", "QuickAccess" } };
+
+// Rights by the numbers the client knows them by.
+namespace right {
+constexpr int driverView = 1;
+constexpr int orderView = 29;
+constexpr int orderAdd = 30;
+constexpr int orderPlanningView = 53;
+constexpr int dispatchReport = 58;
+} // namespace right
+
+std::string textOf(const nlohmann::json &row, const char *key)
+{
+    const auto it = row.find(key);
+    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t intOf(const nlohmann::json &row, const char *key)
+{
+    const auto it = row.find(key);
+    return it != row.end() && it->is_number() ? it->get<std::int64_t>() : 0;
+}
+
+bool flagOf(const nlohmann::json &row, const char *key, bool otherwise)
+{
+    const auto it = row.find(key);
+    return it != row.end() && it->is_boolean() ? it->get<bool>() : otherwise;
+}
+
+// Days since the epoch of a "YYYY-MM-DD..." text; 0 when it is none.
+std::int64_t dayOf(const std::string &text)
+{
+    if (text.size() < 10)
+        return 0;
+    const auto date = datetime::parseDate(text.substr(0, 10));
+    if (!date)
+        return 0;
+    return datetime::daysFromCivil(std::stoi(date->substr(0, 4)), unsigned(std::stoi(date->substr(5, 2))),
+        unsigned(std::stoi(date->substr(8, 2))));
+}
+
+std::int64_t requiredDay(const httplib::Request &req, const char *name)
+{
+    const std::string text = req.get_param_value(name);
+    const std::int64_t day = text.size() == 10 ? dayOf(text) : 0;
+    if (!day)
+        throw HttpError::badRequest(std::string("\"") + name + "\" must be a date (yyyy-MM-dd).");
+    return day;
+}
+
+bool choice(const httplib::Request &req, const char *name, const char *first, const char *second)
+{
+    const std::string value = req.get_param_value(name);
+    if (value == first)
+        return true;
+    if (value == second)
+        return false;
+    throw HttpError::badRequest(
+        std::string("\"") + name + "\" must be \"" + first + "\" or \"" + second + "\".");
+}
+
+std::string place(const nlohmann::json &row, const char *city, const char *state)
+{
+    const std::string c = textOf(row, city);
+    const std::string s = textOf(row, state);
+    return s.empty() ? c : c.empty() ? s : c + ", " + s;
+}
+
+std::string configValue(RecordStore &store, const std::string &tenantId, const char *name)
+{
+    Database &db = store.database();
+    auto guard = db.lock();
+    auto statement = db.prepare(
+        "SELECT json_extract(c.value, '$.value') FROM tenants, json_each(tenants.settings, '$.config') AS c "
+        "WHERE tenants.id = ?1 AND json_extract(c.value, '$.name') = ?2 LIMIT 1");
+    statement.bind(1, tenantId);
+    statement.bind(2, std::string(name));
+    return statement.step() ? statement.text(0) : std::string();
+}
+
+nlohmann::json tile(const char *windowName, const char *windowType, const char *icon, const char *title)
+{
+    return { { "windowName", windowName }, { "windowType", windowType },
+        { "iconSource", std::string("qrc:/icons/ferrow/20x20@4/") + icon + ".png" }, { "title", title } };
+}
+
+} // namespace
+
+void WidgetRoutes::checkVisible(const Session &session, const ListScope &widgets, const std::string &name)
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (!member)
+        throw HttpError::forbidden("You do not see this widget.");
+    ListRequest request;
+    request.fields = { "name", "active", "userTypes" };
+    const auto company = m_companies.of(session.tenantId);
+    for (const auto &row : queryRows(m_store, widgets, request, company.list())) {
+        if (textOf(row, "name") != name || !flagOf(row, "active", false))
+            continue;
+        std::stringstream types(textOf(row, "userTypes"));
+        for (std::string type; std::getline(types, type, ',');)
+            if (type == std::to_string(member->userType))
+                return;
+    }
+    throw HttpError::forbidden("You do not see this widget.");
+}
+
+RecordRoutes::Extension WidgetRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const auto &rest = target.rest;
+        if (req.method != "GET" || target.scope.kind->path != "widgets" || rest.size() != 1)
+            return false;
+        const auto name = widgetNames.find(rest[0]);
+        if (name == widgetNames.end())
+            return false;
+        checkVisible(session, target.scope, name->second);
+        const std::string &tenantId = target.scope.tenantId;
+        const auto company = m_companies.of(tenantId);
+        const std::int64_t today = dayOf(company.today);
+        const bool sundayFirst = configValue(m_store, tenantId, "OrderPlanningWeekType") == "sun-sat";
+        const auto rows = [&](const char *kind, std::vector<std::string> fields) {
+            ListRequest request;
+            request.fields = std::move(fields);
+            request.sort = { { "id", false } };
+            return queryRows(
+                m_store, { m_store.kinds().find(kind), tenantId, {}, 0 }, request, company.list());
+        };
+        const auto orders = [&] {
+            std::vector<widgets::Order> list;
+            for (const auto &row : rows("orders",
+                     { "id", "status", "pickupDate", "deliveryDate", "rate", "customerId", "pickupCity",
+                         "pickupState", "deliveryCity", "deliveryState", "late" })) {
+                widgets::Order order;
+                order.status = textOf(row, "status");
+                order.pickupDay = dayOf(textOf(row, "pickupDate"));
+                order.deliveryDay = dayOf(textOf(row, "deliveryDate"));
+                const auto rate = row.find("rate");
+                order.rate = rate != row.end() && rate->is_number() ? rate->get<double>() : 0;
+                order.customerId = intOf(row, "customerId");
+                const std::string from = place(row, "pickupCity", "pickupState");
+                const std::string to = place(row, "deliveryCity", "deliveryState");
+                if (!from.empty() && !to.empty())
+                    order.lane = from + " - " + to;
+                order.late = flagOf(row, "late", false);
+                list.push_back(std::move(order));
+            }
+            return list;
+        };
+
+        const std::string &path = rest[0];
+        if (path == "daily-gross") {
+            const bool perDay = choice(req, "period", "day", "week");
+            const bool byPickup = choice(req, "type", "pickup", "delivery");
+            sendJson(res, 200,
+                perDay ? widgets::dailyGross(orders(), today, sundayFirst, byPickup)
+                       : widgets::weeklyGross(orders(), today, sundayFirst, byPickup));
+        } else if (path == "top-ten-lines" || path == "top-ten-customers") {
+            const std::int64_t from = requiredDay(req, "dateFrom");
+            const std::int64_t to = requiredDay(req, "dateTo");
+            if (path == "top-ten-lines") {
+                sendJson(res, 200, widgets::topLines(orders(), from, to));
+            } else {
+                std::map<std::int64_t, std::string> names;
+                for (const auto &row : rows("customers", { "id", "name" }))
+                    names[intOf(row, "id")] = textOf(row, "name");
+                sendJson(res, 200, widgets::topCustomers(orders(), from, to, names));
+            }
+        } else if (path == "dispatch" || path == "orders") {
+            const std::int64_t from = requiredDay(req, "dateFrom");
+            const std::int64_t to = requiredDay(req, "dateTo");
+            const bool byPickup = choice(req, "type", "pickup", "delivery");
+            sendJson(res, 200,
+                path == "dispatch" ? widgets::dispatchLines(orders(), from, to, byPickup)
+                                   : widgets::orderLines(orders(), from, to, byPickup));
+        } else if (path == "driver-equipment") {
+            std::set<std::int64_t> drivers;
+            for (const auto &row : rows("drivers", { "id", "active" }))
+                if (flagOf(row, "active", true))
+                    drivers.insert(intOf(row, "id"));
+            std::set<std::int64_t> driven;
+            std::set<std::int64_t> hooked;
+            int trucksWithoutDriver = 0;
+            for (const auto &row : rows("trucks", { "id", "active", "driverId", "trailerId" })) {
+                if (!flagOf(row, "active", true))
+                    continue;
+                const std::int64_t driver = intOf(row, "driverId");
+                if (driver)
+                    driven.insert(driver);
+                else
+                    ++trucksWithoutDriver;
+                if (const std::int64_t trailer = intOf(row, "trailerId"))
+                    hooked.insert(trailer);
+            }
+            int withoutTruck = 0;
+            for (const std::int64_t driver : drivers)
+                withoutTruck += driven.count(driver) ? 0 : 1;
+            int inYards = 0;
+            for (const auto &row : rows("trailers", { "id", "active" }))
+                if (flagOf(row, "active", true) && !hooked.count(intOf(row, "id")))
+                    ++inYards;
+            const auto figure = [](const char *title, int value, const char *tip) {
+                return nlohmann::json { { "title", title }, { "value", std::to_string(value) },
+                    { "tooltip", tip } };
+            };
+            sendJson(res, 200,
+                nlohmann::json::array({ figure("Active Drivers", int(drivers.size()), ""),
+                    figure("Drivers without Truck", withoutTruck, "Active drivers no truck names"),
+                    figure("Trucks without Driver", trucksWithoutDriver, "Active trucks without a driver"),
+                    figure("Trailers in Yards", inYards, "Active trailers no truck pulls") }));
+        } else {
+            const auto member = m_accounts.membership(session.userId, session.tenantId);
+            const auto may = [&](int r) {
+                return member->userType == StaffAccounts::administrator
+                    || StaffAccounts::hasRight(member->rights, r);
+            };
+            nlohmann::json tiles = nlohmann::json::array();
+            if (may(right::orderView))
+                tiles.push_back(tile("orders", "Table", "order", "Orders"));
+            if (may(right::orderAdd))
+                tiles.push_back(tile("orders", "EditView", "add", "New Order"));
+            if (may(right::orderPlanningView))
+                tiles.push_back(tile("planning/OrderPlanningPage", "Page", "planning", "Planning"));
+            if (may(right::dispatchReport))
+                tiles.push_back(
+                    tile("reports/DispatchReportPage", "Page", "dispatch_report", "Dispatch Report"));
+            if (may(right::driverView))
+                tiles.push_back(tile("drivers", "Table", "driver", "Drivers"));
+            sendJson(res, 200, tiles);
+        }
+        return true;
+    };
+}
+
+} // namespace localserver

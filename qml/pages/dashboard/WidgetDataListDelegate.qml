@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls as T
+import ferrow.components
+
+// A list of figures: each line's title on the left, its value on the right,
+// rows in alternating shades, the line's tool tip on hover when it has one.
+WidgetItem {
+    id: root
+    ListView {
+        anchors.fill: parent
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: root.widgetModel
+        objectName: "lines"
+
+        delegate: Rectangle {
+            id: line
+
+            required property int index
+            required property string title
+            required property string toolTip
+            required property string value
+
+            color: index % 2 === 0 ? "#f4f6f7" : "white"
+            height: 32
+            width: ListView.view.width
+
+            Label {
+                anchors.left: parent.left
+                anchors.leftMargin: 6
+                anchors.right: valueLabel.left
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                text: line.title
+            }
+            Label {
+                id: valueLabel
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                font.bold: true
+                text: line.value
+            }
+            HoverHandler {
+                id: hover
+            }
+            T.ToolTip {
+                text: line.toolTip
+                visible: hover.hovered && line.toolTip !== ""
+            }
+        }
+    }
+}

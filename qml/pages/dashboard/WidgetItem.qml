@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.models
+import ferrow.utils
+
+// The frame of one dashboard widget: its title and the filters of its header
+// above what the widget shows. It loads the widget once it is complete,
+// shows a busy indicator during the first load only and, unless the widget
+// is the shortcut panel, loads again five minutes after each load has
+// ended, a failed one too.
+Rectangle {
+    id: root
+
+    // What the widget shows, under the header.
+    // The first load is under way.
+    readonly property bool busy: !priv.loadedOnce && widgetModel !== null && widgetModel.loading
+    default property alias content: body.data
+    property string name
+    readonly property alias reloadTimer: reloadTimer
+    // Whether the widget reloads on its own (not the shortcut panel).
+    property bool reloads: true
+    property WidgetModel widgetModel
+
+    border.color: "#d5d8dc"
+    color: "white"
+    radius: 4
+
+    Component.onCompleted: priv.start()
+    onWidgetModelChanged: priv.start()
+
+    QtObject {
+        id: priv
+
+        // The first load has ended (well or not).
+        property bool loadedOnce: false
+        property bool started: false
+
+        function start() {
+            if (started || !root.widgetModel)
+                return;
+            started = true;
+            root.widgetModel.load();
+            if (!root.widgetModel.loading)
+                loadedOnce = true;
+        }
+    }
+    Connections {
+        function onLoadingChanged() {
+            if (root.widgetModel.loading)
+                return;
+            priv.loadedOnce = true;
+            if (root.reloads)
+                reloadTimer.restart();
+        }
+
+        target: root.widgetModel
+    }
+    Timer {
+        id: reloadTimer
+        interval: Timing.ms(300000)
+
+        onTriggered: root.widgetModel.load()
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                font.bold: true
+                objectName: "widgetTitle"
+                text: root.name
+            }
+            Repeater {
+                model: root.widgetModel ? root.widgetModel.filtersModel : null
+
+                delegate: WidgetFilter {
+                    // qmllint disable unqualified
+                    widgetModel: root.widgetModel
+                    // qmllint enable unqualified
+                }
+            }
+        }
+        Item {
+            id: body
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+        }
+    }
+    T.BusyIndicator {
+        anchors.centerIn: parent
+        objectName: "busyIndicator"
+        running: root.busy
+        visible: root.busy
+    }
+}

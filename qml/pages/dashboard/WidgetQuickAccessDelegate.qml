@@ -1,0 +1,82 @@
+import QtQuick
+import ferrow.components
+import ferrow.models
+import ferrow.utils
+
+// The shortcut tiles: an icon over its title, a click opens the page, list
+// or record window the tile names through the window factory.
+WidgetItem {
+    id: root
+
+    // Opens a tile's window; a tile of an unknown kind opens nothing.
+    function open(windowType, windowName) {
+        // qmllint disable unqualified
+        const factory = WindowFactory;
+        // qmllint enable unqualified
+        // qmllint disable
+        switch (windowType) {
+        case QuickAccessWidget.Page:
+            factory.openPage(windowName);
+            break;
+        case QuickAccessWidget.Table:
+            factory.openTable(windowName);
+            break;
+        case QuickAccessWidget.EditView:
+            factory.openEditView(windowName);
+            break;
+        }
+    // qmllint enable
+    }
+
+    reloads: false
+
+    GridView {
+        anchors.fill: parent
+        boundsBehavior: Flickable.StopAtBounds
+        cellHeight: 100
+        cellWidth: 100
+        clip: true
+        model: root.widgetModel
+        objectName: "tiles"
+
+        delegate: Item {
+            id: tile
+
+            required property string iconSource
+            required property string title
+            required property string windowName
+            required property int windowType
+
+            height: 100
+            objectName: "tile_" + title
+            width: 100
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                fillMode: Image.PreserveAspectFit
+                height: 60
+                source: tile.iconSource
+                sourceSize.height: 80
+                sourceSize.width: 80
+                width: 60
+            }
+            Label {
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                text: tile.title
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                objectName: "tileArea"
+
+                // qmllint disable unqualified
+                onClicked: root.open(tile.windowType, tile.windowName)
+                // qmllint enable unqualified
+            }
+        }
+    }
+}
