@@ -7,6 +7,7 @@
 #include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "shop/PartLineValues.h"
 #include "users/StaffAccounts.h"
 #include "util/DateTimeText.h"
 
@@ -17,25 +18,13 @@ namespace {
 
 using orderjson::bodyOf;
 using orderjson::idOf;
+using partline::quantityOf;
+using partline::serialOf;
 
 constexpr int viewRight = 158;
 constexpr int addRight = 155;
 constexpr int editRight = 156;
 constexpr int deleteRight = 157;
-
-std::string serialOf(const nlohmann::json &line)
-{
-    const auto it = line.find("serialNumber");
-    return it != line.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-double quantityOf(const nlohmann::json &line)
-{
-    const auto it = line.find("quantity");
-    if (it == line.end() || !it->is_number() || it->get<double>() <= 0 || it->get<double>() > 9999999.999)
-        throw HttpError::badRequest("\"quantity\" must be a number above 0 and at most 9999999.999.");
-    return it->get<double>();
-}
 
 } // namespace
 
