@@ -259,7 +259,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(names > 0);
-        QCOMPARE(missing, QStringList());
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not drawn: ") + missing.join(QStringLiteral(", "))));
     }
 
     void images_data()

@@ -30,6 +30,9 @@ class TestReportsModel : public QObject
 private:
     std::unique_ptr<SessionFixture> session;
     QTemporaryDir folder;
+    // The summaries' temporary files go to a folder of this test alone, so
+    // that other programs' files in the shared temporary folder do not count.
+    QTemporaryDir tempFolder;
 
     LocalServer &server() { return session->server(); }
 
@@ -78,6 +81,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(tempFolder.isValid());
+        qputenv("TMPDIR", QFile::encodeName(tempFolder.path()));
         session = std::make_unique<SessionFixture>();
         QVERIFY2(session->start(), qPrintable(session->error()));
         // Printing a PDF keeps its real time limit.

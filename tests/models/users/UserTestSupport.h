@@ -2,6 +2,10 @@
 
 #include "models/users/UserModel.h"
 #include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +34,22 @@ inline bool flush()
     QSignalSpy done(request, &HttpRequest::finished);
     request->get(QStringLiteral("quickbooks-providers/companies-with-charges"));
     return done.wait(10000);
+}
+
+// The id of the staff user named `name` (empty when none), so that tests
+// name the demo's users instead of counting on their ids.
+inline QString userIdByName(const QString &name)
+{
+    HttpRequest request;
+    QSignalSpy done(&request, &HttpRequest::finished);
+    request.get(QStringLiteral("users/list?fields=id,name&limit=1000"));
+    if (!done.wait(10000))
+        return QString();
+    const QJsonArray rows = done.first().at(0).value<HttpResult>().document.object().value(QLatin1String("items")).toArray();
+    for (const QJsonValue row : rows)
+        if (row.toObject().value(QLatin1String("name")).toString() == name)
+            return QString::number(row.toObject().value(QLatin1String("id")).toInteger());
+    return QString();
 }
 
 } // namespace UserTestSupport

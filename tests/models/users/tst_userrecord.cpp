@@ -24,8 +24,9 @@ namespace {
 constexpr char cora[] = "4";         // coordinator@, Dispatcher, 5 % of the gross through Freight Lines
 constexpr char sam[] = "5";          // safety@
 constexpr char tess[] = "11";        // twofactor@
-constexpr char grace[] = "14";       // no sign-in, 1099 to a vendor
-constexpr char owen[] = "15";        // no sign-in, W2
+// Looked up by name once signed in.
+QString grace; // Grace Kim: no sign-in, 1099 to a vendor; 5 charges, 2 recurring charges, 3 settlements
+QString owen;  // Owen Brooks: no sign-in, W2, nothing of his own
 constexpr char freightLines[] = "1"; // has default charges
 constexpr char brokerage[] = "2";    // has none
 
@@ -84,6 +85,14 @@ class TestUserRecord : public SessionTestCase
     bool signInAs(const char *email) { return session->signIn(email); }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        SessionTestCase::initTestCase();
+        grace = UserTestSupport::userIdByName(QStringLiteral("Grace Kim"));
+        owen = UserTestSupport::userIdByName(QStringLiteral("Owen Brooks"));
+        QVERIFY(!grace.isEmpty() && !owen.isEmpty());
+    }
+
     void newRecordAsksOnlyForCompaniesAndShowsDefaults()
     {
         UserModel user;

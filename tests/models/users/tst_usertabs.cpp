@@ -16,8 +16,9 @@ using UserTestSupport::loadAndWait;
 
 namespace {
 
-constexpr char grace[] = "14"; // 5 charges, 2 recurring charges, 3 settlements
-constexpr char owen[] = "15";  // nothing
+// Looked up by name once signed in.
+QString grace; // Grace Kim: no sign-in, 1099 to a vendor; 5 charges, 2 recurring charges, 3 settlements
+QString owen;  // Owen Brooks: no sign-in, W2, nothing of his own
 
 HttpTableListModel *table(TableModel *model)
 {
@@ -72,6 +73,14 @@ class TestUserTabs : public SessionTestCase
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        SessionTestCase::initTestCase();
+        grace = UserTestSupport::userIdByName(QStringLiteral("Grace Kim"));
+        owen = UserTestSupport::userIdByName(QStringLiteral("Owen Brooks"));
+        QVERIFY(!grace.isEmpty() && !owen.isEmpty());
+    }
+
     void tablesStartAsTheirPagesShowThem()
     {
         UserModel user;
