@@ -1,7 +1,7 @@
 #include "DailyGrossBarChart.h"
 
 #include "ChartPeriod.h"
-#include "models/lists/ComboBoxListModel.h"
+#include "PeriodFigures.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
@@ -19,15 +19,8 @@ bool isList(const QVariant &value)
 
 DailyGrossBarChart::DailyGrossBarChart(QObject *parent)
     : WidgetBarChartModel(parent)
-    , pickupDelivery(new ComboBoxListModel(this))
-    , dayWeek(new ComboBoxListModel(this))
 {
-    pickupDelivery->addItem(tr("Pickup"), 1);
-    pickupDelivery->addItem(tr("Delivery"), 0);
-    dayWeek->addItem(tr("Day"), 1);
-    dayWeek->addItem(tr("Week"), 0);
-    filtersModel()->addFilter(WidgetFiltersModel::Switch, QStringLiteral("calcByPickup"), pickupDelivery);
-    filtersModel()->addFilter(WidgetFiltersModel::Switch, QStringLiteral("calcPerDay"), dayWeek);
+    PeriodFigures::addSwitches(filtersModel(), this);
     setFiltersVisible(true);
 }
 

@@ -2,8 +2,6 @@
 
 #include "WidgetBarChartModel.h"
 
-class ComboBoxListModel;
-
 // The gross of the company's orders by pickup or delivery date: this and
 // last week day by day (two sets of seven bars), or the last eight weeks.
 class DailyGrossBarChart : public WidgetBarChartModel
@@ -26,8 +24,6 @@ public:
 private:
     void handleReply(const HttpResult &result);
 
-    ComboBoxListModel *pickupDelivery = nullptr;
-    ComboBoxListModel *dayWeek = nullptr;
     bool m_calcByPickup = true;
     bool m_calcPerDay = true;
 };

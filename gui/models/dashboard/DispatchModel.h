@@ -2,8 +2,6 @@
 
 #include "WidgetDataListModel.h"
 
-class ComboBoxListModel;
-
 // The dispatch figures of the dashboard (dispatched, in transit, delivered,
 // late ...) of today or of the last week, by pickup or by delivery date,
 // as the two switches of its header choose.
@@ -24,8 +22,6 @@ public:
     QUrlQuery extraQueryParameters() const override;
 
 private:
-    ComboBoxListModel *pickupDelivery = nullptr;
-    ComboBoxListModel *dayWeek = nullptr;
     bool m_calcByPickup = true;
     bool m_calcPerDay = true;
 };

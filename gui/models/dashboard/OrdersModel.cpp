@@ -1,19 +1,11 @@
 #include "OrdersModel.h"
 
 #include "PeriodFigures.h"
-#include "models/lists/ComboBoxListModel.h"
 
 OrdersModel::OrdersModel(QObject *parent)
     : WidgetDataListModel(QStringLiteral("widgets/orders"), parent)
-    , pickupDelivery(new ComboBoxListModel(this))
-    , dayWeek(new ComboBoxListModel(this))
 {
-    pickupDelivery->addItem(tr("Pickup"), 1);
-    pickupDelivery->addItem(tr("Delivery"), 0);
-    dayWeek->addItem(tr("Day"), 1);
-    dayWeek->addItem(tr("Week"), 0);
-    filtersModel()->addFilter(WidgetFiltersModel::Switch, QStringLiteral("calcByPickup"), pickupDelivery);
-    filtersModel()->addFilter(WidgetFiltersModel::Switch, QStringLiteral("calcPerDay"), dayWeek);
+    PeriodFigures::addSwitches(filtersModel(), this);
     setFiltersVisible(true);
 }
 

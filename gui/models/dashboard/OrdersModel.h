@@ -2,8 +2,6 @@
 
 #include "WidgetDataListModel.h"
 
-class ComboBoxListModel;
-
 // The order figures of the dashboard (booked, canceled ...) of today or of the last week, by pickup or by
 // delivery date, as the two switches of its header choose.
 class OrdersModel : public WidgetDataListModel
@@ -23,8 +21,6 @@ public:
     QUrlQuery extraQueryParameters() const override;
 
 private:
-    ComboBoxListModel *pickupDelivery = nullptr;
-    ComboBoxListModel *dayWeek = nullptr;
     bool m_calcByPickup = true;
     bool m_calcPerDay = true;
 };
