@@ -50,9 +50,10 @@ SmtpProviderModel::SmtpProviderModel(QObject *parent)
     connect(m_signIn, &ProviderSignIn::failed, this,
         [this](const QString &text) { Q_EMIT error(text, TextNormal); });
     connect(m_signIn, &ProviderSignIn::loggedOut, this, [this](bool success, const QString &text) {
-        // The reloaded record brings the service's "loggedIn".
+        // Only the connection changes; a reload of the whole record could
+        // answer after the next sign-in and take its connection back.
         if (success)
-            loadExisting();
+            Q_EMIT dataChanged();
         else
             Q_EMIT error(text, TextNormal);
     });
