@@ -21,5 +21,8 @@ echo "== ctest"
 dbus-run-session -- sh -c '
   export XDG_DATA_HOME=$(mktemp -d)
   printf %s ferrow-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-  exec ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+  # At most eight programs at once: the page tests start web engines and
+  # time their input, and a machine short of memory makes them miss.
+  jobs=$(nproc); [ "$jobs" -gt 8 ] && jobs=8
+  exec ctest --test-dir build --output-on-failure -j"$jobs" "$@"
 ' ctest "$@"
