@@ -311,6 +311,16 @@ bool LocalServer::clearSinks()
     return hookJson("DELETE", "/test/sinks").isValid();
 }
 
+qint64 LocalServer::chatMessage(qint64 channelId, const QVariantMap &from, const QString &body)
+{
+    QVariantMap message = from;
+    message.insert(QStringLiteral("body"), body);
+    return hookJson("POST", "/test/chat/channels/" + QByteArray::number(channelId) + "/messages", message, 201)
+        .toMap()
+        .value(QStringLiteral("id"))
+        .toLongLong();
+}
+
 QVariantList LocalServer::eldPortalSignIns()
 {
     return hookJson("GET", "/test/eld-portal").toMap().value(QStringLiteral("signIns")).toList();

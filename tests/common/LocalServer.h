@@ -116,6 +116,9 @@ public:
     // What the stand-in ELD portal received at its sign-in, oldest first:
     // maps with "login" and "password", as posted.
     Q_INVOKABLE QVariantList eldPortalSignIns();
+    // A chat message written into a channel by one of its members (`from`:
+    // {"userId"} or {"driverId"}), announced as the service announces any; its id, or 0.
+    Q_INVOKABLE qint64 chatMessage(qint64 channelId, const QVariantMap &from, const QString &body);
     Q_INVOKABLE bool clearEldPortal();
 
     // The demo sign-ins for QML tests: name -> {"email", "password", "tenantId"}.

@@ -112,6 +112,7 @@ Page {
         property bool fileRead: false
         property int fileRequest: -1
         property int memoryRequest: -1
+        readonly property bool hasInput: devices.videoInputs.length > 0
         property string previewSource: ""
         readonly property bool previewing: root.state === "PreviewPhoto"
 
@@ -131,7 +132,7 @@ Page {
         }
         // Runs while the page shows the viewfinder, and only then.
         function updateCamera() {
-            const wanted = root.visible && !previewing && devices.videoInputs.length > 0;
+            const wanted = root.visible && !previewing && hasInput;
             if (wanted)
                 camera.start();
             else
@@ -167,20 +168,24 @@ Page {
     MediaDevices {
         id: devices
     }
+    Camera {
+        id: camera
+        onErrorOccurred: (error, errorString) => messageNotifier.showError(errorString)
+    }
+    ImageCapture {
+        id: imageCapture
+        onErrorOccurred: (requestId, error, message) => messageNotifier.showError(message)
+        onImageCaptured: requestId => root.imageCaptured(requestId, imageCapture.preview)
+        onImageSaved: (requestId, path) => root.imageSaved(requestId, path)
+    }
+    // Joined to the camera only while the computer has one: without a video
+    // input the platform's capture pipeline runs on a test source, and taking
+    // that down with the page can hang the program.
     CaptureSession {
         id: captureSession
-        videoOutput: viewfinder
-
-        camera: Camera {
-            id: camera
-            onErrorOccurred: (error, errorString) => messageNotifier.showError(errorString)
-        }
-        imageCapture: ImageCapture {
-            id: imageCapture
-            onErrorOccurred: (requestId, error, message) => messageNotifier.showError(message)
-            onImageCaptured: requestId => root.imageCaptured(requestId, imageCapture.preview)
-            onImageSaved: (requestId, path) => root.imageSaved(requestId, path)
-        }
+        camera: d.hasInput ? camera : null
+        imageCapture: d.hasInput ? imageCapture : null
+        videoOutput: d.hasInput ? viewfinder : null
 
         Component.onCompleted: {
             d.useRememberedCamera();

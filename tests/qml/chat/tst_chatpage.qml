@@ -118,7 +118,8 @@ TestCase {
     }
 
     // Searching and filtering keep the open conversation; under "Unread" the
-    // channel opened from the list stays listed once read.
+    // channel opened from the list stays listed once read. Earlier functions
+    // read "Dispatch Chicago", so Cora Coordinator (demo user 4) writes there first.
     function test_7_selectionWithSearchAndFilter() {
         const rows = () => {
             const list = [];
@@ -130,6 +131,13 @@ TestCase {
                     });
             return list;
         };
+        const dispatch = rows().find(row => row.name === "Dispatch Chicago");
+        verify(dispatch !== undefined);
+        verify(TestServer.chatMessage(dispatch.id, {
+                    "userId": 4
+                }, "Yard is clear now") > 0);
+        tryVerify(() => rows().some(row => row.id === dispatch.id && row.unread > 0), 10000, "the new message counts as unread");
+
         const maria = rows().findIndex(row => row.name === "Maria Lopez");
         verify(maria >= 0);
         page.openRow(maria);
@@ -142,14 +150,15 @@ TestCase {
         page.searchField.text = "";
 
         page.filterBox.currentIndex = 3; // Unread
+        // The open conversation stays listed whether or not it was read.
+        const open = Number(page.conversationPage.recipientIdentifiers);
         for (const row of rows())
-            verify(row.unread > 0, row.name);
-        const unread = rows().findIndex(row => row.name === "Dispatch Chicago");
+            verify(row.unread > 0 || Number(row.id) === open, row.name);
+        const unread = rows().findIndex(row => row.id === dispatch.id);
         verify(unread >= 0);
         page.openRow(unread);
-        const id = rows()[unread].id;
-        page.channelModel.markLastMessageAsRead(id);
-        verify(rows().some(row => row.id === id && row.unread === 0), "the open channel stays listed");
+        page.channelModel.markLastMessageAsRead(dispatch.id);
+        verify(rows().some(row => row.id === dispatch.id && row.unread === 0), "the open channel stays listed");
         page.filterBox.currentIndex = 0;
     }
 

@@ -267,8 +267,10 @@ LocationsTestCase {
         compare(geocodes(), 0);
         typeAndLeave(page.zipField, "60606");
         tryCompare(model, "city", "Chicago", 10000);
-        // The zip's change and the place it brings each ask; the last asks for the new place.
-        tryVerify(() => geocodes() >= 1 && bodies("maps/geocode", "POST").slice(-1)[0].city === "Chicago", 10000);
+        // The zip's change and the place it brings each ask, one after the
+        // other on connections of their own (the service may take them in
+        // either order); the second asks for the new place, and its answer is the one shown.
+        tryVerify(() => bodies("maps/geocode", "POST").some(body => body.city === "Chicago" && body.zip === "60606"), 10000);
         tryCompare(page.latField, "text", "41.8827", 10000);
     }
     function test_tabFollowsTheLeftColumnThenTheHoursThenComments() {
