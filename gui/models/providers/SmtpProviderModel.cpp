@@ -304,11 +304,12 @@ void SmtpProviderModel::authorizeRedirect()
 
 void SmtpProviderModel::login(const QString &url)
 {
+    // The connection shows at once; the record read after a sign-in only
+    // brings what the service stored with it.
     const QString errorText = m_signIn->judge(url);
+    Q_EMIT dataChanged();
     if (errorText.isEmpty())
         loadExisting();
-    else
-        Q_EMIT dataChanged();
     m_signIn->end(errorText);
 }
 

@@ -112,6 +112,8 @@ TestCase {
         compare(page.connectButton.text, "Connect");
         clickConnect(page);
         verify(page.editModel.processing);
+        // A record read after the sign-in answers late: the button follows the connection before it.
+        TestServer.armDelay(data.path + "/" + id, 3000);
         follow(page, "allow");
         tryVerify(() => page.editModel.loggedIn, 15000);
         tryVerify(() => !page.signInPopup.opened, 5000);
