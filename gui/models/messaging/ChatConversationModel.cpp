@@ -58,6 +58,7 @@ void ChatConversationModel::setChannelId(uint id)
         return;
     m_channelId = id;
     clear();
+    m_pageLoaded = false;
     loadedPages = 1;
     select(false);
     Q_EMIT channelIdChanged();
@@ -98,10 +99,13 @@ void ChatConversationModel::select(bool oldest)
             else
                 added.append(parseMessage(row));
         }
-        if (!messages.isEmpty() && !oldest)
+        // Until the channel's first page is in, the rows held are messages
+        // sent from here meanwhile: the page is older and goes below them.
+        if (!messages.isEmpty() && !oldest && m_pageLoaded)
             prependResult(added);
         else
             appendResult(added);
+        m_pageLoaded = true;
     });
     request->setUrlQueryItems(
         { { QStringLiteral("page"), QString::number(page) }, { QStringLiteral("limit"), QString::number(limit) } });

@@ -62,5 +62,7 @@ private:
     AttachFilesModel *m_attachFilesModel = nullptr;
     uint m_channelId = 0;
     uint loadedPages = 1;
+    // Whether a page of the current channel has come in.
+    bool m_pageLoaded = false;
     quint64 lastLocalKey = 0;
 };

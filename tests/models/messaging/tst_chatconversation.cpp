@@ -117,6 +117,24 @@ private Q_SLOTS:
         QCOMPARE(bodies(model), QStringList({ "At the dock" }));
     }
 
+    // A message sent while the first page is on its way stays the newest row
+    // once the page lands below it.
+    void aSendBeforeTheFirstPageStaysOnTop()
+    {
+        ChatConversationModel model;
+        server().armFault(QStringLiteral("chat/channels/%1/messages").arg(groupChannel), 0, 1,
+            { { "method", "GET" }, { "delayMs", 500 } });
+        model.setChannelId(groupChannel);
+        QSignalSpy sent(&model, &ChatConversationModel::sent);
+        model.sendMessage(QStringLiteral("Door 12 is free"));
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(sent.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(bodies(model).contains("At the dock"), 10000);
+        const QStringList shown = bodies(model);
+        QCOMPARE(shown.first(), "Door 12 is free");
+        QCOMPARE(shown.count("Door 12 is free"), 1);
+    }
+
     void sendsTakeTheServicesIdAndDate_data()
     {
         QTest::addColumn<QStringList>("files");
