@@ -1,6 +1,7 @@
 #include "demo/DemoChat.h"
 
 #include "chat/ChatRoutes.h"
+#include "demo/DemoWriter.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
 
 } // namespace
 
-bool DemoChat::seed(ChatRoutes &chat, std::int64_t nowMs)
+bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &companies, std::int64_t nowMs)
 {
     const std::string tenant = "northwind";
     if (chat.memberOf(1, admin, 0) != 0)
@@ -76,6 +77,15 @@ bool DemoChat::seed(ChatRoutes &chat, std::int64_t nowMs)
     const std::int64_t tomMember = chat.memberOf(tomDm, 0, tom);
     const std::int64_t last = chat.addMessage(tomDm, tomMember, "Truck 103 loaded, heading out.", {}, nowMs - 2 * 60 * minute);
     chat.setLastRead(chat.memberOf(tomDm, admin, 0), last);
+
+    // The bell links her direct message.
+    DemoWriter north(store, companies, tenant);
+    if (const std::int64_t user = north.userId("admin@northwind.example.com"))
+        north.add("notifications",
+            { { "userId", user },
+                { "message", "Maria Lopez wrote in the chat: <a href=\"/chat-channels/" + std::to_string(mariaDm)
+                        + "\">open the conversation</a>." },
+                { "date", north.at(-4, "18:05:00Z") }, { "wasRead", true } });
     return true;
 }
 

@@ -4,8 +4,10 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.components.dialogs
 import ferrow.enums
 import ferrow.models
+import ferrow.utils
 import qml
 
 // The user's chat: the channels on the left (search, filter, new direct
@@ -25,6 +27,12 @@ Page {
     readonly property alias removeYourselfDialog: removeYourselfDialog
     readonly property alias searchField: eSearch
     readonly property alias filterBox: cFilter
+    readonly property alias channelPanel: rChannels
+    readonly property alias addMenu: addMenu
+    readonly property alias channelMenu: channelMenu
+    readonly property alias driversDialog: driversDialog
+    readonly property alias usersDialog: usersDialog
+    readonly property alias channelNameDialog: channelNameDialog
 
     signal messageSent
 
@@ -63,7 +71,41 @@ Page {
         conversationPage.recipientName = listModel.data(index, d.nameRole) || "";
         conversationPage.isUnreadMessages = listModel.data(index, d.unreadRole) > 0;
         conversationPage.multiChannel = listModel.data(index, d.typeRole) === "Channel";
+        conversationPage.recipientContactNames = listModel.data(index, d.contactNamesRole) || [];
         conversationPage.recipientIdentifiers = id;
+    }
+    // A driver or user picked in a selection dialog: a new direct message
+    // after the "+" menu, else a member added to the open channel, or a
+    // channel made from the open direct message.
+    function memberChosen(id, isDriver) {
+        const picked = Number(id);
+        if (picked <= 0)
+            return;
+        if (d.creatingNewChannel) {
+            d.creatingNewChannel = false;
+            channelModel.newDmChannel(picked, isDriver);
+            return;
+        }
+        const open = Number(conversationPage.recipientIdentifiers);
+        if (open <= 0)
+            return;
+        if (conversationPage.multiChannel)
+            channelModel.appendMemberToChannel(open, picked, isDriver);
+        else
+            channelModel.newMultiChannel(open, isDriver ? picked : 0, isDriver ? 0 : picked);
+    }
+    function openSelection(isDriver, creating) {
+        d.creatingNewChannel = creating;
+        if (isDriver)
+            driversDialog.open();
+        else
+            usersDialog.open();
+    }
+    function openRename() {
+        if (!conversationPage.multiChannel || !conversationPage.hasConversation)
+            return;
+        tfName.text = conversationPage.recipientName;
+        channelNameDialog.open();
     }
     function openChannelById(channelId) {
         const row = listModel.getIndexOfSortedChannel(channelId);
@@ -95,7 +137,10 @@ Page {
         readonly property int nameRole: 257
         readonly property int unreadRole: 258
         readonly property int identifiersRole: 259
+        readonly property int contactNamesRole: 260
         readonly property int typeRole: 263
+
+        property bool creatingNewChannel: false
 
         property int channelId: 0
         property int driverId: 0
@@ -167,10 +212,57 @@ Page {
 
         Rectangle {
             id: rChannels
+            objectName: "channelPanel"
             property bool compactMode: false
+            readonly property int compactWidth: 60
+            readonly property int expandedWidth: 300
+            // Only a toggle animates the width.
+            property bool animating: false
             Layout.fillHeight: true
-            Layout.preferredWidth: compactMode ? 60 : 300
+            Layout.preferredWidth: width
             color: "#374486"
+            width: compactMode ? compactWidth : expandedWidth
+            z: 1
+
+            Behavior on width {
+                enabled: rChannels.animating
+                NumberAnimation {}
+            }
+
+            function toggle() {
+                animating = true;
+                compactMode = !compactMode;
+                animating = false;
+            }
+
+            // The toggle shows while the pointer is over the panel or near it.
+            MouseArea {
+                id: panelHover
+                acceptedButtons: Qt.NoButton
+                anchors.fill: parent
+                anchors.margins: -5
+                hoverEnabled: true
+            }
+            Image {
+                id: toggle
+                objectName: "compactToggle"
+                height: 22
+                source: "qrc:/images/" + (rChannels.compactMode ? "expand" : (toggleArea.containsMouse ? "collapse_hover" : "collapse")) + ".png"
+                visible: panelHover.containsMouse || toggleArea.containsMouse
+                width: 22
+                x: rChannels.width - width / 2
+                y: 11
+                z: 2
+
+                MouseArea {
+                    id: toggleArea
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    hoverEnabled: true
+
+                    onClicked: rChannels.toggle()
+                }
+            }
 
             ColumnLayout {
                 anchors.fill: parent
@@ -202,6 +294,25 @@ Page {
                         listModel.currentChannel = 0;
                     }
                 }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 5
+                    Layout.rightMargin: 5
+                    visible: !rChannels.compactMode
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    Button {
+                        id: bAdd
+                        objectName: "addButton"
+                        highlighted: true
+                        icon.name: "add"
+                        text: qsTr("+")
+
+                        onClicked: addMenu.popup(bAdd, 0, bAdd.height)
+                    }
+                }
                 ListView {
                     id: contactsList
                     objectName: "channels"
@@ -224,6 +335,7 @@ Page {
                         counter: unreadCount
                         extraText: lastMessage
                         highlighted: ListView.isCurrentItem
+                        iconSource: icon
                         iconVisible: true
                         text: name
                         wordWrapExtraText: Text.NoWrap
@@ -231,8 +343,19 @@ Page {
                         onClicked: {
                             contactsList.forceActiveFocus();
                             page.openRow(row.index);
+                            conversationPage.iconSource = row.icon;
                         }
-                        onHighlightedChanged: if (row.highlighted) page.selectCurrent()
+                        onHighlightedChanged: {
+                            if (!row.highlighted)
+                                return;
+                            // The avatar's bytes come with the row itself.
+                            if (!d.filterChanged && contactsList.currentIndex >= 0)
+                                conversationPage.iconSource = row.icon;
+                            page.selectCurrent();
+                        }
+                        // The open channel's header follows its row.
+                        onTextChanged: if (row.highlighted && conversationPage.hasConversation) conversationPage.recipientName = row.name
+                        onIconSourceChanged: if (row.highlighted && conversationPage.hasConversation) conversationPage.iconSource = row.icon
                     }
                 }
             }
@@ -246,10 +369,40 @@ Page {
             maximumLength: -1
             model: conversationModel
             sendByEnter: true
+
+            onNameClicked: page.openRename()
+        }
+    }
+    T.Menu {
+        id: addMenu
+        MenuItem {
+            objectName: "newDriverDm"
+            text: qsTr("Driver")
+            onTriggered: page.openSelection(true, true)
+        }
+        MenuItem {
+            objectName: "newUserDm"
+            text: qsTr("User")
+            onTriggered: page.openSelection(false, true)
         }
     }
     T.Menu {
         id: channelMenu
+        T.Menu {
+            id: addSubmenu
+            objectName: "addSubmenu"
+            title: conversationPage.multiChannel ? qsTr("Add") : qsTr("Create Channel")
+            MenuItem {
+                objectName: "addDriver"
+                text: qsTr("Driver")
+                onTriggered: page.openSelection(true, false)
+            }
+            MenuItem {
+                objectName: "addUser"
+                text: qsTr("User")
+                onTriggered: page.openSelection(false, false)
+            }
+        }
         MenuItem {
             objectName: "membersEntry"
             height: visible ? implicitHeight : 0
@@ -258,8 +411,24 @@ Page {
             onTriggered: page.openMembers()
         }
         MenuItem {
+            objectName: "renameEntry"
+            height: visible ? implicitHeight : 0
+            text: qsTr("Rename")
+            visible: conversationPage.multiChannel
+            onTriggered: page.openRename()
+        }
+        T.MenuSeparator {}
+        MenuItem {
+            id: removeEntry
             objectName: "removeChannel"
             text: qsTr("Remove")
+
+            contentItem: Label {
+                color: "red"
+                leftPadding: removeEntry.leftPadding
+                text: removeEntry.text
+                verticalAlignment: Text.AlignVCenter
+            }
             onTriggered: removeChannelDialog.open()
         }
     }
@@ -315,6 +484,82 @@ Page {
             channelModel.removeMemberFromChannel(Number(conversationPage.recipientIdentifiers), memberId);
             membersDialog.close();
         }
+    }
+    // The pickers' search fields bring their own helpers.
+    // qmllint disable required
+    TableDialog {
+        id: driversDialog
+        anchors.centerIn: parent
+        field: "driverFullName"
+        objectName: "driversDialog"
+        table: "drivers"
+        title: qsTr("Select Driver")
+
+        filterModel: TableFilterModel {
+            TableFilterColumn {
+                name: "active"
+                value: true
+            }
+        }
+
+        onIdAccepted: id => page.memberChosen(id, true)
+        onRejected: d.creatingNewChannel = false
+    }
+    TableDialog {
+        id: usersDialog
+        anchors.centerIn: parent
+        field: "name"
+        objectName: "usersDialog"
+        table: "users"
+        title: qsTr("Select User")
+
+        filterModel: TableFilterModel {
+            TableFilterColumn {
+                name: "active"
+                value: true
+            }
+            // The signed-in user's id is a uint, a type qmllint does not know.
+            // qmllint disable type
+            TableFilterColumn {
+                name: "id"
+                operation: "<>"
+                value: Rights.userId
+            }
+            // qmllint enable type
+            TableFilterColumn {
+                name: "systemUser"
+                value: true
+            }
+        }
+
+        onIdAccepted: id => page.memberChosen(id, false)
+        onRejected: d.creatingNewChannel = false
+    }
+    // qmllint enable required
+    T.Dialog {
+        id: channelNameDialog
+        anchors.centerIn: parent
+        height: 120
+        modal: true
+        objectName: "channelNameDialog"
+        standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+        title: qsTr("Channel Name")
+        width: 350
+
+        GridLayout {
+            anchors.fill: parent
+            columns: 2
+
+            Label {
+                text: qsTr("Name")
+            }
+            TextField {
+                id: tfName
+                objectName: "channelName"
+                Layout.fillWidth: true
+            }
+        }
+        onAccepted: channelModel.renameChannel(Number(conversationPage.recipientIdentifiers), tfName.text)
     }
     MembersDialog {
         id: membersDialog
