@@ -111,6 +111,14 @@ Page {
         const row = listModel.getIndexOfSortedChannel(channelId);
         openRow(row > 2147483647 ? -1 : row);
     }
+    // The row of that channel becomes current without opening anything.
+    function keepCurrent(id) {
+        d.filterChanged = true;
+        const row = listModel.getIndexOfSortedChannel(id);
+        contactsList.currentIndex = row > 2147483647 ? -1 : row;
+        if (contactsList.currentIndex < 0 && listModel.rowCount() === 0)
+            conversationPage.recipientIdentifiers = 0;
+    }
     function applyPendingText() {
         if (d.message !== "") {
             conversationPage.newMessageText = d.message;
@@ -138,6 +146,7 @@ Page {
         readonly property int unreadRole: 258
         readonly property int identifiersRole: 259
         readonly property int contactNamesRole: 260
+        readonly property int iconRole: 262
         readonly property int typeRole: 263
 
         property bool creatingNewChannel: false
@@ -164,20 +173,17 @@ Page {
                     page.applyPendingText();
                 }
                 d.driverId = 0;
+            } else {
+                // A reload may have sorted the rows anew: the open channel
+                // stays current at its new place.
+                page.keepCurrent(Number(conversationPage.recipientIdentifiers));
             }
         }
         onNewChannelCreated: channelId => {
             page.openChannelById(channelId);
             page.applyPendingText();
         }
-        onSwitchToChannel: (channelId, useCurrentChannel) => {
-            d.filterChanged = true;
-            const id = useCurrentChannel ? channelId : Number(conversationPage.recipientIdentifiers);
-            const row = listModel.getIndexOfSortedChannel(id);
-            contactsList.currentIndex = row > 2147483647 ? -1 : row;
-            if (contactsList.currentIndex < 0 && listModel.rowCount() === 0)
-                conversationPage.recipientIdentifiers = 0;
-        }
+        onSwitchToChannel: (channelId, useCurrentChannel) => page.keepCurrent(useCurrentChannel ? channelId : Number(conversationPage.recipientIdentifiers))
     }
     ChannelFilterModel {
         id: listModel
@@ -188,6 +194,35 @@ Page {
         // qmllint enable
         model: channelModel
         searchText: eSearch.text
+    }
+    // A change of the open channel's name or avatar shows in the header at
+    // once (read by id: a row's delegate may be showing another channel
+    // while the list is sorted anew).
+    Connections {
+        function onDataChanged(topLeft, bottomRight, roles) {
+            const open = Number(conversationPage.recipientIdentifiers);
+            const row = open > 0 ? channelModel.getIndexById(open) : -1;
+            if (row < topLeft.row || row > bottomRight.row)
+                return;
+            const index = channelModel.index(row, 0);
+            conversationPage.recipientName = channelModel.data(index, d.nameRole) || "";
+            conversationPage.iconSource = channelModel.data(index, d.iconRole);
+        }
+
+        target: channelModel
+    }
+    // Rows that move because the list was sorted anew (a reload, a new date)
+    // open nothing; the open channel stays current at its new place.
+    Connections {
+        function onLayoutAboutToBeChanged() {
+            d.filterChanged = true;
+        }
+        function onLayoutChanged() {
+            if (conversationPage.hasConversation)
+                page.keepCurrent(Number(conversationPage.recipientIdentifiers));
+        }
+
+        target: listModel
     }
     ChatConversationModel {
         id: conversationModel
@@ -236,8 +271,11 @@ Page {
             }
 
             // The toggle shows while the pointer is over the panel or near it.
-            MouseArea {
+            HoverHandler {
                 id: panelHover
+            }
+            MouseArea {
+                id: nearPanel
                 acceptedButtons: Qt.NoButton
                 anchors.fill: parent
                 anchors.margins: -5
@@ -248,7 +286,7 @@ Page {
                 objectName: "compactToggle"
                 height: 22
                 source: "qrc:/images/" + (rChannels.compactMode ? "expand" : (toggleArea.containsMouse ? "collapse_hover" : "collapse")) + ".png"
-                visible: panelHover.containsMouse || toggleArea.containsMouse
+                visible: panelHover.hovered || nearPanel.containsMouse || toggleArea.containsMouse
                 width: 22
                 x: rChannels.width - width / 2
                 y: 11
@@ -354,8 +392,7 @@ Page {
                             page.selectCurrent();
                         }
                         // The open channel's header follows its row.
-                        onTextChanged: if (row.highlighted && conversationPage.hasConversation) conversationPage.recipientName = row.name
-                        onIconSourceChanged: if (row.highlighted && conversationPage.hasConversation) conversationPage.iconSource = row.icon
+
                     }
                 }
             }
