@@ -1,6 +1,7 @@
 #include "demo/DemoChat.h"
 
 #include "chat/ChatRoutes.h"
+#include "demo/DemoAttachments.h"
 #include "demo/DemoWriter.h"
 
 #include <string>
@@ -14,8 +15,7 @@ constexpr std::int64_t maria = 1; // drivers
 constexpr std::int64_t tom = 4;
 constexpr std::int64_t minute = 60 * 1000;
 
-// A 2x2 PNG and a 1x1 GIF.
-const std::string png = std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\x38\xa1\xa1\x01\x44\x0c\x10\x0a\x00\x21\x2e\x04\x61\x1e\xe0\x6d\xc2\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 73);
+// A 1x1 GIF.
 const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 43);
 const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
                         "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
@@ -44,7 +44,7 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
                                    : "Thanks, noted (" + std::to_string(n) + ").";
         if (n == 11) {
             body = "Seal photo at pickup";
-            files.push_back({ "seal.png", png });
+            files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
         } else if (n == 21) {
             body = "Signed BOL attached";
             files.push_back({ "bol-NW-1001.pdf", pdf });

@@ -84,6 +84,7 @@ Item {
                     imageSource: root.stillPreview ? root.fileData : ""
                     maxHeight: tile.height
                     maxWidth: tile.width
+                    usePredefinedSize: false
                     width: implicitWidth
                 }
                 Rectangle {

@@ -176,7 +176,6 @@ Item {
             delegate: MessageDelegate {
                 id: message
                 contextMenu: messageMenu
-                conversation: root.model
                 listWidth: messages.width
                 width: messages.width
 
@@ -256,7 +255,6 @@ Item {
                                 objectName: "input"
                                 background: null
                                 enabled: root.hasConversation
-                                font.family: Qt.platform.os === "osx" || !root.model ? font.family : root.model.font()
                                 font.pixelSize: 16
                                 inputMethodHints: Qt.ImhNoPredictiveText
                                 placeholderText: root.editMessageId > 0 ? qsTr("Edit message...") : qsTr("Compose message")

@@ -23,7 +23,6 @@ Item {
     required property int containsText
     required property string userName
     required property var filesModel
-    property var conversation: null
     // The width the bubble may take up to.
     property real listWidth: width
     property bool atributesVisible: true
@@ -102,7 +101,9 @@ Item {
                     anchors.margins: 12
                     anchors.top: parent.top
                     color: "black"
-                    font.family: root.conversation && root.conversation.font() !== "" ? root.conversation.font() : "Noto Color Emoji"
+                    // The application's font: the emoji font's own digits and
+                    // spaces would take over a text set in it, and the
+                    // font fallback draws the emoji of a text in colour.
                     font.pointSize: 10 * root.scaleSize
                     readOnly: true
                     selectByKeyboard: true

@@ -345,8 +345,9 @@ Page {
                         id: bAdd
                         objectName: "addButton"
                         highlighted: true
+                        display: T.AbstractButton.IconOnly
                         icon.name: "add"
-                        text: qsTr("+")
+                        text: qsTr("Add")
 
                         onClicked: addMenu.popup(bAdd, 0, bAdd.height)
                     }
