@@ -140,7 +140,8 @@ Item {
                 objectName: "tileArea"
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 anchors.fill: parent
-                enabled: !root.sending && !root.failed
+                // A file waiting in the composer is neither viewed nor saved.
+                enabled: !root.sending && !root.failed && !root.canRemove
 
                 onClicked: mouse => {
                     if (mouse.button === Qt.RightButton)

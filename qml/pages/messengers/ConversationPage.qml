@@ -69,6 +69,17 @@ Item {
         messageField.text = messageField.text + text;
         messageField.cursorPosition = messageField.length;
     }
+    // The header a message of that row shows: its author (another's) and
+    // its time; empty past the oldest row.
+    function headerOf(row) {
+        if (!root.model || row < 0 || row >= root.model.rowCount())
+            return "";
+        const index = root.model.index(row, 0);
+        const date = root.model.data(index, 259);
+        const time = date ? Qt.formatDateTime(date, "d MMM hh:mm") : "";
+        const name = root.model.data(index, 261) || "";
+        return name !== "" && !root.model.data(index, 262) ? name + ", " + time : time;
+    }
     // A file of a message, opened in the viewer over the message's files.
     function viewMessageFile(filesModel, fileIndex, fileName) {
         if (!root.model || !filesModel)
@@ -175,6 +186,12 @@ Item {
 
             delegate: MessageDelegate {
                 id: message
+                // Of a run of messages with one header only the oldest shows it.
+                atributesVisible: {
+                    messages.count;
+                    messages.moving;
+                    return message.header !== root.headerOf(message.index + 1);
+                }
                 contextMenu: messageMenu
                 listWidth: messages.width
                 width: messages.width

@@ -42,7 +42,9 @@ TestCase {
         }
         return null;
     }
-    function openChannel(name) {
+    // Opens the channel named `name` by a click on its row; with `messages`
+    // (the default) waits for its first page.
+    function openChannel(name, messages) {
         tryVerify(() => channelRow(name) >= 0, 10000, name);
         const row = channelRow(name);
         page.contactsList.positionViewAtIndex(row, ListView.Contain);
@@ -50,7 +52,8 @@ TestCase {
         verify(item !== null, name);
         mouseClick(item);
         tryCompare(page.conversationPage, "recipientName", name);
-        tryVerify(() => page.conversationModel.rowCount() > 0, 10000);
+        if (messages !== false)
+            tryVerify(() => page.conversationModel.rowCount() > 0, 10000);
     }
     // The row of the open conversation whose text is `text`, paging back
     // through older messages until it is loaded.
@@ -241,6 +244,43 @@ TestCase {
         compare(page.contactsList.currentIndex, channelRow("Night <b>desk</b>"));
         const header = findChild(page.conversationPage, "recipientName");
         compare(header.textFormat, Text.PlainText);
+    }
+
+    // A file dropped on the conversation waits as a tile with its remove
+    // button; it is neither viewed nor saved from there.
+    function test_7_composerFiles() {
+        openChannel("Aisha Khan", false);
+        const files = page.conversationModel.attachFilesModel;
+        const before = files.rowCount();
+        verify(ChatFixture.dragFiles(page.conversationPage, [ChatFixture.writeFile("dock.txt", "dock 4")]));
+        tryVerify(() => files.rowCount() === before + 1, 5000);
+        const strip = page.conversationPage.composerFiles;
+        tryVerify(() => strip.itemAtIndex(before) !== null, 5000);
+        const tile = strip.itemAtIndex(before);
+        compare(tile.fileName, "dock.txt");
+        compare(findChild(tile, "tileArea").enabled, false);
+        const remove = findChild(tile, "removeButton");
+        verify(remove.visible);
+        mouseClick(remove);
+        tryVerify(() => files.rowCount() === before, 5000);
+    }
+
+    // Of two own messages, the newer shows its time only when it differs
+    // from the older one's (another minute).
+    function test_8_headersOfARun() {
+        openChannel("Aisha Khan", false);
+        const model = page.conversationModel;
+        for (const text of ["Loaded at dock 4", "Leaving now"]) {
+            const rows = model.rowCount();
+            page.conversationPage.newMessageText = text;
+            page.conversationPage.send();
+            tryVerify(() => model.rowCount() === rows + 1 && model.data(model.index(0, 0), 263) === 2, 10000);
+        }
+        const newer = messageItem(0);
+        const older = messageItem(1);
+        tryVerify(() => newer.header !== "" && older.header !== "", 10000);
+        compare(newer.atributesVisible, newer.header !== older.header);
+        verify(older.atributesVisible || older.header === page.conversationPage.headerOf(2));
     }
 
     name: "ChatWindow"
