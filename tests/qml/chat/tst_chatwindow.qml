@@ -283,6 +283,31 @@ TestCase {
         verify(older.atributesVisible || older.header === page.conversationPage.headerOf(2));
     }
 
+    // The message menu's Edit, on an own message only, puts its text into
+    // the composer; Send saves it in place with the edited mark.
+    function test_9_editThroughTheMessageMenu() {
+        openChannel("Aisha Khan", false);
+        const model = page.conversationModel;
+        tryVerify(() => messageRow("Leaving now") >= 0, 10000);
+        const row = messageRow("Leaving now");
+        const own = messageItem(row);
+        const menu = page.conversationPage.messageMenu;
+        mouseClick(findChild(own, "bubble"), 10, 10, Qt.RightButton);
+        tryCompare(menu, "opened", true);
+        compare(menu.target, own);
+        const edit = menuEntry(menu, "editEntry");
+        verify(edit.visible);
+        edit.triggered();
+        menu.close();
+        compare(page.conversationPage.newMessageText, "Leaving now");
+        compare(page.conversationPage.editMessageId, model.data(model.index(row, 0), 264));
+        page.conversationPage.newMessageText = "Leaving now, ETA 18:00";
+        page.conversationPage.send();
+        compare(page.conversationPage.editMessageId, 0);
+        tryVerify(() => model.data(model.index(row, 0), 260) === "Leaving now, ETA 18:00", 10000);
+        tryVerify(() => findChild(messageItem(row), "editedMark").visible, 10000);
+    }
+
     name: "ChatWindow"
     visible: true
     when: windowShown
