@@ -86,7 +86,8 @@ Service &service()
         channel.insert(QStringLiteral("members"),
             QVariantList({ QVariantMap { { QStringLiteral("userId"), 2 } },
                 QVariantMap { { QStringLiteral("driverId"), 1 } } }));
-        const HttpResult created = await([&](HttpRequest &r) { r.post(QStringLiteral("chat/channels"), channel); });
+        const HttpResult created
+            = await([&](HttpRequest &r) { r.post(QStringLiteral("chat/channels"), channel); });
         made.channelId = created.parser ? created.parser->first().value(QStringLiteral("id")).toUInt() : 0;
         if (made.channelId == 0) {
             made.error = QStringLiteral("no channel: ") + created.errorText;
@@ -95,7 +96,8 @@ Service &service()
         const int count = loadedPages() * ChatConversationModel::pageSize;
         for (int i = 0; i < count; ++i) {
             HttpParams body;
-            body.insert(QStringLiteral("body"), QStringLiteral("Message %1 of the bench, rolling on I-80.").arg(i));
+            body.insert(
+                QStringLiteral("body"), QStringLiteral("Message %1 of the bench, rolling on I-80.").arg(i));
             const HttpResult sent = await([&](HttpRequest &r) {
                 r.post(QStringLiteral("chat/channels/%1/messages").arg(made.channelId), body);
             });
@@ -146,13 +148,16 @@ void refreshAfterEvent(benchmark::State &state)
         }
     }
     const QVariantMap event { { QStringLiteral("message"),
-        QVariantMap { { QStringLiteral("chatChannelId"), s.channelId }, { QStringLiteral("body"), QStringLiteral("x") } } } };
+        QVariantMap { { QStringLiteral("chatChannelId"), s.channelId },
+            { QStringLiteral("body"), QStringLiteral("x") } } } };
     HttpParams body;
     body.insert(QStringLiteral("body"), QStringLiteral("One more"));
     for (auto _ : state) {
         // A message written meanwhile: the refresh brings it as a new row.
         state.PauseTiming();
-        await([&](HttpRequest &r) { r.post(QStringLiteral("chat/channels/%1/messages").arg(s.channelId), body); });
+        await([&](HttpRequest &r) {
+            r.post(QStringLiteral("chat/channels/%1/messages").arg(s.channelId), body);
+        });
         const int rows = model.rowCount();
         state.ResumeTiming();
         Q_EMIT HttpManager::instance()->newEvent(chatMessageEvent, event);

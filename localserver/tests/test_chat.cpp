@@ -22,7 +22,8 @@ protected:
     Reply as(const Credentials &who, const std::string &method, const std::string &path,
         const nlohmann::json &body = nullptr)
     {
-        return client().send(method, path, body.is_null() ? std::string() : body.dump(), TestClient::bearer(who));
+        return client().send(
+            method, path, body.is_null() ? std::string() : body.dump(), TestClient::bearer(who));
     }
     // A new channel of the signed-in user (named among the members, as the
     // client names them) and `others`.
@@ -127,8 +128,9 @@ TEST_F(Chat, RenamesAndMembersOfAChannel)
             return x["action"] == ChatRoutes::channelsEvent && x["userId"] == cora;
         }) >= 2;
     });
-    EXPECT_GE(std::count_if(events.begin(), events.end(),
-                  [](const auto &x) { return x["action"] == ChatRoutes::channelsEvent && x["userId"] == cora; }),
+    EXPECT_GE(
+        std::count_if(events.begin(), events.end(),
+            [](const auto &x) { return x["action"] == ChatRoutes::channelsEvent && x["userId"] == cora; }),
         2)
         << events.dump();
 
@@ -153,23 +155,28 @@ TEST_F(Chat, MessagesNewestFirstEditedByTheirAuthor)
     ASSERT_GT(group, 0);
     const std::int64_t after = lastEventId("northwind");
     for (int i = 1; i <= 5; ++i)
-        ASSERT_EQ(send("POST", path(group) + "/messages", { { "body", "Own " + std::to_string(i) } }).status, 201);
+        ASSERT_EQ(
+            send("POST", path(group) + "/messages", { { "body", "Own " + std::to_string(i) } }).status, 201);
     const Reply hers = writeAs(group, { { "userId", cora } }, "From Cora");
     ASSERT_TRUE(hers.status == 200 || hers.status == 201) << hers.body;
 
     const Reply page = get(path(group) + "/messages", { { "page", "1" }, { "limit", "4" } });
     ASSERT_EQ(page.status, 200) << page.body;
-    EXPECT_EQ(values(rows(page), "body"), (std::vector<std::string> { "From Cora", "Own 5", "Own 4", "Own 3" }));
+    EXPECT_EQ(
+        values(rows(page), "body"), (std::vector<std::string> { "From Cora", "Own 5", "Own 4", "Own 3" }));
     const Reply second = get(path(group) + "/messages", { { "page", "2" }, { "limit", "4" } });
     EXPECT_EQ(values(rows(second), "body"), (std::vector<std::string> { "Own 2", "Own 1" }));
 
     // The author edits; another member's message is not the caller's.
     const std::int64_t own = rows(page)[1]["id"];
     const std::int64_t coras = rows(page)[0]["id"];
-    const Reply edited = send("PUT", path(group) + "/messages/" + std::to_string(own), { { "body", "Own 5, edited" } });
+    const Reply edited
+        = send("PUT", path(group) + "/messages/" + std::to_string(own), { { "body", "Own 5, edited" } });
     ASSERT_EQ(edited.status, 200) << edited.body;
     EXPECT_FALSE(edited.json["modifiedDate"].is_null());
-    EXPECT_EQ(send("PUT", path(group) + "/messages/" + std::to_string(coras), { { "body", "Mine now" } }).status, 403);
+    EXPECT_EQ(
+        send("PUT", path(group) + "/messages/" + std::to_string(coras), { { "body", "Mine now" } }).status,
+        403);
 
     // Nothing to send is refused.
     EXPECT_EQ(send("POST", path(group) + "/messages", { { "body", "" } }).status, 400);

@@ -16,7 +16,9 @@ constexpr std::int64_t tom = 4;
 constexpr std::int64_t minute = 60 * 1000;
 
 // A 1x1 GIF.
-const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 43);
+const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,"
+                                    "\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;",
+    43);
 const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
                         "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
                         "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
@@ -60,22 +62,27 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
     chat.addMessage(mariaDm, hers, "Arrived at the receiver, waiting for a door.", {}, nowMs - 30 * minute);
 
     const std::int64_t coraDm = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { cora, 0 } }, start);
-    chat.addMessage(coraDm, chat.memberOf(coraDm, cora, 0), "Can you cover the Joliet load tomorrow?", {}, nowMs - 26 * 60 * minute);
-    chat.addMessage(coraDm, chat.memberOf(coraDm, admin, 0), "Yes, I will plan it tonight.", {}, nowMs - 25 * 60 * minute);
+    chat.addMessage(coraDm, chat.memberOf(coraDm, cora, 0), "Can you cover the Joliet load tomorrow?", {},
+        nowMs - 26 * 60 * minute);
+    chat.addMessage(coraDm, chat.memberOf(coraDm, admin, 0), "Yes, I will plan it tonight.", {},
+        nowMs - 25 * 60 * minute);
 
-    const std::int64_t dispatch = chat.addChannel(
-        tenant, "Channel", "Dispatch Chicago", { { admin, 0 }, { cora, 0 }, { 0, maria }, { 0, tom } }, start);
+    const std::int64_t dispatch = chat.addChannel(tenant, "Channel", "Dispatch Chicago",
+        { { admin, 0 }, { cora, 0 }, { 0, maria }, { 0, tom } }, start);
     const std::int64_t ownThere = chat.memberOf(dispatch, admin, 0);
-    chat.addMessage(dispatch, chat.memberOf(dispatch, cora, 0), "Morning all, yard check at 7.", {}, nowMs - 5 * 60 * minute);
+    chat.addMessage(dispatch, chat.memberOf(dispatch, cora, 0), "Morning all, yard check at 7.", {},
+        nowMs - 5 * 60 * minute);
     const std::int64_t read = chat.addMessage(dispatch, ownThere, "On my way.", {}, nowMs - 4 * 60 * minute);
     chat.setLastRead(ownThere, read);
-    chat.addMessage(dispatch, chat.memberOf(dispatch, 0, tom), "Snow at the yard", { { "yard.gif", gif } }, nowMs - 3 * 60 * minute);
+    chat.addMessage(dispatch, chat.memberOf(dispatch, 0, tom), "Snow at the yard", { { "yard.gif", gif } },
+        nowMs - 3 * 60 * minute);
 
     chat.addChannel(tenant, "Channel", "", { { admin, 0 }, { cora, 0 }, { 5, 0 } }, start);
 
     const std::int64_t tomDm = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { 0, tom } }, start);
     const std::int64_t tomMember = chat.memberOf(tomDm, 0, tom);
-    const std::int64_t last = chat.addMessage(tomDm, tomMember, "Truck 103 loaded, heading out.", {}, nowMs - 2 * 60 * minute);
+    const std::int64_t last
+        = chat.addMessage(tomDm, tomMember, "Truck 103 loaded, heading out.", {}, nowMs - 2 * 60 * minute);
     chat.setLastRead(chat.memberOf(tomDm, admin, 0), last);
 
     // The bell links her direct message.
@@ -83,7 +90,8 @@ bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &compan
     if (const std::int64_t user = north.userId("admin@northwind.example.com"))
         north.add("notifications",
             { { "userId", user },
-                { "message", "Maria Lopez wrote in the chat: <a href=\"/chat-channels/" + std::to_string(mariaDm)
+                { "message",
+                    "Maria Lopez wrote in the chat: <a href=\"/chat-channels/" + std::to_string(mariaDm)
                         + "\">open the conversation</a>." },
                 { "date", north.at(-4, "18:05:00Z") }, { "wasRead", true } });
     return true;
