@@ -308,6 +308,23 @@ TestCase {
         tryVerify(() => findChild(messageItem(row), "editedMark").visible, 10000);
     }
 
+    // Opened from the menu, with nothing asked for, the window opens the
+    // channel of its first row.
+    function test_zz_firstRowOpensFromTheMenu() {
+        // Closed as a user closes it, it leaves the factory's list.
+        const old = window;
+        old.close();
+        tryVerify(() => WindowFactory.windowsList.indexOf(old) === -1, 10000);
+        old.destroy();
+        window = WindowFactory.createWindow("messengers/chat/ChatPage");
+        WindowFactory.showWindow(window);
+        page = window.page;
+        tryVerify(() => page.listModel.rowCount() > 0, 20000);
+        tryVerify(() => Number(page.conversationPage.recipientIdentifiers) > 0, 10000);
+        compare(Number(page.conversationPage.recipientIdentifiers), Number(page.listModel.data(page.listModel.index(0, 0), 259)));
+        compare(page.contactsList.currentIndex, 0);
+    }
+
     name: "ChatWindow"
     visible: true
     when: windowShown

@@ -173,7 +173,7 @@ Page {
                     page.applyPendingText();
                 }
                 d.driverId = 0;
-            } else {
+            } else if (conversationPage.hasConversation) {
                 // A reload may have sorted the rows anew: the open channel
                 // stays current at its new place.
                 page.keepCurrent(Number(conversationPage.recipientIdentifiers));
@@ -327,7 +327,15 @@ Page {
                     textRole: "text"
                     valueRole: "value"
                     visible: !rChannels.compactMode
+                    // The box taking its first option ("All") as its options
+                    // come is no choice: it leaves the first row to open.
+                    property int chosen: -1
+
                     onCurrentIndexChanged: {
+                        const first = chosen < 0;
+                        chosen = currentIndex;
+                        if (first)
+                            return;
                         d.filterChanged = true;
                         listModel.currentChannel = 0;
                     }
@@ -384,7 +392,7 @@ Page {
                             page.openRow(row.index);
                             conversationPage.iconSource = row.icon;
                         }
-                        onHighlightedChanged: {
+                        function becameCurrent() {
                             if (!row.highlighted)
                                 return;
                             // The avatar's bytes come with the row itself.
@@ -392,7 +400,11 @@ Page {
                                 conversationPage.iconSource = row.icon;
                             page.selectCurrent();
                         }
-                        // The open channel's header follows its row.
+
+                        // The first row of a list that has just come is
+                        // current from its start.
+                        Component.onCompleted: becameCurrent()
+                        onHighlightedChanged: becameCurrent()
 
                     }
                 }
