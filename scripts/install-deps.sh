@@ -25,7 +25,7 @@ RUNTIME_PACKAGES=(
   qml6-module-qtcharts qml6-module-qtpositioning qml6-module-qtmultimedia
   qml6-module-qttest qml6-module-qt-labs-settings qml6-module-qt-labs-platform
   qml6-module-qt5compat-graphicaleffects gstreamer1.0-plugins-base
-  gstreamer1.0-plugins-good fonts-roboto fonts-paratype
+  gstreamer1.0-plugins-good fonts-roboto fonts-paratype fonts-noto-color-emoji
   tzdata
 )
 HEADLESS_PACKAGES=(

@@ -17,7 +17,15 @@ Rectangle {
     function hasPicture() {
         if (source === undefined || source === null)
             return false;
-        return typeof source === "string" ? source.length > 0 : source.byteLength > 0;
+        if (typeof source === "string")
+            return source.length > 0;
+        // Empty bytes of a model reach QML as a buffer without storage,
+        // whose length reading throws.
+        try {
+            return source.byteLength > 0;
+        } catch (e) {
+            return false;
+        }
     }
     function initials() {
         const parts = name.split(" ").filter(part => part !== "");

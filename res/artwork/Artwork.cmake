@@ -28,7 +28,7 @@ set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
     images/rotate_right images/rotate_left images/print images/expand_window images/contrast
     images/brightness images/grayscale images/crop images/erase images/approve images/disapprove
     images/edit images/close_white images/location images/location_point
-    images/notifications images/info_hover images/lock images/photo)
+    images/notifications images/info_hover images/lock images/photo images/attach_grey images/smile_grey)
 foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused
                -checked-pressed -checked-disabled -partially-checked -partially-checked-hovered
                -partially-checked-focused -partially-checked-pressed)

@@ -553,6 +553,35 @@ QHash<QString, Drawing> catalogue()
             },
             10, 10);
     });
+    // The conversation composer's actions and the placeholder of a file
+    // without preview: a paper clip and a smiling face, both grey.
+    addImage(QStringLiteral("images/attach_grey"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath clip;
+            clip.moveTo(12.5, 6);
+            clip.lineTo(12.5, 13.5);
+            clip.arcTo(QRectF(7.5, 11, 5, 5), 0, -180);
+            clip.lineTo(7.5, 5);
+            clip.arcTo(QRectF(7.5, 1.5, 7, 7), 180, -180);
+            clip.lineTo(14.5, 14);
+            clip.arcTo(QRectF(5.5, 9.5, 9, 9), 0, -180);
+            clip.lineTo(5.5, 7);
+            p.drawPath(clip);
+        });
+    });
+    addImage(QStringLiteral("images/smile_grey"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(roundPen(Palette::ink, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(10, 10), 7, 7);
+            p.drawArc(QRectF(6.5, 7, 7, 6.5), 200 * 16, 140 * 16);
+            p.setPen(roundPen(Palette::ink, 2));
+            p.drawPoint(QPointF(7.8, 8));
+            p.drawPoint(QPointF(12.2, 8));
+        });
+    });
     // The Blind Shipments lock of an order's shipper or consignee: a padlock.
     addImage(QStringLiteral("images/lock"), [](int scale) {
         return sketch(scale, [](QPainter &p) {

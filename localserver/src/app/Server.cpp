@@ -363,7 +363,7 @@ Server::Server(const ServerOptions &options)
         log::warning(std::string(DemoSeed::olderVersionMessage));
     if (options.demo)
         DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
-    if (options.demo && DemoChat::seed(m->chat, m->clock.nowSeconds() * 1000))
+    if (options.demo && DemoChat::seed(m->chat, m->store, m->companies, m->clock.nowSeconds() * 1000))
         log::info("demo chat seeded");
     if (options.demo) {
         const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";

@@ -1,6 +1,8 @@
 #include "demo/DemoChat.h"
 
 #include "chat/ChatRoutes.h"
+#include "demo/DemoAttachments.h"
+#include "demo/DemoWriter.h"
 
 #include <string>
 
@@ -13,9 +15,10 @@ constexpr std::int64_t maria = 1; // drivers
 constexpr std::int64_t tom = 4;
 constexpr std::int64_t minute = 60 * 1000;
 
-// A 2x2 PNG and a 1x1 GIF.
-const std::string png = std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02\x08\x02\x00\x00\x00\xfd\xd4\x9a\x73\x00\x00\x00\x10\x49\x44\x41\x54\x78\x9c\x63\x38\xa1\xa1\x01\x44\x0c\x10\x0a\x00\x21\x2e\x04\x61\x1e\xe0\x6d\xc2\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82", 73);
-const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;", 43);
+// A 1x1 GIF.
+const std::string gif = std::string("GIF89a\x01\0\x01\0\x80\0\0\0\0\0\xff\xff\xff!\xf9\x04\x01\0\0\0\0,"
+                                    "\0\0\0\0\x01\0\x01\0\0\x02\x02\x44\x01\0;",
+    43);
 const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
                         "2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>endobj\n"
                         "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>>endobj\n"
@@ -23,7 +26,7 @@ const std::string pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n"
 
 } // namespace
 
-bool DemoChat::seed(ChatRoutes &chat, std::int64_t nowMs)
+bool DemoChat::seed(ChatRoutes &chat, RecordStore &store, CompanyContext &companies, std::int64_t nowMs)
 {
     const std::string tenant = "northwind";
     if (chat.memberOf(1, admin, 0) != 0)
@@ -43,7 +46,7 @@ bool DemoChat::seed(ChatRoutes &chat, std::int64_t nowMs)
                                    : "Thanks, noted (" + std::to_string(n) + ").";
         if (n == 11) {
             body = "Seal photo at pickup";
-            files.push_back({ "seal.png", png });
+            files.push_back({ "seal.png", DemoAttachments::pngImage(320, 240) });
         } else if (n == 21) {
             body = "Signed BOL attached";
             files.push_back({ "bol-NW-1001.pdf", pdf });
@@ -59,23 +62,38 @@ bool DemoChat::seed(ChatRoutes &chat, std::int64_t nowMs)
     chat.addMessage(mariaDm, hers, "Arrived at the receiver, waiting for a door.", {}, nowMs - 30 * minute);
 
     const std::int64_t coraDm = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { cora, 0 } }, start);
-    chat.addMessage(coraDm, chat.memberOf(coraDm, cora, 0), "Can you cover the Joliet load tomorrow?", {}, nowMs - 26 * 60 * minute);
-    chat.addMessage(coraDm, chat.memberOf(coraDm, admin, 0), "Yes, I will plan it tonight.", {}, nowMs - 25 * 60 * minute);
+    chat.addMessage(coraDm, chat.memberOf(coraDm, cora, 0), "Can you cover the Joliet load tomorrow?", {},
+        nowMs - 26 * 60 * minute);
+    chat.addMessage(coraDm, chat.memberOf(coraDm, admin, 0), "Yes, I will plan it tonight.", {},
+        nowMs - 25 * 60 * minute);
 
-    const std::int64_t dispatch = chat.addChannel(
-        tenant, "Channel", "Dispatch Chicago", { { admin, 0 }, { cora, 0 }, { 0, maria }, { 0, tom } }, start);
+    const std::int64_t dispatch = chat.addChannel(tenant, "Channel", "Dispatch Chicago",
+        { { admin, 0 }, { cora, 0 }, { 0, maria }, { 0, tom } }, start);
     const std::int64_t ownThere = chat.memberOf(dispatch, admin, 0);
-    chat.addMessage(dispatch, chat.memberOf(dispatch, cora, 0), "Morning all, yard check at 7.", {}, nowMs - 5 * 60 * minute);
+    chat.addMessage(dispatch, chat.memberOf(dispatch, cora, 0), "Morning all, yard check at 7.", {},
+        nowMs - 5 * 60 * minute);
     const std::int64_t read = chat.addMessage(dispatch, ownThere, "On my way.", {}, nowMs - 4 * 60 * minute);
     chat.setLastRead(ownThere, read);
-    chat.addMessage(dispatch, chat.memberOf(dispatch, 0, tom), "Snow at the yard", { { "yard.gif", gif } }, nowMs - 3 * 60 * minute);
+    chat.addMessage(dispatch, chat.memberOf(dispatch, 0, tom), "Snow at the yard", { { "yard.gif", gif } },
+        nowMs - 3 * 60 * minute);
 
     chat.addChannel(tenant, "Channel", "", { { admin, 0 }, { cora, 0 }, { 5, 0 } }, start);
 
     const std::int64_t tomDm = chat.addChannel(tenant, "DM", "", { { admin, 0 }, { 0, tom } }, start);
     const std::int64_t tomMember = chat.memberOf(tomDm, 0, tom);
-    const std::int64_t last = chat.addMessage(tomDm, tomMember, "Truck 103 loaded, heading out.", {}, nowMs - 2 * 60 * minute);
+    const std::int64_t last
+        = chat.addMessage(tomDm, tomMember, "Truck 103 loaded, heading out.", {}, nowMs - 2 * 60 * minute);
     chat.setLastRead(chat.memberOf(tomDm, admin, 0), last);
+
+    // The bell links her direct message.
+    DemoWriter north(store, companies, tenant);
+    if (const std::int64_t user = north.userId("admin@northwind.example.com"))
+        north.add("notifications",
+            { { "userId", user },
+                { "message",
+                    "Maria Lopez wrote in the chat: <a href=\"/chat-channels/" + std::to_string(mariaDm)
+                        + "\">open the conversation</a>." },
+                { "date", north.at(-4, "18:05:00Z") }, { "wasRead", true } });
     return true;
 }
 

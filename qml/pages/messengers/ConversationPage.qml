@@ -4,8 +4,10 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.dialogs
+import ferrow.enums
 
-// One conversation: a header with the partner's name and a menu, the
+// One conversation: a header with the partner's avatar, name and a menu, the
 // messages newest at the bottom, and the composer with its files. Scrolling
 // to the top asks for older messages, reaching the bottom refreshes and
 // marks the newest message read. Enter sends, Shift+Enter breaks the line.
@@ -17,7 +19,7 @@ Item {
     property int maximumLength: -1
     property var model: null
     property bool multiChannel: false
-    property alias newMessageText: input.text
+    property alias newMessageText: messageField.text
     readonly property alias notifier: notifier
     property var recipientContactNames: []
     property var recipientIdentifiers: 0
@@ -25,53 +27,112 @@ Item {
     property bool sendByEnter: true
     property alias extraMenu: menuButton.menu
     readonly property alias messagesList: messages
-    readonly property alias input: input
+    readonly property alias input: messageField
     readonly property alias emojisPopup: emojisPopup
+    readonly property alias messageMenu: messageMenu
+    readonly property alias composerFiles: composerFiles
+    readonly property alias fileViewer: fileViewer
+    readonly property alias fileDialog: fileDialog
     // The message being edited; 0 while writing a new one.
-    property int editedMessageId: 0
+    property int editMessageId: 0
     readonly property bool hasConversation: Number(recipientIdentifiers) > 0
+    readonly property bool hasFiles: model !== null && model.attachFilesModel !== undefined && model.attachFilesModel !== null
 
+    signal iconClicked
     signal nameClicked
 
     function clear() {
-        input.text = "";
-        editedMessageId = 0;
+        messageField.text = "";
+        editMessageId = 0;
+    }
+    function sentMessage() {
+        send();
     }
     function send() {
-        const text = input.text;
+        const text = messageField.text;
         if (!root.model || !hasConversation)
             return;
-        if (editedMessageId > 0) {
+        if (editMessageId > 0) {
             if (text.trim() !== "")
-                root.model.editMessage(editedMessageId, text);
+                root.model.editMessage(editMessageId, text);
             clear();
             return;
         }
-        if (text.trim() === "" && (!root.model.attachFilesModel || root.model.attachFilesModel.rowCount() === 0))
+        if (text.trim() === "" && (!root.hasFiles || root.model.attachFilesModel.rowCount() === 0)) {
+            clear();
             return;
+        }
         root.model.sendMessage(text);
-        input.text = "";
+        clear();
     }
     function appendText(text) {
-        input.insert(input.length, text);
+        messageField.text = messageField.text + text;
+        messageField.cursorPosition = messageField.length;
+    }
+    // The header a message of that row shows: its author (another's) and
+    // its time; empty past the oldest row.
+    function headerOf(row) {
+        if (!root.model || row < 0 || row >= root.model.rowCount())
+            return "";
+        const index = root.model.index(row, 0);
+        const date = root.model.data(index, 259);
+        const time = date ? Qt.formatDateTime(date, "d MMM hh:mm") : "";
+        const name = root.model.data(index, 261) || "";
+        return name !== "" && !root.model.data(index, 262) ? name + ", " + time : time;
+    }
+    // A file of a message, opened in the viewer over the message's files.
+    function viewMessageFile(filesModel, fileIndex, fileName) {
+        if (!root.model || !filesModel)
+            return;
+        const controller = fileViewer.viewerController;
+        controller.isPhoto = false;
+        controller.path = root.model.pathMedia();
+        controller.idList = filesModel.idList();
+        controller.currentIndex = fileIndex;
+        fileViewer.viewFile(fileName);
     }
 
     ColumnLayout {
+        id: clConversation
         anchors.fill: parent
         spacing: 0
 
-        RowLayout {
+        Rectangle {
             id: header
+            objectName: "header"
             Layout.fillWidth: true
-            Layout.margins: 5
+            Layout.preferredHeight: 50
+            clip: true
+            color: "#374486"
             visible: root.hasConversation
 
+            Icon {
+                id: avatar
+                objectName: "recipientAvatar"
+                anchors.verticalCenter: parent.verticalCenter
+                bgColor: header.color
+                height: 40
+                name: root.recipientName
+                source: root.iconSource
+                width: 40
+                x: 10
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.iconClicked()
+                }
+            }
             Label {
                 id: nameLabel
                 objectName: "recipientName"
-                Layout.fillWidth: true
+                anchors.left: avatar.right
+                anchors.leftMargin: 10
+                anchors.right: menuButton.left
+                anchors.rightMargin: 5
+                anchors.verticalCenter: parent.verticalCenter
+                color: "white"
                 elide: Text.ElideRight
-                font.bold: true
+                font.pixelSize: 20
                 text: root.recipientName
                 textFormat: Text.PlainText
 
@@ -80,12 +141,33 @@ Item {
                     onClicked: root.nameClicked()
                 }
             }
-            Button {
+            T.ToolButton {
                 id: menuButton
                 objectName: "menuButton"
                 property T.Menu menu: null
-                text: qsTr("...")
-                onClicked: if (menu) menu.popup()
+                anchors.right: parent.right
+                anchors.rightMargin: 5
+                anchors.verticalCenter: parent.verticalCenter
+                height: 32
+                icon.color: "white"
+                icon.name: "menu"
+                text: menu ? "\u22ee" : ""
+                visible: menu !== null
+                width: 40
+
+                background: Rectangle {
+                    color: header.color
+                }
+                contentItem: Label {
+                    color: "white"
+                    font.pixelSize: 20
+                    horizontalAlignment: Text.AlignHCenter
+                    text: menuButton.text
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                onClicked: if (menu)
+                    menu.popup(menuButton, 0, menuButton.height)
             }
         }
         ListView {
@@ -93,19 +175,30 @@ Item {
             objectName: "messages"
             Layout.fillHeight: true
             Layout.fillWidth: true
+            boundsBehavior: Flickable.StopAtBounds
+            cacheBuffer: 10000
             clip: true
+            displayMarginBeginning: 40
+            displayMarginEnd: 40
             model: root.model
-            spacing: 6
+            spacing: 2
             verticalLayoutDirection: ListView.BottomToTop
 
             delegate: MessageDelegate {
-                width: messages.width
-                conversation: root.model
-                onRetryClicked: row => root.model.retry(row)
-                onEditClicked: (id, text) => {
-                    root.editedMessageId = id;
-                    input.text = text;
+                id: message
+                // Of a run of messages with one header only the oldest shows it.
+                atributesVisible: {
+                    messages.count;
+                    messages.moving;
+                    return message.header !== root.headerOf(message.index + 1);
                 }
+                contextMenu: messageMenu
+                listWidth: messages.width
+                width: messages.width
+
+                onDownloadFile: (fileIndex, path) => root.model.downloadFile(message.index, fileIndex, path)
+                onRetryClicked: row => root.model.retry(row)
+                onViewFile: (data, name, fileIndex) => root.viewMessageFile(message.filesModel, fileIndex, name)
             }
             // The list's ends count within a pixel.
             onContentYChanged: {
@@ -118,95 +211,247 @@ Item {
                 if (root.model && root.hasConversation && count > 0 && (atYBeginning || Math.abs(contentY - originY) <= 1))
                     root.model.markLastMessageAsRead();
             }
+            onMovingChanged: messageMenu.close()
         }
-        ListView {
-            id: composerFiles
-            objectName: "composerFiles"
+        Item {
+            id: pane
             Layout.fillWidth: true
-            Layout.preferredHeight: count > 0 ? 40 : 0
-            model: root.model ? root.model.attachFilesModel : null
-            orientation: ListView.Horizontal
-            spacing: 4
-            delegate: Row {
-                id: tile
-                required property int index
-                required property string fileName
-                spacing: 2
-                Label {
-                    text: tile.fileName
-                    textFormat: Text.PlainText
-                }
-                Button {
-                    text: "x"
-                    onClicked: root.model.attachFilesModel.remove(tile.index)
-                }
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 5
-            enabled: root.hasConversation
+            Layout.preferredHeight: paneColumn.implicitHeight + 10
 
-            T.ScrollView {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(120, Math.max(36, input.implicitHeight))
-                TextArea {
-                    id: input
-                    objectName: "input"
-                    placeholderText: root.editedMessageId > 0 ? qsTr("Edit message...") : qsTr("Type a message...")
-                    textFormat: TextEdit.PlainText
-                    wrapMode: TextEdit.Wrap
-                    Keys.onReturnPressed: event => {
-                        if (root.sendByEnter && !(event.modifiers & Qt.ShiftModifier)) {
-                            root.send();
-                            event.accepted = true;
-                        } else {
-                            event.accepted = false;
+            ColumnLayout {
+                id: paneColumn
+                anchors.fill: parent
+                anchors.margins: 5
+                spacing: 5
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: box.implicitHeight + 10
+                    border.color: "lightblue"
+                    border.width: 1
+                    radius: 5
+
+                    ColumnLayout {
+                        id: box
+                        anchors.fill: parent
+                        anchors.margins: 5
+                        spacing: 5
+
+                        ListView {
+                            id: composerFiles
+                            objectName: "composerFiles"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 80
+                            boundsBehavior: Flickable.StopAtBounds
+                            model: root.hasFiles ? root.model.attachFilesModel : null
+                            orientation: ListView.Horizontal
+                            spacing: 3
+                            visible: count > 0
+
+                            delegate: AttachFileDelegate {
+                                id: tile
+                                canRemove: true
+
+                                onRemoveFile: root.model.attachFilesModel.remove(tile.index)
+                            }
+                        }
+                        Rectangle {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.preferredHeight: 1
+                            Layout.preferredWidth: box.width - 20
+                            color: "lightblue"
+                            visible: composerFiles.visible
+                        }
+                        T.ScrollView {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 70
+                            T.ScrollBar.horizontal.policy: T.ScrollBar.AlwaysOff
+
+                            TextArea {
+                                id: messageField
+                                objectName: "input"
+                                background: null
+                                enabled: root.hasConversation
+                                font.pixelSize: 16
+                                inputMethodHints: Qt.ImhNoPredictiveText
+                                placeholderText: root.editMessageId > 0 ? qsTr("Edit message...") : qsTr("Compose message")
+                                textFormat: TextEdit.PlainText
+                                wrapMode: TextEdit.Wrap
+
+                                Keys.onEnterPressed: event => {
+                                    if (root.sendByEnter && !(event.modifiers & Qt.ShiftModifier)) {
+                                        root.send();
+                                        event.accepted = true;
+                                    } else {
+                                        event.accepted = false;
+                                    }
+                                }
+                                Keys.onReturnPressed: event => {
+                                    if (root.sendByEnter && !(event.modifiers & Qt.ShiftModifier)) {
+                                        root.send();
+                                        event.accepted = true;
+                                    } else {
+                                        event.accepted = false;
+                                    }
+                                }
+                                // At most maximumLength characters, pasted text included.
+                                onTextChanged: if (root.maximumLength >= 0 && length > root.maximumLength)
+                                    remove(root.maximumLength, length)
+                            }
                         }
                     }
-                    Keys.onEnterPressed: event => {
-                        if (root.sendByEnter && !(event.modifiers & Qt.ShiftModifier)) {
-                            root.send();
-                            event.accepted = true;
-                        } else {
-                            event.accepted = false;
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 5
+
+                    Row {
+                        enabled: root.hasConversation
+                        spacing: 5
+
+                        Repeater {
+                            model: [
+                                {
+                                    "name": "emojiButton",
+                                    "image": "qrc:/images/smile_grey.png"
+                                },
+                                {
+                                    "name": "attachButton",
+                                    "image": "qrc:/images/attach_grey.png"
+                                }
+                            ]
+                            delegate: Rectangle {
+                                id: action
+                                required property var modelData
+                                color: actionArea.containsMouse ? "lightblue" : "white"
+                                height: 30
+                                objectName: modelData.name
+                                opacity: enabled ? 1 : 0.5
+                                radius: 10
+                                visible: modelData.name !== "attachButton" || root.hasFiles
+                                width: 30
+
+                                Image {
+                                    anchors.centerIn: parent
+                                    source: action.modelData.image
+                                }
+                                MouseArea {
+                                    id: actionArea
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+
+                                    onClicked: {
+                                        if (action.modelData.name === "emojiButton")
+                                            emojisPopup.open();
+                                        else
+                                            fileDialog.open();
+                                    }
+                                }
+                            }
                         }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    Button {
+                        id: sendButton
+                        objectName: "sendButton"
+                        Layout.preferredWidth: 60
+                        enabled: root.hasConversation && (messageField.length > 0 || composerFiles.count > 0)
+                        text: root.editMessageId > 0 ? qsTr("Save") : qsTr("Send")
+
+                        onClicked: root.send()
+                    }
+                    Label {
+                        objectName: "counter"
+                        text: messageField.length + "/" + root.maximumLength
+                        visible: root.maximumLength !== -1
                     }
                 }
             }
-            Button {
-                objectName: "emojiButton"
-                text: qsTr("Emoji")
-                onClicked: emojisPopup.open()
+        }
+    }
+    EmojisPopup {
+        id: emojisPopup
+        fontFamily: root.model ? root.model.font() : ""
+        target: root
+        width: clConversation.width
+        y: clConversation.height - height - pane.height
+    }
+    T.Menu {
+        id: messageMenu
+        // The message the menu was opened on.
+        property var target: null
 
-                EmojisPopup {
-                    id: emojisPopup
-                    fontFamily: root.model ? root.model.font() : ""
-                    target: root
-                    y: -height
-                }
-            }
-            Button {
-                id: sendButton
-                objectName: "sendButton"
-                text: root.editedMessageId > 0 ? qsTr("Save") : qsTr("Send")
-                onClicked: root.send()
+        onClosed: messageField.forceActiveFocus()
+
+        MenuItem {
+            objectName: "copyEntry"
+            text: qsTr("Copy")
+
+            onTriggered: {
+                const message = messageMenu.target;
+                if (!message)
+                    return;
+                clipboardEditor.text = message.selectedText !== "" ? message.selectedText : message.message;
+                clipboardEditor.selectAll();
+                clipboardEditor.copy();
             }
         }
+        MenuItem {
+            objectName: "editEntry"
+            height: visible ? implicitHeight : 0
+            text: qsTr("Edit")
+            visible: messageMenu.target !== null && messageMenu.target.sentByMe && messageMenu.target.messageId > 0
+
+            onTriggered: {
+                const message = messageMenu.target;
+                root.editMessageId = message.messageId;
+                messageField.text = message.message;
+                messageField.cursorPosition = messageField.length;
+            }
+        }
+    }
+    // Reaches the clipboard; never shown.
+    TextEdit {
+        id: clipboardEditor
+        textFormat: TextEdit.PlainText
+        visible: false
+    }
+    FileOpenDialog {
+        id: fileDialog
+        // Several existing files (FileMode.ExistingFiles); the mode is a
+        // uint, a type qmllint does not know.
+        // qmllint disable type
+        fileMode: 3
+        // qmllint enable type
+        nameFilters: [qsTr("Files (*.jpg *.jpeg *.png *.tif *.tiff *.gif *.pdf *.xlx *.xlsx *.csv *.doc *.docx *.txt *.rtf *.zip)")]
+
+        onAccepted: if (root.hasFiles)
+            root.model.addFiles(fileNames)
+    }
+    FileViewerPopup {
+        id: fileViewer
+        enableEditing: false
+        objectName: "fileViewer"
+
+        onError: text => notifier.showError(String(text))
     }
     DropArea {
         objectName: "dropArea"
         anchors.fill: parent
-        // Files only go to an open conversation.
-        dragAccepted: root.hasConversation && root.model !== null
+        // Files only go to an open conversation that takes files.
+        dragAccepted: root.hasConversation && root.hasFiles
         onError: errorText => notifier.showError(errorText)
         onFileDropped: (fileName, fileData) => {
-            if (root.model && root.hasConversation)
+            if (root.hasFiles && root.hasConversation)
                 root.model.addFile(fileName, fileData);
         }
     }
     MessageNotifier {
         id: notifier
         objectName: "notifier"
+        y: 5
+        z: 10
     }
 }

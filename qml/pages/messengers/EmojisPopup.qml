@@ -6,58 +6,82 @@ import ferrow.components
 import ferrow.models
 
 // The emoji picker of the composer: every group as a titled grid; a chosen
-// emoji goes to the end of the text being written.
-T.Popup {
+// emoji goes to the end of the text being written and the picker closes.
+// Only the outer list scrolls, so it keeps its place between openings.
+Popup {
     id: root
 
-    // Receives the chosen emoji.
+    // Receives the chosen emoji through appendText.
     property var target: null
     property string fontFamily: ""
+    readonly property alias list: emojiList
 
-    height: 300
-    width: 330
+    function pick(emoji) {
+        if (root.target)
+            root.target.appendText(emoji);
+        root.close();
+    }
+
+    clip: true
+    height: 250
+    modal: true
+    rightPadding: 0
 
     ListView {
-        id: groups
+        id: emojiList
         objectName: "emojiGroups"
         anchors.fill: parent
         clip: true
+        currentIndex: 0
         model: EmojiListModel {}
+        section.criteria: ViewSection.FullString
+        section.property: "group"
 
-        delegate: Column {
-            id: group
-            required property string group
+        T.ScrollBar.vertical: T.ScrollBar {}
+
+        section.delegate: Label {
+            required property string section
+            font.pixelSize: 18
+            height: 25
+            text: section
+            width: emojiList.width
+        }
+        delegate: GridView {
+            id: grid
             required property var emojisModel
-            width: groups.width
+            readonly property int columns: Math.max(1, Math.floor(width / 40))
+            cellHeight: 40
+            cellWidth: 40
+            clip: true
+            height: Math.ceil(count / columns) * 40 + 10
+            interactive: false
+            model: emojisModel
+            width: emojiList.width
 
-            Label {
-                font.bold: true
-                text: group.group
-            }
-            GridView {
-                id: grid
-                cellHeight: 30
-                cellWidth: 30
-                height: Math.ceil(count / Math.max(1, Math.floor(width / cellWidth))) * cellHeight
-                interactive: false
-                model: group.emojisModel
-                width: parent.width
+            delegate: Rectangle {
+                id: cell
+                required property string emoji
+                color: maLabel.containsMouse ? "lightblue" : "white"
+                height: 40
+                radius: 10
+                width: 40
 
-                delegate: Text {
-                    id: cell
-                    required property string emoji
+                Label {
+                    id: label
+                    anchors.fill: parent
                     font.family: root.fontFamily
-                    font.pixelSize: 20
-                    height: 30
+                    font.pixelSize: 26
                     horizontalAlignment: Text.AlignHCenter
-                    text: emoji
+                    text: cell.emoji
                     textFormat: Text.PlainText
-                    width: 30
+                    verticalAlignment: Text.AlignVCenter
 
                     MouseArea {
+                        id: maLabel
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: if (root.target) root.target.appendText(cell.emoji)
+                        hoverEnabled: true
+
+                        onClicked: root.pick(cell.emoji)
                     }
                 }
             }

@@ -61,7 +61,14 @@ private Q_SLOTS:
         const QModelIndex row = list.index(maria);
         QCOMPARE(list.data(row, ContactsModel::NameRole).toString(), "Maria Lopez");
         QCOMPARE(list.data(row, ContactsModel::UnreadCountRole).toUInt(), 2u);
-        QCOMPARE(list.data(row, ContactsModel::LastMessageRole).toString(), "Arrived at the receiver, waiting for a door.");
+        QCOMPARE(list.data(row, ContactsModel::LastMessageRole).toString(),
+            "Arrived at the receiver, waiting for a door.");
+        // Her direct message shows her photo once it has come.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !list.data(list.index(list.getIndexByDriverId(ChatSeed::maria)), ContactsModel::IconRole)
+                 .toByteArray()
+                 .isEmpty(),
+            10000);
         int dispatch = -1;
         for (int r = 0; r < list.rowCount(); ++r) {
             if (list.data(list.index(r), ContactsModel::NameRole).toString() == "Dispatch Chicago")
@@ -73,7 +80,8 @@ private Q_SLOTS:
         auto *members = qobject_cast<MembersModel *>(
             list.getMembersModel(list.data(list.index(dispatch), ContactsModel::IdentifiersRole).toUInt()));
         QVERIFY(members);
-        QCOMPARE(members->getMemberNames(), QStringList({ "Adam Admin", "Cora Coordinator", "Maria Lopez", "Tom Becker" }));
+        QCOMPARE(members->getMemberNames(),
+            QStringList({ "Adam Admin", "Cora Coordinator", "Maria Lopez", "Tom Becker" }));
     }
 
     void directMessagesAreNamedAfterTheOtherMember()
@@ -104,14 +112,16 @@ private Q_SLOTS:
         const uint group = create(list, [&] { list.newMultiChannel(maria, ChatSeed::tom, 0); });
         QVERIFY(group);
         QCOMPARE(cell(list, group, ContactsModel::TypeRole).toString(), "Channel");
-        QCOMPARE(cell(list, group, ContactsModel::NameRole).toString(), "Tom Becker, Adam Admin, Maria Lopez");
+        QCOMPARE(
+            cell(list, group, ContactsModel::NameRole).toString(), "Tom Becker, Adam Admin, Maria Lopez");
         QVariantMap sent;
         for (const QVariant &entry : server().requestLog("chat/channels")) {
             if (entry.toMap().value("method") == "POST")
                 sent = entry.toMap();
         }
         QCOMPARE(sent.value("body").toMap().value("members").toList(),
-            QVariantList({ QVariantMap { { "driverId", ChatSeed::tom } }, QVariantMap { { "userId", ChatSeed::admin } },
+            QVariantList({ QVariantMap { { "driverId", ChatSeed::tom } },
+                QVariantMap { { "userId", ChatSeed::admin } },
                 QVariantMap { { "driverId", ChatSeed::maria } } }));
     }
 
@@ -200,7 +210,8 @@ private Q_SLOTS:
         const uint cora = create(list, [&] { list.newDmChannel(ChatSeed::cora); });
         QVERIFY(cora);
         const int rows = list.rowCount();
-        server().armFault("chat/channels", 500, 1, { { "method", "GET" }, { "body", QVariantMap { { "message", "Down" } } } });
+        server().armFault("chat/channels", 500, 1,
+            { { "method", "GET" }, { "body", QVariantMap { { "message", "Down" } } } });
         QSignalSpy failed(&list, &ChannelListModel::error);
         list.getChannels();
         QVERIFY(failed.wait(10000));
@@ -223,7 +234,8 @@ private Q_SLOTS:
         QSignalSpy memberGone(members, &QAbstractItemModel::rowsRemoved);
         const int tomRow = members->getMemberNames().indexOf("Tom Becker");
         QVERIFY(tomRow >= 0);
-        list.removeMemberFromChannel(group, members->data(members->index(tomRow), MembersModel::MemberIdRole).toUInt());
+        list.removeMemberFromChannel(
+            group, members->data(members->index(tomRow), MembersModel::MemberIdRole).toUInt());
         QVERIFY(memberGone.wait(10000));
         QVERIFY(list.getIndexById(group) >= 0);
 
@@ -231,12 +243,13 @@ private Q_SLOTS:
         const int row = list.getIndexById(group);
         const int ownRow = members->getMemberNames().indexOf("Adam Admin");
         QSignalSpy switched(&list, &ChannelListModel::switchToChannel);
-        list.removeMemberFromChannel(group, members->data(members->index(ownRow), MembersModel::MemberIdRole).toUInt());
+        list.removeMemberFromChannel(
+            group, members->data(members->index(ownRow), MembersModel::MemberIdRole).toUInt());
         QVERIFY(switched.wait(10000));
         QCOMPARE(list.getIndexById(group), -1);
         const uint next = list.rowCount() == 0 ? ChannelListModel::noChannel
-            : row >= list.rowCount()            ? list.data(list.index(0), ContactsModel::IdentifiersRole).toUInt()
-                                                : list.data(list.index(row), ContactsModel::IdentifiersRole).toUInt();
+            : row >= list.rowCount() ? list.data(list.index(0), ContactsModel::IdentifiersRole).toUInt()
+                                     : list.data(list.index(row), ContactsModel::IdentifiersRole).toUInt();
         QCOMPARE(switched.last().at(0).toUInt(), next);
 
         // Renaming a direct message is refused; removing it drops it.

@@ -51,6 +51,7 @@ Popup {
                 deleteFeature: true
                 height: 50
                 highlightedColor: "lightblue"
+                iconColor: "#0D98DA"
                 iconVisible: true
                 presedColor: "white"
                 radius: 5

@@ -1,0 +1,337 @@
+import QtQuick
+import QtTest
+import ferrow.components
+import ferrow.testing
+import ferrow.utils
+
+// The chat window opened from the bell's link to Maria Lopez's direct
+// message (demo driver 1): her photo in the header, the files of her
+// messages ("seal.png", "bol-NW-1001.pdf") viewed and saved, the edited
+// mark, the folding channel panel, new direct messages and channels through
+// the menus and the channel name dialog.
+TestCase {
+    id: testCase
+
+    property var bell: null
+    property var page: null
+    property var window: null
+
+    function cleanupTestCase() {
+        if (window)
+            window.destroy();
+    }
+    // The row of the channel list named `name`, -1 when none is.
+    function channelRow(name) {
+        for (let r = 0; r < page.listModel.rowCount(); ++r) {
+            if (page.listModel.data(page.listModel.index(r, 0), 257) === name)
+                return r;
+        }
+        return -1;
+    }
+    // The id of the channel whose row is named `name`.
+    function channelId(name) {
+        const row = channelRow(name);
+        return row < 0 ? 0 : Number(page.listModel.data(page.listModel.index(row, 0), 259));
+    }
+    // The entry of `menu` named `objectName`.
+    function menuEntry(menu, objectName) {
+        for (let i = 0; i < menu.count; ++i) {
+            const item = menu.itemAt(i);
+            if (item && item.objectName === objectName)
+                return item;
+        }
+        return null;
+    }
+    // Opens the channel named `name` by a click on its row; with `messages`
+    // (the default) waits for its first page.
+    function openChannel(name, messages) {
+        tryVerify(() => channelRow(name) >= 0, 10000, name);
+        const row = channelRow(name);
+        page.contactsList.positionViewAtIndex(row, ListView.Contain);
+        const item = page.contactsList.itemAtIndex(row);
+        verify(item !== null, name);
+        mouseClick(item);
+        tryCompare(page.conversationPage, "recipientName", name);
+        if (messages !== false)
+            tryVerify(() => page.conversationModel.rowCount() > 0, 10000);
+    }
+    // The row of the open conversation whose text is `text`, paging back
+    // through older messages until it is loaded.
+    function messageRow(text) {
+        const model = page.conversationModel;
+        const find = () => {
+            for (let r = 0; r < model.rowCount(); ++r) {
+                if (model.data(model.index(r, 0), 260) === text)
+                    return r;
+            }
+            return -1;
+        };
+        for (let pages = 0; find() < 0 && pages < 5; ++pages) {
+            const rows = model.rowCount();
+            model.select(true);
+            tryVerify(() => model.rowCount() > rows, 10000);
+        }
+        return find();
+    }
+    // The drawn message of row `row`.
+    function messageItem(row) {
+        const list = page.conversationPage.messagesList;
+        list.positionViewAtIndex(row, ListView.Center);
+        tryVerify(() => list.itemAtIndex(row) !== null, 5000);
+        return list.itemAtIndex(row);
+    }
+    function fileTile(message, fileRow) {
+        const strip = findChild(message, "files");
+        verify(strip !== null);
+        tryVerify(() => strip.itemAtIndex(fileRow) !== null, 5000);
+        return strip.itemAtIndex(fileRow);
+    }
+    function initTestCase() {
+        verify(ChatFixture.signIn("admin@northwind.example.com"));
+        // The bell's demo notification about Maria's chat opens the window.
+        bell = createTemporaryObject(bellComponent, testCase);
+        let link = "";
+        tryVerify(() => {
+            for (let i = 0; i < bell.model.rowCount(); ++i) {
+                const message = String(bell.model.data(bell.model.index(i, 0), 257));
+                if (message.indexOf("wrote in the chat") >= 0)
+                    link = message.match(/href="([^"]*)"/)[1];
+            }
+            if (link === "")
+                bell.model.getNotifications(true);
+            return link !== "";
+        }, 20000);
+        verify(link.indexOf("/chat-channels/") === 0, link);
+        bell.openLink(link);
+        tryVerify(() => WindowFactory.windowsList.some(w => w && w.title === "Chat"), 10000);
+        window = WindowFactory.windowsList.find(w => w && w.title === "Chat");
+        page = window.page;
+        tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 20000);
+        compare(Number(page.conversationPage.recipientIdentifiers), Number(link.split("/")[2]));
+    }
+
+    // Her photo shows in the header once it has come, not her initials.
+    function test_1_driversPhotoInTheHeader() {
+        openChannel("Maria Lopez");
+        const avatar = findChild(page.conversationPage, "recipientAvatar");
+        tryVerify(() => avatar.hasPicture(), 10000);
+    }
+
+    // An image's tile shows its thumbnail, a PDF's the paper clip with the
+    // extension; a click views the file over the message's files, Download
+    // saves it, and a folder that cannot be written says so.
+    function test_2_filesOfAMessage() {
+        openChannel("Maria Lopez");
+        const seal = messageItem(messageRow("Seal photo at pickup"));
+        const image = fileTile(seal, 0);
+        compare(image.fileName, "seal.png");
+        tryVerify(() => image.stillPreview, 10000);
+        compare(findChild(image, "tile").color, Qt.color("white"));
+        verify(!findChild(image, "placeholder").visible);
+
+        const bolRow = messageRow("Signed BOL attached");
+        const pdf = fileTile(messageItem(bolRow), 0);
+        compare(pdf.fileName, "bol-NW-1001.pdf");
+        verify(findChild(pdf, "placeholder").visible);
+        compare(findChild(pdf, "typeLabel").text, "pdf");
+        compare(findChild(pdf, "tile").color, Qt.color("lightgray"));
+
+        const viewer = page.conversationPage.fileViewer;
+        mouseClick(findChild(pdf, "tileArea"));
+        tryCompare(viewer, "opened", true);
+        const files = page.conversationModel.data(page.conversationModel.index(bolRow, 0), 268);
+        compare(viewer.viewerController.idList, files.idList());
+        compare(viewer.viewerController.path, page.conversationModel.pathMedia());
+        viewer.close();
+        tryCompare(viewer, "opened", false);
+
+        const saved = ChatFixture.tempPath("bol-saved.pdf");
+        pdf.downloadFile(saved);
+        tryVerify(() => ChatFixture.fileSize(saved) > 0, 10000);
+        verify(String(FileHelper.read(saved)).length > 0);
+
+        const notifier = page.conversationPage.notifier;
+        pdf.downloadFile(ChatFixture.tempPath("no-such-folder") + "/bol.pdf");
+        tryCompare(notifier, "text", "Could not write the file to selected directory!", 10000);
+        verify(notifier.visible);
+    }
+
+    // An edited message carries the mark, one never edited none.
+    function test_3_editedMark() {
+        openChannel("Maria Lopez");
+        const edited = messageItem(messageRow("Thanks, noted (30)."));
+        verify(findChild(edited, "editedMark").visible);
+        const plain = messageItem(messageRow("Thanks, noted (28)."));
+        verify(!findChild(plain, "editedMark").visible);
+        compare(findChild(plain, "editedMark").width, 0);
+    }
+
+    // The toggle folds the panel to its avatars and opens it again.
+    function test_4_compactPanel() {
+        const panel = page.channelPanel;
+        compare(panel.compactMode, false);
+        mouseMove(panel, panel.width / 2, panel.height / 2);
+        const toggle = findChild(panel, "compactToggle");
+        tryCompare(toggle, "visible", true);
+        mouseClick(toggle);
+        compare(panel.compactMode, true);
+        tryCompare(panel, "width", 60, 5000);
+        verify(!page.searchField.visible);
+        mouseMove(panel, panel.width / 2, panel.height / 2);
+        tryCompare(toggle, "visible", true);
+        mouseClick(toggle);
+        tryCompare(panel, "width", 300, 5000);
+        verify(page.searchField.visible);
+    }
+
+    // "+" and Driver: a direct message with Aisha Khan (demo driver 3), who
+    // has none yet; a direct message offers neither Members nor Rename.
+    function test_5_plusMenuMakesADirectMessage() {
+        page.addMenu.popup();
+        tryCompare(page.addMenu, "opened", true);
+        menuEntry(page.addMenu, "newDriverDm").triggered();
+        page.addMenu.close();
+        tryCompare(page.driversDialog, "opened", true);
+        page.driversDialog.itemId = "3";
+        page.driversDialog.accept();
+        tryCompare(page.conversationPage, "recipientName", "Aisha Khan", 10000);
+        compare(page.conversationPage.multiChannel, false);
+        verify(channelRow("Aisha Khan") >= 0);
+
+        page.channelMenu.popup();
+        tryCompare(page.channelMenu, "opened", true);
+        compare(menuEntry(page.channelMenu, "membersEntry").visible, false);
+        compare(menuEntry(page.channelMenu, "renameEntry").visible, false);
+        compare(menuEntry(page.channelMenu, "removeChannel").visible, true);
+        compare(page.channelMenu.menuAt(0).title, "Create Channel");
+        page.channelMenu.close();
+    }
+
+    // After a cancelled "+" selection, the conversation menu's pick still
+    // makes a channel from the open direct message; its name dialog renames
+    // it, and a name with markup shows as text.
+    function test_6_channelFromADirectMessageAndItsName() {
+        page.addMenu.popup();
+        tryCompare(page.addMenu, "opened", true);
+        menuEntry(page.addMenu, "newUserDm").triggered();
+        page.addMenu.close();
+        tryCompare(page.usersDialog, "opened", true);
+        page.usersDialog.reject();
+        tryCompare(page.usersDialog, "opened", false);
+
+        openChannel("Cora Coordinator");
+        const created = "Tom Becker, Adam Admin, Cora Coordinator";
+        verify(channelRow(created) < 0);
+        compare(page.channelMenu.menuAt(0).title, "Create Channel");
+        menuEntry(page.channelMenu.menuAt(0), "addDriver").triggered();
+        tryCompare(page.driversDialog, "opened", true);
+        page.driversDialog.itemId = "4"; // Tom Becker
+        page.driversDialog.accept();
+        tryVerify(() => page.conversationPage.multiChannel, 10000);
+        tryCompare(page.conversationPage, "recipientName", created, 5000);
+        tryCompare(page.contactsList, "currentIndex", channelRow(created));
+        verify(channelRow(created) >= 0);
+        compare(channelRow("Cora Coordinator") >= 0, true, "the direct message stays");
+
+        page.conversationPage.nameClicked();
+        tryCompare(page.channelNameDialog, "opened", true);
+        const field = findChild(page.channelNameDialog.contentItem, "channelName");
+        compare(field.text, created);
+        field.text = "Night <b>desk</b>";
+        page.channelNameDialog.accept();
+        tryCompare(page.conversationPage, "recipientName", "Night <b>desk</b>", 10000);
+        verify(channelRow("Night <b>desk</b>") >= 0);
+        compare(page.contactsList.currentIndex, channelRow("Night <b>desk</b>"));
+        const header = findChild(page.conversationPage, "recipientName");
+        compare(header.textFormat, Text.PlainText);
+    }
+
+    // A file dropped on the conversation waits as a tile with its remove
+    // button; it is neither viewed nor saved from there.
+    function test_7_composerFiles() {
+        openChannel("Aisha Khan", false);
+        const files = page.conversationModel.attachFilesModel;
+        const before = files.rowCount();
+        verify(ChatFixture.dragFiles(page.conversationPage, [ChatFixture.writeFile("dock.txt", "dock 4")]));
+        tryVerify(() => files.rowCount() === before + 1, 5000);
+        const strip = page.conversationPage.composerFiles;
+        tryVerify(() => strip.itemAtIndex(before) !== null, 5000);
+        const tile = strip.itemAtIndex(before);
+        compare(tile.fileName, "dock.txt");
+        compare(findChild(tile, "tileArea").enabled, false);
+        const remove = findChild(tile, "removeButton");
+        verify(remove.visible);
+        mouseClick(remove);
+        tryVerify(() => files.rowCount() === before, 5000);
+    }
+
+    // Of two own messages, the newer shows its time only when it differs
+    // from the older one's (another minute).
+    function test_8_headersOfARun() {
+        openChannel("Aisha Khan", false);
+        const model = page.conversationModel;
+        for (const text of ["Loaded at dock 4", "Leaving now"]) {
+            const rows = model.rowCount();
+            page.conversationPage.newMessageText = text;
+            page.conversationPage.send();
+            tryVerify(() => model.rowCount() === rows + 1 && model.data(model.index(0, 0), 263) === 2, 10000);
+        }
+        const newer = messageItem(0);
+        const older = messageItem(1);
+        tryVerify(() => newer.header !== "" && older.header !== "", 10000);
+        compare(newer.atributesVisible, newer.header !== older.header);
+        verify(older.atributesVisible || older.header === page.conversationPage.headerOf(2));
+    }
+
+    // The message menu's Edit, on an own message only, puts its text into
+    // the composer; Send saves it in place with the edited mark.
+    function test_9_editThroughTheMessageMenu() {
+        openChannel("Aisha Khan", false);
+        const model = page.conversationModel;
+        tryVerify(() => messageRow("Leaving now") >= 0, 10000);
+        const row = messageRow("Leaving now");
+        const own = messageItem(row);
+        const menu = page.conversationPage.messageMenu;
+        mouseClick(findChild(own, "bubble"), 10, 10, Qt.RightButton);
+        tryCompare(menu, "opened", true);
+        compare(menu.target, own);
+        const edit = menuEntry(menu, "editEntry");
+        verify(edit.visible);
+        edit.triggered();
+        menu.close();
+        compare(page.conversationPage.newMessageText, "Leaving now");
+        compare(page.conversationPage.editMessageId, model.data(model.index(row, 0), 264));
+        page.conversationPage.newMessageText = "Leaving now, ETA 18:00";
+        page.conversationPage.send();
+        compare(page.conversationPage.editMessageId, 0);
+        tryVerify(() => model.data(model.index(row, 0), 260) === "Leaving now, ETA 18:00", 10000);
+        tryVerify(() => findChild(messageItem(row), "editedMark").visible, 10000);
+    }
+
+    // Opened from the menu, with nothing asked for, the window opens the
+    // channel of its first row.
+    function test_zz_firstRowOpensFromTheMenu() {
+        // Closed as a user closes it, it leaves the factory's list.
+        const old = window;
+        old.close();
+        tryVerify(() => WindowFactory.windowsList.indexOf(old) === -1, 10000);
+        old.destroy();
+        window = WindowFactory.createWindow("messengers/chat/ChatPage");
+        WindowFactory.showWindow(window);
+        page = window.page;
+        tryVerify(() => page.listModel.rowCount() > 0, 20000);
+        tryVerify(() => Number(page.conversationPage.recipientIdentifiers) > 0, 10000);
+        compare(Number(page.conversationPage.recipientIdentifiers), Number(page.listModel.data(page.listModel.index(0, 0), 259)));
+        compare(page.contactsList.currentIndex, 0);
+    }
+
+    name: "ChatWindow"
+    visible: true
+    when: windowShown
+
+    Component {
+        id: bellComponent
+        NotificationsItem {
+        }
+    }
+}
