@@ -298,7 +298,9 @@ void HttpRequest::initRequest(const QString &requestPath, const Sender &sender)
     currentSender = sender;
     QNetworkRequest request;
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(Timing::ms(HttpManager::transferTimeoutMs));
+    // A safety net for a connection gone quiet, not a delay of the program:
+    // it stays whole when delays are scaled down (a loaded machine answers slowly).
+    request.setTransferTimeout(HttpManager::transferTimeoutMs);
 
     const QUrl url(requestPath, QUrl::TolerantMode);
     HttpManager *http = manager();

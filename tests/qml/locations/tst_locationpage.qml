@@ -209,8 +209,11 @@ LocationsTestCase {
         const id = addLocation("Save Waits");
         const page = open("locations", id);
         TestServer.armDelay("maps/geocode", 800);
+        // A geocoding can start and end between two looks at the flag: its signal counts.
+        const geocoding = spy(page.editModel, "geocodingChanged");
         typeAndLeave(page.zipField, "60611");
-        tryVerify(() => page.editModel.geocoding, 10000, "geocoding");
+        tryVerify(() => geocoding.count > 0, 10000, "geocoding");
+        geocoding.destroy();
         faultsTaken();
         verify(saveAndWait());
         const put = bodies("locations/" + id, "PUT");

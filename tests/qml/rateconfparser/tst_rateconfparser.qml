@@ -144,6 +144,8 @@ TestCase {
         chooseCompany(window);
         button(window, "okButton").clicked();
         tryCompare(page.stack, "currentIndex", 1, 10000);
+        // The list makes its rows once the page shows.
+        tryVerify(() => page.suggestionsList.itemAtIndex(0) !== null, 10000, "the first stop's row");
         const entry = page.suggestionsList.itemAtIndex(0);
         const manual = findChild(entry, "chooseManually");
         const manualField = findChild(entry, "manualField");
