@@ -13,6 +13,7 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 
+#include <QHash>
 #include <QMetaEnum>
 
 namespace {
@@ -129,23 +130,37 @@ void MovementsHistory::handleResponse(const HttpResult &result)
         setProgress(-1);
         return;
     }
+    // The answer's field names once, and each stop type's name once.
+    static const QList<QString> fields = [] {
+        QList<QString> names;
+        for (const Column &c : columns)
+            names.append(QString::fromLatin1(c.field));
+        return names;
+    }();
+    QHash<QString, QString> typeNames;
     QList<QList<QVariant>> rows;
     if (result.parser) {
+        rows.reserve(result.parser->rows.size());
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
             QList<QVariant> values;
             values.reserve(int(std::size(columns)));
-            for (const Column &c : columns) {
-                const QVariant value = row.value(QString::fromLatin1(c.field));
+            for (int i = 0; i < int(std::size(columns)); ++i) {
+                const Column &c = columns[i];
+                const QVariant value = row.value(fields.at(i));
                 if (c.type == SqlTableColumn::Double)
                     values.append(value.toDouble());
                 else if (c.type == SqlTableColumn::YesNo)
                     values.append(value.toBool());
-                else if (qstrcmp(c.field, "type") == 0)
-                    values.append(stopTypeName(value.toString()));
-                else
+                else if (qstrcmp(c.field, "type") == 0) {
+                    const QString key = value.toString();
+                    auto known = typeNames.constFind(key);
+                    if (known == typeNames.constEnd())
+                        known = typeNames.insert(key, stopTypeName(key));
+                    values.append(*known);
+                } else
                     values.append(value);
             }
-            rows.append(values);
+            rows.append(std::move(values));
         }
     }
     if (rows.isEmpty()) {

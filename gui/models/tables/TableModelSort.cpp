@@ -77,10 +77,13 @@ void TableModel::sortData(int column, Qt::SortOrder order)
         return;
     beginResetModel();
     const int position = sortColumnIndex;
-    std::stable_sort(dataSet.begin(), dataSet.end(),
-        [position, order](const QList<QVariant> &a, const QList<QVariant> &b) {
-            return before(valueAt(a, position), valueAt(b, position), order);
-        });
+    const auto less = [position, order](const QList<QVariant> &a, const QList<QVariant> &b) {
+        return before(valueAt(a, position), valueAt(b, position), order);
+    };
+    // Answers mostly come in the order shown already: one pass finds that,
+    // without sorting (or copying) the rows.
+    if (!std::is_sorted(dataSet.cbegin(), dataSet.cend(), less))
+        std::stable_sort(dataSet.begin(), dataSet.end(), less);
     resetTotalHeader();
     endResetModel();
 }

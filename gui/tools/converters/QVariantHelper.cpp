@@ -4,10 +4,13 @@
 #include <QDateTime>
 
 namespace {
-QVariant orEmptyText(const QVariant &value)
+// A value, or the empty text for a missing one; no copy of a held value
+// (a table sort calls this for every comparison).
+const QVariant &orEmptyText(const QVariant &value)
 {
+    static const QVariant empty = QString();
     if (!value.isValid() || value.isNull())
-        return QString();
+        return empty;
     return value;
 }
 
@@ -29,8 +32,8 @@ qint8 lowByte(QChar c)
 
 bool QVariantHelper::isLess(const QVariant &leftValue, const QVariant &rightValue)
 {
-    const QVariant left = orEmptyText(leftValue);
-    const QVariant right = orEmptyText(rightValue);
+    const QVariant &left = orEmptyText(leftValue);
+    const QVariant &right = orEmptyText(rightValue);
 
     switch (left.metaType().id()) {
     case QMetaType::Bool:
@@ -48,6 +51,10 @@ bool QVariantHelper::isLess(const QVariant &leftValue, const QVariant &rightValu
     case QMetaType::QChar:
         return lowByte(left.toChar()) < lowByte(as<QChar>(right));
     case QMetaType::QString:
+        if (right.metaType() == QMetaType::fromType<QString>())
+            return QString::compare(*static_cast<const QString *>(left.constData()),
+                       *static_cast<const QString *>(right.constData()), Qt::CaseSensitive)
+                < 0;
         return QString::compare(left.toString(), as<QString>(right), Qt::CaseSensitive) < 0;
     case QMetaType::QDate:
         return left.toDate().toJulianDay() < as<QDate>(right).toJulianDay();

@@ -9,6 +9,7 @@
 #include "demo/DemoCodes.h"
 #include "demo/DemoLocations.h"
 #include "demo/DemoMessaging.h"
+#include "demo/DemoReports.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
@@ -112,6 +113,8 @@ bool DemoSeed::seed(const Services &s)
         { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
+        // The trailer reports' drops, at the places and on the trailers above.
+        { "report records", [&] { return DemoReports::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())
