@@ -13,3 +13,10 @@ function fixDate(dt) {
         return date;
     return new Date(date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate());
 }
+
+// Local midnight of today (not of today's date in UTC, which in the
+// evening west of UTC is already tomorrow).
+function today() {
+    const now = new Date();
+    return new Date(now.getFullYear(), now.getMonth(), now.getDate());
+}

@@ -15,7 +15,7 @@ Rectangle {
     property int cellSize: 30
     property var maximumDate: DateDays.fixDate(new Date(2200, 12, 31))
     property var minimumDate: DateDays.fixDate(new Date(1800, 12, 31))
-    property var selectedDate: DateDays.fixDate(new Date())
+    property var selectedDate: DateDays.today()
     property color selectedDateColor: "#4fc1e9"
 
     signal dateSelected
