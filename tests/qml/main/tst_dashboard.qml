@@ -375,7 +375,9 @@ TestCase {
         tryVerify(() => lines.itemAtIndex(1) !== null);
         const first = lines.itemAtIndex(0);
         const second = lines.itemAtIndex(1);
-        verify(!Qt.colorEqual(first.color, second.color));
+        verify(Qt.colorEqual(first.color, "#e7f5fb"));
+        verify(Qt.colorEqual(second.color, "#ffffff"));
+        verify(!lines.interactive);
         compare(first.title, "Active Drivers");
         compare(second.title, "Drivers without Truck");
         compare(second.toolTip, "Active drivers no truck names");
