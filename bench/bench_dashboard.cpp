@@ -218,8 +218,17 @@ void dashboardWidgets(benchmark::State &state)
 {
     run(state, false);
 }
-BENCHMARK(dashboardFrames)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
-BENCHMARK(dashboardWidgets)->Iterations(Smoke::iterations(20))->Unit(benchmark::kMillisecond);
+// The median of 20 single rebuilds.
+BENCHMARK(dashboardFrames)
+    ->Iterations(1)
+    ->Repetitions(int(Smoke::iterations(20)))
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(dashboardWidgets)
+    ->Iterations(1)
+    ->Repetitions(int(Smoke::iterations(20)))
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

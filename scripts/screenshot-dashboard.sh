@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots/dashboard}
 mkdir -p "$out"
+# The service takes no options of this script.
+set --
 . scripts/screenshot-server.sh
 
 for view in ${VIEWS:-admin manager lines customers}; do
