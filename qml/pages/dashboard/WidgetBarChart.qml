@@ -10,7 +10,7 @@ import "ChartText.js" as ChartText
 ChartView {
     id: chart
 
-    // The category names under the bars.
+    // The category names under the bars, as the widget lists them.
     property var categories: []
     // qmllint disable
     readonly property int extraLeftMargin: hasData ? ChartText.extraLeftMargin(metrics, axisY.min, axisY.max) : 0
@@ -22,6 +22,28 @@ ChartView {
     // What a legend shows: colour, border and label of each set.
     property var legendData: []
     readonly property alias series: series
+    // The names under the bars: one per bar position. Sets listed one
+    // after another (this week's days after last week's) share their
+    // positions, whose names join theirs with " / " where they differ.
+    readonly property var shownCategories: {
+        let longest = 0;
+        for (let i = 0; i < setLengths.length; ++i)
+            longest = Math.max(longest, setLengths[i]);
+        const names = categories || [];
+        if (longest === 0 || names.length <= longest || names.length % longest !== 0)
+            return names;
+        const shown = [];
+        for (let position = 0; position < longest; ++position) {
+            const parts = [];
+            for (let at = position; at < names.length; at += longest)
+                if (parts.indexOf(names[at]) < 0)
+                    parts.push(names[at]);
+            shown.push(parts.join(" / "));
+        }
+        return shown;
+    }
+    // The number of values of each set.
+    property var setLengths: []
     readonly property alias yAxis: axisY
 
     // Adds a set with the next series colour; null when it cannot be made.
@@ -38,7 +60,7 @@ ChartView {
     // top of a bar of `value`, in the chart's coordinates.
     function barTop(index, setIndex, value) {
         const point = mapToPosition(Qt.point(index, value), series);
-        const slot = plotArea.width / Math.max(1, categories.length);
+        const slot = plotArea.width / Math.max(1, shownCategories.length);
         const bar = slot * series.barWidth / Math.max(1, series.count);
         return Qt.point(point.x + (setIndex - (series.count - 1) / 2) * bar, point.y);
     }
@@ -59,8 +81,10 @@ ChartView {
     function refresh() {
         hasData = series.count > 0 && series.at(0).count > 0;
         const entries = [];
+        const lengths = [];
         for (let i = 0; i < series.count; ++i) {
             const set = series.at(i);
+            lengths.push(set.count);
             entries.push({
                 "color": set.color,
                 "borderColor": set.borderColor,
@@ -68,6 +92,7 @@ ChartView {
             });
         }
         legendData = entries;
+        setLengths = lengths;
     }
     function setIndexOf(barset) {
         for (let i = 0; i < series.count; ++i)
@@ -96,7 +121,7 @@ ChartView {
         id: series
 
         axisX: BarCategoryAxis {
-            categories: chart.categories
+            categories: chart.shownCategories
             gridVisible: false
             labelsAngle: chart.labelsAngle
             labelsColor: chart.palette.text

@@ -97,6 +97,10 @@ TestCase {
         compare(gross.smallChart.series.at(0).count, 7);
         compare(gross.smallChart.series.at(1).count, 7);
         compare(gross.smallChart.categories, gross.widgetModel.barCategoriesXAxisShortName);
+        // Both weeks' days share the seven bar positions.
+        const shortNames = gross.widgetModel.barCategoriesXAxisShortName;
+        compare(shortNames.length, 14);
+        compare(gross.smallChart.shownCategories, shortNames.slice(0, 7));
         compare(gross.smallChart.legendData.length, 2);
         compare(gross.smallChart.legendData[0].label, gross.smallChart.series.at(0).label);
         verify(!Qt.colorEqual(gross.smallChart.series.at(0).color, gross.smallChart.series.at(1).color));
@@ -126,6 +130,11 @@ TestCase {
         verify(!findChild(popup, "dateRow").visible);
         compare(setsOf(popup.chart), setsOf(cell.smallChart));
         compare(popup.chart.categories, cell.widgetModel.barCategoriesXAxisLongName);
+        // "Mon 12/14 / Mon 12/21": each position names its day of both weeks.
+        const longNames = cell.widgetModel.barCategoriesXAxisLongName;
+        compare(popup.chart.shownCategories.length, 7);
+        for (let i = 0; i < 7; ++i)
+            compare(popup.chart.shownCategories[i], longNames[i] + " / " + longNames[i + 7]);
         compare(popup.chart.yAxis.max, cell.smallChart.yAxis.max);
     }
     function test_barToolTipByKeyOrByValue() {
