@@ -50,5 +50,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Script libraries from npm that the build carries as resources.
+bash "$(dirname "$0")/fetch-chartjs.sh"
 bash "$(dirname "$0")/fetch-libphonenumber.sh"
 bash "$(dirname "$0")/fetch-map-libraries.sh"

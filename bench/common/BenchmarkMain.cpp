@@ -1,5 +1,6 @@
 #include "BenchmarkMain.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -17,10 +18,13 @@ int BenchmarkMain::run(int argc, char **argv, Application kind, const std::funct
     qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit());
 
     std::unique_ptr<QCoreApplication> app;
-    if (kind == Application::Gui) {
+    if (kind == Application::Gui || kind == Application::Widgets) {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+        if (kind == Application::Widgets)
+            app = std::make_unique<QApplication>(argc, argv);
+        else
+            app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -7,7 +7,8 @@
 // user's), then the registered benchmarks with Google Benchmark's own
 // arguments.
 namespace BenchmarkMain {
-enum class Application { Core, Gui };
+// Widgets: a QApplication, which charts drawn through the widgets module need.
+enum class Application { Core, Gui, Widgets };
 
 // setUp runs once the application object exists, before the benchmarks;
 // tearDown after them, while the application object still exists.

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Controls.Basic as B
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import qml
 import ferrow.components
 import ferrow.components.dialogs
@@ -25,12 +26,6 @@ Page {
 
     // The bar the application window shows while this page is current.
     readonly property alias menuBar: mainMenuBar
-    // The dashboard's delegate of each widget kind (WidgetsListModel type);
-    // a widget of a kind without one takes no cell.
-    readonly property var widgetDelegates: ({
-            [WidgetsListModel.DataList]: dataListWidget,
-            [WidgetsListModel.QuickAccess]: quickAccessWidget
-        })
 
     function companyName() {
         const value = Config.getValue(Config.CompanyName);
@@ -147,35 +142,9 @@ Page {
     WidgetsListModel {
         id: widgets
         objectName: "widgetsModel"
-
-        Component.onCompleted: priv.drawWidgets()
-        onModelReset: priv.drawWidgets()
-        onRowsInserted: priv.drawWidgets()
-        onRowsRemoved: priv.drawWidgets()
-        onDataChanged: priv.drawWidgets()
     }
     QtObject {
         id: priv
-
-        // The configured widgets whose kind has a delegate, in their order.
-        property var drawnWidgets: []
-
-        function drawWidgets() {
-            const drawn = [];
-            for (let row = 0; row < widgets.rowCount(); ++row) {
-                const index = widgets.index(row, 0);
-                const type = widgets.data(index, WidgetsListModel.TypeRole);
-                if (page.widgetDelegates[type])
-                    drawn.push({
-                        "delegate": page.widgetDelegates[type],
-                        "name": widgets.data(index, WidgetsListModel.NameRole),
-                        "type": type,
-                        "widgetModel": widgets.data(index, WidgetsListModel.WidgetModelRole)
-                    });
-            }
-            drawnWidgets = drawn;
-        }
-
 
         // Where the ELD menu stands in the bar; -1 while it is out of it.
         property int eldIndex: -1
@@ -799,33 +768,59 @@ Page {
                 boundsBehavior: Flickable.StopAtBounds
                 cellHeight: 360
                 cellWidth: 340
-                model: priv.drawnWidgets
+                model: widgets
                 objectName: "dashboard"
 
-                delegate: Loader {
-                    required property var modelData
+                // The delegate of each widget kind; no widget is a line chart.
+                delegate: DelegateChooser {
+                    role: "type"
 
-                    height: 350
-                    sourceComponent: modelData.delegate
-                    width: 330
+                    DelegateChoice {
+                        roleValue: WidgetsListModel.DataList
 
-                    onLoaded: {
-                        item.name = modelData.name;
-                        item.widgetModel = modelData.widgetModel;
+                        WidgetDataListDelegate {
+                            required name
+                            required widgetModel
+
+                            height: 350
+                            width: 330
+                        }
+                    }
+                    DelegateChoice {
+                        roleValue: WidgetsListModel.QuickAccess
+
+                        WidgetQuickAccessDelegate {
+                            required name
+                            required widgetModel
+
+                            height: 350
+                            width: 330
+                        }
+                    }
+                    DelegateChoice {
+                        roleValue: WidgetsListModel.BarChart
+
+                        WidgetBarChartDelegate {
+                            required name
+                            required widgetModel
+
+                            height: 350
+                            showTimeSelectors: barChart !== null && barChart.showTimeSelectors
+                            width: 330
+                        }
+                    }
+                    DelegateChoice {
+                        roleValue: WidgetsListModel.PieChart
+
+                        WidgetPieChartDelegate {
+                            required name
+                            required widgetModel
+
+                            height: 350
+                            width: 330
+                        }
                     }
                 }
-            }
-        }
-        Component {
-            id: dataListWidget
-
-            WidgetDataListDelegate {
-            }
-        }
-        Component {
-            id: quickAccessWidget
-
-            WidgetQuickAccessDelegate {
             }
         }
         Item {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "models/dashboard/DailyGrossBarChart.h"
 #include "models/dashboard/QuickAccessModel.h"
+#include "models/dashboard/TopTenCustomersPieChart.h"
+#include "models/dashboard/TopTenRoutesBarChart.h"
 #include "models/dashboard/WidgetBarChartModel.h"
 #include "models/dashboard/WidgetDataListModel.h"
 #include "models/dashboard/WidgetFiltersModel.h"
@@ -63,5 +66,30 @@ struct WidgetPieChartModelForeign
     Q_GADGET
     QML_FOREIGN(WidgetPieChartModel)
     QML_NAMED_ELEMENT(WidgetPieChartModel)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
+};
+
+// The chart widgets whose period the enlarged chart sets.
+struct DailyGrossBarChartForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DailyGrossBarChart)
+    QML_NAMED_ELEMENT(DailyGrossBarChart)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
+};
+
+struct TopTenRoutesBarChartForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TopTenRoutesBarChart)
+    QML_NAMED_ELEMENT(TopTenRoutesBarChart)
+    QML_UNCREATABLE("Made by the dashboard's widget list")
+};
+
+struct TopTenCustomersPieChartForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TopTenCustomersPieChart)
+    QML_NAMED_ELEMENT(TopTenCustomersPieChart)
     QML_UNCREATABLE("Made by the dashboard's widget list")
 };

@@ -125,3 +125,8 @@ QUrl FileHelper::downloadsFolder()
 {
     return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
+
+QString FileHelper::localPath(const QUrl &url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}

@@ -38,6 +38,9 @@ public:
     // The local-file URLs of the user's home and downloads folders.
     Q_INVOKABLE static QUrl homeFolder();
     Q_INVOKABLE static QUrl downloadsFolder();
+    // The local path a file URL names (as a save dialog returns it); empty
+    // for any other URL.
+    Q_INVOKABLE static QString localPath(const QUrl &url);
 
     static QFileInfo fileInfo(const QString &filePath);
     // name, or "base(n).suffix" with the first n from 1 that names do not hold.

@@ -10,6 +10,8 @@ WidgetItem {
         anchors.fill: parent
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // Lines beyond the box stay hidden: the list does not scroll.
+        interactive: false
         model: root.widgetModel
         objectName: "lines"
 
@@ -21,13 +23,13 @@ WidgetItem {
             required property string toolTip
             required property string value
 
-            color: index % 2 === 0 ? "#f4f6f7" : "white"
-            height: 32
+            color: index % 2 === 0 ? "#e7f5fb" : "#ffffff"
+            height: 30
             width: ListView.view.width
 
             Label {
                 anchors.left: parent.left
-                anchors.leftMargin: 6
+                anchors.leftMargin: 5
                 anchors.right: valueLabel.left
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
@@ -36,7 +38,7 @@ WidgetItem {
             Label {
                 id: valueLabel
                 anchors.right: parent.right
-                anchors.rightMargin: 6
+                anchors.rightMargin: 5
                 anchors.verticalCenter: parent.verticalCenter
                 font.bold: true
                 text: line.value

@@ -70,7 +70,10 @@ Item {
                 currentIndex = indexOfValue(filter.widgetModel[filter.filterProperty]);
         }
 
-        implicitWidth: 140
+        implicitHeight: 20
+        implicitWidth: 100
+        padding: 0
+        rightPadding: indicator ? indicator.width : 0
         model: filter.type === WidgetFilterType.ComboBox ? filter.filterModel : null
         objectName: "comboFilter"
         textRole: "text"
@@ -81,6 +84,31 @@ Item {
         onActivated: filter.widgetModel[filter.filterProperty] = currentValue
         onCountChanged: sync()
 
+        // A plain white box with the chosen period at its right and the
+        // arrow, turned while the list is open.
+        background: Rectangle {
+            color: "white"
+        }
+        contentItem: Text {
+            color: "#333333"
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignRight
+            rightPadding: 10
+            text: combo.displayText
+            verticalAlignment: Text.AlignVCenter
+        }
+        indicator: Image {
+            rotation: combo.down ? 180 : 0
+            source: "qrc:/images/arrow.png"
+            x: combo.width - width
+            y: combo.topPadding + (combo.availableHeight - height) / 2
+        }
+
+        MouseArea {
+            acceptedButtons: Qt.NoButton
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+        }
         Connections {
             function onFilterChanged() {
                 combo.sync();

@@ -27,6 +27,12 @@ Rectangle {
     color: "white"
     radius: 4
 
+    // Asks the service for the widget's data.
+    function load() {
+        if (widgetModel)
+            widgetModel.load();
+    }
+
     Component.onCompleted: priv.start()
     onWidgetModelChanged: priv.start()
 
@@ -61,7 +67,7 @@ Rectangle {
         id: reloadTimer
         interval: Timing.ms(300000)
 
-        onTriggered: root.widgetModel.load()
+        onTriggered: root.load()
     }
     ColumnLayout {
         anchors.fill: parent

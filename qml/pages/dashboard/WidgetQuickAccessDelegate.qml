@@ -36,6 +36,8 @@ WidgetItem {
         cellHeight: 100
         cellWidth: 100
         clip: true
+        // Tiles beyond the box stay hidden: the grid does not scroll.
+        interactive: false
         model: root.widgetModel
         objectName: "tiles"
 
@@ -51,6 +53,11 @@ WidgetItem {
             objectName: "tile_" + title
             width: 100
 
+            Rectangle {
+                anchors.fill: parent
+                color: tileArea.containsMouse ? "lightsteelblue" : "white"
+                radius: 10
+            }
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
                 fillMode: Image.PreserveAspectFit
@@ -69,8 +76,10 @@ WidgetItem {
                 text: tile.title
             }
             MouseArea {
+                id: tileArea
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
+                hoverEnabled: true
                 objectName: "tileArea"
 
                 // qmllint disable unqualified

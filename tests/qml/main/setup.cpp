@@ -12,6 +12,7 @@
 #include "tools/update/FeedUpdateSource.h"
 #include "tools/update/Updater.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -256,5 +257,14 @@ private:
     std::unique_ptr<MainTest> mainTest;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(main, Setup)
+// The dashboard's charts draw through the widgets module: they need a
+// QApplication, made before the test runner would make its own.
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    QApplication app(argc, argv);
+    return quick_test_main_with_setup(argc, argv, "main", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
 #include "setup.moc"

@@ -5,11 +5,13 @@ import ferrow.enums
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
+import qml
 
 // The dashboard of the main page after a real sign-in: its frames load
 // their widgets, show the busy indicator on the first load only and
 // reload after each load; the header filters write the widget's
-// properties; figure lines and shortcut tiles.
+// properties; figure lines, shortcut tiles and the charts with their
+// enlarged views.
 TestCase {
     id: testCase
 
@@ -21,8 +23,8 @@ TestCase {
         const dashboard = findChild(page, "dashboard");
         for (let i = 0; i < dashboard.count; ++i) {
             const cell = dashboard.itemAtIndex(i);
-            if (cell && cell.item && cell.item.name === name)
-                return cell.item;
+            if (cell && cell.name === name)
+                return cell;
         }
         return null;
     }
@@ -51,12 +53,278 @@ TestCase {
         MainTest.signIn(email);
         signedIn.wait(15000);
     }
+    // Opens a chart widget of the dashboard and its enlarged chart with a
+    // click, once the widget has loaded.
+    function openChart(name) {
+        const page = makePage();
+        tryVerify(() => cellOf(page, name) !== null);
+        const cell = cellOf(page, name);
+        tryCompare(cell.widgetModel, "loading", false);
+        mouseClick(findChild(cell, "openArea"));
+        tryVerify(() => cell.popup !== null && cell.popup.opened);
+        return cell;
+    }
+    function setsOf(chart) {
+        const sets = [];
+        for (let i = 0; i < chart.series.count; ++i)
+            sets.push({
+                "label": chart.series.at(i).label,
+                "values": chart.series.at(i).values
+            });
+        return sets;
+    }
+    function slicesOf(chart) {
+        const slices = [];
+        for (let i = 0; i < chart.series.count; ++i)
+            slices.push({
+                "label": chart.series.at(i).label,
+                "value": chart.series.at(i).value,
+                "color": String(chart.series.at(i).color)
+            });
+        return slices;
+    }
+    function test_barChartsFillFromTheirWidgets() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["TopTenRoutes", "DailyGross"]);
+        const page = makePage();
+        tryCompare(findChild(page, "dashboard"), "count", 2);
+        tryVerify(() => cellOf(page, "Gross Ratio") !== null && cellOf(page, "Top Lines") !== null);
+        const gross = cellOf(page, "Gross Ratio");
+        tryCompare(gross.widgetModel, "loading", false);
+        // By day: last week and this week, seven bars each, under the
+        // short day names.
+        tryCompare(gross.smallChart.series, "count", 2);
+        compare(gross.smallChart.series.at(0).count, 7);
+        compare(gross.smallChart.series.at(1).count, 7);
+        compare(gross.smallChart.categories, gross.widgetModel.barCategoriesXAxisShortName);
+        // Both weeks' days share the seven bar positions.
+        const shortNames = gross.widgetModel.barCategoriesXAxisShortName;
+        compare(shortNames.length, 14);
+        compare(gross.smallChart.shownCategories, shortNames.slice(0, 7));
+        compare(gross.smallChart.legendData.length, 2);
+        compare(gross.smallChart.legendData[0].label, gross.smallChart.series.at(0).label);
+        verify(!Qt.colorEqual(gross.smallChart.series.at(0).color, gross.smallChart.series.at(1).color));
+        verify(gross.smallChart.hasData);
+        compare(findChild(gross, "yLabel") !== null, true);
+        verify(!gross.showTimeSelectors);
+        // The week switch: one set of eight weeks replaces them.
+        gross.widgetModel.calcPerDay = false;
+        tryCompare(gross.widgetModel, "loading", false);
+        tryCompare(gross.smallChart.series, "count", 1);
+        compare(gross.smallChart.series.at(0).count, 8);
+
+        const lines = cellOf(page, "Top Lines");
+        verify(lines.showTimeSelectors);
+        tryCompare(lines.widgetModel, "loading", false);
+        tryCompare(lines.smallChart.series, "count", 1);
+        compare(lines.smallChart.series.at(0).label, "Routes");
+        compare(lines.smallChart.labelsAngle, 270);
+    }
+    function test_grossPopupHasNoDateRow() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["DailyGross"]);
+        const cell = openChart("Gross Ratio");
+        const popup = cell.popup;
+        compare(popup.width, 650);
+        compare(popup.height, 600);
+        verify(!findChild(popup, "dateRow").visible);
+        compare(setsOf(popup.chart), setsOf(cell.smallChart));
+        compare(popup.chart.categories, cell.widgetModel.barCategoriesXAxisLongName);
+        // "Mon 12/14 / Mon 12/21": each position names its day of both weeks.
+        const longNames = cell.widgetModel.barCategoriesXAxisLongName;
+        compare(popup.chart.shownCategories.length, 7);
+        for (let i = 0; i < 7; ++i)
+            compare(popup.chart.shownCategories[i], longNames[i] + " / " + longNames[i + 7]);
+        compare(popup.chart.yAxis.max, cell.smallChart.yAxis.max);
+    }
+    function test_barToolTipByKeyOrByValue() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["DailyGross"]);
+        const cell = openChart("Gross Ratio");
+        const popup = cell.popup;
+        const series = popup.chart.series;
+        tryCompare(series, "count", 2);
+        // A bar of this week: the tool tip stored under its set and index.
+        const set = series.at(1);
+        series.hovered(true, 3, set);
+        compare(popup.toolTip.visible, true);
+        verify(popup.toolTip.text !== "");
+        compare(popup.toolTip.text, cell.widgetModel.getToolTip(set.label + "_3"));
+        // It stands over the bar: its bottom on the bar's top.
+        const top = popup.chart.barTop(3, 1, set.at(3));
+        const bottom = popup.chart.mapToItem(popup.toolTip.parent, top.x, top.y).y;
+        verify(Math.abs(popup.toolTip.y + popup.toolTip.height - Math.max(bottom, popup.toolTip.height)) < 1);
+        series.hovered(false, 3, set);
+        compare(popup.toolTip.visible, false);
+        // A set without stored tool tips shows the value, one decimal.
+        const other = popup.chart.appendSet("Other", [1234.56, 2]);
+        series.hovered(true, 0, other);
+        compare(popup.toolTip.text, "1,234.6");
+    }
+    function test_linesPopupFollowsApply() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["TopTenRoutes"]);
+        const cell = openChart("Top Lines");
+        const popup = cell.popup;
+        const chart = cell.widgetModel;
+        compare(popup.height, 650);
+        verify(findChild(popup, "dateRow").visible);
+        compare(setsOf(popup.chart), setsOf(cell.smallChart));
+        const apply = findChild(popup, "applyButton");
+        verify(!apply.enabled);
+        // A period of the past without orders: an empty "Routes" set.
+        const before = TestServer.requestCount("widgets/top-ten-lines");
+        findChild(popup, "dateFrom").text = "1/1/2001";
+        verify(apply.enabled);
+        findChild(popup, "dateTo").text = "1/31/2001";
+        verify(apply.enabled);
+        mouseClick(apply);
+        verify(!apply.enabled);
+        tryVerify(() => TestServer.requestCount("widgets/top-ten-lines") > before);
+        tryCompare(chart, "loading", false);
+        compare(lastQuery("widgets/top-ten-lines"), "dateFrom=2001-01-01&dateTo=2001-01-31");
+        compare(chart.calcByPeriod, 9);
+        tryCompare(popup.chart.series, "count", 1);
+        compare(popup.chart.series.at(0).label, "Routes");
+        compare(popup.chart.series.at(0).count, 0);
+        compare(setsOf(popup.chart), setsOf(cell.smallChart));
+        // Closing ends the custom period.
+        popup.close();
+        compare(chart.periodFilterModel.customDate, false);
+    }
+    function test_applyEnabling(data) {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["TopTenCustomers"]);
+        const cell = openChart("Top Customers");
+        const apply = findChild(cell.popup, "applyButton");
+        verify(!apply.enabled);
+        findChild(cell.popup, "dateFrom").text = data.from;
+        findChild(cell.popup, "dateTo").text = data.to;
+        compare(apply.enabled, data.enabled);
+    }
+    function test_applyEnabling_data() {
+        return [{
+                "tag": "two dates",
+                "from": "2/1/2026",
+                "to": "2/28/2026",
+                "enabled": true
+            }, {
+                "tag": "an empty From",
+                "from": "",
+                "to": "2/28/2026",
+                "enabled": false
+            }, {
+                "tag": "an unfinished To",
+                "from": "2/1/2026",
+                "to": "2/3",
+                "enabled": false
+            }];
+    }
+    function test_pieFillsAndFollowsApply() {
+        signIn(demo.admin.email);
+        MainTest.setActiveWidgets(["TopTenCustomers"]);
+        const cell = openChart("Top Customers");
+        const popup = cell.popup;
+        verify(cell.smallChart.series.count > 0);
+        compare(slicesOf(popup.chart), slicesOf(cell.smallChart));
+        compare(popup.chart.legendData.length, popup.chart.series.count);
+        // A slice's stored tool tip.
+        const slice = popup.chart.series.at(0);
+        popup.chart.series.hovered(slice, true);
+        verify(popup.toolTip.visible);
+        compare(popup.toolTip.text, cell.widgetModel.getToolTip(slice.label));
+        verify(popup.toolTip.text !== "");
+        popup.chart.series.hovered(slice, false);
+        verify(!popup.toolTip.visible);
+
+        // A past period without orders: the grey slice, whose tool tip is
+        // its value with two decimals.
+        findChild(popup, "dateFrom").text = "1/1/2001";
+        findChild(popup, "dateTo").text = "1/31/2001";
+        const before = TestServer.requestCount("widgets/top-ten-customers");
+        mouseClick(findChild(popup, "applyButton"));
+        tryVerify(() => TestServer.requestCount("widgets/top-ten-customers") > before);
+        tryCompare(cell.widgetModel, "loading", false);
+        tryCompare(popup.chart.series, "count", 1);
+        compare(slicesOf(popup.chart), [{
+                    "label": "-",
+                    "value": 1,
+                    "color": "#e6e7e8"
+                }]);
+        compare(slicesOf(cell.smallChart), slicesOf(popup.chart));
+        verify(cell.widgetModel.periodFilterModel.customDate);
+        popup.chart.series.hovered(popup.chart.series.at(0), true);
+        compare(popup.toolTip.text, "1.00");
+        popup.close();
+        verify(!cell.widgetModel.periodFilterModel.customDate);
+        // Opened again, it copies the chart anew.
+        mouseClick(findChild(cell, "openArea"));
+        tryVerify(() => popup.opened);
+        compare(slicesOf(popup.chart), slicesOf(cell.smallChart));
+        compare(cell.popup, popup);
+    }
+    function test_legendElides(data) {
+        const legend = createTemporaryObject(verticalLegendComponent, testCase, {
+                "legendData": [{
+                        "color": "#209fdf",
+                        "borderColor": "white",
+                        "label": data.label
+                    }],
+                "maximumWidth": 150
+            });
+        const label = findChild(legend, "legendLabel");
+        verify(label);
+        verify(label.width <= 136);
+        compare(label.truncated, data.elided);
+    }
+    function test_legendElides_data() {
+        return [{
+                "tag": "a short name",
+                "label": "Acme",
+                "elided": false
+            }, {
+                "tag": "a long name",
+                "label": "Consolidated Midwestern Freight Haulers Incorporated",
+                "elided": true
+            }];
+    }
+    function test_yLabelsAndLeftMargin(data) {
+        const chart = createTemporaryObject(barChartComponent, testCase, {
+                "width": 300,
+                "height": 300
+            });
+        // No data: no labels, no margin.
+        compare(chart.extraLeftMargin, 0);
+        compare(findChild(chart, "yLabel"), null);
+        chart.appendSet("Set", [data.max]);
+        chart.setRange(0, data.max);
+        verify(chart.hasData);
+        tryVerify(() => findChild(chart, "yLabel") !== null);
+        const texts = [];
+        for (let i = 0; i < chart.children.length; ++i)
+            if (chart.children[i].objectName === "yLabel")
+                texts.push(chart.children[i].text);
+        verify(texts.indexOf(data.top) >= 0, texts.join(" | "));
+        compare(chart.extraLeftMargin > 0, data.widens);
+    }
+    function test_yLabelsAndLeftMargin_data() {
+        return [{
+                "tag": "thousands with two decimals",
+                "max": 1234.56,
+                "top": "1,234.6",
+                "widens": false
+            }, {
+                "tag": "a wide amount",
+                "max": 123456789012.25,
+                "top": "123,456,789,012.3",
+                "widens": true
+            }];
+    }
     function test_busyOnTheFirstLoadOnlyAndReloadAfterEach() {
         signIn(demo.admin.email);
-        MainTest.setActiveWidgets(["Orders", "QuickAccess", "TopTenCustomers"]);
+        MainTest.setActiveWidgets(["Orders", "QuickAccess"]);
         TestServer.armDelay("widgets/orders", 3000);
         const page = makePage();
-        // The chart has no frame yet: two cells.
         tryCompare(findChild(page, "dashboard"), "count", 2);
         tryVerify(() => cellOf(page, "Orders") !== null);
         const orders = cellOf(page, "Orders");
@@ -116,7 +384,9 @@ TestCase {
         tryVerify(() => lines.itemAtIndex(1) !== null);
         const first = lines.itemAtIndex(0);
         const second = lines.itemAtIndex(1);
-        verify(!Qt.colorEqual(first.color, second.color));
+        verify(Qt.colorEqual(first.color, "#e7f5fb"));
+        verify(Qt.colorEqual(second.color, "#ffffff"));
+        verify(!lines.interactive);
         compare(first.title, "Active Drivers");
         compare(second.title, "Drivers without Truck");
         compare(second.toolTip, "Active drivers no truck names");
@@ -146,7 +416,7 @@ TestCase {
             switcher = findChild(filter, "switchFilter");
         }
         for (const expected of data.clicks) {
-            findChild(switcher, "switchArea").clicked(null);
+            mouseClick(findChild(switcher, "switchArea"));
             compare(cell.widgetModel.calcByPickup, expected);
             tryCompare(cell.widgetModel, "loading", false);
             compare(lastQuery("widgets/orders").endsWith(expected ? "type=pickup" : "type=delivery"), true);
@@ -176,7 +446,7 @@ TestCase {
         // qmllint enable unqualified
         const last = () => factory.windowsList[factory.windowsList.length - 1];
         const before = last();
-        findChild(findChild(cell, "tile_" + data.title), "tileArea").clicked(null);
+        mouseClick(findChild(findChild(cell, "tile_" + data.title), "tileArea"));
         tryVerify(() => last() && last() !== before, 20000);
         verify(last().page);
         last().close();
@@ -196,8 +466,20 @@ TestCase {
 
     height: 800
     name: "Dashboard"
+    visible: true
     when: windowShown
     width: 1200
+
+    Component {
+        id: barChartComponent
+        WidgetBarChart {
+        }
+    }
+    Component {
+        id: verticalLegendComponent
+        VerticalChartLegend {
+        }
+    }
 
     Component {
         id: choicesComponent

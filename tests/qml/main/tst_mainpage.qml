@@ -87,18 +87,22 @@ TestCase {
         tryVerify(() => findChild(page, "aboutText").text.indexOf("Server version: 7.2.0") >= 0);
         about.close();
     }
-    // Widgets whose delegates are not built take no cell: the page shows
-    // the menus, the empty area and the logo.
-    function test_dashboardShowsNoEmptyCell() {
+    // Every configured widget takes a cell, the charts too; without widgets
+    // the page shows the menus, the empty area and the logo.
+    function test_dashboardCells() {
         signIn(demo.admin.email);
         MainTest.setActiveWidgets(["DailyGross", "TopTenCustomers"]);
-        const page = makePage();
+        let page = makePage();
         compare(findChild(page, "widgetsModel").rowCount(), 2);
-        const dashboard = findChild(page, "dashboard");
+        let dashboard = findChild(page, "dashboard");
+        tryCompare(dashboard, "count", 2);
+        verify(dashboard.visible);
+        MainTest.setActiveWidgets([]);
+        page = makePage();
+        dashboard = findChild(page, "dashboard");
         compare(dashboard.count, 0);
         verify(!dashboard.visible);
         verify(findChild(page, "logo").visible);
-        MainTest.setActiveWidgets([]);
     }
     function test_eldMenuFollowsTheProviders() {
         signIn(demo.admin.email);

@@ -97,6 +97,24 @@ private Q_SLOTS:
         QCOMPARE(FileHelper::fileName(path), name);
     }
 
+    void localPath_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a save dialog's file") << QUrl(QStringLiteral("file:///tmp/fleet%20charts/May%20chart.pdf"))
+                                              << "/tmp/fleet charts/May chart.pdf";
+        QTest::newRow("a percent sign kept") << QUrl(QStringLiteral("file:///tmp/100%25.pdf")) << "/tmp/100%.pdf";
+        QTest::newRow("a web address") << QUrl(QStringLiteral("https://example.com/chart.pdf")) << "";
+        QTest::newRow("a resource") << QUrl(QStringLiteral("qrc:/res/html/chart.html")) << "";
+    }
+
+    void localPath()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, path);
+        QCOMPARE(FileHelper::localPath(url), path);
+    }
+
     void safeFileName_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,0 +1,246 @@
+// The main page's dashboard grid of the seven widgets, signed in to the
+// local service as the demo administrator: from the widget list's reset
+// until the frame after every widget's first load (the shortcut tiles
+// listed, every other widget's load ended), against the same grid of
+// frames without widget models (the *Frames figure, measured beside in the
+// same run), which makes no request and draws empty boxes.
+//
+// Goal: the grid with its widgets takes at most 3 times the grid of bare
+// frames (median of 20).
+#include "common/QuickTestSetup.h"
+#include "common/RecordWindowBench.h"
+#include "common/SessionFixture.h"
+#include "models/dashboard/QuickAccessModel.h"
+#include "models/dashboard/WidgetModel.h"
+#include "models/dashboard/WidgetsListModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include "common/BenchmarkMain.h"
+
+#include "common/Smoke.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The main page's grid: the same cells and delegates, with or without the
+// widgets' models.
+const char gridSource[] = R"(
+import QtQuick
+import QtQuick.Window
+import Qt.labs.qmlmodels
+import ferrow.models
+import qml
+
+Window {
+    id: window
+
+    property bool bare: false
+    readonly property alias widgets: widgets
+
+    height: 800
+    visible: true
+    width: 1400
+
+    WidgetsListModel {
+        id: widgets
+    }
+    GridView {
+        anchors.fill: parent
+        boundsBehavior: Flickable.StopAtBounds
+        cellHeight: 360
+        cellWidth: 340
+        model: widgets
+
+        delegate: DelegateChooser {
+            role: "type"
+
+            DelegateChoice {
+                roleValue: WidgetsListModel.DataList
+                WidgetDataListDelegate {
+                    required property var model
+                    height: 350
+                    name: model.name
+                    widgetModel: window.bare ? null : model.widgetModel
+                    width: 330
+                }
+            }
+            DelegateChoice {
+                roleValue: WidgetsListModel.QuickAccess
+                WidgetQuickAccessDelegate {
+                    required property var model
+                    height: 350
+                    name: model.name
+                    widgetModel: window.bare ? null : model.widgetModel
+                    width: 330
+                }
+            }
+            DelegateChoice {
+                roleValue: WidgetsListModel.BarChart
+                WidgetBarChartDelegate {
+                    required property var model
+                    height: 350
+                    name: model.name
+                    showTimeSelectors: !window.bare && model.widgetModel.showTimeSelectors
+                    widgetModel: window.bare ? null : model.widgetModel
+                    width: 330
+                }
+            }
+            DelegateChoice {
+                roleValue: WidgetsListModel.PieChart
+                WidgetPieChartDelegate {
+                    required property var model
+                    height: 350
+                    name: model.name
+                    widgetModel: window.bare ? null : model.widgetModel
+                    width: 330
+                }
+            }
+        }
+    }
+}
+)";
+
+const QStringList allWidgets { QStringLiteral("QuickAccess"), QStringLiteral("DriversAndEquipment"),
+    QStringLiteral("Orders"), QStringLiteral("Dispatch"), QStringLiteral("DailyGross"),
+    QStringLiteral("TopTenRoutes"), QStringLiteral("TopTenCustomers") };
+
+struct Session
+{
+    std::unique_ptr<SessionFixture> fixture;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    WidgetsListModel *widgets = nullptr;
+    QString error;
+};
+Session *session = nullptr;
+
+void setUp()
+{
+    session = new Session;
+    if (!RecordWindowBench::startSignedIn(session->fixture, &session->error))
+        return;
+    ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::ActiveWidgets, allWidgets, 0);
+    session->engine = std::make_unique<QQmlEngine>();
+    QuickTestSetup::prepareEngine(session->engine.get());
+    QQmlComponent component(session->engine.get());
+    component.setData(gridSource, QUrl(QStringLiteral("qrc:/bench/DashboardGrid.qml")));
+    session->window.reset(qobject_cast<QQuickWindow *>(component.create()));
+    if (!session->window) {
+        session->error = component.errorString();
+        return;
+    }
+    session->widgets = qobject_cast<WidgetsListModel *>(session->window->property("widgets").value<QObject *>());
+    if (!session->widgets || session->widgets->rowCount() != allWidgets.size())
+        session->error = QStringLiteral("the widget list does not hold the seven widgets");
+}
+
+// Rebuilds the list and waits for the frame after the grid has shown it:
+// with models, after every widget's first load as well.
+bool rebuildAndDraw(bool bare)
+{
+    int frames = 0;
+    int framesAtDone = -1;
+    const auto counting = QObject::connect(
+        session->window.get(), &QQuickWindow::frameSwapped, session->window.get(), [&] { ++frames; });
+    QMetaObject::invokeMethod(session->widgets, "load");
+    QList<WidgetModel *> models;
+    for (int row = 0; row < session->widgets->rowCount(); ++row)
+        models.append(qobject_cast<WidgetModel *>(session->widgets
+                ->data(session->widgets->index(row), WidgetsListModel::WidgetModelRole)
+                .value<QObject *>()));
+    // The widgets whose first load has ended; the tiles count once listed.
+    QSet<WidgetModel *> loaded;
+    QSet<WidgetModel *> started;
+    QList<QMetaObject::Connection> watching;
+    for (WidgetModel *model : models) {
+        // The grid may have made its cells, and so started their loads,
+        // within the reset.
+        if (model->loading())
+            started.insert(model);
+        watching.append(QObject::connect(model, &WidgetModel::loadingChanged, model, [&, model] {
+            if (model->loading())
+                started.insert(model);
+            else if (started.contains(model))
+                loaded.insert(model);
+        }));
+    }
+    const bool done = RecordWindowBench::waitFor([&] {
+        if (framesAtDone < 0) {
+            bool all = true;
+            for (WidgetModel *model : models) {
+                const bool tiles = qobject_cast<QuickAccessModel *>(model) != nullptr;
+                all = all && (tiles ? model->rowCount() > 0 : loaded.contains(model));
+            }
+            if (bare || all)
+                framesAtDone = frames;
+        }
+        return framesAtDone >= 0 && frames > framesAtDone;
+    });
+    for (const auto &connection : watching)
+        QObject::disconnect(connection);
+    QObject::disconnect(counting);
+    return done;
+}
+
+void run(benchmark::State &state, bool bare)
+{
+    if (!session->error.isEmpty()) {
+        state.SkipWithError(session->error.toUtf8().constData());
+        return;
+    }
+    session->window->setProperty("bare", bare);
+    // One rebuild that does not count.
+    if (!rebuildAndDraw(bare)) {
+        state.SkipWithError("the dashboard did not load and show in time");
+        return;
+    }
+    for (auto _ : state) {
+        if (!rebuildAndDraw(bare)) {
+            state.SkipWithError("the dashboard did not load and show in time");
+            break;
+        }
+    }
+}
+
+void dashboardFrames(benchmark::State &state)
+{
+    run(state, true);
+}
+void dashboardWidgets(benchmark::State &state)
+{
+    run(state, false);
+}
+// The median of 20 single rebuilds.
+BENCHMARK(dashboardFrames)
+    ->Iterations(1)
+    ->Repetitions(int(Smoke::iterations(20)))
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(dashboardWidgets)
+    ->Iterations(1)
+    ->Repetitions(int(Smoke::iterations(20)))
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The window, the engine and the service go while the application lives.
+void tearDown()
+{
+    delete session;
+    session = nullptr;
+}
+
+int main(int argc, char **argv)
+{
+    QtWebEngineQuick::initialize();
+    return BenchmarkMain::run(argc, argv, BenchmarkMain::Application::Widgets, setUp, tearDown);
+}

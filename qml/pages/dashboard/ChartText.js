@@ -1,0 +1,36 @@
+.pragma library
+
+// Texts and measures shared by the dashboard's charts.
+
+// The series colours, taken in the order the sets are added.
+const seriesColors = ["#209fdf", "#99ca53", "#f6a625", "#6d5fd5", "#bf593e"];
+
+// Width kept free beside the legends.
+const reservedWidth = 40;
+// How far the y labels reach to the right of their place.
+const fixedRightMargin = 15;
+// Label width that needs no extra left margin.
+const yAxisLabelsReservedWidth = reservedWidth + fixedRightMargin;
+// Added to the measured label width.
+const yAxisLabelsPadding = 4;
+
+// A number in the en-US way with group separators and `decimals` decimals;
+// nothing for an empty value, a text that is no number as it stands.
+function numberText(value, decimals) {
+    if (value === undefined || value === null)
+        return "";
+    const text = String(value).trim();
+    if (text === "")
+        return "";
+    const number = Number(text);
+    if (isNaN(number))
+        return String(value);
+    return number.toLocaleString(Qt.locale("en_US"), "f", decimals);
+}
+
+// The left margin the y labels need beyond the reserved width: the wider of
+// the labels of min and max as `metrics` measures them.
+function extraLeftMargin(metrics, min, max) {
+    const widest = Math.max(metrics.advanceWidth(numberText(min, 1)), metrics.advanceWidth(numberText(max, 1)));
+    return Math.max(0, Math.ceil(widest + yAxisLabelsPadding - yAxisLabelsReservedWidth));
+}

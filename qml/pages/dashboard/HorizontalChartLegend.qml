@@ -1,0 +1,38 @@
+import QtQuick
+import ferrow.components
+
+// The legend under a bar chart: a square of each set's colour and its
+// label, entries side by side, wrapping to more lines when they do not fit.
+Flow {
+    id: legend
+
+    // Entries of {color, borderColor, label}.
+    property var legendData: []
+
+    spacing: 12
+
+    Repeater {
+        model: legend.legendData
+
+        delegate: Row {
+            id: entry
+
+            required property var modelData
+
+            spacing: 6
+
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                border.color: entry.modelData.borderColor
+                border.width: 1
+                color: entry.modelData.color
+                height: 8
+                width: 8
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: entry.modelData.label
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import ferrow.components
+
+// The legend beside a pie chart: one line per slice, a square of its
+// colour and its label, cut at the right beyond maximumWidth.
+Column {
+    id: legend
+
+    // Entries of {color, borderColor, label}.
+    property var legendData: []
+    property real maximumWidth: 150
+
+    spacing: 12
+
+    Repeater {
+        model: legend.legendData
+
+        delegate: Row {
+            id: entry
+
+            required property var modelData
+
+            spacing: 6
+
+            Rectangle {
+                id: marker
+                anchors.verticalCenter: parent.verticalCenter
+                border.color: entry.modelData.borderColor
+                border.width: 1
+                color: entry.modelData.color
+                height: 8
+                width: 8
+            }
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                objectName: "legendLabel"
+                text: entry.modelData.label
+                // qmllint disable unqualified
+                width: Math.min(implicitWidth, legend.maximumWidth - marker.width - entry.spacing)
+                // qmllint enable unqualified
+            }
+        }
+    }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtCharts
+import ferrow.components
+import "ChartText.js" as ChartText
+
+// A grouped bar chart of a dashboard widget on a transparent light theme:
+// the widget's series colours with white borders, no legend of its own,
+// and y labels of ours beside the plot (five, from min to max) that keep
+// their number text and the left margin they need.
+ChartView {
+    id: chart
+
+    // The category names under the bars, as the widget lists them.
+    property var categories: []
+    // qmllint disable
+    readonly property int extraLeftMargin: hasData ? ChartText.extraLeftMargin(metrics, axisY.min, axisY.max) : 0
+    // qmllint enable
+    // The first set holds a value: axes and labels show.
+    property bool hasData: false
+    property int labelsAngle: 0
+    property bool labelsVisible: true
+    // What a legend shows: colour, border and label of each set.
+    property var legendData: []
+    readonly property alias series: series
+    // The names under the bars: one per bar position. Sets listed one
+    // after another (this week's days after last week's) share their
+    // positions, whose names join theirs with " / " where they differ.
+    readonly property var shownCategories: {
+        let longest = 0;
+        for (let i = 0; i < setLengths.length; ++i)
+            longest = Math.max(longest, setLengths[i]);
+        const names = categories || [];
+        if (longest === 0 || names.length <= longest || names.length % longest !== 0)
+            return names;
+        const shown = [];
+        for (let position = 0; position < longest; ++position) {
+            const parts = [];
+            for (let at = position; at < names.length; at += longest)
+                if (parts.indexOf(names[at]) < 0)
+                    parts.push(names[at]);
+            shown.push(parts.join(" / "));
+        }
+        return shown;
+    }
+    // The number of values of each set.
+    property var setLengths: []
+    readonly property alias yAxis: axisY
+
+    // Adds a set with the next series colour; null when it cannot be made.
+    function appendSet(label, values) {
+        const set = series.append(label, values);
+        if (!set)
+            return null;
+        set.color = ChartText.seriesColors[(series.count - 1) % ChartText.seriesColors.length];
+        set.borderColor = "white";
+        refresh();
+        return set;
+    }
+    // The centre of the bar of set `setIndex` in category `index` and the
+    // top of a bar of `value`, in the chart's coordinates.
+    function barTop(index, setIndex, value) {
+        const point = mapToPosition(Qt.point(index, value), series);
+        const slot = plotArea.width / Math.max(1, shownCategories.length);
+        const bar = slot * series.barWidth / Math.max(1, series.count);
+        return Qt.point(point.x + (setIndex - (series.count - 1) / 2) * bar, point.y);
+    }
+    function clearSets() {
+        series.clear();
+        refresh();
+    }
+    // Copies the sets of another chart, in order.
+    function copyFrom(other) {
+        series.clear();
+        for (let i = 0; i < other.series.count; ++i) {
+            const set = other.series.at(i);
+            appendSet(set.label, set.values);
+        }
+        setRange(other.yAxis.min, other.yAxis.max);
+        refresh();
+    }
+    function refresh() {
+        hasData = series.count > 0 && series.at(0).count > 0;
+        const entries = [];
+        const lengths = [];
+        for (let i = 0; i < series.count; ++i) {
+            const set = series.at(i);
+            lengths.push(set.count);
+            entries.push({
+                "color": set.color,
+                "borderColor": set.borderColor,
+                "label": set.label
+            });
+        }
+        legendData = entries;
+        setLengths = lengths;
+    }
+    function setIndexOf(barset) {
+        for (let i = 0; i < series.count; ++i)
+            if (series.at(i) === barset)
+                return i;
+        return -1;
+    }
+    function setRange(min, max) {
+        axisY.min = min;
+        axisY.max = max;
+    }
+
+    antialiasing: true
+    backgroundColor: "transparent"
+    backgroundRoundness: 0
+    dropShadowEnabled: false
+    legend.visible: false
+    margins.bottom: 0
+    margins.left: hasData ? ChartText.yAxisLabelsReservedWidth + extraLeftMargin : 0
+    margins.right: 0
+    margins.top: 5
+    plotAreaColor: "transparent"
+    theme: ChartView.ChartThemeLight
+
+    BarSeries {
+        id: series
+
+        axisX: BarCategoryAxis {
+            categories: chart.shownCategories
+            gridVisible: false
+            labelsAngle: chart.labelsAngle
+            labelsColor: chart.palette.text
+            lineVisible: false
+            minorGridVisible: false
+            visible: chart.labelsVisible && chart.hasData
+        }
+        // qmllint disable
+        axisY: ValueAxis {
+            id: axisY
+            gridLineColor: chart.palette.mid
+            labelsVisible: false
+            lineVisible: false
+            minorGridVisible: false
+            tickCount: 5
+            visible: chart.hasData
+        }
+        // qmllint enable
+    }
+    Label {
+        id: probe
+        font.pixelSize: 11
+        visible: false
+    }
+    FontMetrics {
+        id: metrics
+        font: probe.font
+    }
+    Repeater {
+        model: chart.hasData ? 5 : 0
+
+        delegate: Label {
+            required property int index
+
+            font.pixelSize: 11
+            objectName: "yLabel"
+            // qmllint disable
+            text: ChartText.numberText(axisY.min + index * (axisY.max - axisY.min) / 4, 1)
+            x: chart.plotArea.x - width - ChartText.yAxisLabelsPadding
+            y: chart.plotArea.y + chart.plotArea.height * (1 - index / 4) - height / 2
+            // qmllint enable
+        }
+    }
+}

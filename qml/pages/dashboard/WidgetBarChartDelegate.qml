@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.models
+import "ChartText.js" as ChartText
+
+// A bar chart widget ("Gross Ratio", "Top Lines"): the widget's bar sets
+// over their legend. A click opens the enlarged chart, whose bars show
+// their tool tips; with time selectors it also takes a From/To period,
+// and the chart follows each Apply while it is open.
+WidgetItem {
+    id: root
+
+    // The widget list and the loader hand these out as their base types.
+    // qmllint disable
+    readonly property WidgetBarChartModel barChart: widgetModel
+    // qmllint enable
+    // A date of the enlarged chart was edited since it opened or since the
+    // last Apply.
+    readonly property bool dateChanged: popup !== null && popup.dateChanged
+    // The widget whose period the enlarged chart sets.
+    // qmllint disable
+    readonly property TopTenRoutesBarChart periodChart: barChart !== null && barChart.showTimeSelectors ? widgetModel : null
+    // qmllint enable
+    // The enlarged chart, once it was opened.
+    // qmllint disable
+    readonly property BarChartPopup popup: popupLoader.item
+    // qmllint enable
+    property bool showTimeSelectors: false
+    readonly property alias smallChart: smallChart
+
+    // Opens the enlarged chart; made on the first click.
+    function openChart() {
+        if (popup)
+            popup.open();
+        else
+            popupLoader.active = true;
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        WidgetBarChart {
+            id: smallChart
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+            categories: root.barChart ? root.barChart.barCategoriesXAxisShortName : []
+            labelsAngle: root.barChart ? root.barChart.axisXLegendAngle : 0
+            labelsVisible: root.barChart ? root.barChart.axisXLegendVisible : true
+            objectName: "smallChart"
+        }
+        HorizontalChartLegend {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 10
+            Layout.maximumWidth: parent.width - ChartText.reservedWidth
+            Layout.topMargin: 10
+            legendData: smallChart.legendData
+            objectName: "legend"
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        objectName: "openArea"
+
+        onClicked: root.openChart()
+    }
+    Connections {
+        function onAppendBarSet(title, barSet) {
+            smallChart.appendSet(title, barSet);
+        }
+        function onClear() {
+            smallChart.clearSets();
+        }
+        function onRangeChanged(min, max) {
+            smallChart.setRange(min, max);
+        }
+
+        ignoreUnknownSignals: true
+        target: root.barChart
+    }
+    Loader {
+        id: popupLoader
+        active: false
+
+        sourceComponent: BarChartPopup {
+            // qmllint disable unqualified
+            barChart: root.barChart
+            periodChart: root.periodChart
+            showTimeSelectors: root.showTimeSelectors
+            smallChart: smallChart
+            title: root.name
+            // qmllint enable unqualified
+        }
+
+        onLoaded: root.popup.open()
+    }
+}

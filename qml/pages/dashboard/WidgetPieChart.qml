@@ -1,0 +1,67 @@
+import QtQuick
+import QtCharts
+
+// A pie chart of a dashboard widget on a transparent light theme: each
+// slice in the colour its widget sends, white borders, no legend of its
+// own.
+ChartView {
+    id: chart
+
+    // What a legend shows: colour, border and label of each slice.
+    property var legendData: []
+    readonly property alias series: series
+
+    // Adds a slice in the colour given.
+    function appendSlice(label, value, color) {
+        const slice = series.append(label, Number(value));
+        if (!slice)
+            return null;
+        slice.color = color;
+        slice.borderColor = "white";
+        refresh();
+        return slice;
+    }
+    function clearSlices() {
+        series.clear();
+        refresh();
+    }
+    // Copies the slices of another chart, in order.
+    function copyFrom(other) {
+        series.clear();
+        for (let i = 0; i < other.series.count; ++i) {
+            const slice = other.series.at(i);
+            const copy = series.append(slice.label, slice.value);
+            copy.color = slice.color;
+            copy.borderColor = slice.borderColor;
+        }
+        refresh();
+    }
+    function refresh() {
+        const entries = [];
+        for (let i = 0; i < series.count; ++i) {
+            const slice = series.at(i);
+            entries.push({
+                "color": slice.color,
+                "borderColor": slice.borderColor,
+                "label": slice.label
+            });
+        }
+        legendData = entries;
+    }
+
+    antialiasing: true
+    backgroundColor: "transparent"
+    backgroundRoundness: 0
+    dropShadowEnabled: false
+    legend.visible: false
+    margins.bottom: 0
+    margins.left: 0
+    margins.top: 5
+    plotAreaColor: "transparent"
+    theme: ChartView.ChartThemeLight
+
+    PieSeries {
+        id: series
+        horizontalPosition: 0.5
+    }
+}

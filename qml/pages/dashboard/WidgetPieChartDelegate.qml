@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.models
+import "ChartText.js" as ChartText
+
+// The pie chart widget ("Top Customers"): the widget's slices with their
+// legend at the right. A click opens the enlarged chart, whose slices show
+// their tool tips at the cursor and which takes a From/To period; it
+// follows each Apply while it is open.
+WidgetItem {
+    id: root
+
+    // A date of the enlarged chart was edited since it opened or since the
+    // last Apply.
+    readonly property bool dateChanged: popup !== null && popup.dateChanged
+    // The widget list and the loader hand these out as their base types.
+    // qmllint disable
+    readonly property TopTenCustomersPieChart pieChart: widgetModel
+    // qmllint enable
+    // The enlarged chart, once it was opened.
+    // qmllint disable
+    readonly property PieChartPopup popup: popupLoader.item
+    // qmllint enable
+    readonly property alias smallChart: smallChart
+
+    // Opens the enlarged chart; made on the first click.
+    function openChart() {
+        if (popup)
+            popup.open();
+        else
+            popupLoader.active = true;
+    }
+
+    Item {
+        anchors.fill: parent
+
+        WidgetPieChart {
+            id: smallChart
+            anchors.fill: parent
+            margins.right: smallLegend.width + 10
+            objectName: "smallChart"
+        }
+        VerticalChartLegend {
+            id: smallLegend
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            legendData: smallChart.legendData
+            maximumWidth: 0.35 * parent.width
+            objectName: "legend"
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        objectName: "openArea"
+
+        onClicked: root.openChart()
+    }
+    Connections {
+        function onAppendPieSlice(label, sliceSet, color) {
+            smallChart.appendSlice(label, sliceSet, color);
+        }
+        function onClear() {
+            smallChart.clearSlices();
+        }
+
+        ignoreUnknownSignals: true
+        target: root.pieChart
+    }
+    Loader {
+        id: popupLoader
+        active: false
+
+        sourceComponent: PieChartPopup {
+            // qmllint disable unqualified
+            pieChart: root.pieChart
+            smallChart: smallChart
+            title: root.name
+            // qmllint enable unqualified
+        }
+
+        onLoaded: root.popup.open()
+    }
+}

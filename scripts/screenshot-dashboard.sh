@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Pictures of the dashboard after a real sign-in to a local service with demo
+# data, under Xvfb: the administrator's and the manager's dashboards, the Top
+# Lines chart enlarged with a bar's tool tip and its date row, and the Top
+# Customers chart enlarged:
+#   bash scripts/screenshot-dashboard.sh screenshots/dashboard
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-screenshots/dashboard}
+mkdir -p "$out"
+# The service takes no options of this script.
+set --
+. scripts/screenshot-server.sh
+
+for view in ${VIEWS:-admin manager lines customers}; do
+  XDG_RUNTIME_DIR="$runtime_dir" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_CACHE_HOME="$home/cache" QT_QPA_PLATFORM=xcb FERROW_SERVICE_HOST="http://127.0.0.1:$port" \
+    xvfb-run -a -s "-screen 0 1280x800x24" \
+    build/tests/screenshots/ferrow-screenshot tests/screenshots/DashboardGallery.qml "$out/$view.png" "$view"
+done
