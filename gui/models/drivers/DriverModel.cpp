@@ -124,6 +124,7 @@ DriverModel::DriverModel(QObject *parent)
     , m_lastCQDate((HighligtsManager::getInstance(), HighligtsManager::DriverDateCQDays), false)
     , m_lastMvrDate((HighligtsManager::getInstance(), HighligtsManager::DriverDateMvrDays), false)
 {
+    qbProcessor = new QBDriversProcessor(this);
     m_typeModel = new ComboBoxListModel(this);
     m_genderModel = new GenderComboBoxListModel(this);
     m_payMethodModel = new ComboBoxListModel(this);
