@@ -170,6 +170,28 @@ private Q_SLOTS:
         QCOMPARE(outcome.id.isEmpty(), !error.isEmpty());
     }
 
+    void aRenewalKeepsTheAttemptCount()
+    {
+        const Company company = connectedCompany();
+        QuickBooksConfig config;
+        QCOMPARE(loadConfig(config, company.id), QString());
+        // Five 429s, a 401, then six more 429s: the renewal neither uses up
+        // a repeat nor gives the repeats back, so the sixth of them ends it.
+        server().armFault(company.path("customer"), 429, 5);
+        server().armFault(company.path("customer"), 401, 1);
+        server().armFault(company.path("customer"), 429, 6);
+        QBOnlineRequestSender sender;
+        sender.setConfig(&config);
+        QBCustomer create(nullptr);
+        create.name = "Counted Attempts Co";
+        const Outcome outcome = send(sender, &create);
+        QVERIFY(outcome.finished);
+        QVERIFY(!outcome.error.isEmpty());
+        QCOMPARE(outcome.id, QString());
+        QCOMPARE(server().requestCount(company.path("customer")), 12);
+        QCOMPARE(realmRecord(company.realm, "Customer", "Counted Attempts Co"), QJsonObject());
+    }
+
     void aFailedRenewalEndsTheRequest()
     {
         const Company company = connectedCompany();
