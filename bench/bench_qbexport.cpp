@@ -47,8 +47,8 @@ Service &service()
         s.server = HttpTestSupport::startService();
         if (!s.server->isRunning() || !HttpTestSupport::signIn(*s.server, DemoAccounts::admin))
             return false;
-        const QVariantList company = s.server->addRecords(QStringLiteral("northwind"), QStringLiteral("companies"),
-            QVariantMap { { "name", "Bench QuickBooks Co" } });
+        const QVariantList company = s.server->addRecords(QStringLiteral("northwind"),
+            QStringLiteral("companies"), QVariantMap { { "name", "Bench QuickBooks Co" } });
         if (company.isEmpty())
             return false;
         s.company = company.first().toMap().value(QStringLiteral("id")).toUInt();
@@ -79,7 +79,8 @@ QVariantMap customerRecord(int batch, int i)
         { "companyName", QStringLiteral("Bench Customer %1-%2 LLC").arg(batch).arg(i) },
         { "phoneNumber", "312-555-0100" }, { "billingEmail", "ap@bench.example.com" },
         { "billingAddress", "1 Bench Way" }, { "billingCity", "Chicago" }, { "billingState", "IL" },
-        { "billingZip", "60601" }, { "billingCountry", "USA" }, { "paymentTerms", "Net30" }, { "active", true } };
+        { "billingZip", "60601" }, { "billingCountry", "USA" }, { "paymentTerms", "Net30" },
+        { "active", true } };
 }
 
 void exportNewCustomers(benchmark::State &state)
@@ -97,7 +98,8 @@ void exportNewCustomers(benchmark::State &state)
         for (int i = 0; i < count; ++i)
             records.append(customerRecord(batch, i));
         QList<QString> ids;
-        for (const QVariant &stored : s.server->addRecords(QStringLiteral("northwind"), QStringLiteral("customers"), records))
+        for (const QVariant &stored :
+            s.server->addRecords(QStringLiteral("northwind"), QStringLiteral("customers"), records))
             ids.append(stored.toMap().value(QStringLiteral("id")).toString());
         state.ResumeTiming();
         QBCustomersProcessor processor;
@@ -122,7 +124,8 @@ void barePosts(benchmark::State &state)
         return;
     }
     const int count = int(Smoke::size(1000, 6));
-    const QUrl url(QBOnlineRequestSender::apiHost(false) + QStringLiteral("/v3/company/%1/customer").arg(realm));
+    const QUrl url(
+        QBOnlineRequestSender::apiHost(false) + QStringLiteral("/v3/company/%1/customer").arg(realm));
     QNetworkAccessManager network;
     for (auto _ : state) {
         state.PauseTiming();

@@ -78,11 +78,13 @@ TEST_F(QuickBooks, TokensOfAConnectedProvider)
     const Reply refused = query("9130354917", renewed + "x", "SELECT * FROM Term");
     EXPECT_EQ(refused.status, 401);
     EXPECT_EQ(refused.json["fault"]["error"][0]["code"], "3200");
-    EXPECT_EQ(get("quickbooks-providers/" + std::to_string(providerOf("Northwind Brokerage")) + "/token").status,
+    EXPECT_EQ(
+        get("quickbooks-providers/" + std::to_string(providerOf("Northwind Brokerage")) + "/token").status,
         409);
     const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
-    const Reply forbidden = client().get(
-        "/api/app/quickbooks-providers/" + std::to_string(freightLines) + "/token", TestClient::bearer(coordinator));
+    const Reply forbidden
+        = client().get("/api/app/quickbooks-providers/" + std::to_string(freightLines) + "/token",
+            TestClient::bearer(coordinator));
     EXPECT_EQ(forbidden.status, 403);
     // An hour later the token is refused, and still handed out until renewed.
     client().advanceClock(3601);
@@ -95,8 +97,8 @@ TEST_F(QuickBooks, LinksByItemTypeNames)
 {
     const std::int64_t company = idOf("companies", "name", "NW Dedicated");
     const std::int64_t customer = idOf("customers", "name", "Prairie Grain Co-op");
-    const nlohmann::json link
-        = { { "itemType", "CUSTOMER" }, { "itemId", customer }, { "companyId", company }, { "qbListId", "501" } };
+    const nlohmann::json link = { { "itemType", "CUSTOMER" }, { "itemId", customer },
+        { "companyId", company }, { "qbListId", "501" } };
     EXPECT_EQ(send("POST", "quickbooks", link).status, 201);
     nlohmann::json again = link;
     again["itemType"] = 2;
@@ -109,8 +111,10 @@ TEST_F(QuickBooks, LinksByItemTypeNames)
     EXPECT_EQ(rows.json[0]["qbListId"], "502");
     EXPECT_EQ(rows.json[0]["name"], "Prairie Grain Co-op");
     EXPECT_EQ(rows.json[0]["paymentTerms"], "Net15");
-    EXPECT_EQ(send("POST", "quickbooks", { { "itemType", "CUSTOMERS" }, { "itemId", customer } }).status, 400);
-    const nlohmann::json removal = { { "itemType", "CUSTOMER" }, { "itemId", customer }, { "companyId", company } };
+    EXPECT_EQ(
+        send("POST", "quickbooks", { { "itemType", "CUSTOMERS" }, { "itemId", customer } }).status, 400);
+    const nlohmann::json removal
+        = { { "itemType", "CUSTOMER" }, { "itemId", customer }, { "companyId", company } };
     EXPECT_EQ(send("POST", "quickbooks/remove-item", removal).status, 200);
     EXPECT_EQ(send("POST", "quickbooks/remove-item", removal).status, 404);
 }
@@ -142,9 +146,10 @@ TEST_F(QuickBooks, StatementsOfTheStandIn)
 {
     const std::string bearer = seededRealm("realm-statements",
         { { "Customer",
-              nlohmann::json::array({ { { "Id", "1" }, { "DisplayName", "O'Brien Hauling" } },
-                  { { "Id", "2" }, { "DisplayName", "Acme" }, { "Active", "false" } },
-                  { { "Id", "3" }, { "DisplayName", "Beta" } }, { { "Id", "4" }, { "DisplayName", "Gamma" } } }) } });
+            nlohmann::json::array({ { { "Id", "1" }, { "DisplayName", "O'Brien Hauling" } },
+                { { "Id", "2" }, { "DisplayName", "Acme" }, { "Active", "false" } },
+                { { "Id", "3" }, { "DisplayName", "Beta" } },
+                { { "Id", "4" }, { "DisplayName", "Gamma" } } }) } });
     const auto names = [&](const std::string &statement) {
         const Reply reply = query("realm-statements", bearer, statement);
         EXPECT_EQ(reply.status, 200) << statement << ": " << reply.body;
@@ -152,7 +157,8 @@ TEST_F(QuickBooks, StatementsOfTheStandIn)
     };
     EXPECT_EQ(names("SELECT * FROM Customer WHERE DisplayName='O\\'Brien Hauling'"),
         std::vector<std::string>({ "O'Brien Hauling" }));
-    EXPECT_EQ(names("select * from Customer"), std::vector<std::string>({ "O'Brien Hauling", "Beta", "Gamma" }));
+    EXPECT_EQ(
+        names("select * from Customer"), std::vector<std::string>({ "O'Brien Hauling", "Beta", "Gamma" }));
     EXPECT_EQ(names("SELECT * FROM Customer WHERE Active IN (true, false) STARTPOSITION 2 MAXRESULTS 2"),
         std::vector<std::string>({ "Acme", "Beta" }));
     EXPECT_EQ(names("SELECT * FROM Customer WHERE Id='4'"), std::vector<std::string>({ "Gamma" }));
@@ -171,16 +177,19 @@ TEST_F(QuickBooks, WritesOfTheStandIn)
     const std::string bearer = seededRealm(realm,
         { { "Term", nlohmann::json::array({ { { "Id", "3" }, { "Name", "Net 30" } } }) },
             { "Vendor", nlohmann::json::array({ { { "Id", "9" }, { "DisplayName", "Shared Name" } } }) } });
-    const auto code = [](const Reply &reply) { return reply.json["Fault"]["Error"][0].value("code", std::string()); };
+    const auto code
+        = [](const Reply &reply) { return reply.json["Fault"]["Error"][0].value("code", std::string()); };
     // One display name across customers, vendors and employees.
     EXPECT_EQ(code(qbo("POST", realm, "customer", bearer, { { "DisplayName", "Shared Name" } })), "6240");
-    EXPECT_EQ(code(qbo("POST", realm, "employee", bearer, { { "GivenName", "Shared" }, { "FamilyName", "Name" } })),
+    EXPECT_EQ(
+        code(qbo("POST", realm, "employee", bearer, { { "GivenName", "Shared" }, { "FamilyName", "Name" } })),
         "6240");
     EXPECT_EQ(code(qbo("POST", realm, "customer", bearer,
                   { { "DisplayName", "Terms Unknown" }, { "SalesTermRef", { { "value", 8 } } } })),
         "2500");
     const Reply created = qbo("POST", realm, "customer", bearer,
-        { { "DisplayName", "Fresh Customer" }, { "Active", "true" }, { "SalesTermRef", { { "value", 3 } } } });
+        { { "DisplayName", "Fresh Customer" }, { "Active", "true" },
+            { "SalesTermRef", { { "value", 3 } } } });
     ASSERT_EQ(created.status, 200) << created.body;
     const std::string id = created.json["Customer"]["Id"];
     EXPECT_EQ(created.json["Customer"]["SyncToken"], "0");

@@ -130,7 +130,8 @@ void IQBProcessor::fetch(const QString &kind)
     connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         // A fetch that failed has no rows; its text tells why nothing was sent.
         if (failed(result))
-            m_errors.append(result.errorText.isEmpty() ? tr("The records could not be read.") : result.errorText);
+            m_errors.append(
+                result.errorText.isEmpty() ? tr("The records could not be read.") : result.errorText);
         handleResponse(result);
     });
     const QString path = QStringLiteral("quickbooks/%1-export/%2").arg(kind).arg(m_companyId);
@@ -167,7 +168,8 @@ void IQBProcessor::sendItem(IQBFieldRequest *request, uint id, ItemType itemType
     m_requestProcessor->send(m_config, request);
 }
 
-void IQBProcessor::storeQuickBooksItem(const QString &qbListId, uint itemId, ItemType itemType, uint companyId)
+void IQBProcessor::storeQuickBooksItem(
+    const QString &qbListId, uint itemId, ItemType itemType, uint companyId)
 {
     m_storedListIds.insert(itemId, qbListId);
     auto *request = new HttpRequest;
@@ -182,7 +184,8 @@ void IQBProcessor::storeQuickBooksItem(const QString &qbListId, uint itemId, Ite
         },
         Qt::QueuedConnection);
     request->post(QStringLiteral("quickbooks"),
-        HttpParams { { QStringLiteral("itemType"), itemTypeKey(itemType) }, { QStringLiteral("itemId"), itemId },
-            { QStringLiteral("companyId"), companyId }, { QStringLiteral("qbListId"), qbListId } },
+        HttpParams { { QStringLiteral("itemType"), itemTypeKey(itemType) },
+            { QStringLiteral("itemId"), itemId }, { QStringLiteral("companyId"), companyId },
+            { QStringLiteral("qbListId"), qbListId } },
         0);
 }

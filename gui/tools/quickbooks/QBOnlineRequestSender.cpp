@@ -167,8 +167,8 @@ void QBOnlineRequestSender::handleReply(
     if (status == 429 && attempt < tooManyRequestsRepeats) {
         errorText.clear();
         QPointer<IQBFieldRequest> alive(request);
-        QTimer::singleShot(Timing::ms(tooManyRequestsDelayMs), Qt::CoarseTimer, this,
-            [this, flow, alive, attempt, ending] {
+        QTimer::singleShot(
+            Timing::ms(tooManyRequestsDelayMs), Qt::CoarseTimer, this, [this, flow, alive, attempt, ending] {
                 if (alive)
                     sendRequest(flow, alive, attempt + 1, ending);
             });
@@ -206,8 +206,8 @@ void QBOnlineRequestSender::renewToken(
     renewal->get(QStringLiteral("quickbooks-providers/%1/token").arg(provider));
 }
 
-void QBOnlineRequestSender::applyRenewal(
-    const HttpResult &result, const FlowPtr &flow, IQBFieldRequest *request, int attempt, const Ending &ending)
+void QBOnlineRequestSender::applyRenewal(const HttpResult &result, const FlowPtr &flow,
+    IQBFieldRequest *request, int attempt, const Ending &ending)
 {
     QuickBooksConfig *settings = config();
     if (!settings || result.status != 0 || !result.errorText.isEmpty()) {

@@ -66,8 +66,8 @@ QStringList QuickBooksConfig::providerFields()
         QStringLiteral("moneyCodesOwnerAccountId"), QStringLiteral("moneyCodesLeaseAccountId"),
         QStringLiteral("paycheckAccountId"), QStringLiteral("paycheckOwnerAccountId"),
         QStringLiteral("paycheckLeaseAccountId"), QStringLiteral("tollsAccountId"),
-        QStringLiteral("tollsOwnerAccountId"), QStringLiteral("tollsLeaseAccountId"), QStringLiteral("loggedIn"),
-        QStringLiteral("paycheckAccountIdStaff") };
+        QStringLiteral("tollsOwnerAccountId"), QStringLiteral("tollsLeaseAccountId"),
+        QStringLiteral("loggedIn"), QStringLiteral("paycheckAccountIdStaff") };
 }
 
 void QuickBooksConfig::init(uint companyId)

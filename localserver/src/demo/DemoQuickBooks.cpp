@@ -36,9 +36,10 @@ void northwind(DemoTenant &t)
     const std::int64_t moneyCodes = t.find("accounts", "name", "Money codes clearing");
     t.add("quickbooks-providers",
         { { "companyId", freightLines }, { "type", "Online" }, { "rewriteExisting", true },
-            { "bankAccount", "Operating checking" }, { "invoiceMemo", "Thank you for shipping with Northwind" },
-            { "invoiceItem", "Freight" }, { "moneyCodesAccountId", moneyCodes },
-            { "realmId", DemoQuickBooks::freightLinesRealm }, { "loggedIn", true } });
+            { "bankAccount", "Operating checking" },
+            { "invoiceMemo", "Thank you for shipping with Northwind" }, { "invoiceItem", "Freight" },
+            { "moneyCodesAccountId", moneyCodes }, { "realmId", DemoQuickBooks::freightLinesRealm },
+            { "loggedIn", true } });
     t.add("quickbooks-providers",
         { { "companyId", brokerage }, { "type", "Online" }, { "realmId", DemoQuickBooks::brokerageRealm },
             { "loggedIn", false } });
@@ -92,16 +93,18 @@ void DemoQuickBooks::seedRealms(QboStandIn &qbo)
     qbo.seed(freightLinesRealm, false,
         { { "Term", terms() },
             { "Account",
-                nlohmann::json::array({ { { "Id", "10" }, { "Name", "Operating checking" }, { "AccountType", "Bank" } },
-                    { { "Id", "11" }, { "Name", "Freight income" }, { "AccountType", "Income" } },
-                    { { "Id", "12" }, { "Name", "Fuel" }, { "AccountType", "Expense" } },
-                    { { "Id", "13" }, { "Name", "Money codes clearing" },
-                        { "AccountType", "Other Current Asset" } } }) },
+                nlohmann::json::array(
+                    { { { "Id", "10" }, { "Name", "Operating checking" }, { "AccountType", "Bank" } },
+                        { { "Id", "11" }, { "Name", "Freight income" }, { "AccountType", "Income" } },
+                        { { "Id", "12" }, { "Name", "Fuel" }, { "AccountType", "Expense" } },
+                        { { "Id", "13" }, { "Name", "Money codes clearing" },
+                            { "AccountType", "Other Current Asset" } } }) },
             { "Customer",
-                nlohmann::json::array({ { { "Id", loneStarId }, { "DisplayName", "Lone Star Steel" },
-                                            { "CompanyName", "Lone Star Steel" }, { "SalesTermRef", { { "value", "3" } } } },
-                    { { "Id", prairieId }, { "DisplayName", "Prairie Grain Co-op" },
-                        { "CompanyName", "Prairie Grain Co-op" } } }) },
+                nlohmann::json::array(
+                    { { { "Id", loneStarId }, { "DisplayName", "Lone Star Steel" },
+                          { "CompanyName", "Lone Star Steel" }, { "SalesTermRef", { { "value", "3" } } } },
+                        { { "Id", prairieId }, { "DisplayName", "Prairie Grain Co-op" },
+                            { "CompanyName", "Prairie Grain Co-op" } } }) },
             { "Vendor",
                 nlohmann::json::array({ { { "Id", kimPayrollId }, { "DisplayName", "Kim Payroll Services" } },
                     { { "Id", redRiverId }, { "DisplayName", "Red River Carriers" },

@@ -100,7 +100,8 @@ std::string displayName(const std::string &entity, const nlohmann::json &record)
     return name;
 }
 
-bool matches(const std::string &entity, const nlohmann::json &record, const QboStatement::Condition &condition)
+bool matches(
+    const std::string &entity, const nlohmann::json &record, const QboStatement::Condition &condition)
 {
     const std::string field = lower(condition.field);
     std::string value;
@@ -166,7 +167,8 @@ void QboStandIn::seed(const std::string &realmId, bool sandbox, const nlohmann::
     if (!records.is_object())
         return;
     for (const auto &[entity, list] : records.items()) {
-        if (std::find(entityNames.begin(), entityNames.end(), entity) == entityNames.end() || !list.is_array())
+        if (std::find(entityNames.begin(), entityNames.end(), entity) == entityNames.end()
+            || !list.is_array())
             continue;
         for (nlohmann::json record : list) {
             std::int64_t id = idOf(member(record, "Id"));
@@ -206,12 +208,13 @@ void QboStandIn::checkName(const Realm &realm, const std::string &entity, const 
             return member(entry.second, "Id") != id && lower(displayName(list, entry.second)) == name;
         });
     };
-    const bool taken = isNameList(entity)
-        ? std::any_of(nameLists.begin(), nameLists.end(), [&](std::string_view list) { return holds(std::string(list)); })
-        : holds(entity);
+    const bool taken = isNameList(entity) ? std::any_of(nameLists.begin(), nameLists.end(),
+                           [&](std::string_view list) { return holds(std::string(list)); })
+                                          : holds(entity);
     if (taken)
         throw QboFault { "6240", "Duplicate Name Exists Error",
-            "The name supplied already exists. : Another customer, vendor or employee is already using this name. "
+            "The name supplied already exists. : Another customer, vendor or employee is already using this "
+            "name. "
             "Please use a different name." };
 }
 
@@ -242,12 +245,14 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
         auto &list = realm.entities[entity];
         const auto found = list.find(id);
         if (!id || found == list.end())
-            throw QboFault { "610", "Object Not Found", "Object Not Found : Something you're trying to use has been "
-                                                          "made inactive. Check the fields with accounts, "
-                                                          "customers, items, vendors or employees." };
+            throw QboFault { "610", "Object Not Found",
+                "Object Not Found : Something you're trying to use has been "
+                "made inactive. Check the fields with accounts, "
+                "customers, items, vendors or employees." };
         if (member(body, "SyncToken") != member(found->second, "SyncToken"))
             throw QboFault { "5010", "Stale Object Error",
-                "Stale Object Error : You and another user were working on the same thing. Refresh the page to "
+                "Stale Object Error : You and another user were working on the same thing. Refresh the page "
+                "to "
                 "see the latest changes." };
         nlohmann::json record = found->second;
         for (const auto &[key, value] : body.items())
@@ -283,9 +288,8 @@ nlohmann::json QboStandIn::query(const Realm &realm, const std::string &text) co
     const auto statement = QboStatement::parse(text);
     const std::string entity = statement ? entityOf(lower(statement->entity)) : std::string();
     if (!statement || entity.empty())
-        throw QboFault { "4000", "Error parsing query", "QueryParserError: Encountered an unknown statement in \""
-                + text + "\"",
-            "ValidationFault" };
+        throw QboFault { "4000", "Error parsing query",
+            "QueryParserError: Encountered an unknown statement in \"" + text + "\"", "ValidationFault" };
     bool namesActive = false;
     for (const auto &condition : statement->conditions) {
         const std::string field = lower(condition.field);
@@ -340,7 +344,8 @@ void QboStandIn::serve(const httplib::Request &req, httplib::Response &res, bool
     }
     try {
         if (resource == "query" && req.method == "GET") {
-            sendJson(res, 200, { { "QueryResponse", query(*realm, req.get_param_value("query")) }, { "time", now() } });
+            sendJson(res, 200,
+                { { "QueryResponse", query(*realm, req.get_param_value("query")) }, { "time", now() } });
             return;
         }
         const std::string entity = entityOf(resource);
@@ -351,7 +356,8 @@ void QboStandIn::serve(const httplib::Request &req, httplib::Response &res, bool
         nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
         if (body.is_discarded())
             throw QboFault { "2010", "Request has invalid or unsupported property", "The body is no JSON." };
-        const nlohmann::json record = store(*realm, entity, std::move(body), req.get_param_value("operation") == "update");
+        const nlohmann::json record
+            = store(*realm, entity, std::move(body), req.get_param_value("operation") == "update");
         sendJson(res, 200, { { entity, record }, { "time", now() } });
     } catch (const QboFault &fault) {
         sendFault(res, fault, now());
@@ -395,14 +401,15 @@ void QboStandIn::registerHooksOn(httplib::Server &server)
             { { "realmId", found->first }, { "sandbox", found->second.sandbox },
                 { "tokenExpires", found->second.expires }, { "records", records } });
     });
-    server.Post("/test/qbo/realms/([^/]+)/expire-token", [this](const httplib::Request &req, httplib::Response &res) {
-        std::lock_guard lock(m_mutex);
-        const auto found = m_realms.find(req.matches[1]);
-        if (found == m_realms.end())
-            return sendMessage(res, 404, "No such realm.");
-        found->second.expires = m_clock.nowSeconds() - 1;
-        sendJson(res, 200, { { "realmId", found->first } });
-    });
+    server.Post(
+        "/test/qbo/realms/([^/]+)/expire-token", [this](const httplib::Request &req, httplib::Response &res) {
+            std::lock_guard lock(m_mutex);
+            const auto found = m_realms.find(req.matches[1]);
+            if (found == m_realms.end())
+                return sendMessage(res, 404, "No such realm.");
+            found->second.expires = m_clock.nowSeconds() - 1;
+            sendJson(res, 200, { { "realmId", found->first } });
+        });
 }
 
 } // namespace localserver

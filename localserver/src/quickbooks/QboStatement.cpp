@@ -68,7 +68,8 @@ bool isWord(const Token &token, const char *word)
 std::optional<long> number(const Token &token)
 {
     if (token.quoted || token.text.empty()
-        || !std::all_of(token.text.begin(), token.text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        || !std::all_of(
+            token.text.begin(), token.text.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     return std::stol(token.text);
 }

@@ -20,8 +20,8 @@ namespace {
 
 // The item types by number, as the client names them.
 constexpr std::array<std::string_view, 15> itemTypes { "NONE", "COMPANY", "CUSTOMER", "DRIVER", "INVOICE",
-    "ACCOUNT", "SETTLEMENT", "CARRIER", "PART", "SERVICE", "STOCK_ORDER", "WORK_ORDER_SR", "WORK_ORDER_INVOICE",
-    "VENDOR", "STAFF" };
+    "ACCOUNT", "SETTLEMENT", "CARRIER", "PART", "SERVICE", "STOCK_ORDER", "WORK_ORDER_SR",
+    "WORK_ORDER_INVOICE", "VENDOR", "STAFF" };
 
 // The record kinds an export reads, with the item type of their links.
 struct ExportKind
@@ -30,8 +30,9 @@ struct ExportKind
     std::string_view path;
     std::int64_t itemType;
 };
-constexpr std::array<ExportKind, 5> exportKinds { { { "customers", "customers", 2 }, { "vendors", "vendors", 13 },
-    { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 }, { "staff", "users", 14 } } };
+constexpr std::array<ExportKind, 5> exportKinds { { { "customers", "customers", 2 },
+    { "vendors", "vendors", 13 }, { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 },
+    { "staff", "users", 14 } } };
 
 std::int64_t idOf(const nlohmann::json &value)
 {
@@ -190,8 +191,8 @@ RecordRoutes::Extension QuickBooksRoutes::extension()
             && rest[0].compare(rest[0].size() - suffix.size(), suffix.size(), suffix) == 0
             && (req.method == "GET" || req.method == "POST")) {
             requireRight(session);
-            exportRows(target, rest[0].substr(0, rest[0].size() - suffix.size()), RecordRoutes::parseId(rest[1]),
-                req, res);
+            exportRows(target, rest[0].substr(0, rest[0].size() - suffix.size()),
+                RecordRoutes::parseId(rest[1]), req, res);
             return true;
         }
         return false;
@@ -211,7 +212,8 @@ void QuickBooksRoutes::token(
     if (text(*provider, "realmId").empty())
         m_store.transaction([&] { m_store.update(target.scope, id, { { "realmId", realm } }, context); });
     const bool refresh = req.get_param_value("refresh") == "true";
-    sendJson(res, 200, { { "token", m_qbo.token(realm, flag(*provider, "sandbox"), refresh) }, { "realmId", realm } });
+    sendJson(res, 200,
+        { { "token", m_qbo.token(realm, flag(*provider, "sandbox"), refresh) }, { "realmId", realm } });
 }
 
 std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
@@ -230,13 +232,15 @@ std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
         [&](const std::vector<nlohmann::json> &values) {
             if (values.size() < 2)
                 return true;
-            found = std::make_pair(idOf(values[0]), values[1].is_string() ? values[1].get<std::string>() : "");
+            found
+                = std::make_pair(idOf(values[0]), values[1].is_string() ? values[1].get<std::string>() : "");
             return false;
         });
     return found;
 }
 
-void QuickBooksRoutes::storeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void QuickBooksRoutes::storeLink(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json body = bodyOf(req);
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
@@ -256,14 +260,16 @@ void QuickBooksRoutes::storeLink(const RecordTarget &target, const httplib::Requ
             m_store.update(target.scope, id, { { "qbListId", listId } }, context, &target.author);
         } else {
             id = m_store.create(target.scope,
-                { { "itemType", *type }, { "itemId", item }, { "companyId", company }, { "qbListId", listId } },
+                { { "itemType", *type }, { "itemId", item }, { "companyId", company },
+                    { "qbListId", listId } },
                 context, &target.author);
         }
     });
     sendJson(res, replaced ? 200 : 201, *m_store.read(target.scope, id, context));
 }
 
-void QuickBooksRoutes::removeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void QuickBooksRoutes::removeLink(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const nlohmann::json body = bodyOf(req);
     const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));

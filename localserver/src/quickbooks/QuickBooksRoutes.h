@@ -33,7 +33,8 @@ class QuickBooksRoutes
 public:
     static constexpr int quickBooksRight = 63;
 
-    QuickBooksRoutes(RecordStore &store, CompanyContext &companies, const AccountStore &accounts, QboStandIn &qbo)
+    QuickBooksRoutes(
+        RecordStore &store, CompanyContext &companies, const AccountStore &accounts, QboStandIn &qbo)
         : m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)
@@ -49,7 +50,8 @@ public:
 
 private:
     void requireRight(const Session &session) const;
-    void token(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void token(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     void storeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void removeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void exportRows(const RecordTarget &target, const std::string &kind, std::int64_t company,

@@ -42,7 +42,8 @@ protected:
         QJsonObject seeded = records;
         QJsonArray terms;
         for (int i = 1; i <= 4; ++i)
-            terms.append(QJsonObject { { "Id", QString::number(i) }, { "Name", QStringLiteral("Terms %1").arg(i) } });
+            terms.append(
+                QJsonObject { { "Id", QString::number(i) }, { "Name", QStringLiteral("Terms %1").arg(i) } });
         seeded.insert("Term", terms);
         const QJsonObject body { { "realmId", company.realm },
             { "sandbox", provider.value("sandbox").toBool() }, { "records", seeded } };

@@ -71,7 +71,8 @@ private Q_SLOTS:
         const QVariantList queries = server().requestLog(company.path("query"));
         QCOMPARE(queries.size(), 1);
         QCOMPARE(queries.first().toMap().value("method").toString(), "GET");
-        QCOMPARE(queries.first().toMap().value("headers").toMap().value("Accept").toString(), "application/json");
+        QCOMPARE(
+            queries.first().toMap().value("headers").toMap().value("Accept").toString(), "application/json");
     }
 
     void updatesLookUpTheirSyncTokenFirst_data()
@@ -85,7 +86,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, syncToken);
         QFETCH(int, lookups);
-        const Company company = connectedCompany({}, { { "Customer", QJsonArray { customer("7", "Delta Bakery", "3") } } });
+        const Company company
+            = connectedCompany({}, { { "Customer", QJsonArray { customer("7", "Delta Bakery", "3") } } });
         QuickBooksConfig config;
         QCOMPARE(loadConfig(config, company.id), QString());
         QBOnlineRequestSender sender;
@@ -101,7 +103,8 @@ private Q_SLOTS:
         const QList<QJsonObject> bodies = postedBodies(company, "customer");
         QCOMPARE(bodies.size(), 1);
         QCOMPARE(bodies.first().value("SyncToken").toString(), "3");
-        QCOMPARE(realmRecord(company.realm, "Customer", "Delta Bakery & Cafe").value("SyncToken").toString(), "4");
+        QCOMPARE(
+            realmRecord(company.realm, "Customer", "Delta Bakery & Cafe").value("SyncToken").toString(), "4");
     }
 
     void tooManyRequestsAreRepeatedTenTimes_data()
@@ -150,7 +153,10 @@ private Q_SLOTS:
         if (refusals)
             server().armFault(company.path("customer"), 401, refusals);
         else
-            QCOMPARE(server().exchange("POST", "/test/qbo/realms/" + company.realm.toUtf8() + "/expire-token", "{}").status,
+            QCOMPARE(
+                server()
+                    .exchange("POST", "/test/qbo/realms/" + company.realm.toUtf8() + "/expire-token", "{}")
+                    .status,
                 200);
         QBOnlineRequestSender sender;
         sender.setConfig(&config);
@@ -228,7 +234,8 @@ private Q_SLOTS:
         QFETCH(bool, withId);
         QFETCH(bool, updated);
         const Company company = connectedCompany({ { "rewriteExisting", rewrite } },
-            { { "Customer", QJsonArray { customer("31", "Granite Works", "2"), customer("32", "Slate Works") } } });
+            { { "Customer",
+                QJsonArray { customer("31", "Granite Works", "2"), customer("32", "Slate Works") } } });
         QuickBooksConfig config;
         QCOMPARE(loadConfig(config, company.id), QString());
         if (code == "6140")
@@ -237,7 +244,9 @@ private Q_SLOTS:
                     QVariantMap { { "Fault",
                         QVariantMap { { "Error",
                             QVariantList { QVariantMap { { "Message", "Duplicate Document Number Error" },
-                                { "Detail", "Duplicate Document Number Error : You must specify a different number." },
+                                { "Detail",
+                                    "Duplicate Document Number Error : You must specify a different "
+                                    "number." },
                                 { "code", "6140" } } } } } } } } });
         QBOnlineRequestSender sender;
         sender.setConfig(&config);
@@ -313,8 +322,8 @@ private Q_SLOTS:
 
     void aNameWithSignsIsFound()
     {
-        const Company company = connectedCompany(
-            {}, { { "Customer", QJsonArray { customer("41", "Dock #5 & A+B 100%"), customer("42", "Dock ") } } });
+        const Company company = connectedCompany({},
+            { { "Customer", QJsonArray { customer("41", "Dock #5 & A+B 100%"), customer("42", "Dock ") } } });
         QuickBooksConfig config;
         QCOMPARE(loadConfig(config, company.id), QString());
         QBOnlineRequestSender sender;

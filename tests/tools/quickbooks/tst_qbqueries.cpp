@@ -476,12 +476,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("plus") << "A+B" << "A%2BB";
-        QTest::newRow("hash") << "Dock #5" << "Dock %235";
-        QTest::newRow("ampersand") << "Smith & Sons" << "Smith %26 Sons";
-        QTest::newRow("percent") << "100%" << "100%25";
-        QTest::newRow("percent before hex digits") << "5%20off" << "5%2520off";
-        QTest::newRow("all of them") << "Dock #5 & A+B 100%" << "Dock %235 %26 A%2BB 100%25";
+        QTest::newRow("plus") << "A+B"
+                              << "A%2BB";
+        QTest::newRow("hash") << "Dock #5"
+                              << "Dock %235";
+        QTest::newRow("ampersand") << "Smith & Sons"
+                                   << "Smith %26 Sons";
+        QTest::newRow("percent") << "100%"
+                                 << "100%25";
+        QTest::newRow("percent before hex digits") << "5%20off"
+                                                   << "5%2520off";
+        QTest::newRow("all of them") << "Dock #5 & A+B 100%"
+                                     << "Dock %235 %26 A%2BB 100%25";
     }
     void queryPathEncodesNameCharacters()
     {

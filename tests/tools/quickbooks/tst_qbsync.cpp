@@ -57,25 +57,27 @@ class TestQBSync : public QuickBooksTestCase
 private Q_SLOTS:
     void configurationOutcomes_data()
     {
-        QTest::addColumn<QVariantMap>("provider"); // empty: no provider record
+        QTest::addColumn<QVariantMap>("provider");    // empty: no provider record
         QTest::addColumn<QVariantMap>("tokenAnswer"); // what the token path answers instead, with "status"
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("tokenRequests");
         const QVariantMap online { { "type", "Online" }, { "loggedIn", true } };
         QTest::newRow("no provider") << QVariantMap() << QVariantMap() << notConnected << 0;
         QTest::newRow("Online, signed in") << online << QVariantMap() << QString() << 1;
-        QTest::newRow("Online, not signed in")
-            << QVariantMap { { "type", "Online" }, { "loggedIn", false } } << QVariantMap() << notConnected << 0;
+        QTest::newRow("Online, not signed in") << QVariantMap { { "type", "Online" }, { "loggedIn", false } }
+                                               << QVariantMap() << notConnected << 0;
         QTest::newRow("Desktop") << QVariantMap { { "type", "Desktop" } } << QVariantMap() << QString() << 0;
-        QTest::newRow("a type that is no key") << QVariantMap { { "type", "Cloud" } } << QVariantMap() << QString()
-                                               << 0;
+        QTest::newRow("a type that is no key")
+            << QVariantMap { { "type", "Cloud" } } << QVariantMap() << QString() << 0;
         QTest::newRow("the token request fails")
             << online
-            << QVariantMap { { "status", 500 }, { "body", QVariantMap { { "message", "Token store offline" } } } }
+            << QVariantMap { { "status", 500 },
+                   { "body", QVariantMap { { "message", "Token store offline" } } } }
             << "Token store offline" << 1;
         QTest::newRow("a token without a realm")
             << online
-            << QVariantMap { { "status", 200 }, { "body", QVariantMap { { "token", "t-1" }, { "realmId", "" } } } }
+            << QVariantMap { { "status", 200 },
+                   { "body", QVariantMap { { "token", "t-1" }, { "realmId", "" } } } }
             << notConnected << 1;
     }
     void configurationOutcomes()
@@ -84,7 +86,8 @@ private Q_SLOTS:
         QFETCH(QVariantMap, tokenAnswer);
         QFETCH(QString, error);
         QFETCH(int, tokenRequests);
-        const qint64 company = add("companies", { { "name", "QB Config " + QString(QTest::currentDataTag()) } });
+        const qint64 company
+            = add("companies", { { "name", "QB Config " + QString(QTest::currentDataTag()) } });
         qint64 providerId = 0;
         if (!provider.isEmpty()) {
             provider.insert("companyId", company);
@@ -94,7 +97,8 @@ private Q_SLOTS:
         }
         const QString tokenPath = QStringLiteral("quickbooks-providers/%1/token").arg(providerId);
         if (!tokenAnswer.isEmpty())
-            server().armFault(tokenPath, tokenAnswer.value("status").toInt(), 1, { { "body", tokenAnswer.value("body") } });
+            server().armFault(
+                tokenPath, tokenAnswer.value("status").toInt(), 1, { { "body", tokenAnswer.value("body") } });
         QuickBooksConfig config;
         QCOMPARE(loadConfig(config, company), error);
         QCOMPARE(server().requestCount(tokenPath), tokenRequests);
@@ -119,7 +123,8 @@ private Q_SLOTS:
         // What a new start of the program reads from the settings file.
         Configuration restarted;
         QVERIFY(restarted.readValues());
-        QCOMPARE(restarted.getValue(Configuration::ConfigKey { "QuickBooksCompanyFile_7", 0 }).toString(), file);
+        QCOMPARE(
+            restarted.getValue(Configuration::ConfigKey { "QuickBooksCompanyFile_7", 0 }).toString(), file);
         QVERIFY(config.companyFilePath().toLocalFile().endsWith("Intuit/QuickBooks/Company Files"));
     }
 
@@ -139,8 +144,11 @@ private Q_SLOTS:
         QCOMPARE(processor.getErrorMessage(), notConnected);
         // A refused request, then one that goes well: the text is cleared.
         server().armFault(company.path("query"), 400, 1,
-            { { "body", QVariantMap { { "Fault", QVariantMap { { "Error", QVariantList { QVariantMap {
-                { "Message", "Error parsing query" }, { "code", "4000" } } } } } } } } });
+            { { "body",
+                QVariantMap { { "Fault",
+                    QVariantMap { { "Error",
+                        QVariantList { QVariantMap {
+                            { "Message", "Error parsing query" }, { "code", "4000" } } } } } } } } });
         processor.send(&config, &query);
         QCOMPARE(finished.count(), 1);
         QVERIFY(finished.wait(10000));
@@ -206,8 +214,9 @@ private Q_SLOTS:
 
     void aRefusedRecordDoesNotStopTheRun()
     {
-        const Company company = connectedCompany(
-            {}, { { "Vendor", QJsonArray { QJsonObject { { "Id", "77" }, { "DisplayName", "Taken Name Freight" } } } } });
+        const Company company = connectedCompany({},
+            { { "Vendor",
+                QJsonArray { QJsonObject { { "Id", "77" }, { "DisplayName", "Taken Name Freight" } } } } });
         const QString first = customerNamed("Run First Customer");
         const QString second = customerNamed("Taken Name Freight");
         const QString third = customerNamed("Run Third Customer");
@@ -228,7 +237,8 @@ private Q_SLOTS:
     void aRewrittenDuplicateIsLinked()
     {
         const Company company = connectedCompany({ { "rewriteExisting", true } },
-            { { "Customer", QJsonArray { QJsonObject { { "Id", "55" }, { "DisplayName", "Already There Grain" } } } } });
+            { { "Customer",
+                QJsonArray { QJsonObject { { "Id", "55" }, { "DisplayName", "Already There Grain" } } } } });
         const QString id = customerNamed("Already There Grain", { { "billingCity", "Peoria" } });
         QBCustomersProcessor processor;
         QVERIFY(run(processor, company.id, { id }));
@@ -255,11 +265,13 @@ private Q_SLOTS:
         QFETCH(QString, failing);
         const Company company = connectedCompany();
         const QString id = customerNamed("Service Failure " + failing);
-        const QVariantMap refusal { { "body", QVariantMap { { "message", "The service is down for a moment" } } } };
+        const QVariantMap refusal { { "body",
+            QVariantMap { { "message", "The service is down for a moment" } } } };
         if (failing == "export")
             server().armFault(exportPath("customers", company.id), 500, 1, refusal);
         else
-            server().armFault("quickbooks", 500, 1, { { "method", "POST" }, { "body", refusal.value("body") } });
+            server().armFault(
+                "quickbooks", 500, 1, { { "method", "POST" }, { "body", refusal.value("body") } });
         QBCustomersProcessor processor;
         QVERIFY(run(processor, company.id, { id }));
         if (failing == "export") {
@@ -267,7 +279,8 @@ private Q_SLOTS:
             QCOMPARE(server().requestCount(company.path("customer")), 0);
         } else {
             QCOMPARE(processor.errors(),
-                QStringList({ QStringLiteral("Customer %1. Error : The service is down for a moment").arg(id) }));
+                QStringList(
+                    { QStringLiteral("Customer %1. Error : The service is down for a moment").arg(id) }));
             QCOMPARE(links(2, id.toLongLong(), company.id), QStringList());
         }
     }
@@ -286,8 +299,9 @@ private Q_SLOTS:
         const Company company = connectedCompany();
         const QString id = customerNamed(QStringLiteral("Unlink %1").arg(linked));
         if (linked)
-            add("quickbooks", { { "itemType", 2 }, { "itemId", id.toLongLong() }, { "companyId", company.id },
-                                  { "qbListId", "88" } });
+            add("quickbooks",
+                { { "itemType", 2 }, { "itemId", id.toLongLong() }, { "companyId", company.id },
+                    { "qbListId", "88" } });
         QBCustomersProcessor processor;
         QSignalSpy finished(&processor, &IQBProcessor::finished);
         processor.unlink(uint(company.id), id);
@@ -327,7 +341,8 @@ private Q_SLOTS:
         QFETCH(QString, terms);
         QFETCH(int, termsId);
         const Company company = connectedCompany();
-        const QString id = customerNamed("Terms " + QString(QTest::currentDataTag()), { { "paymentTerms", terms } });
+        const QString id
+            = customerNamed("Terms " + QString(QTest::currentDataTag()), { { "paymentTerms", terms } });
         QBCustomersProcessor processor;
         QVERIFY(run(processor, company.id, { id }));
         QCOMPARE(processor.errors(), QStringList());
@@ -371,8 +386,8 @@ private Q_SLOTS:
     void driversAndStaffBecomeEmployees()
     {
         const QVariantMap row { { "id", 42 }, { "firstName", "Ana" }, { "lastName", "Ruiz" },
-            { "emergencyContact", "Luis Ruiz" }, { "emergencyPhoneNumber", "555-0100" }, { "gender", "Female" },
-            { "hireDate", "2024-03-01T00:00:00Z" }, { "active", true } };
+            { "emergencyContact", "Luis Ruiz" }, { "emergencyPhoneNumber", "555-0100" },
+            { "gender", "Female" }, { "hireDate", "2024-03-01T00:00:00Z" }, { "active", true } };
         RowReader<QBDriversProcessor> drivers;
         RowReader<QBStaffProcessor> staff;
         const QBEmployee *driver = drivers.employeeOf(row);
@@ -396,13 +411,15 @@ private Q_SLOTS:
 
         const Company company = connectedCompany();
         const QString driverId = QString::number(add("drivers",
-            { { "firstName", "Sync" }, { "lastName", "Driver" }, { "emergencyContact", "Kin Driver" }, { "active", true } }));
+            { { "firstName", "Sync" }, { "lastName", "Driver" }, { "emergencyContact", "Kin Driver" },
+                { "active", true } }));
         QBDriversProcessor driverRun;
         QVERIFY(run(driverRun, company.id, { driverId }));
         QCOMPARE(driverRun.errors(), QStringList());
         const QJsonObject employee = realmRecord(company.realm, "Employee", "Sync Driver");
         QCOMPARE(employee.value("GivenName").toString(), "Sync");
-        QCOMPARE(links(3, driverId.toLongLong(), company.id), QStringList({ employee.value("Id").toString() }));
+        QCOMPARE(
+            links(3, driverId.toLongLong(), company.id), QStringList({ employee.value("Id").toString() }));
     }
 };
 
