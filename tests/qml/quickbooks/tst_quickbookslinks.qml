@@ -160,6 +160,14 @@ TestCase {
         const page = open(data.name, idOf(data.path, data.field, data.value));
         tryVerify(() => findChild(page, "qbButton").visible, 10000);
     }
+    function test_theConfigurationTheQuickBooksPageUses() {
+        const config = Qt.createQmlObject("import ferrow.controllers; QuickBooksConfiguration {}", testCase);
+        verify(decodeURIComponent(String(config.companyFilePath)).endsWith("/Intuit/QuickBooks/Company Files"), String(config.companyFilePath));
+        config.setCompanyFile(41, "/home/accounting/Freight.qbw");
+        compare(config.getCompanyFile(41), "/home/accounting/Freight.qbw");
+        compare(config.getCompanyFile(42), "");
+        config.destroy();
+    }
     function test_noQBWithoutTheRight() {
         const loneStar = idOf("customers", "name", "Lone Star Steel");
         verify(QuickBooksFixture.signIn("coordinator@northwind.example.com"));
