@@ -420,6 +420,15 @@ private Q_SLOTS:
         QCOMPARE(employee.value("GivenName").toString(), "Sync");
         QCOMPARE(
             links(3, driverId.toLongLong(), company.id), QStringList({ employee.value("Id").toString() }));
+
+        const QString userId
+            = QString::number(add("users", { { "name", "Sync Staffer" }, { "active", true } }));
+        QBStaffProcessor staffRun;
+        QVERIFY(run(staffRun, company.id, { userId }));
+        QCOMPARE(staffRun.errors(), QStringList());
+        const QJsonObject staffer = realmRecord(company.realm, "Employee", "Sync Staffer");
+        QCOMPARE(staffer.value("FamilyName").toString(), "Staffer");
+        QCOMPARE(links(14, userId.toLongLong(), company.id), QStringList({ staffer.value("Id").toString() }));
     }
 };
 
