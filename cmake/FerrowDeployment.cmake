@@ -21,6 +21,10 @@ set(FERROW_MAP_SERVICES_HOST "" CACHE STRING
     "Host of the map services (routing, geocoding, reports) of both map providers; empty: the service host")
 set(FERROW_ELD_PORTAL_HOST "https://eld.ferrowone.com" CACHE STRING
     "Web origin of the ELD provider's portal, used when a provider account names no host")
+set(FERROW_QUICKBOOKS_HOST "" CACHE STRING
+    "Base address of the QuickBooks Online API; empty: the service host with /qbo")
+set(FERROW_QUICKBOOKS_SANDBOX_HOST "" CACHE STRING
+    "Base address of the QuickBooks Online sandbox API; empty: the service host with /qbo-sandbox")
 
 # Settings of the build itself.
 set(FERROW_BUILD_NUMBER 1840 CACHE STRING "Build number shown after the version")

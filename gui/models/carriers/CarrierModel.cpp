@@ -2,6 +2,7 @@
 
 #include "models/tables/TabTables.h"
 #include "CarrierSettlementsListModel.h"
+#include "tools/quickbooks/QBCarriersProcessor.h"
 #include "models/comments/CarrierCommentsListModel.h"
 #include "models/files/FilesListHttpModel.h"
 #include "models/lists/ComboBoxListModel.h"
@@ -43,7 +44,8 @@ CarrierModel::CarrierModel(QObject *parent)
 {
     ConfigurationManager *config = ConfigurationManager::getInstance();
     m_macropointCarrierIdVisible = config->getValue(ConfigurationManager::MacropointEnabled, 0).toBool();
-    // No QuickBooks step for carriers yet: the actions stay unavailable.
+    qbProcessor = new QBCarriersProcessor(this);
+    setQbEnabled(true);
     for (const SafetyRating rating : { None, Satisfactory, Conditional, Unsatisfactory })
         m_safetyRatingModel->addItem(getSafetyRating(rating), int(rating));
     makeTables();

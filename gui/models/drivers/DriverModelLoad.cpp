@@ -247,7 +247,6 @@ void DriverModel::readDocument(const QVariantMap &r)
 
     const uint truckId = r.value(QStringLiteral("truck.id")).toUInt();
     m_truckIsConnected = truckId != 0;
-    // Drivers have no QuickBooks processor yet: nothing to update or unlink.
     setQbEnabled(qbProcessor != nullptr);
     Q_EMIT zipChanged();
     Q_EMIT dataChanged();

@@ -3,6 +3,7 @@
 #include "models/files/FilesListHttpModel.h"
 #include "models/files/RecordFileColumns.h"
 #include "models/lists/ComboBoxListModel.h"
+#include "tools/quickbooks/QBVendorsProcessor.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -13,7 +14,8 @@ VendorModel::VendorModel(QObject *parent)
     , m_businessTypeModel(new ComboBoxListModel(this))
     , m_filesModel(new FilesListHttpModel(QStringLiteral("vendor_files"), this))
 {
-    // No QuickBooks step for vendors yet: the record's actions stay unavailable.
+    qbProcessor = new QBVendorsProcessor(this);
+    setQbEnabled(true);
     for (const Type t : { Type::NA, Type::Driver, Type::Staff })
         m_typeModel->addItem(getTypeName(t), int(t));
     addBusinessTypes(m_businessTypeModel);

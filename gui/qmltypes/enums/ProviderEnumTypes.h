@@ -3,6 +3,7 @@
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/LoadBoardProviderModel.h"
+#include "models/providers/QbProvidersModel.h"
 #include "models/providers/ServiceProviderModel.h"
 #include "models/providers/SmtpProviderModel.h"
 #include "models/providers/TollProvidersModel.h"
@@ -72,5 +73,14 @@ struct LoadBoardProviderModelEnumsForeign
     Q_GADGET
     QML_FOREIGN(LoadBoardProviderModel)
     QML_NAMED_ELEMENT(LoadBoardProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// QbProviders: how a company reaches QuickBooks (QbProviders.Online, ...).
+struct QbProvidersModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(QbProvidersModel)
+    QML_NAMED_ELEMENT(QbProviders)
     QML_UNCREATABLE("Error: only enums")
 };

@@ -75,3 +75,13 @@ QString DeploymentSettings::mapServicesHost()
 {
     return value("FERROW_MAP_SERVICES_HOST", BuildConfig::defaultMapServicesHost).trimmed();
 }
+
+QString DeploymentSettings::quickBooksHost()
+{
+    return value("FERROW_QUICKBOOKS_HOST", BuildConfig::defaultQuickBooksHost).trimmed();
+}
+
+QString DeploymentSettings::quickBooksSandboxHost()
+{
+    return value("FERROW_QUICKBOOKS_SANDBOX_HOST", BuildConfig::defaultQuickBooksSandboxHost).trimmed();
+}

@@ -27,6 +27,12 @@ public:
     static QString mapServicesHost();
     // FERROW_ELD_PORTAL_HOST: the ELD provider's portal, without a trailing "/".
     static QString eldPortalHost();
+    // FERROW_QUICKBOOKS_HOST and FERROW_QUICKBOOKS_SANDBOX_HOST: the base
+    // addresses of QuickBooks Online's production and sandbox API; empty (the
+    // build default) means the service host followed by "/qbo" or
+    // "/qbo-sandbox".
+    static QString quickBooksHost();
+    static QString quickBooksSandboxHost();
     // The services behind the map of a single place (DeploymentSettingsMaps.cpp):
     // FERROW_MAP_TILE_HOST, FERROW_MAP_ROUTING_HOST and FERROW_MAP_GEOCODING_HOST.
     // The map draws outlines offline, so none of them is reached.

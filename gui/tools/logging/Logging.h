@@ -20,3 +20,4 @@ Q_DECLARE_LOGGING_CATEGORY(lcDocs)       // ferrow.docs: PDF building, rendering
 Q_DECLARE_LOGGING_CATEGORY(lcLists)      // ferrow.lists: the shared list and combo models, search, alerts, e-mail, documents
 Q_DECLARE_LOGGING_CATEGORY(lcEdit)       // ferrow.edit: record models, form settings, input validators
 Q_DECLARE_LOGGING_CATEGORY(lcMaps)       // ferrow.maps: map models, routes and their saving
+Q_DECLARE_LOGGING_CATEGORY(lcQuickBooks) // ferrow.quickbooks: the QuickBooks Online calls and sync steps

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-// Base of the QuickBooks processors: each carries one kind of record into a
-// QuickBooks company or removes a record's link to it. A record model keeps
-// one processor as a prototype and asks it for a fresh one per operation;
-// the operation ends with finished(), and errors() then holds what went
-// wrong (empty on success).
+#include <QPointer>
+
+class HttpRequest;
+class HttpResult;
+class QBRequestProcessor;
+class QuickBooksConfig;
+
+// Base of the QuickBooks processors: one run carries the chosen records of
+// one kind into one company's QuickBooks, or removes one record's link. A
+// run loads the company's configuration, fetches the service's export
+// records, sends one request per record, lowest id first and one at a time,
+// and links each record QuickBooks created to the Id it answered. It ends
+// with finished(); errors() then holds one line per failure (for a record
+// window, the first line empty or absent means success).
+//
+// A record model keeps one processor as a prototype and asks it for a
+// fresh one per operation with create().
 class IQBProcessor : public QObject
 {
     Q_OBJECT
@@ -23,28 +37,89 @@ public:
     };
     Q_ENUM(Type)
 
+    // The kind of record a stored link belongs to; sent as its key name.
+    enum ItemType {
+        NONE = 0,
+        COMPANY = 1,
+        CUSTOMER = 2,
+        DRIVER = 3,
+        INVOICE = 4,
+        ACCOUNT = 5,
+        SETTLEMENT = 6,
+        CARRIER = 7,
+        PART = 8,
+        SERVICE = 9,
+        STOCK_ORDER = 10,
+        WORK_ORDER_SR = 11,
+        WORK_ORDER_INVOICE = 12,
+        VENDOR = 13,
+        STAFF = 14,
+    };
+    Q_ENUM(ItemType)
+
+    // Up to this many ids travel in the query of a GET; more go in a POST body.
+    static constexpr int maximumQueryIds = 500;
+    // The list id of a QuickBooks reference that does not exist yet.
+    static const QString m_emptyListId;
+
     explicit IQBProcessor(QObject *parent = nullptr);
 
-    // The error texts gathered by the last operation, oldest first.
+    // Exports one record, or the records of `ids`.
+    void process(uint companyId, const QString &id);
+    void process(uint companyId, const QList<QString> &ids);
+    // An import run over `map` (service id to QuickBooks id).
+    void process(uint companyId, const QMap<QString, QString> &map, Type type);
+    void readConfigAndInit();
+    // Removes the link of record `id` of `itemType` with the company.
+    void unlink(uint companyId, const QString &id, ItemType itemType);
+
     QStringList errors() const { return m_errors; }
+    QHash<uint, QString> storedListIds() const { return m_storedListIds; }
+    // The key name of an item type ("CUSTOMER").
+    static QString itemTypeKey(ItemType itemType);
 
 public Q_SLOTS:
     // A new processor of the same kind, without a parent: the caller owns it.
     virtual IQBProcessor *create() = 0;
-    // Removes the link of record `id` with company `companyId`.
-    virtual void unlink(uint companyId, const QString &id) = 0;
+    // Removes the link of record `id`; the base has none and ends at once.
+    virtual void unlink(uint companyId, const QString &id);
 
-public:
-    // Carries record `id` into company `companyId`; clears the errors first.
-    virtual void process(uint companyId, const QString &id) = 0;
+protected Q_SLOTS:
+    virtual void init() = 0;
+    virtual void processList() = 0;
+    virtual void handleResponse(const HttpResult &result);
 
 Q_SIGNALS:
+    void initialized(int count);
+    void handled(uint id);
     void finished();
 
 protected:
+    // Asks for the export records of m_ids; the answer goes to handleResponse().
+    void fetch(const QString &kind);
+    // Links record `itemId` to `qbListId`, then emits handled(itemId).
+    void storeQuickBooksItem(const QString &qbListId, uint itemId, ItemType itemType, uint companyId);
+    // Sends `request` for record `id`: a refusal adds the kind's line to the
+    // errors, a created record is linked under `itemType`; either way the
+    // record ends with handled(id).
+    void sendItem(class IQBFieldRequest *request, uint id, ItemType itemType);
+
     void clearErrors() { m_errors.clear(); }
     void addError(const QString &error) { m_errors.append(error); }
 
-private:
+    QBRequestProcessor *m_requestProcessor = nullptr;
+    QuickBooksConfig *m_config = nullptr;
+    Type m_type = None;
+    uint m_companyId = 0;
     QStringList m_errors;
+    QList<QString> m_ids;
+    QMap<QString, QString> m_importMap;
+    QHash<uint, QString> m_storedListIds;
+    QPointer<HttpRequest> m_fetchRequest;
+    // The kind's line for a failed record, "Customer %1. Error %2: %3"
+    // (record id, QuickBooks code, message), set by the subclass.
+    QString m_itemPattern;
+
+private:
+    void configLoaded(const QString &errorText);
 };

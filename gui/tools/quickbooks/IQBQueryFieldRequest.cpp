@@ -39,8 +39,15 @@ QString IQBQueryFieldRequest::toQuery() const
 {
     const QString statement
         = queryData() + QStringLiteral(" STARTPOSITION %1 MAXRESULTS %2").arg(startPosition).arg(maxResults);
+    // A name may hold "%", "+", "#" and "&": each goes out encoded, or the
+    // peer would read "+" as a blank and cut the statement at "#" or "&".
+    QString escaped = statement;
+    escaped.replace(QLatin1Char('%'), QLatin1String("%25"));
+    escaped.replace(QLatin1Char('+'), QLatin1String("%2B"));
+    escaped.replace(QLatin1Char('#'), QLatin1String("%23"));
+    escaped.replace(QLatin1Char('&'), QLatin1String("%26"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("query"), statement);
+    query.addQueryItem(QStringLiteral("query"), escaped);
     return QStringLiteral("query?") + query.toString(QUrl::EncodeDelimiters);
 }
 

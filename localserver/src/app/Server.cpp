@@ -14,6 +14,7 @@
 #include "database/Database.h"
 #include "database/Schema.h"
 #include "demo/DemoChat.h"
+#include "demo/DemoQuickBooks.h"
 #include "demo/DemoSeed.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
@@ -31,6 +32,8 @@
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
+#include "quickbooks/QboStandIn.h"
+#include "quickbooks/QuickBooksRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
 #include "safety/SafetyRoutes.h"
@@ -307,6 +310,8 @@ struct Server::Parts
     CodeRoutes codeRoutes { store, records };
     IntegrationRoutes integrations { store, companies, records, events };
     ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
+    QboStandIn qbo { clock };
+    QuickBooksRoutes quickBooks { store, companies, accounts, qbo };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
@@ -363,6 +368,8 @@ Server::Server(const ServerOptions &options)
         log::warning(std::string(DemoSeed::olderVersionMessage));
     if (options.demo)
         DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
+    if (options.demo)
+        DemoQuickBooks::seedRealms(m->qbo);
     if (options.demo && DemoChat::seed(m->chat, m->store, m->companies, m->clock.nowSeconds() * 1000))
         log::info("demo chat seeded");
     if (options.demo) {
@@ -458,6 +465,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->integrations.extension());
     m->records.addExtension(m->providerAccounts.extension());
+    m->records.addExtension(m->quickBooks.extension());
     m->records.addExtension(m->accountingRoutes.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
@@ -534,6 +542,7 @@ Server::Server(const ServerOptions &options)
     m->search.registerOn(m->api);
     m->eldPortal.registerOn(m->api, http);
     m->providerAccounts.registerOn(http);
+    m->qbo.registerOn(http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->driverPay.setMailer([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
@@ -548,6 +557,7 @@ Server::Server(const ServerOptions &options)
         hooks->registerOn(http);
         m->sinks.registerHooksOn(http);
         m->eldPortal.registerHooksOn(http);
+        m->qbo.registerHooksOn(http);
         NotificationRoutes &notifications = m->notifications;
         RecordHooks::registerOn(http, m->store, m->companies,
             [&notifications](const std::string &tenantId, const std::string &path, const nlohmann::json &record) {

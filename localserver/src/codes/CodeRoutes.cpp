@@ -154,13 +154,22 @@ void CodeRoutes::registerOn(Api &api)
             if (!company)
                 throw HttpError::badRequest("\"companyId\" must be the id of a company.");
             const RecordKind &kind = m_store.kinds().get("companies");
+            const RecordKind &providers = m_store.kinds().get("quickbooks-providers");
             Database &db = m_store.database();
             auto guard = db.lock();
-            auto statement = db.prepare("SELECT \"moneyCodesAccountId\" FROM \"" + kind.table()
-                + "\" WHERE tenant_id = ?1 AND id = ?2");
-            statement.bindAll(session.tenantId, company);
-            if (!statement.step())
+            auto exists = db.prepare("SELECT 1 FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+            exists.bindAll(session.tenantId, company);
+            if (!exists.step())
                 throw HttpError::notFound("No company " + text + ".");
+            // The account is the company's QuickBooks provider's.
+            auto statement = db.prepare("SELECT \"moneyCodesAccountId\" FROM \"" + providers.table()
+                + "\" WHERE tenant_id = ?1 AND \"companyId\" = ?2 AND \"moneyCodesAccountId\" IS NOT NULL "
+                  "ORDER BY id LIMIT 1");
+            statement.bindAll(session.tenantId, company);
+            if (!statement.step()) {
+                sendJson(res, 200, { { "moneyCodesAccountId", 0 } });
+                return;
+            }
             sendJson(res, 200, { { "moneyCodesAccountId", statement.isNull(0) ? 0 : statement.integer(0) } });
         });
 }

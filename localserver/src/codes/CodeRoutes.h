@@ -18,7 +18,7 @@ class Api;
 //   GET  <codes>/<id>?relations={"account":true,"users":true}&mergeRelations=true
 //        the record with its account and "users" as [{id, name}]
 //   GET  quickbooks-money-codes-account?companyId=<id>
-//        {"moneyCodesAccountId"} of the tenant's company (0 when none); a
+//        {"moneyCodesAccountId"} of the company's QuickBooks provider (0 when none); a
 //        company of another tenant or none 404, an id that is no number 400
 class CodeRoutes
 {

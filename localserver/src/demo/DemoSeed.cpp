@@ -27,6 +27,7 @@
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoPlanning.h"
+#include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
@@ -99,6 +100,8 @@ bool DemoSeed::seed(const Services &s)
         { "safety records", [&] { return DemoSafety::seed(store, companies, files); } },
         { "billing providers", [&] { return DemoBillingProviders::seed(store, companies); } },
         { "provider accounts", [&] { return DemoProviderAccounts::seed(store, companies); } },
+        // The money-codes accounts come from the codes above.
+        { "QuickBooks connections", [&] { return DemoQuickBooks::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",

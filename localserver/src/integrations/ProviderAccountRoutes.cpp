@@ -41,7 +41,7 @@ bool isAccountKind(const std::string &path)
 
 bool hasSignIn(const std::string &path)
 {
-    return isAccountKind(path) || path == "eld-providers";
+    return isAccountKind(path) || path == "eld-providers" || path == "quickbooks-providers";
 }
 
 template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
@@ -136,6 +136,8 @@ std::string ProviderAccountRoutes::signInWord(const std::string &path, const nlo
         return textOf(record, "provider") == "UberFreight" ? "uberfreight" : "";
     if (path == "eld-providers")
         return textOf(record, "provider") == "Motive" ? "motive" : "";
+    if (path == "quickbooks-providers")
+        return textOf(record, "type") == "Online" ? "quickbooks" : "";
     return "";
 }
 

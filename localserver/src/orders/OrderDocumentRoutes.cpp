@@ -46,8 +46,6 @@ const Generated *generatedOf(const std::string &what)
     return nullptr;
 }
 
-constexpr std::int64_t invoiceItemType = 4;
-
 bool invoicedOrLater(const std::string &status)
 {
     return status == "Invoiced" || status == "Completed" || status == "ReadyToBill"
@@ -69,11 +67,6 @@ RecordRoutes::Extension OrderDocumentRoutes::extension()
         if (kind.owned && kind.path == "bids" && target.scope.ownerKind == "orders" && req.method == "POST"
             && target.rest.empty()) {
             createBid(session, target, req, res);
-            return true;
-        }
-        if (!kind.owned && kind.path == "quickbooks" && req.method == "POST" && target.rest.size() == 1
-            && target.rest[0] == "remove-item") {
-            removeQuickBooksLink(target, req, res);
             return true;
         }
         return false;
@@ -134,40 +127,6 @@ void OrderDocumentRoutes::createBid(
     std::int64_t id = 0;
     m_store.transaction([&] { id = m_store.create(target.scope, body, company.list(), &target.author); });
     sendJson(res, 201, *m_store.read(target.scope, id, company.list()));
-}
-
-void OrderDocumentRoutes::removeQuickBooksLink(
-    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
-{
-    const nlohmann::json body = bodyOf(req);
-    const nlohmann::json type = body.value("itemType", nlohmann::json());
-    // Accounts are item type 5.
-    const std::int64_t itemType = type == "INVOICE" ? invoiceItemType : type == "ACCOUNT" ? 5 : idOf(type);
-    const std::int64_t itemId = idOf(body.value("itemId", nlohmann::json()));
-    const std::int64_t companyId = idOf(body.value("companyId", nlohmann::json()));
-    const auto company = m_companies.of(target.scope.tenantId);
-    ListRequest request;
-    request.fields = { "id" };
-    request.skipCount = true;
-    request.search = nlohmann::json::object();
-    request.search["itemType"] = { { "$eq", itemType } };
-    request.search["itemId"] = { { "$eq", itemId } };
-    request.search["companyId"] = { { "$eq", companyId } };
-    std::vector<std::int64_t> links;
-    m_store.lists().forEachRow(
-        target.scope, request, company.list(), [](const std::vector<ListColumn> &) {},
-        [&](const std::vector<nlohmann::json> &values) {
-            if (!values.empty())
-                links.push_back(idOf(values.front()));
-            return true;
-        });
-    if (links.empty())
-        throw HttpError::notFound("No such QuickBooks link.");
-    m_store.transaction([&] {
-        for (const std::int64_t id : links)
-            m_store.remove(target.scope, id, &target.author);
-    });
-    sendJson(res, 200, { { "itemId", itemId }, { "companyId", companyId } });
 }
 
 void OrderDocumentRoutes::merge(

@@ -28,9 +28,6 @@ class JobQueue;
 //   POST orders/<id>/bids                     {"comments", "price" above 0, an
 //                                            existing "carrierId"}: stored
 //                                            Unapproved, dated, with its user
-//   POST quickbooks/remove-item               {"itemType" ("INVOICE", "ACCOUNT" or its
-//                                            number), "itemId", "companyId"}:
-//                                            removes that link (404 without)
 // A generated document is a one-page PDF of the order, stored approved as
 // type "RC", "BOL" or "Invoice", replacing the order's document of that type.
 // Every stored file is announced with event 1140.
@@ -68,8 +65,6 @@ private:
         const Session &session, const RecordTarget &target, const std::string &what, httplib::Response &res);
     void createBid(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
-    void removeQuickBooksLink(
-        const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void merge(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
     void writeHistory(const RecordTarget &target, std::int64_t orderId, std::int64_t userId,

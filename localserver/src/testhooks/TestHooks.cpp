@@ -10,6 +10,7 @@
 #include "http/Responses.h"
 #include "jobs/JobQueue.h"
 #include "maps/MapServiceRoutes.h"
+#include "quickbooks/QboStandIn.h"
 #include "sinks/Sinks.h"
 #include "testhooks/ConnectionDropper.h"
 #include "testhooks/EchoRoutes.h"
@@ -131,7 +132,8 @@ void TestHooks::armFault(const httplib::Request &req, httplib::Response &res)
 
 bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
 {
-    if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path) && !MapServiceRoutes::isServicePath(req.path))
+    if (req.path.rfind(Api::base, 0) != 0 && !Sinks::isSinkPath(req.path) && !MapServiceRoutes::isServicePath(req.path)
+        && !QboStandIn::isServicePath(req.path))
         return false;
     const auto fault = m_faults.take(req.method, req.path, req.params);
     if (!fault)

@@ -56,8 +56,8 @@ private Q_SLOTS:
         QVERIFY(carrier.monitor());
         QVERIFY(carrier.contractDate().isValid());
         QVERIFY(carrier.active());
-        // No QuickBooks step for carriers yet.
-        QCOMPARE(carrier.qbEnabled(), 0);
+        // A stored carrier can be sent to QuickBooks and unlinked.
+        QCOMPARE(carrier.qbEnabled(), int(EditModel::QBAll));
         for (const char *name : tables)
             QVERIFY2(table(carrier, name)->path().startsWith("carriers/" + redRiver + "/"), name);
         QCOMPARE(table(carrier, "chargesModel")->path(), "carriers/" + redRiver + "/charges");

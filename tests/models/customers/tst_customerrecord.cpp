@@ -114,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(customer.totalBalance(), 3400.75);
         QCOMPARE(checkedNames(customer.usersModel()), QStringList({ "Cora Coordinator", "Mia Manager" }));
         QCOMPARE(checkedNames(customer.groupsModel()), QStringList({ "Key accounts" }));
-        QCOMPARE(customer.qbEnabled(), 0); // no QuickBooks processor yet
+        QCOMPARE(customer.qbEnabled(), int(EditModel::QBAll)); // sent to QuickBooks and unlinked
         // The tab counters follow a successful load.
         QTRY_COMPARE_WITH_TIMEOUT(customer.contactsModel()->totalCount(), 3, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(customer.filesModel()->totalCount(), 2, 10000);

@@ -4,6 +4,7 @@
 #include "models/search/SearchTextFieldHelper.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/quickbooks/IQBProcessor.h"
+#include "tools/quickbooks/QuickBooksConfig.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -16,8 +17,9 @@ namespace {
 
 using CustomerModel = TestCustomerModel;
 
-// A QuickBooks processor whose operation ends on the next turn of the event
-// loop, with the errors it was given.
+// A QuickBooks processor whose operation ends with the errors it was given:
+// an update once the company's configuration has answered, whatever it
+// said, an unlink on the next turn of the event loop.
 class TestProcessor : public IQBProcessor
 {
     Q_OBJECT
@@ -25,11 +27,17 @@ class TestProcessor : public IQBProcessor
 public:
     explicit TestProcessor(QStringList errors = {})
         : failures(std::move(errors))
-    { }
+    {
+        disconnect(m_config, nullptr, this, nullptr);
+        connect(m_config, &QuickBooksConfig::finished, this, [this] { finishSoon(); });
+    }
 
     IQBProcessor *create() override { return new TestProcessor(failures); }
-    void process(uint, const QString &) override { finishSoon(); }
     void unlink(uint, const QString &) override { finishSoon(); }
+
+protected:
+    void init() override { }
+    void processList() override { }
 
 private:
     void finishSoon()

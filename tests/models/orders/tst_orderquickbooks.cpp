@@ -2,6 +2,7 @@
 #include "common/SessionTestCase.h"
 #include "models/orders/OrderModel.h"
 #include "tools/quickbooks/IQBProcessor.h"
+#include "tools/quickbooks/QuickBooksConfig.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,8 @@ struct Runs
     QList<std::pair<QString, uint>> calls; // ("process" or "unlink", company)
 };
 
+// An export run is recorded once the company's configuration has answered,
+// whatever it said, and ends well.
 class RecordingProcessor : public IQBProcessor
 {
     Q_OBJECT
@@ -24,7 +27,13 @@ class RecordingProcessor : public IQBProcessor
 public:
     explicit RecordingProcessor(Runs &runs)
         : m_runs(runs)
-    { }
+    {
+        disconnect(m_config, nullptr, this, nullptr);
+        connect(m_config, &QuickBooksConfig::finished, this, [this] {
+            m_runs.calls.append({ QStringLiteral("process"), m_companyId });
+            Q_EMIT finished();
+        });
+    }
 
     IQBProcessor *create() override { return new RecordingProcessor(m_runs); }
     void unlink(uint companyId, const QString &) override
@@ -32,11 +41,10 @@ public:
         m_runs.calls.append({ QStringLiteral("unlink"), companyId });
         QTimer::singleShot(0, this, &IQBProcessor::finished);
     }
-    void process(uint companyId, const QString &) override
-    {
-        m_runs.calls.append({ QStringLiteral("process"), companyId });
-        QTimer::singleShot(0, this, &IQBProcessor::finished);
-    }
+
+protected:
+    void init() override { }
+    void processList() override { }
 
 private:
     Runs &m_runs;

@@ -49,8 +49,8 @@ private Q_SLOTS:
         QVERIFY(vendor.property("active").toBool());
         QVERIFY(vendor.property("f1099").toBool());
         QCOMPARE(files(vendor), "vendors/" + khan + "/files");
-        // No QuickBooks step for vendors yet.
-        QCOMPARE(vendor.qbEnabled(), 0);
+        // A stored vendor can be sent to QuickBooks and unlinked.
+        QCOMPARE(vendor.qbEnabled(), int(EditModel::QBAll));
     }
 
     void loadsWhatTheServiceLeftOut()

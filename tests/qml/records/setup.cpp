@@ -12,6 +12,7 @@
 #include "tools/factories/EditFactory.h"
 #include "tools/factories/ImportFactory.h"
 #include "tools/quickbooks/IQBProcessor.h"
+#include "tools/quickbooks/QuickBooksConfig.h"
 #include "tools/timing/Timing.h"
 
 #include <QFileInfo>
@@ -35,17 +36,25 @@ const QStringList importNames { QStringLiteral("customers"), QStringLiteral("loc
     QStringLiteral("trucks_eld"), QStringLiteral("ktag_tolls"), QStringLiteral("ezpass_tolls"),
     QStringLiteral("efs_fuel_cards") };
 
-// A QuickBooks operation that ends well on the next turn of the event loop.
+// A QuickBooks operation that ends well.
 class TestQBProcessor : public IQBProcessor
 {
     Q_OBJECT
 
 public:
-    using IQBProcessor::IQBProcessor;
+    TestQBProcessor()
+    {
+        // An update ends well once the company's configuration has answered.
+        disconnect(m_config, nullptr, this, nullptr);
+        connect(m_config, &QuickBooksConfig::finished, this, &IQBProcessor::finished);
+    }
 
     IQBProcessor *create() override { return new TestQBProcessor; }
-    void process(uint, const QString &) override { QTimer::singleShot(0, this, &IQBProcessor::finished); }
     void unlink(uint, const QString &) override { QTimer::singleShot(0, this, &IQBProcessor::finished); }
+
+protected:
+    void init() override { }
+    void processList() override { }
 };
 
 } // namespace

@@ -472,6 +472,38 @@ private Q_SLOTS:
                            "1 MAXRESULTS 100"));
     }
 
+    void queryPathEncodesNameCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("plus") << "A+B"
+                              << "A%2BB";
+        QTest::newRow("hash") << "Dock #5"
+                              << "Dock %235";
+        QTest::newRow("ampersand") << "Smith & Sons"
+                                   << "Smith %26 Sons";
+        QTest::newRow("percent") << "100%"
+                                 << "100%25";
+        QTest::newRow("percent before hex digits") << "5%20off"
+                                                   << "5%2520off";
+        QTest::newRow("all of them") << "Dock #5 & A+B 100%"
+                                     << "Dock %235 %26 A%2BB 100%25";
+    }
+    void queryPathEncodesNameCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, encoded);
+        QBCustomerQuery query(1, 100, nullptr);
+        query.name = name;
+        QCOMPARE(query.toQuery(),
+            "query?query=SELECT * FROM Customer WHERE DisplayName%3D'" + encoded
+                + "' STARTPOSITION 1 MAXRESULTS 100");
+        // Read back as a peer reads the address, the statement is whole.
+        const QUrl url("https://qb.example.com/v3/company/1/" + query.toQuery(), QUrl::TolerantMode);
+        QCOMPARE(QUrlQuery(url).queryItemValue("query", QUrl::FullyDecoded),
+            "SELECT * FROM Customer WHERE DisplayName='" + name + "' STARTPOSITION 1 MAXRESULTS 100");
+    }
+
     void defaultPaging()
     {
         QBItemQuery item(nullptr);

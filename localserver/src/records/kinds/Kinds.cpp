@@ -16,7 +16,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, locationOpenHoursKind, trailerDropsKind, zipsKind,
              commentsKind, movementsKind, vehicleInspectionsKind, multipointInspectionsKind, driverDocumentTypesKind,
              companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind,
-             factoringProvidersKind, notificationsKind })
+             factoringProvidersKind, notificationsKind, quickBooksProvidersKind })
         all.push_back(one());
     if (testKinds)
         all.push_back(testGridKind());

@@ -84,6 +84,7 @@ RecordKind driversKind(); // listed by fleetKinds()
 RecordKind driverPtoKind(); // under drivers
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
 RecordKind quickBooksKind();   // records exported to QuickBooks
+RecordKind quickBooksProvidersKind(); // how each invoicing company reaches QuickBooks
 RecordKind trailersKind();
 RecordKind locationsKind();
 RecordKind locationOpenHoursKind(); // the days a location is open

@@ -1,0 +1,415 @@
+#include "quickbooks/QboStandIn.h"
+
+#include "http/Responses.h"
+#include "quickbooks/QboStatement.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace localserver {
+namespace {
+
+constexpr std::array<std::string_view, 5> entityNames { "Customer", "Vendor", "Employee", "Account", "Term" };
+constexpr std::array<std::string_view, 3> nameLists { "Customer", "Vendor", "Employee" };
+
+// A refusal QuickBooks words in its "Fault" body.
+struct QboFault
+{
+    std::string code;
+    std::string message;
+    std::string detail;
+    std::string type = "ValidationFault";
+};
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// "customer" to "Customer"; empty for an entity the stand-in lacks.
+std::string entityOf(const std::string &path)
+{
+    for (const std::string_view name : entityNames)
+        if (lower(std::string(name)) == path)
+            return std::string(name);
+    return {};
+}
+
+bool isNameList(const std::string &entity)
+{
+    return std::find(nameLists.begin(), nameLists.end(), entity) != nameLists.end();
+}
+
+std::string textOf(const nlohmann::json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_integer())
+        return std::to_string(value.get<std::int64_t>());
+    if (value.is_number())
+        return std::to_string(value.get<double>());
+    if (value.is_boolean())
+        return value.get<bool>() ? "true" : "false";
+    return {};
+}
+
+std::string member(const nlohmann::json &object, const char *key)
+{
+    const auto it = object.find(key);
+    return it == object.end() ? std::string() : textOf(*it);
+}
+
+// "Active" as QuickBooks reads it: a boolean or the text "true"; true when absent.
+bool activeOf(const nlohmann::json &record)
+{
+    const auto it = record.find("Active");
+    if (it == record.end() || it->is_null())
+        return true;
+    if (it->is_boolean())
+        return it->get<bool>();
+    return it->is_string() && lower(it->get<std::string>()) == "true";
+}
+
+std::int64_t idOf(const std::string &text)
+{
+    if (text.empty() || text.size() > 18
+        || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return 0;
+    return std::stoll(text);
+}
+
+// The name a record is listed under: DisplayName, an employee's given and
+// family names, or an account's or term's Name.
+std::string displayName(const std::string &entity, const nlohmann::json &record)
+{
+    if (!isNameList(entity))
+        return member(record, "Name");
+    std::string name = member(record, "DisplayName");
+    if (name.empty() && entity == "Employee") {
+        const std::string given = member(record, "GivenName");
+        const std::string family = member(record, "FamilyName");
+        name = given.empty() ? family : family.empty() ? given : given + " " + family;
+    }
+    return name;
+}
+
+bool matches(
+    const std::string &entity, const nlohmann::json &record, const QboStatement::Condition &condition)
+{
+    const std::string field = lower(condition.field);
+    std::string value;
+    if (field == "id")
+        value = member(record, "Id");
+    else if (field == "displayname" || field == "name")
+        value = lower(displayName(entity, record));
+    else
+        value = activeOf(record) ? "true" : "false";
+    for (const std::string &wanted : condition.values)
+        if ((field == "id" ? wanted : lower(wanted)) == value)
+            return true;
+    return false;
+}
+
+void sendFault(httplib::Response &res, const QboFault &fault, const std::string &time)
+{
+    sendJson(res, 400,
+        { { "Fault",
+              { { "Error",
+                    nlohmann::json::array({ { { "Message", fault.message }, { "Detail", fault.detail },
+                        { "code", fault.code } } }) },
+                  { "type", fault.type } } },
+            { "time", time } });
+}
+
+} // namespace
+
+bool QboStandIn::isServicePath(std::string_view path)
+{
+    return path.rfind("/qbo/", 0) == 0 || path.rfind("/qbo-sandbox/", 0) == 0;
+}
+
+std::string QboStandIn::now() const
+{
+    return datetime::formatUtc(m_clock.nowSeconds() * 1000);
+}
+
+QboStandIn::Realm &QboStandIn::realmOf(const std::string &realmId, bool sandbox)
+{
+    const auto [it, made] = m_realms.try_emplace(realmId);
+    if (made)
+        it->second.sandbox = sandbox;
+    return it->second;
+}
+
+std::string QboStandIn::token(const std::string &realmId, bool sandbox, bool refresh)
+{
+    std::lock_guard lock(m_mutex);
+    Realm &realm = realmOf(realmId, sandbox);
+    realm.sandbox = sandbox;
+    if (refresh || realm.token.empty()) {
+        realm.token = "qbo-" + crypto::randomToken(24);
+        realm.expires = m_clock.nowSeconds() + tokenLifetime;
+    }
+    return realm.token;
+}
+
+void QboStandIn::seed(const std::string &realmId, bool sandbox, const nlohmann::json &records)
+{
+    std::lock_guard lock(m_mutex);
+    Realm &realm = realmOf(realmId, sandbox);
+    if (!records.is_object())
+        return;
+    for (const auto &[entity, list] : records.items()) {
+        if (std::find(entityNames.begin(), entityNames.end(), entity) == entityNames.end()
+            || !list.is_array())
+            continue;
+        for (nlohmann::json record : list) {
+            std::int64_t id = idOf(member(record, "Id"));
+            if (!id)
+                id = realm.nextId;
+            realm.nextId = std::max(realm.nextId, id + 1);
+            record["Id"] = std::to_string(id);
+            if (!record.contains("SyncToken"))
+                record["SyncToken"] = "0";
+            record["Active"] = activeOf(record);
+            if (entity == "Employee" && !record.contains("DisplayName"))
+                record["DisplayName"] = displayName(entity, record);
+            realm.entities[entity][id] = record;
+        }
+    }
+}
+
+bool QboStandIn::authorised(const httplib::Request &req, const Realm *realm, bool sandbox) const
+{
+    const std::string header = req.get_header_value("Authorization");
+    const std::string bearer = header.rfind("Bearer ", 0) == 0 ? header.substr(7) : std::string();
+    return realm && realm->sandbox == sandbox && !realm->token.empty()
+        && crypto::equalConstantTime(bearer, realm->token) && realm->expires >= m_clock.nowSeconds();
+}
+
+void QboStandIn::checkName(const Realm &realm, const std::string &entity, const nlohmann::json &record) const
+{
+    const std::string name = lower(displayName(entity, record));
+    if (name.empty())
+        return;
+    const std::string id = member(record, "Id");
+    const auto holds = [&](const std::string &list) {
+        const auto found = realm.entities.find(list);
+        if (found == realm.entities.end())
+            return false;
+        return std::any_of(found->second.begin(), found->second.end(), [&](const auto &entry) {
+            return member(entry.second, "Id") != id && lower(displayName(list, entry.second)) == name;
+        });
+    };
+    const bool taken = isNameList(entity) ? std::any_of(nameLists.begin(), nameLists.end(),
+                           [&](std::string_view list) { return holds(std::string(list)); })
+                                          : holds(entity);
+    if (taken)
+        throw QboFault { "6240", "Duplicate Name Exists Error",
+            "The name supplied already exists. : Another customer, vendor or employee is already using this "
+            "name. "
+            "Please use a different name." };
+}
+
+void QboStandIn::checkReferences(const Realm &realm, const nlohmann::json &record) const
+{
+    static const std::map<std::string, std::string> references { { "SalesTermRef", "Term" },
+        { "TermRef", "Term" }, { "ParentRef", "Account" }, { "APAccountRef", "Account" } };
+    for (const auto &[name, entity] : references) {
+        const auto it = record.find(name);
+        if (it == record.end() || !it->is_object())
+            continue;
+        const std::int64_t id = idOf(member(*it, "value"));
+        const auto list = realm.entities.find(entity);
+        if (!id || list == realm.entities.end() || !list->second.count(id))
+            throw QboFault { "2500", "Invalid Reference Id",
+                "Invalid Reference Id : " + entity + " assigned is not valid: " + member(*it, "value") };
+    }
+}
+
+nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohmann::json body, bool update)
+{
+    if (!body.is_object())
+        throw QboFault { "2010", "Request has invalid or unsupported property",
+            "The body must be a JSON object of the entity." };
+    const std::string idText = member(body, "Id");
+    if (update || !idText.empty()) {
+        const std::int64_t id = idOf(idText);
+        auto &list = realm.entities[entity];
+        const auto found = list.find(id);
+        if (!id || found == list.end())
+            throw QboFault { "610", "Object Not Found",
+                "Object Not Found : Something you're trying to use has been "
+                "made inactive. Check the fields with accounts, "
+                "customers, items, vendors or employees." };
+        if (member(body, "SyncToken") != member(found->second, "SyncToken"))
+            throw QboFault { "5010", "Stale Object Error",
+                "Stale Object Error : You and another user were working on the same thing. Refresh the page "
+                "to "
+                "see the latest changes." };
+        nlohmann::json record = found->second;
+        for (const auto &[key, value] : body.items())
+            record[key] = value;
+        record["Id"] = std::to_string(id);
+        record["SyncToken"] = std::to_string(idOf(member(found->second, "SyncToken")) + 1);
+        record["Active"] = activeOf(record);
+        if (entity == "Employee" && !body.contains("DisplayName")) {
+            record.erase("DisplayName");
+            record["DisplayName"] = displayName(entity, record);
+        }
+        checkName(realm, entity, record);
+        checkReferences(realm, record);
+        found->second = record;
+        return record;
+    }
+    nlohmann::json record = body;
+    record["Active"] = activeOf(record);
+    if (entity == "Employee" && !record.contains("DisplayName"))
+        record["DisplayName"] = displayName(entity, record);
+    record["Id"] = std::string();
+    checkName(realm, entity, record);
+    checkReferences(realm, record);
+    const std::int64_t id = realm.nextId++;
+    record["Id"] = std::to_string(id);
+    record["SyncToken"] = "0";
+    realm.entities[entity][id] = record;
+    return record;
+}
+
+nlohmann::json QboStandIn::query(const Realm &realm, const std::string &text) const
+{
+    const auto statement = QboStatement::parse(text);
+    const std::string entity = statement ? entityOf(lower(statement->entity)) : std::string();
+    if (!statement || entity.empty())
+        throw QboFault { "4000", "Error parsing query",
+            "QueryParserError: Encountered an unknown statement in \"" + text + "\"", "ValidationFault" };
+    bool namesActive = false;
+    for (const auto &condition : statement->conditions) {
+        const std::string field = lower(condition.field);
+        if (field != "id" && field != "displayname" && field != "name" && field != "active")
+            throw QboFault { "4000", "Error parsing query",
+                "QueryValidationError: property '" + condition.field + "' is not queryable" };
+        namesActive = namesActive || field == "active";
+    }
+    nlohmann::json found = nlohmann::json::array();
+    long skipped = 0;
+    if (const auto list = realm.entities.find(entity); list != realm.entities.end()) {
+        for (const auto &[id, record] : list->second) {
+            if (!namesActive && !activeOf(record))
+                continue;
+            if (!std::all_of(statement->conditions.begin(), statement->conditions.end(),
+                    [&](const auto &condition) { return matches(entity, record, condition); }))
+                continue;
+            if (++skipped < statement->startPosition)
+                continue;
+            if (long(found.size()) >= statement->maxResults)
+                break;
+            found.push_back(record);
+        }
+    }
+    nlohmann::json answer = nlohmann::json::object();
+    if (!found.empty()) {
+        answer["startPosition"] = statement->startPosition;
+        answer["maxResults"] = found.size();
+        answer[entity] = std::move(found);
+    }
+    return answer;
+}
+
+void QboStandIn::serve(const httplib::Request &req, httplib::Response &res, bool sandbox)
+{
+    const std::string realmId = req.matches[1];
+    const std::string resource = req.matches[2];
+    std::lock_guard lock(m_mutex);
+    const auto found = m_realms.find(realmId);
+    Realm *realm = found == m_realms.end() ? nullptr : &found->second;
+    if (!authorised(req, realm, sandbox)) {
+        sendJson(res, 401,
+            { { "fault",
+                  { { "error",
+                        nlohmann::json::array({ { { "message",
+                                                      "message=AuthenticationFailed; errorCode=003200; "
+                                                      "statusCode=401" },
+                            { "detail", "Token expired or not valid" }, { "code", "3200" } } }) },
+                      { "type", "AUTHENTICATION" } } },
+                { "time", now() } });
+        return;
+    }
+    try {
+        if (resource == "query" && req.method == "GET") {
+            sendJson(res, 200,
+                { { "QueryResponse", query(*realm, req.get_param_value("query")) }, { "time", now() } });
+            return;
+        }
+        const std::string entity = entityOf(resource);
+        if (entity.empty() || req.method != "POST") {
+            sendJson(res, 404, { { "message", "Unknown resource " + resource } });
+            return;
+        }
+        nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+        if (body.is_discarded())
+            throw QboFault { "2010", "Request has invalid or unsupported property", "The body is no JSON." };
+        const nlohmann::json record
+            = store(*realm, entity, std::move(body), req.get_param_value("operation") == "update");
+        sendJson(res, 200, { { entity, record }, { "time", now() } });
+    } catch (const QboFault &fault) {
+        sendFault(res, fault, now());
+    }
+}
+
+void QboStandIn::registerOn(httplib::Server &server)
+{
+    for (const bool sandbox : { false, true }) {
+        const std::string base = sandbox ? "/qbo-sandbox" : "/qbo";
+        const auto handler = [this, sandbox](const httplib::Request &req, httplib::Response &res) {
+            serve(req, res, sandbox);
+        };
+        server.Get(base + "/v3/company/([^/]+)/([a-z]+)", handler);
+        server.Post(base + "/v3/company/([^/]+)/([a-z]+)", handler);
+    }
+}
+
+void QboStandIn::registerHooksOn(httplib::Server &server)
+{
+    server.Post("/test/qbo/realms", [this](const httplib::Request &req, httplib::Response &res) {
+        const nlohmann::json body = nlohmann::json::parse(req.body, nullptr, false);
+        const std::string realmId = body.is_object() ? member(body, "realmId") : std::string();
+        if (realmId.empty())
+            return sendMessage(res, 400, "\"realmId\" names the realm.");
+        seed(realmId, body.value("sandbox", false), body.value("records", nlohmann::json::object()));
+        sendJson(res, 201, { { "realmId", realmId } });
+    });
+    server.Get("/test/qbo/realms/([^/]+)", [this](const httplib::Request &req, httplib::Response &res) {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_realms.find(req.matches[1]);
+        if (found == m_realms.end())
+            return sendMessage(res, 404, "No such realm.");
+        nlohmann::json records = nlohmann::json::object();
+        for (const auto &[entity, list] : found->second.entities) {
+            records[entity] = nlohmann::json::array();
+            for (const auto &[id, record] : list)
+                records[entity].push_back(record);
+        }
+        sendJson(res, 200,
+            { { "realmId", found->first }, { "sandbox", found->second.sandbox },
+                { "tokenExpires", found->second.expires }, { "records", records } });
+    });
+    server.Post(
+        "/test/qbo/realms/([^/]+)/expire-token", [this](const httplib::Request &req, httplib::Response &res) {
+            std::lock_guard lock(m_mutex);
+            const auto found = m_realms.find(req.matches[1]);
+            if (found == m_realms.end())
+                return sendMessage(res, 404, "No such realm.");
+            found->second.expires = m_clock.nowSeconds() - 1;
+            sendJson(res, 200, { { "realmId", found->first } });
+        });
+}
+
+} // namespace localserver

@@ -1,0 +1,329 @@
+#include "quickbooks/QuickBooksRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "quickbooks/QboStandIn.h"
+#include "records/KindRegistry.h"
+#include "records/ListRequest.h"
+#include "users/StaffAccounts.h"
+
+#include <httplib.h>
+
+#include <array>
+#include <set>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+// The item types by number, as the client names them.
+constexpr std::array<std::string_view, 15> itemTypes { "NONE", "COMPANY", "CUSTOMER", "DRIVER", "INVOICE",
+    "ACCOUNT", "SETTLEMENT", "CARRIER", "PART", "SERVICE", "STOCK_ORDER", "WORK_ORDER_SR",
+    "WORK_ORDER_INVOICE", "VENDOR", "STAFF" };
+
+// The record kinds an export reads, with the item type of their links.
+struct ExportKind
+{
+    std::string_view name;
+    std::string_view path;
+    std::int64_t itemType;
+};
+constexpr std::array<ExportKind, 5> exportKinds { { { "customers", "customers", 2 },
+    { "vendors", "vendors", 13 }, { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 },
+    { "staff", "users", 14 } } };
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto value = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!value || !value->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *value;
+}
+
+std::string text(const nlohmann::json &record, const char *key)
+{
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null())
+        return {};
+    if (it->is_string())
+        return it->get<std::string>();
+    return it->dump();
+}
+
+bool flag(const nlohmann::json &record, const char *key, bool absent = false)
+{
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null())
+        return absent;
+    if (it->is_boolean())
+        return it->get<bool>();
+    return it->is_number() && it->get<double>() != 0;
+}
+
+// One export row of a record; "qbListId" is added by the caller.
+nlohmann::json rowOf(std::string_view kind, std::int64_t id, const nlohmann::json &r)
+{
+    if (kind == "customers")
+        return { { "id", id }, { "name", text(r, "name") }, { "companyName", text(r, "companyName") },
+            { "phoneNumber", text(r, "phoneNumber") }, { "billingEmail", text(r, "billingEmail") },
+            { "billingAddress", text(r, "billingAddress") }, { "billingCity", text(r, "billingCity") },
+            { "billingState", text(r, "billingState") }, { "billingZip", text(r, "billingZip") },
+            { "billingCountry", text(r, "billingCountry") }, { "paymentTerms", text(r, "paymentTerms") },
+            { "active", flag(r, "active", true) } };
+    // Vendors send their flags as numbers, the other kinds as booleans.
+    if (kind == "vendors")
+        return { { "id", id }, { "name", text(r, "name") }, { "vendorName", text(r, "vendorName") },
+            { "firstName", text(r, "firstName") }, { "lastName", text(r, "lastName") },
+            { "address", text(r, "address") }, { "city", text(r, "city") }, { "state", text(r, "state") },
+            { "zip", text(r, "zip") }, { "country", text(r, "country") },
+            { "phoneNumber", text(r, "phoneNumber") }, { "email", text(r, "email") },
+            { "accountNumber", text(r, "accountNumber") }, { "comments", text(r, "comments") },
+            { "taxId", text(r, "taxId") }, { "active", flag(r, "active", true) ? 1 : 0 },
+            { "f1099", flag(r, "f1099") ? 1 : 0 } };
+    if (kind == "carriers")
+        return { { "id", id }, { "name", text(r, "name") }, { "address", text(r, "address") },
+            { "city", text(r, "city") }, { "state", text(r, "state") }, { "zip", text(r, "zip") },
+            { "country", text(r, "country") }, { "phoneNumber", text(r, "phoneNumber") },
+            { "email", text(r, "email") }, { "taxId", text(r, "taxId") }, { "f1099", flag(r, "f1099") } };
+    nlohmann::json row { { "id", id }, { "address", text(r, "address") }, { "city", text(r, "city") },
+        { "state", text(r, "state") }, { "zip", text(r, "zip") }, { "country", text(r, "country") },
+        { "gender", text(r, "gender") }, { "hireDate", text(r, "hireDate") },
+        { "birthDate", text(r, "birthDate") }, { "active", flag(r, "active", true) } };
+    if (kind == "drivers") {
+        row["firstName"] = text(r, "firstName");
+        row["lastName"] = text(r, "lastName");
+        row["phoneNumber"] = text(r, "phone");
+        row["email"] = text(r, "email");
+        row["emergencyContact"] = text(r, "emergencyContact");
+        row["emergencyPhoneNumber"] = text(r, "emergencyPhoneNumber");
+        return row;
+    }
+    // A user's one name splits at its first blank.
+    const std::string name = text(r, "name");
+    const auto blank = name.find(' ');
+    row["firstName"] = blank == std::string::npos ? name : name.substr(0, blank);
+    row["lastName"] = blank == std::string::npos ? std::string() : name.substr(blank + 1);
+    row["phoneNumber"] = text(r, "phoneNumber");
+    std::string email = text(r, "email");
+    row["email"] = email.empty() ? text(r, "personalEmail") : email;
+    return row;
+}
+
+} // namespace
+
+std::optional<std::int64_t> QuickBooksRoutes::itemTypeOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer()) {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number > 0 && number < std::int64_t(itemTypes.size()))
+            return number;
+        return std::nullopt;
+    }
+    if (!value.is_string())
+        return std::nullopt;
+    const std::string key = value.get<std::string>();
+    for (std::size_t i = 1; i < itemTypes.size(); ++i)
+        if (itemTypes[i] == key)
+            return std::int64_t(i);
+    const std::int64_t number = RecordRoutes::parseId(key);
+    if (number > 0 && number < std::int64_t(itemTypes.size()))
+        return number;
+    return std::nullopt;
+}
+
+std::string QuickBooksRoutes::realmOf(const nlohmann::json &provider, std::int64_t id)
+{
+    const std::string own = text(provider, "realmId");
+    return own.empty() ? "9130" + std::to_string(1000000 + id) : own;
+}
+
+void QuickBooksRoutes::requireRight(const Session &session) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (member
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, quickBooksRight)))
+        return;
+    throw HttpError::forbidden("You have no right to work with QuickBooks.");
+}
+
+RecordRoutes::Extension QuickBooksRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        const auto &rest = target.rest;
+        if (kind.owned)
+            return false;
+        if (kind.path == "quickbooks-providers") {
+            const std::int64_t id = rest.size() == 2 ? RecordRoutes::parseId(rest[0]) : 0;
+            if (!id || rest[1] != "token" || req.method != "GET")
+                return false;
+            requireRight(session);
+            token(target, id, req, res);
+            return true;
+        }
+        if (kind.path != "quickbooks")
+            return false;
+        if (rest.empty() && req.method == "POST") {
+            requireRight(session);
+            storeLink(target, req, res);
+            return true;
+        }
+        if (rest.size() == 1 && rest[0] == "remove-item" && req.method == "POST") {
+            requireRight(session);
+            removeLink(target, req, res);
+            return true;
+        }
+        constexpr std::string_view suffix = "-export";
+        if (rest.size() == 2 && rest[0].size() > suffix.size()
+            && rest[0].compare(rest[0].size() - suffix.size(), suffix.size(), suffix) == 0
+            && (req.method == "GET" || req.method == "POST")) {
+            requireRight(session);
+            exportRows(target, rest[0].substr(0, rest[0].size() - suffix.size()),
+                RecordRoutes::parseId(rest[1]), req, res);
+            return true;
+        }
+        return false;
+    };
+}
+
+void QuickBooksRoutes::token(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    const auto provider = m_store.read(target.scope, id, context);
+    if (!provider)
+        throw HttpError::notFound("No QuickBooks provider " + std::to_string(id) + ".");
+    if (!flag(*provider, "loggedIn"))
+        throw HttpError(409, "QuickBooks is not connected for this company.");
+    const std::string realm = realmOf(*provider, id);
+    if (text(*provider, "realmId").empty())
+        m_store.transaction([&] { m_store.update(target.scope, id, { { "realmId", realm } }, context); });
+    const bool refresh = req.get_param_value("refresh") == "true";
+    sendJson(res, 200,
+        { { "token", m_qbo.token(realm, flag(*provider, "sandbox"), refresh) }, { "realmId", realm } });
+}
+
+std::optional<std::pair<std::int64_t, std::string>> QuickBooksRoutes::link(
+    const ListScope &links, std::int64_t type, std::int64_t item, std::int64_t company)
+{
+    ListRequest request;
+    request.fields = { "id", "qbListId" };
+    request.skipCount = true;
+    request.search = nlohmann::json::object();
+    request.search["itemType"] = { { "$eq", type } };
+    request.search["itemId"] = { { "$eq", item } };
+    request.search["companyId"] = { { "$eq", company } };
+    std::optional<std::pair<std::int64_t, std::string>> found;
+    m_store.lists().forEachRow(
+        links, request, m_companies.of(links.tenantId).list(), [](const std::vector<ListColumn> &) {},
+        [&](const std::vector<nlohmann::json> &values) {
+            if (values.size() < 2)
+                return true;
+            found
+                = std::make_pair(idOf(values[0]), values[1].is_string() ? values[1].get<std::string>() : "");
+            return false;
+        });
+    return found;
+}
+
+void QuickBooksRoutes::storeLink(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const nlohmann::json body = bodyOf(req);
+    const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
+    const std::int64_t item = idOf(body.value("itemId", nlohmann::json()));
+    const std::int64_t company = idOf(body.value("companyId", nlohmann::json()));
+    const std::string listId = text(body, "qbListId");
+    if (!type || !item || !company || listId.empty())
+        throw HttpError::badRequest(
+            "A link names its \"itemType\", \"itemId\", \"companyId\" and a \"qbListId\".");
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    std::int64_t id = 0;
+    bool replaced = false;
+    m_store.transaction([&] {
+        if (const auto existing = link(target.scope, *type, item, company)) {
+            id = existing->first;
+            replaced = true;
+            m_store.update(target.scope, id, { { "qbListId", listId } }, context, &target.author);
+        } else {
+            id = m_store.create(target.scope,
+                { { "itemType", *type }, { "itemId", item }, { "companyId", company },
+                    { "qbListId", listId } },
+                context, &target.author);
+        }
+    });
+    sendJson(res, replaced ? 200 : 201, *m_store.read(target.scope, id, context));
+}
+
+void QuickBooksRoutes::removeLink(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const nlohmann::json body = bodyOf(req);
+    const auto type = itemTypeOf(body.value("itemType", nlohmann::json()));
+    const std::int64_t item = idOf(body.value("itemId", nlohmann::json()));
+    const std::int64_t company = idOf(body.value("companyId", nlohmann::json()));
+    const auto existing = type ? link(target.scope, *type, item, company) : std::nullopt;
+    if (!existing)
+        throw HttpError::notFound("No such QuickBooks link.");
+    m_store.transaction([&] { m_store.remove(target.scope, existing->first, &target.author); });
+    sendJson(res, 200, { { "itemId", item }, { "companyId", company } });
+}
+
+void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string &kind, std::int64_t company,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const ExportKind *of = nullptr;
+    for (const ExportKind &candidate : exportKinds)
+        if (candidate.name == kind)
+            of = &candidate;
+    if (!of)
+        throw HttpError::notFound("QuickBooks exports no " + kind + ".");
+    const std::string &tenant = target.scope.tenantId;
+    const ListScope companies { m_store.kinds().find("companies"), tenant, {}, 0 };
+    if (!company || !m_store.exists(companies, company))
+        throw HttpError::notFound("No company " + std::to_string(company) + ".");
+    std::vector<std::int64_t> ids;
+    if (req.method == "POST") {
+        const nlohmann::json body = bodyOf(req);
+        const auto list = body.find("ids");
+        if (list == body.end() || !list->is_array())
+            throw HttpError::badRequest("\"ids\" lists the records to export.");
+        for (const auto &value : *list)
+            ids.push_back(idOf(value));
+    } else {
+        const std::size_t count = req.get_param_value_count("ids");
+        for (std::size_t i = 0; i < count; ++i)
+            ids.push_back(RecordRoutes::parseId(req.get_param_value("ids", i)));
+    }
+    const auto context = m_companies.of(tenant).list();
+    const ListScope records { m_store.kinds().find(std::string(of->path)), tenant, {}, 0 };
+    nlohmann::json rows = nlohmann::json::array();
+    std::set<std::int64_t> seen;
+    for (const std::int64_t id : ids) {
+        if (!id || !seen.insert(id).second)
+            continue;
+        const auto record = m_store.read(records, id, context);
+        if (!record)
+            continue;
+        nlohmann::json row = rowOf(of->name, id, *record);
+        const auto linked = link(target.scope, of->itemType, id, company);
+        row["qbListId"] = linked ? linked->second : std::string();
+        rows.push_back(std::move(row));
+    }
+    sendJson(res, 200, rows);
+}
+
+} // namespace localserver

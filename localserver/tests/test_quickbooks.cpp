@@ -1,0 +1,212 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+// The service's QuickBooks paths (tokens, links, exports) and its QuickBooks
+// Online stand-in, on the demo's Northwind Freight Lines connection (realm
+// 9130354917) and QuickBooks companies the tests seed.
+class QuickBooks : public RecordTest
+{
+protected:
+    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
+    {
+        const Reply list = get(path + "/list", { { "limit", "1000" }, { "fields", "id," + field } });
+        for (const auto &item : list.json["items"])
+            if (item.value(field, nlohmann::json()) == value)
+                return item["id"].get<std::int64_t>();
+        ADD_FAILURE() << "no " << path << " " << value;
+        return 0;
+    }
+    std::int64_t providerOf(const std::string &company)
+    {
+        const std::int64_t id = idOf("companies", "name", company);
+        const Reply list = get("quickbooks-providers/list", { { "fields", "id,companyId" } });
+        for (const auto &item : list.json["items"])
+            if (item["companyId"] == id)
+                return item["id"].get<std::int64_t>();
+        ADD_FAILURE() << "no provider of " << company;
+        return 0;
+    }
+    std::string token(std::int64_t provider, bool refresh = false)
+    {
+        const Reply reply = get("quickbooks-providers/" + std::to_string(provider) + "/token",
+            refresh ? httplib::Params { { "refresh", "true" } } : httplib::Params {});
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.json.value("token", std::string());
+    }
+    // A call to the stand-in with a bearer token.
+    Reply qbo(const std::string &method, const std::string &realm, const std::string &resource,
+        const std::string &bearer, const nlohmann::json &body = nullptr)
+    {
+        return client().send(method, "/qbo/v3/company/" + realm + "/" + resource,
+            body.is_null() ? std::string() : body.dump(), { { "Authorization", "Bearer " + bearer } });
+    }
+    Reply query(const std::string &realm, const std::string &bearer, const std::string &statement)
+    {
+        return qbo("GET", realm, "query?query=" + httplib::detail::encode_query_param(statement), bearer);
+    }
+    // A QuickBooks company of the test's own with a token for it.
+    std::string seededRealm(const std::string &realm, const nlohmann::json &records)
+    {
+        client().post("/test/qbo/realms", { { "realmId", realm }, { "records", records } });
+        const std::int64_t company = seed("companies", { { { "name", "QuickBooks " + realm } } })[0];
+        // "loggedIn" is the service's own, set by the sign-in: stored here directly.
+        client().post("/test/records?tenantId=northwind&path=quickbooks-providers",
+            { { "companyId", company }, { "type", "Online" }, { "realmId", realm }, { "loggedIn", true } });
+        const Reply list = get("quickbooks-providers/list", { { "fields", "id,realmId,loggedIn" } });
+        for (const auto &item : list.json["items"])
+            if (item["realmId"] == realm && item["loggedIn"] == true)
+                return token(item["id"].get<std::int64_t>());
+        ADD_FAILURE() << "no connected provider of " << realm;
+        return {};
+    }
+};
+
+TEST_F(QuickBooks, TokensOfAConnectedProvider)
+{
+    const std::int64_t freightLines = providerOf("Northwind Freight Lines");
+    const std::string first = token(freightLines);
+    EXPECT_EQ(token(freightLines), first);
+    const std::string renewed = token(freightLines, true);
+    EXPECT_NE(renewed, first);
+    // The renewed token voids the old one.
+    EXPECT_EQ(query("9130354917", first, "SELECT * FROM Term").status, 401);
+    const Reply terms = query("9130354917", renewed, "SELECT * FROM Term");
+    ASSERT_EQ(terms.status, 200) << terms.body;
+    EXPECT_EQ(terms.json["QueryResponse"]["Term"].size(), 4u);
+    const Reply refused = query("9130354917", renewed + "x", "SELECT * FROM Term");
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_EQ(refused.json["fault"]["error"][0]["code"], "3200");
+    EXPECT_EQ(
+        get("quickbooks-providers/" + std::to_string(providerOf("Northwind Brokerage")) + "/token").status,
+        409);
+    const Credentials coordinator = client().signIn("coordinator@northwind.example.com");
+    const Reply forbidden
+        = client().get("/api/app/quickbooks-providers/" + std::to_string(freightLines) + "/token",
+            TestClient::bearer(coordinator));
+    EXPECT_EQ(forbidden.status, 403);
+    // An hour later the token is refused, and still handed out until renewed.
+    client().advanceClock(3601);
+    EXPECT_EQ(query("9130354917", renewed, "SELECT * FROM Term").status, 401);
+    admin = client().signIn("admin@northwind.example.com");
+    EXPECT_EQ(token(freightLines), renewed);
+}
+
+TEST_F(QuickBooks, LinksByItemTypeNames)
+{
+    const std::int64_t company = idOf("companies", "name", "NW Dedicated");
+    const std::int64_t customer = idOf("customers", "name", "Prairie Grain Co-op");
+    const nlohmann::json link = { { "itemType", "CUSTOMER" }, { "itemId", customer },
+        { "companyId", company }, { "qbListId", "501" } };
+    EXPECT_EQ(send("POST", "quickbooks", link).status, 201);
+    nlohmann::json again = link;
+    again["itemType"] = 2;
+    again["qbListId"] = "502";
+    EXPECT_EQ(send("POST", "quickbooks", again).status, 200);
+    const Reply rows = get("quickbooks/customers-export/" + std::to_string(company),
+        { { "ids", std::to_string(customer) }, { "ids", "999999" } });
+    ASSERT_EQ(rows.status, 200) << rows.body;
+    ASSERT_EQ(rows.json.size(), 1u);
+    EXPECT_EQ(rows.json[0]["qbListId"], "502");
+    EXPECT_EQ(rows.json[0]["name"], "Prairie Grain Co-op");
+    EXPECT_EQ(rows.json[0]["paymentTerms"], "Net15");
+    EXPECT_EQ(
+        send("POST", "quickbooks", { { "itemType", "CUSTOMERS" }, { "itemId", customer } }).status, 400);
+    const nlohmann::json removal
+        = { { "itemType", "CUSTOMER" }, { "itemId", customer }, { "companyId", company } };
+    EXPECT_EQ(send("POST", "quickbooks/remove-item", removal).status, 200);
+    EXPECT_EQ(send("POST", "quickbooks/remove-item", removal).status, 404);
+}
+
+TEST_F(QuickBooks, ExportRowsOfEachKind)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const auto rows = [&](const std::string &kind, std::int64_t id) {
+        const Reply reply = send("POST", "quickbooks/" + kind + "-export/" + std::to_string(freightLines),
+            { { "ids", nlohmann::json::array({ std::to_string(id) }) } });
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.json.empty() ? nlohmann::json::object() : reply.json[0];
+    };
+    const nlohmann::json kim = rows("vendors", idOf("vendors", "name", "Kim Payroll Services"));
+    EXPECT_EQ(kim["qbListId"], "22");
+    EXPECT_EQ(kim["active"], 1);
+    const nlohmann::json redRiver = rows("carriers", idOf("carriers", "name", "Red River Carriers"));
+    EXPECT_EQ(redRiver["qbListId"], "23");
+    EXPECT_EQ(redRiver["name"], "Red River Carriers");
+    const nlohmann::json maria = rows("drivers", idOf("drivers", "lastName", "Lopez"));
+    EXPECT_EQ(maria["qbListId"], "24");
+    EXPECT_EQ(maria["firstName"], "Maria");
+    EXPECT_TRUE(maria.contains("emergencyContact"));
+    EXPECT_EQ(send("GET", "quickbooks/parts-export/" + std::to_string(freightLines)).status, 404);
+    EXPECT_EQ(send("GET", "quickbooks/customers-export/999999").status, 404);
+}
+
+TEST_F(QuickBooks, StatementsOfTheStandIn)
+{
+    const std::string bearer = seededRealm("realm-statements",
+        { { "Customer",
+            nlohmann::json::array({ { { "Id", "1" }, { "DisplayName", "O'Brien Hauling" } },
+                { { "Id", "2" }, { "DisplayName", "Acme" }, { "Active", "false" } },
+                { { "Id", "3" }, { "DisplayName", "Beta" } },
+                { { "Id", "4" }, { "DisplayName", "Gamma" } } }) } });
+    const auto names = [&](const std::string &statement) {
+        const Reply reply = query("realm-statements", bearer, statement);
+        EXPECT_EQ(reply.status, 200) << statement << ": " << reply.body;
+        return values(reply.json["QueryResponse"].value("Customer", nlohmann::json::array()), "DisplayName");
+    };
+    EXPECT_EQ(names("SELECT * FROM Customer WHERE DisplayName='O\\'Brien Hauling'"),
+        std::vector<std::string>({ "O'Brien Hauling" }));
+    EXPECT_EQ(
+        names("select * from Customer"), std::vector<std::string>({ "O'Brien Hauling", "Beta", "Gamma" }));
+    EXPECT_EQ(names("SELECT * FROM Customer WHERE Active IN (true, false) STARTPOSITION 2 MAXRESULTS 2"),
+        std::vector<std::string>({ "Acme", "Beta" }));
+    EXPECT_EQ(names("SELECT * FROM Customer WHERE Id='4'"), std::vector<std::string>({ "Gamma" }));
+    EXPECT_EQ(names("SELECT * FROM Customer WHERE DisplayName='Nobody'"), std::vector<std::string>());
+    for (const char *bad : { "SELECT * FROM Customer WHERE", "SELECT * FROM Invoicez",
+             "SELECT * FROM Customer WHERE Balance='1'", "SELECT * FROM Customer WHERE DisplayName='open" }) {
+        const Reply reply = query("realm-statements", bearer, bad);
+        EXPECT_EQ(reply.status, 400) << bad;
+        EXPECT_EQ(reply.json["Fault"]["Error"][0]["code"], "4000") << bad;
+    }
+}
+
+TEST_F(QuickBooks, WritesOfTheStandIn)
+{
+    const std::string realm = "realm-writes";
+    const std::string bearer = seededRealm(realm,
+        { { "Term", nlohmann::json::array({ { { "Id", "3" }, { "Name", "Net 30" } } }) },
+            { "Vendor", nlohmann::json::array({ { { "Id", "9" }, { "DisplayName", "Shared Name" } } }) } });
+    const auto code
+        = [](const Reply &reply) { return reply.json["Fault"]["Error"][0].value("code", std::string()); };
+    // One display name across customers, vendors and employees.
+    EXPECT_EQ(code(qbo("POST", realm, "customer", bearer, { { "DisplayName", "Shared Name" } })), "6240");
+    EXPECT_EQ(
+        code(qbo("POST", realm, "employee", bearer, { { "GivenName", "Shared" }, { "FamilyName", "Name" } })),
+        "6240");
+    EXPECT_EQ(code(qbo("POST", realm, "customer", bearer,
+                  { { "DisplayName", "Terms Unknown" }, { "SalesTermRef", { { "value", 8 } } } })),
+        "2500");
+    const Reply created = qbo("POST", realm, "customer", bearer,
+        { { "DisplayName", "Fresh Customer" }, { "Active", "true" },
+            { "SalesTermRef", { { "value", 3 } } } });
+    ASSERT_EQ(created.status, 200) << created.body;
+    const std::string id = created.json["Customer"]["Id"];
+    EXPECT_EQ(created.json["Customer"]["SyncToken"], "0");
+    EXPECT_EQ(created.json["Customer"]["Active"], true);
+    EXPECT_FALSE(created.json["time"].get<std::string>().empty());
+    EXPECT_EQ(code(qbo("POST", realm, "customer?operation=update", bearer,
+                  { { "Id", id }, { "SyncToken", "5" }, { "DisplayName", "Fresh Customer 2" } })),
+        "5010");
+    const Reply updated = qbo("POST", realm, "customer?operation=update", bearer,
+        { { "Id", id }, { "SyncToken", "0" }, { "DisplayName", "Fresh Customer 2" }, { "Active", false } });
+    ASSERT_EQ(updated.status, 200) << updated.body;
+    EXPECT_EQ(updated.json["Customer"]["SyncToken"], "1");
+    EXPECT_EQ(updated.json["Customer"]["Active"], false);
+    EXPECT_EQ(code(qbo("POST", realm, "customer?operation=update", bearer,
+                  { { "Id", "777" }, { "SyncToken", "0" } })),
+        "610");
+}
+
+} // namespace
+} // namespace localserver::test
