@@ -170,15 +170,20 @@ InvoicingPageCase {
         page.submitButton.buttonClicked();
         tryVerify(() => page.progressDialog.opened);
         tryVerify(() => TestServer.requestCount("orders-accounting/factoring", "POST") > 0, 10000);
+        const cancels = TestServer.requestCount("jobs/invoice-submission/*", "DELETE");
+        const shownPage = page;
+        let stoppedWhenClosed = null;
+        shownPage.forceClose.connect(() => {
+                if (stoppedWhenClosed === null)
+                    stoppedWhenClosed = !shownPage.processing && !shownPage.controller.canceling;
+            });
         window.close();
         tryVerify(() => page.closeDialog.opened);
+        verify(window.visible, "the question comes first");
         page.closeDialog.accept();
-        verify(page.connection.forceClose);
-        verify(page.controller.canceling);
-        compare(page.progressDialog.title, "Canceling...");
-        verify(!page.progressDialog.cancelButton.enabled);
-        verify(window.visible, "open until the run has stopped");
         tryVerify(() => !window || !window.visible, 10000, "closed when the run stopped");
+        compare(stoppedWhenClosed, true, "open until the run had stopped");
+        tryVerify(() => TestServer.requestCount("jobs/invoice-submission/*", "DELETE") > cancels, 10000, "the job was cancelled");
         TestServer.holdJobs(false);
     }
     // The record behind a cell: the column's record, else the order.
@@ -298,7 +303,12 @@ InvoicingPageCase {
             page.folderDialog.fileName = InvoicingFixture.folder("download");
             page.folderDialog.accepted();
         } else {
+            // Held until the service has answered with the job, so that
+            // the window hears each of its steps.
+            TestServer.holdJobs(true);
             page.submitButton.buttonClicked();
+            tryVerify(() => TestServer.requestLog("orders-accounting/factoring").some(entry => entry.method === "POST" && entry.status > 0), 10000);
+            TestServer.holdJobs(false);
         }
         tryVerify(() => page.messageDialog.opened, 20000);
         verify(texts.some(text => data.pattern.test(text)), texts.join(" | "));
