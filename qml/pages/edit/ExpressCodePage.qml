@@ -65,6 +65,12 @@ EditPage {
         readonly property string providerStr: isRelay ? qsTr("Relay") : qsTr("EFS")
         readonly property bool readOnly: !page.editModel.isNew || isEFS || isRelay
 
+        function deferAccountName() {
+            // Seen by the linter as a plain property here.
+            // qmllint disable type
+            Qt.callLater(takeAccountName);
+        // qmllint enable type
+        }
         // The kind just chosen for a new code: what the provider fills in
         // is cleared.
         function providerChosen() {
@@ -91,6 +97,10 @@ EditPage {
             if (Array.isArray(value))
                 return value.map(status => String(status));
             return String(value).split(",").filter(status => status !== "");
+        }
+        function takeAccountName() {
+            if (page.editModel.accountName !== eAccount.text)
+                page.editModel.accountName = eAccount.text;
         }
     }
     IntValidator {
@@ -323,7 +333,9 @@ EditPage {
                     readOnly: true
                     table: "accounts"
 
-                    onTextChanged: page.editModel.accountName = text
+                    // On the next turn: the text follows the account id while
+                    // the model is still announcing that change.
+                    onTextChanged: d.deferAccountName()
                 }
                 Label {
                     text: qsTr("Driver*")
@@ -379,7 +391,9 @@ EditPage {
 
                     onHandleRelatedFields: {
                         const model = page.editModel;
-                        if (itemId === "" || !model.isNew || page.isSet(model.driverId))
+                        // A truck the user picks, not the one an order brings
+                        // along with its own choice of driver.
+                        if (!activeFocus || itemId === "" || !model.isNew || page.isSet(model.driverId))
                             return;
                         const driver = page.text(helper.fieldValue("driverId"));
                         const coDriver = page.text(helper.fieldValue("coDriverId"));
@@ -529,11 +543,12 @@ EditPage {
                     text: qsTr("Updated At")
                     visible: deUpdatedAt.visible
                 }
+                // Only ever shown on a Relay code, whose dates are the
+                // provider's: shown as stored, never written back.
                 DateField {
                     id: deUpdatedAt
                     Layout.fillWidth: true
-                    bindingProperty: "updatedDate"
-                    bindingTarget: page.editModel
+                    date: page.editModel.updatedDate
                     objectName: "updatedAtField"
                     readOnly: d.readOnly
                     type: DateTimeValidator.Date
