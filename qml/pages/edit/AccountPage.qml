@@ -21,9 +21,28 @@ EditPage {
     readonly property alias subaccountBox: cbSubaccount
     readonly property alias typeBox: cAccountType
 
+    // An account without a class shows none chosen: showing the first
+    // class would leave the user no way to choose it.
+    function onLoaded() {
+        showClass();
+    }
+    function showClass() {
+        if (page.editModel.accountClass === 0 && cAccountClass.currentIndex !== -1)
+            cAccountClass.currentIndex = -1;
+    }
+
     analyticsName: "Account"
     implicitHeight: grid.implicitHeight
 
+    Component.onCompleted: showClass()
+
+    Connections {
+        function onAccountClassChanged() {
+            page.showClass();
+        }
+
+        target: page.editModel
+    }
     GridLayout {
         id: grid
         anchors.horizontalCenter: parent.horizontalCenter
