@@ -25,7 +25,7 @@ EditPage {
     readonly property alias driverField: eDriver
     readonly property alias driverGroupsBox: cDriverGroups
     readonly property alias efsRefNumberValidator: efsRefNumberValidator
-    readonly property alias expirationField: deExpiration
+    readonly property var expirationField: page.editModel.isNew ? deExpiration : deExpirationShown
     readonly property alias feeField: eFee
     readonly property alias issuedField: deIssued
     readonly property alias locationField: eLocationName
@@ -556,17 +556,27 @@ EditPage {
                 }
                 Label {
                     text: qsTr("Expiration")
-                    visible: deExpiration.visible
+                    visible: d.isRelay
                 }
+                // Typed on a new code only; a saved code shows the stored
+                // moment as its day, never writing it back.
                 DateField {
                     id: deExpiration
                     Layout.fillWidth: true
                     bindingProperty: "expiration"
-                    bindingTarget: page.editModel
+                    bindingTarget: page.editModel.isNew ? page.editModel : null
                     objectName: "expirationField"
-                    readOnly: !page.editModel.isNew
                     type: DateTimeValidator.Date
-                    visible: d.isRelay
+                    visible: d.isRelay && page.editModel.isNew
+                }
+                DateField {
+                    id: deExpirationShown
+                    Layout.fillWidth: true
+                    date: page.editModel.expiration
+                    objectName: "expirationShownField"
+                    readOnly: true
+                    type: DateTimeValidator.Date
+                    visible: d.isRelay && !page.editModel.isNew
                 }
                 Label {
                     text: qsTr("Fee")

@@ -326,6 +326,7 @@ Page {
                         Layout.fillWidth: true
                         buttonEnabled: ((controller.submitEnabled && controller.factoringOrders.length > 0) || controller.directOrders.length > 0) && d.submitCount > 0 && !page.processing
                         buttonWidth: width
+                        highlighted: true
                         objectName: "submitButton"
                         text: qsTr("Submit")
                         toolTipText: controller.submitEnabled ? "" : qsTr("Files cannot be processed. Check the Accounting preferences")
