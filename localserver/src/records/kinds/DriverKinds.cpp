@@ -93,9 +93,12 @@ RecordKind driversKind()
             "Truck" },
         // Charges may go to the owner the driver is paid through.
         { "ownerChargeEnabled", FieldType::Bool, "COALESCE({payToOwnerId}, 0) <> 0", "Owner charge" },
-        // The driver's groups as "1,4", for the express code page to tick.
+        // The driver's groups as "1,4" (in the order of their ids), for the
+        // express code page to tick.
         { "currentDriverGroupIds", FieldType::Text,
-            "SELECT group_concat(g.value, ',') FROM json_each(COALESCE({groupIds}, '[]')) g", "Driver groups" } };
+            "SELECT group_concat(v, ',') FROM (SELECT g.value AS v FROM json_each(COALESCE({groupIds}, '[]')) g "
+            "ORDER BY g.value)",
+            "Driver groups" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
         { "expressCodes", "express-codes", "driverId" },
