@@ -333,6 +333,39 @@ InvoicingPageCase {
         compare(page.d.scheduledItem.type, ScheduledJobManager.Invoicing);
         compare(page.d.scheduledItem.action, ScheduledJobManager.InvoicingFactoring);
     }
+    // Saint John Capital asks for its payment values only when factoring
+    // orders go.
+    function test_saintJohnValuesOnlyForFactoring(data) {
+        const orders = addOrders("Northwind Brokerage", "Delivered", [{
+                    "billingType": data.billingType
+                }]);
+        openPage();
+        showOrders("Northwind Brokerage", "Delivered", orders);
+        tryCompare(page.controller, "factoringProviderType", FactoringProvider.SaintJohn, 10000);
+        TestServer.clearRequestLog();
+        page.submitButton.buttonClicked();
+        compare(page.saintJohnPopup.opened || page.saintJohnPopup.visible, data.popup);
+        compare(page.processing, !data.popup);
+        if (data.popup) {
+            tryVerify(() => page.saintJohnPopup.frame.editModel !== null && !page.saintJohnPopup.frame.editModel.loading, 10000);
+            compare(TestServer.requestCount("orders-accounting/factoring", "POST"), 0, "nothing sent before the values");
+            page.saintJohnPopup.close();
+        } else {
+            tryVerify(() => page.messageDialog.opened, 20000);
+            compare(TestServer.requestCount("orders-accounting/factoring", "POST"), 1);
+        }
+    }
+    function test_saintJohnValuesOnlyForFactoring_data() {
+        return [{
+                "tag": "factoring orders: the values first",
+                "billingType": "Factoring",
+                "popup": true
+            }, {
+                "tag": "direct orders only: at once",
+                "billingType": "Direct",
+                "popup": false
+            }];
+    }
     // A later send time: the run is scheduled and says when.
     function test_scheduledSubmission() {
         const orders = addOrders("NW Dedicated", "Delivered", [{
