@@ -96,8 +96,8 @@ RecordKind driversKind()
         // The driver's groups as "1,4" (in the order of their ids), for the
         // express code page to tick.
         { "currentDriverGroupIds", FieldType::Text,
-            "SELECT group_concat(v, ',') FROM (SELECT g.value AS v FROM json_each(COALESCE({groupIds}, '[]')) g "
-            "ORDER BY g.value)",
+            "SELECT group_concat(v, ',') FROM (SELECT g.value AS v "
+            "FROM json_each(COALESCE({groupIds}, '[]')) g ORDER BY g.value)",
             "Driver groups" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
