@@ -257,11 +257,15 @@ ChargeTestCase {
         compare(TestServer.record(ChargeFixture.tenant(), "express-codes", Number(id)).void, true);
     }
     function test_voidNeedsItsRight() {
+        const id = addEfsCode({});
         verify(ChargeFixture.signIn("trial@northwind.example.com"));
-        const page = open("express_codes", addEfsCode({}));
-        verify(page.updateButton.visible);
-        verify(!page.voidButton.visible, "no Void without ExpressCodesVoid");
-        verify(ChargeFixture.signIn("admin@northwind.example.com"));
+        try {
+            const page = open("express_codes", id);
+            verify(page.updateButton.visible);
+            verify(!page.voidButton.visible, "no Void without ExpressCodesVoid");
+        } finally {
+            verify(ChargeFixture.signIn("admin@northwind.example.com"));
+        }
     }
     // A wire code whose move statuses leave out the order's status empties
     // the order, the driver and the truck; one without keeps them.

@@ -23,13 +23,16 @@ InvoicingPageCase {
     }
     function test_buttonsByRights(data) {
         verify(InvoicingFixture.signIn(data.email));
-        openPage();
-        for (const status of ["Delivered", "Invoiced"]) {
-            choose(field("statusField"), status);
-            compare(button("invoiceButton").visible, status === "Delivered" && data.invoice, status);
-            compare(button("completeButton").visible, status === "Invoiced" && data.complete, status);
+        try {
+            openPage();
+            for (const status of ["Delivered", "Invoiced"]) {
+                choose(field("statusField"), status);
+                compare(button("invoiceButton").visible, status === "Delivered" && data.invoice, status);
+                compare(button("completeButton").visible, status === "Invoiced" && data.complete, status);
+            }
+        } finally {
+            verify(InvoicingFixture.signIn("admin@northwind.example.com"));
         }
-        verify(InvoicingFixture.signIn("admin@northwind.example.com"));
     }
     function test_buttonsByRights_data() {
         return [{
