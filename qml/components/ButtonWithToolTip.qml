@@ -11,6 +11,7 @@ MouseArea {
     property alias buttonVisible: root.visible
     property alias buttonWidth: button.width
     property alias color: button.color
+    property alias highlighted: button.highlighted
     property alias iconName: button.icon.name
     property alias rights: button.rights
     property alias text: button.text

@@ -85,6 +85,13 @@ void expressCodes(DemoWriter &w)
     if (settled && settlement)
         w.update("express-codes", settled, { { "settlementId", settlement } });
 
+    // An EFS code whose code number EFS has not sent yet: its page offers
+    // Update to fetch it.
+    w.add("express-codes",
+        { { "driverId", maria }, { "providerId", efs }, { "wireCodeId", comcheck },
+            { "accountId", moneyCodes }, { "refNumber", "EFS-5521" }, { "issuedDate", w.day(-1) },
+            { "originalAmount", 75.0 }, { "fee", 1.5 }, { "comments", "Awaiting EFS code" } });
+
     // A lumper paid at the delivery of NW-1001.
     const std::int64_t order = w.find("orders", "orderNumber", "NW-1001");
     const std::vector<std::int64_t> stops

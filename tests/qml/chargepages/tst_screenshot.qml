@@ -5,7 +5,8 @@ import ferrow.testing
 
 // Pictures of the driver charge page (Maria Lopez's new charge from her
 // driver page), the driver recurring charge page on a leasing subtype, the
-// staff and carrier charge pages and the charges and wire code pages, into
+// staff and carrier charge pages, the charges and wire code pages, two
+// express codes and an account, into
 // the folder FERROW_SCREENSHOT names; skipped without it. Run under Xvfb
 // with the xcb platform, where the style draws its images.
 ChargeTestCase {
@@ -45,6 +46,18 @@ ChargeTestCase {
             shoot(code + ".png");
             cleanup();
         }
+        // The demo's Relay lumper code of NW-1001 and its EFS code awaiting
+        // its code number; the sub-account "Fuel - Reefer".
+        open("express_codes", idOf("express-codes", "code", "RL-3301"));
+        tryVerify(() => window.page.item.stopBox.currentText !== "", 10000);
+        shoot("express_codes_relay.png");
+        cleanup();
+        open("express_codes", idOf("express-codes", "refNumber", "EFS-5521"));
+        shoot("express_codes_efs.png");
+        cleanup();
+        open("accounts", idOf("accounts", "name", "Fuel - Reefer"));
+        shoot("accounts.png");
+        cleanup();
     }
 
     name: "ChargeScreenshots"

@@ -6,8 +6,8 @@ import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a file (run one function under Xvfb; the command is in the README): the
-// demo's scheduled invoicing export, and the Saint John form as the
-// invoicing page hosts it.
+// demo's scheduled invoicing export, the Saint John form as the invoicing
+// page hosts it, and the invoicing page with its TAFS debtor question.
 TestCase {
     id: testCase
 
@@ -19,6 +19,61 @@ TestCase {
                 return id;
         }
         return 0;
+    }
+    // Invoicing on Northwind Freight Lines' delivered orders (three of the
+    // picture's own billed to Prairie Grain Co-op), then the TAFS debtor
+    // question for two of them (the service's answer armed).
+    function test_invoicingWindow() {
+        const path = InvoicingFixture.screenshotPath();
+        if (path === "")
+            skip("FERROW_SCREENSHOT is not set");
+        const lines = findRecord("companies", {
+                "name": "Northwind Freight Lines"
+            });
+        const prairie = findRecord("customers", {
+                "name": "Prairie Grain Co-op"
+            });
+        for (const rate of [1850, 2200, 975]) {
+            InvoicingFixture.addOrder({
+                    "status": "Delivered",
+                    "invoicingCompanyId": lines,
+                    "customerId": prairie,
+                    "billCustomerId": prairie,
+                    "billingType": "Factoring",
+                    "rate": rate,
+                    "hold": false
+                });
+        }
+        WindowFactory.openPage("planning/OrderAccountingPage");
+        const window = WindowFactory.singlePages["planning/OrderAccountingPage"];
+        const page = window.page;
+        window.width = 1100;
+        window.height = 700;
+        tryVerify(() => page.searchView.companyId > 0, 10000);
+        const companyField = findChild(page.searchView, "companyField");
+        for (let row = 0; row < companyField.count; ++row) {
+            if (companyField.textAt(row) === "Northwind Freight Lines")
+                companyField.currentIndex = row;
+        }
+        findChild(page.searchView, "statusField").currentIndex = 0; // Delivered
+        tryVerify(() => page.tableView.model.count > 0 && page.d.submitCount > 0, 10000);
+        wait(500);
+        grabImage(window.contentItem).save(path);
+        const ids = page.tableView.model.checkedIdList();
+        TestServer.armFault("orders-accounting/factoring", 422, 1, {
+                "body": {
+                    "message": ids.slice(0, 2).map(id => "Order " + id + " Skipped order. Default debtor provided.").join("\n")
+                }
+            });
+        page.controller.factoringOrders = ids.slice(0, 2);
+        page.controller.directOrders = [];
+        page.controller.startProcessing("");
+        tryVerify(() => page.tafsDebtorDialog.opened, 20000);
+        wait(500);
+        grabImage(window.contentItem).save(path.replace(/\.png$/, "") + "-debtors.png");
+        page.tafsDebtorDialog.decisionButton.clicked();
+        tryVerify(() => !page.processing, 20000);
+        window.destroy();
     }
     function test_saintJohnForm() {
         const path = InvoicingFixture.screenshotPath();

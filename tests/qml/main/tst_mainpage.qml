@@ -182,6 +182,17 @@ TestCase {
         planning.triggered();
         compare(lastWindow(), planningWindow);
         planningWindow.close();
+        // Invoicing is one too.
+        const invoicing = entry(menu(page, "Accounting"), "Invoicing");
+        verify(invoicing.enabled);
+        verify(invoicing.height > 0);
+        const beforeInvoicing = lastWindow();
+        invoicing.triggered();
+        const invoicingWindow = newWindow(beforeInvoicing);
+        compare(invoicingWindow.page.title, "Invoicing");
+        invoicing.triggered();
+        compare(lastWindow(), invoicingWindow);
+        invoicingWindow.close();
     }
     function test_menusFollowRightsAndSwitches(data) {
         signIn(demo[data.account].email);

@@ -29,6 +29,12 @@ RecordKind codeKind(std::string path)
             "CASE WHEN length({description}) > 50 THEN substr({description}, 1, 47) || '...' ELSE "
             "{description} END",
             "Description" },
+        // The express code page looks a wire code's company up under this name.
+        { "expenseAccountCompanyId", FieldType::Integer,
+            "SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId}", "Invoicing company" },
+        // Every code, whatever its statuses: a code issued outside an order
+        // is checked against the order's status by the page itself.
+        { "fullOrderStatus", FieldType::Integer, "1", "Any order status" },
         // The number of statuses the code is limited to (0: issued in any).
         { "emptyOrderStatus", FieldType::Integer, "json_array_length(COALESCE({moveStatuses}, '[]'))",
             "Order statuses" },

@@ -90,7 +90,15 @@ RecordKind driversKind()
         { "truckId", FieldType::Integer,
             "SELECT t.id FROM \"rec_trucks\" t WHERE t.\"driverId\" = {id} AND t.tenant_id = {tenant_id} "
             "ORDER BY t.id LIMIT 1",
-            "Truck" } };
+            "Truck" },
+        // Charges may go to the owner the driver is paid through.
+        { "ownerChargeEnabled", FieldType::Bool, "COALESCE({payToOwnerId}, 0) <> 0", "Owner charge" },
+        // The driver's groups as "1,4" (in the order of their ids), for the
+        // express code page to tick.
+        { "currentDriverGroupIds", FieldType::Text,
+            "SELECT group_concat(v, ',') FROM (SELECT g.value AS v "
+            "FROM json_each(COALESCE({groupIds}, '[]')) g ORDER BY g.value)",
+            "Driver groups" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
         { "expressCodes", "express-codes", "driverId" },

@@ -62,6 +62,10 @@ RecordKind ordersKind()
         { "deliveryLocation", "locations", "deliveryLocationId" }, { "tender", "edi-tenders", "tenderId" } };
     orders.computed = { { "billCustomerName", FieldType::Text, "{customer.name}", "Bill customer" },
         { "driverName", FieldType::Text, "{driver.firstName} || ' ' || {driver.lastName}", "Driver" },
+        // What an express code issued on the order takes from its driver:
+        // whether the driver may draw advances and whom owner charges go to.
+        { "driverAdvance", FieldType::Bool, "{driver.advance}", "Driver advance" },
+        { "driverPayToOwnerId", FieldType::Integer, "{driver.payToOwnerId}", "Driver pay to owner" },
         { "orderTrucks", FieldType::Text, "{truck.unitNumber}", "Truck" },
         { "qBInvoiceRefNumber", FieldType::Text, "{invoiceNumber}", "Invoice #" },
         { "orderMargin", FieldType::Number, "COALESCE({rate}, 0) - COALESCE({payUnit}, 0)", "Margin" },

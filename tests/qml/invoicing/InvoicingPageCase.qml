@@ -1,0 +1,124 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+import qml
+
+// The common part of the invoicing window tests: the window opened from
+// the window factory as the main menu opens it, the panel narrowed to a
+// company, a status and the bill-to of the test's own orders, and
+// everything put back after each test.
+TestCase {
+    id: testCase
+
+    property int numbered: 0
+    property var page: null
+    property var window: null
+
+    // Orders of the company billed to a customer of the test's own (with an
+    // MC number unless `noMcNumber`): [{"billingType", "rate", ...}] ->
+    // {"ids", "customer"}.
+    function addOrders(companyName, status, orders, noMcNumber) {
+        const company = idOf("companies", "name", companyName);
+        numbered += 1;
+        const customer = InvoicingFixture.addRecord("customers", {
+                "name": "IQ Bill-To " + numbered + " " + Date.now(),
+                "mcNumber": noMcNumber ? null : "MC" + (700000 + numbered)
+            });
+        verify(customer !== "", "customer stored");
+        const ids = [];
+        for (const fields of orders) {
+            const all = {
+                "status": status,
+                "invoicingCompanyId": Number(company),
+                "customerId": Number(customer),
+                "billCustomerId": Number(customer),
+                "hold": false,
+                "rate": 1000
+            };
+            for (const key in fields)
+                all[key] = fields[key];
+            const id = InvoicingFixture.addOrder(all);
+            verify(id !== "", "order stored");
+            ids.push(id);
+        }
+        return {
+            "ids": ids,
+            "customer": customer
+        };
+    }
+    function choose(box, text) {
+        for (let row = 0; row < box.count; ++row) {
+            if (box.textAt(row) === text) {
+                box.currentIndex = row;
+                return;
+            }
+        }
+        fail("no " + text + " in " + box.objectName);
+    }
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined)
+                open.destroy();
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+        page = null;
+        TestServer.holdJobs(false);
+        TestServer.clearFaults();
+    }
+    function field(name) {
+        const found = findChild(page.searchView, name);
+        verify(found, name);
+        return found;
+    }
+    // The id of the first stored record whose member holds value.
+    function idOf(path, member, value) {
+        for (let id = 1; id < 300; ++id) {
+            const record = TestServer.record(InvoicingFixture.tenant(), path, id);
+            if (record[member] !== undefined && String(record[member]) === String(value))
+                return String(id);
+        }
+        fail("no " + path + " with " + member + " " + value);
+        return "";
+    }
+    // Opens Invoicing as the main menu does and waits for its first list.
+    function openPage() {
+        const before = TestServer.requestCount("orders-accounting/list");
+        WindowFactory.openPage("planning/OrderAccountingPage");
+        window = WindowFactory.singlePages["planning/OrderAccountingPage"];
+        verify(window !== null);
+        page = window.page;
+        tryVerify(() => page.searchView.companyId > 0, 10000, "companies arrived");
+        tryVerify(() => TestServer.requestCount("orders-accounting/list") > before, 10000);
+        tryVerify(() => page.tableView.model.count >= 0 && !page.processing, 10000);
+        return page;
+    }
+    // Narrows the list to the company, the status and the orders' bill-to,
+    // and waits for the answer of that list.
+    function showOrders(companyName, statusText, orders) {
+        choose(field("companyField"), companyName);
+        choose(field("statusField"), statusText);
+        const before = TestServer.requestCount("orders-accounting/list");
+        const customerField = field("customerField");
+        customerField.forceActiveFocus();
+        customerField.itemId = orders.customer;
+        tryVerify(() => TestServer.requestCount("orders-accounting/list") > before, 10000);
+        tryVerify(() => page.tableView.model.count === orders.ids.length, 10000, "the orders of the test");
+        tryCompare(page.d, "submitCount", page.tableView.model.checkedIdList().length, 5000);
+    }
+    function rowOf(id) {
+        const model = page.tableView.model;
+        for (let row = 0; row < model.rowCount(); ++row) {
+            if (String(model.rowId(row)) === String(id))
+                return row;
+        }
+        fail("no row of " + id);
+        return -1;
+    }
+
+    height: 300
+    visible: true
+    when: windowShown
+    width: 400
+}

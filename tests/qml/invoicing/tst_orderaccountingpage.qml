@@ -1,0 +1,393 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtTest
+import ferrow.enums
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+import qml
+
+// The Invoicing window against the local service: the buttons by status
+// and right, the checked orders' figures, the invoice date dialog, the
+// status changes and submissions with their progress and result texts,
+// closing while something runs and the records behind the cells. Each test
+// bills orders of its own (billed to a customer of its own) of the
+// demo companies Northwind Freight Lines (TAFS), Northwind Brokerage
+// (Saint John Capital) and NW Dedicated (no provider).
+InvoicingPageCase {
+    id: testCase
+    function button(name) {
+        const found = findChild(page, name);
+        verify(found, name);
+        return found;
+    }
+    function test_buttonsByRights(data) {
+        verify(InvoicingFixture.signIn(data.email));
+        try {
+            openPage();
+            for (const status of ["Delivered", "Invoiced"]) {
+                choose(field("statusField"), status);
+                compare(button("invoiceButton").visible, status === "Delivered" && data.invoice, status);
+                compare(button("completeButton").visible, status === "Invoiced" && data.complete, status);
+            }
+        } finally {
+            verify(InvoicingFixture.signIn("admin@northwind.example.com"));
+        }
+    }
+    function test_buttonsByRights_data() {
+        return [{
+                "tag": "accounting: invoices, never completes",
+                "email": "accounting@northwind.example.com",
+                "invoice": true,
+                "complete": false
+            }, {
+                "tag": "coordinator: neither",
+                "email": "coordinator@northwind.example.com",
+                "invoice": false,
+                "complete": false
+            }];
+    }
+    function test_buttonsByStatus(data) {
+        const orders = addOrders("Northwind Freight Lines", data.stored, [{
+                    "billingType": "Direct"
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", data.status, orders);
+        compare(button("rollBackButton").visible, data.rollBack !== "");
+        compare(button("invoiceButton").visible, data.invoice);
+        compare(button("completeButton").visible, data.complete);
+        if (data.rollBack === "")
+            return;
+        // A sent order is not checked by itself.
+        page.tableView.model.setChecked(0, true);
+        button("rollBackButton").clicked();
+        tryVerify(() => page.orderRollBackDialog.opened);
+        compare(page.orderRollBackDialog.title, "Do you want to roll back all checked Orders to " + data.rollBack + " status?");
+        page.orderRollBackDialog.reject();
+    }
+    function test_buttonsByStatus_data() {
+        return [{
+                "tag": "Delivered",
+                "stored": "Delivered",
+                "status": "Delivered",
+                "rollBack": "",
+                "invoice": true,
+                "complete": false
+            }, {
+                "tag": "TONU",
+                "stored": "TONU",
+                "status": "TONU",
+                "rollBack": "",
+                "invoice": true,
+                "complete": false
+            }, {
+                "tag": "Invoiced",
+                "stored": "Invoiced",
+                "status": "Invoiced",
+                "rollBack": "Delivered",
+                "invoice": false,
+                "complete": true
+            }, {
+                "tag": "Completed",
+                "stored": "Completed",
+                "status": "Completed",
+                "rollBack": "Invoiced",
+                "invoice": false,
+                "complete": false
+            }];
+    }
+    // Unsent orders come checked; orders billed neither way count and
+    // total, but leave Submit and the download off.
+    function test_checkedFigures() {
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "billingType": "Direct",
+                    "rate": 1000
+                }, {
+                    "billingType": "Factoring",
+                    "rate": 500
+                }, {
+                    "billingType": "None",
+                    "rate": 250
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Delivered", orders);
+        compare(page.d.submitCount, 3);
+        compare(page.d.totalAmount, "$1,750.00");
+        compare(page.controller.directOrders, [orders.ids[0]]);
+        compare(page.controller.factoringOrders, [orders.ids[1]]);
+        tryVerify(() => page.controller.submitEnabled, 10000, "TAFS found");
+        verify(page.submitButton.buttonEnabled);
+        verify(page.exportButton.enabled);
+        verify(button("invoiceButton").enabled);
+        const model = page.tableView.model;
+        model.setChecked(rowOf(orders.ids[0]), false);
+        model.setChecked(rowOf(orders.ids[1]), false);
+        compare(page.d.submitCount, 1);
+        compare(page.d.totalAmount, "$250.00");
+        verify(!page.submitButton.buttonEnabled, "nothing to submit");
+        verify(!page.exportButton.enabled, "nothing to download");
+        verify(button("invoiceButton").enabled);
+        model.setChecked(rowOf(orders.ids[2]), false);
+        compare(page.d.submitCount, 0);
+        compare(page.d.totalAmount, "$0.00");
+        compare(findChild(page, "ordersCount").text, "0");
+        verify(!button("invoiceButton").enabled);
+        verify(!page.submitButton.buttonEnabled);
+        verify(!page.exportButton.enabled);
+    }
+    // Closing during a status change asks the service to cancel the job
+    // and closes at once.
+    function test_closeDuringStatusChange() {
+        const orders = addOrders("Northwind Freight Lines", "Invoiced", [{
+                    "billingType": "Direct"
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Invoiced", orders);
+        page.tableView.model.setChecked(0, true);
+        TestServer.holdJobs(true);
+        const cancels = TestServer.requestCount("jobs/order-status/*", "DELETE");
+        button("completeButton").clicked();
+        tryVerify(() => page.moveToCompletedDialog.opened);
+        page.moveToCompletedDialog.accept();
+        tryVerify(() => page.changingStatusProgressDialog.opened);
+        verify(page.processing);
+        // The job has begun on the service.
+        tryVerify(() => TestServer.requestCount("orders/complete", "POST") > 0, 10000);
+        window.close();
+        verify(window.visible, "the question comes first");
+        tryVerify(() => page.closeDialog.opened);
+        page.closeDialog.accept();
+        tryVerify(() => !window || !window.visible, 5000, "closed at once");
+        tryVerify(() => TestServer.requestCount("jobs/order-status/*", "DELETE") > cancels, 10000, "the cancel reached the service");
+        TestServer.holdJobs(false);
+        compare(TestServer.record(InvoicingFixture.tenant(), "orders", Number(orders.ids[0])).status, "Invoiced");
+    }
+    // Closing during a submission closes once the run has stopped.
+    function test_closeDuringSubmission() {
+        const orders = addOrders("NW Dedicated", "Delivered", [{
+                    "billingType": "Direct"
+                }]);
+        openPage();
+        showOrders("NW Dedicated", "Delivered", orders);
+        TestServer.holdJobs(true);
+        page.submitButton.buttonClicked();
+        tryVerify(() => page.progressDialog.opened);
+        tryVerify(() => TestServer.requestCount("orders-accounting/factoring", "POST") > 0, 10000);
+        const cancels = TestServer.requestCount("jobs/invoice-submission/*", "DELETE");
+        const shownPage = page;
+        let stoppedWhenClosed = null;
+        shownPage.forceClose.connect(() => {
+                if (stoppedWhenClosed === null)
+                    stoppedWhenClosed = !shownPage.processing && !shownPage.controller.canceling;
+            });
+        window.close();
+        tryVerify(() => page.closeDialog.opened);
+        verify(window.visible, "the question comes first");
+        page.closeDialog.accept();
+        tryVerify(() => !window || !window.visible, 10000, "closed when the run stopped");
+        compare(stoppedWhenClosed, true, "open until the run had stopped");
+        tryVerify(() => TestServer.requestCount("jobs/invoice-submission/*", "DELETE") > cancels, 10000, "the job was cancelled");
+        TestServer.holdJobs(false);
+    }
+    // The record behind a cell: the column's record, else the order.
+    function test_doubleClickOpensTheRecord() {
+        const maria = idOf("drivers", "lastName", "Lopez");
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "billingType": "Direct",
+                    "driverId": Number(maria)
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Delivered", orders);
+        const active = page.tableView.model.activeColumns();
+        const wanted = {
+            "5": "Driver - " + maria,
+            "10": "Customer - " + orders.customer,
+            "1": "Order - " + orders.ids[0]
+        };
+        let seen = 0;
+        for (let column = 0; column < active.rowCount(); ++column) {
+            const id = String(active.data(active.index(column, 0), ColumnsModel.IdRole));
+            if (!(id in wanted))
+                continue;
+            page.tableView.currentRow = 0;
+            page.tableView.currentColumn = column;
+            page.tableView.cellDoubleClicked(0, column);
+            const title = wanted[id];
+            tryVerify(() => WindowFactory.windowsList.some(open => open && open.title === title), 10000, title);
+            seen += 1;
+        }
+        verify(seen >= 2, "the driver or customer column and the order column are shown");
+    }
+    // Factoring and direct orders of a company without a provider: the
+    // direct ones go, the factoring ones are listed as errors.
+    function test_finishedWithErrors() {
+        const orders = addOrders("NW Dedicated", "Delivered", [{
+                    "billingType": "Direct"
+                }, {
+                    "billingType": "Factoring"
+                }]);
+        openPage();
+        showOrders("NW Dedicated", "Delivered", orders);
+        tryVerify(() => page.notifier.visible, 10000, "the missing provider is a warning");
+        verify(!page.controller.submitEnabled);
+        verify(page.submitButton.buttonEnabled, "the direct order can go");
+        compare(page.submitButton.toolTipText, "Files cannot be processed. Check the Accounting preferences");
+        page.submitButton.buttonClicked();
+        tryVerify(() => page.messageDialog.opened, 20000);
+        compare(page.messageDialog.title, "Finished with errors");
+        compare(page.messageDialog.detailedText, "Files cannot be processed. Check the Accounting Preferences: Order(s) " + orders.ids[1] + ".");
+        verify(!page.processing);
+        verify(!page.progressDialog.opened);
+    }
+    function test_invoiceDialog(data) {
+        const orders = addOrders("Northwind Freight Lines", "Delivered", [{
+                    "billingType": "Direct"
+                }]);
+        openPage();
+        showOrders("Northwind Freight Lines", "Delivered", orders);
+        const company = page.searchView.companyId;
+        const previous = Config.getValue(Config.InvoiceUseDeviveryDate, company);
+        Config.setValue(Config.InvoiceUseDeviveryDate, data.setting, company, true);
+        const dialog = page.invoiceDateDialog;
+        button("invoiceButton").clicked();
+        tryVerify(() => dialog.opened);
+        compare(dialog.deliveryDateBox.checked, data.setting === "1");
+        if (data.setting !== "1") {
+            compare(dialog.dateField.text, Qt.formatDate(DateHelper.currentServerDate(), Config.getValue(Config.DateFormat)), "preset to today");
+            verify(dialog.acceptableValue);
+            // No date, no OK.
+            dialog.dateField.text = "";
+            tryVerify(() => !dialog.acceptableValue);
+            compare(dialog.standardButtons, T.Dialog.Cancel, "Cancel only");
+            dialog.selectedDate = DateHelper.currentServerDate();
+            tryVerify(() => dialog.acceptableValue);
+        } else {
+            dialog.dateField.text = "";
+            verify(dialog.acceptableValue, "the delivery dates need no date");
+            verify(!dialog.dateField.enabled);
+        }
+        TestServer.clearRequestLog();
+        dialog.accept();
+        compare(page.changingStatusProgressDialog.title, "Moving to Invoiced...");
+        verify(page.processing);
+        tryVerify(() => !page.processing, 20000);
+        verify(!page.changingStatusProgressDialog.opened);
+        const body = TestServer.requestLog("orders/invoice")[0].body;
+        compare(body.ids, [orders.ids[0]]);
+        if (data.setting === "1") {
+            compare(body.deliveryDateAsInvoiceDate, true);
+            verify(body.date === undefined);
+        } else {
+            compare(body.date, Qt.formatDate(DateHelper.currentServerDate(), "yyyy-MM-dd"));
+        }
+        compare(TestServer.record(InvoicingFixture.tenant(), "orders", Number(orders.ids[0])).status, "Invoiced");
+        Config.setValue(Config.InvoiceUseDeviveryDate, previous === undefined ? "" : previous, company, true);
+    }
+    function test_invoiceDialog_data() {
+        return [{
+                "tag": "a date of the user's",
+                "setting": "0"
+            }, {
+                "tag": "the delivery dates, by the company's setting",
+                "setting": "1"
+            }];
+    }
+    // The progress text: a percentage of a provider's job, a count of
+    // files downloaded.
+    function test_progressTexts(data) {
+        const orders = addOrders("NW Dedicated", "Delivered", [{
+                    "billingType": "Direct"
+                }]);
+        openPage();
+        showOrders("NW Dedicated", "Delivered", orders);
+        const texts = [];
+        page.progressDialog.messageTextChanged.connect(() => texts.push(page.progressDialog.messageText));
+        if (data.folder) {
+            page.folderDialog.fileName = InvoicingFixture.folder("download");
+            page.folderDialog.accepted();
+        } else {
+            // Held until the service has answered with the job, so that
+            // the window hears each of its steps.
+            TestServer.holdJobs(true);
+            page.submitButton.buttonClicked();
+            tryVerify(() => TestServer.requestLog("orders-accounting/factoring").some(entry => entry.method === "POST" && entry.status > 0), 10000);
+            TestServer.holdJobs(false);
+        }
+        tryVerify(() => page.messageDialog.opened, 20000);
+        verify(texts.some(text => data.pattern.test(text)), texts.join(" | "));
+    }
+    function test_progressTexts_data() {
+        return [{
+                "tag": "submission",
+                "folder": false,
+                "pattern": /^\d+ out of 100 %$/
+            }, {
+                "tag": "download",
+                "folder": true,
+                "pattern": /^1 orders out of 1 were processed$/
+            }];
+    }
+    // The "Scheduled" button comes after the page is complete, at the end
+    // of the top row.
+    function test_scheduledItem() {
+        openPage();
+        tryVerify(() => page.d.scheduledItem !== null);
+        compare(page.d.scheduledItem.parent, page.topButtons);
+        compare(page.d.scheduledItem.type, ScheduledJobManager.Invoicing);
+        compare(page.d.scheduledItem.action, ScheduledJobManager.InvoicingFactoring);
+    }
+    // Saint John Capital asks for its payment values only when factoring
+    // orders go.
+    function test_saintJohnValuesOnlyForFactoring(data) {
+        const orders = addOrders("Northwind Brokerage", "Delivered", [{
+                    "billingType": data.billingType
+                }]);
+        openPage();
+        showOrders("Northwind Brokerage", "Delivered", orders);
+        tryCompare(page.controller, "factoringProviderType", FactoringProvider.SaintJohn, 10000);
+        TestServer.clearRequestLog();
+        page.submitButton.buttonClicked();
+        compare(page.saintJohnPopup.opened || page.saintJohnPopup.visible, data.popup);
+        compare(page.processing, !data.popup);
+        if (data.popup) {
+            tryVerify(() => page.saintJohnPopup.frame.editModel !== null && !page.saintJohnPopup.frame.editModel.loading, 10000);
+            compare(TestServer.requestCount("orders-accounting/factoring", "POST"), 0, "nothing sent before the values");
+            page.saintJohnPopup.close();
+        } else {
+            tryVerify(() => page.messageDialog.opened, 20000);
+            compare(TestServer.requestCount("orders-accounting/factoring", "POST"), 1);
+        }
+    }
+    function test_saintJohnValuesOnlyForFactoring_data() {
+        return [{
+                "tag": "factoring orders: the values first",
+                "billingType": "Factoring",
+                "popup": true
+            }, {
+                "tag": "direct orders only: at once",
+                "billingType": "Direct",
+                "popup": false
+            }];
+    }
+    // A later send time: the run is scheduled and says when.
+    function test_scheduledSubmission() {
+        const orders = addOrders("NW Dedicated", "Delivered", [{
+                    "billingType": "Direct"
+                }]);
+        openPage();
+        showOrders("NW Dedicated", "Delivered", orders);
+        const timeBox = findChild(page, "sendTimeBox");
+        timeBox.currentIndex = 1; // Tomorrow
+        tryCompare(page.controller.scheduledSendModel, "sendTime", 1);
+        page.submitButton.buttonClicked();
+        tryVerify(() => page.messageDialog.opened, 20000);
+        compare(page.messageDialog.title, "Finished");
+        const when = page.controller.scheduledSendModel.getSendDate(1);
+        compare(page.messageDialog.detailedText, "All files have been scheduled to be sent at " + Qt.formatDateTime(when, Config.getValue(Config.DateTimeFormat)) + " successfully");
+        const stored = TestServer.record(InvoicingFixture.tenant(), "orders", Number(orders.ids[0]));
+        verify(stored.scheduledJobID !== null && stored.scheduledJobID !== undefined, "a scheduled job holds the order");
+        timeBox.currentIndex = 0;
+    }
+
+    name: "AccountingPage"
+}
