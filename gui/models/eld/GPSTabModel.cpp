@@ -50,16 +50,29 @@ void GPSTabModel::login(const QUrl &url)
     // provider's own login page only.
     if (!url.isValid() || url.toDisplayString() != loginPage.toDisplayString())
         return;
+    // The portal may draw its form a little after the address changes, and
+    // the page may be asked twice (address change, load end): the script
+    // looks for the form for a while and signs in once per page.
     Q_EMIT runScript(QStringLiteral("(function () {"
-                                    " var login = document.getElementById('mat-input-0');"
-                                    " var password = document.getElementById('mat-input-1');"
-                                    " var button = document.getElementsByClassName('login-btn')[0];"
-                                    " if (!login || !password || !button) return;"
-                                    " login.value = %1;"
-                                    " password.value = %2;"
-                                    " login.dispatchEvent(new Event('input', { bubbles: true }));"
-                                    " password.dispatchEvent(new Event('input', { bubbles: true }));"
-                                    " button.click();"
+                                    " function fill() {"
+                                    "  var login = document.getElementById('mat-input-0');"
+                                    "  var password = document.getElementById('mat-input-1');"
+                                    "  var button = document.getElementsByClassName('login-btn')[0];"
+                                    "  if (!login || !password || !button) return false;"
+                                    "  if (document.ferrowSignedIn) return true;"
+                                    "  document.ferrowSignedIn = true;"
+                                    "  login.value = %1;"
+                                    "  password.value = %2;"
+                                    "  login.dispatchEvent(new Event('input', { bubbles: true }));"
+                                    "  password.dispatchEvent(new Event('input', { bubbles: true }));"
+                                    "  button.click();"
+                                    "  return true;"
+                                    " }"
+                                    " if (fill()) return;"
+                                    " var tries = 0;"
+                                    " var timer = setInterval(function () {"
+                                    "  if (fill() || ++tries >= 150) clearInterval(timer);"
+                                    " }, 100);"
                                     " })();")
                          .arg(scriptLiteral(m_login), scriptLiteral(m_password)));
 }

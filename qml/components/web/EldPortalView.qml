@@ -27,6 +27,12 @@ Item {
         anchors.fill: parent
         objectName: "webView"
 
+        // Asked again once the page has loaded: a script run as the address
+        // changed may have met the page before it.
+        onLoadingChanged: loadingInfo => {
+            if (loadingInfo.status === WebEngineView.LoadSucceededStatus)
+                portal.login(loadingInfo.url);
+        }
         onUrlChanged: portal.login(url)
     }
     GPSTabModel {
