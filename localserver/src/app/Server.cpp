@@ -28,6 +28,7 @@
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
 #include "accounting/AccountingRoutes.h"
+#include "fuelcards/FuelCardRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
@@ -308,6 +309,7 @@ struct Server::Parts
     IntegrationRoutes integrations { store, companies, records, events };
     ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
+    FuelCardRoutes fuelCards { store, companies, accounts, records };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
@@ -459,6 +461,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->integrations.extension());
     m->records.addExtension(m->providerAccounts.extension());
     m->records.addExtension(m->accountingRoutes.extension());
+    m->records.addExtension(m->fuelCards.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
     m->records.addExtension(m->safety.extension());

@@ -90,7 +90,13 @@ RecordKind driversKind()
         { "truckId", FieldType::Integer,
             "SELECT t.id FROM \"rec_trucks\" t WHERE t.\"driverId\" = {id} AND t.tenant_id = {tenant_id} "
             "ORDER BY t.id LIMIT 1",
-            "Truck" } };
+            "Truck" },
+        // Fields that pick a driver for a charge: 1 when the driver has an
+        // owner to charge, and the driver's groups as ids joined by ",".
+        { "ownerChargeEnabled", FieldType::Integer,
+            "CASE WHEN COALESCE({payToOwnerId}, 0) <> 0 THEN 1 ELSE 0 END", "Owner charge" },
+        { "currentDriverGroupIds", FieldType::Text,
+            "SELECT group_concat(j.value, ',') FROM json_each(COALESCE({groupIds}, '[]')) j", "Groups" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
         { "expressCodes", "express-codes", "driverId" },
