@@ -1,7 +1,8 @@
 #include "demo/DemoFuelCards.h"
 
 #include "database/Database.h"
-#include "demo/DemoTenant.h"
+#include "demo/DemoWriter.h"
+#include "records/RecordStore.h"
 
 #include <vector>
 
@@ -9,20 +10,20 @@ namespace localserver {
 namespace {
 
 // The ids of the transactions of a driver, oldest first.
-std::vector<std::int64_t> transactionsOf(DemoTenant &t, std::int64_t driver)
+std::vector<std::int64_t> transactionsOf(DemoWriter &t, std::int64_t driver)
 {
     const ListScope scope = t.scope("fuel-card-transactions");
     Database &db = t.store().database();
     auto found = db.prepare("SELECT id FROM \"" + scope.kind->table()
         + "\" WHERE tenant_id = ?1 AND \"driverId\" = ?2 ORDER BY id");
-    found.bindAll(t.tenantId(), driver);
+    found.bindAll(t.tenant(), driver);
     std::vector<std::int64_t> ids;
     while (found.step())
         ids.push_back(found.integer(0));
     return ids;
 }
 
-void transactions(DemoTenant &t)
+void transactions(DemoWriter &t)
 {
     const std::int64_t maria = t.find("drivers", "lastName", "Lopez");
     const std::int64_t aisha = t.find("drivers", "lastName", "Khan");
@@ -36,13 +37,14 @@ void transactions(DemoTenant &t)
         // 100 gallons at 3.899, a 5.00 discount: 3.849 a gallon to the carrier.
         t.update("fuel-card-transactions", hers[0],
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
-                { "invoice", "NW-FC-1001" }, { "unit", "101" }, { "locationName", "Pilot Travel Center" },
+                { "transactionDate", t.at(-6, "14:30:00Z") }, { "invoice", "NW-FC-1001" }, { "unit", "101" }, { "locationName", "Pilot Travel Center" },
                 { "city", "Joliet" }, { "state", "IL" }, { "item", "ULSD" }, { "retailUnitPrice", 3.899 },
                 { "yourUnitPrice", 3.849 }, { "quantity", 100 }, { "amount", 389.9 }, { "fees", 1.5 },
                 { "discount", 5 }, { "total", 386.4 }, { "truckId", truck101 }, { "driverGroups", groups } });
         // Reported by EFS: the provider's discount is its own.
         t.update("fuel-card-transactions", hers[1],
             { { "type", "Fuel" }, { "provider", "EfsSOAP" }, { "fuelCardTransactionId", 55120 },
+                { "transactionDate", t.at(-5, "07:45:00Z") },
                 { "cardNumber", "7083050012340101" }, { "invoice", "EFS-55120" }, { "unit", "101" },
                 { "locationName", "Love's Travel Stop" }, { "city", "Effingham" }, { "state", "IL" },
                 { "item", "DSL" }, { "retailUnitPrice", 3.959 }, { "yourUnitPrice", 3.839 },
@@ -52,7 +54,7 @@ void transactions(DemoTenant &t)
     }
     t.add("fuel-card-transactions",
         { { "type", "Reefer" }, { "provider", "None" }, { "cardNumber", "7083050012340102" },
-            { "transactionDate", "2026-01-05T16:20:00Z" }, { "invoice", "NW-FC-1002" }, { "unit", "102" },
+            { "transactionDate", t.at(-4, "16:20:00Z") }, { "invoice", "NW-FC-1002" }, { "unit", "102" },
             { "locationName", "TA Travel Center" }, { "city", "Gary" }, { "state", "IN" }, { "item", "RFR" },
             { "retailUnitPrice", 3.75 }, { "yourUnitPrice", 3.75 }, { "quantity", 40 }, { "amount", 150 },
             { "fees", 0 }, { "discount", 0 }, { "total", 150 }, { "truckId", truck102 } });
@@ -60,7 +62,7 @@ void transactions(DemoTenant &t)
         t.update("fuel-card-transactions", diesel, { { "type", "Fuel" }, { "payToOwner", true } });
 }
 
-void cards(DemoTenant &t)
+void cards(DemoWriter &t)
 {
     const char *providers[] = { "EFS", "Comdata", "TCS", "Motive" };
     for (int i = 0; i < 4; ++i)
@@ -68,7 +70,7 @@ void cards(DemoTenant &t)
             t.update("fuel-cards", card, { { "provider", providers[i] } });
 }
 
-void connections(DemoTenant &t)
+void connections(DemoWriter &t)
 {
     const std::int64_t lines = t.find("companies", "name", "Northwind Freight Lines");
     t.add("fuel-card-providers",
@@ -79,7 +81,7 @@ void connections(DemoTenant &t)
         { { "name", "TCS Mailbox" }, { "provider", "TcsIMAP" }, { "type", "Default" },
             { "subject", "TCS Transactions" }, { "host", "imap.fuelcards.example.com" }, { "port", 993 },
             { "encryption", "ssl" }, { "companyId", lines }, { "startDate", "2025-03-01" } });
-    t.update("fuel-card-providers", tcs, { { "login", t.tenantId() + "-" + std::to_string(tcs) + "@fuelcards.example.com" } });
+    t.update("fuel-card-providers", tcs, { { "login", t.tenant() + "-" + std::to_string(tcs) + "@fuelcards.example.com" } });
     t.add("fuel-card-providers",
         { { "name", "Motive Fuel" }, { "provider", "Motive" }, { "login", "" }, { "password", "" },
             { "companyId", lines }, { "startDate", "2025-06-01" }, { "loggedIn", false } });
@@ -90,7 +92,7 @@ void connections(DemoTenant &t)
             { "active", false }, { "startDate", "2023-01-01" } });
 }
 
-void expressCodeAccounts(DemoTenant &t)
+void expressCodeAccounts(DemoWriter &t)
 {
     if (const std::int64_t efs = t.find("express-code-providers", "name", "EFS Money Codes"))
         t.update("express-code-providers", efs,
@@ -109,7 +111,7 @@ bool DemoFuelCards::seed(RecordStore &store, CompanyContext &companies)
         Database &db = store.database();
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-fuel-cards'").step())
             return;
-        DemoTenant north(store, companies, "northwind");
+        DemoWriter north(store, companies, "northwind");
         transactions(north);
         cards(north);
         connections(north);
