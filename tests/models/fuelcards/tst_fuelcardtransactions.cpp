@@ -241,21 +241,23 @@ private Q_SLOTS:
         record->setRetailUnitPrice(3);
         record->setQuantity(100);
         const QString path = QStringLiteral("fuel-card-transactions/discount-for-driver");
+        // The first pick's answer (77) is held back a second.
         server().armFault(path, 200, 1,
-            { { "method", "GET" }, { "delayMs", 1500 }, { "body", QVariantMap { { "discount", 77 } } } });
-        const int before = server().requestCount(path);
+            { { "method", "GET" }, { "delayMs", 1000 }, { "body", QVariantMap { { "discount", 77 } } } });
         record->setDriverId(driver("Khan"));
         record->updateDriverRelatedFields(1, 2, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(server().armedFaults().isEmpty(), 10000);
+        // A probe asked after it and held back longer comes back after it.
+        server().armFault(path, 200, 1,
+            { { "method", "GET" }, { "delayMs", 1500 }, { "body", QVariantMap { { "discount", 1 } } } });
+        HttpRequest probe;
+        QSignalSpy probed(&probe, &HttpRequest::finished);
+        probe.get(path + "?driverId=" + driver("Lopez"));
         QTRY_VERIFY_WITH_TIMEOUT(server().armedFaults().isEmpty(), 10000);
         record->setDriverId(driver("Lopez"));
         record->updateDriverRelatedFields(0, 1, QString());
         QTRY_COMPARE_WITH_TIMEOUT(record->discount(), 5.0, 10000);
-        // Both answered, and a later call to the service has come back after them.
-        QTRY_COMPARE_WITH_TIMEOUT(server().requestCount(path), before + 2, 10000);
-        HttpRequest after;
-        QSignalSpy done(&after, &HttpRequest::finished);
-        after.get(path + "?driverId=" + driver("Lopez"));
-        QVERIFY(done.wait(10000));
+        QVERIFY(probed.wait(10000));
         QCoreApplication::processEvents();
         QCOMPARE(record->discount(), 5.0);
     }
