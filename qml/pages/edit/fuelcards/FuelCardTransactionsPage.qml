@@ -29,6 +29,8 @@ EditPage {
     readonly property alias itemField: itemField
     readonly property alias itemLabel: itemLabel
     readonly property alias originalLoader: originalLoader
+    // The provider's page once it has loaded.
+    readonly property EditPage originalPage: originalLoader.item as EditPage
     readonly property alias ownerChargeBox: ownerChargeBox
     readonly property alias paidByDriverBox: paidByDriverBox
     readonly property alias quantityField: quantityField
@@ -455,8 +457,8 @@ EditPage {
                 anchors.fill: parent
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-                contentHeight: Math.max(originalLoader.item ? originalLoader.item.implicitHeight : 0, height)
-                contentWidth: Math.max(originalLoader.item ? originalLoader.item.implicitWidth : 0, width)
+                contentHeight: Math.max(page.originalPage ? page.originalPage.implicitHeight : 0, height)
+                contentWidth: Math.max(page.originalPage ? page.originalPage.implicitWidth : 0, width)
                 flickableDirection: Flickable.AutoFlickIfNeeded
 
                 T.ScrollIndicator.horizontal: T.ScrollIndicator {
@@ -470,7 +472,10 @@ EditPage {
                     enabled: !page.editModel.loading && !page.editModel.saving && !page.processing
                     objectName: "originalLoader"
 
-                    onLoaded: item.setReadOnly(item, true)
+                    onLoaded: {
+                        if (page.originalPage)
+                            page.originalPage.setReadOnly(page.originalPage, true);
+                    }
                 }
             }
         }
