@@ -92,11 +92,14 @@ RecordKind driversKind()
             "ORDER BY t.id LIMIT 1",
             "Truck" },
         // Fields that pick a driver for a charge: 1 when the driver has an
-        // owner to charge, and the driver's groups as ids joined by ",".
+        // owner to charge, and the driver's groups as ids joined by "," in
+        // ascending order.
         { "ownerChargeEnabled", FieldType::Integer,
             "CASE WHEN COALESCE({payToOwnerId}, 0) <> 0 THEN 1 ELSE 0 END", "Owner charge" },
         { "currentDriverGroupIds", FieldType::Text,
-            "SELECT group_concat(j.value, ',') FROM json_each(COALESCE({groupIds}, '[]')) j", "Groups" } };
+            "SELECT group_concat(g.value, ',') FROM (SELECT j.value FROM json_each(COALESCE({groupIds}, '[]')) j "
+            "ORDER BY j.value) g",
+            "Groups" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },
         { "expressCodes", "express-codes", "driverId" },
