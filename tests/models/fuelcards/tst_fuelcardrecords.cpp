@@ -6,6 +6,7 @@
 #include "models/lists/ComboBoxListModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/tables/EnumColumnNames.h"
+#include "tools/converters/DateHelper.h"
 #include "tools/factories/EditFactory.h"
 #include "tools/http/HttpManager.h"
 
@@ -186,6 +187,8 @@ private Q_SLOTS:
         auto record = made<FuelCardsProvidersModel>("fuel_card_providers");
         QVERIFY(load(*record, QStringLiteral("0")));
         QCOMPARE(record->subject(), QStringLiteral("EFS Fuel Cards"));
+        // A new connection starts on the service's day.
+        QCOMPARE(record->startDate(), DateHelper::currentServerDate());
         QSignalSpy subject(record.get(), &FuelCardsProvidersModel::subjectChanged);
         record->setProvider(FuelCardsProvidersModel::None);
         QCOMPARE(subject.count(), 0);
