@@ -31,8 +31,8 @@ TEST_F(FuelCards, DriverDiscountByItsKind)
     const auto discount = [this](const char *lastName, const char *amount, const char *quantity) {
         return get("fuel-card-transactions/discount-for-driver",
             { { "driverId", std::to_string(idBy("drivers", "lastName", lastName)) },
-                { "originalAmount", amount }, { "originalDiscount", "4.00" }, { "originalQuantity", quantity },
-                { "originalFee", "1.50" } });
+                { "originalAmount", amount }, { "originalDiscount", "4.00" },
+                { "originalQuantity", quantity }, { "originalFee", "1.50" } });
     };
     const Reply perGallon = discount("Lopez", "300.00", "100.125");
     ASSERT_EQ(perGallon.status, 200) << perGallon.body;
@@ -40,16 +40,18 @@ TEST_F(FuelCards, DriverDiscountByItsKind)
     EXPECT_DOUBLE_EQ(discount("Khan", "300.00", "100").json["discount"].get<double>(), 9.0);
     // A driver of another company is not found.
     const std::int64_t other = idBy("drivers", "lastName", "Lopez");
-    EXPECT_EQ(get("fuel-card-transactions/discount-for-driver", { { "driverId", std::to_string(other) } }, true)
-                  .status,
+    EXPECT_EQ(
+        get("fuel-card-transactions/discount-for-driver", { { "driverId", std::to_string(other) } }, true)
+            .status,
         404);
 }
 
 TEST_F(FuelCards, TransactionKeysAndProviderDates)
 {
     const std::string hand = transaction("NW-FC-1001");
-    const Reply read = get(hand, { { "extraData", "true" }, { "relations", R"({"driverGroups":true})" },
-                                     { "mergeRelations", "true" } });
+    const Reply read = get(hand,
+        { { "extraData", "true" }, { "relations", R"({"driverGroups":true})" },
+            { "mergeRelations", "true" } });
     ASSERT_EQ(read.status, 200) << read.body;
     EXPECT_EQ(read.json["type"], "Fuel");
     EXPECT_EQ(read.json["driver"]["fuelCardDeducted"], "Driver");
@@ -71,7 +73,8 @@ TEST_F(FuelCards, TransactionKeysAndProviderDates)
 
 TEST_F(FuelCards, CardProvidersAreKeys)
 {
-    const std::string card = "fuel-cards/" + std::to_string(idBy("fuel-cards", "cardNumber", "7083-0500-1001"));
+    const std::string card
+        = "fuel-cards/" + std::to_string(idBy("fuel-cards", "cardNumber", "7083-0500-1001"));
     EXPECT_EQ(get(card).json["provider"], "EFS");
     EXPECT_EQ(send("PUT", card, { { "provider", "Quikq" } }).status, 400);
     EXPECT_EQ(send("PUT", card, { { "provider", "EFS" } }).status, 200);
@@ -81,20 +84,22 @@ TEST_F(FuelCards, CardProvidersAreKeys)
 TEST_F(FuelCards, ServiceMailboxAndMotiveSignIn)
 {
     const Reply created = send("POST", "fuel-card-providers",
-        { { "name", "Pilot mailbox" }, { "provider", "PilotFlyJ" }, { "type", "Default" }, { "login", "mine" },
-            { "password", "secret" } });
+        { { "name", "Pilot mailbox" }, { "provider", "PilotFlyJ" }, { "type", "Default" },
+            { "login", "mine" }, { "password", "secret" } });
     ASSERT_EQ(created.status, 201) << created.body;
     const std::int64_t id = created.json["id"].get<std::int64_t>();
     EXPECT_EQ(created.json["login"], "northwind-" + std::to_string(id) + "@fuelcards.example.com");
     EXPECT_TRUE(created.json["password"].is_null() || created.json["password"] == "");
     EXPECT_EQ(send("POST", "fuel-card-providers", { { "name", "x" }, { "provider", "Shell" } }).status, 400);
 
-    const std::string motive = "fuel-card-providers/" + std::to_string(idBy("fuel-card-providers", "name", "Motive Fuel"));
+    const std::string motive
+        = "fuel-card-providers/" + std::to_string(idBy("fuel-card-providers", "name", "Motive Fuel"));
     const Reply login = get(motive + "/login");
     EXPECT_EQ(login.status, 302) << login.body;
     EXPECT_EQ(send("POST", motive + "/logout").status, 200);
     EXPECT_EQ(get(motive).json["loggedIn"], false);
-    const std::string tcs = "fuel-card-providers/" + std::to_string(idBy("fuel-card-providers", "name", "TCS Mailbox"));
+    const std::string tcs
+        = "fuel-card-providers/" + std::to_string(idBy("fuel-card-providers", "name", "TCS Mailbox"));
     EXPECT_EQ(get(tcs + "/login").status, 409);
 }
 

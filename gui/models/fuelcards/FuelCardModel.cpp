@@ -10,7 +10,8 @@ FuelCardModel::FuelCardModel(QObject *parent)
     , m_providerModel(new ComboBoxListModel(this))
 {
     // Fleet One is no longer offered; Pilot Flying J comes before LOVEs.
-    for (const PageProvider provider : { None, Comdata, Compass, EFS, TCS, QuikQ, PilotFlyJ, LOVEs, Motive, Relay })
+    for (const PageProvider provider :
+        { None, Comdata, Compass, EFS, TCS, QuikQ, PilotFlyJ, LOVEs, Motive, Relay })
         m_providerModel->addItem(getProviderName(provider), uint(provider));
 }
 

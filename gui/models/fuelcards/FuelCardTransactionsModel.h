@@ -46,7 +46,8 @@ class FuelCardTransactionsModel : public EditModel
     Q_PROPERTY(double amount READ amount WRITE setAmount NOTIFY amountValuesChanged)
     Q_PROPERTY(double discount READ discount WRITE setDiscount NOTIFY amountValuesChanged)
     Q_PROPERTY(double yourUnitPrice READ yourUnitPrice WRITE setYourUnitPrice NOTIFY amountValuesChanged)
-    Q_PROPERTY(double retailUnitPrice READ retailUnitPrice WRITE setRetailUnitPrice NOTIFY amountValuesChanged)
+    Q_PROPERTY(
+        double retailUnitPrice READ retailUnitPrice WRITE setRetailUnitPrice NOTIFY amountValuesChanged)
     Q_PROPERTY(double quantity READ quantity WRITE setQuantity NOTIFY amountValuesChanged)
     Q_PROPERTY(uint provider READ provider NOTIFY dataChanged)
     Q_PROPERTY(bool payToOwner READ payToOwner WRITE setPayToOwner NOTIFY payToOwnerChanged)

@@ -180,7 +180,8 @@ void FuelCardTransactionsModel::saveModel()
     // A provider's transaction keeps the provider's date.
     if (!m_fuelCardTransactionId.isValid())
         body.insert(QStringLiteral("transactionDate"), m_transactionDate);
-    writeRecord(isNew() ? QStringLiteral("fuel-card-transactions")
-                        : QStringLiteral("fuel-card-transactions/%1").arg(HttpRequest::percentEncoded(itemId())),
+    writeRecord(isNew()
+            ? QStringLiteral("fuel-card-transactions")
+            : QStringLiteral("fuel-card-transactions/%1").arg(HttpRequest::percentEncoded(itemId())),
         body);
 }

@@ -16,7 +16,8 @@ FuelCardsProvidersModel::FuelCardsProvidersModel(QObject *parent)
     , m_signIn(new ProviderSignIn(this))
 {
     m_providerModel->addItem(QStringLiteral(" "), uint(None));
-    for (const Provider provider : { Comdata, Compass, EfsSOAP, TcsIMAP, QuikqIMAP, PilotFlyJ, Motive, Relay })
+    for (const Provider provider :
+        { Comdata, Compass, EfsSOAP, TcsIMAP, QuikqIMAP, PilotFlyJ, Motive, Relay })
         m_providerModel->addItem(getProviderName(provider), uint(provider));
     m_typeModel->addItem(getTypeName(Default), uint(Default));
     m_typeModel->addItem(getTypeName(Custom), uint(Custom));

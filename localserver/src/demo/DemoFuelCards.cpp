@@ -30,27 +30,27 @@ void transactions(DemoWriter &t)
     const std::int64_t truck101 = t.find("trucks", "unitNumber", "101");
     const std::int64_t truck102 = t.find("trucks", "unitNumber", "102");
     const std::int64_t regional = t.find("driver-groups", "name", "Regional");
-    const nlohmann::json groups = regional ? nlohmann::json::array({ { { "id", regional } } })
-                                           : nlohmann::json::array();
+    const nlohmann::json groups
+        = regional ? nlohmann::json::array({ { { "id", regional } } }) : nlohmann::json::array();
     const auto hers = transactionsOf(t, maria);
     if (hers.size() >= 2) {
         // 100 gallons at 3.899, a 5.00 discount: 3.849 a gallon to the carrier.
         t.update("fuel-card-transactions", hers[0],
             { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
-                { "transactionDate", t.at(-6, "14:30:00Z") }, { "invoice", "NW-FC-1001" }, { "unit", "101" }, { "locationName", "Pilot Travel Center" },
-                { "city", "Joliet" }, { "state", "IL" }, { "item", "ULSD" }, { "retailUnitPrice", 3.899 },
-                { "yourUnitPrice", 3.849 }, { "quantity", 100 }, { "amount", 389.9 }, { "fees", 1.5 },
-                { "discount", 5 }, { "total", 386.4 }, { "truckId", truck101 }, { "driverGroups", groups } });
+                { "transactionDate", t.at(-6, "14:30:00Z") }, { "invoice", "NW-FC-1001" }, { "unit", "101" },
+                { "locationName", "Pilot Travel Center" }, { "city", "Joliet" }, { "state", "IL" },
+                { "item", "ULSD" }, { "retailUnitPrice", 3.899 }, { "yourUnitPrice", 3.849 },
+                { "quantity", 100 }, { "amount", 389.9 }, { "fees", 1.5 }, { "discount", 5 },
+                { "total", 386.4 }, { "truckId", truck101 }, { "driverGroups", groups } });
         // Reported by EFS: the provider's discount is its own.
         t.update("fuel-card-transactions", hers[1],
             { { "type", "Fuel" }, { "provider", "EfsSOAP" }, { "fuelCardTransactionId", 55120 },
-                { "transactionDate", t.at(-5, "07:45:00Z") },
-                { "cardNumber", "7083050012340101" }, { "invoice", "EFS-55120" }, { "unit", "101" },
-                { "locationName", "Love's Travel Stop" }, { "city", "Effingham" }, { "state", "IL" },
-                { "item", "DSL" }, { "retailUnitPrice", 3.959 }, { "yourUnitPrice", 3.839 },
-                { "quantity", 120 }, { "amount", 475.08 }, { "fees", 0 }, { "discount", 14.4 },
-                { "originalDiscount", 14.4 }, { "total", 460.68 }, { "truckId", truck101 },
-                { "driverGroups", groups } });
+                { "transactionDate", t.at(-5, "07:45:00Z") }, { "cardNumber", "7083050012340101" },
+                { "invoice", "EFS-55120" }, { "unit", "101" }, { "locationName", "Love's Travel Stop" },
+                { "city", "Effingham" }, { "state", "IL" }, { "item", "DSL" }, { "retailUnitPrice", 3.959 },
+                { "yourUnitPrice", 3.839 }, { "quantity", 120 }, { "amount", 475.08 }, { "fees", 0 },
+                { "discount", 14.4 }, { "originalDiscount", 14.4 }, { "total", 460.68 },
+                { "truckId", truck101 }, { "driverGroups", groups } });
     }
     t.add("fuel-card-transactions",
         { { "type", "Reefer" }, { "provider", "None" }, { "cardNumber", "7083050012340102" },
@@ -66,7 +66,8 @@ void cards(DemoWriter &t)
 {
     const char *providers[] = { "EFS", "Comdata", "TCS", "Motive" };
     for (int i = 0; i < 4; ++i)
-        if (const std::int64_t card = t.find("fuel-cards", "cardNumber", "7083-0500-" + std::to_string(1001 + i)))
+        if (const std::int64_t card
+            = t.find("fuel-cards", "cardNumber", "7083-0500-" + std::to_string(1001 + i)))
             t.update("fuel-cards", card, { { "provider", providers[i] } });
 }
 
@@ -75,13 +76,14 @@ void connections(DemoWriter &t)
     const std::int64_t lines = t.find("companies", "name", "Northwind Freight Lines");
     t.add("fuel-card-providers",
         { { "name", "EFS Fleet" }, { "provider", "EfsSOAP" }, { "login", "northwind.efs" },
-            { "password", "Efs#2026" }, { "subject", "Policy 1" }, { "testEnv", false }, { "companyId", lines },
-            { "startDate", "2025-01-01" } });
+            { "password", "Efs#2026" }, { "subject", "Policy 1" }, { "testEnv", false },
+            { "companyId", lines }, { "startDate", "2025-01-01" } });
     const std::int64_t tcs = t.add("fuel-card-providers",
         { { "name", "TCS Mailbox" }, { "provider", "TcsIMAP" }, { "type", "Default" },
             { "subject", "TCS Transactions" }, { "host", "imap.fuelcards.example.com" }, { "port", 993 },
             { "encryption", "ssl" }, { "companyId", lines }, { "startDate", "2025-03-01" } });
-    t.update("fuel-card-providers", tcs, { { "login", t.tenant() + "-" + std::to_string(tcs) + "@fuelcards.example.com" } });
+    t.update("fuel-card-providers", tcs,
+        { { "login", t.tenant() + "-" + std::to_string(tcs) + "@fuelcards.example.com" } });
     t.add("fuel-card-providers",
         { { "name", "Motive Fuel" }, { "provider", "Motive" }, { "login", "" }, { "password", "" },
             { "companyId", lines }, { "startDate", "2025-06-01" }, { "loggedIn", false } });

@@ -89,8 +89,7 @@ nlohmann::json FuelCardRoutes::stored(const RecordTarget &target, std::int64_t i
 {
     const auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
     if (!record)
-        throw HttpError::notFound(
-            "No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
+        throw HttpError::notFound("No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
     return *record;
 }
 
@@ -162,9 +161,9 @@ void FuelCardRoutes::saveTransaction(
     const auto context = m_companies.of(target.scope.tenantId).list();
     nlohmann::json body = bodyOf(req);
     const nlohmann::json held = id ? stored(target, id) : nlohmann::json::object();
-    checkKey(transactionTypes, body, held, "type",
-        "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.");
-    checkKey(transactionProviders, body, held, "provider", "\"provider\" must be the key of a fuel-card provider.");
+    checkKey(transactionTypes, body, held, "type", "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.");
+    checkKey(transactionProviders, body, held, "provider",
+        "\"provider\" must be the key of a fuel-card provider.");
     body.erase("id");
     if (const auto it = body.find("driverGroups"); it != body.end() && !it->is_null()) {
         if (!it->is_array())
@@ -172,8 +171,10 @@ void FuelCardRoutes::saveTransaction(
         const RecordKind *groups = m_store.kinds().find("driver-groups");
         nlohmann::json ids = nlohmann::json::array();
         for (const auto &group : *it) {
-            const std::int64_t groupId = idOf(group.is_object() ? group.value("id", nlohmann::json()) : group);
-            if (!groups || !groupId || !m_store.read({ groups, target.scope.tenantId, {}, 0 }, groupId, context))
+            const std::int64_t groupId
+                = idOf(group.is_object() ? group.value("id", nlohmann::json()) : group);
+            if (!groups || !groupId
+                || !m_store.read({ groups, target.scope.tenantId, {}, 0 }, groupId, context))
                 throw HttpError::badRequest("\"driverGroups\" names a group that is not the company's.");
             ids.push_back({ { "id", groupId } });
         }
@@ -204,9 +205,9 @@ void FuelCardRoutes::discount(const RecordTarget &target, const httplib::Request
 {
     const RecordKind *drivers = m_store.kinds().find("drivers");
     const std::int64_t driverId = RecordRoutes::parseId(req.get_param_value("driverId"));
-    const auto driver = drivers && driverId
-        ? m_store.read({ drivers, target.scope.tenantId, {}, 0 }, driverId, m_companies.of(target.scope.tenantId).list())
-        : std::nullopt;
+    const auto driver = drivers && driverId ? m_store.read({ drivers, target.scope.tenantId, {}, 0 },
+                            driverId, m_companies.of(target.scope.tenantId).list())
+                                            : std::nullopt;
     if (!driver)
         throw HttpError::notFound("No drivers record " + req.get_param_value("driverId") + ".");
     const auto kindIt = driver->find("fuelDiscountType");

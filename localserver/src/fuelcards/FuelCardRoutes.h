@@ -33,7 +33,8 @@ class AccountStore;
 class FuelCardRoutes
 {
 public:
-    FuelCardRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+    FuelCardRoutes(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
         : m_store(store)
         , m_companies(companies)
         , m_accounts(accounts)

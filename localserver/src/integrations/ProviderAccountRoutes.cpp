@@ -235,7 +235,8 @@ nlohmann::json ProviderAccountRoutes::checked(
         if (other.step())
             throw HttpError(409, "The invoicing company already has a factoring provider.");
     } else if (path == "fuel-card-providers") {
-        checkKey(fuelCardProviders, body, stored, "provider", "\"provider\" must be the key of a fuel-card provider.");
+        checkKey(fuelCardProviders, body, stored, "provider",
+            "\"provider\" must be the key of a fuel-card provider.");
         checkKey(mailboxTypes, body, stored, "type", "\"type\" must be Default or Custom.");
         companyOk("companyId");
         nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();

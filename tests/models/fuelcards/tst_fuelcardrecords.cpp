@@ -122,8 +122,8 @@ private Q_SLOTS:
         QVERIFY(load(*card, idByName("fuel-cards", "7083-0500-1001", "cardNumber")));
         QCOMPARE(card->provider(), FuelCardModel::EFS);
         QCOMPARE(texts(card->providerModel()),
-            (QStringList { " ", "Comdata", "Compass", "EFS", "TCS", "QuikQ", "Pilot Flying J", "LOVEs", "Motive",
-                "Relay" }));
+            (QStringList { " ", "Comdata", "Compass", "EFS", "TCS", "QuikQ", "Pilot Flying J", "LOVEs",
+                "Motive", "Relay" }));
         QCOMPARE(FuelCardModel::getProviderName(FuelCardModel::FleetOne), QStringLiteral("Fleet One"));
         QCOMPARE(FuelCardModel::getProviderName(FuelCardModel::PageProvider(4)), QString());
     }
@@ -138,8 +138,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sandbox");
         QTest::newRow("EFS") << QStringLiteral("EFS Money Codes") << int(ExpressCodeProviderModel::EFS)
                              << QStringLiteral("northwind.efs.codes") << false;
-        QTest::newRow("Relay") << QStringLiteral("Relay Lumper") << int(ExpressCodeProviderModel::Relay) << QString()
-                               << true;
+        QTest::newRow("Relay") << QStringLiteral("Relay Lumper") << int(ExpressCodeProviderModel::Relay)
+                               << QString() << true;
     }
 
     void expressCodeAccounts()
@@ -159,7 +159,8 @@ private Q_SLOTS:
         QVERIFY2(ok, qPrintable(account->errorText()));
         // Every key goes, whatever the type.
         const QVariantMap body = saves("express-code-providers/" + id).last().toMap();
-        for (const char *key : { "active", "sandbox", "type", "name", "login", "password", "companyId", "notesRequired" })
+        for (const char *key :
+            { "active", "sandbox", "type", "name", "login", "password", "companyId", "notesRequired" })
             QVERIFY2(body.contains(key), key);
     }
 
@@ -226,22 +227,25 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("left");
         const QStringList mail { "subject", "host", "port", "encryption" };
         QTest::newRow("TCS, the service's mailbox")
-            << int(FuelCardsProvidersModel::TcsIMAP) << int(FuelCardsProvidersModel::Default) << mail + QStringList { "type" }
-            << QStringList { "login", "password", "testEnv" };
-        QTest::newRow("QuikQ, its own mailbox") << int(FuelCardsProvidersModel::QuikqIMAP)
-                                               << int(FuelCardsProvidersModel::Custom)
-                                               << mail + QStringList { "type", "login", "password" }
-                                               << QStringList { "testEnv" };
-        QTest::newRow("old EFS mailbox") << int(FuelCardsProvidersModel::EfsIMAP) << int(FuelCardsProvidersModel::Default)
-                                         << mail + QStringList { "login", "password" } << QStringList { "type", "testEnv" };
+            << int(FuelCardsProvidersModel::TcsIMAP) << int(FuelCardsProvidersModel::Default)
+            << mail + QStringList { "type" } << QStringList { "login", "password", "testEnv" };
+        QTest::newRow("QuikQ, its own mailbox")
+            << int(FuelCardsProvidersModel::QuikqIMAP) << int(FuelCardsProvidersModel::Custom)
+            << mail + QStringList { "type", "login", "password" } << QStringList { "testEnv" };
+        QTest::newRow("old EFS mailbox")
+            << int(FuelCardsProvidersModel::EfsIMAP) << int(FuelCardsProvidersModel::Default)
+            << mail + QStringList { "login", "password" } << QStringList { "type", "testEnv" };
         QTest::newRow("Relay") << int(FuelCardsProvidersModel::Relay) << int(FuelCardsProvidersModel::Default)
                                << QStringList { "password", "testEnv", "subject" }
                                << QStringList { "login", "host", "type" };
-        QTest::newRow("Motive") << int(FuelCardsProvidersModel::Motive) << int(FuelCardsProvidersModel::Default)
+        QTest::newRow("Motive") << int(FuelCardsProvidersModel::Motive)
+                                << int(FuelCardsProvidersModel::Default)
                                 << QStringList { "login", "password" }
                                 << QStringList { "host", "testEnv", "subject", "type" };
-        QTest::newRow("Compass") << int(FuelCardsProvidersModel::Compass) << int(FuelCardsProvidersModel::Custom)
-                                 << QStringList { "login", "password" } << QStringList { "host", "testEnv", "subject" };
+        QTest::newRow("Compass") << int(FuelCardsProvidersModel::Compass)
+                                 << int(FuelCardsProvidersModel::Custom)
+                                 << QStringList { "login", "password" }
+                                 << QStringList { "host", "testEnv", "subject" };
     }
 
     void bodyKeysPerProvider()
@@ -261,7 +265,8 @@ private Q_SLOTS:
         QVERIFY(save(*record, &ok));
         QVERIFY2(ok, qPrintable(record->errorText()));
         const QVariantMap body = saves("fuel-card-providers").last().toMap();
-        for (const QString &key : sent + QStringList { "active", "name", "provider", "companyId", "startDate" })
+        for (const QString &key :
+            sent + QStringList { "active", "name", "provider", "companyId", "startDate" })
             QVERIFY2(body.contains(key), qPrintable(key));
         for (const QString &key : left + QStringList { "loggedIn" })
             QVERIFY2(!body.contains(key), qPrintable(key));
@@ -282,7 +287,8 @@ private Q_SLOTS:
         QCOMPARE(FuelCardsProvidersModel::getProviderName(record->provider()), QString());
         bool ok = false;
         QVERIFY(save(*record, &ok));
-        QCOMPARE(saves("fuel-card-providers/" + id).last().toMap().value("provider").toString(), QStringLiteral("Wex"));
+        QCOMPARE(saves("fuel-card-providers/" + id).last().toMap().value("provider").toString(),
+            QStringLiteral("Wex"));
     }
 
     void motiveRedirect_data()
@@ -319,7 +325,8 @@ private Q_SLOTS:
         QVERIFY(authorized.wait(10000));
         QCOMPARE(authorized.first().at(0).toBool(), opens);
         if (opens) {
-            QVERIFY(authorized.first().at(1).toString().startsWith(server().hostUrl() + "/provider-sign-in/motive"));
+            QVERIFY(authorized.first().at(1).toString().startsWith(
+                server().hostUrl() + "/provider-sign-in/motive"));
             QVERIFY(record->processing());
         } else {
             QCOMPARE(authorized.first().at(1).toString(), QString());
@@ -404,13 +411,15 @@ private Q_SLOTS:
         QCOMPARE(EfsFuelCardItemsModel::resourceReads(), reads == 0 ? 1 : reads);
         for (const EfsFuelCardItemsModel *list : { &first, &second }) {
             QCOMPARE(list->rowCount(), 77);
-            const auto at = [list](int row, int role) { return list->data(list->index(row), role).toString(); };
+            const auto at
+                = [list](int row, int role) { return list->data(list->index(row), role).toString(); };
             QCOMPARE(at(0, SuggestionsListModel::ItemIdRole), QStringLiteral("ADD"));
             QCOMPARE(at(0, SuggestionsListModel::TextRole), QStringLiteral("ADD - Additives"));
             QCOMPARE(at(68, SuggestionsListModel::TextRole),
                 QStringLiteral("UNCL - Unleaded cardlock gas, used at some specific cardlock locations"));
             QCOMPARE(at(76, SuggestionsListModel::ItemIdRole), QStringLiteral("WWFL"));
-            QCOMPARE(at(76, SuggestionsListModel::TextRole), QStringLiteral("WWFL - Windshield washer fluid"));
+            QCOMPARE(
+                at(76, SuggestionsListModel::TextRole), QStringLiteral("WWFL - Windshield washer fluid"));
         }
     }
 
@@ -437,14 +446,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Reefer") << int(SqlTableColumn::FuelCardTransactionType) << "Reefer" << "Reefer";
-        QTest::newRow("Cash Advance") << int(SqlTableColumn::FuelCardTransactionType) << "CashAdvance" << "Cash Advance";
-        QTest::newRow("a type of no one") << int(SqlTableColumn::FuelCardTransactionType) << "Diesel" << "";
-        QTest::newRow("EFS connection") << int(SqlTableColumn::FuelCardsProvider) << "EfsSOAP" << "EFS (SOAP)";
-        QTest::newRow("TCS connection") << int(SqlTableColumn::FuelCardsProvider) << "TcsIMAP" << "TCS";
-        QTest::newRow("card of Pilot") << int(SqlTableColumn::FuelCardsPageProvider) << "PilotFlyJ" << "Pilot Flying J";
-        QTest::newRow("card of EFS") << int(SqlTableColumn::FuelCardsPageProvider) << "EFS" << "EFS";
-        QTest::newRow("card of no one") << int(SqlTableColumn::FuelCardsPageProvider) << "EfsSOAP" << "";
+        QTest::newRow("Reefer") << int(SqlTableColumn::FuelCardTransactionType) << "Reefer"
+                                << "Reefer";
+        QTest::newRow("Cash Advance") << int(SqlTableColumn::FuelCardTransactionType) << "CashAdvance"
+                                      << "Cash Advance";
+        QTest::newRow("a type of no one") << int(SqlTableColumn::FuelCardTransactionType) << "Diesel"
+                                          << "";
+        QTest::newRow("EFS connection") << int(SqlTableColumn::FuelCardsProvider) << "EfsSOAP"
+                                        << "EFS (SOAP)";
+        QTest::newRow("TCS connection") << int(SqlTableColumn::FuelCardsProvider) << "TcsIMAP"
+                                        << "TCS";
+        QTest::newRow("card of Pilot") << int(SqlTableColumn::FuelCardsPageProvider) << "PilotFlyJ"
+                                       << "Pilot Flying J";
+        QTest::newRow("card of EFS") << int(SqlTableColumn::FuelCardsPageProvider) << "EFS"
+                                     << "EFS";
+        QTest::newRow("card of no one") << int(SqlTableColumn::FuelCardsPageProvider) << "EfsSOAP"
+                                        << "";
     }
 
     void listCellNames()

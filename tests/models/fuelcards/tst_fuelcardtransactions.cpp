@@ -41,7 +41,8 @@ class TestFuelCardTransactions : public EditRecordTestCase
     QString answered(const QVariantMap &body)
     {
         const QString id = byInvoice("NW-FC-1002");
-        QVariantMap reply = server().record(DemoAccounts::northwind, "fuel-card-transactions", id.toLongLong());
+        QVariantMap reply
+            = server().record(DemoAccounts::northwind, "fuel-card-transactions", id.toLongLong());
         for (auto it = body.cbegin(); it != body.cend(); ++it)
             reply.insert(it.key(), it.value());
         server().armFault("fuel-card-transactions/" + id, 200, 1, { { "method", "GET" }, { "body", reply } });
@@ -87,14 +88,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("amount");
         QTest::addColumn<double>("yourPrice");
         QTest::addColumn<double>("retailPrice");
-        QTest::newRow("retail price less the discount") << 10.0 << 3.0 << 2.5 << none << none << 25.0 << 2.2 << 2.5;
-        QTest::newRow("discount above the amount") << 10.0 << 30.0 << 2.5 << none << none << 25.0 << 0.0 << 2.5;
+        QTest::newRow("retail price less the discount")
+            << 10.0 << 3.0 << 2.5 << none << none << 25.0 << 2.2 << 2.5;
+        QTest::newRow("discount above the amount")
+            << 10.0 << 30.0 << 2.5 << none << none << 25.0 << 0.0 << 2.5;
         QTest::newRow("your price gives the retail price")
             << 3.0 << none << none << 3.1234 << none << 9.37 << 3.1234 << 3.123;
         QTest::newRow("no quantity after a retail price")
             << 10.0 << none << 2.5 << none << 0.0 << 0.0 << 0.0 << 2.5;
-        QTest::newRow("your price without a quantity") << 0.0 << none << none << 3.0 << none << 0.0 << 3.0 << 0.0;
-        QTest::newRow("an emptied discount counts 0") << 10.0 << nan << 2.5 << none << none << 25.0 << 2.5 << 2.5;
+        QTest::newRow("your price without a quantity")
+            << 0.0 << none << none << 3.0 << none << 0.0 << 3.0 << 0.0;
+        QTest::newRow("an emptied discount counts 0")
+            << 10.0 << nan << 2.5 << none << none << 25.0 << 2.5 << 2.5;
     }
 
     void arithmetic()
@@ -274,7 +279,8 @@ private Q_SLOTS:
 
     void groupsAskedAgainAfterAFailure()
     {
-        server().armFault("drivers/groups", 500, 1, { { "body", QVariantMap { { "message", "Groups are away" } } } });
+        server().armFault(
+            "drivers/groups", 500, 1, { { "body", QVariantMap { { "message", "Groups are away" } } } });
         auto record = made();
         QSignalSpy errors(record.get(), &EditModel::error);
         const QString id = byInvoice("NW-FC-1001");
@@ -386,7 +392,9 @@ private Q_SLOTS:
         auto record = made();
         const QString id = byInvoice(invoice.toLatin1().constData());
         const QVariant stored
-            = server().record(DemoAccounts::northwind, "fuel-card-transactions", id.toLongLong()).value("transactionDate");
+            = server()
+                  .record(DemoAccounts::northwind, "fuel-card-transactions", id.toLongLong())
+                  .value("transactionDate");
         QVERIFY(load(*record, id));
         QVERIFY(record->transactionDate().isValid());
         bool ok = false;
@@ -459,12 +467,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QVariantMap>("body");
         QTest::addColumn<int>("status");
-        QTest::newRow("a type that is no key") << QString::fromLatin1(DemoAccounts::admin)
-                                               << QVariantMap { { "type", "Diesel" } } << 400;
-        QTest::newRow("a group of no one") << QString::fromLatin1(DemoAccounts::admin)
-                                           << QVariantMap { { "driverGroups", QVariantList { QVariantMap { { "id", 9999 } } } } }
-                                           << 400;
-        QTest::newRow("no right to edit") << QString::fromLatin1(DemoAccounts::custom) << QVariantMap() << 403;
+        QTest::newRow("a type that is no key")
+            << QString::fromLatin1(DemoAccounts::admin) << QVariantMap { { "type", "Diesel" } } << 400;
+        QTest::newRow("a group of no one")
+            << QString::fromLatin1(DemoAccounts::admin)
+            << QVariantMap { { "driverGroups", QVariantList { QVariantMap { { "id", 9999 } } } } } << 400;
+        QTest::newRow("no right to edit")
+            << QString::fromLatin1(DemoAccounts::custom) << QVariantMap() << 403;
     }
 
     void serviceRules()

@@ -11,9 +11,33 @@ import ferrow.validators
 // cards, 3 % off the amount) and the ZIP code 60608 (Chicago, IL).
 FuelCardTestCase {
     id: testCase
-
-    function transaction(invoice) {
-        return open("fuel_card_transactions", idOf("fuel-card-transactions", "invoice", invoice));
+    function test_discountAndTotal() {
+        const page = transaction("NW-FC-1001");
+        verify(!element(page, "Original Transaction").enabled);
+        verify(!page.dateField.isReadOnly);
+        compare(page.amountField.money, 389.9);
+        compare(page.discountField.max, 389.9 + 1.5);
+        compare(page.totalField.money, 1.5 + 389.9 - 5);
+        page.editModel.quantity = 50;
+        compare(page.amountField.money, 194.95);
+        compare(page.discountField.max, 194.95 + 1.5);
+        compare(page.totalField.money, 1.5 + 194.95 - 5);
+        page.editModel.fees = 0;
+        compare(page.totalField.money, 194.95 - 5);
+    }
+    // A provider's transaction: the provider's date and item code stay.
+    function test_efsTransaction() {
+        const page = transaction("EFS-55120");
+        compare(page.editModel.provider, FuelCardProvider.EfsSOAP);
+        compare(page.itemLabel.text, "Item*");
+        verify(page.itemField.mandatory);
+        verify(!page.itemField.expandEnabled);
+        verify(page.dateField.isReadOnly);
+        verify(element(page, "Original Transaction").enabled);
+        // No provider page in this build: the tab stays empty.
+        compare(page.originalLoader.item, null);
+        compare(page.itemField.itemId, "DSL");
+        compare(page.itemField.text, "DSL - Diesel");
     }
     function test_newRecord() {
         const page = open("fuel_card_transactions", "");
@@ -28,6 +52,22 @@ FuelCardTestCase {
         verify(page.itemField.expandEnabled);
         compare(page.itemLabel.text, "Item");
         compare(page.typeBox.currentText, "Non Fuel");
+    }
+    // Aisha's owner bears her fuel cards: the owner charge turns on, and
+    // for fuel she gets 3 % off the amount.
+    function test_pickAisha() {
+        const page = open("fuel_card_transactions", "");
+        tryVerify(() => page.editModel.driverGroupsModel.rowCount() > 0, 10000);
+        page.editModel.type = FuelCardTransactionsModel.Fuel;
+        page.editModel.retailUnitPrice = 3;
+        page.editModel.quantity = 100;
+        pick(page.driverField, idOf("drivers", "lastName", "Khan"));
+        tryVerify(() => page.ownerChargeBox.checked, 10000);
+        verify(page.ownerChargeBox.enabled);
+        verify(page.driverGroupsBox.visible);
+        tryCompare(page.editModel, "discount", 9, 10000);
+        compare(page.editModel.yourUnitPrice, 2.91);
+        compare(page.totalField.money, 291);
     }
     // While both unit prices are empty both are mandatory, and 0 counts as empty.
     function test_unitPriceStars() {
@@ -48,50 +88,6 @@ FuelCardTestCase {
         compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
         compare(TestServer.requestCount("fuel-card-transactions", "POST"), 0);
     }
-    // A provider's transaction: the provider's date and item code stay.
-    function test_efsTransaction() {
-        const page = transaction("EFS-55120");
-        compare(page.editModel.provider, FuelCardProvider.EfsSOAP);
-        compare(page.itemLabel.text, "Item*");
-        verify(page.itemField.mandatory);
-        verify(!page.itemField.expandEnabled);
-        verify(page.dateField.isReadOnly);
-        verify(element(page, "Original Transaction").enabled);
-        // No provider page in this build: the tab stays empty.
-        compare(page.originalLoader.item, null);
-        compare(page.itemField.itemId, "DSL");
-        compare(page.itemField.text, "DSL - Diesel");
-    }
-    function test_discountAndTotal() {
-        const page = transaction("NW-FC-1001");
-        verify(!element(page, "Original Transaction").enabled);
-        verify(!page.dateField.isReadOnly);
-        compare(page.amountField.money, 389.9);
-        compare(page.discountField.max, 389.9 + 1.5);
-        compare(page.totalField.money, 1.5 + 389.9 - 5);
-        page.editModel.quantity = 50;
-        compare(page.amountField.money, 194.95);
-        compare(page.discountField.max, 194.95 + 1.5);
-        compare(page.totalField.money, 1.5 + 194.95 - 5);
-        page.editModel.fees = 0;
-        compare(page.totalField.money, 194.95 - 5);
-    }
-    // Aisha's owner bears her fuel cards: the owner charge turns on, and
-    // for fuel she gets 3 % off the amount.
-    function test_pickAisha() {
-        const page = open("fuel_card_transactions", "");
-        tryVerify(() => page.editModel.driverGroupsModel.rowCount() > 0, 10000);
-        page.editModel.type = FuelCardTransactionsModel.Fuel;
-        page.editModel.retailUnitPrice = 3;
-        page.editModel.quantity = 100;
-        pick(page.driverField, idOf("drivers", "lastName", "Khan"));
-        tryVerify(() => page.ownerChargeBox.checked, 10000);
-        verify(page.ownerChargeBox.enabled);
-        verify(page.driverGroupsBox.visible);
-        tryCompare(page.editModel, "discount", 9, 10000);
-        compare(page.editModel.yourUnitPrice, 2.91);
-        compare(page.totalField.money, 291);
-    }
     function test_zipFillsCityAndState() {
         const page = open("fuel_card_transactions", "");
         verify(page.zipField.visible);
@@ -102,5 +98,8 @@ FuelCardTestCase {
         compare(page.editModel.state, "IL");
         verify(!page.zipField.visible);
         verify(!page.zipLabel.visible);
+    }
+    function transaction(invoice) {
+        return open("fuel_card_transactions", idOf("fuel-card-transactions", "invoice", invoice));
     }
 }

@@ -14,7 +14,8 @@ RecordKind expressCodeProvidersKind()
         indexed(field("companyId", FieldType::Integer, "Company")),
         withDefault(field("notesRequired", FieldType::Bool, "Notes required"), false),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("login", "Login"),
-        text("password", "Password"), withDefault(field("sandbox", FieldType::Bool, "Test environment"), false) };
+        text("password", "Password"),
+        withDefault(field("sandbox", FieldType::Bool, "Test environment"), false) };
     kind.defaultSort = { "name||ASC" };
     return kind;
 }

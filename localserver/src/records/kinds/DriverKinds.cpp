@@ -97,8 +97,8 @@ RecordKind driversKind()
         { "ownerChargeEnabled", FieldType::Integer,
             "CASE WHEN COALESCE({payToOwnerId}, 0) <> 0 THEN 1 ELSE 0 END", "Owner charge" },
         { "currentDriverGroupIds", FieldType::Text,
-            "SELECT group_concat(g.value, ',') FROM (SELECT j.value FROM json_each(COALESCE({groupIds}, '[]')) j "
-            "ORDER BY j.value) g",
+            "SELECT group_concat(g.value, ',') FROM "
+            "(SELECT j.value FROM json_each(COALESCE({groupIds}, '[]')) j ORDER BY j.value) g",
             "Groups" } };
     drivers.counters = { { "orders", "orders", "driverId" }, { "files", "files", "" }, { "pto", "pto", "" },
         { "charges", "charges", "" }, { "recurringCharges", "recurring-charges", "" },

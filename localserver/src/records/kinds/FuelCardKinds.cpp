@@ -31,10 +31,10 @@ std::vector<RecordKind> fuelCardKinds()
     RecordKind transactions;
     transactions.path = "fuel-card-transactions";
     transactions.fields = { indexed(text("cardNumber", "Card number")),
-        indexed(field("transactionDate", FieldType::DateTime, "Transaction date")), text("invoice", "Invoice"),
-        text("unit", "Unit"), text("locationName", "Location"), text("city", "City"), text("state", "State"),
-        text("item", "Item"), withDefault(text("type", "Type"), "NonFuel"),
-        withDefault(text("provider", "Provider"), "None"),
+        indexed(field("transactionDate", FieldType::DateTime, "Transaction date")),
+        text("invoice", "Invoice"), text("unit", "Unit"), text("locationName", "Location"),
+        text("city", "City"), text("state", "State"), text("item", "Item"),
+        withDefault(text("type", "Type"), "NonFuel"), withDefault(text("provider", "Provider"), "None"),
         withDefault(field("yourUnitPrice", FieldType::Number, "Your unit price"), 0),
         withDefault(field("retailUnitPrice", FieldType::Number, "Retail unit price"), 0),
         withDefault(field("quantity", FieldType::Number, "Quantity"), 0),

@@ -48,12 +48,13 @@ EditPage {
     readonly property alias zipField: zipField
     readonly property alias zipLabel: zipLabel
 
+    function counted(value) {
+        return isNaN(value) ? 0 : value;
+    }
+
     // A money value that is not there (0, or an emptied field).
     function empty(value) {
         return isNaN(value) || value === 0;
-    }
-    function counted(value) {
-        return isNaN(value) ? 0 : value;
     }
     // The provider's record of the purchase, on its own page.
     function showOriginal() {
