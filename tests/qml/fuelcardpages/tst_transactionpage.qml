@@ -3,6 +3,7 @@ import QtTest
 import ferrow.enums
 import ferrow.models
 import ferrow.testing
+import ferrow.utils
 import ferrow.validators
 
 // The fuel-card transaction page in its window. Demo records used: Maria
@@ -26,6 +27,30 @@ FuelCardTestCase {
         compare(page.totalField.money, 194.95 - 5);
     }
     // A provider's transaction: the provider's date and item code stay.
+    // Maria's Fuel Card Transactions tab offers Edit, which opens the
+    // transaction in its window.
+    function test_driverTabOpensTheTransaction() {
+        const driverWindow = WindowFactory.editViewWindow("drivers", idOf("drivers", "lastName", "Lopez"), null);
+        WindowFactory.showWindow(driverWindow);
+        tryVerify(() => driverWindow.page.item !== null && !driverWindow.page.editModel.loading, 15000);
+        const elements = driverWindow.page.item.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === "Fuel Card Transactions")
+                driverWindow.page.tabPanel.activate(i);
+        }
+        const tab = findChild(driverWindow.page.item, "fuelCardTransactionsTab");
+        verify(tab !== null);
+        tryVerify(() => tab.table && tab.table.rowCount >= 2, 10000);
+        verify(tab.editButton.visible);
+        const id = idOf("fuel-card-transactions", "invoice", "NW-FC-1001");
+        tab.edit(id);
+        let opened = null;
+        tryVerify(() => {
+                opened = WindowFactory.windowsList.find(entry => entry && entry.visible !== undefined && entry.title === "Fuel Card Transaction - " + id) || null;
+                return opened !== null && opened.page.item !== null && !opened.page.editModel.loading;
+            }, 15000);
+        compare(opened.page.editModel.invoice, "NW-FC-1001");
+    }
     function test_efsTransaction() {
         const page = transaction("EFS-55120");
         compare(page.editModel.provider, FuelCardProvider.EfsSOAP);
