@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 8> callbackWords { "apex", "quickbooks", 
 bool isAccountKind(const std::string &path)
 {
     return path == "factoring-providers" || path == "email-smtp-providers" || path == "load-board-providers"
-        || path == "fuel-card-providers";
+        || path == "fuel-card-providers" || path == "express-code-providers";
 }
 
 bool hasSignIn(const std::string &path)
@@ -249,6 +249,8 @@ nlohmann::json ProviderAccountRoutes::checked(
             else
                 body.erase("login");
         }
+    } else if (path == "express-code-providers") {
+        companyOk("companyId");
     } else if (path == "email-smtp-providers") {
         if (const auto it = body.find("type"); it != body.end()) {
             if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4)
@@ -290,7 +292,7 @@ nlohmann::json ProviderAccountRoutes::checked(
     nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();
     for (const auto &[key, value] : body.items())
         merged[key] = value;
-    if (signInWord(path, merged).empty())
+    if (signInWord(path, merged).empty() && target.scope.kind->field("loggedIn"))
         body["loggedIn"] = false;
     return body;
 }

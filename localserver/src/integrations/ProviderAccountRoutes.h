@@ -35,6 +35,7 @@ class PacketCipher;
 //        Custom) keys (400 unless sent back unchanged), "companyId" a
 //        company; a Default mailbox (TcsIMAP, QuikqIMAP, PilotFlyJ) gets the
 //        login "<tenant>-<id>@fuelcards.example.com" and keeps no password
+//   POST|PUT express-code-providers[/<id>]   "companyId" a company
 //   GET  <kind>/<id>      the record, secrets in plain text
 // "loggedIn" is never taken from a client; moving an account to a provider
 // without web sign-in clears it.

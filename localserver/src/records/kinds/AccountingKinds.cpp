@@ -4,8 +4,8 @@ namespace localserver {
 namespace {
 
 // The providers express codes are issued through: "type" None, EFS or Relay,
-// with the account's login and password (a Relay account's API key) and
-// whether it runs in the provider's test environment.
+// with the account's login and password (a Relay account's API key, kept
+// encrypted) and whether it runs in the provider's test environment.
 RecordKind expressCodeProvidersKind()
 {
     RecordKind kind;
@@ -14,7 +14,7 @@ RecordKind expressCodeProvidersKind()
         indexed(field("companyId", FieldType::Integer, "Company")),
         withDefault(field("notesRequired", FieldType::Bool, "Notes required"), false),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("login", "Login"),
-        text("password", "Password"),
+        field("password", FieldType::Secret, "Password"),
         withDefault(field("sandbox", FieldType::Bool, "Test environment"), false) };
     kind.defaultSort = { "name||ASC" };
     return kind;

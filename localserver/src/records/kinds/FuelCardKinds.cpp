@@ -54,12 +54,13 @@ std::vector<RecordKind> fuelCardKinds()
     // The connections through which the service reaches a fuel-card
     // provider: credentials, a mailbox (host, port, encryption, the subject
     // of the provider's mails) or a policy ("subject" of EfsSOAP and Relay).
-    // "provider" and "type" (Default, Custom) are key names. The Motive
-    // connection is the service's: "loggedIn" is set by its web sign-in.
+    // "provider" and "type" (Default, Custom) are key names; the password is
+    // kept encrypted. The Motive connection is the service's: "loggedIn" is
+    // set by its web sign-in.
     RecordKind providers;
     providers.path = "fuel-card-providers";
     providers.fields = { indexed(text("name", "Name")), text("provider", "Provider"), text("login", "Login"),
-        text("password", "Password"), text("subject", "Subject"), text("host", "Mail server"),
+        field("password", FieldType::Secret, "Password"), text("subject", "Subject"), text("host", "Mail server"),
         field("port", FieldType::Integer, "Port"), text("encryption", "Encryption"),
         withDefault(text("type", "Type"), "Default"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
