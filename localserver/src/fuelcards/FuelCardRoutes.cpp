@@ -20,8 +20,10 @@ namespace {
 using orderjson::bodyOf;
 using orderjson::idOf;
 
+constexpr int transactionsView = 80;
 constexpr int transactionsAdd = 81;
 constexpr int transactionsEdit = 82;
+constexpr int transactionsDelete = 83;
 
 constexpr std::array<std::string_view, 4> transactionTypes { "NonFuel", "Fuel", "Reefer", "CashAdvance" };
 constexpr std::array<std::string_view, 12> transactionProviders { "None", "Comdata", "Compass", "EfsSOAP",
@@ -128,10 +130,13 @@ bool FuelCardRoutes::transactions(
         return true;
     }
     if (req.method == "GET") {
+        fleetright::require(m_accounts, session, transactionsView, "view fuel-card transactions");
         sendJson(res, 200, readTransaction(target, id, req));
         return true;
     }
-    return false;
+    if (req.method == "DELETE")
+        fleetright::require(m_accounts, session, transactionsDelete, "delete fuel-card transactions");
+    return false; // the generic path removes it
 }
 
 nlohmann::json FuelCardRoutes::readTransaction(

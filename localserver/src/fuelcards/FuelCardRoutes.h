@@ -20,7 +20,8 @@ class AccountStore;
 //        back as the record holds it); "driverGroups" [{id}] groups of the
 //        company (400); a provider's transaction keeps its date; "total" is
 //        fees plus amount minus discount; rights FuelCardTransactionsAdd 81 and
-//        FuelCardTransactionsEdit 82 (403)
+//        FuelCardTransactionsEdit 82 (403); a record's GET needs
+//        FuelCardTransactionsView 80, its DELETE FuelCardTransactionsDelete 83
 //   GET  fuel-card-transactions/discount-for-driver?driverId&originalAmount&
 //        originalDiscount&originalQuantity&originalFee  {"discount"} by the
 //        driver's "fuelDiscountType": PerGallon the quantity times

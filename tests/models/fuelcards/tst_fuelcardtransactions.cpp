@@ -474,6 +474,9 @@ private Q_SLOTS:
             << QVariantMap { { "driverGroups", QVariantList { QVariantMap { { "id", 9999 } } } } } << 400;
         QTest::newRow("no right to edit")
             << QString::fromLatin1(DemoAccounts::custom) << QVariantMap() << 403;
+        // A negative status is that of a read.
+        QTest::newRow("no right to view")
+            << QString::fromLatin1(DemoAccounts::custom) << QVariantMap() << -403;
     }
 
     void serviceRules()
@@ -485,9 +488,12 @@ private Q_SLOTS:
         QVERIFY(signInAs(account.toLatin1().constData()));
         HttpRequest request;
         QSignalSpy done(&request, &HttpRequest::finished);
-        request.put("fuel-card-transactions/" + id, HttpParams(body));
+        if (status < 0)
+            request.get("fuel-card-transactions/" + id);
+        else
+            request.put("fuel-card-transactions/" + id, HttpParams(body));
         QVERIFY(done.wait(10000));
-        QCOMPARE(done.first().at(0).value<HttpResult>().status, status);
+        QCOMPARE(done.first().at(0).value<HttpResult>().status, std::abs(status));
         QVERIFY(signInAs(DemoAccounts::admin));
     }
 };
