@@ -9,7 +9,8 @@ import ferrow.validators
 // The fuel-card transaction page in its window. Demo records used: Maria
 // Lopez's "NW-FC-1001" (Fuel, entered by hand) and "EFS-55120" (reported by
 // EFS), the driver Aisha Khan (owner Khan Trucking LLC, who bears her fuel
-// cards, 3 % off the amount) and the ZIP code 60608 (Chicago, IL).
+// cards, 3 % off the amount), the ZIP code 60608 (Chicago, IL), and the
+// Fuel Card Transactions tabs of Maria's and truck 101's windows.
 FuelCardTestCase {
     id: testCase
     function test_discountAndTotal() {
@@ -93,6 +94,24 @@ FuelCardTestCase {
         tryCompare(page.editModel, "discount", 9, 10000);
         compare(page.editModel.yourUnitPrice, 2.91);
         compare(page.totalField.money, 291);
+    }
+    // Truck 101's Fuel Card Transactions tab offers Edit, which opens the
+    // transaction in its window.
+    function test_truckTabOpensTheTransaction() {
+        const truckWindow = WindowFactory.editViewWindow("trucks", idOf("trucks", "unitNumber", "101"), null);
+        WindowFactory.showWindow(truckWindow);
+        tryVerify(() => truckWindow.page.item !== null && !truckWindow.page.editModel.loading, 15000);
+        const tab = truckWindow.page.item.tabs.fuelCardTransactions;
+        verify(tab.canOpen);
+        verify(tab.editVisible);
+        const id = idOf("fuel-card-transactions", "invoice", "NW-FC-1001");
+        tab.edit(id);
+        let opened = null;
+        tryVerify(() => {
+                opened = WindowFactory.windowsList.find(entry => entry && entry.visible !== undefined && entry.title === "Fuel Card Transaction - " + id) || null;
+                return opened !== null && opened.page.item !== null && !opened.page.editModel.loading;
+            }, 15000);
+        compare(opened.page.editModel.invoice, "NW-FC-1001");
     }
     // While both unit prices are empty both are mandatory, and 0 counts as empty.
     function test_unitPriceStars() {
