@@ -28,6 +28,7 @@
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/providers/EdiPartnershipModel.h"
+#include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/LoadBoardProviderModel.h"
 #include "models/providers/ServiceProviderModel.h"
@@ -166,6 +167,8 @@ const QHash<int, NameFunction> &names()
             &keyName<FuelCardsProvidersModel::Provider, &FuelCardsProvidersModel::getProviderName> },
         { SqlTableColumn::FuelCardsPageProvider,
             &keyName<FuelCardModel::PageProvider, &FuelCardModel::getProviderName> },
+        { SqlTableColumn::ExpressCodeType,
+            &keyName<ExpressCodeProviderModel::Type, &ExpressCodeProviderModel::getTypeName> },
     };
     return table;
 }

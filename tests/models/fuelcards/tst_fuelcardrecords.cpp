@@ -460,6 +460,8 @@ private Q_SLOTS:
                                        << "Pilot Flying J";
         QTest::newRow("card of EFS") << int(SqlTableColumn::FuelCardsPageProvider) << "EFS"
                                      << "EFS";
+        QTest::newRow("Relay lumper codes")
+            << int(SqlTableColumn::ExpressCodeType) << "Relay" << "Relay Lumper Codes";
         QTest::newRow("card of no one") << int(SqlTableColumn::FuelCardsPageProvider) << "EfsSOAP"
                                         << "";
     }

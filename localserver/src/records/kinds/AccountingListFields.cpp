@@ -134,7 +134,7 @@ constexpr ListField expressCodesFields[] {
     { "comments", FieldType::Text },
     { "providerId", FieldType::Text },
     { "providerName", FieldType::Text },
-    { "providerType", FieldType::Text, "ExpressCodeType1,ExpressCodeType2" },
+    { "providerType", FieldType::Text, "EFS,Relay" },
     { "driverGroupNames", FieldType::Text },
 };
 constexpr ListField fuelCardsFields[] {
