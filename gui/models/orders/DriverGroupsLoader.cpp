@@ -55,6 +55,11 @@ void DriverGroupsLoader::load(std::function<void()> next)
     request->get(path);
 }
 
+bool DriverGroupsLoader::isLoaded() const
+{
+    return request && finished;
+}
+
 void DriverGroupsLoader::checkGroups(const QVariant &replyGroups)
 {
     if (groups->rowCount() == 0)

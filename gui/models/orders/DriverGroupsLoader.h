@@ -30,6 +30,8 @@ public:
     // Checks exactly the groups of a reply's "driverGroups" array (objects
     // with an "id"); nothing while the choices are not loaded.
     void checkGroups(const QVariant &replyGroups);
+    // Whether the choices have been fetched (a failed fetch has not).
+    bool isLoaded() const;
 
 Q_SIGNALS:
     void failed(const QString &errorText);

@@ -13,6 +13,9 @@
 #include "models/drivers/DriverModel.h"
 #include "models/fleet/TrailerInspectionModel.h"
 #include "models/fleet/TruckInspectionModel.h"
+#include "models/fuelcards/FuelCardModel.h"
+#include "models/fuelcards/FuelCardTransactionsModel.h"
+#include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/inspections/VehicleInspectionModel.h"
 #include "models/lists/ChargesTypeComboBoxListModel.h"
 #include "models/lists/GenderComboBoxListModel.h"
@@ -25,6 +28,7 @@
 #include "models/orders/OrderModel.h"
 #include "models/orders/OrderStopModel.h"
 #include "models/providers/EdiPartnershipModel.h"
+#include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/LoadBoardProviderModel.h"
 #include "models/providers/ServiceProviderModel.h"
@@ -157,6 +161,14 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::SmtpType, &keyName<SmtpProviderModel::SMTPType, &SmtpProviderModel::getTypeName> },
         { SqlTableColumn::LoadBoardProvider,
             &keyName<LoadBoardProviderModel::Provider, &LoadBoardProviderModel::getProviderName> },
+        { SqlTableColumn::FuelCardTransactionType,
+            &keyName<FuelCardTransactionsModel::Type, &FuelCardTransactionsModel::getTypeName> },
+        { SqlTableColumn::FuelCardsProvider,
+            &keyName<FuelCardsProvidersModel::Provider, &FuelCardsProvidersModel::getProviderName> },
+        { SqlTableColumn::FuelCardsPageProvider,
+            &keyName<FuelCardModel::PageProvider, &FuelCardModel::getProviderName> },
+        { SqlTableColumn::ExpressCodeType,
+            &keyName<ExpressCodeProviderModel::Type, &ExpressCodeProviderModel::getTypeName> },
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/LoadBoardProviderModel.h"
@@ -45,6 +46,16 @@ struct ExpressCodeProviderModelEnumsForeign
     Q_GADGET
     QML_FOREIGN(ExpressCodeProviderModel)
     QML_NAMED_ELEMENT(ExpressCodeProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// FuelCardProvider: the fuel-card providers and mailbox types
+// (FuelCardProvider.Motive, FuelCardProvider.Custom).
+struct FuelCardsProvidersModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(FuelCardsProvidersModel)
+    QML_NAMED_ELEMENT(FuelCardProvider)
     QML_UNCREATABLE("Error: only enums")
 };
 

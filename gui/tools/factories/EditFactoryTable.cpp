@@ -16,6 +16,7 @@
 #include "models/charges/TruckRecurringChargeModel.h"
 #include "models/charges/UserChargeModel.h"
 #include "models/charges/UserRecurringChargeModel.h"
+#include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/SaintJohnParametersModel.h"
 #include "models/vendors/VendorModel.h"
 #include "models/claims/AccidentModel.h"
@@ -33,6 +34,9 @@
 #include "models/drivers/DriverModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/fleet/DriverInventoryModel.h"
+#include "models/fuelcards/FuelCardModel.h"
+#include "models/fuelcards/FuelCardTransactionsModel.h"
+#include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/groups/CustomersGroupModel.h"
 #include "models/groups/DriverGroupsEditModel.h"
 #include "models/inspections/MultipointVehicleInspectionModel.h"
@@ -155,12 +159,12 @@ const Entry entries[] = {
     { "edi_providers", make<EdiProvider>, "EdiProvidersPage" },
     { "eld_providers" }, // EldProvidersModel
     { "email_smtp_providers", make<SmtpProviderModel>, "SmtpProviderPage" },
-    { "express_code_providers" }, // ExpressCodeProviderModel
+    { "express_code_providers", make<ExpressCodeProviderModel>, "ExpressCodeProvidersPage" },
     { "express_codes", make<ExpressCodeModel>, "ExpressCodePage" },
     { "factoring_providers", make<FactoringProvidersModel>, "FactoringProvidersPage" },
-    { "fuel_card_providers" }, // FuelCardsProvidersModel
-    { "fuel_card_transactions" }, // FuelCardTransactionsModel
-    { "fuel_cards" }, // FuelCardModel
+    { "fuel_card_providers", make<FuelCardsProvidersModel>, "FuelCardsProvidersPage" },
+    { "fuel_card_transactions", make<FuelCardTransactionsModel>, "fuelcards/FuelCardTransactionsPage" },
+    { "fuel_cards", make<FuelCardModel>, "FuelCardPage" },
     { "inspection_comments", makeOwned<CommentModel>, "CommentPage", "inspections" },
     { "inspection_files", makeOwned<BaseFileModel>, "FilePage", "inspections" },
     { "inspections", make<InspectionModel>, "InspectionPage" },

@@ -29,6 +29,7 @@
 #include "vendors/VendorRoutes.h"
 #include "companies/CompanyRoutes.h"
 #include "accounting/AccountingRoutes.h"
+#include "fuelcards/FuelCardRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
@@ -313,6 +314,7 @@ struct Server::Parts
     QboStandIn qbo { clock };
     QuickBooksRoutes quickBooks { store, companies, accounts, qbo };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
+    FuelCardRoutes fuelCards { store, companies, accounts, records };
     CommentRules commentRules { store, companies, accounts };
     ClaimFileRules claimFiles;
     SafetyRoutes safety { store, companies, accounts };
@@ -467,6 +469,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->providerAccounts.extension());
     m->records.addExtension(m->quickBooks.extension());
     m->records.addExtension(m->accountingRoutes.extension());
+    m->records.addExtension(m->fuelCards.extension());
     m->records.addExtension(m->commentRules.extension());
     m->records.addExtension(m->claimFiles.extension());
     m->records.addExtension(m->safety.extension());

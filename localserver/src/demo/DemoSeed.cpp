@@ -18,6 +18,7 @@
 #include "demo/DemoDrivers.h"
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoFleetRecords.h"
+#include "demo/DemoFuelCards.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoIntegrations.h"
 #include "demo/DemoBillingProviders.h"
@@ -114,6 +115,8 @@ bool DemoSeed::seed(const Services &s)
         { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
         // The pay runs' legs and items, on the orders of the story.
         { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
+        // Maria's and Aisha's transactions are those the drivers and pay runs hold.
+        { "fuel cards", [&] { return DemoFuelCards::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
         // The trailer reports' drops, at the places and on the trailers above.

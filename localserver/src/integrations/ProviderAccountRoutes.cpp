@@ -31,12 +31,17 @@ constexpr std::array<std::string_view, 6> smtpProviders { "Default", "Custom", "
     "MicrosoftExchange", "Yahoo" };
 constexpr std::array<std::string_view, 6> loadBoards { "None", "Coyote", "CHRobinson", "UberFreight", "DAT",
     "TruckStop" };
+constexpr std::array<std::string_view, 12> fuelCardProviders { "None", "Comdata", "Compass", "EfsSOAP",
+    "EfsIMAP", "FleetOne", "TcsIMAP", "QuikqIMAP", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
+constexpr std::array<std::string_view, 3> serviceMailboxes { "TcsIMAP", "QuikqIMAP", "PilotFlyJ" };
+constexpr std::array<std::string_view, 2> mailboxTypes { "Default", "Custom" };
 constexpr std::array<std::string_view, 8> callbackWords { "apex", "quickbooks", "google", "yahoo",
     "microsoft", "outlook", "motive", "uberfreight" };
 
 bool isAccountKind(const std::string &path)
 {
-    return path == "factoring-providers" || path == "email-smtp-providers" || path == "load-board-providers";
+    return path == "factoring-providers" || path == "email-smtp-providers" || path == "load-board-providers"
+        || path == "fuel-card-providers" || path == "express-code-providers";
 }
 
 bool hasSignIn(const std::string &path)
@@ -47,6 +52,34 @@ bool hasSignIn(const std::string &path)
 template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
 {
     return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
+}
+
+// A key the record already holds passes whatever it is: a client that does
+// not know it sends it back as it came.
+template<std::size_t N>
+void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
+    const nlohmann::json &stored, const char *name, const std::string &message)
+{
+    const auto it = body.find(name);
+    if (it == body.end() || isKey(keys, *it))
+        return;
+    if (stored.is_object() && stored.contains(name) && stored[name] == *it)
+        return;
+    throw HttpError::badRequest(message);
+}
+
+// A fuel-card connection whose mailbox the service provides: its address is
+// the service's, made from the record, and the client sends no credentials.
+bool serviceMailbox(const nlohmann::json &record)
+{
+    const auto type = record.find("type");
+    return isKey(serviceMailboxes, record.value("provider", nlohmann::json()))
+        && (type == record.end() || !type->is_string() || type->get<std::string>() != "Custom");
+}
+
+std::string mailboxLogin(const std::string &tenant, std::int64_t id)
+{
+    return tenant + "-" + std::to_string(id) + "@fuelcards.example.com";
 }
 
 std::string textOf(const nlohmann::json &body, const char *member)
@@ -134,7 +167,7 @@ std::string ProviderAccountRoutes::signInWord(const std::string &path, const nlo
     }
     if (path == "load-board-providers")
         return textOf(record, "provider") == "UberFreight" ? "uberfreight" : "";
-    if (path == "eld-providers")
+    if (path == "eld-providers" || path == "fuel-card-providers")
         return textOf(record, "provider") == "Motive" ? "motive" : "";
     if (path == "quickbooks-providers")
         return textOf(record, "type") == "Online" ? "quickbooks" : "";
@@ -203,6 +236,23 @@ nlohmann::json ProviderAccountRoutes::checked(
         other.bindAll(tenant, idOf(company), id);
         if (other.step())
             throw HttpError(409, "The invoicing company already has a factoring provider.");
+    } else if (path == "fuel-card-providers") {
+        checkKey(fuelCardProviders, body, stored, "provider",
+            "\"provider\" must be the key of a fuel-card provider.");
+        checkKey(mailboxTypes, body, stored, "type", "\"type\" must be Default or Custom.");
+        companyOk("companyId");
+        nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();
+        for (const auto &[key, value] : body.items())
+            merged[key] = value;
+        if (serviceMailbox(merged)) {
+            body.erase("password");
+            if (id)
+                body["login"] = mailboxLogin(tenant, id);
+            else
+                body.erase("login");
+        }
+    } else if (path == "express-code-providers") {
+        companyOk("companyId");
     } else if (path == "email-smtp-providers") {
         if (const auto it = body.find("type"); it != body.end()) {
             if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4)
@@ -244,7 +294,7 @@ nlohmann::json ProviderAccountRoutes::checked(
     nlohmann::json merged = stored.is_object() ? stored : nlohmann::json::object();
     for (const auto &[key, value] : body.items())
         merged[key] = value;
-    if (signInWord(path, merged).empty())
+    if (signInWord(path, merged).empty() && target.scope.kind->field("loggedIn"))
         body["loggedIn"] = false;
     return body;
 }
@@ -264,10 +314,14 @@ void ProviderAccountRoutes::save(
     nlohmann::json answer;
     m_store.transaction([&] {
         const nlohmann::json body = checked(target, id, bodyObject(req), stored);
-        if (id)
+        if (id) {
             m_store.update(target.scope, id, body, company.list(), &target.author);
-        else
+        } else {
             id = m_store.create(target.scope, body, company.list(), &target.author);
+            if (target.scope.kind->path == "fuel-card-providers" && serviceMailbox(body))
+                m_store.update(target.scope, id, { { "login", mailboxLogin(target.scope.tenantId, id) } },
+                    company.list());
+        }
         answer = plain(*target.scope.kind, m_records.readRecord(target, id, req));
     });
     sendJson(res, stored.empty() ? 201 : 200, answer);

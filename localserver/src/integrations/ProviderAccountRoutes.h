@@ -31,6 +31,11 @@ class PacketCipher;
 //   POST|PUT load-board-providers[/<id>]   "provider" a key, "carrierCode" and
 //        "integrationId" kept and answered under "additionalData",
 //        "customerId" a customer, "companyId" a company (400)
+//   POST|PUT fuel-card-providers[/<id>]   "provider" and "type" (Default,
+//        Custom) keys (400 unless sent back unchanged), "companyId" a
+//        company; a Default mailbox (TcsIMAP, QuikqIMAP, PilotFlyJ) gets the
+//        login "<tenant>-<id>@fuelcards.example.com" and keeps no password
+//   POST|PUT express-code-providers[/<id>]   "companyId" a company
 //   GET  <kind>/<id>      the record, secrets in plain text
 // "loggedIn" is never taken from a client; moving an account to a provider
 // without web sign-in clears it.

@@ -3,7 +3,9 @@
 namespace localserver {
 namespace {
 
-// The providers express codes are issued through: "type" None, EFS or Relay.
+// The providers express codes are issued through: "type" None, EFS or Relay,
+// with the account's login and password (a Relay account's API key, kept
+// encrypted) and whether it runs in the provider's test environment.
 RecordKind expressCodeProvidersKind()
 {
     RecordKind kind;
@@ -11,7 +13,9 @@ RecordKind expressCodeProvidersKind()
     kind.fields = { indexed(required(text("name", "Name"))), withDefault(text("type", "Type"), "None"),
         indexed(field("companyId", FieldType::Integer, "Company")),
         withDefault(field("notesRequired", FieldType::Bool, "Notes required"), false),
-        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("login", "Login"),
+        field("password", FieldType::Secret, "Password"),
+        withDefault(field("sandbox", FieldType::Bool, "Test environment"), false) };
     kind.defaultSort = { "name||ASC" };
     return kind;
 }

@@ -134,7 +134,7 @@ constexpr ListField expressCodesFields[] {
     { "comments", FieldType::Text },
     { "providerId", FieldType::Text },
     { "providerName", FieldType::Text },
-    { "providerType", FieldType::Text, "ExpressCodeType1,ExpressCodeType2" },
+    { "providerType", FieldType::Text, "EFS,Relay" },
     { "driverGroupNames", FieldType::Text },
 };
 constexpr ListField fuelCardsFields[] {
@@ -143,7 +143,7 @@ constexpr ListField fuelCardsFields[] {
     { "rfid", FieldType::Text },
     { "driverName", FieldType::Text },
     { "truckUnitNumber", FieldType::Text },
-    { "provider", FieldType::Text, "FuelCardsPageProvider1,FuelCardsPageProvider2" },
+    { "provider", FieldType::Text, "EFS,Comdata" },
 };
 constexpr ListField fuelCardTransactionsFields[] {
     { "cardNumber", FieldType::Text },
@@ -157,7 +157,7 @@ constexpr ListField fuelCardTransactionsFields[] {
     { "city", FieldType::Text },
     { "state", FieldType::Text },
     { "item", FieldType::Text },
-    { "type", FieldType::Text, "FuelCardTransactionType1,FuelCardTransactionType2" },
+    { "type", FieldType::Text, "Fuel,NonFuel" },
     { "yourUnitPrice", FieldType::Number },
     { "retailUnitPrice", FieldType::Number },
     { "quantity", FieldType::Number },
@@ -165,7 +165,7 @@ constexpr ListField fuelCardTransactionsFields[] {
     { "fees", FieldType::Number },
     { "discount", FieldType::Number },
     { "total", FieldType::Number },
-    { "provider", FieldType::Text, "FuelCardsProvider1,FuelCardsProvider2" },
+    { "provider", FieldType::Text, "None,Comdata" },
     { "providerName", FieldType::Text },
     { "settlementId", FieldType::Text },
     { "driverGroupNames", FieldType::Text },

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "models/edit/EditModel.h"
+
+#include <QVariantMap>
+
+// The base of a provider's own record of a fuel-card purchase, kept beside
+// the company's record of it and shown read-only on that record's page.
+// Each provider reports other fields and has its member class and page; all
+// carry the amount, discount and quantity and fill themselves in one step
+// from the provider's transaction object. They are never loaded or saved.
+class FuelCardTransactionModel : public EditModel
+{
+    Q_OBJECT
+    Q_PROPERTY(double amount READ amount WRITE setAmount NOTIFY dataChanged)
+    Q_PROPERTY(double discount READ discount WRITE setDiscount NOTIFY dataChanged)
+    Q_PROPERTY(double quantity READ quantity WRITE setQuantity NOTIFY dataChanged)
+
+public:
+    FuelCardTransactionModel(const QString &viewSource, QObject *parent);
+
+    double amount() const { return m_amount; }
+    double discount() const { return m_discount; }
+    double quantity() const { return m_quantity; }
+    void setAmount(double value);
+    void setDiscount(double value);
+    void setQuantity(double value);
+
+    // Fills the member from the provider's transaction object; an object
+    // without a non-zero "id" leaves it as it is.
+    virtual void parse(const QVariantMap &transaction) = 0;
+
+private:
+    void write(double &field, double value);
+
+    double m_amount = 0;
+    double m_discount = 0;
+    double m_quantity = 0;
+};

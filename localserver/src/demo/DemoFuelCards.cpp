@@ -1,0 +1,127 @@
+#include "demo/DemoFuelCards.h"
+
+#include "database/Database.h"
+#include "demo/DemoWriter.h"
+#include "records/RecordStore.h"
+
+#include <vector>
+
+namespace localserver {
+namespace {
+
+// The ids of the transactions of a driver, oldest first.
+std::vector<std::int64_t> transactionsOf(DemoWriter &t, std::int64_t driver)
+{
+    const ListScope scope = t.scope("fuel-card-transactions");
+    Database &db = t.store().database();
+    auto found = db.prepare("SELECT id FROM \"" + scope.kind->table()
+        + "\" WHERE tenant_id = ?1 AND \"driverId\" = ?2 ORDER BY id");
+    found.bindAll(t.tenant(), driver);
+    std::vector<std::int64_t> ids;
+    while (found.step())
+        ids.push_back(found.integer(0));
+    return ids;
+}
+
+void transactions(DemoWriter &t)
+{
+    const std::int64_t maria = t.find("drivers", "lastName", "Lopez");
+    const std::int64_t aisha = t.find("drivers", "lastName", "Khan");
+    const std::int64_t truck101 = t.find("trucks", "unitNumber", "101");
+    const std::int64_t truck102 = t.find("trucks", "unitNumber", "102");
+    const std::int64_t regional = t.find("driver-groups", "name", "Regional");
+    const nlohmann::json groups
+        = regional ? nlohmann::json::array({ { { "id", regional } } }) : nlohmann::json::array();
+    const auto hers = transactionsOf(t, maria);
+    if (hers.size() >= 2) {
+        // 100 gallons at 3.899, a 5.00 discount: 3.849 a gallon to the carrier.
+        t.update("fuel-card-transactions", hers[0],
+            { { "type", "Fuel" }, { "provider", "None" }, { "cardNumber", "7083050012340101" },
+                { "transactionDate", t.at(-6, "14:30:00Z") }, { "invoice", "NW-FC-1001" }, { "unit", "101" },
+                { "locationName", "Pilot Travel Center" }, { "city", "Joliet" }, { "state", "IL" },
+                { "item", "ULSD" }, { "retailUnitPrice", 3.899 }, { "yourUnitPrice", 3.849 },
+                { "quantity", 100 }, { "amount", 389.9 }, { "fees", 1.5 }, { "discount", 5 },
+                { "total", 386.4 }, { "truckId", truck101 }, { "driverGroups", groups } });
+        // Reported by EFS: the provider's discount is its own.
+        t.update("fuel-card-transactions", hers[1],
+            { { "type", "Fuel" }, { "provider", "EfsSOAP" }, { "fuelCardTransactionId", 55120 },
+                { "transactionDate", t.at(-5, "07:45:00Z") }, { "cardNumber", "7083050012340101" },
+                { "invoice", "EFS-55120" }, { "unit", "101" }, { "locationName", "Love's Travel Stop" },
+                { "city", "Effingham" }, { "state", "IL" }, { "item", "DSL" }, { "retailUnitPrice", 3.959 },
+                { "yourUnitPrice", 3.839 }, { "quantity", 120 }, { "amount", 475.08 }, { "fees", 0 },
+                { "discount", 14.4 }, { "originalDiscount", 14.4 }, { "total", 460.68 },
+                { "truckId", truck101 }, { "driverGroups", groups } });
+    }
+    t.add("fuel-card-transactions",
+        { { "type", "Reefer" }, { "provider", "None" }, { "cardNumber", "7083050012340102" },
+            { "transactionDate", t.at(-4, "16:20:00Z") }, { "invoice", "NW-FC-1002" }, { "unit", "102" },
+            { "locationName", "TA Travel Center" }, { "city", "Gary" }, { "state", "IN" }, { "item", "RFR" },
+            { "retailUnitPrice", 3.75 }, { "yourUnitPrice", 3.75 }, { "quantity", 40 }, { "amount", 150 },
+            { "fees", 0 }, { "discount", 0 }, { "total", 150 }, { "truckId", truck102 } });
+    if (const std::int64_t diesel = t.find("fuel-card-transactions", "invoice", "FC-88120"); diesel && aisha)
+        t.update("fuel-card-transactions", diesel, { { "type", "Fuel" }, { "payToOwner", true } });
+}
+
+void cards(DemoWriter &t)
+{
+    const char *providers[] = { "EFS", "Comdata", "TCS", "Motive" };
+    for (int i = 0; i < 4; ++i)
+        if (const std::int64_t card
+            = t.find("fuel-cards", "cardNumber", "7083-0500-" + std::to_string(1001 + i)))
+            t.update("fuel-cards", card, { { "provider", providers[i] } });
+}
+
+void connections(DemoWriter &t)
+{
+    const std::int64_t lines = t.find("companies", "name", "Northwind Freight Lines");
+    t.add("fuel-card-providers",
+        { { "name", "EFS Fleet" }, { "provider", "EfsSOAP" }, { "login", "northwind.efs" },
+            { "password", "Efs#2026" }, { "subject", "Policy 1" }, { "testEnv", false },
+            { "companyId", lines }, { "startDate", "2025-01-01" } });
+    const std::int64_t tcs = t.add("fuel-card-providers",
+        { { "name", "TCS Mailbox" }, { "provider", "TcsIMAP" }, { "type", "Default" },
+            { "subject", "TCS Transactions" }, { "host", "imap.fuelcards.example.com" }, { "port", 993 },
+            { "encryption", "ssl" }, { "companyId", lines }, { "startDate", "2025-03-01" } });
+    t.update("fuel-card-providers", tcs,
+        { { "login", t.tenant() + "-" + std::to_string(tcs) + "@fuelcards.example.com" } });
+    t.add("fuel-card-providers",
+        { { "name", "Motive Fuel" }, { "provider", "Motive" }, { "login", "" }, { "password", "" },
+            { "companyId", lines }, { "startDate", "2025-06-01" }, { "loggedIn", false } });
+    t.add("fuel-card-providers",
+        { { "name", "EFS Mailbox (old)" }, { "provider", "EfsIMAP" }, { "subject", "EFS Fuel Cards" },
+            { "host", "imap.northwind.example.com" }, { "port", 993 }, { "encryption", "ssl" },
+            { "login", "efs@northwind.example.com" }, { "password", "Imap#2024" }, { "companyId", lines },
+            { "active", false }, { "startDate", "2023-01-01" } });
+}
+
+void expressCodeAccounts(DemoWriter &t)
+{
+    if (const std::int64_t efs = t.find("express-code-providers", "name", "EFS Money Codes"))
+        t.update("express-code-providers", efs,
+            { { "login", "northwind.efs.codes" }, { "password", "Codes#2026" }, { "sandbox", false } });
+    if (const std::int64_t relay = t.find("express-code-providers", "name", "Relay Lumper"))
+        t.update("express-code-providers", relay,
+            { { "login", "" }, { "password", "relay-api-key-northwind" }, { "sandbox", true } });
+}
+
+} // namespace
+
+bool DemoFuelCards::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-fuel-cards'").step())
+            return;
+        DemoWriter north(store, companies, "northwind");
+        transactions(north);
+        cards(north);
+        connections(north);
+        expressCodeAccounts(north);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-fuel-cards', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+} // namespace localserver

@@ -1,0 +1,231 @@
+#include "fuelcards/FuelCardRoutes.h"
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/OrderJson.h"
+#include "records/KindRegistry.h"
+#include "trailers/FleetRights.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+using orderjson::bodyOf;
+using orderjson::idOf;
+
+constexpr int transactionsView = 80;
+constexpr int transactionsAdd = 81;
+constexpr int transactionsEdit = 82;
+constexpr int transactionsDelete = 83;
+
+constexpr std::array<std::string_view, 4> transactionTypes { "NonFuel", "Fuel", "Reefer", "CashAdvance" };
+constexpr std::array<std::string_view, 12> transactionProviders { "None", "Comdata", "Compass", "EfsSOAP",
+    "EfsIMAP", "FleetOne", "TcsIMAP", "QuikqIMAP", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
+constexpr std::array<std::string_view, 11> cardProviders { "None", "Comdata", "Compass", "EFS", "FleetOne",
+    "TCS", "QuikQ", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
+
+template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
+{
+    return value.is_string() && std::find(keys.begin(), keys.end(), value.get<std::string>()) != keys.end();
+}
+
+// A key the record already holds passes whatever it is: a client that does
+// not know it sends it back as it came.
+template<std::size_t N>
+void checkKey(const std::array<std::string_view, N> &keys, const nlohmann::json &body,
+    const nlohmann::json &stored, const char *name, const char *message)
+{
+    const auto it = body.find(name);
+    if (it == body.end() || isKey(keys, *it))
+        return;
+    const auto held = stored.find(name);
+    if (held != stored.end() && *held == *it)
+        return;
+    throw HttpError::badRequest(message);
+}
+
+double number(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+double queryNumber(const httplib::Request &req, const char *name)
+{
+    const std::string text = req.get_param_value(name);
+    char *end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(value) ? value : 0.0;
+}
+
+double cents(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+} // namespace
+
+RecordRoutes::Extension FuelCardRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        if (kind.owned)
+            return false;
+        if (kind.path == "fuel-card-transactions")
+            return transactions(session, target, req, res);
+        if (kind.path == "fuel-cards")
+            return cards(target, req);
+        return false;
+    };
+}
+
+nlohmann::json FuelCardRoutes::stored(const RecordTarget &target, std::int64_t id)
+{
+    const auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
+    if (!record)
+        throw HttpError::notFound("No " + target.scope.kind->path + " record " + std::to_string(id) + ".");
+    return *record;
+}
+
+bool FuelCardRoutes::cards(const RecordTarget &target, const httplib::Request &req)
+{
+    const auto &rest = target.rest;
+    const bool create = rest.empty() && req.method == "POST";
+    const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
+    const bool update = id && (req.method == "PUT" || req.method == "PATCH");
+    if (!create && !update)
+        return false;
+    checkKey(cardProviders, bodyOf(req), update ? stored(target, id) : nlohmann::json::object(), "provider",
+        "\"provider\" must be the key of a fuel-card provider.");
+    return false; // the generic path stores it
+}
+
+bool FuelCardRoutes::transactions(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto &rest = target.rest;
+    if (rest.size() == 1 && rest[0] == "discount-for-driver" && req.method == "GET") {
+        discount(target, req, res);
+        return true;
+    }
+    if (rest.empty() && req.method == "POST") {
+        fleetright::require(m_accounts, session, transactionsAdd, "add fuel-card transactions");
+        saveTransaction(target, 0, req, res);
+        return true;
+    }
+    const std::int64_t id = rest.size() == 1 ? RecordRoutes::parseId(rest[0]) : 0;
+    if (!id)
+        return false;
+    if (req.method == "PUT" || req.method == "PATCH") {
+        fleetright::require(m_accounts, session, transactionsEdit, "edit fuel-card transactions");
+        saveTransaction(target, id, req, res);
+        return true;
+    }
+    if (req.method == "GET") {
+        fleetright::require(m_accounts, session, transactionsView, "view fuel-card transactions");
+        sendJson(res, 200, readTransaction(target, id, req));
+        return true;
+    }
+    if (req.method == "DELETE")
+        fleetright::require(m_accounts, session, transactionsDelete, "delete fuel-card transactions");
+    return false; // the generic path removes it
+}
+
+nlohmann::json FuelCardRoutes::readTransaction(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req)
+{
+    httplib::Request plain = req;
+    if (req.has_param("relations")) {
+        auto named = JsonBody::parseValue(req.get_param_value("relations"));
+        if (named && named->is_object()) {
+            // "driverGroups" is the record's own list, not a relation of the store.
+            named->erase("driverGroups");
+            plain.params.erase("relations");
+            plain.params.emplace("relations", named->dump());
+        }
+    }
+    nlohmann::json record = m_records.readRecord(target, id, plain);
+    if (!record.contains("driverGroups") || !record["driverGroups"].is_array())
+        record["driverGroups"] = nlohmann::json::array();
+    if (req.get_param_value("extraData") == "true")
+        record["extraData"] = { { "originalTransaction", nullptr } };
+    return record;
+}
+
+void FuelCardRoutes::saveTransaction(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    nlohmann::json body = bodyOf(req);
+    const nlohmann::json held = id ? stored(target, id) : nlohmann::json::object();
+    checkKey(transactionTypes, body, held, "type", "\"type\" must be NonFuel, Fuel, Reefer or CashAdvance.");
+    checkKey(transactionProviders, body, held, "provider",
+        "\"provider\" must be the key of a fuel-card provider.");
+    body.erase("id");
+    if (const auto it = body.find("driverGroups"); it != body.end() && !it->is_null()) {
+        if (!it->is_array())
+            throw HttpError::badRequest("\"driverGroups\" must be a list of driver groups.");
+        const RecordKind *groups = m_store.kinds().find("driver-groups");
+        nlohmann::json ids = nlohmann::json::array();
+        for (const auto &group : *it) {
+            const std::int64_t groupId
+                = idOf(group.is_object() ? group.value("id", nlohmann::json()) : group);
+            if (!groups || !groupId
+                || !m_store.read({ groups, target.scope.tenantId, {}, 0 }, groupId, context))
+                throw HttpError::badRequest("\"driverGroups\" names a group that is not the company's.");
+            ids.push_back({ { "id", groupId } });
+        }
+        *it = ids;
+    }
+    if (const auto it = body.find("driverId"); it != body.end() && idOf(*it)) {
+        const RecordKind *drivers = m_store.kinds().find("drivers");
+        if (!drivers || !m_store.read({ drivers, target.scope.tenantId, {}, 0 }, idOf(*it), context))
+            throw HttpError::badRequest("\"driverId\" names no driver of this company.");
+    }
+    // The date of a provider's transaction is the provider's.
+    if (idOf(held.value("fuelCardTransactionId", nlohmann::json())))
+        body.erase("transactionDate");
+    nlohmann::json merged = held;
+    for (const auto &[key, value] : body.items())
+        merged[key] = value;
+    body["total"] = cents(number(merged, "fees") + number(merged, "amount") - number(merged, "discount"));
+    m_store.transaction([&] {
+        if (id)
+            m_store.update(target.scope, id, body, context, &target.author);
+        else
+            id = m_store.create(target.scope, body, context, &target.author);
+    });
+    sendJson(res, held.empty() ? 201 : 200, readTransaction(target, id, req));
+}
+
+void FuelCardRoutes::discount(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordKind *drivers = m_store.kinds().find("drivers");
+    const std::int64_t driverId = RecordRoutes::parseId(req.get_param_value("driverId"));
+    const auto driver = drivers && driverId ? m_store.read({ drivers, target.scope.tenantId, {}, 0 },
+                            driverId, m_companies.of(target.scope.tenantId).list())
+                                            : std::nullopt;
+    if (!driver)
+        throw HttpError::notFound("No drivers record " + req.get_param_value("driverId") + ".");
+    const auto kindIt = driver->find("fuelDiscountType");
+    const std::string kind = kindIt != driver->end() && kindIt->is_string() ? kindIt->get<std::string>() : "";
+    const double rate = number(*driver, "fuelDiscount");
+    double value = 0;
+    if (kind == "PerGallon")
+        value = queryNumber(req, "originalQuantity") * rate;
+    else if (kind == "TransactionAmount")
+        value = queryNumber(req, "originalAmount") * rate / 100.0;
+    else if (kind == "FuelProviderDiscount")
+        value = queryNumber(req, "originalDiscount");
+    sendJson(res, 200, { { "discount", cents(value) } });
+}
+
+} // namespace localserver

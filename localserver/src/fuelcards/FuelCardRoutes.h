@@ -1,0 +1,63 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+
+namespace localserver {
+
+class AccountStore;
+
+// Fuel cards and their transactions beyond the generic paths, under "/api/app/":
+//   GET  fuel-card-transactions/<id>[?extraData=true]  the document: the
+//        "driver" relation, "driverGroups" [{id}] as stored and, asked for,
+//        "extraData": {"originalTransaction"} (null until the provider's record
+//        of the purchase is kept)
+//   POST|PUT fuel-card-transactions[/<id>]  "type" a key of NonFuel, Fuel,
+//        Reefer, CashAdvance and "provider" a provider key (400 unless sent
+//        back as the record holds it); "driverGroups" [{id}] groups of the
+//        company (400); a provider's transaction keeps its date; "total" is
+//        fees plus amount minus discount; rights FuelCardTransactionsAdd 81 and
+//        FuelCardTransactionsEdit 82 (403); a record's GET needs
+//        FuelCardTransactionsView 80, its DELETE FuelCardTransactionsDelete 83
+//   GET  fuel-card-transactions/discount-for-driver?driverId&originalAmount&
+//        originalDiscount&originalQuantity&originalFee  {"discount"} by the
+//        driver's "fuelDiscountType": PerGallon the quantity times
+//        "fuelDiscount", TransactionAmount that percent of the amount,
+//        FuelProviderDiscount the original discount, else 0; a driver of
+//        another company 404
+//   POST|PUT fuel-cards[/<id>]  "provider" a key of None, Comdata, Compass,
+//        EFS, FleetOne, TCS, QuikQ, LOVEs, PilotFlyJ, Motive, Relay (400 unless
+//        sent back unchanged)
+class FuelCardRoutes
+{
+public:
+    FuelCardRoutes(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, RecordRoutes &records)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
+        , m_records(records)
+    { }
+
+    RecordRoutes::Extension extension();
+
+private:
+    bool transactions(const Session &session, const RecordTarget &target, const httplib::Request &req,
+        httplib::Response &res);
+    bool cards(const RecordTarget &target, const httplib::Request &req);
+    void discount(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void saveTransaction(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    nlohmann::json readTransaction(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
+    nlohmann::json stored(const RecordTarget &target, std::int64_t id);
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    AccountStore &m_accounts;
+    RecordRoutes &m_records;
+};
+
+} // namespace localserver
