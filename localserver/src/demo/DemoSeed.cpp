@@ -32,6 +32,7 @@
 #include "demo/DemoSafety.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoShop.h"
+#include "demo/DemoWorkOrders.h"
 #include "demo/DemoStaff.h"
 #include "demo/DemoTrucks.h"
 #include "demo/DemoVendors.h"
@@ -112,6 +113,8 @@ bool DemoSeed::seed(const Services &s)
         { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
+        // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.
+        { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())
