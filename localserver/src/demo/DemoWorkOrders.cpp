@@ -136,6 +136,16 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
         north.add("multipoint-inspections",
             { { "date", north.at(-2, "15:00:00.000Z") }, { "truckId", truck102 }, { "miles", 120400 },
                 { "nextPm", 130000 } });
+        // Blue Canyon's catalogue of one service and one open work order.
+        DemoWriter blue(store, companies, "bluecanyon");
+        const std::int64_t yard = blue.find("warehouses", "name", "Canyon Yard Stores");
+        const std::int64_t wash = blue.add("services", { { "name", "Trailer wash" }, { "price", 60 } });
+        const std::int64_t canyonOrder = blue.add("work-orders",
+            { { "date", blue.at(-3, "16:00:00.000Z") }, { "warehouseId", yard ? nlohmann::json(yard) : nlohmann::json() },
+                { "comments", "Wash" }, { "invoiceNumber", "BC-WO-1" }, { "subtotal", 60 } });
+        blue.add("work-order-services",
+            { { "workOrderId", canyonOrder }, { "serviceId", wash }, { "quantity", 1 }, { "price", 60 },
+                { "salePrice", 60 }, { "amount", 60 }, { "description", "" } });
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-work-orders', '1')");
         seeded = true;
     });

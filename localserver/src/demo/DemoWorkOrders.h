@@ -12,7 +12,9 @@ class RecordStore;
 // Owen Brooks and Shane Shop, with truck 101's multipoint inspection),
 // trailer 5302's approved one exported to QuickBooks, and truck 102's one with
 // its maintenance record. A second multipoint inspection (truck 102) is on no
-// work order. Written once, after the inspections and the staff.
+// work order. Blue Canyon keeps the service "Trailer wash" and one work
+// order of the Canyon Yard Stores (BC-WO-1). Written once, after the
+// inspections and the staff.
 class DemoWorkOrders
 {
 public:

@@ -46,13 +46,23 @@ double priceOf(const nlohmann::json &body, const char *key)
     return it->get<double>();
 }
 
+// A member of a related record, flat ("order.warehouseId") or nested.
+nlohmann::json related(const nlohmann::json &row, const std::string &relation, const std::string &key)
+{
+    const auto flat = row.find(relation + "." + key);
+    if (flat != row.end())
+        return *flat;
+    const auto inner = row.find(relation);
+    return inner != row.end() && inner->is_object() ? inner->value(key, nlohmann::json()) : nlohmann::json();
+}
+
 // Moves "<relation>.<key>" members of a row into one object.
 void nest(nlohmann::json &row, const char *relation, std::initializer_list<const char *> keys)
 {
     nlohmann::json inner = nlohmann::json::object();
     for (const char *key : keys) {
         const std::string flat = std::string(relation) + "." + key;
-        inner[key] = row.value(flat, nlohmann::json());
+        inner[key] = related(row, relation, key);
         row.erase(flat);
     }
     row[relation] = std::move(inner);
@@ -95,7 +105,7 @@ nlohmann::json WorkOrderRoutes::serviceLines(const Session &session, std::int64_
         nlohmann::json mechanics = nlohmann::json::array();
         for (const auto &mechanic : queryRows(m_store, scope(session, "work-order-service-mechanics"), names, context))
             mechanics.push_back({ { "id", mechanic["id"] }, { "mechanicId", mechanic["mechanicId"] },
-                { "mechanic", { { "name", mechanic.value("mechanic.name", nlohmann::json()) } } } });
+                { "mechanic", { { "name", related(mechanic, "mechanic", "name") } } } });
         row["mechanics"] = std::move(mechanics);
         rows.push_back(std::move(row));
     }
@@ -153,19 +163,20 @@ double WorkOrderRoutes::units(
                 total += sign(row) * number(row, "quantity");
         return total;
     };
-    const auto in = [&](const char *key) {
-        return [key, warehouseId](const nlohmann::json &row) {
-            return idOf(row.value(key, nlohmann::json())) == warehouseId ? 1.0 : 0.0;
-        };
+    const auto in = [warehouseId](const nlohmann::json &row) {
+        return idOf(related(row, "order", "warehouseId")) == warehouseId ? 1.0 : 0.0;
     };
-    return sum("part-stock", { "warehouseId" }, in("warehouseId"))
-        + sum("stock-order-parts", { "order.warehouseId" }, in("order.warehouseId"))
+    return sum("part-stock", { "warehouseId" },
+               [warehouseId](const nlohmann::json &row) {
+                   return idOf(row.value("warehouseId", nlohmann::json())) == warehouseId ? 1.0 : 0.0;
+               })
+        + sum("stock-order-parts", { "order.warehouseId" }, in)
         + sum("transition-order-parts", { "order.warehouseToId", "order.warehouseFromId" },
             [warehouseId](const nlohmann::json &row) {
-                return (idOf(row.value("order.warehouseToId", nlohmann::json())) == warehouseId ? 1.0 : 0.0)
-                    - (idOf(row.value("order.warehouseFromId", nlohmann::json())) == warehouseId ? 1.0 : 0.0);
+                return (idOf(related(row, "order", "warehouseToId")) == warehouseId ? 1.0 : 0.0)
+                    - (idOf(related(row, "order", "warehouseFromId")) == warehouseId ? 1.0 : 0.0);
             })
-        - sum("work-order-parts", { "order.warehouseId" }, in("order.warehouseId"));
+        - sum("work-order-parts", { "order.warehouseId" }, in);
 }
 
 void WorkOrderRoutes::checkStock(const Session &session, std::int64_t warehouseId, std::int64_t partId,

@@ -196,18 +196,6 @@ void WorkOrderRoutes::registerOn(Api &api)
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
             sendJson(res, 200, { { "price", maxPrice(session, partId, req.get_param_value("serialNumber")) } });
         });
-    api.get("warehouses/(\\d+)/parts/(\\d+)/serial-number-in-use",
-        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, viewRight, "view");
-            const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
-            const std::int64_t warehouseId = RecordRoutes::parseId(req.matches[2]);
-            const std::string serial = req.get_param_value("serialNumber");
-            if (serial.empty())
-                throw HttpError::badRequest("\"serialNumber\" is required.");
-            const bool known = partId && m_store.exists(scope(session, "parts"), partId) && warehouseId
-                && m_store.exists(scope(session, "warehouses"), warehouseId);
-            sendJson(res, 200, { { "count", known ? std::max(0.0, units(session, partId, warehouseId, serial)) : 0.0 } });
-        });
     api.get("work-orders-service-mechanics/users",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             requireRight(session, viewRight, "view");

@@ -33,9 +33,8 @@ class AccountStore;
 //          part lines; {qbListId, margin}; 409 once exported to QuickBooks
 //   GET    work-orders/max-price/<part>[?serialNumber=]   {"price"}: the highest
 //          price of the part (of that unit) on stock order lines, 0 without
-//   GET    warehouses/<part>/parts/<warehouse>/serial-number-in-use?serialNumber=
-//          {"count"}: the units of that serial number in the warehouse. The
-//          client names the part first, so the first number is the part.
+//   (The serial check "warehouses/<part>/parts/<warehouse>/serial-number-in-use"
+//   is the transition orders', which counts the units work orders took.)
 //   GET    work-orders-service-mechanics/users[?workOrderServiceId=]   the active
 //          staff users [{id, name, checked}], checked when on that service line
 //   The lines (every change answers the line; 404 for a line of another order):
