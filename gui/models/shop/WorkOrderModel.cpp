@@ -341,6 +341,9 @@ void WorkOrderModel::readRecord(const HttpResult &result, int load)
         m_taxable = row.value(QStringLiteral("taxable")).toBool();
         m_tax = row.value(QStringLiteral("tax")).toDouble();
         m_margin = row.value(QStringLiteral("margin")).toDouble();
+        m_storedSubtotal = row.value(QStringLiteral("subtotal")).toDouble();
+        m_storedTaxTotal = row.value(QStringLiteral("taxTotal")).toDouble();
+        m_linesRead = 0;
         m_maintenanceId = key("maintenanceId");
         m_multipointInspectionId = key("multipointInspectionId");
         m_initialMultipointInspectionId = m_multipointInspectionId;
@@ -410,8 +413,11 @@ void WorkOrderModel::saveModel()
     params.insert(QStringLiteral("taxable"), m_taxable);
     params.insert(QStringLiteral("tax"), m_tax);
     params.insert(QStringLiteral("margin"), m_margin);
-    params.insert(QStringLiteral("subtotal"), subtotal());
-    params.insert(QStringLiteral("taxTotal"), m_taxable ? m_taxTotal : 0.0);
+    // Before its lines have been read a stored order keeps the totals the
+    // service holds.
+    const bool linesKnown = isNew() || m_linesRead == 3;
+    params.insert(QStringLiteral("subtotal"), linesKnown ? subtotal() : m_storedSubtotal);
+    params.insert(QStringLiteral("taxTotal"), !m_taxable ? 0.0 : linesKnown ? m_taxTotal : m_storedTaxTotal);
     params.insert(QStringLiteral("comments"), m_description);
     params.insert(QStringLiteral("maintenanceId"), m_maintenanceId);
     params.insert(QStringLiteral("multipointInspectionId"), m_multipointInspectionId);

@@ -245,6 +245,11 @@ private:
     int m_partsLoad = 0;
     int m_servicesLoad = 0;
     int m_recordLoad = 0;
+    // The totals the service holds, sent by a header save until both line
+    // lists have been read (bit 1 parts, bit 2 services).
+    double m_storedSubtotal = 0;
+    double m_storedTaxTotal = 0;
+    int m_linesRead = 0;
     int m_quickBooksRead = 0;
 };
 

@@ -190,6 +190,7 @@ void WorkOrderModel::reloadParts(bool sendTotals)
                 lines.append(part);
             }
         m_parts = lines;
+        m_linesRead |= 1;
         sortPartsList();
         showParts();
         if (sendTotals)

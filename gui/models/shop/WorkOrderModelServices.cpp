@@ -76,6 +76,7 @@ void WorkOrderModel::reloadServices(bool sendTotals)
                 lines.append(service);
             }
         m_services = lines;
+        m_linesRead |= 2;
         sortServicesList();
         showServices();
         if (sendTotals)

@@ -226,6 +226,28 @@ private Q_SLOTS:
         QCOMPARE(body.value("taxTotal").toDouble(), tax);
     }
 
+    // Saved before its lines could be read, an order keeps the service's totals.
+    void aHeaderSaveBeforeTheLinesKeepsTheStoredTotals()
+    {
+        const QString id = storedOrder();
+        QVERIFY(!id.isEmpty());
+        const QVariantMap stored = server().record(tenant(), "work-orders", id.toLongLong());
+        QVERIFY(stored.value("subtotal").toDouble() > 0);
+        server().armFault("work-orders/" + id + "/parts", 500, 1,
+            { { "method", "GET" }, { "body", QVariantMap { { "message", "Lines are not available." } } } });
+        WorkOrderModel model;
+        QSignalSpy errors(&model, &EditModel::error);
+        QVERIFY(load(model, id));
+        QVERIFY(errors.wait(10000));
+        server().clearRequestLog();
+        bool ok = false;
+        QVERIFY(save(model, &ok));
+        QVERIFY(ok);
+        const QVariantMap body = saves("work-orders/" + id).last().toMap();
+        QCOMPARE(body.value("subtotal").toDouble(), stored.value("subtotal").toDouble());
+        QCOMPARE(body.value("taxTotal").toDouble(), stored.value("taxTotal").toDouble());
+    }
+
     void badRowsSendNothing_data()
     {
         QTest::addColumn<int>("operation");
