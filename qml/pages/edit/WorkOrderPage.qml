@@ -556,6 +556,8 @@ EditPage {
                 id: partsTable
                 Layout.fillHeight: true
                 Layout.fillWidth: true
+                Layout.minimumHeight: 90
+                Layout.preferredHeight: 100
                 model: page.editModel.partsModel
                 objectName: "partsTable"
                 writeAnalytics: false
@@ -602,6 +604,8 @@ EditPage {
                 id: servicesTable
                 Layout.fillHeight: true
                 Layout.fillWidth: true
+                Layout.minimumHeight: 90
+                Layout.preferredHeight: 100
                 model: page.editModel.servicesModel
                 objectName: "servicesTable"
                 writeAnalytics: false
