@@ -179,6 +179,41 @@ TestCase {
         page.openPartCell(0, 4);
         verify(!page.partQuantityDialog.opened);
     }
+    // A part opened from its line and saved there renames the line.
+    function test_aPartSavedInItsWindowRenamesTheLine() {
+        const page = openNew();
+        const barcode = "99" + Date.now();
+        const part = ShopFixture.seed("parts", [{
+                    "name": "Gasket " + barcode,
+                    "make": "Bench",
+                    "partNumber": "G-" + barcode,
+                    "barcode": barcode,
+                    "warehouseId": Number(model().warehouseId),
+                    "category": "2.2.2."
+                }])[0];
+        ShopFixture.seed("part-stock", [{
+                    "partId": Number(part),
+                    "warehouseId": Number(model().warehouseId),
+                    "quantity": 5,
+                    "serialNumber": ""
+                }]);
+        enterPart(barcode);
+        tryCompare(model().partsModel, "count", 1, 10000);
+        page.openPartCell(0, 0);
+        const partWindow = WindowFactory.editViewWindow("parts", part, null);
+        verify(partWindow !== null);
+        try {
+            tryVerify(() => partWindow.page.item !== null && !partWindow.page.editModel.loading, 10000);
+            tryCompare(partWindow.page.editModel, "name", "Gasket " + barcode, 10000);
+            partWindow.page.editModel.name = "Head gasket " + barcode;
+            findChild(partWindow.page, "applyButton").clicked();
+            tryCompare(model().partsModel, "count", 1);
+            tryVerify(() => model().partsModel.cellData(0, "name") === "Head gasket " + barcode, 10000);
+        } finally {
+            partWindow.page.d.modified = false;
+            partWindow.destroy();
+        }
+    }
     function test_rowDialogs() {
         const page = openNew();
         enterPart("0712345000048");
