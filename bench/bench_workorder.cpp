@@ -35,9 +35,11 @@ QVariantList partLines(int count)
     for (int i = 1; i <= count; ++i)
         rows.append(QVariantMap { { "id", i }, { "workOrderId", 1 }, { "partId", 1 + i % 40 },
             { "quantity", 1 + i % 5 }, { "price", 10.125 + i }, { "salePrice", 11.39 + i },
-            { "amount", 22.78 + i }, { "serialNumber", i % 3 == 0 ? QStringLiteral("SN-%1").arg(i) : QString() },
-            { "part", QVariantMap { { "name", QStringLiteral("Part %1").arg((i * 7919) % count) },
-                          { "make", "Bench" }, { "partNumber", QStringLiteral("P-%1").arg(i) } } } });
+            { "amount", 22.78 + i },
+            { "serialNumber", i % 3 == 0 ? QStringLiteral("SN-%1").arg(i) : QString() },
+            { "part",
+                QVariantMap { { "name", QStringLiteral("Part %1").arg((i * 7919) % count) },
+                    { "make", "Bench" }, { "partNumber", QStringLiteral("P-%1").arg(i) } } } });
     return rows;
 }
 
@@ -45,11 +47,15 @@ QVariantList serviceLines(int count)
 {
     QVariantList rows;
     for (int i = 1; i <= count; ++i)
-        rows.append(QVariantMap { { "id", i }, { "workOrderId", 1 }, { "serviceId", 1 + i % 3 }, { "quantity", 1 },
-            { "price", 89 }, { "salePrice", 89 }, { "amount", 89 }, { "description", "Bench service" },
-            { "service", QVariantMap { { "id", 1 + i % 3 }, { "name", QStringLiteral("Service %1").arg(count - i) } } },
-            { "mechanics", QVariantList { QVariantMap { { "mechanic", QVariantMap { { "name", "Owen Brooks" } } } },
-                               QVariantMap { { "mechanic", QVariantMap { { "name", "Shane Shop" } } } } } } });
+        rows.append(
+            QVariantMap { { "id", i }, { "workOrderId", 1 }, { "serviceId", 1 + i % 3 }, { "quantity", 1 },
+                { "price", 89 }, { "salePrice", 89 }, { "amount", 89 }, { "description", "Bench service" },
+                { "service",
+                    QVariantMap {
+                        { "id", 1 + i % 3 }, { "name", QStringLiteral("Service %1").arg(count - i) } } },
+                { "mechanics",
+                    QVariantList { QVariantMap { { "mechanic", QVariantMap { { "name", "Owen Brooks" } } } },
+                        QVariantMap { { "mechanic", QVariantMap { { "name", "Shane Shop" } } } } } } });
     return rows;
 }
 
@@ -69,10 +75,15 @@ Service &service()
         const int parts = Smoke::on() ? 30 : 300;
         const int services = Smoke::on() ? 10 : 100;
         made.ready = made.server->armFault(QStringLiteral("work-orders/%1/parts").arg(order), 200, 1000000,
-                         { { "method", "GET" }, { "bodyText", QString::fromUtf8(QJsonDocument::fromVariant(partLines(parts)).toJson(QJsonDocument::Compact)) } })
+                         { { "method", "GET" },
+                             { "bodyText",
+                                 QString::fromUtf8(QJsonDocument::fromVariant(partLines(parts))
+                                                       .toJson(QJsonDocument::Compact)) } })
             && made.server->armFault(QStringLiteral("work-orders/%1/services").arg(order), 200, 1000000,
                 { { "method", "GET" },
-                    { "bodyText", QString::fromUtf8(QJsonDocument::fromVariant(serviceLines(services)).toJson(QJsonDocument::Compact)) } });
+                    { "bodyText",
+                        QString::fromUtf8(QJsonDocument::fromVariant(serviceLines(services))
+                                              .toJson(QJsonDocument::Compact)) } });
         return made;
     }();
     return s;

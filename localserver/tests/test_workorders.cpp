@@ -36,7 +36,8 @@ protected:
     double units(std::int64_t part, std::int64_t warehouse)
     {
         const Reply list = get("parts/list",
-            { { "fields", "id,quantitySum" }, { "limit", "100" }, { "warehouseId", std::to_string(warehouse) } });
+            { { "fields", "id,quantitySum" }, { "limit", "100" },
+                { "warehouseId", std::to_string(warehouse) } });
         for (const auto &p : list.json["items"])
             if (p["id"] == part)
                 return p["quantitySum"].get<double>();
@@ -62,12 +63,15 @@ TEST_F(WorkOrders, LinesTakeTheirUnitsAndGiveThemBack)
     const double before = units(oil, shop);
     const Reply created = send("POST", "work-orders",
         header({ { "warehouseId", shop },
-            { "parts", nlohmann::json::array({ { { "partId", std::to_string(oil) }, { "quantity", 2 },
-                           { "price", 10.125 }, { "salePrice", 11.39 }, { "amount", 22.78 } } }) },
+            { "parts",
+                nlohmann::json::array({ { { "partId", std::to_string(oil) }, { "quantity", 2 },
+                    { "price", 10.125 }, { "salePrice", 11.39 }, { "amount", 22.78 } } }) },
             { "services",
                 nlohmann::json::array({ { { "serviceId", std::to_string(oilChange) }, { "quantity", 1 },
                     { "price", 89 }, { "salePrice", 89 }, { "amount", 89 },
-                    { "mechanics", nlohmann::json::array({ { { "mechanicId", idOf("users/list", "name", "Owen Brooks") } } }) } } }) } }));
+                    { "mechanics",
+                        nlohmann::json::array(
+                            { { { "mechanicId", idOf("users/list", "name", "Owen Brooks") } } }) } } }) } }));
     ASSERT_EQ(created.status, 200) << created.body;
     const std::int64_t id = created.json["id"].get<std::int64_t>();
     EXPECT_EQ(units(oil, shop), before - 2);
@@ -78,13 +82,15 @@ TEST_F(WorkOrders, LinesTakeTheirUnitsAndGiveThemBack)
     const Reply parts = get(path(id, "/parts"));
     const std::string line = std::to_string(parts.json[0]["id"].get<std::int64_t>());
     // More than the warehouse holds is refused.
-    EXPECT_EQ(send("PUT", path(id, "/parts/" + line + "/quantity"), { { "quantity", before + 1 } }).status, 400);
+    EXPECT_EQ(
+        send("PUT", path(id, "/parts/" + line + "/quantity"), { { "quantity", before + 1 } }).status, 400);
     EXPECT_EQ(send("PUT", path(id, "/parts/" + line + "/quantity"), { { "quantity", 3 } }).status, 200);
     EXPECT_EQ(get(path(id, "/parts")).json[0]["amount"], 34.17);
     EXPECT_EQ(units(oil, shop), before - 3);
     EXPECT_EQ(send("DELETE", path(id, "/parts/" + line)).status, 200);
     EXPECT_EQ(units(oil, shop), before);
-    const Reply last = send("DELETE", path(id, "/services/" + std::to_string(services.json[0]["id"].get<std::int64_t>())));
+    const Reply last
+        = send("DELETE", path(id, "/services/" + std::to_string(services.json[0]["id"].get<std::int64_t>())));
     EXPECT_EQ(last.status, 409);
     EXPECT_EQ(last.message(), "Cannot remove last service! At least one part/service required!");
 }
@@ -107,7 +113,9 @@ TEST_F(WorkOrders, SerialUnitsOfTheWarehouse)
     EXPECT_EQ(refused.status, 400);
     EXPECT_EQ(refused.message(), "There are no parts with this serial number in the selected warehouse");
     EXPECT_EQ(get("work-orders/max-price/" + std::to_string(oil)).json["price"], 10.125);
-    EXPECT_EQ(get("work-orders/max-price/" + std::to_string(turbo), { { "serialNumber", "TC-5001" } }).json["price"], 0);
+    EXPECT_EQ(get("work-orders/max-price/" + std::to_string(turbo), { { "serialNumber", "TC-5001" } })
+                  .json["price"],
+        0);
 }
 
 TEST_F(WorkOrders, ApprovalAndPricesNeedTheApprover)
@@ -127,18 +135,24 @@ TEST_F(WorkOrders, ApprovalAndPricesNeedTheApprover)
     const Reply services = get(path(open, "/services"));
     const std::string line = std::to_string(services.json[0]["id"].get<std::int64_t>());
     EXPECT_EQ(as("PUT", path(open, "/services/" + line + "/price"), { { "price", 1 } }).status, 403);
-    EXPECT_EQ(as("PUT", path(open, "/services/" + line + "/price"), { { "price", services.json[0]["price"] } }).status,
+    EXPECT_EQ(
+        as("PUT", path(open, "/services/" + line + "/price"), { { "price", services.json[0]["price"] } })
+            .status,
         200);
     // The catalogue price passes, another one does not.
-    EXPECT_EQ(as("POST", path(open, "/services"), { { "serviceId", oilChange }, { "quantity", 1 }, { "price", 89 } })
+    EXPECT_EQ(as("POST", path(open, "/services"),
+                  { { "serviceId", oilChange }, { "quantity", 1 }, { "price", 89 } })
                   .status,
         200);
-    EXPECT_EQ(as("POST", path(open, "/services"), { { "serviceId", oilChange }, { "quantity", 1 }, { "price", 9 } })
-                  .status,
+    EXPECT_EQ(
+        as("POST", path(open, "/services"), { { "serviceId", oilChange }, { "quantity", 1 }, { "price", 9 } })
+            .status,
         403);
     const Credentials safety = client().signIn("safety@northwind.example.com");
     EXPECT_EQ(client().get("/api/app/" + path(open), TestClient::bearer(safety)).status, 403);
-    EXPECT_EQ(client().get("/api/app/services/" + std::to_string(oilChange), TestClient::bearer(safety)).status, 403);
+    EXPECT_EQ(
+        client().get("/api/app/services/" + std::to_string(oilChange), TestClient::bearer(safety)).status,
+        403);
 }
 
 TEST_F(WorkOrders, MaintenanceWarehouseAndQuickBooks)
@@ -149,8 +163,9 @@ TEST_F(WorkOrders, MaintenanceWarehouseAndQuickBooks)
     EXPECT_EQ(get("maintenances/" + std::to_string(maintenance)).json["truckId"], truck);
     const std::int64_t id = created.json["id"].get<std::int64_t>();
     // A second save with the link makes no second record.
-    EXPECT_EQ(send("PUT", path(id), header({ { "createMaintenance", true }, { "maintenanceId", maintenance } }))
-                  .json["maintenanceId"],
+    EXPECT_EQ(
+        send("PUT", path(id), header({ { "createMaintenance", true }, { "maintenanceId", maintenance } }))
+            .json["maintenanceId"],
         maintenance);
 
     const Reply moved = send("PUT", path(open, "/warehouse"), { { "warehouseId", main } });
@@ -159,7 +174,8 @@ TEST_F(WorkOrders, MaintenanceWarehouseAndQuickBooks)
     EXPECT_EQ(get(path(open, "/parts")).json.size(), 0u);
     const Reply refused = send("PUT", path(exported, "/warehouse"), { { "warehouseId", shop } });
     EXPECT_EQ(refused.status, 409);
-    EXPECT_EQ(get(path(exported), { { "extraData", "true" } }).json["extraData"]["qbListId"].is_string(), true);
+    EXPECT_EQ(
+        get(path(exported), { { "extraData", "true" } }).json["extraData"]["qbListId"].is_string(), true);
     EXPECT_TRUE(get(path(open), { { "extraData", "true" } }).json["extraData"]["qbListId"].is_null());
 }
 
@@ -171,13 +187,15 @@ TEST_F(WorkOrders, MechanicsAndInspections)
         if (line["service"]["name"] == "Brake inspection")
             brakes = line["id"].get<std::int64_t>();
     ASSERT_TRUE(brakes);
-    const Reply users = get("work-orders-service-mechanics/users", { { "workOrderServiceId", std::to_string(brakes) } });
+    const Reply users
+        = get("work-orders-service-mechanics/users", { { "workOrderServiceId", std::to_string(brakes) } });
     std::vector<std::string> checked;
     for (const auto &user : users.json)
         if (user["checked"] == true)
             checked.push_back(user["name"]);
     EXPECT_EQ(checked, (std::vector<std::string> { "Owen Brooks", "Shane Shop" }));
-    EXPECT_EQ(send("PUT", path(open, "/services/" + std::to_string(brakes) + "/mechanics"), { { "ids", { "999999" } } })
+    EXPECT_EQ(send("PUT", path(open, "/services/" + std::to_string(brakes) + "/mechanics"),
+                  { { "ids", { "999999" } } })
                   .status,
         400);
 
@@ -192,11 +210,12 @@ TEST_F(WorkOrders, MechanicsAndInspections)
 
 TEST_F(WorkOrders, ServiceCatalogue)
 {
-    for (const nlohmann::json &refused : { nlohmann::json { { "price", 5 } },
-             nlohmann::json { { "name", "X" }, { "price", -1 } },
-             nlohmann::json { { "name", "X" }, { "description", std::string(1025, 'd') } } })
+    for (const nlohmann::json &refused :
+        { nlohmann::json { { "price", 5 } }, nlohmann::json { { "name", "X" }, { "price", -1 } },
+            nlohmann::json { { "name", "X" }, { "description", std::string(1025, 'd') } } })
         EXPECT_EQ(send("POST", "services", refused).status, 400) << refused.dump();
-    const Reply created = send("POST", "services", { { "name", "Wash" }, { "price", 40 }, { "description", std::string(300, 'd') } });
+    const Reply created = send("POST", "services",
+        { { "name", "Wash" }, { "price", 40 }, { "description", std::string(300, 'd') } });
     ASSERT_EQ(created.status, 200) << created.body;
     EXPECT_EQ(created.json["descriptionShort"].get<std::string>().size(), 100u);
     EXPECT_EQ(send("DELETE", "services/" + std::to_string(oilChange)).status, 409);

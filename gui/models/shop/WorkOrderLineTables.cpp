@@ -20,14 +20,16 @@ struct Column
     bool price;
 };
 
-void setColumns(TableModel *table, const Column *first, const Column *last, bool withPrices, const QString &name)
+void setColumns(
+    TableModel *table, const Column *first, const Column *last, bool withPrices, const QString &name)
 {
     auto *columns = new ColumnsModel(table);
     for (const Column *column = first; column != last; ++column) {
         if (column->price && !withPrices)
             continue;
-        columns->addColumn(new C(C::AUTO_ID, WorkOrderModel::tr(column->title), QString::fromLatin1(column->key),
-            column->width, C::VisibleByDefault, column->align, column->type, column->precision));
+        columns->addColumn(
+            new C(C::AUTO_ID, WorkOrderModel::tr(column->title), QString::fromLatin1(column->key),
+                column->width, C::VisibleByDefault, column->align, column->type, column->precision));
     }
     table->setColumns(columns, name, true);
 }
@@ -40,8 +42,10 @@ void setPartColumns(TableModel *table, bool withPrices)
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2, false },
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Make"), "", 150, Qt::AlignLeft, C::None, 2, false },
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Part Number"), "", 150, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Serial Number"), "SerialNumber", 150, Qt::AlignLeft, C::None,
+            2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3,
+            false },
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Item Price"), "Price", 85, Qt::AlignRight, C::Money, 2, true },
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Margin"), "", 100, Qt::AlignLeft, C::None, 2, true },
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Sale Price"), "", 85, Qt::AlignRight, C::Money, 2, true },
@@ -54,13 +58,17 @@ void setServiceColumns(TableModel *table, bool withPrices)
 {
     static const Column columns[] = {
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 150, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Quantity"), "Quantity", 80, Qt::AlignRight, C::Double, 3,
+            false },
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Price"), "Price", 80, Qt::AlignRight, C::Money, 2, true },
         { QT_TRANSLATE_NOOP("WorkOrderModel", "Amount"), "", 80, Qt::AlignRight, C::Money, 2, true },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft, C::None, 2, false },
-        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft, C::None, 2, false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Technician"), "Technician", 250, Qt::AlignLeft, C::None, 2,
+            false },
+        { QT_TRANSLATE_NOOP("WorkOrderModel", "Description"), "Description", 550, Qt::AlignLeft, C::None, 2,
+            false },
     };
-    setColumns(table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_services"));
+    setColumns(
+        table, std::begin(columns), std::end(columns), withPrices, QStringLiteral("work_order_services"));
 }
 
 } // namespace workorderlines

@@ -37,7 +37,8 @@ bool exportedFlag(const QVariant &value)
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     const QString flag = value.toString();
-    return !flag.isEmpty() && flag != QLatin1String("0") && flag.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+    return !flag.isEmpty() && flag != QLatin1String("0")
+        && flag.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 } // namespace
@@ -62,7 +63,8 @@ WorkOrderModel::WorkOrderModel(QObject *parent)
         { { QT_TRANSLATE_NOOP("WorkOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
             { QT_TRANSLATE_NOOP("WorkOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },
             { QT_TRANSLATE_NOOP("WorkOrderModel", "Name"), "name", 250, 13, Qt::AlignLeft, C::None },
-            { QT_TRANSLATE_NOOP("WorkOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft, C::None } }));
+            { QT_TRANSLATE_NOOP("WorkOrderModel", "Comments"), "comments", 350, 9, Qt::AlignLeft,
+                C::None } }));
     workorderlines::setPartColumns(m_partsModel, m_canApprove);
     workorderlines::setServiceColumns(m_servicesModel, m_canApprove);
 }
@@ -272,7 +274,8 @@ void WorkOrderModel::updateWarehouseId(const QString &warehouseId)
         Qt::QueuedConnection);
     HttpParams params;
     params.insert(QStringLiteral("warehouseId"), id);
-    request->put(QStringLiteral("work-orders/%1/warehouse").arg(HttpRequest::percentEncoded(itemId())), params);
+    request->put(
+        QStringLiteral("work-orders/%1/warehouse").arg(HttpRequest::percentEncoded(itemId())), params);
 }
 
 void WorkOrderModel::updateTotal()
@@ -313,8 +316,8 @@ void WorkOrderModel::loadExisting()
     const int load = ++m_recordLoad;
     HttpRequest *request = newRecordRequest();
     connect(
-        request, &HttpRequest::finished, this, [this, load](const HttpResult &result) { readRecord(result, load); },
-        Qt::QueuedConnection);
+        request, &HttpRequest::finished, this,
+        [this, load](const HttpResult &result) { readRecord(result, load); }, Qt::QueuedConnection);
     request->setUrlQueryItems({ { QStringLiteral("extraData"), QStringLiteral("true") } });
     request->get(QStringLiteral("work-orders/%1").arg(HttpRequest::percentEncoded(itemId())));
 }
@@ -330,7 +333,8 @@ void WorkOrderModel::readRecord(const HttpResult &result, int load)
     } else if (row.isEmpty()) {
         m_errorText = tr("Not found!");
     } else {
-        const auto key = [&row](const char *name) { return DB::ForeignKey(text(row.value(QLatin1String(name)))); };
+        const auto key
+            = [&row](const char *name) { return DB::ForeignKey(text(row.value(QLatin1String(name)))); };
         m_date = row.value(QStringLiteral("date")).toDateTime();
         m_customerId = key("customerId");
         m_truckId = key("truckId");
@@ -375,10 +379,10 @@ void WorkOrderModel::onIdChanged()
 
 QJsonObject WorkOrderModel::partToJson(const WorkOrderPart &part) const
 {
-    return { { QStringLiteral("partId"), part.partId.toString() }, { QStringLiteral("serialNumber"), part.serialNumber },
-        { QStringLiteral("quantity"), part.quantity }, { QStringLiteral("price"), part.price },
-        { QStringLiteral("salePrice"), part.salePrice }, { QStringLiteral("amount"), part.amount },
-        { QStringLiteral("workOrderId"), idText() } };
+    return { { QStringLiteral("partId"), part.partId.toString() },
+        { QStringLiteral("serialNumber"), part.serialNumber }, { QStringLiteral("quantity"), part.quantity },
+        { QStringLiteral("price"), part.price }, { QStringLiteral("salePrice"), part.salePrice },
+        { QStringLiteral("amount"), part.amount }, { QStringLiteral("workOrderId"), idText() } };
 }
 
 // The order's id as its lines name it: "0" until the order is stored.
@@ -396,10 +400,10 @@ QJsonObject WorkOrderModel::serviceToJson(const WorkOrderService &service) const
         mechanics.append(QJsonObject { { QStringLiteral("mechanicId"), ok ? number : 0 } });
     }
     return { { QStringLiteral("serviceId"), service.serviceId.toString() },
-        { QStringLiteral("description"), service.description }, { QStringLiteral("quantity"), service.quantity },
-        { QStringLiteral("price"), service.price }, { QStringLiteral("salePrice"), service.price },
-        { QStringLiteral("amount"), service.amount }, { QStringLiteral("mechanics"), mechanics },
-        { QStringLiteral("workOrderId"), idText() } };
+        { QStringLiteral("description"), service.description },
+        { QStringLiteral("quantity"), service.quantity }, { QStringLiteral("price"), service.price },
+        { QStringLiteral("salePrice"), service.price }, { QStringLiteral("amount"), service.amount },
+        { QStringLiteral("mechanics"), mechanics }, { QStringLiteral("workOrderId"), idText() } };
 }
 
 void WorkOrderModel::saveModel()

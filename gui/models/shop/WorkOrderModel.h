@@ -148,9 +148,11 @@ public:
     Q_INVOKABLE void setPartPrice(int row, double value);
     Q_INVOKABLE uint partId(int row) const;
     Q_INVOKABLE void addPart(const QString &id, const QString &serialNumber = QString(),
-        const QString &name = QString(), const QString &make = QString(), const QString &partNumber = QString());
+        const QString &name = QString(), const QString &make = QString(),
+        const QString &partNumber = QString());
     Q_INVOKABLE void deletePart(int row);
-    Q_INVOKABLE void updateParts(int row, const QString &name, const QString &make, const QString &partNumber);
+    Q_INVOKABLE void updateParts(
+        int row, const QString &name, const QString &make, const QString &partNumber);
 
     // Service lines.
     Q_INVOKABLE double servicePrice(int row) const;
@@ -203,10 +205,10 @@ private:
     void showParts();
     void showServices();
     void takeTax();
-    void requestPartPrice(const QString &id, const QString &serialNumber, const QString &name, const QString &make,
-        const QString &partNumber);
-    void addPricedPart(const QString &id, const QString &serialNumber, const QString &name, const QString &make,
-        const QString &partNumber, double price);
+    void requestPartPrice(const QString &id, const QString &serialNumber, const QString &name,
+        const QString &make, const QString &partNumber);
+    void addPricedPart(const QString &id, const QString &serialNumber, const QString &name,
+        const QString &make, const QString &partNumber, double price);
     HttpRequest *lineRequest(bool services, bool sendTotals, bool listChanged);
     QString linePath(bool services, const DB::ForeignKey &lineId, const QString &what = QString()) const;
     void reloadParts(bool sendTotals);

@@ -235,7 +235,8 @@ void WorkOrderModel::setPartQuantity(int row, double value)
         return;
     HttpParams params;
     params.insert(QStringLiteral("quantity"), value);
-    lineRequest(false, true, false)->put(linePath(false, m_parts.at(row).id, QStringLiteral("quantity")), params);
+    lineRequest(false, true, false)
+        ->put(linePath(false, m_parts.at(row).id, QStringLiteral("quantity")), params);
 }
 
 void WorkOrderModel::setPartPrice(int row, double value)
@@ -254,11 +255,12 @@ void WorkOrderModel::setPartPrice(int row, double value)
         return;
     HttpParams params;
     params.insert(QStringLiteral("price"), value);
-    lineRequest(false, true, false)->put(linePath(false, m_parts.at(row).id, QStringLiteral("price")), params);
+    lineRequest(false, true, false)
+        ->put(linePath(false, m_parts.at(row).id, QStringLiteral("price")), params);
 }
 
-void WorkOrderModel::addPart(
-    const QString &id, const QString &serialNumber, const QString &name, const QString &make, const QString &partNumber)
+void WorkOrderModel::addPart(const QString &id, const QString &serialNumber, const QString &name,
+    const QString &make, const QString &partNumber)
 {
     const uint number = catalogueId(id);
     if (number == 0)
@@ -296,8 +298,8 @@ void WorkOrderModel::addPart(
 }
 
 // A part's cost is the highest the shop paid for it (or for that unit).
-void WorkOrderModel::requestPartPrice(
-    const QString &id, const QString &serialNumber, const QString &name, const QString &make, const QString &partNumber)
+void WorkOrderModel::requestPartPrice(const QString &id, const QString &serialNumber, const QString &name,
+    const QString &make, const QString &partNumber)
 {
     HttpRequest *request = newRecordRequest();
     connect(
@@ -336,7 +338,8 @@ void WorkOrderModel::addPricedPart(const QString &id, const QString &serialNumbe
         params.insert(QStringLiteral("quantity"), quantity);
         HttpRequest *request = lineRequest(false, true, true);
         if (found < 0)
-            request->post(QStringLiteral("work-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())), params, 0);
+            request->post(
+                QStringLiteral("work-orders/%1/parts").arg(HttpRequest::percentEncoded(itemId())), params, 0);
         else
             request->put(QStringLiteral("work-orders/%1/parts/%2")
                              .arg(HttpRequest::percentEncoded(itemId()), HttpRequest::percentEncoded(id)),

@@ -62,7 +62,8 @@ void WorkOrderModel::reloadServices(bool sendTotals)
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
                 WorkOrderService service;
                 service.id = DB::ForeignKey(text(row.value(QStringLiteral("id"))));
-                service.serviceId = DB::ForeignKey(text(HttpRecordPath::value(row, QStringLiteral("service.id"))));
+                service.serviceId
+                    = DB::ForeignKey(text(HttpRecordPath::value(row, QStringLiteral("service.id"))));
                 service.name = text(HttpRecordPath::value(row, QStringLiteral("service.name")));
                 service.price = row.value(QStringLiteral("price")).toDouble();
                 service.quantity = row.value(QStringLiteral("quantity")).toDouble();
@@ -70,7 +71,8 @@ void WorkOrderModel::reloadServices(bool sendTotals)
                 service.description = text(row.value(QStringLiteral("description")));
                 QStringList names;
                 for (const QVariant &mechanic : row.value(QStringLiteral("mechanics")).toList())
-                    names.append(text(HttpRecordPath::value(mechanic.toMap(), QStringLiteral("mechanic.name"))));
+                    names.append(
+                        text(HttpRecordPath::value(mechanic.toMap(), QStringLiteral("mechanic.name"))));
                 service.technician = names.join(QLatin1Char(','));
                 service.arrival = ++m_arrivals;
                 lines.append(service);
@@ -128,7 +130,8 @@ void WorkOrderModel::setServicePrice(int row, double value)
         return;
     HttpParams params;
     params.insert(QStringLiteral("price"), value);
-    lineRequest(true, true, false)->put(linePath(true, m_services.at(row).id, QStringLiteral("price")), params);
+    lineRequest(true, true, false)
+        ->put(linePath(true, m_services.at(row).id, QStringLiteral("price")), params);
 }
 
 void WorkOrderModel::setServiceQuantity(int row, double value)
@@ -146,7 +149,8 @@ void WorkOrderModel::setServiceQuantity(int row, double value)
         return;
     HttpParams params;
     params.insert(QStringLiteral("quantity"), value);
-    lineRequest(true, true, false)->put(linePath(true, m_services.at(row).id, QStringLiteral("quantity")), params);
+    lineRequest(true, true, false)
+        ->put(linePath(true, m_services.at(row).id, QStringLiteral("quantity")), params);
 }
 
 void WorkOrderModel::setServiceDescription(int row, const QString &value)
@@ -162,7 +166,8 @@ void WorkOrderModel::setServiceDescription(int row, const QString &value)
         return;
     HttpParams params;
     params.insert(QStringLiteral("description"), value);
-    lineRequest(true, false, false)->put(linePath(true, m_services.at(row).id, QStringLiteral("description")), params);
+    lineRequest(true, false, false)
+        ->put(linePath(true, m_services.at(row).id, QStringLiteral("description")), params);
 }
 
 void WorkOrderModel::setServiceMechanics(int row)
@@ -178,7 +183,8 @@ void WorkOrderModel::setServiceMechanics(int row)
             return;
         HttpParams params;
         params.insert(QStringLiteral("ids"), QJsonArray::fromStringList(ids).toVariantList());
-        lineRequest(true, false, false)->put(linePath(true, DB::ForeignKey(line), QStringLiteral("mechanics")), params);
+        lineRequest(true, false, false)
+            ->put(linePath(true, DB::ForeignKey(line), QStringLiteral("mechanics")), params);
         return;
     }
     if (row < 0 || row >= m_services.size())
@@ -196,7 +202,8 @@ void WorkOrderModel::setCheckedMechanicsModel(int row)
     m_mechanicsModel->setCheckedValues(QList<QString>(mechanics.begin(), mechanics.end()));
 }
 
-void WorkOrderModel::addService(const QString &id, const QString &name, double price, const QString &description)
+void WorkOrderModel::addService(
+    const QString &id, const QString &name, double price, const QString &description)
 {
     bool ok = false;
     const uint number = id.toUInt(&ok, 10);
@@ -212,7 +219,8 @@ void WorkOrderModel::addService(const QString &id, const QString &name, double p
         params.insert(QStringLiteral("quantity"), 1);
         params.insert(QStringLiteral("description"), description);
         lineRequest(true, true, false)
-            ->post(QStringLiteral("work-orders/%1/services").arg(HttpRequest::percentEncoded(itemId())), params, 0);
+            ->post(QStringLiteral("work-orders/%1/services").arg(HttpRequest::percentEncoded(itemId())),
+                params, 0);
         return;
     }
     WorkOrderService service;

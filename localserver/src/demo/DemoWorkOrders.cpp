@@ -45,14 +45,16 @@ public:
             { { "workOrderId", order }, { "serviceId", service }, { "quantity", 1 }, { "price", price },
                 { "salePrice", price }, { "amount", price }, { "description", description } });
         for (const std::int64_t mechanic : mechanics)
-            m_north.add("work-order-service-mechanics", { { "workOrderServiceId", line }, { "mechanicId", mechanic } });
+            m_north.add("work-order-service-mechanics",
+                { { "workOrderServiceId", line }, { "mechanicId", mechanic } });
         totals.services += price;
     }
 
     void close(std::int64_t order, const Totals &totals, double tax)
     {
         m_north.update("work-orders", order,
-            { { "subtotal", money(totals.parts + totals.services) }, { "taxTotal", money(totals.parts * tax / 100) } });
+            { { "subtotal", money(totals.parts + totals.services) },
+                { "taxTotal", money(totals.parts * tax / 100) } });
     }
 
 private:
@@ -86,20 +88,22 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
             return;
         north.update("warehouses", shop, { { "margin", 15 } });
         const std::int64_t oilChange = north.add("services",
-            { { "name", "Oil change" }, { "price", 89 }, { "description", "Engine oil and filter, up to 44 quarts" } });
+            { { "name", "Oil change" }, { "price", 89 },
+                { "description", "Engine oil and filter, up to 44 quarts" } });
         const std::int64_t brakes = north.add("services",
-            { { "name", "Brake inspection" }, { "price", 120 }, { "description", "Drums, shoes, chambers and slack adjusters" } });
-        const std::int64_t tires = north.add("services",
-            { { "name", "Tire rotation" }, { "price", 45 }, { "description", "" } });
+            { { "name", "Brake inspection" }, { "price", 120 },
+                { "description", "Drums, shoes, chambers and slack adjusters" } });
+        const std::int64_t tires
+            = north.add("services", { { "name", "Tire rotation" }, { "price", 45 }, { "description", "" } });
         Orders orders(north);
         const double tax = 8.25;
 
         // Truck 101 in the shop now: not approved yet.
         const std::int64_t open = north.add("work-orders",
             { { "date", north.at(-1, "08:30:00.000Z") }, { "customerId", obrien }, { "truckId", truck101 },
-                { "warehouseId", shop }, { "multipointInspectionId", inspection }, { "comments", "PM service" },
-                { "invoiceNumber", "WO-1001" }, { "approved", false }, { "taxable", true }, { "tax", tax },
-                { "margin", 15 } });
+                { "warehouseId", shop }, { "multipointInspectionId", inspection },
+                { "comments", "PM service" }, { "invoiceNumber", "WO-1001" }, { "approved", false },
+                { "taxable", true }, { "tax", tax }, { "margin", 15 } });
         Totals openTotals;
         orders.part(open, 15, oil, 2, 10.125, "", openTotals);
         orders.part(open, 15, turbo, 1, 1450, "TC-5003", openTotals);
@@ -109,9 +113,9 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
 
         // Trailer 5302's, approved and exported to QuickBooks.
         const std::int64_t exported = north.add("work-orders",
-            { { "date", north.at(-9, "13:00:00.000Z") }, { "trailerId", trailer5302 }, { "warehouseId", main },
-                { "comments", "Tires" }, { "invoiceNumber", "WO-1002" }, { "approved", true }, { "taxable", true },
-                { "tax", tax }, { "margin", 12.5 } });
+            { { "date", north.at(-9, "13:00:00.000Z") }, { "trailerId", trailer5302 },
+                { "warehouseId", main }, { "comments", "Tires" }, { "invoiceNumber", "WO-1002" },
+                { "approved", true }, { "taxable", true }, { "tax", tax }, { "margin", 12.5 } });
         Totals exportedTotals;
         orders.service(exported, tires, 45, "", { owen }, exportedTotals);
         orders.close(exported, exportedTotals, tax);
@@ -125,9 +129,10 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
             { { "dateFrom", date }, { "truckId", truck102 }, { "invoiceNumber", "WO-1003" },
                 { "description", "Oil change" } });
         const std::int64_t withMaintenance = north.add("work-orders",
-            { { "date", date }, { "truckId", truck102 }, { "warehouseId", main }, { "maintenanceId", maintenance },
-                { "comments", "Oil change" }, { "invoiceNumber", "WO-1003" }, { "approved", false },
-                { "taxable", true }, { "tax", tax }, { "margin", 12.5 } });
+            { { "date", date }, { "truckId", truck102 }, { "warehouseId", main },
+                { "maintenanceId", maintenance }, { "comments", "Oil change" },
+                { "invoiceNumber", "WO-1003" }, { "approved", false }, { "taxable", true }, { "tax", tax },
+                { "margin", 12.5 } });
         Totals maintenanceTotals;
         orders.service(withMaintenance, oilChange, 89, "", { shane }, maintenanceTotals);
         orders.close(withMaintenance, maintenanceTotals, tax);
@@ -141,8 +146,9 @@ bool DemoWorkOrders::seed(RecordStore &store, CompanyContext &companies)
         const std::int64_t yard = blue.find("warehouses", "name", "Canyon Yard Stores");
         const std::int64_t wash = blue.add("services", { { "name", "Trailer wash" }, { "price", 60 } });
         const std::int64_t canyonOrder = blue.add("work-orders",
-            { { "date", blue.at(-3, "16:00:00.000Z") }, { "warehouseId", yard ? nlohmann::json(yard) : nlohmann::json() },
-                { "comments", "Wash" }, { "invoiceNumber", "BC-WO-1" }, { "subtotal", 60 } });
+            { { "date", blue.at(-3, "16:00:00.000Z") },
+                { "warehouseId", yard ? nlohmann::json(yard) : nlohmann::json() }, { "comments", "Wash" },
+                { "invoiceNumber", "BC-WO-1" }, { "subtotal", 60 } });
         blue.add("work-order-services",
             { { "workOrderId", canyonOrder }, { "serviceId", wash }, { "quantity", 1 }, { "price", 60 },
                 { "salePrice", 60 }, { "amount", 60 }, { "description", "" } });

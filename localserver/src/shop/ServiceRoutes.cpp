@@ -30,7 +30,8 @@ void ServiceRoutes::requireRight(const Session &session, int right, const char *
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     if (!member
-        || (member->userType != StaffAccounts::administrator && !StaffAccounts::hasRight(member->rights, right)))
+        || (member->userType != StaffAccounts::administrator
+            && !StaffAccounts::hasRight(member->rights, right)))
         throw HttpError::forbidden(std::string("You have no right to ") + what + " services.");
 }
 
@@ -46,14 +47,16 @@ nlohmann::json ServiceRoutes::checked(const nlohmann::json &body) const
     if (description != body.end() && !description->is_null()
         && (!description->is_string() || description->get<std::string>().size() > 1024))
         throw HttpError::badRequest("\"description\" must be a text of at most 1024 characters.");
-    return { { "name", *name }, { "price", price != body.end() && !price->is_null() ? *price : nlohmann::json(0) },
+    return { { "name", *name },
+        { "price", price != body.end() && !price->is_null() ? *price : nlohmann::json(0) },
         { "description", description != body.end() ? *description : nlohmann::json() } };
 }
 
 nlohmann::json ServiceRoutes::service(const Session &session, std::int64_t id)
 {
-    const auto record
-        = id ? m_store.read(scope(session, "services"), id, m_companies.of(session.tenantId).list()) : std::nullopt;
+    const auto record = id
+        ? m_store.read(scope(session, "services"), id, m_companies.of(session.tenantId).list())
+        : std::nullopt;
     if (!record)
         throw HttpError::notFound("No services record " + std::to_string(id) + ".");
     return *record;
@@ -61,10 +64,11 @@ nlohmann::json ServiceRoutes::service(const Session &session, std::int64_t id)
 
 void ServiceRoutes::registerOn(Api &api)
 {
-    api.get("services/(\\d+)", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, viewRight, "view");
-        sendJson(res, 200, service(session, RecordRoutes::parseId(req.matches[1])));
-    });
+    api.get("services/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, viewRight, "view");
+            sendJson(res, 200, service(session, RecordRoutes::parseId(req.matches[1])));
+        });
     api.post("services", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         requireRight(session, addRight, "add");
         const nlohmann::json values = checked(orderjson::bodyOf(req));
@@ -74,29 +78,34 @@ void ServiceRoutes::registerOn(Api &api)
         });
         sendJson(res, 200, service(session, id));
     });
-    api.put("services/(\\d+)", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, editRight, "edit");
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        service(session, id);
-        const nlohmann::json values = checked(orderjson::bodyOf(req));
-        m_store.transaction(
-            [&] { m_store.update(scope(session, "services"), id, values, m_companies.of(session.tenantId).list()); });
-        sendJson(res, 200, service(session, id));
-    });
-    api.del("services/(\\d+)", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, deleteRight, "delete");
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        service(session, id);
-        ListRequest request;
-        request.fields = { "id" };
-        request.limit = 1;
-        request.search = { { "serviceId", { { "$eq", id } } } };
-        if (!queryRows(m_store, scope(session, "work-order-services"), request, m_companies.of(session.tenantId).list())
-                 .empty())
-            throw HttpError(409, "The service is on a work order.");
-        m_store.transaction([&] { m_store.remove(scope(session, "services"), id); });
-        sendJson(res, 200, { { "id", id } });
-    });
+    api.put("services/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, editRight, "edit");
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            service(session, id);
+            const nlohmann::json values = checked(orderjson::bodyOf(req));
+            m_store.transaction([&] {
+                m_store.update(
+                    scope(session, "services"), id, values, m_companies.of(session.tenantId).list());
+            });
+            sendJson(res, 200, service(session, id));
+        });
+    api.del("services/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, deleteRight, "delete");
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            service(session, id);
+            ListRequest request;
+            request.fields = { "id" };
+            request.limit = 1;
+            request.search = { { "serviceId", { { "$eq", id } } } };
+            if (!queryRows(m_store, scope(session, "work-order-services"), request,
+                    m_companies.of(session.tenantId).list())
+                     .empty())
+                throw HttpError(409, "The service is on a work order.");
+            m_store.transaction([&] { m_store.remove(scope(session, "services"), id); });
+            sendJson(res, 200, { { "id", id } });
+        });
 }
 
 } // namespace localserver

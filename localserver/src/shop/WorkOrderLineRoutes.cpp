@@ -73,13 +73,13 @@ void nest(nlohmann::json &row, const char *relation, std::initializer_list<const
 nlohmann::json WorkOrderRoutes::partLines(const Session &session, std::int64_t orderId)
 {
     ListRequest request;
-    request.fields = { "id", "workOrderId", "partId", "quantity", "price", "salePrice", "amount", "serialNumber",
-        "part.name", "part.make", "part.partNumber" };
+    request.fields = { "id", "workOrderId", "partId", "quantity", "price", "salePrice", "amount",
+        "serialNumber", "part.name", "part.make", "part.partNumber" };
     request.sort = { { "id", false } };
     request.search = { { "workOrderId", { { "$eq", orderId } } } };
     nlohmann::json rows = nlohmann::json::array();
-    for (auto &row :
-        queryRows(m_store, scope(session, "work-order-parts"), request, m_companies.of(session.tenantId).list())) {
+    for (auto &row : queryRows(
+             m_store, scope(session, "work-order-parts"), request, m_companies.of(session.tenantId).list())) {
         nest(row, "part", { "name", "make", "partNumber" });
         rows.push_back(std::move(row));
     }
@@ -90,8 +90,8 @@ nlohmann::json WorkOrderRoutes::serviceLines(const Session &session, std::int64_
 {
     const auto context = m_companies.of(session.tenantId).list();
     ListRequest request;
-    request.fields = { "id", "workOrderId", "serviceId", "quantity", "price", "salePrice", "amount", "description",
-        "service.name" };
+    request.fields = { "id", "workOrderId", "serviceId", "quantity", "price", "salePrice", "amount",
+        "description", "service.name" };
     request.sort = { { "id", false } };
     request.search = { { "workOrderId", { { "$eq", orderId } } } };
     nlohmann::json rows = nlohmann::json::array();
@@ -103,7 +103,8 @@ nlohmann::json WorkOrderRoutes::serviceLines(const Session &session, std::int64_
         names.sort = { { "id", false } };
         names.search = { { "workOrderServiceId", { { "$eq", row["id"] } } } };
         nlohmann::json mechanics = nlohmann::json::array();
-        for (const auto &mechanic : queryRows(m_store, scope(session, "work-order-service-mechanics"), names, context))
+        for (const auto &mechanic :
+            queryRows(m_store, scope(session, "work-order-service-mechanics"), names, context))
             mechanics.push_back({ { "id", mechanic["id"] }, { "mechanicId", mechanic["mechanicId"] },
                 { "mechanic", { { "name", related(mechanic, "mechanic", "name") } } } });
         row["mechanics"] = std::move(mechanics);
@@ -193,7 +194,8 @@ void WorkOrderRoutes::checkStock(const Session &session, std::int64_t warehouseI
 // A part line of a body, checked against the catalogue and the stock of
 // the warehouse; a price only an approver may set other than the highest
 // bought one.
-nlohmann::json WorkOrderRoutes::partValues(const Session &session, const nlohmann::json &line, std::int64_t warehouseId)
+nlohmann::json WorkOrderRoutes::partValues(
+    const Session &session, const nlohmann::json &line, std::int64_t warehouseId)
 {
     if (!line.is_object())
         throw HttpError::badRequest("Each part line must be a JSON object.");
@@ -250,7 +252,8 @@ void WorkOrderRoutes::setMechanics(const Session &session, std::int64_t lineId, 
     ListRequest request;
     request.fields = { "id" };
     request.search = { { "workOrderServiceId", { { "$eq", lineId } } } };
-    for (const auto &row : queryRows(m_store, scope(session, "work-order-service-mechanics"), request, context))
+    for (const auto &row :
+        queryRows(m_store, scope(session, "work-order-service-mechanics"), request, context))
         m_store.remove(scope(session, "work-order-service-mechanics"), row["id"].get<std::int64_t>());
     for (const std::int64_t user : users)
         m_store.create(scope(session, "work-order-service-mechanics"),
@@ -313,13 +316,14 @@ void WorkOrderRoutes::registerLines(Api &api)
                 requireApprover(session);
             const double more = quantity - number(current, "quantity");
             if (more > 0)
-                checkStock(session, idOf(stored.value("warehouseId", nlohmann::json())), partId, serial, more);
+                checkStock(
+                    session, idOf(stored.value("warehouseId", nlohmann::json())), partId, serial, more);
             const std::int64_t lineId = current["id"].get<std::int64_t>();
             const auto context = m_companies.of(session.tenantId).list();
             m_store.transaction([&] {
                 m_store.update(scope(session, "work-order-parts"), lineId,
-                    { { "quantity", quantity }, { "price", price }, { "salePrice", priceOf(body, "salePrice") },
-                        { "amount", priceOf(body, "amount") } },
+                    { { "quantity", quantity }, { "price", price },
+                        { "salePrice", priceOf(body, "salePrice") }, { "amount", priceOf(body, "amount") } },
                     context);
             });
             sendJson(res, 200, partLine(session, id, lineId));
@@ -340,7 +344,8 @@ void WorkOrderRoutes::registerLines(Api &api)
             const auto context = m_companies.of(session.tenantId).list();
             m_store.transaction([&] {
                 m_store.update(scope(session, "work-order-parts"), lineId,
-                    { { "quantity", quantity }, { "amount", money(number(current, "salePrice") * quantity) } },
+                    { { "quantity", quantity },
+                        { "amount", money(number(current, "salePrice") * quantity) } },
                     context);
             });
             sendJson(res, 200, partLine(session, id, lineId));
@@ -396,7 +401,8 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
             line["workOrderId"] = id;
             const auto context = m_companies.of(session.tenantId).list();
             std::int64_t lineId = 0;
-            m_store.transaction([&] { lineId = m_store.create(scope(session, "work-order-services"), line, context); });
+            m_store.transaction(
+                [&] { lineId = m_store.create(scope(session, "work-order-services"), line, context); });
             sendJson(res, 200, serviceLine(session, id, lineId));
         });
     const auto change = [this](const std::string &field) {
@@ -417,15 +423,18 @@ void WorkOrderRoutes::registerServiceLines(Api &api)
                     { "amount", money(price * number(current, "quantity")) } };
             } else if (field == "quantity") {
                 const double quantity = quantityOf(body);
-                values = { { "quantity", quantity }, { "amount", money(quantity * number(current, "price")) } };
+                values
+                    = { { "quantity", quantity }, { "amount", money(quantity * number(current, "price")) } };
             } else {
                 if (!body["description"].is_null()
-                    && (!body["description"].is_string() || body["description"].get<std::string>().size() > 1024))
+                    && (!body["description"].is_string()
+                        || body["description"].get<std::string>().size() > 1024))
                     throw HttpError::badRequest("\"description\" must be a text of at most 1024 characters.");
                 values = { { "description", body["description"] } };
             }
             const auto context = m_companies.of(session.tenantId).list();
-            m_store.transaction([&] { m_store.update(scope(session, "work-order-services"), lineId, values, context); });
+            m_store.transaction(
+                [&] { m_store.update(scope(session, "work-order-services"), lineId, values, context); });
             sendJson(res, 200, serviceLine(session, id, lineId));
         };
     };

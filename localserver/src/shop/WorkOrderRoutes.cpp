@@ -73,7 +73,8 @@ bool WorkOrderRoutes::holds(const Session &session, int right) const
 {
     const auto member = m_accounts.membership(session.userId, session.tenantId);
     return member
-        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right));
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, right));
 }
 
 void WorkOrderRoutes::requireRight(const Session &session, int right, const char *what) const
@@ -91,9 +92,9 @@ void WorkOrderRoutes::requireApprover(const Session &session) const
 nlohmann::json WorkOrderRoutes::order(const Session &session, std::int64_t id, int right)
 {
     requireRight(session, right, right == viewRight ? "view" : "change");
-    const auto record
-        = id ? m_store.read(scope(session, "work-orders"), id, m_companies.of(session.tenantId).list())
-             : std::nullopt;
+    const auto record = id
+        ? m_store.read(scope(session, "work-orders"), id, m_companies.of(session.tenantId).list())
+        : std::nullopt;
     if (!record)
         throw HttpError::notFound("No work-orders record " + std::to_string(id) + ".");
     return *record;
@@ -154,7 +155,8 @@ nlohmann::json WorkOrderRoutes::header(
 
 // A save that asks for a maintenance record while the order has none makes
 // one for the truck (else the trailer) and links it.
-void WorkOrderRoutes::makeMaintenance(const Session &session, nlohmann::json &values, const nlohmann::json *stored)
+void WorkOrderRoutes::makeMaintenance(
+    const Session &session, nlohmann::json &values, const nlohmann::json *stored)
 {
     if (!values["maintenanceId"].is_null())
         return;
@@ -178,10 +180,11 @@ double WorkOrderRoutes::maxPrice(const Session &session, std::int64_t partId, co
     request.fields = { "price", "serialNumber" };
     request.search = { { "partId", { { "$eq", partId } } } };
     double price = 0;
-    for (const auto &row :
-        queryRows(m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list()))
+    for (const auto &row : queryRows(
+             m_store, scope(session, "stock-order-parts"), request, m_companies.of(session.tenantId).list()))
         if (serial.empty() || serialOf(row) == serial)
-            price = std::max(price, row.value("price", nlohmann::json(0.0)).is_number() ? row["price"].get<double>() : 0.0);
+            price = std::max(price,
+                row.value("price", nlohmann::json(0.0)).is_number() ? row["price"].get<double>() : 0.0);
     return price;
 }
 
@@ -194,7 +197,8 @@ void WorkOrderRoutes::registerOn(Api &api)
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))
                 throw HttpError::notFound("No parts record " + std::to_string(partId) + ".");
-            sendJson(res, 200, { { "price", maxPrice(session, partId, req.get_param_value("serialNumber")) } });
+            sendJson(
+                res, 200, { { "price", maxPrice(session, partId, req.get_param_value("serialNumber")) } });
         });
     api.get("work-orders-service-mechanics/users",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
@@ -205,8 +209,8 @@ void WorkOrderRoutes::registerOn(Api &api)
                 ListRequest request;
                 request.fields = { "mechanicId" };
                 request.search = { { "workOrderServiceId", { { "$eq", lineId } } } };
-                for (const auto &row : queryRows(m_store, scope(session, "work-order-service-mechanics"), request,
-                         m_companies.of(session.tenantId).list()))
+                for (const auto &row : queryRows(m_store, scope(session, "work-order-service-mechanics"),
+                         request, m_companies.of(session.tenantId).list()))
                     on.push_back(idOf(row.value("mechanicId", nlohmann::json())));
             }
             ListRequest request;
@@ -214,128 +218,134 @@ void WorkOrderRoutes::registerOn(Api &api)
             request.sort = { { "name", false } };
             request.search = { { "active", { { "$eq", true } } } };
             nlohmann::json rows = nlohmann::json::array();
-            for (const auto &row :
-                queryRows(m_store, scope(session, "users"), request, m_companies.of(session.tenantId).list())) {
+            for (const auto &row : queryRows(
+                     m_store, scope(session, "users"), request, m_companies.of(session.tenantId).list())) {
                 const std::int64_t id = idOf(row.value("id", nlohmann::json()));
                 rows.push_back({ { "id", id }, { "name", row.value("name", nlohmann::json()) },
                     { "checked", std::find(on.begin(), on.end(), id) != on.end() } });
             }
             sendJson(res, 200, rows);
         });
-    api.get("work-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
-                                     httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        nlohmann::json record = order(session, id, viewRight);
-        if (req.get_param_value("extraData") == "true")
-            record["extraData"] = { { "qbListId", qbListId(session, id) } };
-        sendJson(res, 200, record);
-    });
-    api.post("work-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        requireRight(session, addRight, "add");
-        const nlohmann::json body = bodyOf(req);
-        nlohmann::json values = header(session, body, nullptr);
-        const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
-        if (warehouse && !m_store.exists(scope(session, "warehouses"), warehouse))
-            throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
-        values["warehouseId"] = orderjson::keyOrNull(warehouse);
-        const auto listOf = [&](const char *name) {
-            const nlohmann::json &list = body.value(name, nlohmann::json::array());
-            if (!list.is_array())
-                throw HttpError::badRequest(std::string("\"") + name + "\" must be a list.");
-            return list;
-        };
-        const nlohmann::json parts = listOf("parts");
-        const nlohmann::json services = listOf("services");
-        if (!parts.empty() && !warehouse)
-            throw HttpError::badRequest("Parts come from a warehouse: \"warehouseId\" is required.");
-        const auto context = m_companies.of(session.tenantId).list();
-        std::int64_t id = 0;
-        m_store.transaction([&] {
-            if (flagOr(body, "createMaintenance", false))
-                makeMaintenance(session, values, nullptr);
-            id = m_store.create(scope(session, "work-orders"), values, context);
-            for (const auto &line : parts) {
-                nlohmann::json checked = partValues(session, line, warehouse);
-                checked["workOrderId"] = id;
-                m_store.create(scope(session, "work-order-parts"), checked, context);
-            }
-            for (const auto &line : services) {
-                nlohmann::json checked = serviceValues(session, line);
-                const nlohmann::json mechanics = line.is_object() ? line.value("mechanics", nlohmann::json::array())
-                                                                  : nlohmann::json::array();
-                checked["workOrderId"] = id;
-                const std::int64_t lineId = m_store.create(scope(session, "work-order-services"), checked, context);
-                nlohmann::json ids = nlohmann::json::array();
-                if (mechanics.is_array())
-                    for (const auto &mechanic : mechanics)
-                        ids.push_back(mechanic.is_object() ? mechanic.value("mechanicId", nlohmann::json()) : mechanic);
-                setMechanics(session, lineId, ids);
-            }
+    api.get("work-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            nlohmann::json record = order(session, id, viewRight);
+            if (req.get_param_value("extraData") == "true")
+                record["extraData"] = { { "qbListId", qbListId(session, id) } };
+            sendJson(res, 200, record);
         });
-        sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
-    });
-    api.put("work-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
-                                     httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        const nlohmann::json stored = order(session, id, editRight);
-        const nlohmann::json body = bodyOf(req);
-        nlohmann::json values = header(session, body, &stored);
-        const auto context = m_companies.of(session.tenantId).list();
-        m_store.transaction([&] {
-            if (flagOr(body, "createMaintenance", false))
-                makeMaintenance(session, values, &stored);
-            if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
-                && flagOr(body, "createMaintenance", false))
-                values["maintenanceId"] = stored["maintenanceId"];
-            m_store.update(scope(session, "work-orders"), id, values, context);
+    api.post(
+        "work-orders", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            requireRight(session, addRight, "add");
+            const nlohmann::json body = bodyOf(req);
+            nlohmann::json values = header(session, body, nullptr);
+            const std::int64_t warehouse = idOf(body.value("warehouseId", nlohmann::json()));
+            if (warehouse && !m_store.exists(scope(session, "warehouses"), warehouse))
+                throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
+            values["warehouseId"] = orderjson::keyOrNull(warehouse);
+            const auto listOf = [&](const char *name) {
+                const nlohmann::json &list = body.value(name, nlohmann::json::array());
+                if (!list.is_array())
+                    throw HttpError::badRequest(std::string("\"") + name + "\" must be a list.");
+                return list;
+            };
+            const nlohmann::json parts = listOf("parts");
+            const nlohmann::json services = listOf("services");
+            if (!parts.empty() && !warehouse)
+                throw HttpError::badRequest("Parts come from a warehouse: \"warehouseId\" is required.");
+            const auto context = m_companies.of(session.tenantId).list();
+            std::int64_t id = 0;
+            m_store.transaction([&] {
+                if (flagOr(body, "createMaintenance", false))
+                    makeMaintenance(session, values, nullptr);
+                id = m_store.create(scope(session, "work-orders"), values, context);
+                for (const auto &line : parts) {
+                    nlohmann::json checked = partValues(session, line, warehouse);
+                    checked["workOrderId"] = id;
+                    m_store.create(scope(session, "work-order-parts"), checked, context);
+                }
+                for (const auto &line : services) {
+                    nlohmann::json checked = serviceValues(session, line);
+                    const nlohmann::json mechanics = line.is_object()
+                        ? line.value("mechanics", nlohmann::json::array())
+                        : nlohmann::json::array();
+                    checked["workOrderId"] = id;
+                    const std::int64_t lineId
+                        = m_store.create(scope(session, "work-order-services"), checked, context);
+                    nlohmann::json ids = nlohmann::json::array();
+                    if (mechanics.is_array())
+                        for (const auto &mechanic : mechanics)
+                            ids.push_back(mechanic.is_object()
+                                    ? mechanic.value("mechanicId", nlohmann::json())
+                                    : mechanic);
+                    setMechanics(session, lineId, ids);
+                }
+            });
+            sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
-        sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
-    });
-    api.del("work-orders/(\\d+)", [this](const Session &session, const httplib::Request &req,
-                                     httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        requireRight(session, deleteRight, "delete");
-        order(session, id, viewRight);
-        m_store.transaction([&] {
-            removeLines(session, id, false);
-            removeLines(session, id, true);
-            m_store.remove(scope(session, "work-orders"), id);
+    api.put("work-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const nlohmann::json stored = order(session, id, editRight);
+            const nlohmann::json body = bodyOf(req);
+            nlohmann::json values = header(session, body, &stored);
+            const auto context = m_companies.of(session.tenantId).list();
+            m_store.transaction([&] {
+                if (flagOr(body, "createMaintenance", false))
+                    makeMaintenance(session, values, &stored);
+                if (values["maintenanceId"].is_null() && idOf(stored.value("maintenanceId", nlohmann::json()))
+                    && flagOr(body, "createMaintenance", false))
+                    values["maintenanceId"] = stored["maintenanceId"];
+                m_store.update(scope(session, "work-orders"), id, values, context);
+            });
+            sendJson(res, 200, *m_store.read(scope(session, "work-orders"), id, context));
         });
-        sendJson(res, 200, { { "id", id } });
-    });
-    api.put("work-orders/(\\d+)/total", [this](const Session &session, const httplib::Request &req,
-                                           httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        order(session, id, editRight);
-        const nlohmann::json body = bodyOf(req);
-        const nlohmann::json values
-            = { { "subtotal", numberOr(body, "subtotal", 0) }, { "taxTotal", numberOr(body, "taxTotal", 0) } };
-        const auto context = m_companies.of(session.tenantId).list();
-        m_store.transaction([&] { m_store.update(scope(session, "work-orders"), id, values, context); });
-        sendJson(res, 200, values);
-    });
-    api.put("work-orders/(\\d+)/warehouse", [this](const Session &session, const httplib::Request &req,
-                                               httplib::Response &res) {
-        const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
-        const nlohmann::json stored = order(session, id, editRight);
-        const std::int64_t warehouse = idOf(bodyOf(req).value("warehouseId", nlohmann::json()));
-        const auto context = m_companies.of(session.tenantId).list();
-        const auto target = warehouse ? m_store.read(scope(session, "warehouses"), warehouse, context) : std::nullopt;
-        if (!target)
-            throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
-        if (!qbListId(session, id).is_null())
-            throw HttpError(409, "Changing Warehouse is not allowed for the Work Order exported to QB");
-        const double warehouseMargin = target->value("margin", nlohmann::json(0.0)).is_number()
-            ? (*target)["margin"].get<double>()
-            : 0.0;
-        const double margin = warehouseMargin > 0 ? warehouseMargin : stored.value("margin", 0.0);
-        m_store.transaction([&] {
-            removeLines(session, id, false);
-            m_store.update(
-                scope(session, "work-orders"), id, { { "warehouseId", warehouse }, { "margin", margin } }, context);
+    api.del("work-orders/(\\d+)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            requireRight(session, deleteRight, "delete");
+            order(session, id, viewRight);
+            m_store.transaction([&] {
+                removeLines(session, id, false);
+                removeLines(session, id, true);
+                m_store.remove(scope(session, "work-orders"), id);
+            });
+            sendJson(res, 200, { { "id", id } });
         });
-        sendJson(res, 200, { { "qbListId", nullptr }, { "margin", margin } });
-    });
+    api.put("work-orders/(\\d+)/total",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            order(session, id, editRight);
+            const nlohmann::json body = bodyOf(req);
+            const nlohmann::json values = { { "subtotal", numberOr(body, "subtotal", 0) },
+                { "taxTotal", numberOr(body, "taxTotal", 0) } };
+            const auto context = m_companies.of(session.tenantId).list();
+            m_store.transaction([&] { m_store.update(scope(session, "work-orders"), id, values, context); });
+            sendJson(res, 200, values);
+        });
+    api.put("work-orders/(\\d+)/warehouse",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t id = RecordRoutes::parseId(req.matches[1]);
+            const nlohmann::json stored = order(session, id, editRight);
+            const std::int64_t warehouse = idOf(bodyOf(req).value("warehouseId", nlohmann::json()));
+            const auto context = m_companies.of(session.tenantId).list();
+            const auto target
+                = warehouse ? m_store.read(scope(session, "warehouses"), warehouse, context) : std::nullopt;
+            if (!target)
+                throw HttpError::badRequest("\"warehouseId\" must name a warehouse.");
+            if (!qbListId(session, id).is_null())
+                throw HttpError(409, "Changing Warehouse is not allowed for the Work Order exported to QB");
+            const double warehouseMargin = target->value("margin", nlohmann::json(0.0)).is_number()
+                ? (*target)["margin"].get<double>()
+                : 0.0;
+            const double margin = warehouseMargin > 0 ? warehouseMargin : stored.value("margin", 0.0);
+            m_store.transaction([&] {
+                removeLines(session, id, false);
+                m_store.update(scope(session, "work-orders"), id,
+                    { { "warehouseId", warehouse }, { "margin", margin } }, context);
+            });
+            sendJson(res, 200, { { "qbListId", nullptr }, { "margin", margin } });
+        });
     registerLines(api);
     registerServiceLines(api);
 }

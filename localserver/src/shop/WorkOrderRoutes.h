@@ -85,7 +85,8 @@ private:
     nlohmann::json header(const Session &session, const nlohmann::json &body, const nlohmann::json *stored);
     void makeMaintenance(const Session &session, nlohmann::json &values, const nlohmann::json *stored);
     double maxPrice(const Session &session, std::int64_t partId, const std::string &serial);
-    double units(const Session &session, std::int64_t partId, std::int64_t warehouseId, const std::string &serial);
+    double units(
+        const Session &session, std::int64_t partId, std::int64_t warehouseId, const std::string &serial);
     void checkStock(const Session &session, std::int64_t warehouseId, std::int64_t partId,
         const std::string &serial, double quantity);
     nlohmann::json partValues(const Session &session, const nlohmann::json &line, std::int64_t warehouseId);

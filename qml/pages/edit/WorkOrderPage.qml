@@ -73,6 +73,24 @@ EditPage {
                 model.updateParts(model.partLineRow(line), part.name, part.make, part.partNumber);
             });
     }
+
+    // Opens the record's window; `onSaved` follows each of its saves.
+    function openRecord(name, id, onSaved) {
+        // The factory is the shell's object; this page's linting sees only its type.
+        // qmllint disable
+        const window = WindowFactory.editViewWindow(String(name), String(id));
+        // qmllint enable
+        if (!window)
+            return;
+        window.page.parentAnalyticName = page.analyticsName + "/" + page.tabAnalyticsName;
+        window.page.saved.connect(() => {
+                d.openedModel = window.page.editModel;
+                onSaved();
+            });
+        // qmllint disable unqualified
+        WindowFactory.showWindow(window);
+    // qmllint enable unqualified
+    }
     // Opens what a double-click on a cell of the services table opens.
     function openServiceCell(row, column) {
         const model = page.editModel;
@@ -100,24 +118,6 @@ EditPage {
             const line = model.serviceLineKey(row);
             page.openRecord("services", id, () => model.updateServices(model.serviceLineRow(line), d.openedModel.name));
         }
-    }
-
-    // Opens the record's window; `onSaved` follows each of its saves.
-    function openRecord(name, id, onSaved) {
-        // The factory is the shell's object; this page's linting sees only its type.
-        // qmllint disable
-        const window = WindowFactory.editViewWindow(String(name), String(id));
-        // qmllint enable
-        if (!window)
-            return;
-        window.page.parentAnalyticName = page.analyticsName + "/" + page.tabAnalyticsName;
-        window.page.saved.connect(() => {
-                d.openedModel = window.page.editModel;
-                onSaved();
-            });
-        // qmllint disable unqualified
-        WindowFactory.showWindow(window);
-        // qmllint enable unqualified
     }
 
     analyticsName: "Work Order"

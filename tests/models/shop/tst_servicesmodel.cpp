@@ -34,8 +34,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<double>("price");
         QTest::newRow("an empty object") << QVariantMap() << "Not found!" << 5.0;
-        QTest::newRow("a price as text") << QVariantMap { { "id", 1 }, { "name", "Wash" }, { "price", "12.5" } } << ""
-                                         << 12.5;
+        QTest::newRow("a price as text")
+            << QVariantMap { { "id", 1 }, { "name", "Wash" }, { "price", "12.5" } } << "" << 12.5;
         QTest::newRow("no price") << QVariantMap { { "id", 1 }, { "name", "Wash" } } << "" << 0.0;
     }
     void replies()

@@ -71,16 +71,23 @@ private:
             })->post(QStringLiteral("quickbooks"), params);
             return;
         }
-        request(this, [this, id](const HttpResult &found) {
-            const QJsonArray items = found.document.object().value("items").toArray();
-            if (!found.isSuccess() || items.isEmpty())
-                return fail(found);
-            request(this, [this, id](const HttpResult &result) {
-                if (!result.isSuccess())
-                    return fail(result);
-                renumber(id, QStringLiteral("WO-%1").arg(id));
-            })->deleteResource(QStringLiteral("quickbooks/%1").arg(items.first().toObject().value("id").toInteger()));
-        })->get(QStringLiteral(R"(quickbooks/list?fields=id&search={"itemType":{"$eq":12},"itemId":{"$eq":%1}})").arg(id));
+        request(this,
+            [this, id](const HttpResult &found) {
+                const QJsonArray items = found.document.object().value("items").toArray();
+                if (!found.isSuccess() || items.isEmpty())
+                    return fail(found);
+                request(this,
+                    [this, id](const HttpResult &result) {
+                        if (!result.isSuccess())
+                            return fail(result);
+                        renumber(id, QStringLiteral("WO-%1").arg(id));
+                    })
+                    ->deleteResource(QStringLiteral("quickbooks/%1")
+                                         .arg(items.first().toObject().value("id").toInteger()));
+            })
+            ->get(QStringLiteral(
+                R"(quickbooks/list?fields=id&search={"itemType":{"$eq":12},"itemId":{"$eq":%1}})")
+                      .arg(id));
     }
 };
 
@@ -147,7 +154,8 @@ class TestWorkOrderLines : public EditRecordTestCase
     }
     bool open(WorkOrderModel &model, const QString &id)
     {
-        return load(model, id) && wait([&] { return model.parts().size() == 1 && model.services().size() == 1; });
+        return load(model, id)
+            && wait([&] { return model.parts().size() == 1 && model.services().size() == 1; });
     }
 
 private Q_SLOTS:
@@ -163,8 +171,9 @@ private Q_SLOTS:
         brakes = idByName("services", "Brake inspection");
         QVERIFY(!oil.isEmpty() && !airFilter.isEmpty() && !shopWarehouse.isEmpty() && !oilChange.isEmpty());
         // Oil filters enough for every order of these cases.
-        QVERIFY(add("part-stock", { { "partId", oil.toInt() }, { "warehouseId", shopWarehouse.toInt() },
-                                      { "quantity", 1000 }, { "serialNumber", "" } })
+        QVERIFY(add("part-stock",
+                    { { "partId", oil.toInt() }, { "warehouseId", shopWarehouse.toInt() },
+                        { "quantity", 1000 }, { "serialNumber", "" } })
             > 0);
     }
 
@@ -267,11 +276,21 @@ private Q_SLOTS:
         server().clearRequestLog();
         QSignalSpy errors(&model, &EditModel::error);
         switch (operation) {
-        case 0: model.setPartQuantity(5, 2); break;
-        case 1: model.setPartPrice(-1, 2); break;
-        case 2: model.setServiceQuantity(1, 2); break;
-        case 3: model.setServiceMechanics(0); break;
-        case 4: model.updateWarehouseId("abc"); break;
+        case 0:
+            model.setPartQuantity(5, 2);
+            break;
+        case 1:
+            model.setPartPrice(-1, 2);
+            break;
+        case 2:
+            model.setServiceQuantity(1, 2);
+            break;
+        case 3:
+            model.setServiceMechanics(0);
+            break;
+        case 4:
+            model.updateWarehouseId("abc");
+            break;
         }
         // What would have been sent is asked for once more: a marker.
         (void)idByName("services", "Oil change");
@@ -306,7 +325,8 @@ private Q_SLOTS:
         QVERIFY(open(model, id));
         const QString turbo = idByName("parts", "Turbocharger");
         // Moving units in: a stock row of the Shop Warehouse with a serial number.
-        QVERIFY(add("part-stock", { { "partId", turbo.toInt() }, { "warehouseId", shopWarehouse.toInt() },
+        QVERIFY(add("part-stock",
+                    { { "partId", turbo.toInt() }, { "warehouseId", shopWarehouse.toInt() },
                         { "quantity", 1 }, { "serialNumber", "TX-" + id } })
             > 0);
         model.addPart(turbo, "TX-" + id, "Turbocharger");
@@ -332,7 +352,12 @@ private Q_SLOTS:
         server().clearRequestLog();
         picker->setWorkOrderServiceId(0);
         QVERIFY(finished.wait(10000));
-        QCOMPARE(server().requestLog("work-orders-service-mechanics/users").first().toMap().value("query").toString(),
+        QCOMPARE(server()
+                     .requestLog("work-orders-service-mechanics/users")
+                     .first()
+                     .toMap()
+                     .value("query")
+                     .toString(),
             QString());
         const int people = picker->rowCount();
         QVERIFY(people >= 2);
@@ -387,7 +412,8 @@ private Q_SLOTS:
             model.updateQB(company);
         QVERIFY(invoice.wait(10000));
         QCOMPARE(model.exportedQb(), !unlink);
-        QCOMPARE(model.invoiceNumber(), unlink ? QStringLiteral("WO-%1").arg(id) : QStringLiteral("QB-%1").arg(id));
+        QCOMPARE(model.invoiceNumber(),
+            unlink ? QStringLiteral("WO-%1").arg(id) : QStringLiteral("QB-%1").arg(id));
         QCOMPARE(exported.count(), 1);
     }
 
@@ -411,15 +437,17 @@ private Q_SLOTS:
 
         // An order of its own exported to QuickBooks.
         const QString linked = storedOrder();
-        QVERIFY(add("quickbooks", { { "itemType", 12 }, { "itemId", linked.toInt() },
-                                      { "companyId", idByName("companies", "Northwind Freight Lines").toInt() },
-                                      { "qbListId", "EXPORTED-" + linked } })
+        QVERIFY(add("quickbooks",
+                    { { "itemType", 12 }, { "itemId", linked.toInt() },
+                        { "companyId", idByName("companies", "Northwind Freight Lines").toInt() },
+                        { "qbListId", "EXPORTED-" + linked } })
             > 0);
         WorkOrderModel exported;
         QVERIFY(load(exported, linked));
         QVERIFY(exported.exportedQb());
         const QStringList errors = errorsOf(exported, [&] { exported.updateWarehouseId(main); });
-        QCOMPARE(errors, QStringList { "Changing Warehouse is not allowed for the Work Order exported to QB" });
+        QCOMPARE(
+            errors, QStringList { "Changing Warehouse is not allowed for the Work Order exported to QB" });
         QCOMPARE(exported.warehouseId(), shopWarehouse);
     }
 };

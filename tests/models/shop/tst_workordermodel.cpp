@@ -161,7 +161,8 @@ private Q_SLOTS:
         QCOMPARE(model.customerId(), QString());
         model.setTruckId(idByName("trucks", "101", "unitNumber"));
         model.updateTruckInfo("7", "12345");
-        const QString line = length == 0 ? QStringLiteral("Odometer: 12345") : QStringLiteral("\nOdometer: 12345");
+        const QString line
+            = length == 0 ? QStringLiteral("Odometer: 12345") : QStringLiteral("\nOdometer: 12345");
         QCOMPARE(model.description(), appended ? before + line : before);
         QCOMPARE(model.customerId(), QStringLiteral("7"));
         model.updateTruckInfo("8", "1");

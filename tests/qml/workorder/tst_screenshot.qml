@@ -9,7 +9,6 @@ import qml
 // picker open on the brake inspection.
 TestCase {
     id: testCase
-
     function folder() {
         const path = ShopFixture.screenshotPath();
         if (path === "")

@@ -33,22 +33,6 @@ TestCase {
                 return String(row.id);
         return "";
     }
-
-    name: "ServicesPage"
-    visible: true
-    when: windowShown
-
-    function test_aPriceOfAnApprover_data() {
-        return [{
-                "tag": "0.00 is refused",
-                "text": "0.00",
-                "saved": false
-            }, {
-                "tag": "0.01 is taken",
-                "text": "0.01",
-                "saved": true
-            }];
-    }
     function test_aPriceOfAnApprover(data) {
         const page = open(0);
         verify(page.priceField.visible);
@@ -69,6 +53,23 @@ TestCase {
             compare(TestServer.requestCount("services", "POST"), before);
             verify(window.page.editModel.isNew);
         }
+    }
+    function test_aPriceOfAnApprover_data() {
+        return [{
+                "tag": "0.00 is refused",
+                "text": "0.00",
+                "saved": false
+            }, {
+                "tag": "0.01 is taken",
+                "text": "0.01",
+                "saved": true
+            }];
+    }
+    function test_aSecondOpenRaisesTheWindow() {
+        const id = serviceId("Tire rotation");
+        open(id);
+        const second = WindowFactory.editViewWindow("services", id, null);
+        verify(second === window);
     }
     function test_aShopUserSavesThePriceUnchanged() {
         const id = serviceId("Tire rotation");
@@ -94,10 +95,8 @@ TestCase {
         compare(page.descriptionArea.text.length, 1024);
         compare(window.page.editModel.description.length, 1024);
     }
-    function test_aSecondOpenRaisesTheWindow() {
-        const id = serviceId("Tire rotation");
-        open(id);
-        const second = WindowFactory.editViewWindow("services", id, null);
-        verify(second === window);
-    }
+
+    name: "ServicesPage"
+    visible: true
+    when: windowShown
 }

@@ -33,6 +33,12 @@ TestCase {
         field.helper.text = text;
         field.helper.search(false, true, true);
     }
+    function errorsOf() {
+        return signalSpy.createObject(testCase, {
+                "target": model(),
+                "signalName": "error"
+            });
+    }
     function lookUp(field, text) {
         const found = signalSpy.createObject(testCase, {
                 "target": field,
@@ -70,115 +76,6 @@ TestCase {
                 return String(row.id);
         return "";
     }
-    function errorsOf() {
-        return signalSpy.createObject(testCase, {
-                "target": model(),
-                "signalName": "error"
-            });
-    }
-
-    name: "WorkOrderPage"
-    visible: true
-    when: windowShown
-
-    function test_anApproverSeesTheMoney() {
-        const page = open(orderId("WO-1001"));
-        tryVerify(() => model().partsModel.count === 2 && model().servicesModel.count === 2, 10000);
-        verify(page.approvedBox.visible && page.taxableBox.visible && page.totalField.visible);
-        compare(page.totalField.money, model().total);
-        verify(page.warehouseField.isReadOnly);
-        verify(page.warehouseIcon.visible);
-        verify(!page.warehouseArea.enabled);
-    }
-    function test_aShopUserSeesNoMoney() {
-        verify(ShopFixture.signIn("shop@northwind.example.com"));
-        try {
-            const page = open(orderId("WO-1001"));
-            tryVerify(() => model().servicesModel.count === 2, 10000);
-            verify(!page.approvedBox.visible && !page.taxableBox.visible && !page.totalField.visible);
-            verify(!findChild(page, "subtotalField").visible && !findChild(page, "taxField").visible);
-            compare(model().partsModel.activeColumns().rowCount(), 5);
-            compare(model().servicesModel.activeColumns().rowCount(), 4);
-            // The shop user may not add maintenance records.
-            verify(!page.createMaintenanceBox.enabled);
-            verify(page.createMaintenanceArea.enabled);
-        } finally {
-            verify(ShopFixture.signIn("admin@northwind.example.com"));
-        }
-    }
-    function test_createMaintenanceNeedsOneVehicle() {
-        const page = open(0);
-        verify(!page.createMaintenanceBox.enabled, "no vehicle");
-        verify(lookUp(page.truckField, "101"));
-        tryVerify(() => page.createMaintenanceBox.enabled);
-        verify(!page.createMaintenanceArea.enabled, "an approver may add maintenance");
-        verify(lookUp(page.trailerField, "5302"));
-        tryVerify(() => !page.createMaintenanceBox.enabled, 10000, "truck and trailer");
-    }
-    function test_anExportedOrderKeepsItsWarehouse() {
-        const page = open(orderId("WO-1002"));
-        tryVerify(() => model().exportedQb, 10000);
-        verify(!page.warehouseIcon.visible);
-        verify(page.warehouseArea.enabled);
-    }
-    function test_aStoredOrderChangesItsWarehouseThroughTheDialog() {
-        const page = open(orderId("WO-1003"));
-        verify(page.warehouseIcon.visible);
-        findChild(page, "warehouseIconArea").clicked(null);
-        tryCompare(page.updateWarehouseDialog, "opened", true);
-        compare(page.updateWarehouseDialog.message, "After editing of current Warehouse all added parts will be removed");
-        page.updateWarehouseDialog.close();
-    }
-    function test_notFoundTexts_data() {
-        return [{
-                "tag": "barcode",
-                "mode": 0,
-                "expected": "Part with Barcode NO-<b>SUCH</b> does not exist on the selected warehouse!"
-            }, {
-                "tag": "serial number",
-                "mode": 3,
-                "expected": "Part with Part Number NO-<b>SUCH</b> and without Serial Number does not exist on the selected warehouse!"
-            }];
-    }
-    function test_notFoundTexts(data) {
-        const page = openNew();
-        page.addPartRow.entryMode = data.mode;
-        const errors = errorsOf();
-        enterPart("NO-<b>SUCH</b>");
-        tryCompare(errors, "count", 1, 10000);
-        compare(errors.signalArguments[0][0], data.expected);
-    }
-    // Enter adds the typed unit of the part found; another can follow.
-    function test_serialNumbersByEnter() {
-        const page = openNew();
-        const turbo = ShopFixture.list("parts", ["id", "name"]).find(row => row.name === "Turbocharger").id;
-        const shop = model().warehouseId;
-        ShopFixture.seed("part-stock", [{
-                    "partId": turbo,
-                    "warehouseId": Number(shop),
-                    "quantity": 1,
-                    "serialNumber": "WX-1"
-                }, {
-                    "partId": turbo,
-                    "warehouseId": Number(shop),
-                    "quantity": 1,
-                    "serialNumber": "WX-2"
-                }]);
-        page.addPartRow.entryMode = 3;
-        enterPart("TC-4048");
-        tryVerify(() => page.addPartRow.serialNumberField.enabled, 10000);
-        compare(model().partsModel.count, 0, "a found part waits for its serial number");
-        const field = page.addPartRow.serialNumberField;
-        field.text = "WX-1";
-        field.accepted();
-        tryCompare(model().partsModel, "count", 1, 10000);
-        field.text = "WX-2";
-        field.accepted();
-        tryCompare(model().partsModel, "count", 2, 10000);
-        // The quantity of a serial-numbered line opens no dialog.
-        page.openPartCell(0, 4);
-        verify(!page.partQuantityDialog.opened);
-    }
     // A part opened from its line and saved there renames the line.
     function test_aPartSavedInItsWindowRenamesTheLine() {
         const page = openNew();
@@ -214,6 +111,73 @@ TestCase {
             partWindow.destroy();
         }
     }
+    function test_aShopUserSeesNoMoney() {
+        verify(ShopFixture.signIn("shop@northwind.example.com"));
+        try {
+            const page = open(orderId("WO-1001"));
+            tryVerify(() => model().servicesModel.count === 2, 10000);
+            verify(!page.approvedBox.visible && !page.taxableBox.visible && !page.totalField.visible);
+            verify(!findChild(page, "subtotalField").visible && !findChild(page, "taxField").visible);
+            compare(model().partsModel.activeColumns().rowCount(), 5);
+            compare(model().servicesModel.activeColumns().rowCount(), 4);
+            // The shop user may not add maintenance records.
+            verify(!page.createMaintenanceBox.enabled);
+            verify(page.createMaintenanceArea.enabled);
+        } finally {
+            verify(ShopFixture.signIn("admin@northwind.example.com"));
+        }
+    }
+    function test_aStoredOrderChangesItsWarehouseThroughTheDialog() {
+        const page = open(orderId("WO-1003"));
+        verify(page.warehouseIcon.visible);
+        findChild(page, "warehouseIconArea").clicked(null);
+        tryCompare(page.updateWarehouseDialog, "opened", true);
+        compare(page.updateWarehouseDialog.message, "After editing of current Warehouse all added parts will be removed");
+        page.updateWarehouseDialog.close();
+    }
+    function test_anApproverSeesTheMoney() {
+        const page = open(orderId("WO-1001"));
+        tryVerify(() => model().partsModel.count === 2 && model().servicesModel.count === 2, 10000);
+        verify(page.approvedBox.visible && page.taxableBox.visible && page.totalField.visible);
+        compare(page.totalField.money, model().total);
+        verify(page.warehouseField.isReadOnly);
+        verify(page.warehouseIcon.visible);
+        verify(!page.warehouseArea.enabled);
+    }
+    function test_anExportedOrderKeepsItsWarehouse() {
+        const page = open(orderId("WO-1002"));
+        tryVerify(() => model().exportedQb, 10000);
+        verify(!page.warehouseIcon.visible);
+        verify(page.warehouseArea.enabled);
+    }
+    function test_createMaintenanceNeedsOneVehicle() {
+        const page = open(0);
+        verify(!page.createMaintenanceBox.enabled, "no vehicle");
+        verify(lookUp(page.truckField, "101"));
+        tryVerify(() => page.createMaintenanceBox.enabled);
+        verify(!page.createMaintenanceArea.enabled, "an approver may add maintenance");
+        verify(lookUp(page.trailerField, "5302"));
+        tryVerify(() => !page.createMaintenanceBox.enabled, 10000, "truck and trailer");
+    }
+    function test_notFoundTexts(data) {
+        const page = openNew();
+        page.addPartRow.entryMode = data.mode;
+        const errors = errorsOf();
+        enterPart("NO-<b>SUCH</b>");
+        tryCompare(errors, "count", 1, 10000);
+        compare(errors.signalArguments[0][0], data.expected);
+    }
+    function test_notFoundTexts_data() {
+        return [{
+                "tag": "barcode",
+                "mode": 0,
+                "expected": "Part with Barcode NO-<b>SUCH</b> does not exist on the selected warehouse!"
+            }, {
+                "tag": "serial number",
+                "mode": 3,
+                "expected": "Part with Part Number NO-<b>SUCH</b> and without Serial Number does not exist on the selected warehouse!"
+            }];
+    }
     function test_rowDialogs() {
         const page = openNew();
         enterPart("0712345000048");
@@ -233,6 +197,37 @@ TestCase {
         compare(page.partPriceDialog.type, MoneyValidator.Unsigned);
         page.partPriceDialog.close();
         compare(page.servicePriceDialog.type, MoneyValidator.UnsignedPositive);
+    }
+    // Enter adds the typed unit of the part found; another can follow.
+    function test_serialNumbersByEnter() {
+        const page = openNew();
+        const turbo = ShopFixture.list("parts", ["id", "name"]).find(row => row.name === "Turbocharger").id;
+        const shop = model().warehouseId;
+        ShopFixture.seed("part-stock", [{
+                    "partId": turbo,
+                    "warehouseId": Number(shop),
+                    "quantity": 1,
+                    "serialNumber": "WX-1"
+                }, {
+                    "partId": turbo,
+                    "warehouseId": Number(shop),
+                    "quantity": 1,
+                    "serialNumber": "WX-2"
+                }]);
+        page.addPartRow.entryMode = 3;
+        enterPart("TC-4048");
+        tryVerify(() => page.addPartRow.serialNumberField.enabled, 10000);
+        compare(model().partsModel.count, 0, "a found part waits for its serial number");
+        const field = page.addPartRow.serialNumberField;
+        field.text = "WX-1";
+        field.accepted();
+        tryCompare(model().partsModel, "count", 1, 10000);
+        field.text = "WX-2";
+        field.accepted();
+        tryCompare(model().partsModel, "count", 2, 10000);
+        // The quantity of a serial-numbered line opens no dialog.
+        page.openPartCell(0, 4);
+        verify(!page.partQuantityDialog.opened);
     }
     // A new order is offered the inspections no work order names: truck
     // 102's, not truck 101's, which WO-1001 names.
@@ -266,9 +261,12 @@ TestCase {
         }
     }
 
+    name: "WorkOrderPage"
+    visible: true
+    when: windowShown
+
     Component {
         id: signalSpy
-
         SignalSpy {
         }
     }

@@ -40,7 +40,8 @@ RecordKind workOrdersKind()
             "Parts" },
         { "technician", FieldType::Text,
             "SELECT group_concat(u.\"name\", ', ') FROM \"rec_work_order_service_mechanics\" m"
-            " JOIN \"rec_work_order_services\" s ON s.id = m.\"workOrderServiceId\" AND s.tenant_id = m.tenant_id"
+            " JOIN \"rec_work_order_services\" s ON s.id = m.\"workOrderServiceId\" AND s.tenant_id = "
+            "m.tenant_id"
             " JOIN \"rec_users\" u ON u.id = m.\"mechanicId\" AND u.tenant_id = m.tenant_id"
             " WHERE m.tenant_id = t0.tenant_id AND s.\"workOrderId\" = {id}",
             "Technician" } };
@@ -96,10 +97,10 @@ RecordKind servicesKind()
     // service lines.
     RecordKind services;
     services.path = "services";
-    services.fields = { required(text("name", "Name")), withDefault(field("price", FieldType::Number, "Price"), 0),
-        text("description", "Description") };
-    services.computed = { { "descriptionShort", FieldType::Text, "substr(COALESCE({description}, ''), 1, 100)",
-        "Description" } };
+    services.fields = { required(text("name", "Name")),
+        withDefault(field("price", FieldType::Number, "Price"), 0), text("description", "Description") };
+    services.computed = { { "descriptionShort", FieldType::Text,
+        "substr(COALESCE({description}, ''), 1, 100)", "Description" } };
     services.defaultSort = { "name||ASC", "id||ASC" };
     return services;
 }
