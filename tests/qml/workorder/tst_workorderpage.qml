@@ -66,6 +66,8 @@ TestCase {
     function openNew() {
         const page = open(0);
         verify(!page.addPartRow.partField.enabled, "no parts before a warehouse");
+        verify(!page.warehouseField.isReadOnly, "a new order chooses its warehouse");
+        verify(!page.warehouseIcon.visible);
         verify(lookUp(page.warehouseField, "Shop Warehouse"));
         tryVerify(() => page.addPartRow.partField.enabled);
         return page;
@@ -162,6 +164,9 @@ TestCase {
     function test_notFoundTexts(data) {
         const page = openNew();
         page.addPartRow.entryMode = data.mode;
+        compare(page.addPartRow.partField.field, data.mode === 3 ? "partNumber" : "barcode");
+        const stock = page.addPartRow.filterModel;
+        verify(stock !== null);
         const errors = errorsOf();
         enterPart("NO-<b>SUCH</b>");
         tryCompare(errors, "count", 1, 10000);
