@@ -74,10 +74,12 @@
 #include "models/messaging/SmsHistoryModel.h"
 #include "models/shop/MaintenanceModel.h"
 #include "models/shop/PartModel.h"
+#include "models/shop/ServicesModel.h"
 #include "models/shop/StockOrderModel.h"
 #include "models/shop/TransitionOrderModel.h"
 #include "models/tenders/TenderModel.h"
 #include "models/shop/WarehousesModel.h"
+#include "models/shop/WorkOrderModel.h"
 #include "models/users/UserModel.h"
 
 #include <QHash>
@@ -191,7 +193,7 @@ const Entry entries[] = {
     { "saint_john", make<SaintJohnParametersModel>, "SaintJohnParametersPage" },
     { "scheduled_jobs", make<ScheduledJobModel>, "ScheduledJobPage" },
     { "service_providers", make<ServiceProviderModel>, "ServiceProviderPage" },
-    { "services" }, // ServicesModel
+    { "services", make<ServicesModel>, "ServicesPage" },
     { "settlement_files", makeOwned<BaseFileModel>, "FilePage", "settlements" },
     { "settlements" }, // SettlementModel
     { "sms_history", make<SmsHistoryModel>, "SmsHistoryPage" },
@@ -231,7 +233,7 @@ const Entry entries[] = {
     { "warehouses", make<WarehousesModel>, "WarehousesPage" },
     { "wire_codes", make<WireCodeModel>, "WireCodePage" },
     { "work_order_files", makeOwned<BaseFileModel>, "FilePage", "work-orders" },
-    { "work_orders" }, // WorkOrderModel
+    { "work_orders", make<WorkOrderModel>, "WorkOrderPage" },
 };
 // clang-format on
 

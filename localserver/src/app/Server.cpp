@@ -101,7 +101,9 @@
 #include "suggestions/SuggestionRoutes.h"
 #include "tables/RecordTableRoutes.h"
 #include "shop/PartRoutes.h"
+#include "shop/ServiceRoutes.h"
 #include "shop/StockOrderRoutes.h"
+#include "shop/WorkOrderRoutes.h"
 #include "shop/TransitionOrderRoutes.h"
 #include "templates/MessageTemplateRoutes.h"
 #include "testhooks/TestHooks.h"
@@ -221,6 +223,8 @@ struct Server::Parts
         , transitionOrders(store, companies, accounts)
         , parts(store, companies, accounts)
         , stockOrders(store, companies, accounts)
+        , workOrders(store, companies, accounts)
+        , serviceCatalogue(store, companies, accounts)
         , carriers(store, companies, accounts, records)
         , drivers(store, companies, accounts, records)
         , orders(store, companies, accounts, records)
@@ -305,6 +309,8 @@ struct Server::Parts
     TransitionOrderRoutes transitionOrders;
     PartRoutes parts;
     StockOrderRoutes stockOrders;
+    WorkOrderRoutes workOrders;
+    ServiceRoutes serviceCatalogue;
     CarrierRoutes carriers;
     VendorRoutes vendors;
     CompanyRoutes companyRoutes { store };
@@ -508,6 +514,8 @@ Server::Server(const ServerOptions &options)
     m->recordTables.registerOn(m->api);
     m->transitionOrders.registerOn(m->api);
     m->stockOrders.registerOn(m->api);
+    m->workOrders.registerOn(m->api);
+    m->serviceCatalogue.registerOn(m->api);
     m->parts.registerOn(m->api);
     m->records.addExtension(m->orders.extension());
     m->orders.registerOn(m->api);

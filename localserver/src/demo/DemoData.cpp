@@ -43,7 +43,7 @@ Tenant northwind()
             config({ { "CompanyName", "Northwind Freight Lines" }, { "HideShop", "0" },
                 { "EdiTendersEnabled", "1" }, { "SmartReportEnabled", "1" }, { "UppercaseFields", "0" },
                 { "OrderPlanningWeekType", "sun-sat" },
-                { "SettlementsHighlightUnbilledOrders", "1" } }) },
+                { "SettlementsHighlightUnbilledOrders", "1" }, { "ShopTaxRate", "8.25" }, { "ShopMargin", "12.5" } }) },
     };
     return t;
 }

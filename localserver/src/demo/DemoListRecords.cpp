@@ -97,8 +97,9 @@ public:
         const ListScope scope { kind, m_tenantId, {}, 0 };
         std::vector<std::int64_t> ids = existing(*kind);
         // A kind the other demo sets filled keeps their rows; the store
-        // writes the change log itself.
-        if (!ids.empty() || kind->path == "changes-logs")
+        // writes the change log itself, and the work orders set (seeded
+        // later) writes the shop's work orders and services.
+        if (!ids.empty() || kind->path == "changes-logs" || kind->path == "work-orders" || kind->path == "services")
             rows = 0;
         for (int n = int(ids.size()); n < rows; ++n)
             ids.push_back(m_store.create(scope, created(*kind, list, n), m_values.list()));

@@ -35,6 +35,7 @@
 #include "demo/DemoSafety.h"
 #include "demo/DemoSearchRecords.h"
 #include "demo/DemoShop.h"
+#include "demo/DemoWorkOrders.h"
 #include "demo/DemoStaff.h"
 #include "demo/DemoTrucks.h"
 #include "demo/DemoVendors.h"
@@ -121,6 +122,8 @@ bool DemoSeed::seed(const Services &s)
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
         // The trailer reports' drops, at the places and on the trailers above.
         { "report records", [&] { return DemoReports::seed(store, companies); } },
+        // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.
+        { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

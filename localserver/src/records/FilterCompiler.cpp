@@ -355,6 +355,17 @@ std::optional<SqlFragment> FilterCompiler::namedSetTerm(
             .append(" AND " + link + " = " + m_columns.resolve("id").sql + " AND " + linkType + " = 'Inbound'))");
         return out;
     }
+    if (kind == "multipoint-inspections") {
+        const RecordKind *workOrders = m_columns.kinds().find("work-orders");
+        if (!workOrders)
+            return std::nullopt;
+        const std::string named = ColumnResolver::column("wo", "multipointInspectionId");
+        out.append("(" + m_columns.resolve("id").sql + " NOT IN (SELECT " + named + " FROM \"" + workOrders->table()
+               + "\" AS wo WHERE wo.tenant_id = ")
+            .value(m_tenantId)
+            .append(" AND " + named + " IS NOT NULL))");
+        return out;
+    }
     const RecordKind *trucks = m_columns.kinds().find("trucks");
     if (!trucks)
         return std::nullopt;

@@ -37,7 +37,8 @@ bool isNamedSet(const std::string &kind, const std::string &name, bool inSet)
 {
     if (inSet)
         return kind == "vehicle-inspections" && name == "inboundOutboundFilter";
-    return kind == "trailers" && name == "unassignedTrailers";
+    return (kind == "trailers" && name == "unassignedTrailers")
+        || (kind == "multipoint-inspections" && name == "unassignedInspections");
 }
 
 } // namespace localserver

@@ -30,6 +30,8 @@ const NamedFilter *namedFilter(const std::string &kind, const std::string &name)
 // "<name>"}} (or ["<name>"]). Each is a fixed query of the server; any other
 // $notinsql or $insql is refused.
 //   trailers "unassignedTrailers" (NOT INSQL): the active trailers that are on no truck.
+//   multipoint-inspections "unassignedInspections" (NOT INSQL): the
+//   inspections that no work order names.
 //   vehicle-inspections "inboundOutboundFilter" (INSQL): the outbound
 //   inspections that no inbound inspection links.
 bool isNamedSet(const std::string &kind, const std::string &name, bool inSet = false);

@@ -22,6 +22,7 @@ using partline::quantityOf;
 using partline::serialOf;
 
 constexpr int viewRight = 158;
+constexpr int workOrderViewRight = 145;
 constexpr int addRight = 155;
 constexpr int editRight = 156;
 constexpr int deleteRight = 157;
@@ -115,7 +116,8 @@ std::int64_t TransitionOrderRoutes::serialCount(
     };
     return count("part-stock", "warehouseId") + count("stock-order-parts", "order.warehouseId")
         + count("transition-order-parts", "order.warehouseToId")
-        - count("transition-order-parts", "order.warehouseFromId");
+        - count("transition-order-parts", "order.warehouseFromId")
+        - count("work-order-parts", "order.warehouseId");
 }
 
 nlohmann::json TransitionOrderRoutes::checkedLine(const Session &session, std::int64_t warehouseFromId,
@@ -263,7 +265,10 @@ void TransitionOrderRoutes::registerOn(Api &api)
         });
     api.get("warehouses/(\\d+)/parts/(\\d+)/serial-number-in-use",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            requireRight(session, viewRight, "view");
+            // Work orders check their units here too.
+            const auto member = m_accounts.membership(session.userId, session.tenantId);
+            if (!member || !StaffAccounts::hasRight(member->rights, workOrderViewRight))
+                requireRight(session, viewRight, "view");
             const std::int64_t partId = RecordRoutes::parseId(req.matches[1]);
             const std::int64_t warehouseId = RecordRoutes::parseId(req.matches[2]);
             if (!partId || !m_store.exists(scope(session, "parts"), partId))

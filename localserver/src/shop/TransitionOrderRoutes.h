@@ -25,7 +25,8 @@ class AccountStore;
 //   PUT    transition-orders/<id>/parts/<line>/quantity {quantity}   lines without serial number
 //   DELETE transition-orders/<id>/parts/<line>          refused (409) for the last line
 //   GET    warehouses/<part>/parts/<warehouse>/serial-number-in-use?serialNumber=...
-//          {"count"}: the part's units with that serial number in the warehouse
+//          {"count"}: the part's units with that serial number in the warehouse, less
+//          those on work orders of the warehouse (also with WorkOrderView 145)
 // The two warehouses must exist and differ; a line names a stored part and a
 // quantity above 0; a line with a serial number holds one unit that the source
 // warehouse has, listed once per part. A refused body is 400 {"message"}.

@@ -8,7 +8,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
 {
     std::vector<RecordKind> all;
     for (auto area : { configurationKinds, fleetKinds, orderKinds, companyKinds, groupKinds, fuelCardKinds,
-             changeLogKinds, staffKinds, attachmentKinds, shopKinds, tenderKinds, trailerTabKinds,
+             changeLogKinds, staffKinds, attachmentKinds, shopKinds, workOrderKinds, tenderKinds, trailerTabKinds,
              fleetInventoryKinds, carrierKinds, truckTabKinds, codeKinds, safetyKinds,
              integrationKinds, accountingKinds })
         for (RecordKind &kind : area())

@@ -19,6 +19,7 @@ std::vector<RecordKind> fuelCardKinds();   // fuel cards and transponders
 std::vector<RecordKind> changeLogKinds();  // the change log
 std::vector<RecordKind> staffKinds();      // staff users with their charges and settlements
 std::vector<RecordKind> shopKinds();       // parts by warehouse and category
+std::vector<RecordKind> workOrderKinds();  // work orders with their lines, the service catalogue
 std::vector<RecordKind> tenderKinds();     // EDI tenders by state, scheduled jobs
 std::vector<RecordKind> trailerTabKinds();     // trailer dimensions, inspections and engine hours
 std::vector<RecordKind> fleetInventoryKinds(); // inventory of drivers and trucks, odometer readings

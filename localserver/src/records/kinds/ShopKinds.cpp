@@ -7,7 +7,7 @@ namespace {
 // names (every warehouse for 0), all of it or only the units with a serial
 // number: the units of its stock rows and of the stock order lines bought
 // into the warehouse, plus what stored transition orders brought in, less
-// what they took out.
+// what they took out, less what work orders of the warehouse used.
 std::string stockSum(bool serialOnly)
 {
     const std::string serial = serialOnly ? " AND COALESCE(l.\"serialNumber\", '') <> ''" : "";
@@ -23,6 +23,10 @@ std::string stockSum(bool serialOnly)
           " FROM \"rec_transition_order_parts\" l JOIN \"rec_transition_orders\" o"
           " ON o.id = l.\"transitionOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
           " AND l.\"partId\" = {id} AND {?warehouseId} <> 0"
+        + serial
+        + ") - (SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_work_order_parts\" l JOIN \"rec_work_orders\" o"
+          " ON o.id = l.\"workOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
+          " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR o.\"warehouseId\" = {?warehouseId})"
         + serial + ")";
 }
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace localserver {
+
+class AccountStore;
+
+// Work orders, shop work on one truck or trailer for a customer, under
+// "/api/app/" (rights WorkOrderView 145 to read, Add 142, Edit 143, Delete
+// 144; administrators hold them all; others get 403). Changing "approved",
+// "taxable" or a price needs WorkOrderApprove 150 as well (403); values
+// sent back unchanged pass.
+//   GET    work-orders/<id>[?extraData=true]   the order; with extraData
+//          "extraData.qbListId" of its QuickBooks link (item type 12)
+//   POST   work-orders {date, customerId, truckId, trailerId, warehouseId, approved,
+//          taxable, tax, margin, subtotal, taxTotal, comments, maintenanceId,
+//          multipointInspectionId, invoiceNumber, createMaintenance, parts: [{partId,
+//          serialNumber, quantity, price, salePrice, amount}], services: [{serviceId,
+//          description, quantity, price, salePrice, amount, mechanics: [{mechanicId}]}]}
+//   PUT    work-orders/<id> {the same header keys}   the warehouse and lines stay
+//          A save with "createMaintenance" true and no maintenance makes a
+//          "maintenances" record for the truck (else the trailer) and answers
+//          its id in "maintenanceId".
+//   DELETE work-orders/<id>                    with its lines
+//   PUT    work-orders/<id>/total {subtotal, taxTotal}
+//   PUT    work-orders/<id>/warehouse {warehouseId}   moves the order and drops its
+//          part lines; {qbListId, margin}; 409 once exported to QuickBooks
+//   GET    work-orders/max-price/<part>[?serialNumber=]   {"price"}: the highest
+//          price of the part (of that unit) on stock order lines, 0 without
+//   (The serial check "warehouses/<part>/parts/<warehouse>/serial-number-in-use"
+//   is the transition orders', which counts the units work orders took.)
+//   GET    work-orders-service-mechanics/users[?workOrderServiceId=]   the active
+//          staff users [{id, name, checked}], checked when on that service line
+//   The lines (every change answers the line; 404 for a line of another order):
+//   GET    work-orders/<id>/parts          [{id, partId, quantity, price, salePrice,
+//          amount, serialNumber, part: {name, make, partNumber}}]
+//   POST   work-orders/<id>/parts {partId, serialNumber, quantity, price, salePrice, amount}
+//   PUT    work-orders/<id>/parts/<part> {...}   the line of that catalogue part (and
+//          serial number) takes the body's quantity, prices and amount
+//   PUT    work-orders/<id>/parts/<line>/quantity {quantity}   not for serial numbers
+//   PUT    work-orders/<id>/parts/<line>/price {price}         sale price by the margin
+//   DELETE work-orders/<id>/parts/<line>
+//   GET    work-orders/<id>/services       [{id, serviceId, quantity, price, salePrice,
+//          amount, description, service: {id, name}, mechanics: [{mechanic: {name}}]}]
+//   POST   work-orders/<id>/services {serviceId, quantity, price, salePrice, amount, description}
+//   PUT    work-orders/<id>/services/<line>/price|quantity|description {<key>}
+//   PUT    work-orders/<id>/services/<line>/mechanics {ids: ["<user id>"]}
+//   DELETE work-orders/<id>/services/<line>
+// An order keeps at least one line: removing its last one is 409. Part lines
+// take their units from the order's warehouse (the stock sums count them)
+// and give them back when removed; a unit or quantity the warehouse lacks is
+// 400. A refused body is 400 {"message"}.
+class WorkOrderRoutes
+{
+public:
+    WorkOrderRoutes(RecordStore &store, CompanyContext &companies, AccountStore &accounts)
+        : m_store(store)
+        , m_companies(companies)
+        , m_accounts(accounts)
+    { }
+
+    void registerOn(Api &api); // before the record paths
+
+private:
+    void registerLines(Api &api);
+    void registerServiceLines(Api &api);
+
+    bool holds(const Session &session, int right) const;
+    void requireRight(const Session &session, int right, const char *what) const;
+    void requireApprover(const Session &session) const;
+    ListScope scope(const Session &session, const char *path) const;
+    nlohmann::json order(const Session &session, std::int64_t id, int right);
+    nlohmann::json partLines(const Session &session, std::int64_t orderId);
+    nlohmann::json serviceLines(const Session &session, std::int64_t orderId);
+    nlohmann::json partLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
+    nlohmann::json serviceLine(const Session &session, std::int64_t orderId, std::int64_t lineId);
+    std::size_t lineCount(const Session &session, std::int64_t orderId);
+    nlohmann::json qbListId(const Session &session, std::int64_t orderId);
+    nlohmann::json header(const Session &session, const nlohmann::json &body, const nlohmann::json *stored);
+    void makeMaintenance(const Session &session, nlohmann::json &values, const nlohmann::json *stored);
+    double maxPrice(const Session &session, std::int64_t partId, const std::string &serial);
+    double units(
+        const Session &session, std::int64_t partId, std::int64_t warehouseId, const std::string &serial);
+    void checkStock(const Session &session, std::int64_t warehouseId, std::int64_t partId,
+        const std::string &serial, double quantity);
+    nlohmann::json partValues(const Session &session, const nlohmann::json &line, std::int64_t warehouseId);
+    nlohmann::json serviceValues(const Session &session, const nlohmann::json &line);
+    void setMechanics(const Session &session, std::int64_t lineId, const nlohmann::json &ids);
+    void removeLines(const Session &session, std::int64_t orderId, bool services);
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    AccountStore &m_accounts;
+};
+
+} // namespace localserver
