@@ -25,6 +25,7 @@
 #include "demo/DemoListRecords.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoOrders.h"
+#include "demo/DemoPayeePay.h"
 #include "demo/DemoPlanning.h"
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoRecordTables.h"
@@ -110,6 +111,7 @@ bool DemoSeed::seed(const Services &s)
         { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
         // The pay runs' legs and items, on the orders of the story.
         { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
+        { "carrier and staff pay runs", [&] { return DemoPayeePay::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
     };
