@@ -24,8 +24,8 @@ public:
     { }
 
     SettlementColumnBuilder &add(const char *title, const QString &key, int width,
-        QFlags<C::Attribute> attributes = shown, QFlags<Qt::AlignmentFlag> align = left, C::Type type = C::None,
-        int precision = 2)
+        QFlags<C::Attribute> attributes = shown, QFlags<Qt::AlignmentFlag> align = left,
+        C::Type type = C::None, int precision = 2)
     {
         m_columns->addColumn(new C(C::AUTO_ID, QCoreApplication::translate(m_context, title), key, width,
             attributes, align, type, precision));

@@ -15,12 +15,13 @@ SettlementsCarrierModel::SettlementsCarrierModel(const QString &id, QObject *par
     , m_ordersModel(new SettlementItemsListModel(this))
     , m_chargesModel(new SettlementItemsListModel(this))
 {
-    const auto attach = [](TableModel *table, ColumnsModel *columns, const QString &key, const QString &sort) {
-        table->setColumns(columns, key, true);
-        table->setTable(key);
-        if (!sort.isEmpty())
-            table->setDefaultSort(sort, Qt::DescendingOrder);
-    };
+    const auto attach
+        = [](TableModel *table, ColumnsModel *columns, const QString &key, const QString &sort) {
+              table->setColumns(columns, key, true);
+              table->setTable(key);
+              if (!sort.isEmpty())
+                  table->setDefaultSort(sort, Qt::DescendingOrder);
+          };
     attach(m_ordersModel, SettlementsPayeeColumns::carrierOrders(m_ordersModel),
         QStringLiteral("settlements_carrier_orders"), QStringLiteral("endDate"));
     attach(m_chargesModel, SettlementsPayeeColumns::carrierCharges(m_chargesModel),
@@ -196,10 +197,9 @@ void SettlementsCarrierModel::exportToFile(const QUrl &fileUrl)
     HttpParams body;
     body.insert(QStringLiteral("carrierId"), m_carrierId.toString().toLongLong());
     body.insert(QStringLiteral("invoicingCompanyId"), list ? list->invoicingCompanyId().toLongLong() : 0);
-    body.insert(QStringLiteral("cutoffDate"),
-        list ? list->cutoffDate().toString(Qt::ISODate) : QString());
-    body.insert(QStringLiteral("settlementDate"),
-        list ? list->settlementDate().toString(Qt::ISODate) : QString());
+    body.insert(QStringLiteral("cutoffDate"), list ? list->cutoffDate().toString(Qt::ISODate) : QString());
+    body.insert(
+        QStringLiteral("settlementDate"), list ? list->settlementDate().toString(Qt::ISODate) : QString());
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     request->setUrlQueryItems({ { QStringLiteral("type"), QString::number(int(SettlementModel::Carrier)) } });

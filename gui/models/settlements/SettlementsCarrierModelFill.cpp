@@ -127,7 +127,8 @@ void SettlementsCarrierModel::fillTotalTable()
     beginResetModel();
     dataSet.clear();
     const CarrierTotals &t = m_totals;
-    dataSet.append(QList<QVariant> { t.distance, t.paycheck, t.deductions, t.reimbursements, t.earnings, t.total() });
+    dataSet.append(
+        QList<QVariant> { t.distance, t.paycheck, t.deductions, t.reimbursements, t.earnings, t.total() });
     setCount(int(dataSet.size()));
     resetTotalHeader();
     endResetModel();

@@ -10,7 +10,8 @@ namespace {
 
 QLatin1String typeOf(SettlementsCarrierModel::Kind kind)
 {
-    return kind == SettlementsCarrierModel::Movements ? QLatin1String("Movement") : QLatin1String("CarrierCharge");
+    return kind == SettlementsCarrierModel::Movements ? QLatin1String("Movement")
+                                                      : QLatin1String("CarrierCharge");
 }
 
 } // namespace
@@ -27,7 +28,8 @@ quint32 SettlementsCarrierModel::recordId(Kind kind, int index) const
 
 bool SettlementsCarrierModel::recordIncluded(Kind kind, int index) const
 {
-    return kind == Movements ? m_movements.at(index).settlementInclude : m_charges.at(index).settlementInclude;
+    return kind == Movements ? m_movements.at(index).settlementInclude
+                             : m_charges.at(index).settlementInclude;
 }
 
 void SettlementsCarrierModel::setRecordIncluded(Kind kind, int index, bool include)

@@ -21,15 +21,16 @@ class SettlementsPageMediator : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(ComboBoxListModel *typeModel READ typeModel CONSTANT)
-    Q_PROPERTY(SettlementModel::SettlementType settlementType READ settlementType WRITE setSettlementType NOTIFY
-            settlementTypeChanged BINDABLE bindableSettlementType)
+    Q_PROPERTY(SettlementModel::SettlementType settlementType READ settlementType WRITE setSettlementType
+            NOTIFY settlementTypeChanged BINDABLE bindableSettlementType)
     Q_PROPERTY(QString headerText READ headerText NOTIFY headerTextChanged BINDABLE bindableHeaderText)
     Q_PROPERTY(QString totalLabel READ totalLabel NOTIFY totalLabelChanged BINDABLE bindableTotalLabel)
     Q_PROPERTY(SettlementsItemsListModel *selectedListModel READ selectedListModel WRITE setSelectedListModel
             NOTIFY selectedListModelChanged BINDABLE bindableSelectedListModel)
-    Q_PROPERTY(QString selectedItemId READ selectedItemId WRITE setSelectedItemId NOTIFY selectedItemIdChanged)
     Q_PROPERTY(
-        QObject *selectedItemModel READ selectedItemModel WRITE setSelectedItemModel NOTIFY selectedItemModelChanged)
+        QString selectedItemId READ selectedItemId WRITE setSelectedItemId NOTIFY selectedItemIdChanged)
+    Q_PROPERTY(QObject *selectedItemModel READ selectedItemModel WRITE setSelectedItemModel NOTIFY
+            selectedItemModelChanged)
 
 public:
     explicit SettlementsPageMediator(QObject *parent = nullptr);

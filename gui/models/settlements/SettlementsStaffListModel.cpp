@@ -64,7 +64,8 @@ void SettlementsStaffListModel::addAll()
 void SettlementsStaffListModel::handleList(const HttpResult &result)
 {
     if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText.isEmpty() ? tr("The staff users could not be loaded.") : result.errorText);
+        Q_EMIT error(
+            result.errorText.isEmpty() ? tr("The staff users could not be loaded.") : result.errorText);
         return;
     }
     // One reset, which asks for the totals once for all the rows.

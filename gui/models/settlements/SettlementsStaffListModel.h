@@ -21,7 +21,8 @@ class SettlementsStaffListModel : public SettlementsItemsListModel
 public:
     explicit SettlementsStaffListModel(QObject *parent = nullptr);
 
-    Q_INVOKABLE void addItem(const QString &id, const QString &name, bool settlementApproved, double payValue);
+    Q_INVOKABLE void addItem(
+        const QString &id, const QString &name, bool settlementApproved, double payValue);
     // Appends a row without checks and without row notifications.
     void insertItem(const QString &id, const QString &name, bool settlementApproved, double payValue);
     double payValue(const QString &id) const { return m_payValues.value(id, 0.0); }

@@ -65,8 +65,8 @@ void SettlementsStaffListModel::calcTotal()
             Q_EMIT error(result.errorText);
             return;
         }
-        setTotals(MoneyConverter::money2String(
-                      result.document.object().value(QStringLiteral("total")).toDouble()),
+        setTotals(
+            MoneyConverter::money2String(result.document.object().value(QStringLiteral("total")).toDouble()),
             count);
     });
     request->post(QStringLiteral("settlements/totals"), body);

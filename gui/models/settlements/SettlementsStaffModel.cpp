@@ -20,12 +20,13 @@ SettlementsStaffModel::SettlementsStaffModel(const QString &id, QObject *parent)
 {
     if (SettlementsStaffListModel *list = staffList())
         setFlatPayment(list->payValue(m_userId.toString()));
-    const auto attach = [](TableModel *table, ColumnsModel *columns, const QString &key, const QString &sort) {
-        table->setColumns(columns, key, true);
-        table->setTable(key);
-        if (!sort.isEmpty())
-            table->setDefaultSort(sort, Qt::DescendingOrder);
-    };
+    const auto attach
+        = [](TableModel *table, ColumnsModel *columns, const QString &key, const QString &sort) {
+              table->setColumns(columns, key, true);
+              table->setTable(key);
+              if (!sort.isEmpty())
+                  table->setDefaultSort(sort, Qt::DescendingOrder);
+          };
     attach(m_chargesModel, SettlementsPayeeColumns::staffCharges(m_chargesModel),
         QStringLiteral("settlements_staff_charges"), QStringLiteral("date"));
     m_chargesModel->setCheckable(true);
@@ -41,12 +42,15 @@ SettlementsStaffModel::SettlementsStaffModel(const QString &id, QObject *parent)
         QStringLiteral("settlements_staff_recurring_charges"), QStringLiteral("endDate"));
     m_deductionsModel->setHasTotalHeader(false);
     m_deductionsModel->setHasAverageHeader(false);
-    attach(this, SettlementsPayeeColumns::staffTotals(this), QStringLiteral("settlements_staff_total"), QString());
+    attach(this, SettlementsPayeeColumns::staffTotals(this), QStringLiteral("settlements_staff_total"),
+        QString());
     setHasTotalHeader(false);
     setHasAverageHeader(false);
     setProgressMaximum(1);
-    connect(this, &SettlementsStaffModel::flatPaymentChanged, this, &SettlementsStaffModel::flatPaymentWritten);
-    connect(this, &SettlementsStaffModel::showHiddenChargesChanged, this, &SettlementsStaffModel::fillChargesTable);
+    connect(
+        this, &SettlementsStaffModel::flatPaymentChanged, this, &SettlementsStaffModel::flatPaymentWritten);
+    connect(this, &SettlementsStaffModel::showHiddenChargesChanged, this,
+        &SettlementsStaffModel::fillChargesTable);
 }
 
 SettlementsStaffModel::~SettlementsStaffModel() = default;

@@ -22,7 +22,8 @@ void northwind(DemoWriter &w)
     const ListScope charges = w.scope("charges", "users", grace);
     Database &db = w.store().database();
     auto found = db.prepare("SELECT id FROM \"" + charges.kind->table()
-        + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND \"ownerId\" = ?2 AND \"description\" = ?3");
+        + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND \"ownerId\" = ?2 AND \"description\" = "
+          "?3");
     found.bindAll(w.tenant(), grace, "Uniforms");
     if (found.step())
         w.update(charges, found.integer(0), { { "settlementSkipped", "Paid" } });

@@ -24,8 +24,8 @@ std::string pdfOf(const std::string &title, const nlohmann::json &s)
 {
     ExportTable table;
     table.title = title;
-    table.headers = { "Type", "Date", "Cutoff date", "Paycheck", "Deductions", "Reimbursements", "Earnings",
-        "Total" };
+    table.headers
+        = { "Type", "Date", "Cutoff date", "Paycheck", "Deductions", "Reimbursements", "Earnings", "Total" };
     table.rows = { { s.value("type", nlohmann::json()), s.value("date", nlohmann::json()),
         s.value("cutoffDate", nlohmann::json()), s.value("paycheck", nlohmann::json()),
         s.value("driverChargesDeductions", nlohmann::json()),
@@ -42,7 +42,8 @@ nlohmann::json markValue(bool paid, bool on)
 
 } // namespace
 
-void PayeePayRoutes::mark(const RecordTarget &target, const nlohmann::json &body, bool paid, httplib::Response &res)
+void PayeePayRoutes::mark(
+    const RecordTarget &target, const nlohmann::json &body, bool paid, httplib::Response &res)
 {
     const char *flagName = paid ? "paid" : "include";
     if (!body.contains(flagName) || !body[flagName].is_boolean())
@@ -65,7 +66,9 @@ void PayeePayRoutes::mark(const RecordTarget &target, const nlohmann::json &body
             if (settled(*leg, "carrierSettlementId"))
                 throw HttpError(409, "Movement " + name + " is settled already.");
             changes.push_back({ legs,
-                { id, { { paid ? "settlementCarrierSkipped" : "settlementCarrierInclude", markValue(paid, on) } } } });
+                { id,
+                    { { paid ? "settlementCarrierSkipped" : "settlementCarrierInclude",
+                        markValue(paid, on) } } } });
             continue;
         }
         ListScope where = scope("carrier-charges", tenant);
@@ -107,12 +110,13 @@ std::int64_t PayeePayRoutes::jobOf(const std::string &tenantId, const httplib::R
     const auto job = jobId ? read(scope("scheduled-jobs", tenantId), jobId) : std::nullopt;
     if (!job || text(*job, "type") != "Settlements" || text(*job, "action") != "SettlementsSending"
         || text(*job, "status") != "Scheduled")
-        throw HttpError(409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
+        throw HttpError(
+            409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
     return jobId;
 }
 
-std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::json &record, std::int64_t jobId,
-    const std::function<void(std::int64_t)> &settle)
+std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::json &record,
+    std::int64_t jobId, const std::function<void(std::int64_t)> &settle)
 {
     const std::string &tenant = target.scope.tenantId;
     const ListScope settlements = scope("settlements", tenant);
@@ -143,8 +147,8 @@ std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::j
     return id;
 }
 
-void PayeePayRoutes::postCarrier(
-    const RecordTarget &target, const httplib::Request &req, const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Request &req,
+    const nlohmann::json &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const std::int64_t carrierId = number(body, "carrierId");
@@ -155,7 +159,8 @@ void PayeePayRoutes::postCarrier(
     const std::int64_t jobId = jobOf(tenant, req);
     // Every item must be the carrier's, unsettled and not marked paid.
     std::vector<std::pair<ListScope, std::int64_t>> legs;
-    for (const std::int64_t id : idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
+    for (const std::int64_t id :
+        idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
         const std::int64_t order = orderOfLeg(tenant, id);
         const ListScope where = owned("orders", "movements", tenant, order);
         const auto leg = order ? read(where, id) : std::nullopt;
@@ -196,8 +201,8 @@ void PayeePayRoutes::postCarrier(
     sendJson(res, 200, *read(scope("settlements", tenant), id));
 }
 
-void PayeePayRoutes::postStaff(
-    const RecordTarget &target, const httplib::Request &req, const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Request &req,
+    const nlohmann::json &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const std::int64_t userId = number(body, "userId");
@@ -259,15 +264,16 @@ void PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId
     });
 }
 
-void PayeePayRoutes::preview(
-    const RecordTarget &target, const httplib::Request &req, const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::preview(const RecordTarget &target, const httplib::Request &req,
+    const nlohmann::json &body, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const bool carrier = req.get_param_value("type") == "2";
     const std::int64_t payee = number(body, carrier ? "carrierId" : "userId");
     const auto record = payee ? read(scope(carrier ? "carriers" : "users", tenant), payee) : std::nullopt;
     if (!record)
-        throw HttpError::badRequest(carrier ? "\"carrierId\" names no carrier." : "\"userId\" names no user.");
+        throw HttpError::badRequest(
+            carrier ? "\"carrierId\" names no carrier." : "\"userId\" names no user.");
     const Run run { tenant, payee, number(body, "invoicingCompanyId"), text(body, "cutoffDate"), false };
     if (!datetime::parseDate(run.cutoff))
         throw HttpError::badRequest("\"cutoffDate\" must be a date.");

@@ -70,17 +70,17 @@ nlohmann::json PayeePayRoutes::carrierMovements(const Run &run)
             const auto named = company ? read(companies, company) : std::nullopt;
             companyNames[company] = named ? text(*named, "name") : std::string();
         }
-        rows.push_back({ { "movementId", id }, { "orderId", orderId },
-            { "loadNumber", text(*order, "orderNumber") },
-            { "loaded", text(*leg, "status", "Loaded") != "Empty" ? "Yes" : "No" },
-            { "invoicingCompanyName", companyNames[company] }, { "type", text(*order, "type", "General") },
-            { "status", status }, { "origin", text(*leg, "origin") },
-            { "destination", text(*leg, "destination") },
-            { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
-            { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
-            { "rate", real(*order, "rate", 0) }, { "distance", miles }, { "grossPay", gross },
-            { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
-            { "settlementInclude", include }, { "settlementSkipped", skip } });
+        rows.push_back(
+            { { "movementId", id }, { "orderId", orderId }, { "loadNumber", text(*order, "orderNumber") },
+                { "loaded", text(*leg, "status", "Loaded") != "Empty" ? "Yes" : "No" },
+                { "invoicingCompanyName", companyNames[company] },
+                { "type", text(*order, "type", "General") }, { "status", status },
+                { "origin", text(*leg, "origin") }, { "destination", text(*leg, "destination") },
+                { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
+                { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
+                { "rate", real(*order, "rate", 0) }, { "distance", miles }, { "grossPay", gross },
+                { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
+                { "settlementInclude", include }, { "settlementSkipped", skip } });
     }
     return { { "movements", rows },
         { "total", { { "carrier", { { "distance", distance }, { "movements", pay } } } } } };
@@ -107,8 +107,8 @@ nlohmann::json PayeePayRoutes::carrierCharges(const Run &run)
         const double rate = real(*charge, "rate", 0);
         if (include)
             (type == "Deduction" ? deductions : type == "Reimbursement" ? reimbursements : earnings) += rate;
-        rows.push_back({ { "id", id }, { "date", (*charge).value("date", nlohmann::json()) }, { "type", type },
-            { "accountName", text(*charge, "expenseAccount") }, { "rate", rate },
+        rows.push_back({ { "id", id }, { "date", (*charge).value("date", nlohmann::json()) },
+            { "type", type }, { "accountName", text(*charge, "expenseAccount") }, { "rate", rate },
             { "description", text(*charge, "description") }, { "settlementInclude", include },
             { "settlementSkipped", skip } });
     }
@@ -139,8 +139,8 @@ nlohmann::json PayeePayRoutes::staffCharges(const Run &run)
         const double rate = real(*charge, "rate", 0);
         if (include)
             (type == "Deduction" ? deductions : type == "Reimbursement" ? reimbursements : earnings) += rate;
-        rows.push_back({ { "id", id }, { "date", (*charge).value("date", nlohmann::json()) }, { "type", type },
-            { "accountName", text(*charge, "expenseAccountName") }, { "rate", rate },
+        rows.push_back({ { "id", id }, { "date", (*charge).value("date", nlohmann::json()) },
+            { "type", type }, { "accountName", text(*charge, "expenseAccountName") }, { "rate", rate },
             { "recurringChargeId", (*charge).value("recurringChargeId", nlohmann::json()) },
             { "orderId", (*charge).value("orderId", nlohmann::json()) },
             { "description", text(*charge, "description") }, { "settlementInclude", include },

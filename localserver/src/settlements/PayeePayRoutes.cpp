@@ -72,7 +72,8 @@ std::int64_t PayeePayRoutes::orderOfLeg(const std::string &tenantId, std::int64_
     const RecordKind &kind = *m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements");
     Database &db = m_store.database();
     auto guard = db.lock();
-    auto found = db.prepare("SELECT \"ownerId\" FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+    auto found
+        = db.prepare("SELECT \"ownerId\" FROM \"" + kind.table() + "\" WHERE tenant_id = ?1 AND id = ?2");
     found.bindAll(tenantId, leg);
     return found.step() ? found.integer(0) : 0;
 }
@@ -180,7 +181,8 @@ bool PayeePayRoutes::handle(
     return false;
 }
 
-void PayeePayRoutes::carrierList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void PayeePayRoutes::carrierList(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     Run run { tenant, 0, RecordRoutes::parseId(req.get_param_value("invoicingCompanyId")),
@@ -202,7 +204,8 @@ void PayeePayRoutes::carrierList(const RecordTarget &target, const httplib::Requ
     sendJson(res, 200, list);
 }
 
-void PayeePayRoutes::staffList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+void PayeePayRoutes::staffList(
+    const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const std::string &tenant = target.scope.tenantId;
     const std::int64_t company = RecordRoutes::parseId(req.get_param_value("invoicingCompanyId"));
@@ -236,8 +239,8 @@ void PayeePayRoutes::staffList(const RecordTarget &target, const httplib::Reques
             continue;
         if (flatPayment <= 0 && !withCharges.count(id))
             continue;
-        list.push_back({ { "id", id }, { "name", users.text(1) }, { "settlementApproved", users.integer(2) != 0 },
-            { "flatPayment", flatPayment } });
+        list.push_back({ { "id", id }, { "name", users.text(1) },
+            { "settlementApproved", users.integer(2) != 0 }, { "flatPayment", flatPayment } });
     }
     sendJson(res, 200, list);
 }
@@ -257,7 +260,8 @@ void PayeePayRoutes::approve(
     sendJson(res, 200, { { "ids", body["ids"] }, { "settlementApproved", approve } });
 }
 
-void PayeePayRoutes::staffTotals(const RecordTarget &target, const nlohmann::json &body, httplib::Response &res)
+void PayeePayRoutes::staffTotals(
+    const RecordTarget &target, const nlohmann::json &body, httplib::Response &res)
 {
     const std::string cutoff = text(body, "cutoffDate");
     if (!datetime::parseDate(cutoff))
@@ -284,10 +288,12 @@ void PayeePayRoutes::staffTotals(const RecordTarget &target, const nlohmann::jso
         total += found != manual.end() ? found->second : users.real(1);
     }
     const RecordKind &charges = *m_store.kinds().findOwned(m_store.kinds().get("users"), "charges");
-    auto sums = db.prepare("SELECT \"ownerId\", \"type\", SUM(COALESCE(\"rate\", 0)) FROM \"" + charges.table()
-        + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND COALESCE(\"settlementID\", 0) = 0"
-          " AND COALESCE(\"settlementSkipped\", 'NoSkip') = 'NoSkip' AND COALESCE(\"settlementInclude\", 1) <> 0"
-          " AND substr(\"date\", 1, 10) <= ?2 GROUP BY \"ownerId\", \"type\"");
+    auto sums
+        = db.prepare("SELECT \"ownerId\", \"type\", SUM(COALESCE(\"rate\", 0)) FROM \"" + charges.table()
+            + "\" WHERE tenant_id = ?1 AND \"ownerKind\" = 'users' AND COALESCE(\"settlementID\", 0) = 0"
+              " AND COALESCE(\"settlementSkipped\", 'NoSkip') = 'NoSkip' AND COALESCE(\"settlementInclude\", "
+              "1) <> 0"
+              " AND substr(\"date\", 1, 10) <= ?2 GROUP BY \"ownerId\", \"type\"");
     sums.bindAll(tenant, cutoff);
     while (sums.step()) {
         if (!wanted.count(sums.integer(0)))

@@ -65,7 +65,8 @@ private:
     void requireRight(const Session &session) const;
     void carrierList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void staffList(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void approve(const RecordTarget &target, const nlohmann::json &body, bool approve, httplib::Response &res);
+    void approve(
+        const RecordTarget &target, const nlohmann::json &body, bool approve, httplib::Response &res);
     void staffTotals(const RecordTarget &target, const nlohmann::json &body, httplib::Response &res);
 
     nlohmann::json carrierMovements(const Run &run);

@@ -57,8 +57,8 @@ protected:
     }
 
     // A leg of an order hauled by a carrier, ended three days ago.
-    static QString seedLeg(const QString &order, const QString &carrier, double payUnit, double distance = 100,
-        const QVariantMap &extra = {})
+    static QString seedLeg(const QString &order, const QString &carrier, double payUnit,
+        double distance = 100, const QVariantMap &extra = {})
     {
         QVariantMap leg { { "carrierId", carrier.toLongLong() }, { "payUnit", payUnit },
             { "distance", distance }, { "status", "Loaded" },
@@ -67,7 +67,8 @@ protected:
         return create(QStringLiteral("orders/%1/movements").arg(order), leg);
     }
 
-    QString seedCarrierCharge(const QString &carrier, const QString &type, double rate, const QVariantMap &extra = {})
+    QString seedCarrierCharge(
+        const QString &carrier, const QString &type, double rate, const QVariantMap &extra = {})
     {
         QVariantMap charge { { "carrierId", carrier.toLongLong() }, { "type", type }, { "rate", rate },
             { "date", QDate::currentDate().addDays(-2).toString(Qt::ISODate) },
@@ -79,7 +80,8 @@ protected:
     static QString seedUserCharge(const QString &user, const QString &type, double rate)
     {
         return create(QStringLiteral("users/%1/charges").arg(user),
-            { { "type", type }, { "rate", rate }, { "date", QDate::currentDate().addDays(-2).toString(Qt::ISODate) },
+            { { "type", type }, { "rate", rate },
+                { "date", QDate::currentDate().addDays(-2).toString(Qt::ISODate) },
                 { "description", type } });
     }
 

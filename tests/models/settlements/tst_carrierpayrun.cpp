@@ -158,7 +158,8 @@ private Q_SLOTS:
         QVERIFY(!body.contains("carrierCharges"));
         QCOMPARE(body.value("movementsForCarrier").toList().size(), 1);
         // The service unapproved the paid carrier and settled its leg.
-        QCOMPARE(server().record(tenant(), "carriers", paid.toLongLong()).value("settlementApproved").toBool(),
+        QCOMPARE(
+            server().record(tenant(), "carriers", paid.toLongLong()).value("settlementApproved").toBool(),
             false);
     }
 

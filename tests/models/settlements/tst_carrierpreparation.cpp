@@ -71,11 +71,13 @@ private Q_SLOTS:
 
     void tablesTotalsAndMarks()
     {
-        const Seeded s = seedCarrier("Table Haulers", { 1000 },
-            { { "Deduction", 150 }, { "Reimbursement", 20 }, { "Earnings", 30 } });
+        const Seeded s = seedCarrier(
+            "Table Haulers", { 1000 }, { { "Deduction", 150 }, { "Reimbursement", 20 }, { "Earnings", 30 } });
         // A leg and a charge the service keeps out of sight (skip mark 2).
-        const QString hiddenLeg = seedLeg(s.order, s.carrier, 77, 10, { { "settlementCarrierSkipped", "Hidden" } });
-        const QString hiddenCharge = seedCarrierCharge(s.carrier, "Earnings", 5, { { "settlementSkipped", "Hidden" } });
+        const QString hiddenLeg
+            = seedLeg(s.order, s.carrier, 77, 10, { { "settlementCarrierSkipped", "Hidden" } });
+        const QString hiddenCharge
+            = seedCarrierCharge(s.carrier, "Earnings", 5, { { "settlementSkipped", "Hidden" } });
         SettlementsCarrierModel *model = prepare(s.carrier);
         QVERIFY(model);
         QCOMPARE(model->progressValue(), 2);
@@ -117,15 +119,22 @@ private Q_SLOTS:
         QCOMPARE(model->progressValue(), 2);
         QCOMPARE(errors.size(), 1);
         QCOMPARE(errors.first().at(0).toString(),
-            QString("Carrier %1. Can't fill charges table until Settlement Company has been selected").arg(s.carrier));
+            QString("Carrier %1. Can't fill charges table until Settlement Company has been selected")
+                .arg(s.carrier));
         QCOMPARE(server().requestCount("settlements/*/carrier-prepare-charges"), charges);
         QCOMPARE(model->chargesModel()->rows().size(), 1);
-        QCOMPARE(bodies("settlements/*/carrier-prepare-movements").last().toMap().value("settlementCompanyId").toInt(), 0);
+        QCOMPARE(bodies("settlements/*/carrier-prepare-movements")
+                     .last()
+                     .toMap()
+                     .value("settlementCompanyId")
+                     .toInt(),
+            0);
     }
 
     void includingOneAllAndARange()
     {
-        const Seeded s = seedCarrier("Include Haulers", { 300, 200 }, { { "Deduction", 10 }, { "Earnings", 40 } });
+        const Seeded s
+            = seedCarrier("Include Haulers", { 300, 200 }, { { "Deduction", 10 }, { "Earnings", 40 } });
         SettlementsCarrierModel *model = prepare(s.carrier);
         QVERIFY(model);
         SettlementItemsListModel *orders = model->ordersModel();
@@ -133,7 +142,9 @@ private Q_SLOTS:
         orders->setChecked(rowById(*orders, s.legs.at(0)), false);
         QVERIFY(settled(*model));
         QVariantMap body = bodies("settlements/mark-include").last().toMap();
-        QCOMPARE(body, (QVariantMap { { "include", false }, { "ids", QVariantList { s.legs.at(0) } }, { "type", "Movement" } }));
+        QCOMPARE(body,
+            (QVariantMap {
+                { "include", false }, { "ids", QVariantList { s.legs.at(0) } }, { "type", "Movement" } }));
         QVERIFY(QTest::qWaitFor([&] { return !orders->isChecked(rowById(*orders, s.legs.at(0))); }, 10000));
         QCOMPARE(model->rows().first().at(1).toDouble(), 200.0);
         // Checking an included row sends nothing.
@@ -143,14 +154,17 @@ private Q_SLOTS:
         // All in: only the one left out is sent.
         orders->checkAll();
         QVERIFY(settled(*model));
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("settlements/mark-include") == sent + 1; }, 10000));
-        QCOMPARE(bodies("settlements/mark-include").last().toMap().value("ids").toList(), QVariantList { s.legs.at(0) });
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestCount("settlements/mark-include") == sent + 1; }, 10000));
+        QCOMPARE(bodies("settlements/mark-include").last().toMap().value("ids").toList(),
+            QVariantList { s.legs.at(0) });
         QVERIFY(QTest::qWaitFor([&] { return model->rows().first().at(1).toDouble() == 500.0; }, 10000));
         // A shift-click over both charges sends one request for both.
         SettlementItemsListModel *charges = model->chargesModel();
         sent = server().requestCount("settlements/mark-include");
         charges->setCheckedRange({ 0, 1 }, false);
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("settlements/mark-include") == sent + 1; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestCount("settlements/mark-include") == sent + 1; }, 10000));
         body = bodies("settlements/mark-include").last().toMap();
         QCOMPARE(body.value("type").toString(), QString("CarrierCharge"));
         QStringList ids;
@@ -180,7 +194,8 @@ private Q_SLOTS:
         QVERIFY(settled(*model));
         QVERIFY(QTest::qWaitFor([&] { return model->chargesModel()->rows().isEmpty(); }, 10000));
         QCOMPARE(bodies("settlements/mark-paid").last().toMap(),
-            (QVariantMap { { "paid", true }, { "ids", QVariantList { s.charges.first() } }, { "type", "CarrierCharge" } }));
+            (QVariantMap { { "paid", true }, { "ids", QVariantList { s.charges.first() } },
+                { "type", "CarrierCharge" } }));
         model->setShowHiddenCharges(true);
         QVERIFY(QTest::qWaitFor([&] { return model->chargesModel()->rows().size() == 1; }, 10000));
         QVERIFY(model->chargesModel()->isHidden(s.charges.first().toInt()));
@@ -188,14 +203,19 @@ private Q_SLOTS:
         QCOMPARE(server().requestCount("settlements/*/carrier-prepare-charges"), charges + 2);
         // Unpaid again, for that row alone.
         model->markChargesPaid(s.charges.first(), false);
-        QVERIFY(QTest::qWaitFor([&] { return !model->chargesModel()->isHidden(s.charges.first().toInt()); }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !model->chargesModel()->isHidden(s.charges.first().toInt()); }, 10000));
         QCOMPARE(bodies("settlements/mark-paid").last().toMap().value("paid").toBool(), false);
         // Nothing checked: "Mark Checked as Paid" sends nothing.
         const int marks = server().requestCount("settlements/mark-paid");
         model->ordersModel()->uncheckAll();
         QVERIFY(settled(*model));
-        QVERIFY(QTest::qWaitFor([&] { return model->preparedMovements().size() == 1
-                                          && !model->preparedMovements().first().settlementInclude; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return model->preparedMovements().size() == 1
+                    && !model->preparedMovements().first().settlementInclude;
+            },
+            10000));
         model->markOrdersPaid();
         QCOMPARE(server().requestCount("settlements/mark-paid"), marks);
     }
@@ -215,7 +235,8 @@ private Q_SLOTS:
         model->setDistance(s.legs.first(), 310.5);
         QVERIFY(settled(*model));
         QVERIFY(QTest::qWaitFor([&] { return model->distance(s.legs.first()) == 310.5; }, 10000));
-        QCOMPARE(server().requestLog(QString("orders/%1/movements/%2").arg(s.order, s.legs.first())).size(), 1);
+        QCOMPARE(
+            server().requestLog(QString("orders/%1/movements/%2").arg(s.order, s.legs.first())).size(), 1);
     }
 
     void rounding_data()
@@ -262,7 +283,8 @@ private Q_SLOTS:
         model->process(DB::ForeignKey(), false);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().at(0).toBool(), false);
-        QCOMPARE(errors.last().at(0).toString(), QString("Carrier %1. Settlement cannot be empty.").arg(idle));
+        QCOMPARE(
+            errors.last().at(0).toString(), QString("Carrier %1. Settlement cannot be empty.").arg(idle));
         QCOMPARE(server().requestCount("settlements", "POST"), posts);
 
         // A failed charges answer: the carrier is not posted in the run.
@@ -282,7 +304,8 @@ private Q_SLOTS:
         SettlementsCarrierModel *model = prepare(s.carrier);
         QVERIFY(model);
         QSignalSpy errors(model, &TableModel::error);
-        server().armFault("settlements", 409, 1, { { "method", "POST" }, { "body", QVariantMap { { "message", "Payroll is locked" } } } });
+        server().armFault("settlements", 409, 1,
+            { { "method", "POST" }, { "body", QVariantMap { { "message", "Payroll is locked" } } } });
         bool success = true;
         post(*model, &success);
         QVERIFY(!success);

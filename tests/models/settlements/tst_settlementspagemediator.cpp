@@ -117,7 +117,8 @@ private Q_SLOTS:
         auto object = createQmlObject(engine,
             "import QtQml\nimport ferrow.models\nQtObject {\n"
             "  property int chosen: 2\n"
-            "  property SettlementsPageMediator mediator: SettlementsPageMediator { settlementType: chosen }\n"
+            "  property SettlementsPageMediator mediator: SettlementsPageMediator { settlementType: chosen "
+            "}\n"
             "  property SettlementsCarriersListModel carriers: SettlementsCarriersListModel {}\n"
             "  property SettlementsStaffListModel staff: SettlementsStaffListModel {}\n"
             "  property string header: mediator.headerText\n"

@@ -141,7 +141,8 @@ private Q_SLOTS:
         QCOMPARE(body.value("invoicingCompanyId").toString(), company);
 
         QSignalSpy errors(list.get(), &ListMenuItemsModel::error);
-        server().armFault("settlements/totals", 500, 1, { { "body", QVariantMap { { "message", "Totals are down" } } } });
+        server().armFault(
+            "settlements/totals", 500, 1, { { "body", QVariantMap { { "message", "Totals are down" } } } });
         list->calcTotal();
         QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().at(0).toString(), QString("Totals are down"));
@@ -158,8 +159,8 @@ private Q_SLOTS:
     void theFlatPaymentIsThePaycheck()
     {
         const QString user = seedUser("Flat Thousand", 1000);
-        for (const auto &[type, rate] : { std::pair { "Deduction", 100.0 }, std::pair { "Reimbursement", 20.0 },
-                 std::pair { "Earnings", 30.0 } })
+        for (const auto &[type, rate] : { std::pair { "Deduction", 100.0 },
+                 std::pair { "Reimbursement", 20.0 }, std::pair { "Earnings", 30.0 } })
             QVERIFY(!seedUserCharge(user, type, rate).isEmpty());
         auto list = newList();
         list->addItem(user, "Flat Thousand", false, 1000);
@@ -181,8 +182,8 @@ private Q_SLOTS:
     void thePostingTakesTheIncludedCharges()
     {
         const QString user = seedUser("Included Charges", 300);
-        const QStringList charges { seedUserCharge(user, "Earnings", 11), seedUserCharge(user, "Earnings", 12),
-            seedUserCharge(user, "Deduction", 13) };
+        const QStringList charges { seedUserCharge(user, "Earnings", 11),
+            seedUserCharge(user, "Earnings", 12), seedUserCharge(user, "Deduction", 13) };
         auto list = newList();
         list->addItem(user, "Included Charges", false, 300);
         auto *model = prepared<SettlementsStaffModel>(*list, user);
@@ -191,16 +192,19 @@ private Q_SLOTS:
         table->setChecked(rowById(*table, charges.at(1)), false);
         QVERIFY(settled(*model));
         QCOMPARE(bodies("settlements/mark-include").last().toMap(),
-            (QVariantMap { { "include", false }, { "ids", QVariantList { charges.at(1) } }, { "type", "UserCharge" } }));
+            (QVariantMap {
+                { "include", false }, { "ids", QVariantList { charges.at(1) } }, { "type", "UserCharge" } }));
         QVERIFY(QTest::qWaitFor([&] { return !table->isChecked(rowById(*table, charges.at(1))); }, 10000));
         // A shift-click over the other two is one request.
         const int sent = server().requestCount("settlements/mark-include");
         table->setCheckedRange({ rowById(*table, charges.at(0)), rowById(*table, charges.at(2)) }, false);
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("settlements/mark-include") == sent + 1; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestCount("settlements/mark-include") == sent + 1; }, 10000));
         QCOMPARE(bodies("settlements/mark-include").last().toMap().value("ids").toList().size(), 2);
         QVERIFY(settled(*model));
         table->setCheckedRange({ rowById(*table, charges.at(0)), rowById(*table, charges.at(2)) }, true);
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("settlements/mark-include") == sent + 2; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestCount("settlements/mark-include") == sent + 2; }, 10000));
         QVERIFY(settled(*model));
         QVERIFY(QTest::qWaitFor([&] { return model->earnings() == 11 && model->deductions() == 13; }, 10000));
         bool success = false;
