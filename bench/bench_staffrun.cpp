@@ -1,7 +1,8 @@
 // A staff pay run's add-all against the service over loopback: 2,000 staff
 // users (1,000 approved) listed until the run total is shown, against the
 // bare "settlements/staff-list" request parsed alone. The service answers
-// both sides with the same bytes.
+// both sides with the same list; the add-all also waits for the service's
+// total of the 1,000 approved users.
 //
 // Goal: the add-all at most 1.3 times the bare request.
 #include "common/DemoAccounts.h"
@@ -50,10 +51,10 @@ Service &service()
         if (!made.server->isRunning() || !HttpTestSupport::signIn(*made.server, DemoAccounts::admin))
             return made;
         const int count = Smoke::on() ? 20 : staffUsers;
+        // The list comes from an armed answer; the total from the service's
+        // own computation over the users it holds.
         made.ready
-            = made.server->armFault("settlements/staff-list", 200, 1000000, { { "body", staffList(count) } })
-            && made.server->armFault("settlements/totals", 200, 1000000,
-                { { "method", "POST" }, { "body", QVariantMap { { "total", 1234567.89 } } } });
+            = made.server->armFault("settlements/staff-list", 200, 1000000, { { "body", staffList(count) } });
         return made;
     }();
     return s;
@@ -82,10 +83,12 @@ void addAllUntilTheTotal(benchmark::State &state)
         state.PauseTiming();
         SettlementsStaffListModel list;
         list.setInvoicingCompanyId("1");
+        QString failure;
+        QObject::connect(&list, &ListMenuItemsModel::error, [&](const QString &text) { failure = text; });
         state.ResumeTiming();
         list.addAll();
         if (!wait(&list, SIGNAL(checkedStaffCountChanged())) || list.checkedItems() == 0) {
-            state.SkipWithError("the total did not come");
+            state.SkipWithError(qPrintable("the total did not come: " + failure));
             return;
         }
     }
