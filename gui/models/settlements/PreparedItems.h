@@ -54,3 +54,41 @@ struct SettlementTotals
         return paycheck + reimbursements + earnings - deductions - fuelCards - expressCodes - tolls;
     }
 };
+
+// What a carrier's preparation keeps beside each movement row.
+struct PreparedCarrierMovement
+{
+    quint32 movementId = 0;
+    bool settlementInclude = false;
+    qint32 orderId = 0;
+    double distance = 0;
+    double payUnit = 0;
+    int orderType = -1;
+    int orderStatus = -1;
+};
+
+struct PreparedCarrierCharge
+{
+    quint32 id = 0;
+    bool settlementInclude = false;
+};
+
+// A carrier's totals row, before the total of its money.
+struct CarrierTotals
+{
+    double distance = 0;
+    double paycheck = 0;
+    double deductions = 0;
+    double reimbursements = 0;
+    double earnings = 0;
+
+    bool isEmpty() const { return paycheck == 0 && deductions == 0 && reimbursements == 0 && earnings == 0; }
+    double total() const { return ((paycheck + reimbursements) + earnings) - deductions; }
+};
+
+// A staff user's charge as the service counts it: in the settlement or not.
+struct ChargeMark
+{
+    quint32 id = 0;
+    bool included = false;
+};

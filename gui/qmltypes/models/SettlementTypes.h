@@ -2,14 +2,20 @@
 
 #include "models/settlements/SettlementItemsListModel.h"
 #include "models/settlements/SettlementOrdersListModel.h"
+#include "models/settlements/SettlementsCarrierModel.h"
+#include "models/settlements/SettlementsCarriersListModel.h"
 #include "models/settlements/SettlementsDriverModel.h"
 #include "models/settlements/SettlementsDriversListModel.h"
 #include "models/settlements/SettlementsInterface.h"
 #include "models/settlements/SettlementsItemsListModel.h"
+#include "models/settlements/SettlementsPageMediator.h"
+#include "models/settlements/SettlementsStaffListModel.h"
+#include "models/settlements/SettlementsStaffModel.h"
 
 #include <QQmlEngine>
 
-// The pay runs: the driver payee list, made by the settlements screen;
+// The pay runs: the driver, carrier and staff payee lists and the mediator
+// that switches the settlements screen between them;
 // the preparation of one payee and its tables come from the list. SettlementItems holds the skip marks
 // (SettlementItems.Paid, ...).
 struct SettlementsDriversListModelForeign
@@ -52,5 +58,40 @@ struct SettlementsDriverModelForeign
 {
     Q_GADGET
     QML_FOREIGN(SettlementsDriverModel)
+    QML_ANONYMOUS
+};
+
+struct SettlementsCarriersListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettlementsCarriersListModel)
+    QML_NAMED_ELEMENT(SettlementsCarriersListModel)
+};
+
+struct SettlementsStaffListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettlementsStaffListModel)
+    QML_NAMED_ELEMENT(SettlementsStaffListModel)
+};
+
+struct SettlementsPageMediatorForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettlementsPageMediator)
+    QML_NAMED_ELEMENT(SettlementsPageMediator)
+};
+
+struct SettlementsCarrierModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettlementsCarrierModel)
+    QML_ANONYMOUS
+};
+
+struct SettlementsStaffModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettlementsStaffModel)
     QML_ANONYMOUS
 };

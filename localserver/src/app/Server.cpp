@@ -96,6 +96,7 @@
 #include "registry/CustomerRegistryRoutes.h"
 #include "search/SearchRoutes.h"
 #include "settlements/DriverPayRoutes.h"
+#include "settlements/PayeePayRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
@@ -328,6 +329,7 @@ struct Server::Parts
     SafetyRecordRules safetyRecords { store, companies, accounts, records };
     ScheduledJobRoutes scheduledJobs { store, companies };
     DriverPayRoutes driverPay { store, companies, accounts };
+    PayeePayRoutes payeePay { store, companies, accounts };
     ScheduledShortListRoutes scheduledShortList { store, companies };
     NotificationRoutes notifications { store, companies, events };
     RecipientListRoutes recipientLists { store, companies };
@@ -503,6 +505,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->driverCoordinators.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->payeePay.extension());
     m->records.addExtension(m->driverPay.extension());
     m->records.addExtension(m->staffPay.extension());
     m->records.addExtension(m->staffCharges.extension());
@@ -557,6 +560,7 @@ Server::Server(const ServerOptions &options)
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->driverPay.setMailer([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
+    m->payeePay.setMailer([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });
     m->email.registerOn(m->api);
     ActionLog &actionLog = m->actionLog;
     m->sinks.setActionRecorder([&actionLog](const Session &session, const nlohmann::json &actions) {

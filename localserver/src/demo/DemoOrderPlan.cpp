@@ -313,6 +313,16 @@ std::vector<DemoOrderPlan> northwind()
         o.salesRep = mia;
         o.loadNumber = "HF-9101";
     }
+    // Delivered by Red River Carriers, not settled with them yet.
+    {
+        DemoLegPlan carried { 0, 1 };
+        carried.carrier = "Red River Carriers";
+        auto &o = add({ "NW-1025", "Delivered", "Lone Star Steel", 1450, "Steel pipe", 41000, 0, "F",
+            { pickup(houston, -7, "07:00", "09:00", true), delivery(dallas, -6, "08:00", "12:00", true) },
+            { carried }, {} });
+        o.salesRep = mia;
+        o.loadNumber = "LSS-5588";
+    }
     return plans;
 }
 

@@ -27,6 +27,7 @@
 #include "demo/DemoListRecords.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoOrders.h"
+#include "demo/DemoPayeePay.h"
 #include "demo/DemoPlanning.h"
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksLinks.h"
@@ -118,6 +119,7 @@ bool DemoSeed::seed(const Services &s)
         { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
         // Maria's and Aisha's transactions are those the drivers and pay runs hold.
         { "fuel cards", [&] { return DemoFuelCards::seed(store, companies); } },
+        { "carrier and staff pay runs", [&] { return DemoPayeePay::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
         // The trailer reports' drops, at the places and on the trailers above.

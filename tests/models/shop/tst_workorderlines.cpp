@@ -7,6 +7,8 @@
 #include "tools/quickbooks/IQBProcessor.h"
 
 #include <QJsonArray>
+#include "tools/quickbooks/QuickBooksConfig.h"
+
 #include <QJsonObject>
 
 #include <QSignalSpy>
@@ -20,9 +22,19 @@ namespace {
 class LinkProcessor : public IQBProcessor
 {
 public:
+    LinkProcessor()
+    {
+        // The update runs once the frame has asked for the configuration,
+        // whatever the company's QuickBooks connection.
+        disconnect(m_config, nullptr, this, nullptr);
+        connect(m_config, &QuickBooksConfig::finished, this, [this] { run(m_companyId, m_ids.value(0), true); });
+    }
     IQBProcessor *create() override { return new LinkProcessor; }
     void unlink(uint companyId, const QString &id) override { run(companyId, id, false); }
-    void process(uint companyId, const QString &id) override { run(companyId, id, true); }
+
+protected:
+    void init() override { }
+    void processList() override { }
 
 private:
     static HttpRequest *request(QObject *context, std::function<void(const HttpResult &)> then)

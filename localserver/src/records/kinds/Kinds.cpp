@@ -30,6 +30,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addDriverTabFields(all);
     addDriverPayFields(all);
     addCarrierFields(all);
+    addPayeePayFields(all);
     // Charges keep the truck they name; only the truck tabs' other owned
     // records read it from their owner.
     addChargeFields(all);

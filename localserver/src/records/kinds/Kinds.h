@@ -53,6 +53,8 @@ void addDriverTabFields(std::vector<RecordKind> &kinds);
 void addDriverPayFields(std::vector<RecordKind> &kinds);
 // What carrier settlements add to the pay runs' kind.
 void addCarrierFields(std::vector<RecordKind> &kinds);
+// What the carrier and staff pay runs keep on carriers, users and carrier charges.
+void addPayeePayFields(std::vector<RecordKind> &kinds);
 // The truck's tabs: the records they list, their counters.
 void addTruckTabFields(std::vector<RecordKind> &kinds);
 // The fields of the charges and recurring charges of drivers, trucks and

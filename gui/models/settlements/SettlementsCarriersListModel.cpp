@@ -1,0 +1,195 @@
+#include "SettlementsCarriersListModel.h"
+
+#include "SettlementsCarrierModel.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/filters/HttpFilterFormatter.h"
+#include "tools/http/lists/HttpListRequest.h"
+
+#include <QSet>
+#include <QTimer>
+#include <QUrlQuery>
+#include <memory>
+
+SettlementsCarriersListModel::SettlementsCarriersListModel(QObject *parent)
+    : SettlementsItemsListModel(int(SettlementModel::SettlementType::CarrierSettlement), parent)
+{ }
+
+void SettlementsCarriersListModel::addAll()
+{
+    clearEverything();
+    const quint64 generation = ++m_listGeneration;
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    request->setUrlQueryItems({ { QStringLiteral("invoicingCompanyId"), invoicingCompanyId() },
+        { QStringLiteral("cutoffDate"), cutoffDate().toString(QStringLiteral("yyyy-MM-dd")) } });
+    connect(request, &HttpRequest::finished, this, [this, generation](const HttpResult &result) {
+        // A later load replaces this one.
+        if (generation == m_listGeneration)
+            handleList(result);
+    });
+    request->get(QStringLiteral("settlements/carrier-list"));
+}
+
+void SettlementsCarriersListModel::handleList(const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        Q_EMIT error(result.errorText.isEmpty() ? tr("The carriers could not be loaded.") : result.errorText);
+        return;
+    }
+    beginResetModel();
+    for (const Item &item : std::as_const(items))
+        if (item.model)
+            item.model->deleteLater();
+    items.clear();
+    if (result.parser) {
+        QSet<QString> listed;
+        for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+            Item item;
+            item.id = row.value(QStringLiteral("id")).toString();
+            if (listed.contains(item.id))
+                continue;
+            listed.insert(item.id);
+            item.text = row.value(QStringLiteral("name")).toString();
+            item.checked = row.value(QStringLiteral("settlementApproved")).toBool();
+            items.append(item);
+        }
+    }
+    endResetModel();
+}
+
+void SettlementsCarriersListModel::addItem(const QString &id, const QString &name, bool settlementApproved)
+{
+    bool ok = false;
+    const qulonglong number = id.toULongLong(&ok);
+    if (!ok || number < 1 || number > 4294967295ULL || rowOf(id) >= 0)
+        return;
+    const int row = int(items.size());
+    beginInsertRows({}, row, row);
+    Item item;
+    item.id = id;
+    item.text = name;
+    item.checked = settlementApproved;
+    items.append(item);
+    endInsertRows();
+}
+
+void SettlementsCarriersListModel::initModel(int row)
+{
+    if (row < 0 || row >= items.size())
+        return;
+    auto *model = new SettlementsCarrierModel(items.at(row).id, this);
+    connect(model, &TableModel::error, this, [this](const QString &message) { m_errors.append(message); });
+    if (items.at(row).model)
+        items.at(row).model->deleteLater();
+    items[row].model = model;
+}
+
+void SettlementsCarriersListModel::process(const QString &id)
+{
+    startRun(id);
+}
+
+void SettlementsCarriersListModel::processNext()
+{
+    const QString id = takeNext();
+    if (id.isEmpty()) {
+        endRun();
+        return;
+    }
+    const int row = rowOf(id);
+    if (row < 0) {
+        QTimer::singleShot(0, this, &SettlementsCarriersListModel::processNext);
+        return;
+    }
+    if (!items.at(row).model)
+        initModel(row);
+    auto *model = qobject_cast<SettlementsCarrierModel *>(items.at(row).model.data());
+    if (!model) {
+        QTimer::singleShot(0, this, &SettlementsCarriersListModel::processNext);
+        return;
+    }
+    setInHand(model);
+    const auto selected = std::make_shared<QMetaObject::Connection>();
+    *selected = connect(model, &SettlementsInterface::selected, this, [this, model, id, selected] {
+        disconnect(*selected);
+        const auto done = std::make_shared<QMetaObject::Connection>();
+        *done = connect(model, &SettlementsInterface::finished, this, [this, id, done](bool success) {
+            disconnect(*done);
+            payeeFinished(id, success);
+        });
+        model->process(currentScheduledJobId(), sendImmediately());
+    });
+    model->select();
+}
+
+void SettlementsCarriersListModel::refresh(int currentIndex)
+{
+    if (items.isEmpty())
+        return;
+    setRefreshEnabled(false);
+    const QString currentId
+        = currentIndex >= 0 && currentIndex < items.size() ? items.at(currentIndex).id : QString();
+    auto *filter = HttpFilterFormatter::instance();
+    QStringList byId;
+    for (const Item &item : std::as_const(items))
+        byId.append(filter->formatColumnFilter(
+            QStringLiteral("id"), HttpFilterFormatter::Equal, item.id.toLongLong()));
+    QUrlQuery query;
+    HttpListRequest::bindFields(
+        query, { QStringLiteral("id"), QStringLiteral("settlementApproved"), QStringLiteral("name") });
+    HttpListRequest::bindSearch(query, { filter->formatCondition(HttpFilterFormatter::Or, byId) });
+    HttpListRequest::bindSkipCount(query, true);
+    HttpListRequest::bindShowToolTipsAndColors(query, false);
+    HttpListRequest::bindPageAndLimit(query, 0, 0);
+    auto *request = new HttpListRequest;
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this,
+        [this, currentId](const HttpResult &result) { handleRefresh(result, currentId); });
+    request->getList(QStringLiteral("carriers"), query);
+}
+
+void SettlementsCarriersListModel::handleRefresh(const HttpResult &result, const QString &currentId)
+{
+    if (!result.isSuccess()) {
+        // The carriers stay as they were.
+        setRefreshEnabled(true);
+        Q_EMIT error(
+            result.errorText.isEmpty() ? tr("The carriers could not be refreshed.") : result.errorText);
+        return;
+    }
+    beginResetModel();
+    QSet<QString> answered;
+    if (result.parser) {
+        for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+            const QString id = row.value(QStringLiteral("id")).toString();
+            const int at = rowOf(id);
+            if (at < 0)
+                continue;
+            answered.insert(id);
+            Item &item = items[at];
+            item.text = row.value(QStringLiteral("name")).toString();
+            item.checked = row.value(QStringLiteral("settlementApproved")).toBool();
+            item.extraText.clear();
+            item.value = QVariant();
+            item.counter = 0;
+            // The next selection of the carrier loads a fresh preparation; a
+            // run's model stays until its answer.
+            if (!isRunning()) {
+                if (item.model)
+                    item.model->deleteLater();
+                item.model = nullptr;
+            }
+        }
+    }
+    for (qsizetype row = items.size() - 1; row >= 0; --row) {
+        if (answered.contains(items.at(row).id))
+            continue;
+        if (items.at(row).model)
+            items.at(row).model->deleteLater();
+        items.removeAt(row);
+    }
+    endResetModel();
+    changeCurrentItem(currentId);
+    setRefreshEnabled(true);
+}

@@ -1,0 +1,87 @@
+#include "SettlementsPageMediator.h"
+
+#include "SettlementsCarriersListModel.h"
+#include "SettlementsDriversListModel.h"
+#include "SettlementsStaffListModel.h"
+#include "models/lists/ComboBoxListModel.h"
+
+using Type = SettlementModel::SettlementType;
+
+SettlementsPageMediator::SettlementsPageMediator(QObject *parent)
+    : QObject(parent)
+    , m_typeModel(new ComboBoxListModel(this))
+{
+    m_listModels.insert(Type::DriverSettlement, new SettlementsDriversListModel(this));
+    m_listModels.insert(Type::CarrierSettlement, new SettlementsCarriersListModel(this));
+    m_listModels.insert(Type::StaffSettlement, new SettlementsStaffListModel(this));
+    for (const Type type : { Type::DriverSettlement, Type::CarrierSettlement, Type::StaffSettlement })
+        m_typeModel->addItem(getSettlementTypeName(type), int(type));
+    m_headerText.setBinding([this] { return getSettlementTypeName(m_settlementType.value()); });
+    m_listModel.setBinding([this] { return listModel(m_settlementType.value()); });
+    m_totalLabel.setBinding([this] {
+        switch (m_settlementType.value()) {
+        case Type::DriverSettlement:
+            return tr("Approved Drivers:");
+        case Type::StaffSettlement:
+            return tr("Approved Staff:");
+        default:
+            return QString();
+        }
+    });
+}
+
+SettlementsPageMediator::~SettlementsPageMediator()
+{
+    disconnect(m_itemModelGone);
+}
+
+SettlementsItemsListModel *SettlementsPageMediator::listModel(Type type) const
+{
+    const auto found = m_listModels.constFind(type);
+    if (found != m_listModels.cend() && *found)
+        return found->data();
+    return m_listModels.value(Type::DriverSettlement).data();
+}
+
+QString SettlementsPageMediator::getSettlementTypeName(Type type)
+{
+    switch (type) {
+    case Type::DriverSettlement:
+        return tr("Driver");
+    case Type::CarrierSettlement:
+        return tr("Carrier");
+    case Type::StaffSettlement:
+        return tr("Staff");
+    }
+    return QString();
+}
+
+void SettlementsPageMediator::setSelectedItemId(const QString &id)
+{
+    if (m_selectedItemId == id)
+        return;
+    m_selectedItemId = id;
+    Q_EMIT selectedItemIdChanged();
+}
+
+void SettlementsPageMediator::setSelectedItemModel(QObject *model)
+{
+    if (m_selectedItemModel.data() == model)
+        return;
+    disconnect(m_itemModelGone);
+    m_selectedItemModel = model;
+    // Its list deletes a preparation it rebuilds; the page must not keep
+    // reading the one that went.
+    if (model)
+        m_itemModelGone = connect(model, &QObject::destroyed, this, [this] {
+            m_selectedItemModel = nullptr;
+            Q_EMIT selectedItemModelChanged();
+        });
+    Q_EMIT selectedItemModelChanged();
+}
+
+void SettlementsPageMediator::reloadItemModel(const QString &itemId)
+{
+    if (SettlementsItemsListModel *list = m_listModel.value())
+        list->initModelById(itemId);
+}

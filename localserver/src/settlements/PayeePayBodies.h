@@ -1,0 +1,53 @@
+#pragma once
+
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "records/RecordRoutes.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace localserver::payeepay {
+
+// The request's JSON object; an empty body reads as {}.
+inline nlohmann::json bodyOf(const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *body;
+}
+
+// The body when it is a JSON object, else {} (for choosing a route only).
+inline nlohmann::json peekBody(const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    return body && body->is_object() ? *body : nlohmann::json::object();
+}
+
+// Record ids of a list of numbers, texts or {"id"} objects; a missing list is
+// empty, anything else that is no id 400.
+inline std::vector<std::int64_t> idsOf(const nlohmann::json &list, const char *what)
+{
+    std::vector<std::int64_t> out;
+    if (list.is_null())
+        return out;
+    if (!list.is_array())
+        throw HttpError::badRequest(std::string("\"") + what + "\" must be a list.");
+    for (const auto &entry : list) {
+        const nlohmann::json &id = entry.is_object() ? entry.value("id", nlohmann::json()) : entry;
+        const std::int64_t value = id.is_number_integer() ? id.get<std::int64_t>()
+            : id.is_string()                              ? RecordRoutes::parseId(id.get<std::string>())
+                                                          : 0;
+        if (value <= 0)
+            throw HttpError::badRequest(std::string("\"") + what + "\" holds " + entry.dump() + ".");
+        out.push_back(value);
+    }
+    return out;
+}
+
+} // namespace localserver::payeepay

@@ -1,0 +1,297 @@
+// PayeePayRoutes: the changes a carrier's or staff user's preparation makes
+// (include and paid marks), the settlement post and the preview.
+#include "settlements/PayeePayRoutes.h"
+
+#include "database/Database.h"
+#include "exports/ExportTable.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "settlements/DriverPayValues.h"
+#include "settlements/PayeePayBodies.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/DateTimeText.h"
+#include "util/Encoding.h"
+
+namespace localserver {
+
+using namespace driverpay;
+using namespace payeepay;
+
+namespace {
+
+std::string pdfOf(const std::string &title, const nlohmann::json &s)
+{
+    ExportTable table;
+    table.title = title;
+    table.headers
+        = { "Type", "Date", "Cutoff date", "Paycheck", "Deductions", "Reimbursements", "Earnings", "Total" };
+    table.rows = { { s.value("type", nlohmann::json()), s.value("date", nlohmann::json()),
+        s.value("cutoffDate", nlohmann::json()), s.value("paycheck", nlohmann::json()),
+        s.value("driverChargesDeductions", nlohmann::json()),
+        s.value("driverChargesReimbursements", nlohmann::json()),
+        s.value("driverChargesEarnings", nlohmann::json()), s.value("total", nlohmann::json()) } };
+    return PdfExport::write(table);
+}
+
+// A skip mark or an include flag written by a mark request.
+nlohmann::json markValue(bool paid, bool on)
+{
+    return paid ? nlohmann::json(on ? "Paid" : "NoSkip") : nlohmann::json(on);
+}
+
+} // namespace
+
+void PayeePayRoutes::mark(
+    const RecordTarget &target, const nlohmann::json &body, bool paid, httplib::Response &res)
+{
+    const char *flagName = paid ? "paid" : "include";
+    if (!body.contains(flagName) || !body[flagName].is_boolean())
+        throw HttpError::badRequest(std::string("\"") + flagName + "\" must be true or false.");
+    const bool on = body[flagName].get<bool>();
+    const std::string type = text(body, "type");
+    const std::vector<std::int64_t> items = idsOf(body.value("ids", nlohmann::json()), "ids");
+    const std::string &tenant = target.scope.tenantId;
+    std::vector<std::pair<ListScope, std::pair<std::int64_t, nlohmann::json>>> changes;
+    for (const std::int64_t id : items) {
+        const std::string name = std::to_string(id);
+        if (type == "Movement") {
+            const std::int64_t order = orderOfLeg(tenant, id);
+            const ListScope legs = owned("orders", "movements", tenant, order);
+            const auto leg = order ? read(legs, id) : std::nullopt;
+            if (!leg)
+                throw HttpError::notFound("No movement " + name + ".");
+            if (!number(*leg, "carrierId"))
+                throw HttpError(409, "Movement " + name + " is not a carrier's.");
+            if (settled(*leg, "carrierSettlementId"))
+                throw HttpError(409, "Movement " + name + " is settled already.");
+            changes.push_back({ legs,
+                { id,
+                    { { paid ? "settlementCarrierSkipped" : "settlementCarrierInclude",
+                        markValue(paid, on) } } } });
+            continue;
+        }
+        ListScope where = scope("carrier-charges", tenant);
+        if (type == "UserCharge") {
+            const RecordKind &kind = *m_store.kinds().findOwned(m_store.kinds().get("users"), "charges");
+            std::int64_t user = 0;
+            {
+                Database &db = m_store.database();
+                auto guard = db.lock();
+                auto found = db.prepare("SELECT \"ownerId\" FROM \"" + kind.table()
+                    + "\" WHERE tenant_id = ?1 AND id = ?2 AND \"ownerKind\" = 'users'");
+                found.bindAll(tenant, id);
+                if (found.step())
+                    user = found.integer(0);
+            }
+            where = owned("users", "charges", tenant, user);
+        }
+        const auto charge = read(where, id);
+        if (!charge)
+            throw HttpError::notFound("No charge " + name + ".");
+        if (settled(*charge, type == "UserCharge" ? "settlementID" : "settlementId"))
+            throw HttpError(409, "Charge " + name + " is settled already.");
+        changes.push_back(
+            { where, { id, { { paid ? "settlementSkipped" : "settlementInclude", markValue(paid, on) } } } });
+    }
+    const auto context = m_companies.of(tenant).list();
+    m_store.transaction([&] {
+        for (const auto &[where, change] : changes)
+            m_store.update(where, change.first, change.second, context, &target.author);
+    });
+    sendJson(res, 200, { { "updated", changes.size() } });
+}
+
+std::int64_t PayeePayRoutes::jobOf(const std::string &tenantId, const httplib::Request &req)
+{
+    if (!req.has_param("jobId"))
+        return 0;
+    const std::int64_t jobId = RecordRoutes::parseId(req.get_param_value("jobId"));
+    const auto job = jobId ? read(scope("scheduled-jobs", tenantId), jobId) : std::nullopt;
+    if (!job || text(*job, "type") != "Settlements" || text(*job, "action") != "SettlementsSending"
+        || text(*job, "status") != "Scheduled")
+        throw HttpError(
+            409, "The settlements cannot be attached to job " + req.get_param_value("jobId") + ".");
+    return jobId;
+}
+
+std::int64_t PayeePayRoutes::store(const RecordTarget &target, const nlohmann::json &record,
+    std::int64_t jobId, const std::function<void(std::int64_t)> &settle)
+{
+    const std::string &tenant = target.scope.tenantId;
+    const ListScope settlements = scope("settlements", tenant);
+    const auto context = m_companies.of(tenant).list();
+    nlohmann::json stored;
+    for (const auto &[key, value] : record.items())
+        if (settlements.kind->field(key) || settlements.kind->alias(key))
+            stored[key] = value;
+    if (jobId)
+        stored["scheduledJobId"] = jobId;
+    std::int64_t id = 0;
+    m_store.transaction([&] {
+        id = m_store.create(settlements, stored, context, &target.author);
+        settle(id);
+        if (jobId) {
+            const ListScope jobs = scope("scheduled-jobs", tenant);
+            const auto job = read(jobs, jobId);
+            nlohmann::json params = job->value("jobParams", nlohmann::json::object());
+            if (!params.is_object())
+                params = nlohmann::json::object();
+            nlohmann::json &listed = params["ids"];
+            if (!listed.is_array())
+                listed = nlohmann::json::array();
+            listed.push_back(id);
+            m_store.update(jobs, jobId, { { "jobParams", params } }, context, &target.author);
+        }
+    });
+    return id;
+}
+
+void PayeePayRoutes::postCarrier(const RecordTarget &target, const httplib::Request &req,
+    const nlohmann::json &body, httplib::Response &res)
+{
+    const std::string &tenant = target.scope.tenantId;
+    const std::int64_t carrierId = number(body, "carrierId");
+    const ListScope carriers = scope("carriers", tenant);
+    const auto carrier = carrierId ? read(carriers, carrierId) : std::nullopt;
+    if (!carrier)
+        throw HttpError::badRequest("\"carrierId\" names no carrier.");
+    const std::int64_t jobId = jobOf(tenant, req);
+    // Every item must be the carrier's, unsettled and not marked paid.
+    std::vector<std::pair<ListScope, std::int64_t>> legs;
+    for (const std::int64_t id :
+        idsOf(body.value("movementsForCarrier", nlohmann::json()), "movementsForCarrier")) {
+        const std::int64_t order = orderOfLeg(tenant, id);
+        const ListScope where = owned("orders", "movements", tenant, order);
+        const auto leg = order ? read(where, id) : std::nullopt;
+        if (!leg || number(*leg, "carrierId") != carrierId)
+            throw HttpError(409, "Movement " + std::to_string(id) + " is not the carrier's.");
+        if (settled(*leg, "carrierSettlementId") || skipMark(text(*leg, "settlementCarrierSkipped")))
+            throw HttpError(409, "Movement " + std::to_string(id) + " is settled or marked paid.");
+        legs.emplace_back(where, id);
+    }
+    const ListScope charges = scope("carrier-charges", tenant);
+    std::vector<std::int64_t> chargeIds;
+    for (const std::int64_t id : idsOf(body.value("carrierCharges", nlohmann::json()), "carrierCharges")) {
+        const auto charge = read(charges, id);
+        if (!charge || number(*charge, "carrierId") != carrierId)
+            throw HttpError(409, "Charge " + std::to_string(id) + " is not the carrier's.");
+        if (settled(*charge, "settlementId") || settled(*charge, "negativeSettlementId")
+            || skipMark(text(*charge, "settlementSkipped")))
+            throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
+        chargeIds.push_back(id);
+    }
+    nlohmann::json record = body;
+    record.erase("movementsForCarrier");
+    record.erase("carrierCharges");
+    record["carrierId"] = carrierId;
+    record["name"] = text(*carrier, "name");
+    if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
+        record["companyName"] = text(*company, "name");
+    const auto context = m_companies.of(tenant).list();
+    const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
+        for (const auto &[where, leg] : legs)
+            m_store.update(where, leg, { { "carrierSettlementId", settlement } }, context, &target.author);
+        for (const std::int64_t charge : chargeIds)
+            m_store.update(charges, charge, { { "settlementId", settlement } }, context, &target.author);
+        m_store.update(carriers, carrierId, { { "settlementApproved", false } }, context, &target.author);
+    });
+    if (req.get_param_value("sendImmediately") == "1")
+        mail(tenant, id, text(*carrier, "email"));
+    sendJson(res, 200, *read(scope("settlements", tenant), id));
+}
+
+void PayeePayRoutes::postStaff(const RecordTarget &target, const httplib::Request &req,
+    const nlohmann::json &body, httplib::Response &res)
+{
+    const std::string &tenant = target.scope.tenantId;
+    const std::int64_t userId = number(body, "userId");
+    const ListScope users = scope("users", tenant);
+    const auto user = userId ? read(users, userId) : std::nullopt;
+    if (!user)
+        throw HttpError::badRequest("\"userId\" names no user.");
+    const std::int64_t jobId = jobOf(tenant, req);
+    const ListScope charges = owned("users", "charges", tenant, userId);
+    std::vector<std::int64_t> chargeIds;
+    for (const std::int64_t id : idsOf(body.value("userCharges", nlohmann::json()), "userCharges")) {
+        const auto charge = m_store.exists(charges, id) ? read(charges, id) : std::nullopt;
+        if (!charge)
+            throw HttpError(409, "Charge " + std::to_string(id) + " is not the user's.");
+        if (settled(*charge, "settlementID") || skipMark(text(*charge, "settlementSkipped")))
+            throw HttpError(409, "Charge " + std::to_string(id) + " is settled or marked paid.");
+        chargeIds.push_back(id);
+    }
+    nlohmann::json record = body;
+    record.erase("userCharges");
+    record.erase("userId");
+    record["UserID"] = userId;
+    if (const auto company = read(scope("companies", tenant), number(body, "invoicingCompanyId")))
+        record["companyName"] = text(*company, "name");
+    const auto context = m_companies.of(tenant).list();
+    const std::int64_t id = store(target, record, jobId, [&](std::int64_t settlement) {
+        for (const std::int64_t charge : chargeIds)
+            m_store.update(charges, charge, { { "settlementID", settlement } }, context, &target.author);
+        m_store.update(users, userId, { { "settlementApproved", false } }, context, &target.author);
+    });
+    if (req.get_param_value("sendImmediately") == "1")
+        mail(tenant, id, text(*user, "personalEmail"));
+    sendJson(res, 200, *read(scope("settlements", tenant), id));
+}
+
+void PayeePayRoutes::mail(const std::string &tenantId, std::int64_t settlementId, const std::string &to)
+{
+    const ListScope settlements = scope("settlements", tenantId);
+    const auto settlement = read(settlements, settlementId);
+    if (!settlement)
+        return;
+    const std::string name = "Settlement_" + std::to_string(settlementId) + ".pdf";
+    const std::string pdf = pdfOf("Settlement " + std::to_string(settlementId), *settlement);
+    if (m_mail)
+        m_mail({ { "id", std::to_string(settlementId) }, { "tenantId", tenantId }, { "userId", 0 },
+            { "type", "settlement" }, { "to", nlohmann::json::array({ to }) },
+            { "cc", nlohmann::json::array() }, { "bcc", nlohmann::json::array() },
+            { "companyId", number(*settlement, "invoicingCompanyId") },
+            { "subject", "Settlement " + std::to_string(settlementId) },
+            { "body", "Your settlement is attached." }, { "urls", nlohmann::json::array() },
+            { "fields", nlohmann::json::array() },
+            { "files",
+                nlohmann::json::array({ { { "name", name }, { "type", "application/pdf" },
+                    { "size", pdf.size() }, { "sha256", encoding::hex(crypto::sha256(pdf)) } } }) } });
+    const std::string now = datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
+    m_store.transaction([&] {
+        m_store.update(settlements, settlementId, { { "emailSentDate", now } },
+            m_companies.of(tenantId).list(), nullptr);
+    });
+}
+
+void PayeePayRoutes::preview(const RecordTarget &target, const httplib::Request &req,
+    const nlohmann::json &body, httplib::Response &res)
+{
+    const std::string &tenant = target.scope.tenantId;
+    const bool carrier = req.get_param_value("type") == "2";
+    const std::int64_t payee = number(body, carrier ? "carrierId" : "userId");
+    const auto record = payee ? read(scope(carrier ? "carriers" : "users", tenant), payee) : std::nullopt;
+    if (!record)
+        throw HttpError::badRequest(
+            carrier ? "\"carrierId\" names no carrier." : "\"userId\" names no user.");
+    const Run run { tenant, payee, number(body, "invoicingCompanyId"), text(body, "cutoffDate"), false };
+    if (!datetime::parseDate(run.cutoff))
+        throw HttpError::badRequest("\"cutoffDate\" must be a date.");
+    const nlohmann::json charges = carrier ? carrierCharges(run) : staffCharges(run);
+    const nlohmann::json &totals = charges["total"][carrier ? "carrier" : "user"];
+    const double paycheck = carrier ? real(carrierMovements(run)["total"]["carrier"], "movements", 0)
+                                    : real(body, "paycheck", real(*record, "flatPayment", 0));
+    nlohmann::json s { { "type", carrier ? "Carrier" : "Staff" },
+        { "date", body.value("settlementDate", nlohmann::json()) }, { "cutoffDate", run.cutoff },
+        { "paycheck", paycheck }, { "driverChargesDeductions", real(totals, "deductions", 0) },
+        { "driverChargesReimbursements", real(totals, "reimbursements", 0) },
+        { "driverChargesEarnings", real(totals, "earnings", 0) } };
+    s["total"] = paycheck + real(totals, "reimbursements", 0) + real(totals, "earnings", 0)
+        - real(totals, "deductions", 0);
+    res.status = 200;
+    res.body = pdfOf("Settlement preview - " + text(*record, "name"), s);
+    res.set_header("Content-Type", "application/pdf");
+    res.set_header("Content-Disposition", "attachment; filename=\"Settlement_preview.pdf\"");
+}
+
+} // namespace localserver

@@ -1,0 +1,153 @@
+#include "RecordTest.h"
+
+namespace localserver::test {
+namespace {
+
+// The carrier and staff pay runs of Northwind Freight Lines: the payees of
+// the period, what a carrier's and a staff user's preparation holds, the
+// marks, the approvals, the staff total and the settlement post. Demo
+// records used: Red River Carriers (legs of NW-1017 and NW-1025, open
+// charges), Prairie Wind Transport (approved), Grace Kim (flat payment
+// 1,200, her uniforms marked paid) and Owen Brooks (900).
+class PayeePay : public RecordTest
+{
+protected:
+    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
+    {
+        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } });
+        for (const auto &item : list.json["items"])
+            if (item.value(field, std::string()) == value)
+                return item["id"].get<std::int64_t>();
+        return 0;
+    }
+
+    std::int64_t company() { return idOf("companies", "name", "Northwind Freight Lines"); }
+
+    nlohmann::json prepare(const std::string &path, bool showHidden = false)
+    {
+        const Reply reply = send("POST", path,
+            { { "settlementCompanyId", company() }, { "cutoffDate", "2099-12-31" },
+                { "showHidden", showHidden } });
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.json;
+    }
+
+    static const nlohmann::json *byId(const nlohmann::json &rows, const char *key, std::int64_t id)
+    {
+        for (const auto &row : rows)
+            if (row.value(key, std::int64_t(0)) == id)
+                return &row;
+        return nullptr;
+    }
+};
+
+TEST_F(PayeePay, TheCarriersAndStaffOfThePeriod)
+{
+    const std::string period = "?invoicingCompanyId=" + std::to_string(company()) + "&cutoffDate=2099-12-31";
+    const Reply carriers = get("settlements/carrier-list" + period);
+    ASSERT_EQ(carriers.status, 200) << carriers.body;
+    const auto *redRiver = byId(carriers.json, "id", idOf("carriers", "name", "Red River Carriers"));
+    const auto *prairieWind = byId(carriers.json, "id", idOf("carriers", "name", "Prairie Wind Transport"));
+    ASSERT_TRUE(redRiver && prairieWind);
+    EXPECT_FALSE((*redRiver)["settlementApproved"].get<bool>());
+    EXPECT_TRUE((*prairieWind)["settlementApproved"].get<bool>());
+    EXPECT_FALSE(byId(carriers.json, "id", idOf("carriers", "name", "Old Route Trucking"))); // inactive
+
+    const Reply staff = get("settlements/staff-list" + period);
+    ASSERT_EQ(staff.status, 200) << staff.body;
+    const auto *grace = byId(staff.json, "id", idOf("users", "name", "Grace Kim"));
+    const auto *owen = byId(staff.json, "id", idOf("users", "name", "Owen Brooks"));
+    ASSERT_TRUE(grace && owen);
+    EXPECT_EQ((*grace)["flatPayment"].get<double>(), 1200);
+    EXPECT_EQ((*owen)["flatPayment"].get<double>(), 900);
+    EXPECT_EQ(get("settlements/staff-list?cutoffDate=someday").status, 400);
+}
+
+TEST_F(PayeePay, ACarriersLegsAndCharges)
+{
+    const std::int64_t redRiver = idOf("carriers", "name", "Red River Carriers");
+    const nlohmann::json legs
+        = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-movements");
+    double pay = 0;
+    for (const auto &leg : legs["movements"]) {
+        EXPECT_TRUE(leg["settlementInclude"].get<bool>());
+        pay += leg["grossPay"].get<double>();
+    }
+    EXPECT_GE(legs["movements"].size(), 2u);
+    EXPECT_NEAR(legs["total"]["carrier"]["movements"].get<double>(), pay, 1e-6);
+    const nlohmann::json charges
+        = prepare("settlements/" + std::to_string(redRiver) + "/carrier-prepare-charges");
+    // The insurance share and the scale ticket; the settled ones are not listed.
+    ASSERT_EQ(charges["charges"].size(), 2u);
+    EXPECT_EQ(charges["total"]["carrier"]["deductions"].get<double>(), 150);
+    EXPECT_EQ(charges["total"]["carrier"]["reimbursements"].get<double>(), 85.5);
+}
+
+TEST_F(PayeePay, AStaffUsersChargesAndMarks)
+{
+    const std::int64_t grace = idOf("users", "name", "Grace Kim");
+    const std::string path = "settlements/" + std::to_string(grace) + "/staff-prepare-charges";
+    const nlohmann::json prepared = prepare(path);
+    EXPECT_FALSE(prepared["recurring"].empty());
+    for (const auto &charge : prepared["charges"])
+        EXPECT_NE(charge["description"], "Uniforms"); // marked paid
+    const nlohmann::json all = prepare(path, true);
+    ASSERT_EQ(all["charges"].size(), prepared["charges"].size() + 1);
+    std::int64_t uniforms = 0;
+    for (const auto &charge : all["charges"])
+        if (charge["description"] == "Uniforms") {
+            uniforms = charge["id"].get<std::int64_t>();
+            EXPECT_EQ(charge["settlementSkipped"].get<int>(), 1);
+            EXPECT_FALSE(charge["settlementInclude"].get<bool>());
+        }
+    ASSERT_NE(uniforms, 0);
+    // Unpaid again it counts; then paid once more.
+    const double before = prepared["total"]["user"]["deductions"].get<double>();
+    const std::string id = std::to_string(uniforms);
+    ASSERT_EQ(send("POST", "settlements/mark-paid",
+                  { { "paid", false }, { "ids", { id } }, { "type", "UserCharge" } })
+                  .status,
+        200);
+    EXPECT_EQ(prepare(path)["total"]["user"]["deductions"].get<double>(), before + 60);
+    ASSERT_EQ(send("POST", "settlements/mark-paid",
+                  { { "paid", true }, { "ids", { id } }, { "type", "UserCharge" } })
+                  .status,
+        200);
+    EXPECT_EQ(prepare(path)["total"]["user"]["deductions"].get<double>(), before);
+    // The staff total: the flat payment, or the amount entered by hand.
+    const nlohmann::json user = prepare(path)["total"]["user"];
+    const double charges = user["reimbursements"].get<double>() + user["earnings"].get<double>()
+        - user["deductions"].get<double>();
+    const Reply total = send("POST", "settlements/totals",
+        { { "type", 2 }, { "cutoffDate", "2099-12-31" }, { "ids", { std::to_string(grace) } },
+            { "manualPaychecks", nlohmann::json::array({ { { "id", grace }, { "value", 1000 } } }) } });
+    ASSERT_EQ(total.status, 200) << total.body;
+    EXPECT_NEAR(total.json["total"].get<double>(), 1000 + charges, 0.005);
+}
+
+TEST_F(PayeePay, ApprovalsAndThePostOfAStaffSettlement)
+{
+    const std::int64_t owen = idOf("users", "name", "Owen Brooks");
+    ASSERT_EQ(
+        send("POST", "settlements/approve", { { "ids", { std::to_string(owen) } }, { "settlementType", 2 } })
+            .status,
+        200);
+    EXPECT_TRUE(get("users/" + std::to_string(owen)).json["settlementApproved"].get<bool>());
+    const std::int64_t grace = idOf("users", "name", "Grace Kim");
+    // Another user's charge is refused, and nothing is stored.
+    const nlohmann::json charges = prepare("settlements/" + std::to_string(grace) + "/staff-prepare-charges");
+    ASSERT_FALSE(charges["charges"].empty());
+    const std::int64_t graceCharge = charges["charges"][0]["id"].get<std::int64_t>();
+    nlohmann::json body { { "userId", owen }, { "date", "2026-12-01" }, { "cutoffDate", "2026-11-30" },
+        { "paycheck", 900 }, { "total", 900 }, { "invoicingCompanyId", company() }, { "type", "Staff" },
+        { "userCharges", nlohmann::json::array({ { { "id", graceCharge } } }) } };
+    EXPECT_EQ(send("POST", "settlements?sendImmediately=0", body).status, 409);
+    body.erase("userCharges");
+    const Reply posted = send("POST", "settlements?sendImmediately=0", body);
+    ASSERT_EQ(posted.status, 200) << posted.body;
+    EXPECT_EQ(posted.json["UserID"].get<std::int64_t>(), owen);
+    EXPECT_FALSE(get("users/" + std::to_string(owen)).json["settlementApproved"].get<bool>());
+}
+
+} // namespace
+} // namespace localserver::test
