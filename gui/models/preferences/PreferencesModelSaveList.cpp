@@ -41,6 +41,9 @@ void PreferencesModel::addConfigToList(
     const QVariant current = config->getValue(name, companyId);
     if (current == value)
         return;
+    // Nothing stored reads as the empty text.
+    if (!current.isValid() && value.typeId() == QMetaType::QString && value.toString().isEmpty())
+        return;
     // A stored "1" or "5" is the same as the shown true or 5.
     switch (value.typeId()) {
     case QMetaType::Bool:

@@ -50,14 +50,17 @@ public:
     }
 
     // Adds a configuration value to the company's sign-in reply.
-    void addSetting(const std::string &name, const std::string &value)
+    // A company-wide setting, or with `companyId` one of an invoicing company.
+    void addSetting(const std::string &name, const std::string &value, std::int64_t companyId = 0)
     {
         Database &db = m_store.database();
         auto guard = db.lock();
         db.prepare(
               "UPDATE tenants SET settings = json_insert(settings, '$.config[#]', json(?2)) WHERE id = ?1")
             .bindAll(m_tenantId,
-                nlohmann::json { { "name", name }, { "value", value }, { "companyId", nullptr } }.dump())
+                nlohmann::json { { "name", name }, { "value", value },
+                    { "companyId", companyId ? nlohmann::json(companyId) : nlohmann::json(nullptr) } }
+                    .dump())
             .run();
     }
 
@@ -138,6 +141,18 @@ void northwind(Seeder &s)
                 { { "name", "NW Dedicated" }, { "extraData", "MC100103" }, { "iftaReport", true } } }));
     s.addSetting("CompanyID", std::to_string(companies[0]));
     s.addSetting("MacropointEnabled", "1");
+    // The two invoicing companies print their own invoice notices and bill of
+    // lading addresses; the Freight Lines' ARPM switch is stored as "true".
+    s.addSetting(
+        "InvoiceCompanyNotice", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", companies[0]);
+    s.addSetting("SettlementsShowArpm", "true", companies[0]);
+    s.addSetting("BolMailingAddress", "1200 W Fulton St", companies[0]);
+    s.addSetting("BolMailingCity", "Chicago", companies[0]);
+    s.addSetting(
+        "InvoiceCompanyNotice", "Remit to Northwind Brokerage, 88 Harbor Dr, Milwaukee WI", companies[1]);
+    s.addSetting("InvoiceNoticeForFactoring", "1", companies[1]);
+    s.addSetting("BolMailingAddress", "88 Harbor Dr", companies[1]);
+    s.addSetting("BolMailingCity", "Milwaukee", companies[1]);
     const auto customers = s.add("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },
@@ -168,20 +183,21 @@ void northwind(Seeder &s)
             { { "firstName", "Maria" }, { "lastName", "Lopez" }, { "phone", "773-555-0142" },
                 { "licenseNumber", "L100-2001" }, { "licenseState", "IL" },
                 { "licenseExpiration", s.day(400) }, { "hireDate", "2019-04-15" }, { "payRate", 0.62 } },
-            { { "firstName", "James" }, { "lastName", "O'Connor" }, { "email", "james.oconnor@example.com" }, { "phone", "773-555-0177" },
-                { "licenseNumber", "L100-2002" }, { "licenseState", "IL" },
+            { { "firstName", "James" }, { "lastName", "O'Connor" }, { "email", "james.oconnor@example.com" },
+                { "phone", "773-555-0177" }, { "licenseNumber", "L100-2002" }, { "licenseState", "IL" },
                 { "licenseExpiration", s.day(-12) }, { "hireDate", "2021-09-01" }, { "payRate", 0.58 } },
-            { { "firstName", "Aisha" }, { "lastName", "Khan" }, { "email", "aisha.khan@example.com" }, { "licenseNumber", "L100-2003" },
-                { "licenseState", "WI" }, { "licenseExpiration", s.day(25) }, { "hireDate", "2022-02-20" },
-                { "payRate", 0.6 } },
-            { { "firstName", "Tom" }, { "lastName", "Becker" }, { "email", "tom.becker@example.com" }, { "licenseNumber", "L100-2004" },
-                { "licenseState", "IN" }, { "licenseExpiration", s.day(900) }, { "hireDate", "2016-06-06" },
-                { "payRate", 0.66 } },
-            { { "firstName", "Lena" }, { "lastName", "Novak" }, { "email", "lena.novak@example.com" }, { "licenseNumber", "L100-2005" },
-                { "licenseState", "IL" }, { "licenseExpiration", s.day(200) }, { "active", false } },
-            { { "firstName", "Samuel" }, { "lastName", "Reed" }, { "email", "samuel.reed@example.com" }, { "licenseNumber", "L100-2006" },
-                { "licenseState", "MO" }, { "licenseExpiration", s.day(60) }, { "hireDate", "2023-11-13" },
-                { "payRate", 0.55 } },
+            { { "firstName", "Aisha" }, { "lastName", "Khan" }, { "email", "aisha.khan@example.com" },
+                { "licenseNumber", "L100-2003" }, { "licenseState", "WI" },
+                { "licenseExpiration", s.day(25) }, { "hireDate", "2022-02-20" }, { "payRate", 0.6 } },
+            { { "firstName", "Tom" }, { "lastName", "Becker" }, { "email", "tom.becker@example.com" },
+                { "licenseNumber", "L100-2004" }, { "licenseState", "IN" },
+                { "licenseExpiration", s.day(900) }, { "hireDate", "2016-06-06" }, { "payRate", 0.66 } },
+            { { "firstName", "Lena" }, { "lastName", "Novak" }, { "email", "lena.novak@example.com" },
+                { "licenseNumber", "L100-2005" }, { "licenseState", "IL" },
+                { "licenseExpiration", s.day(200) }, { "active", false } },
+            { { "firstName", "Samuel" }, { "lastName", "Reed" }, { "email", "samuel.reed@example.com" },
+                { "licenseNumber", "L100-2006" }, { "licenseState", "MO" },
+                { "licenseExpiration", s.day(60) }, { "hireDate", "2023-11-13" }, { "payRate", 0.55 } },
         }));
     s.add("highlights",
         nlohmann::json::array(

@@ -105,8 +105,10 @@ void PreferenceRoutes::registerOn(Api &api)
 {
     api.post("preferences/bulk",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            const JsonBody body = JsonBody::parse(req);
-            saveBulk(session, body.json());
+            const auto rows = JsonBody::parseValue(req.body);
+            if (!rows)
+                throw HttpError::badRequest("The body must be a list of settings.");
+            saveBulk(session, *rows);
             sendJson(res, 200, { { "success", true } });
         });
     api.post("preferences/default-order-id",
@@ -117,8 +119,7 @@ void PreferenceRoutes::registerOn(Api &api)
     api.post("preferences/reload-config",
         [this](const Session &session, const httplib::Request &, httplib::Response &res) {
             requireAdministrator(session);
-            m_events.publish(
-                session.tenantId, 1001, { { "changed", nlohmann::json::array() } }, session.userId);
+            m_events.publish(session.tenantId, 1001, { { "changed", nlohmann::json::array() } });
             sendJson(res, 200, { { "success", true } });
         });
 }
@@ -213,7 +214,7 @@ void PreferenceRoutes::saveBulk(const Session &session, const nlohmann::json &ro
             .run();
         return true;
     });
-    m_events.publish(session.tenantId, 1001, { { "changed", std::move(changed) } }, session.userId);
+    m_events.publish(session.tenantId, 1001, { { "changed", std::move(changed) } });
 }
 
 void PreferenceRoutes::setNextOrderId(const Session &session, const nlohmann::json &body)

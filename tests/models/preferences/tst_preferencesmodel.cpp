@@ -1,0 +1,443 @@
+#include "common/DemoAccounts.h"
+#include "common/EditRecordTestCase.h"
+#include "common/ServerEvents.h"
+#include "models/preferences/PreferencesModel.h"
+#include "tools/configuration/ConfigurationManager.h"
+#include "tools/highlights/HighligtsManager.h"
+#include "tools/rights/RightsChecker.h"
+#include "tools/widgets/WidgetsManager.h"
+
+#include <QJsonDocument>
+
+#include <QMetaEnum>
+
+// The company preferences against the local service: one load whichever
+// module answers last, the bulk rows a save sends (and those it leaves
+// out), how a save ends with and without the service's report of the new
+// configuration, and the values of the demo invoicing companies
+// "Northwind Freight Lines" and "Northwind Brokerage" kept apart.
+class TestPreferencesModel : public EditRecordTestCase
+{
+    Q_OBJECT
+
+    uint freightLines = 0;
+    uint brokerage = 0;
+
+    static ConfigurationManager *config() { return ConfigurationManager::getInstance(); }
+
+    static ConfigurationManager::ConfigurationName nameOf(const QString &text)
+    {
+        return ConfigurationManager::ConfigurationName(
+            QMetaEnum::fromType<ConfigurationManager::ConfigurationName>().keyToValue(
+                text.toLatin1().constData()));
+    }
+
+    // The rows of the bulk saves since the last clear, oldest first.
+    QVariantList bulkRows()
+    {
+        QVariantList rows;
+        for (const QVariant &body : saves(QStringLiteral("preferences/bulk")))
+            rows.append(body.toList());
+        return rows;
+    }
+
+    static QVariantMap rowOf(const QVariantList &rows, const QString &name, uint companyId)
+    {
+        for (const QVariant &row : rows) {
+            const QVariantMap key = row.toMap().value("key").toMap();
+            if (key.value("name").toString() == name && key.value("companyId").toUInt() == companyId)
+                return row.toMap();
+        }
+        return {};
+    }
+
+    // Saves and waits for the end of the save; the outcome in `ok`.
+    static bool saveAndWait(PreferencesModel &model, bool *ok) { return save(model, ok); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        SessionTestCase::initTestCase();
+        QVERIFY(signInAs(DemoAccounts::admin));
+        QVERIFY(ServerEvents::waitForStream(server(), tenant()));
+        freightLines
+            = idByName(QStringLiteral("companies"), QStringLiteral("Northwind Freight Lines")).toUInt();
+        brokerage = idByName(QStringLiteral("companies"), QStringLiteral("Northwind Brokerage")).toUInt();
+        QVERIFY(freightLines);
+        QVERIFY(brokerage);
+    }
+
+    void loadEndsOnce_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QString>("errorText");
+        QTest::newRow("all answer") << QString() << 0 << 0 << QString();
+        QTest::newRow("companies last") << "companies/list" << 0 << 400 << QString();
+        QTest::newRow("highlights last") << "highlights" << 0 << 400 << QString();
+        QTest::newRow("widgets last") << "widgets" << 0 << 400 << QString();
+        QTest::newRow("highlights fail")
+            << "highlights" << 500 << 0 << "Could not load Highlights configuration!";
+        QTest::newRow("widgets fail") << "widgets" << 500 << 0 << "Could not load Widgets configuration!";
+    }
+
+    void loadEndsOnce()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(int, delayMs);
+        QFETCH(QString, errorText);
+        if (status)
+            QVERIFY(server().armFault(path, status));
+        else if (delayMs)
+            QVERIFY(server().armDelay(path, delayMs));
+        PreferencesModel model;
+        QSignalSpy loaded(&model, &EditModel::loaded);
+        QSignalSpy errors(&model, &EditModel::error);
+        QVERIFY(load(model, QStringLiteral("0")));
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().at(0).toBool(), false);
+        if (errorText.isEmpty())
+            QCOMPARE(errors.count(), 0);
+        else
+            QCOMPARE(errors.first().at(0).toString(), errorText);
+        // The demo's main company is Freight Lines; every group shows it first.
+        QCOMPARE(model.companyId(), freightLines);
+        QCOMPARE(model.accountingInvoicingCompany(), freightLines);
+        QCOMPARE(model.shopInvoicingCompany(), freightLines);
+        QCOMPARE(model.bolInvoicingCompany(), freightLines);
+        QCOMPARE(model.bolCity(), QStringLiteral("Chicago"));
+        QVERIFY(model.settlementsShowArpm()); // stored as "true"
+        QVERIFY(!model.invoiceNoticeForFactoring());
+
+        // Pushed highlight and widget settings refresh without another load.
+        QSignalSpy highlights(HighligtsManager::getInstance(), &HighligtsManager::loaded);
+        QVERIFY(ServerEvents::deliver(server(), tenant(), 1002));
+        QVERIFY(highlights.count() > 0 || highlights.wait(10000));
+        QSignalSpy widgets(WidgetsManager::getInstance(), &WidgetsManager::loaded);
+        QVERIFY(ServerEvents::deliver(server(), tenant(), 1003));
+        QVERIFY(widgets.count() > 0 || widgets.wait(10000));
+        QCOMPARE(loaded.count(), 1);
+    }
+
+    void noCompanyIdTakesTheFirstCompany()
+    {
+        const QVariant before = config()->getValue(ConfigurationManager::CompanyID);
+        config()->setTemporaryValue(ConfigurationManager::CompanyID, QStringLiteral("0"), 0);
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        config()->setTemporaryValue(ConfigurationManager::CompanyID, before, 0);
+        QCOMPARE(model.companyId(), 0u);
+        QCOMPARE(model.companyName(), QStringLiteral("Northwind Freight Lines"));
+        // The companies come by id; the first one the list gives is chosen.
+        QVERIFY(model.accountingInvoicingCompany() != 0);
+        QCOMPARE(model.accountingInvoicingCompany(), model.bolInvoicingCompany());
+    }
+
+    void companiesKeepTheirEdits()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QCOMPARE(model.invoiceNoticeForAssignment(),
+            QStringLiteral("Remit to Northwind Freight Lines, PO Box 4410, Chicago IL"));
+        const QString edited = QStringLiteral("Remit to Northwind Freight Lines, PO Box 4411, Chicago IL");
+        model.setInvoiceNoticeForAssignment(edited);
+        model.setBolCity(QStringLiteral("Cicero"));
+
+        QSignalSpy enabled(&model, &EditModel::saveEnabled);
+        model.setAccountingInvoicingCompany(brokerage);
+        model.fillCurrentAccountingValues();
+        model.setBolInvoicingCompany(brokerage);
+        model.fillCurrentBolValues();
+        QCOMPARE(model.invoiceNoticeForAssignment(),
+            QStringLiteral("Remit to Northwind Brokerage, 88 Harbor Dr, Milwaukee WI"));
+        QVERIFY(model.invoiceNoticeForFactoring());
+        QVERIFY(!model.settlementsShowArpm());
+        QCOMPARE(model.bolCity(), QStringLiteral("Milwaukee"));
+        // Freight Lines' edits wait unsaved: the window stays modified.
+        QCOMPARE(enabled.count(), 0);
+
+        model.setAccountingInvoicingCompany(freightLines);
+        model.fillCurrentAccountingValues();
+        QCOMPARE(model.invoiceNoticeForAssignment(), edited);
+        QVERIFY(model.settlementsShowArpm());
+
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        const QVariantList rows = bulkRows();
+        QCOMPARE(rowOf(rows, "InvoiceCompanyNotice", freightLines).value("value").toString(), edited);
+        QCOMPARE(
+            rowOf(rows, "BolMailingCity", freightLines).value("value").toString(), QStringLiteral("Cicero"));
+        QVERIFY(rowOf(rows, "InvoiceCompanyNotice", brokerage).isEmpty());
+        QVERIFY(rowOf(rows, "BolMailingCity", brokerage).isEmpty());
+        // The switch stored as "true" is still on and is not written over.
+        QVERIFY(rowOf(rows, "SettlementsShowArpm", freightLines).isEmpty());
+
+        PreferencesModel again;
+        QVERIFY(load(again, QStringLiteral("0")));
+        QCOMPARE(again.invoiceNoticeForAssignment(), edited);
+        QCOMPARE(again.bolCity(), QStringLiteral("Cicero"));
+        QVERIFY(again.settlementsShowArpm());
+    }
+
+    void switchWithoutEditsIsNotModified()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QSignalSpy enabled(&model, &EditModel::saveEnabled);
+        model.setAccountingInvoicingCompany(brokerage);
+        model.fillCurrentAccountingValues();
+        QCOMPARE(enabled.count(), 1);
+        QCOMPARE(enabled.first().at(0).toBool(), false);
+    }
+
+    void flagTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("TRUE") << "TRUE" << true;
+        QTest::newRow("False") << "False" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("word") << "yes" << false;
+        QTest::newRow("out of range") << "4294967296" << false;
+    }
+
+    void flagTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, on);
+        QCOMPARE(PreferenceValues::fromText(PreferenceValues::ValueKind::Flag, text).toBool(), on);
+    }
+
+    void saveRows_data()
+    {
+        QTest::addColumn<QString>("stored"); // configuration name set before the load ("" none)
+        QTest::addColumn<QString>("storedText");
+        QTest::addColumn<bool>("perCompany"); // stored and expected under Freight Lines
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("name"); // the row expected ("" none)
+        QTest::addColumn<QVariant>("sent");
+
+        QTest::newRow("bool stays true over \"true\"")
+            << "OrderBolPodRequired"
+            << "true" << false << "orderBolPodRequired" << QVariant(true) << "" << QVariant();
+        QTest::newRow("bool stays true over \"1\"")
+            << "OrderSealNumberRequired"
+            << "1" << false << "orderSealNumberRequired" << QVariant(true) << "" << QVariant();
+        QTest::newRow("bool changed") << "TrailerNotRequired"
+                                      << "0" << false << "orderDispatchWithoutTrailer" << QVariant(true)
+                                      << "TrailerNotRequired" << QVariant(true);
+        QTest::newRow("5 over \"5\"") << "ShopMargin"
+                                      << "5" << false << "shopMargin" << QVariant(5.0) << "" << QVariant();
+        QTest::newRow("number changed")
+            << "ShopTaxRate"
+            << "5" << false << "shopTaxRate" << QVariant(7.25) << "ShopTaxRate" << QVariant(7.25);
+        QTest::newRow("text changed")
+            << ""
+            << "" << false << "rcCity" << QVariant("Joliet") << "RCCity" << QVariant("Joliet");
+        QTest::newRow("company flag off as \"0\"") << "SettlementsHideRate"
+                                                   << "1" << true << "settlementsHideRate" << QVariant(false)
+                                                   << "SettlementsHideRate" << QVariant("0");
+        QTest::newRow("company flag on as \"1\"") << "SettlementsHideTractor"
+                                                  << "0" << true << "settlementsHideTractor" << QVariant(true)
+                                                  << "SettlementsHideTractor" << QVariant("1");
+        QTest::newRow("account id 0 as empty") << "ShopPartsIncomeAccount"
+                                               << "12" << true << "shopPartsIncomeAccountId" << QVariant(0u)
+                                               << "ShopPartsIncomeAccount" << QVariant("");
+        QTest::newRow("administrator setting left out")
+            << "HideShop"
+            << "0" << false << "hideShop" << QVariant(true) << "" << QVariant();
+    }
+
+    void saveRows()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, storedText);
+        QFETCH(bool, perCompany);
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, name);
+        QFETCH(QVariant, sent);
+        const uint company = perCompany ? freightLines : 0;
+        if (!stored.isEmpty())
+            config()->setTemporaryValue(nameOf(stored), storedText, company);
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QVERIFY(model.setProperty(property.toLatin1().constData(), value));
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        const QVariantList rows = bulkRows();
+        if (name.isEmpty()) {
+            QVERIFY2(rows.isEmpty(), qPrintable(QJsonDocument::fromVariant(rows).toJson()));
+            return;
+        }
+        QCOMPARE(rows.size(), 1);
+        const QVariantMap row = rowOf(rows, name, company);
+        QVERIFY2(!row.isEmpty(), qPrintable(QJsonDocument::fromVariant(rows).toJson()));
+        QCOMPARE(row.value("value"), sent);
+    }
+
+    void unchangedSavesNothing()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(ok);
+        QVERIFY(server().requestLog(QStringLiteral("preferences/bulk")).isEmpty());
+    }
+
+    void rowsInGroupOrder()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setInvoiceDirectNotice(QStringLiteral("Direct billing by Northwind"));
+        model.setBolEmail(QStringLiteral("bol@northwind.example.com"));
+        model.setShopTaxCode(QStringLiteral("IL-TAX"));
+        model.setRcZip(QStringLiteral("60607"));
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        QStringList names;
+        for (const QVariant &row : bulkRows())
+            names.append(row.toMap().value("key").toMap().value("name").toString());
+        QCOMPARE(names, QStringList({ "RCZip", "ShopTaxCode", "BolEmail", "InvoiceDirectNotice" }));
+    }
+
+    void failedSaveAndStrayReports()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QSignalSpy saved(&model, &EditModel::saved);
+        // A report nobody awaits counts for nothing.
+        QVERIFY(ServerEvents::deliver(server(), tenant(), 1001));
+        QCOMPARE(saved.count(), 0);
+
+        model.setRcState(QStringLiteral("WI"));
+        QVERIFY(server().armFault(QStringLiteral("preferences/bulk"), 500, 1,
+            { { "body", QVariantMap { { "message", "Preferences are read-only today." } } } }));
+        bool ok = true;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(!ok);
+        QCOMPARE(model.errorText(), QStringLiteral("Preferences are read-only today."));
+        // A report after the failed request ends nothing.
+        QVERIFY(ServerEvents::deliver(server(), tenant(), 1001));
+        QCOMPARE(saved.count(), 1);
+
+        // The next save ends with the service's own report.
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        QCOMPARE(saved.count(), 2);
+        QCOMPARE(config()->getValue(ConfigurationManager::RCState).toString(), QStringLiteral("WI"));
+    }
+
+    void noReportEndsTheSaveAfterAWhile()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setRcFaxNumber(QStringLiteral("312-555-0199"));
+        // The answer comes, the report of the new configuration never does.
+        QVERIFY(server().armFault(
+            QStringLiteral("preferences/bulk"), 200, 1, { { "body", QVariantMap { { "success", true } } } }));
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+    }
+
+    void administratorSettingsForTheOperator()
+    {
+        QVERIFY(signInAs(DemoAccounts::serviceOperator));
+        QCOMPARE(RightsChecker::getInstance()->getUserId(), 0u);
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QVERIFY(!model.hideShop());
+        model.setHideShop(true);
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        QCOMPARE(rowOf(bulkRows(), "HideShop", 0).value("value"), QVariant(true));
+        QCOMPARE(config()->getValue(ConfigurationManager::HideShop).toString(), QStringLiteral("1"));
+        model.setHideShop(false);
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(ok);
+        QVERIFY(signInAs(DemoAccounts::admin));
+    }
+
+    void serviceRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("account");
+        QTest::addColumn<QVariantList>("rows");
+        QTest::addColumn<int>("status");
+        const auto row = [](const char *name, const QVariant &company, const QVariant &value) {
+            return QVariantMap { { "key", QVariantMap { { "name", name }, { "companyId", company } } },
+                { "value", value } };
+        };
+        QTest::newRow("unknown name")
+            << QByteArray(DemoAccounts::admin) << QVariantList { row("ServerHost", 0, "x") } << 400;
+        QTest::newRow("another tenant's company")
+            << QByteArray(DemoAccounts::admin) << QVariantList { row("BolEmail", 999999, "x") } << 400;
+        QTest::newRow("list value") << QByteArray(DemoAccounts::admin)
+                                    << QVariantList { row("RCCity", 0, QVariantList { 1 }) } << 400;
+        QTest::newRow("administrator name")
+            << QByteArray(DemoAccounts::admin) << QVariantList { row("HideShop", 0, true) } << 403;
+        QTest::newRow("not an administrator")
+            << QByteArray(DemoAccounts::manager) << QVariantList { row("RCCity", 0, "Joliet") } << 403;
+    }
+
+    void serviceRefusals()
+    {
+        QFETCH(QByteArray, account);
+        QFETCH(QVariantList, rows);
+        QFETCH(int, status);
+        QVERIFY(signInAs(account.constData()));
+        const QString city = config()->getValue(ConfigurationManager::RCCity).toString();
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.postBulk(QStringLiteral("preferences"), rows);
+        QVERIFY(done.wait(10000));
+        const HttpResult result = done.first().at(0).value<HttpResult>();
+        QVERIFY(signInAs(DemoAccounts::admin));
+        QCOMPARE(result.status, status);
+        QVERIFY(!result.errorText.isEmpty());
+        QCOMPARE(config()->getValue(ConfigurationManager::RCCity).toString(), city);
+    }
+
+    void initialOrderId()
+    {
+        PreferencesModel model;
+        QSignalSpy errors(&model, &EditModel::error);
+        model.updateInitialOrderId(1);
+        QVERIFY(errors.wait(10000));
+        QVERIFY2(errors.first().at(0).toString().contains("exist already"),
+            qPrintable(errors.first().at(0).toString()));
+
+        model.updateInitialOrderId(900000);
+        const auto answered = [this] {
+            const QVariantList log = server().requestLog(QStringLiteral("preferences/default-order-id"));
+            return log.size() == 2 ? log.last().toMap().value("status").toInt() : 0;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(answered(), 200, 10000);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(add("orders", { { "orderNumber", "PREF-900000" } }), 900000);
+    }
+
+    void reloadConfigLoadsAgain()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QSignalSpy loaded(&model, &EditModel::loaded);
+        model.reloadConfig();
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestPreferencesModel)
+#include "tst_preferencesmodel.moc"
