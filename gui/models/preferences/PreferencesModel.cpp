@@ -26,6 +26,7 @@ PreferencesModel::PreferencesModel(QObject *parent)
     , m_defaultDirectBillingProviderSubject(
           QStringLiteral("<InvDate>,<LoadNumber>,<Customer>,<InvCompany>,<InvNumber>,<InvAmount>"))
 {
+    createWidgetModels();
     m_configEventTimer.setSingleShot(true);
     connect(&m_configEventTimer, &QTimer::timeout, this, [this] {
         qCWarning(lcConfig) << "the service did not report the saved configuration in time";
@@ -43,7 +44,10 @@ PreferencesModel::PreferencesModel(QObject *parent)
         checkModulesLoaded();
     });
     auto *widgets = WidgetsManager::getInstance();
-    connect(widgets, &WidgetsManager::loaded, this, &PreferencesModel::checkModulesLoaded);
+    connect(widgets, &WidgetsManager::loaded, this, [this] {
+        takeWidgetSettings();
+        checkModulesLoaded();
+    });
     connect(widgets, &WidgetsManager::error, this, [this](const QString &text) {
         Q_EMIT error(text, TextNormal);
         checkModulesLoaded();
@@ -170,9 +174,11 @@ void PreferencesModel::checkModulesLoaded()
 
 void PreferencesModel::saveModel()
 {
-    m_pendingSaves = 2; // the configuration request and the service's report of it
+    // The configuration request, the service's report of it, the widgets.
+    m_pendingSaves = 3;
     m_errorText.clear();
     saveConfig();
+    saveWidgets();
     config()->setValue(ConfigurationManager::BarcodePrinter, m_shopActivePrinter, 0, false);
     config()->setValue(ConfigurationManager::BarcodePaperWidth, m_shopPrinterPaperWidth, 0, false);
     config()->setValue(ConfigurationManager::BarcodePaperHeight, m_shopPrinterPaperHeight, 0, false);

@@ -5,12 +5,15 @@
 #include "models/edit/EditModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 
+#include <array>
+
 #include <QHash>
 #include <QMap>
 #include <QTimer>
 #include <QVariant>
 
 class HttpResult;
+class MultiComboBoxModel;
 
 // The company's preferences behind the preferences window: one record per
 // company, always loaded as new. Loading reads the company-wide settings
@@ -156,6 +159,26 @@ class PreferencesModel : public EditModel
     Q_PROPERTY(QString bolPhoneNumber READ bolPhoneNumber WRITE setBolPhoneNumber NOTIFY bolValuesChanged)
     Q_PROPERTY(QString bolFaxNumber READ bolFaxNumber WRITE setBolFaxNumber NOTIFY bolValuesChanged)
     Q_PROPERTY(QString bolEmail READ bolEmail WRITE setBolEmail NOTIFY bolValuesChanged)
+    Q_PROPERTY(bool driversEquipmentWidgetActive READ driversEquipmentWidgetActive WRITE
+            setDriversEquipmentWidgetActive NOTIFY dataChanged)
+    Q_PROPERTY(MultiComboBoxModel *driversEquipmentWidgetModel READ driversEquipmentWidgetModel CONSTANT)
+    Q_PROPERTY(
+        bool dispatchWidgetActive READ dispatchWidgetActive WRITE setDispatchWidgetActive NOTIFY dataChanged)
+    Q_PROPERTY(MultiComboBoxModel *dispatchWidgetModel READ dispatchWidgetModel CONSTANT)
+    Q_PROPERTY(bool ordersWidgetActive READ ordersWidgetActive WRITE setOrdersWidgetActive NOTIFY dataChanged)
+    Q_PROPERTY(MultiComboBoxModel *ordersWidgetModel READ ordersWidgetModel CONSTANT)
+    Q_PROPERTY(bool quickAccessWidgetActive READ quickAccessWidgetActive WRITE setQuickAccessWidgetActive
+            NOTIFY dataChanged)
+    Q_PROPERTY(MultiComboBoxModel *quickAccessWidgetModel READ quickAccessWidgetModel CONSTANT)
+    Q_PROPERTY(bool dailyGrossWidgetActive READ dailyGrossWidgetActive WRITE setDailyGrossWidgetActive NOTIFY
+            dataChanged)
+    Q_PROPERTY(MultiComboBoxModel *dailyGrossWidgetModel READ dailyGrossWidgetModel CONSTANT)
+    Q_PROPERTY(bool topTenRoutesWidgetActive READ topTenRoutesWidgetActive WRITE setTopTenRoutesWidgetActive
+            NOTIFY dataChanged)
+    Q_PROPERTY(MultiComboBoxModel *topTenRoutesWidgetModel READ topTenRoutesWidgetModel CONSTANT)
+    Q_PROPERTY(bool topTenCustomersWidgetActive READ topTenCustomersWidgetActive WRITE
+            setTopTenCustomersWidgetActive NOTIFY dataChanged)
+    Q_PROPERTY(MultiComboBoxModel *topTenCustomersWidgetModel READ topTenCustomersWidgetModel CONSTANT)
     Q_PROPERTY(uint accountingInvoicingCompany READ accountingInvoicingCompany WRITE
             setAccountingInvoicingCompany NOTIFY accountingInvoicingCompanyChanged)
     Q_PROPERTY(
@@ -748,6 +771,28 @@ public:
     {
         store(ConfigurationManager::BolEmail, value, &PreferencesModel::bolValuesChanged);
     }
+    bool driversEquipmentWidgetActive() const { return widgetActive(0); }
+    void setDriversEquipmentWidgetActive(bool active) { setWidgetActive(0, active); }
+    MultiComboBoxModel *driversEquipmentWidgetModel() const { return m_widgets[0].userTypes; }
+    bool dispatchWidgetActive() const { return widgetActive(1); }
+    void setDispatchWidgetActive(bool active) { setWidgetActive(1, active); }
+    MultiComboBoxModel *dispatchWidgetModel() const { return m_widgets[1].userTypes; }
+    bool ordersWidgetActive() const { return widgetActive(2); }
+    void setOrdersWidgetActive(bool active) { setWidgetActive(2, active); }
+    MultiComboBoxModel *ordersWidgetModel() const { return m_widgets[2].userTypes; }
+    bool quickAccessWidgetActive() const { return widgetActive(3); }
+    void setQuickAccessWidgetActive(bool active) { setWidgetActive(3, active); }
+    MultiComboBoxModel *quickAccessWidgetModel() const { return m_widgets[3].userTypes; }
+    bool dailyGrossWidgetActive() const { return widgetActive(4); }
+    void setDailyGrossWidgetActive(bool active) { setWidgetActive(4, active); }
+    MultiComboBoxModel *dailyGrossWidgetModel() const { return m_widgets[4].userTypes; }
+    bool topTenRoutesWidgetActive() const { return widgetActive(5); }
+    void setTopTenRoutesWidgetActive(bool active) { setWidgetActive(5, active); }
+    MultiComboBoxModel *topTenRoutesWidgetModel() const { return m_widgets[5].userTypes; }
+    bool topTenCustomersWidgetActive() const { return widgetActive(6); }
+    void setTopTenCustomersWidgetActive(bool active) { setWidgetActive(6, active); }
+    MultiComboBoxModel *topTenCustomersWidgetModel() const { return m_widgets[6].userTypes; }
+
     uint accountingInvoicingCompany() const { return m_accountingInvoicingCompany; }
     void setAccountingInvoicingCompany(uint id);
     uint shopInvoicingCompany() const { return m_shopInvoicingCompany; }
@@ -832,6 +877,19 @@ private:
     void finishConfigEvent();
     void saveFinished(const QString &error);
 
+    // The dashboard widgets, in the order they are shown and sent.
+    struct Widget
+    {
+        const char *name;
+        bool active = false;
+        MultiComboBoxModel *userTypes = nullptr;
+    };
+    void createWidgetModels();
+    bool widgetActive(int index) const { return m_widgets[index].active; }
+    void setWidgetActive(int index, bool active);
+    void takeWidgetSettings();
+    void saveWidgets();
+
     // Per-company values: the group's shown values into its map, the
     // company's map entry into the shown values.
     CompanyConfig shownValues(const QList<PreferenceValues::Entry> &group, const CompanyConfig &before) const;
@@ -842,6 +900,8 @@ private:
     bool hasUnsavedCompanyValues() const;
 
     QHash<int, QVariant> m_values;
+    std::array<Widget, 7> m_widgets { { { "DriversAndEquipment" }, { "Dispatch" }, { "Orders" },
+        { "QuickAccess" }, { "DailyGross" }, { "TopTenRoutes" }, { "TopTenCustomers" } } };
     uint m_accountingInvoicingCompany = 0;
     uint m_shopInvoicingCompany = 0;
     uint m_bolInvoicingCompany = 0;

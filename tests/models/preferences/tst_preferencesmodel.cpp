@@ -1,6 +1,7 @@
 #include "common/DemoAccounts.h"
 #include "common/EditRecordTestCase.h"
 #include "common/ServerEvents.h"
+#include "models/lists/MultiComboBoxModel.h"
 #include "models/preferences/PreferencesModel.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/highlights/HighligtsManager.h"
@@ -76,10 +77,11 @@ private Q_SLOTS:
         QTest::newRow("all answer") << QString() << 0 << 0 << QString();
         QTest::newRow("companies last") << "companies/list" << 0 << 400 << QString();
         QTest::newRow("highlights last") << "highlights" << 0 << 400 << QString();
-        QTest::newRow("widgets last") << "widgets" << 0 << 400 << QString();
+        QTest::newRow("widgets last") << QStringLiteral("widgets") << 0 << 400 << QString();
         QTest::newRow("highlights fail")
             << "highlights" << 500 << 0 << "Could not load Highlights configuration!";
-        QTest::newRow("widgets fail") << "widgets" << 500 << 0 << "Could not load Widgets configuration!";
+        QTest::newRow("widgets fail")
+            << QStringLiteral("widgets") << 500 << 0 << "Could not load Widgets configuration!";
     }
 
     void loadEndsOnce()
@@ -373,34 +375,44 @@ private Q_SLOTS:
     void serviceRefusals_data()
     {
         QTest::addColumn<QByteArray>("account");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QVariantList>("rows");
         QTest::addColumn<int>("status");
         const auto row = [](const char *name, const QVariant &company, const QVariant &value) {
             return QVariantMap { { "key", QVariantMap { { "name", name }, { "companyId", company } } },
                 { "value", value } };
         };
-        QTest::newRow("unknown name")
-            << QByteArray(DemoAccounts::admin) << QVariantList { row("ServerHost", 0, "x") } << 400;
-        QTest::newRow("another tenant's company")
-            << QByteArray(DemoAccounts::admin) << QVariantList { row("BolEmail", 999999, "x") } << 400;
-        QTest::newRow("list value") << QByteArray(DemoAccounts::admin)
+        const QString preferences = QStringLiteral("preferences");
+        const QVariantMap widget { { "name", "Dispatch" }, { "active", true }, { "userTypes", "1,9" } };
+        QTest::newRow("user type 9") << QByteArray(DemoAccounts::admin) << QStringLiteral("widgets")
+                                     << QVariantList { widget } << 400;
+        QTest::newRow("unknown widget") << QByteArray(DemoAccounts::admin) << QStringLiteral("widgets")
+                                        << QVariantList { QVariantMap { { "name", "Weather" },
+                                               { "active", true }, { "userTypes", "1" } } }
+                                        << 400;
+        QTest::newRow("unknown name") << QByteArray(DemoAccounts::admin) << preferences
+                                      << QVariantList { row("ServerHost", 0, "x") } << 400;
+        QTest::newRow("another tenant's company") << QByteArray(DemoAccounts::admin) << preferences
+                                                  << QVariantList { row("BolEmail", 999999, "x") } << 400;
+        QTest::newRow("list value") << QByteArray(DemoAccounts::admin) << preferences
                                     << QVariantList { row("RCCity", 0, QVariantList { 1 }) } << 400;
-        QTest::newRow("administrator name")
-            << QByteArray(DemoAccounts::admin) << QVariantList { row("HideShop", 0, true) } << 403;
-        QTest::newRow("not an administrator")
-            << QByteArray(DemoAccounts::manager) << QVariantList { row("RCCity", 0, "Joliet") } << 403;
+        QTest::newRow("administrator name") << QByteArray(DemoAccounts::admin) << preferences
+                                            << QVariantList { row("HideShop", 0, true) } << 403;
+        QTest::newRow("not an administrator") << QByteArray(DemoAccounts::manager) << preferences
+                                              << QVariantList { row("RCCity", 0, "Joliet") } << 403;
     }
 
     void serviceRefusals()
     {
         QFETCH(QByteArray, account);
+        QFETCH(QString, path);
         QFETCH(QVariantList, rows);
         QFETCH(int, status);
         QVERIFY(signInAs(account.constData()));
         const QString city = config()->getValue(ConfigurationManager::RCCity).toString();
         HttpRequest request;
         QSignalSpy done(&request, &HttpRequest::finished);
-        request.postBulk(QStringLiteral("preferences"), rows);
+        request.postBulk(path, rows);
         QVERIFY(done.wait(10000));
         const HttpResult result = done.first().at(0).value<HttpResult>();
         QVERIFY(signInAs(DemoAccounts::admin));
@@ -426,6 +438,63 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(answered(), 200, 10000);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(add("orders", { { "orderNumber", "PREF-900000" } }), 900000);
+    }
+
+    void widgetRows()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        // Administrator, Shop User and Trial go in the models' own order.
+        model.dailyGrossWidgetModel()->setCheckedValues(QList<QVariant> { 4, 5, 6 });
+        model.setDailyGrossWidgetActive(true);
+        model.topTenRoutesWidgetModel()->setCheckedValues(QList<QVariant> {});
+        model.setTopTenRoutesWidgetActive(false);
+        QSignalSpy pushed(WidgetsManager::getInstance(), &WidgetsManager::loaded);
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        const QVariantList bodies = saves(QStringLiteral("widgets/bulk"));
+        QCOMPARE(bodies.size(), 1);
+        QStringList names;
+        QVariantMap dailyGross;
+        QVariantMap topTenRoutes;
+        for (const QVariant &row : bodies.first().toList()) {
+            names.append(row.toMap().value("name").toString());
+            if (names.last() == "DailyGross")
+                dailyGross = row.toMap();
+            if (names.last() == "TopTenRoutes")
+                topTenRoutes = row.toMap();
+        }
+        QCOMPARE(names,
+            QStringList({ "DriversAndEquipment", "Dispatch", "Orders", "QuickAccess", "DailyGross",
+                "TopTenRoutes", "TopTenCustomers" }));
+        QCOMPARE(dailyGross.value("userTypes").toString(), QStringLiteral("4,6,5"));
+        QCOMPARE(dailyGross.value("active").toBool(), true);
+        QCOMPARE(topTenRoutes.value("userTypes").toString(), QString());
+        QVERIFY(topTenRoutes.contains("userTypes"));
+        // The service reports the new widgets; the page takes them back.
+        QVERIFY(pushed.count() > 0 || pushed.wait(10000));
+        QCOMPARE(WidgetsManager::getInstance()->rolesToString(
+                     WidgetsManager::getInstance()->userRoles("DailyGross")),
+            QStringLiteral("4,6,5"));
+        QVERIFY(!model.topTenRoutesWidgetActive());
+    }
+
+    void twoFailuresJoined()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setRcEmail(QStringLiteral("rates@northwind.example.com"));
+        QVERIFY(server().armFault(QStringLiteral("preferences/bulk"), 500, 1,
+            { { "body", QVariantMap { { "message", "Settings not stored." } } } }));
+        QVERIFY(server().armFault(QStringLiteral("widgets/bulk"), 500, 1,
+            { { "body", QVariantMap { { "message", "Widgets not stored." } } } }));
+        bool ok = true;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(!ok);
+        QStringList lines = model.errorText().split(QLatin1Char('\n'));
+        lines.sort();
+        QCOMPARE(lines, QStringList({ "Settings not stored.", "Widgets not stored." }));
     }
 
     void reloadConfigLoadsAgain()
