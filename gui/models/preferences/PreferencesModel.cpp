@@ -1,5 +1,6 @@
 #include "PreferencesModel.h"
 
+#include "HighlightsModel.h"
 #include "tools/highlights/HighligtsManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
@@ -27,6 +28,13 @@ PreferencesModel::PreferencesModel(QObject *parent)
           QStringLiteral("<InvDate>,<LoadNumber>,<Customer>,<InvCompany>,<InvNumber>,<InvAmount>"))
 {
     createWidgetModels();
+    m_highlightsModel = new HighlightsModel(this);
+    connect(m_highlightsModel, &HighlightsModel::error, this,
+        [this](const QString &text) { Q_EMIT error(text, TextNormal); });
+    connect(m_highlightsModel, &HighlightsModel::saveEnabled, this, &EditModel::saveEnabled);
+    connect(
+        m_highlightsModel, &HighlightsModel::saved, this,
+        [this] { saveFinished(m_highlightsModel->errorText()); }, Qt::QueuedConnection);
     m_configEventTimer.setSingleShot(true);
     connect(&m_configEventTimer, &QTimer::timeout, this, [this] {
         qCWarning(lcConfig) << "the service did not report the saved configuration in time";
@@ -38,7 +46,12 @@ PreferencesModel::PreferencesModel(QObject *parent)
     // A manager that answers, successfully or not, counts as loaded; the
     // page is never left waiting.
     auto *highlights = HighligtsManager::getInstance();
-    connect(highlights, &HighligtsManager::loaded, this, &PreferencesModel::checkModulesLoaded);
+    connect(highlights, &HighligtsManager::loaded, this, [this] {
+        const bool refreshed = m_highlightsModel->reload();
+        checkModulesLoaded();
+        if (refreshed)
+            Q_EMIT saveEnabled(false);
+    });
     connect(highlights, &HighligtsManager::error, this, [this](const QString &text) {
         Q_EMIT error(text, TextNormal);
         checkModulesLoaded();
@@ -174,11 +187,13 @@ void PreferencesModel::checkModulesLoaded()
 
 void PreferencesModel::saveModel()
 {
-    // The configuration request, the service's report of it, the widgets.
-    m_pendingSaves = 3;
+    // The configuration request, the service's report of it, the widgets
+    // and the highlight rules.
+    m_pendingSaves = 4;
     m_errorText.clear();
     saveConfig();
     saveWidgets();
+    m_highlightsModel->save();
     config()->setValue(ConfigurationManager::BarcodePrinter, m_shopActivePrinter, 0, false);
     config()->setValue(ConfigurationManager::BarcodePaperWidth, m_shopPrinterPaperWidth, 0, false);
     config()->setValue(ConfigurationManager::BarcodePaperHeight, m_shopPrinterPaperHeight, 0, false);

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 class HttpResult;
+class HighlightsModel;
 class MultiComboBoxModel;
 
 // The company's preferences behind the preferences window: one record per
@@ -179,6 +180,7 @@ class PreferencesModel : public EditModel
     Q_PROPERTY(bool topTenCustomersWidgetActive READ topTenCustomersWidgetActive WRITE
             setTopTenCustomersWidgetActive NOTIFY dataChanged)
     Q_PROPERTY(MultiComboBoxModel *topTenCustomersWidgetModel READ topTenCustomersWidgetModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel *highlightsModel READ highlightsModel CONSTANT)
     Q_PROPERTY(uint accountingInvoicingCompany READ accountingInvoicingCompany WRITE
             setAccountingInvoicingCompany NOTIFY accountingInvoicingCompanyChanged)
     Q_PROPERTY(
@@ -793,6 +795,8 @@ public:
     void setTopTenCustomersWidgetActive(bool active) { setWidgetActive(6, active); }
     MultiComboBoxModel *topTenCustomersWidgetModel() const { return m_widgets[6].userTypes; }
 
+    HighlightsModel *highlightsModel() const { return m_highlightsModel; }
+
     uint accountingInvoicingCompany() const { return m_accountingInvoicingCompany; }
     void setAccountingInvoicingCompany(uint id);
     uint shopInvoicingCompany() const { return m_shopInvoicingCompany; }
@@ -900,6 +904,7 @@ private:
     bool hasUnsavedCompanyValues() const;
 
     QHash<int, QVariant> m_values;
+    HighlightsModel *m_highlightsModel = nullptr;
     std::array<Widget, 7> m_widgets { { { "DriversAndEquipment" }, { "Dispatch" }, { "Orders" },
         { "QuickAccess" }, { "DailyGross" }, { "TopTenRoutes" }, { "TopTenCustomers" } } };
     uint m_accountingInvoicingCompany = 0;
