@@ -117,6 +117,17 @@ const Rule rules[] = {
 
 } // namespace
 
+HighligtsManager::HighlightData HighlightsModel::globalData(HighligtsManager::HighlightName name)
+{
+    // A rule the company has never stored still goes by its own key, so it
+    // can be found in a preset and saved.
+    auto *manager = HighligtsManager::getInstance();
+    HighligtsManager::HighlightData data = manager->getData(name);
+    if (data.name.isEmpty())
+        data.name = manager->serverName(name);
+    return data;
+}
+
 bool HighlightsModel::sameData(
     const HighligtsManager::HighlightData &a, const HighligtsManager::HighlightData &b)
 {
@@ -142,7 +153,7 @@ HighlightsModel::Item::Item(HighlightsModel *model, const QString &name, const Q
     , group(group)
     , regExp(regExp)
     , highlightName(highlightName)
-    , data(HighligtsManager::getInstance()->getData(highlightName))
+    , data(globalData(highlightName))
     , referenceData(data)
     , overrideData(data)
     , editableFlags(editableFlags)
@@ -356,7 +367,7 @@ void HighlightsModel::switchOverride(Item &item, bool enabled)
         item.data = item.overrideData;
     } else {
         item.overrideData = item.data;
-        item.data = HighligtsManager::getInstance()->getData(item.highlightName);
+        item.data = globalData(item.highlightName);
     }
     syncNotificationUserTypes(item);
 }

@@ -127,6 +127,7 @@ Q_SIGNALS:
     void loadingHighlightsChanged();
 
 private:
+    static HighligtsManager::HighlightData globalData(HighligtsManager::HighlightName name);
     static bool sameData(const HighligtsManager::HighlightData &a, const HighligtsManager::HighlightData &b);
     bool inTable(int idx) const { return idx >= 0 && idx < m_items.size(); }
     void switchOverride(Item &item, bool enabled);

@@ -81,9 +81,8 @@ void HighlightsModel::handleHighlights(
     }
     beginResetModel();
     for (Item &item : m_items) {
-        item.data = rows.contains(item.data.name)
-            ? rows.value(item.data.name)
-            : HighligtsManager::getInstance()->getData(item.highlightName);
+        item.data
+            = rows.contains(item.data.name) ? rows.value(item.data.name) : globalData(item.highlightName);
         syncNotificationUserTypes(item);
         commit(item);
         syncGlobalHighlightData(item);

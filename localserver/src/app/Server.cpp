@@ -30,6 +30,7 @@
 #include "accounting/AccountingRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
+#include "preferences/HighlightSetRoutes.h"
 #include "preferences/PreferenceRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "comments/CommentRules.h"
@@ -308,6 +309,7 @@ struct Server::Parts
     CodeRoutes codeRoutes { store, records };
     IntegrationRoutes integrations { store, companies, records, events };
     PreferenceRoutes preferences { store, accounts, events };
+    HighlightSetRoutes highlightSets { store };
     ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     CommentRules commentRules { store, companies, accounts };
@@ -470,6 +472,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
     m->preferences.registerOn(m->api);
+    m->highlightSets.registerOn(m->api);
+    m->records.addExtension(m->highlightSets.extension());
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
     m->records.addExtension(m->orderCharges.extension());
