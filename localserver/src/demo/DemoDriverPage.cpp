@@ -46,7 +46,9 @@ public:
         if (!settings.is_object())
             return;
         settings["highlightSetRules"][std::to_string(set)] = rules;
-        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1").bindAll(m_tenantId, settings.dump()).run();
+        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1")
+            .bindAll(m_tenantId, settings.dump())
+            .run();
     }
     // The id of the first record whose `field` holds `value`, or 0.
     std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value)
@@ -137,13 +139,13 @@ void records(Records &r)
     r.add("highlight-sets", { { "name", "Reefer alerts" } });
     // The night watch warns earlier of plates and inspections running out.
     r.presetRules(nightWatch,
-        nlohmann::json::array({ { { "name", "TruckExpirationDays" }, { "warnValue", 14 }, { "earlyWarnValue", 45 },
-                                    { "warnColor", "#c62828" }, { "earlyWarnColor", "#fb8c00" },
-                                    { "failColor", "#b71c1c" }, { "active", true }, { "notification", true },
-                                    { "notifyUserTypes", "1,4" } },
-            { { "name", "TruckAiDays" }, { "warnValue", 20 }, { "earlyWarnValue", 40 }, { "warnColor", "#ad1457" },
-                { "earlyWarnColor", "#ffb300" }, { "failColor", "#880e4f" }, { "active", true },
-                { "notification", false }, { "notifyUserTypes", "" } } }));
+        nlohmann::json::array(
+            { { { "name", "TruckExpirationDays" }, { "warnValue", 14 }, { "earlyWarnValue", 45 },
+                  { "warnColor", "#c62828" }, { "earlyWarnColor", "#fb8c00" }, { "failColor", "#b71c1c" },
+                  { "active", true }, { "notification", true }, { "notifyUserTypes", "1,4" } },
+                { { "name", "TruckAiDays" }, { "warnValue", 20 }, { "earlyWarnValue", 40 },
+                    { "warnColor", "#ad1457" }, { "earlyWarnColor", "#ffb300" }, { "failColor", "#880e4f" },
+                    { "active", true }, { "notification", false }, { "notifyUserTypes", "" } } }));
     r.update("truck-groups", r.find("truck-groups", "name", "Reefers"),
         { { "highlightSetId", std::to_string(nightWatch) } });
     r.update("truck-groups", r.find("truck-groups", "name", "Dry vans"), { { "color", "#6d4c41" } });
