@@ -28,6 +28,7 @@ PreferencesModel::PreferencesModel(QObject *parent)
           QStringLiteral("<InvDate>,<LoadNumber>,<Customer>,<InvCompany>,<InvNumber>,<InvAmount>"))
 {
     createWidgetModels();
+    createTemplateChoosers();
     m_highlightsModel = new HighlightsModel(this);
     connect(m_highlightsModel, &HighlightsModel::error, this,
         [this](const QString &text) { Q_EMIT error(text, TextNormal); });
@@ -113,6 +114,8 @@ void PreferencesModel::loadNew()
 
     setTemplateOrderGroup(config()->getValue(ConfigurationManager::TemplateOrderPickup).toString());
     setTemplateDriverGroup(config()->getValue(ConfigurationManager::TemplateDriverSettlement).toString());
+    fillTemplateOrderGroup(0);
+    fillTemplateDriverGroup(0);
 
     m_shopActivePrinter = config()->getValue(ConfigurationManager::BarcodePrinter).toString();
     m_shopPrinterPaperWidth = config()->getValue(ConfigurationManager::BarcodePaperWidth).toDouble();

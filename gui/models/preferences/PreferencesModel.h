@@ -15,6 +15,7 @@
 class HttpResult;
 class HighlightsModel;
 class MultiComboBoxModel;
+class ComboBoxListModel;
 
 // The company's preferences behind the preferences window: one record per
 // company, always loaded as new. Loading reads the company-wide settings
@@ -803,6 +804,22 @@ public:
     void setShopInvoicingCompany(uint id);
     uint bolInvoicingCompany() const { return m_bolInvoicingCompany; }
     void setBolInvoicingCompany(uint id);
+    uint templateOrderGroupId() const { return m_templates[OrderTemplate].groupId; }
+    void setTemplateOrderGroupId(uint id);
+    uint templateDriverGroupId() const { return m_templates[DriverTemplate].groupId; }
+    void setTemplateDriverGroupId(uint id);
+    QAbstractListModel *templateOrderGroupModel() const;
+    QAbstractListModel *templateDriverGroupModel() const;
+
+    // The message templates of order and driver groups (0: the company's
+    // default): shown, reset to the service's built-in text, saved.
+    Q_INVOKABLE void fillTemplateOrderGroup(uint groupId) { fillTemplate(OrderTemplate, groupId); }
+    Q_INVOKABLE void fillTemplateDriverGroup(uint groupId) { fillTemplate(DriverTemplate, groupId); }
+    Q_INVOKABLE void setDefaultOrderGroupTemplate() { setBuiltInTemplate(OrderTemplate); }
+    Q_INVOKABLE void setDefaultDriverGroupTemplate() { setBuiltInTemplate(DriverTemplate); }
+    Q_INVOKABLE void saveOrderGroupTemplate() { saveTemplate(OrderTemplate); }
+    Q_INVOKABLE void saveDriverGroupTemplate() { saveTemplate(DriverTemplate); }
+
     QString templateOrderGroup() const { return m_templateOrderGroup; }
     void setTemplateOrderGroup(const QString &text);
     QString templateDriverGroup() const { return m_templateDriverGroup; }
@@ -889,6 +906,26 @@ private:
         MultiComboBoxModel *userTypes = nullptr;
     };
     void createWidgetModels();
+
+    enum TemplateKind { OrderTemplate, DriverTemplate };
+    struct GroupTemplate
+    {
+        const char *groups;      // the group list, "order-groups"
+        const char *field;       // the group's template field
+        const char *builtInPath; // the service's built-in text
+        ConfigurationManager::ConfigurationName configName;
+        Signal changed;
+        uint groupId = 0;
+        int fills = 0;           // the latest fill; older answers are dropped
+        bool fillFailed = false; // the shown text is not the group's: nothing to save
+        ComboBoxListModel *choices = nullptr;
+    };
+    void createTemplateChoosers();
+    QString &templateText(TemplateKind kind);
+    void showTemplate(TemplateKind kind, const QString &text);
+    void fillTemplate(TemplateKind kind, uint groupId);
+    void setBuiltInTemplate(TemplateKind kind);
+    void saveTemplate(TemplateKind kind);
     bool widgetActive(int index) const { return m_widgets[index].active; }
     void setWidgetActive(int index, bool active);
     void takeWidgetSettings();
@@ -904,6 +941,12 @@ private:
     bool hasUnsavedCompanyValues() const;
 
     QHash<int, QVariant> m_values;
+    GroupTemplate m_templates[2] = {
+        { "order-groups", "orderPickupTemplate", "order-groups/order-message-template",
+            ConfigurationManager::TemplateOrderPickup, &PreferencesModel::templateOrderGroupChanged },
+        { "driver-groups", "settlementMessageTemplate", "driver-groups/settlement-message-template",
+            ConfigurationManager::TemplateDriverSettlement, &PreferencesModel::templateDriverGroupChanged },
+    };
     HighlightsModel *m_highlightsModel = nullptr;
     std::array<Widget, 7> m_widgets { { { "DriversAndEquipment" }, { "Dispatch" }, { "Orders" },
         { "QuickAccess" }, { "DailyGross" }, { "TopTenRoutes" }, { "TopTenCustomers" } } };

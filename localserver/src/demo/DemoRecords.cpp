@@ -95,7 +95,10 @@ void northwindPickLists(Seeder &s, const std::vector<std::int64_t> &drivers)
         nlohmann::json::array(
             { { { "name", "Reefers" }, { "color", "#00acc1" } }, { { "name", "Dry vans" } } }));
     s.add("order-groups",
-        nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" } },
+        nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" },
+                                    { "orderPickupTemplate",
+                                        "Retail load {{orderNumber}}: dock appointment {{pickupDate}} in "
+                                        "{{pickupCity}}." } },
             { { "name", "Grain" }, { "color", "#f9a825" } } }));
     // Trucks 101 to 104 by unit number: the fleet is seeded later and
     // these are pointed at its records then.

@@ -497,6 +497,98 @@ private Q_SLOTS:
         QCOMPARE(lines, QStringList({ "Settings not stored.", "Widgets not stored." }));
     }
 
+    void defaultTemplateSendsNothing()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QSignalSpy changed(&model, &PreferencesModel::templateOrderGroupChanged);
+        model.setTemplateOrderGroupId(0);
+        model.fillTemplateOrderGroup(0);
+        model.saveOrderGroupTemplate();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(server().requestLog(QStringLiteral("order-groups/list")).isEmpty());
+        QVERIFY(server().requestLog(QStringLiteral("preferences/bulk")).isEmpty());
+    }
+
+    void groupTemplates()
+    {
+        const uint retail = idByName(QStringLiteral("order-groups"), QStringLiteral("Retail")).toUInt();
+        QVERIFY(retail);
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QSignalSpy changed(&model, &PreferencesModel::templateOrderGroupChanged);
+        model.setTemplateOrderGroupId(retail);
+        model.fillTemplateOrderGroup(retail);
+        QTRY_COMPARE_WITH_TIMEOUT(model.templateOrderGroup(),
+            QStringLiteral("Retail load {{orderNumber}}: dock appointment {{pickupDate}} in {{pickupCity}}."),
+            10000);
+
+        model.setDefaultOrderGroupTemplate();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            model.templateOrderGroup().startsWith("Load {{orderNumber}}: pick up"), 10000);
+
+        // Saved to the group, the configuration stays as it was.
+        const QString retailText = QStringLiteral("Retail load {{orderNumber}} at {{pickupCity}}.");
+        model.setTemplateOrderGroup(retailText);
+        changed.clear();
+        model.saveOrderGroupTemplate();
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(saves("order-groups/" + QString::number(retail)),
+            QVariantList({ QVariantMap { { "orderPickupTemplate", retailText } } }));
+        QVERIFY(server().requestLog(QStringLiteral("preferences/bulk")).isEmpty());
+
+        // Saved as the default, the running program uses it at once.
+        const QString defaultText = QStringLiteral("Pickup {{orderNumber}} on {{pickupDate}}.");
+        model.setTemplateOrderGroupId(0);
+        model.setTemplateOrderGroup(defaultText);
+        changed.clear();
+        model.saveOrderGroupTemplate();
+        QVERIFY(changed.wait(10000));
+        QCOMPARE(rowOf(bulkRows(), "TemplateOrderPickup", 0).value("value").toString(), defaultText);
+        QCOMPARE(config()->getStringValue(ConfigurationManager::TemplateOrderPickup, 0), defaultText);
+    }
+
+    void olderTemplateFillIsDropped()
+    {
+        const uint retail = idByName(QStringLiteral("order-groups"), QStringLiteral("Retail")).toUInt();
+        const uint grain = idByName(QStringLiteral("order-groups"), QStringLiteral("Grain")).toUInt();
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setTemplateOrderGroup(QStringLiteral("typed"));
+        QVERIFY(server().armDelay(QStringLiteral("order-groups/list"), 500));
+        model.setTemplateOrderGroupId(retail);
+        model.fillTemplateOrderGroup(retail); // answered late
+        model.setTemplateOrderGroupId(grain);
+        model.fillTemplateOrderGroup(grain); // Grain has no template of its own
+        QTRY_COMPARE_WITH_TIMEOUT(model.templateOrderGroup(), QString(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server().armedFaults().isEmpty(), 10000);
+        // Once the late answer is in, the next fill is the first to change the text.
+        QSignalSpy changed(&model, &PreferencesModel::templateOrderGroupChanged);
+        model.setTemplateOrderGroupId(retail);
+        model.fillTemplateOrderGroup(retail);
+        QVERIFY(changed.wait(10000));
+        QVERIFY(model.templateOrderGroup().startsWith("Retail load"));
+    }
+
+    void failedTemplateFillSavesNothing()
+    {
+        const uint retail = idByName(QStringLiteral("order-groups"), QStringLiteral("Retail")).toUInt();
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QVERIFY(server().armFault(QStringLiteral("order-groups/list"), 500, 1,
+            { { "body", QVariantMap { { "message", "Groups are resting." } } } }));
+        QSignalSpy errors(&model, &EditModel::error);
+        model.setTemplateOrderGroupId(retail);
+        model.fillTemplateOrderGroup(retail);
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Groups are resting."));
+        QCOMPARE(model.templateOrderGroup(), QString());
+        QSignalSpy changed(&model, &PreferencesModel::templateOrderGroupChanged);
+        model.saveOrderGroupTemplate();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(saves("order-groups/" + QString::number(retail)).isEmpty());
+    }
+
     void reloadConfigLoadsAgain()
     {
         PreferencesModel model;
