@@ -182,6 +182,9 @@ class PreferencesModel : public EditModel
             setTopTenCustomersWidgetActive NOTIFY dataChanged)
     Q_PROPERTY(MultiComboBoxModel *topTenCustomersWidgetModel READ topTenCustomersWidgetModel CONSTANT)
     Q_PROPERTY(QAbstractListModel *highlightsModel READ highlightsModel CONSTANT)
+    Q_PROPERTY(QString invoiceCompanyLogo READ invoiceCompanyLogo NOTIFY invoiceCompanyLogoChanged)
+    Q_PROPERTY(QString invoiceFactoringImage READ invoiceFactoringImage NOTIFY invoiceFactoringImageChanged)
+    Q_PROPERTY(QString invoiceDirectImage READ invoiceDirectImage NOTIFY invoiceDirectImageChanged)
     Q_PROPERTY(uint accountingInvoicingCompany READ accountingInvoicingCompany WRITE
             setAccountingInvoicingCompany NOTIFY accountingInvoicingCompanyChanged)
     Q_PROPERTY(
@@ -199,6 +202,16 @@ class PreferencesModel : public EditModel
             NOTIFY dataChanged)
 
 public:
+    // The pictures of the chosen invoicing company.
+    enum class ConfigFile {
+        CompanyLogo = 0,
+        InvoiceFactoringImage = 1,
+        InvoiceDirectImage = 2,
+    };
+    Q_ENUM(ConfigFile)
+
+    static constexpr qint64 maximumImageBytes = 51200;
+
     // How long a save waits for the service to report the new configuration.
     static constexpr int configEventTimeoutMs = 10000;
 
@@ -798,6 +811,15 @@ public:
 
     HighlightsModel *highlightsModel() const { return m_highlightsModel; }
 
+    QString invoiceCompanyLogo() const { return m_images[0]; }
+    QString invoiceFactoringImage() const { return m_images[1]; }
+    QString invoiceDirectImage() const { return m_images[2]; }
+    // The service path of a picture of the chosen company; empty for none.
+    Q_INVOKABLE QString getConfigImageEndpoint(PreferencesModel::ConfigFile type) const;
+    Q_INVOKABLE void addConfigImage(PreferencesModel::ConfigFile type, const QString &fileName);
+    Q_INVOKABLE void deleteConfigImage(PreferencesModel::ConfigFile type);
+    Q_INVOKABLE void viewFile(PreferencesModel::ConfigFile type);
+
     uint accountingInvoicingCompany() const { return m_accountingInvoicingCompany; }
     void setAccountingInvoicingCompany(uint id);
     uint shopInvoicingCompany() const { return m_shopInvoicingCompany; }
@@ -863,6 +885,10 @@ Q_SIGNALS:
     void invoiceNoticeForDirectChanged();
     void shopAccountsValuesChanged();
     void bolValuesChanged();
+    void invoiceCompanyLogoChanged();
+    void invoiceFactoringImageChanged();
+    void invoiceDirectImageChanged();
+    void showLogo(const QByteArray &fileData, const QString &fileName);
 
 protected Q_SLOTS:
     void loadNew() override;
@@ -921,6 +947,8 @@ private:
         ComboBoxListModel *choices = nullptr;
     };
     void createTemplateChoosers();
+    void setImage(int type, const QString &image, const QString &fileName);
+    void fetchImages();
     QString &templateText(TemplateKind kind);
     void showTemplate(TemplateKind kind, const QString &text);
     void fillTemplate(TemplateKind kind, uint groupId);
@@ -941,6 +969,8 @@ private:
     bool hasUnsavedCompanyValues() const;
 
     QHash<int, QVariant> m_values;
+    QString m_images[3];
+    QString m_imageFileNames[3];
     GroupTemplate m_templates[2] = {
         { "order-groups", "orderPickupTemplate", "order-groups/order-message-template",
             ConfigurationManager::TemplateOrderPickup, &PreferencesModel::templateOrderGroupChanged },

@@ -72,6 +72,7 @@ void PreferencesModel::fillCurrentAccountingValues()
 {
     if (m_accountingInvoicingCompany == 0)
         return;
+    fetchImages();
     fillCurrentAccountingCompanyConfig();
     showValues(
         PreferenceValues::accounting(), m_accountingCompanyConfigs.value(m_accountingInvoicingCompany));

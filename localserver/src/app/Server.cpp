@@ -30,6 +30,7 @@
 #include "accounting/AccountingRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
+#include "preferences/ConfigFileRoutes.h"
 #include "preferences/HighlightSetRoutes.h"
 #include "preferences/PreferenceRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
@@ -310,6 +311,7 @@ struct Server::Parts
     IntegrationRoutes integrations { store, companies, records, events };
     PreferenceRoutes preferences { store, accounts, events };
     HighlightSetRoutes highlightSets { store };
+    ConfigFileRoutes configFiles { store };
     ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     CommentRules commentRules { store, companies, accounts };
@@ -473,6 +475,7 @@ Server::Server(const ServerOptions &options)
     m->codeRoutes.registerOn(m->api);
     m->preferences.registerOn(m->api);
     m->highlightSets.registerOn(m->api);
+    m->configFiles.registerOn(m->api);
     m->records.addExtension(m->highlightSets.extension());
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());

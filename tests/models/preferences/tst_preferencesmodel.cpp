@@ -3,12 +3,14 @@
 #include "common/ServerEvents.h"
 #include "models/lists/MultiComboBoxModel.h"
 #include "models/preferences/PreferencesModel.h"
+#include "quickitems/image/ImageItem.h"
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/highlights/HighligtsManager.h"
 #include "tools/rights/RightsChecker.h"
 #include "tools/widgets/WidgetsManager.h"
 
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <QMetaEnum>
 
@@ -54,6 +56,17 @@ class TestPreferencesModel : public EditRecordTestCase
 
     // Saves and waits for the end of the save; the outcome in `ok`.
     static bool saveAndWait(PreferencesModel &model, bool *ok) { return save(model, ok); }
+
+    // A PNG file of `size` bytes in `dir`.
+    static QString pngFile(const QTemporaryDir &dir, const QString &name, int size)
+    {
+        QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+        bytes.append(QByteArray(size - bytes.size(), 'p'));
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != size)
+            return QString();
+        return file.fileName();
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -587,6 +600,107 @@ private Q_SLOTS:
         model.saveOrderGroupTemplate();
         QCOMPARE(changed.count(), 1);
         QVERIFY(saves("order-groups/" + QString::number(retail)).isEmpty());
+    }
+
+    void imageUploads_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("51200 bytes pass") << 51200 << true;
+        QTest::newRow("51201 bytes refused") << 51201 << false;
+    }
+
+    void imageUploads()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, sent);
+        QTemporaryDir dir;
+        const QString path = pngFile(dir, "freight-lines.png", size);
+        QVERIFY(!path.isEmpty());
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        const QString endpoint = model.getConfigImageEndpoint(PreferencesModel::ConfigFile::CompanyLogo);
+        QCOMPARE(endpoint, "companies/" + QString::number(freightLines) + "/config-files/company-logo");
+        QSignalSpy errors(&model, &EditModel::error);
+        QSignalSpy logo(&model, &PreferencesModel::invoiceCompanyLogoChanged);
+        model.addConfigImage(PreferencesModel::ConfigFile::CompanyLogo, path);
+        if (!sent) {
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(errors.first().at(0).toString(), QStringLiteral("File size must be less than 50 Kb!"));
+            QVERIFY(saves(endpoint).isEmpty());
+            return;
+        }
+        QVERIFY(logo.wait(10000));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(model.invoiceCompanyLogo(), QString::fromLatin1(ImageItem::base64Image(file.readAll())));
+        QVariantList log;
+        for (const QVariant &entry : server().requestLog(endpoint))
+            if (entry.toMap().value("method").toString() == "POST")
+                log.append(entry);
+        QCOMPARE(log.size(), 1);
+        // The service learns the file's own name, not where it lies here.
+        QCOMPARE(log.first().toMap().value("parts").toList().first().toMap().value("filename").toString(),
+            QStringLiteral("freight-lines.png"));
+
+        // A later upload the service refuses keeps the picture shown.
+        const QString shown = model.invoiceCompanyLogo();
+        QVERIFY(
+            server().armFault(endpoint, 500, 1, { { "body", QVariantMap { { "message", "Disk full." } } } }));
+        model.addConfigImage(PreferencesModel::ConfigFile::CompanyLogo, pngFile(dir, "other.png", 100));
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(errors.last().at(0).toString(), QStringLiteral("Disk full."));
+        QCOMPARE(model.invoiceCompanyLogo(), shown);
+
+        // Another window reads it back from the service.
+        PreferencesModel again;
+        QSignalSpy fetched(&again, &PreferencesModel::invoiceCompanyLogoChanged);
+        QVERIFY(load(again, QStringLiteral("0")));
+        QVERIFY(fetched.count() > 0 || fetched.wait(10000));
+        QCOMPARE(again.invoiceCompanyLogo(), shown);
+    }
+
+    void imageFetchFailures()
+    {
+        PreferencesModel model;
+        QSignalSpy errors(&model, &EditModel::error);
+        // Brokerage has no pictures: 404 is no error. A 500 is.
+        QVERIFY(server().armFault(QStringLiteral("companies/*/config-files/direct-invoice-logo"), 500, 1,
+            { { "body", QVariantMap { { "message", "Pictures are resting." } } } }));
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setAccountingInvoicingCompany(brokerage);
+        model.fillCurrentAccountingValues();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server().requestLog(QStringLiteral("companies/%1/config-files/*").arg(brokerage)).size(), 3,
+            10000);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 10000);
+        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Pictures are resting."));
+        QCOMPARE(model.invoiceFactoringImage(), QString());
+    }
+
+    void noCompanyNoImageRequests()
+    {
+        PreferencesModel model;
+        QSignalSpy errors(&model, &EditModel::error);
+        QCOMPARE(model.getConfigImageEndpoint(PreferencesModel::ConfigFile::CompanyLogo), QString());
+        model.fillCurrentAccountingValues();
+        model.deleteConfigImage(PreferencesModel::ConfigFile::InvoiceDirectImage);
+        QTemporaryDir dir;
+        model.addConfigImage(PreferencesModel::ConfigFile::CompanyLogo, pngFile(dir, "a.png", 100));
+        QVERIFY(server().requestLog(QStringLiteral("companies/*")).isEmpty());
+        QCOMPARE(errors.count(), 0);
+    }
+
+    void unopenableImageFile()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QSignalSpy errors(&model, &EditModel::error);
+        QTemporaryDir dir;
+        model.addConfigImage(
+            PreferencesModel::ConfigFile::InvoiceFactoringImage, dir.filePath("missing.png"));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Can not open file!"));
     }
 
     void reloadConfigLoadsAgain()
