@@ -64,6 +64,21 @@ public:
             .run();
     }
 
+    // The picture an invoicing company prints on its papers (PNG bytes in
+    // unpadded URL-safe Base64, as the config-files paths keep them).
+    void addCompanyLogo(std::int64_t companyId, const std::string &name, const std::string &data)
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        db.prepare(
+              "UPDATE tenants SET settings = json_set(settings, '$.configFiles', json(?2)) WHERE id = ?1")
+            .bindAll(m_tenantId,
+                nlohmann::json { { std::to_string(companyId) + "/company-logo",
+                                     { { "name", name }, { "data", data } } } }
+                    .dump())
+            .run();
+    }
+
 private:
     RecordStore &m_store;
     CompanyContext::Values m_values;
@@ -156,6 +171,10 @@ void northwind(Seeder &s)
     s.addSetting("InvoiceNoticeForFactoring", "1", companies[1]);
     s.addSetting("BolMailingAddress", "88 Harbor Dr", companies[1]);
     s.addSetting("BolMailingCity", "Milwaukee", companies[1]);
+    // Freight Lines prints a logo (a one-pixel PNG).
+    s.addCompanyLogo(companies[0], "northwind-logo.png",
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+        "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg");
     const auto customers = s.add("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },

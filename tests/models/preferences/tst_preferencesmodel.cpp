@@ -125,6 +125,9 @@ private Q_SLOTS:
         QCOMPARE(model.bolCity(), QStringLiteral("Chicago"));
         QVERIFY(model.settlementsShowArpm()); // stored as "true"
         QVERIFY(!model.invoiceNoticeForFactoring());
+        // Freight Lines prints the demo logo; it has no factoring image.
+        QTRY_VERIFY_WITH_TIMEOUT(model.invoiceCompanyLogo().startsWith("data:image/png;base64,iVBOR"), 10000);
+        QCOMPARE(model.invoiceFactoringImage(), QString());
 
         // Pushed highlight and widget settings refresh without another load.
         QSignalSpy highlights(HighligtsManager::getInstance(), &HighligtsManager::loaded);
