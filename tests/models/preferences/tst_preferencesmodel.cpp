@@ -681,6 +681,33 @@ private Q_SLOTS:
         QCOMPARE(model.invoiceFactoringImage(), QString());
     }
 
+    void companySwitchMidFetch()
+    {
+        const QString freightLogo
+            = QStringLiteral("companies/%1/config-files/company-logo").arg(freightLines);
+        const QString brokerageFiles = QStringLiteral("companies/%1/config-files/*").arg(brokerage);
+        QVERIFY(server().armDelay(freightLogo, 500));
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setAccountingInvoicingCompany(brokerage);
+        model.fillCurrentAccountingValues();
+        // Freight Lines' logo comes after the switch and is dropped.
+        const auto answered = [this](const QString &path, int count) {
+            int done = 0;
+            for (const QVariant &entry : server().requestLog(path))
+                done += entry.toMap().value("status").toInt() > 0;
+            return done >= count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(freightLogo, 1), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(answered(brokerageFiles, 3), 10000);
+        // One more answer from the service after the late one has been read.
+        HttpRequest probe;
+        QSignalSpy probed(&probe, &HttpRequest::finished);
+        probe.get(freightLogo);
+        QVERIFY(probed.wait(10000));
+        QCOMPARE(model.invoiceCompanyLogo(), QString());
+    }
+
     void noCompanyNoImageRequests()
     {
         PreferencesModel model;
