@@ -11,6 +11,11 @@ HighlightSetsModel::HighlightSetsModel(QObject *parent)
     : ComboBoxListModel(parent)
 {
     insertItem(0, tr("Default"), QString(QLatin1String("")));
+    reload();
+}
+
+void HighlightSetsModel::reload()
+{
     ServiceListRequest::send(path, this, ServiceListRequest::Delivery::Queued,
         [this](const HttpResult &result) { handleReply(result); });
 }
@@ -18,10 +23,17 @@ HighlightSetsModel::HighlightSetsModel(QObject *parent)
 void HighlightSetsModel::handleReply(const HttpResult &result)
 {
     if (!result.isSuccess()) {
-        Q_EMIT failed(result.errorText);
+        Q_EMIT error(result.errorText);
         return;
     }
+    // Rows are taken as they come: two presets of one name stay two.
+    beginResetModel();
+    items().clear();
+    items().append({ tr("Default"), QString(QLatin1String("")), QString(), QVariant() });
     ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
-        addItem(row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("id")).toString());
+        items().append({ row.value(QStringLiteral("name")).toString(),
+            row.value(QStringLiteral("id")).toString(), QString(), QVariant() });
     });
+    endResetModel();
+    Q_EMIT loaded();
 }

@@ -5,8 +5,9 @@
 class HttpResult;
 
 // The company's highlighting and notifications presets (GET
-// "highlight-sets"), fetched once when made: "Default" (empty value) first,
-// then every preset by name, standing for its id as text.
+// "highlight-sets"): "Default" (empty value) first, then every preset by
+// name in the service's order, standing for its id as text. Fetched when
+// made and again on reload().
 class HighlightSetsModel : public ComboBoxListModel
 {
     Q_OBJECT
@@ -14,9 +15,12 @@ class HighlightSetsModel : public ComboBoxListModel
 public:
     explicit HighlightSetsModel(QObject *parent = nullptr);
 
+    Q_INVOKABLE void reload();
+
 Q_SIGNALS:
-    // The presets could not be fetched; "Default" stays the only entry.
-    void failed(const QString &errorText);
+    void loaded();
+    // The presets could not be fetched; the rows stay as they were.
+    void error(const QString &errorText);
 
 private:
     void handleReply(const HttpResult &result);

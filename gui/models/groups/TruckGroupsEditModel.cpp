@@ -7,7 +7,7 @@ TruckGroupsEditModel::TruckGroupsEditModel(QObject *parent)
         QStringLiteral("truck-groups"), QStringLiteral("qrc:///qml/pages/edit/TruckGroupsPage.qml"), parent)
     , m_highlightSets(new HighlightSetsModel(this))
 {
-    connect(m_highlightSets, &HighlightSetsModel::failed, this,
+    connect(m_highlightSets, &HighlightSetsModel::error, this,
         [this](const QString &text) { Q_EMIT error(text); });
 }
 

@@ -32,6 +32,9 @@
 #include "fuelcards/FuelCardRoutes.h"
 #include "codes/CodeRoutes.h"
 #include "integrations/IntegrationRoutes.h"
+#include "preferences/ConfigFileRoutes.h"
+#include "preferences/HighlightSetRoutes.h"
+#include "preferences/PreferenceRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
 #include "quickbooks/QboStandIn.h"
 #include "quickbooks/QuickBooksRoutes.h"
@@ -317,6 +320,9 @@ struct Server::Parts
     CompanyRoutes companyRoutes { store };
     CodeRoutes codeRoutes { store, records };
     IntegrationRoutes integrations { store, companies, records, events };
+    PreferenceRoutes preferences { store, accounts, events };
+    HighlightSetRoutes highlightSets { store };
+    ConfigFileRoutes configFiles { store };
     ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
     QboStandIn qbo { clock };
     QuickBooksRoutes quickBooks { store, companies, accounts, qbo };
@@ -486,6 +492,10 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->safetyRecords.extension());
     m->records.addExtension(m->scheduledJobs.extension());
     m->codeRoutes.registerOn(m->api);
+    m->preferences.registerOn(m->api);
+    m->highlightSets.registerOn(m->api);
+    m->configFiles.registerOn(m->api);
+    m->records.addExtension(m->highlightSets.extension());
     m->records.addExtension(m->exports.extension());
     m->records.addExtension(m->orderDocuments.extension());
     m->records.addExtension(m->orderCharges.extension());

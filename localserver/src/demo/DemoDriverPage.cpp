@@ -33,6 +33,23 @@ public:
     {
         return m_store.create(scope(path), record, m_values.list());
     }
+    // The rules a highlighting preset carries of its own.
+    void presetRules(std::int64_t set, const nlohmann::json &rules)
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
+        read.bindAll(m_tenantId);
+        if (!read.step())
+            return;
+        nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
+        if (!settings.is_object())
+            return;
+        settings["highlightSetRules"][std::to_string(set)] = rules;
+        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1")
+            .bindAll(m_tenantId, settings.dump())
+            .run();
+    }
     // The id of the first record whose `field` holds `value`, or 0.
     std::int64_t find(const std::string &path, const std::string &field, const nlohmann::json &value)
     {
@@ -120,6 +137,15 @@ void records(Records &r)
     // Presets of highlighting and notifications; reefers follow the night watch.
     const std::int64_t nightWatch = r.add("highlight-sets", { { "name", "Night watch" } });
     r.add("highlight-sets", { { "name", "Reefer alerts" } });
+    // The night watch warns earlier of plates and inspections running out.
+    r.presetRules(nightWatch,
+        nlohmann::json::array(
+            { { { "name", "TruckExpirationDays" }, { "warnValue", 14 }, { "earlyWarnValue", 45 },
+                  { "warnColor", "#c62828" }, { "earlyWarnColor", "#fb8c00" }, { "failColor", "#b71c1c" },
+                  { "active", true }, { "notification", true }, { "notifyUserTypes", "1,4" } },
+                { { "name", "TruckAiDays" }, { "warnValue", 20 }, { "earlyWarnValue", 40 },
+                    { "warnColor", "#ad1457" }, { "earlyWarnColor", "#ffb300" }, { "failColor", "#880e4f" },
+                    { "active", true }, { "notification", false }, { "notifyUserTypes", "" } } }));
     r.update("truck-groups", r.find("truck-groups", "name", "Reefers"),
         { { "highlightSetId", std::to_string(nightWatch) } });
     r.update("truck-groups", r.find("truck-groups", "name", "Dry vans"), { { "color", "#6d4c41" } });

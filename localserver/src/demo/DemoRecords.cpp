@@ -50,14 +50,32 @@ public:
     }
 
     // Adds a configuration value to the company's sign-in reply.
-    void addSetting(const std::string &name, const std::string &value)
+    // A company-wide setting, or with `companyId` one of an invoicing company.
+    void addSetting(const std::string &name, const std::string &value, std::int64_t companyId = 0)
     {
         Database &db = m_store.database();
         auto guard = db.lock();
         db.prepare(
               "UPDATE tenants SET settings = json_insert(settings, '$.config[#]', json(?2)) WHERE id = ?1")
             .bindAll(m_tenantId,
-                nlohmann::json { { "name", name }, { "value", value }, { "companyId", nullptr } }.dump())
+                nlohmann::json { { "name", name }, { "value", value },
+                    { "companyId", companyId ? nlohmann::json(companyId) : nlohmann::json(nullptr) } }
+                    .dump())
+            .run();
+    }
+
+    // The picture an invoicing company prints on its papers (PNG bytes in
+    // unpadded URL-safe Base64, as the config-files paths keep them).
+    void addCompanyLogo(std::int64_t companyId, const std::string &name, const std::string &data)
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        db.prepare(
+              "UPDATE tenants SET settings = json_set(settings, '$.configFiles', json(?2)) WHERE id = ?1")
+            .bindAll(m_tenantId,
+                nlohmann::json { { std::to_string(companyId) + "/company-logo",
+                                     { { "name", name }, { "data", data } } } }
+                    .dump())
             .run();
     }
 
@@ -92,7 +110,10 @@ void northwindPickLists(Seeder &s, const std::vector<std::int64_t> &drivers)
         nlohmann::json::array(
             { { { "name", "Reefers" }, { "color", "#00acc1" } }, { { "name", "Dry vans" } } }));
     s.add("order-groups",
-        nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" } },
+        nlohmann::json::array({ { { "name", "Retail" }, { "color", "#8e24aa" },
+                                    { "orderPickupTemplate",
+                                        "Retail load {{orderNumber}}: dock appointment {{pickupDate}} in "
+                                        "{{pickupCity}}." } },
             { { "name", "Grain" }, { "color", "#f9a825" } } }));
     // Trucks 101 to 104 by unit number: the fleet is seeded later and
     // these are pointed at its records then.
@@ -138,6 +159,22 @@ void northwind(Seeder &s)
                 { { "name", "NW Dedicated" }, { "extraData", "MC100103" }, { "iftaReport", true } } }));
     s.addSetting("CompanyID", std::to_string(companies[0]));
     s.addSetting("MacropointEnabled", "1");
+    // The two invoicing companies print their own invoice notices and bill of
+    // lading addresses; the Freight Lines' ARPM switch is stored as "true".
+    s.addSetting(
+        "InvoiceCompanyNotice", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", companies[0]);
+    s.addSetting("SettlementsShowArpm", "true", companies[0]);
+    s.addSetting("BolMailingAddress", "1200 W Fulton St", companies[0]);
+    s.addSetting("BolMailingCity", "Chicago", companies[0]);
+    s.addSetting(
+        "InvoiceCompanyNotice", "Remit to Northwind Brokerage, 88 Harbor Dr, Milwaukee WI", companies[1]);
+    s.addSetting("InvoiceNoticeForFactoring", "1", companies[1]);
+    s.addSetting("BolMailingAddress", "88 Harbor Dr", companies[1]);
+    s.addSetting("BolMailingCity", "Milwaukee", companies[1]);
+    // Freight Lines prints a logo (a one-pixel PNG).
+    s.addCompanyLogo(companies[0], "northwind-logo.png",
+        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk"
+        "YPhfDwAChwGA60e6kgAAAABJRU5ErkJggg");
     const auto customers = s.add("customers",
         nlohmann::json::array({
             { { "name", "O'Brien Hauling" }, { "companyName", "O'Brien Hauling LLC" },

@@ -47,6 +47,13 @@ bool MessageTemplateRoutes::handle(
 {
     const std::string &path = target.scope.kind->path;
     const auto &rest = target.rest;
+    // The built-in texts the groups' messages start from.
+    if (rest.size() == 1 && target.ownerPath.empty()
+        && ((path == "order-groups" && rest[0] == "order-message-template")
+            || (path == "driver-groups" && rest[0] == "settlement-message-template"))) {
+        sendJson(res, 200, { { "template", defaultText(path == "order-groups" ? "order" : "settlement") } });
+        return true;
+    }
     const bool order = path == "orders" && rest.size() == 2 && rest[1] == "message-template";
     const bool settlement = path == "drivers" && rest.size() == 3 && rest[1] == "settlement-message-template";
     if (!order && !settlement)

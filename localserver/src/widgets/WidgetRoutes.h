@@ -17,6 +17,8 @@ namespace localserver {
 //   GET widgets/quick-access
 // A malformed date, "type" or "period" answers 400 {"message"}; a widget the
 // company's widget settings do not show to the user's type answers 403.
+//   POST widgets/bulk [{"name", "active", "userTypes"}]: only the seven
+// widget names and user types 1 to 8 ("4,6,5"), else 400; event 1003.
 class WidgetRoutes
 {
 public:
@@ -29,6 +31,8 @@ public:
     RecordRoutes::Extension extension();
 
 private:
+    // 400 unless every row names a widget and user types 1 to 8.
+    static void checkSettings(const std::string &body);
     // 403 unless the widget is active for the session user's type.
     void checkVisible(const Session &session, const ListScope &widgets, const std::string &name);
 

@@ -20,6 +20,10 @@ std::vector<RecordKind> groupKinds()
     kinds.push_back(group("driver-groups"));
     kinds.push_back(group("truck-groups"));
     kinds.push_back(group("order-groups"));
+    // The message a group's drivers get with a load or a settlement, instead
+    // of the company's default.
+    kinds[0].fields.push_back(text("settlementMessageTemplate", "Settlement message"));
+    kinds[2].fields.push_back(text("orderPickupTemplate", "Pickup message"));
     // Customer groups have a name only.
     RecordKind customers;
     customers.path = "customer-groups";

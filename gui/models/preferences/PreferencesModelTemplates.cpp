@@ -1,0 +1,160 @@
+// The message templates of order and driver groups: the page edits one
+// group's template at a time (0: the company's default template).
+#include "PreferencesModel.h"
+
+#include "models/lists/ComboBoxListModel.h"
+#include "models/lists/ServiceListRequest.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
+#include "tools/http/filters/HttpFilterFormatter.h"
+#include "tools/http/lists/HttpListRequest.h"
+
+#include <QUrlQuery>
+
+void PreferencesModel::createTemplateChoosers()
+{
+    for (GroupTemplate &kind : m_templates) {
+        kind.choices = new ComboBoxListModel(this);
+        kind.choices->addItem(tr("Default Template"), 0u);
+        ComboBoxListModel *choices = kind.choices;
+        const QString path = QString::fromLatin1(kind.groups);
+        ServiceListRequest::send(
+            path, choices, ServiceListRequest::Delivery::Queued, [choices, path](const HttpResult &result) {
+                ServiceListRequest::forEachRow(path, result, [choices](const QVariantMap &row) {
+                    choices->addItem(row.value(QStringLiteral("name")).toString(),
+                        row.value(QStringLiteral("id")).toUInt());
+                });
+            });
+    }
+}
+
+QAbstractListModel *PreferencesModel::templateOrderGroupModel() const
+{
+    return m_templates[OrderTemplate].choices;
+}
+
+QAbstractListModel *PreferencesModel::templateDriverGroupModel() const
+{
+    return m_templates[DriverTemplate].choices;
+}
+
+void PreferencesModel::setTemplateOrderGroupId(uint id)
+{
+    if (m_templates[OrderTemplate].groupId == id)
+        return;
+    m_templates[OrderTemplate].groupId = id;
+    Q_EMIT dataChanged();
+}
+
+void PreferencesModel::setTemplateDriverGroupId(uint id)
+{
+    if (m_templates[DriverTemplate].groupId == id)
+        return;
+    m_templates[DriverTemplate].groupId = id;
+    Q_EMIT dataChanged();
+}
+
+QString &PreferencesModel::templateText(TemplateKind kind)
+{
+    return kind == OrderTemplate ? m_templateOrderGroup : m_templateDriverGroup;
+}
+
+void PreferencesModel::showTemplate(TemplateKind kind, const QString &text)
+{
+    if (templateText(kind) == text)
+        return;
+    templateText(kind) = text;
+    Q_EMIT(this->*m_templates[kind].changed)();
+}
+
+void PreferencesModel::fillTemplate(TemplateKind kind, uint groupId)
+{
+    GroupTemplate &group = m_templates[kind];
+    const int fill = ++group.fills;
+    group.fillFailed = false;
+    if (groupId == 0) {
+        showTemplate(kind, ConfigurationManager::getInstance()->getStringValue(group.configName, 0));
+        return;
+    }
+    QUrlQuery query;
+    HttpListRequest::bindFields(query, { QString::fromLatin1(group.field) });
+    HttpListRequest::bindSearch(query,
+        { HttpFilterFormatter::instance()->formatColumnFilter(
+            QStringLiteral("id"), HttpFilterFormatter::Equal, groupId) });
+    HttpListRequest::bindSkipCount(query, true);
+    HttpListRequest::bindShowToolTipsAndColors(query, false);
+    HttpListRequest::bindPageAndLimit(query, 0, 0);
+    auto *request = new HttpListRequest;
+    request->setAutoDelete(true);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, kind, fill, groupId](const HttpResult &result) {
+            GroupTemplate &group = m_templates[kind];
+            // Only the latest fill counts, and only while its group is chosen.
+            if (fill != group.fills || group.groupId != groupId)
+                return;
+            if (!result.isSuccess()) {
+                group.fillFailed = true;
+                showTemplate(kind, QString());
+                Q_EMIT error(result.errorText, TextNormal);
+                return;
+            }
+            const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();
+            showTemplate(kind, row.value(QString::fromLatin1(group.field)).toString());
+        },
+        Qt::QueuedConnection);
+    request->getList(QString::fromLatin1(group.groups), query);
+}
+
+void PreferencesModel::setBuiltInTemplate(TemplateKind kind)
+{
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(request, &HttpRequest::finished, this, [this, kind](const HttpResult &result) {
+        if (!result.isSuccess())
+            return;
+        const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
+        m_templates[kind].fillFailed = false;
+        showTemplate(kind, reply.value(QStringLiteral("template")).toString());
+    });
+    request->get(QString::fromLatin1(m_templates[kind].builtInPath));
+}
+
+void PreferencesModel::saveTemplate(TemplateKind kind)
+{
+    GroupTemplate &group = m_templates[kind];
+    const uint groupId = group.groupId;
+    const QString text = templateText(kind);
+    // A template that could not be read is not written over.
+    if (group.fillFailed) {
+        Q_EMIT(this->*group.changed)();
+        return;
+    }
+    QList<QVariant> rows;
+    if (groupId == 0) {
+        addConfigToList(rows, group.configName, text, 0);
+        if (rows.isEmpty()) {
+            Q_EMIT(this->*group.changed)(); // nothing changed, nothing to send
+            return;
+        }
+    }
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, kind, groupId, text](const HttpResult &result) {
+            GroupTemplate &group = m_templates[kind];
+            if (!result.isSuccess())
+                Q_EMIT error(result.errorText, TextNormal);
+            else if (groupId == 0)
+                ConfigurationManager::getInstance()->setTemporaryValue(group.configName, text, 0);
+            Q_EMIT(this->*group.changed)();
+        },
+        Qt::QueuedConnection);
+    if (groupId == 0)
+        request->postBulk(QStringLiteral("preferences"), rows);
+    else
+        request->put(QStringLiteral("%1/%2").arg(QString::fromLatin1(group.groups)).arg(groupId),
+            HttpParams { { QString::fromLatin1(group.field), text } });
+}

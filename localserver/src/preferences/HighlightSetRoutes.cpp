@@ -1,0 +1,165 @@
+#include "preferences/HighlightSetRoutes.h"
+
+#include "database/Database.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "tokens/TokenPair.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+
+namespace localserver {
+namespace {
+
+const std::set<std::string> &ruleNames()
+{
+    static const std::set<std::string> names = { "TrailerServiceDueYears", "TrailerReeferUnitPMServiceHours",
+        "TrailerAiDays", "TrailerPmiDays", "TrailerQiDays", "TrailerExpirationDays",
+        "TrailerFileExpirationDays", "TruckAiDays", "TruckAiOdometer", "TruckPmiDays", "TruckPmiOdometer",
+        "TruckQiDays", "TruckTreadWearOdometer", "TruckTax2290Days", "TruckExpirationDays",
+        "TruckLiabilityOffDateDays", "TruckFileExpirationDays", "DriverLicenseExpirationDays",
+        "DriverMedicalCardExpirationDays", "DriverDateReviewDays", "DriverDateMvrDays", "DriverDateCQDays",
+        "DriverFileExpirationDays", "CustomerFileExpirationDays", "CustomerBalanceExpiration",
+        "CarrierFileExpirationDays", "ShopPartsQuantity", "VendorFileExpirationDays",
+        "CompanyFileExpirationDays", "TicketCourtDays" };
+    return names;
+}
+
+bool isColour(const nlohmann::json &value)
+{
+    if (!value.is_string())
+        return false;
+    const std::string &text = value.get_ref<const std::string &>();
+    if (text.size() != 7 || text[0] != '#')
+        return false;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+nlohmann::json storedSets(Database &db, const std::string &tenantId)
+{
+    auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
+    read.bindAll(tenantId);
+    if (!read.step())
+        return nlohmann::json::object();
+    nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
+    return settings.is_object() ? settings : nlohmann::json::object();
+}
+
+} // namespace
+
+void HighlightSetRoutes::checkRules(const nlohmann::json &rows)
+{
+    if (!rows.is_array())
+        throw HttpError::badRequest("A bulk request is a JSON array of records.");
+    for (const auto &row : rows) {
+        const std::string name = row.is_object() && row.contains("name") && row["name"].is_string()
+            ? row["name"].get<std::string>()
+            : "";
+        if (!ruleNames().count(name))
+            throw HttpError::badRequest("\"" + name + "\" is not a highlight rule.");
+        for (const char *key : { "warnValue", "earlyWarnValue" })
+            if (row.contains(key) && !row[key].is_null() && !row[key].is_number())
+                throw HttpError::badRequest("\"" + std::string(key) + "\" of " + name + " must be a number.");
+        for (const char *key : { "warnColor", "earlyWarnColor", "failColor" })
+            if (row.contains(key) && !row[key].is_null() && !isColour(row[key]))
+                throw HttpError::badRequest("\"" + std::string(key) + "\" of " + name + " must be #rrggbb.");
+    }
+}
+
+void HighlightSetRoutes::requireSet(const std::string &tenantId, std::int64_t id)
+{
+    const RecordKind *sets = m_store.kinds().find("highlight-sets");
+    Database &db = m_store.database();
+    auto guard = db.lock();
+    auto statement = db.prepare("SELECT 1 FROM \"" + sets->table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+    statement.bindAll(tenantId, id);
+    if (!statement.step())
+        throw HttpError::notFound("No highlighting preset " + std::to_string(id) + ".");
+}
+
+void HighlightSetRoutes::registerOn(Api &api)
+{
+    api.get(R"(highlight-set-highlights/(\d+))",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::string set = req.matches[1];
+            requireSet(session.tenantId, RecordRoutes::parseId(set));
+            Database &db = m_store.database();
+            auto guard = db.lock();
+            nlohmann::json rows = storedSets(db, session.tenantId)["highlightSetRules"][set];
+            if (!rows.is_array())
+                rows = nlohmann::json::array();
+            for (auto &row : rows)
+                row["override"] = true;
+            sendJson(res, 200, rows);
+        });
+    api.post(R"(highlight-set-highlights/(\d+)/bulk)",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const std::string set = req.matches[1];
+            requireSet(session.tenantId, RecordRoutes::parseId(set));
+            // An empty body clears the preset's rules, as [] does.
+            const bool empty = std::all_of(
+                req.body.begin(), req.body.end(), [](unsigned char c) { return std::isspace(c); });
+            const auto rows = empty ? std::optional<nlohmann::json>(nlohmann::json::array())
+                                    : JsonBody::parseValue(req.body);
+            if (!rows)
+                throw HttpError::badRequest("A bulk request is a JSON array of records.");
+            checkRules(*rows);
+            nlohmann::json kept = nlohmann::json::array();
+            for (const auto &row : *rows) {
+                nlohmann::json rule = row;
+                rule.erase("override");
+                kept.push_back(std::move(rule));
+            }
+            Database &db = m_store.database();
+            db.transaction([&] {
+                nlohmann::json settings = storedSets(db, session.tenantId);
+                settings["highlightSetRules"][set] = kept;
+                db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1")
+                    .bindAll(session.tenantId, settings.dump())
+                    .run();
+                return true;
+            });
+            sendJson(res, 200, kept);
+        });
+}
+
+RecordRoutes::Extension HighlightSetRoutes::extension()
+{
+    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &) {
+        const std::string &path = target.scope.kind->path;
+        if (path == "highlights" && req.method == "POST" && target.rest.size() == 1
+            && target.rest[0] == "bulk") {
+            const auto rows = JsonBody::parseValue(req.body);
+            if (rows)
+                checkRules(*rows);
+            return false; // the generic bulk stores them by name and reports 1002
+        }
+        if (path != "highlight-sets" || req.method != "DELETE" || target.rest.size() != 1
+            || !target.ownerPath.empty())
+            return false;
+        const std::string &id = target.rest[0];
+        const RecordKind *groups = m_store.kinds().find("truck-groups");
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        auto used = db.prepare(
+            "SELECT name FROM \"" + groups->table() + "\" WHERE tenant_id = ?1 AND \"highlightSetId\" = ?2");
+        used.bindAll(target.scope.tenantId, id);
+        if (used.step())
+            throw HttpError(409, "The truck group " + used.text(0) + " follows this preset.");
+        return false;
+    };
+}
+
+} // namespace localserver

@@ -1,0 +1,246 @@
+#include "preferences/PreferenceRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "database/Database.h"
+#include "events/EventBus.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordStore.h"
+#include "tokens/TokenPair.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace localserver {
+namespace {
+
+constexpr int administrator = 4;
+
+// What the preferences window writes: the company's order, dispatch,
+// settlement, shop and rate confirmation settings, the per-company
+// invoicing, shop and bill of lading values and the two message templates.
+const std::set<std::string> &settingNames()
+{
+    static const std::set<std::string> names = { "CompanyName", "CompanyID", "OrderAutoPopulateInvoice",
+        "OrderTimeLocationContinuity", "TrailerNotRequired", "DriverNotRequired",
+        "OrderRateConfirmationRequired", "OrderBolPodRequired", "OrderSealNumberRequired",
+        "OrderPlanningTruckLocateHide", "OrderPlanningWeekType", "OrderLocationAddressRequired",
+        "RCCompanyName", "RCCompanyAddress", "RCCity", "RCState", "RCZip", "RCPhoneNumber", "RCFaxNumber",
+        "RCEmail", "RCInstructions", "RCAgreement", "TrailerDropLimitation", "ShopMargin", "ShopTaxRate",
+        "ShopMultipointInspectionRequired", "OrderTargetCostPercent", "SettlementsHideYearToDateGross",
+        "SettlementsHideYearToDateNet", "SettlementsHideCutoffDate", "SettlementsExpressCodeComments",
+        "UseWireCodes", "UseChargesCodes", "TemplateOrderPickup", "TemplateDriverSettlement",
+        "InvoiceCompanyNotice", "InvoiceNoticeForFactoring", "SettlementsIncludeDelivered",
+        "SettlementsIncludeHold", "SettlementsHideGrossPay", "SettlementsHideGrossPayAll",
+        "SettlementsHighlightUnbilledOrders", "SettlementsCadvForDrivers", "SettlementsNotIncludeFuelFees",
+        "SettlementsFuelWithoutDiscount", "SettlementsShowArpm", "SettlementsShowLoadedTrailer",
+        "SettlementsHideDistance", "SettlementsHideLoadNumber", "SettlementsShowEmptyTrailer",
+        "SettlementsShowOrderId", "SettlementsLocWithoutAddr", "SettlementsHideEmptyMove",
+        "SettlementsHideTractor", "SettlementsHideRate", "SettlementsShowDriverName",
+        "SettlementsShowFuelDiscount", "DirectBillingProviderSubject", "DirectSendOnlyApprovedOrdersFiles",
+        "DirectMergeFiles", "InvoiceUseDeviveryDate", "InvoiceDirectNotice", "InvoiceNoticeForDirect",
+        "ShopTaxCode", "ShopPartsIncomeAccount", "ShopPartsExpenseAccount", "ShopPartsAssetAccount",
+        "ShopServicesIncomeAccount", "BolMailingAddress", "BolMailingCity", "BolMailingState",
+        "BolMailingZip", "BolPhoneNumber", "BolFaxNumber", "BolEmail" };
+    return names;
+}
+
+// Settings only the service's own staff may change.
+const std::set<std::string> &operatorNames()
+{
+    static const std::set<std::string> names = { "MapProvider", "SmartRCProvider", "LoginEnabled",
+        "UppercaseFields", "HideShop", "EdiTendersEnabled", "RateConfParserEnabled", "SmartReportEnabled" };
+    return names;
+}
+
+struct Change
+{
+    std::string name;
+    std::int64_t companyId = 0;
+    std::string value;
+};
+
+std::int64_t companyIdOf(const nlohmann::json &key)
+{
+    const auto it = key.find("companyId");
+    if (it == key.end() || it->is_null())
+        return 0;
+    if (it->is_number_unsigned() || it->is_number_integer())
+        return it->get<std::int64_t>();
+    if (it->is_string()) {
+        const std::string &text = it->get_ref<const std::string &>();
+        if (!text.empty()
+            && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::stoll(text);
+    }
+    throw HttpError::badRequest("\"companyId\" must be 0 or the id of a company.");
+}
+
+} // namespace
+
+std::string PreferenceRoutes::storedText(const nlohmann::json &value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_boolean())
+        return value.get<bool>() ? "1" : "0";
+    if (value.is_number_integer() || value.is_number_unsigned())
+        return value.dump();
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15)
+            return std::to_string(static_cast<std::int64_t>(number));
+        return value.dump();
+    }
+    throw HttpError::badRequest("A setting's \"value\" must be a text, a number or a boolean.");
+}
+
+void PreferenceRoutes::registerOn(Api &api)
+{
+    api.post("preferences/bulk",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const auto rows = JsonBody::parseValue(req.body);
+            if (!rows)
+                throw HttpError::badRequest("The body must be a list of settings.");
+            saveBulk(session, *rows);
+            sendJson(res, 200, { { "success", true } });
+        });
+    api.post("preferences/default-order-id",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            setNextOrderId(session, JsonBody::parse(req).json());
+            sendJson(res, 200, { { "success", true } });
+        });
+    api.post("preferences/reload-config",
+        [this](const Session &session, const httplib::Request &, httplib::Response &res) {
+            requireAdministrator(session);
+            m_events.publish(session.tenantId, 1001, { { "changed", nlohmann::json::array() } });
+            sendJson(res, 200, { { "success", true } });
+        });
+}
+
+void PreferenceRoutes::requireAdministrator(const Session &session) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (!member || member->userType != administrator)
+        throw HttpError::forbidden("Only an administrator may change the company's preferences.");
+}
+
+bool PreferenceRoutes::isServiceStaff(const Session &session) const
+{
+    const auto user = m_accounts.userById(session.userId);
+    const auto tenant = m_accounts.tenant(session.tenantId);
+    if (!user || !tenant)
+        return false;
+    const auto it = tenant->settings.find("serviceStaff");
+    return it != tenant->settings.end() && it->is_array()
+        && std::find(it->begin(), it->end(), nlohmann::json(user->email)) != it->end();
+}
+
+void PreferenceRoutes::saveBulk(const Session &session, const nlohmann::json &rows)
+{
+    requireAdministrator(session);
+    if (!rows.is_array())
+        throw HttpError::badRequest("The body must be a list of settings.");
+    const bool staff = isServiceStaff(session);
+    const RecordKind *companies = m_store.kinds().find("companies");
+    Database &db = m_store.database();
+
+    std::vector<Change> changes;
+    for (const auto &row : rows) {
+        const nlohmann::json key = row.is_object() ? row.value("key", nlohmann::json()) : nlohmann::json();
+        if (!key.is_object() || !key.contains("name") || !key["name"].is_string() || !row.contains("value"))
+            throw HttpError::badRequest(
+                "Every setting needs a \"key\" {\"name\", \"companyId\"} and a \"value\".");
+        Change change;
+        change.name = key["name"].get<std::string>();
+        const bool operatorOnly = operatorNames().count(change.name) > 0;
+        if (!operatorOnly && !settingNames().count(change.name))
+            throw HttpError::badRequest("\"" + change.name + "\" is not a preference setting.");
+        if (operatorOnly && !staff)
+            throw HttpError::forbidden("Only the service's staff may change \"" + change.name + "\".");
+        change.companyId = companyIdOf(key);
+        if (change.companyId != 0) {
+            auto guard = db.lock();
+            auto statement
+                = db.prepare("SELECT 1 FROM \"" + companies->table() + "\" WHERE tenant_id = ?1 AND id = ?2");
+            statement.bindAll(session.tenantId, change.companyId);
+            if (!statement.step())
+                throw HttpError::badRequest("No company " + std::to_string(change.companyId) + ".");
+        }
+        change.value = storedText(row["value"]);
+        changes.push_back(std::move(change));
+    }
+
+    nlohmann::json changed = nlohmann::json::array();
+    db.transaction([&] {
+        auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
+        read.bindAll(session.tenantId);
+        if (!read.step())
+            throw HttpError::notFound("No company " + session.tenantId + ".");
+        nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
+        if (!settings.is_object())
+            settings = nlohmann::json::object();
+        nlohmann::json &config = settings["config"];
+        if (!config.is_array())
+            config = nlohmann::json::array();
+        for (const Change &change : changes) {
+            const nlohmann::json storedCompany
+                = change.companyId ? nlohmann::json(change.companyId) : nlohmann::json(nullptr);
+            bool found = false;
+            for (auto &entry : config) {
+                if (!entry.is_object() || entry.value("name", std::string()) != change.name)
+                    continue;
+                const auto company = entry.value("companyId", nlohmann::json());
+                const std::int64_t entryCompany = company.is_number() ? company.get<std::int64_t>() : 0;
+                if (entryCompany != change.companyId)
+                    continue;
+                entry["value"] = change.value;
+                found = true;
+            }
+            if (!found)
+                config.push_back(
+                    { { "name", change.name }, { "value", change.value }, { "companyId", storedCompany } });
+            changed.push_back(
+                { { "name", change.name }, { "value", change.value }, { "companyId", change.companyId } });
+        }
+        db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1")
+            .bindAll(session.tenantId, settings.dump())
+            .run();
+        return true;
+    });
+    m_events.publish(session.tenantId, 1001, { { "changed", std::move(changed) } });
+}
+
+void PreferenceRoutes::setNextOrderId(const Session &session, const nlohmann::json &body)
+{
+    requireAdministrator(session);
+    const auto it = body.is_object() ? body.find("orderId") : body.end();
+    if (it == body.end() || !(it->is_number_unsigned() || it->is_number_integer())
+        || it->get<std::int64_t>() < 1)
+        throw HttpError::badRequest("\"orderId\" must be a whole number above 0.");
+    const std::int64_t next = it->get<std::int64_t>();
+    const std::string table = "\"" + m_store.kinds().get("orders").table() + "\"";
+    Database &db = m_store.database();
+    db.transaction([&] {
+        // A placeholder row that belongs to no company holds the number
+        // below the next one; a new order then takes the next.
+        db.prepare("DELETE FROM " + table + " WHERE tenant_id = ''").run();
+        auto highest = db.prepare("SELECT COALESCE(MAX(id), 0) FROM " + table);
+        highest.step();
+        if (next <= highest.integer(0))
+            throw HttpError(409,
+                "Orders up to number " + std::to_string(highest.integer(0))
+                    + " exist already; choose a higher number.");
+        if (next > 1)
+            db.prepare("INSERT INTO " + table + " (id, tenant_id) VALUES (?1, '')").bindAll(next - 1).run();
+        return true;
+    });
+}
+
+} // namespace localserver
