@@ -11,46 +11,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+. scripts/npm-pinned.sh
+
 TARGET=.deps/maps
 PACKAGES=(
-  "leaflet 1.9.4 84c65a256e50657896f54c33bd857b6849ebe94c817803be818bf32a3dde0b77 package/dist/leaflet.js package/dist/leaflet.css"
-  "topojson-client 3.1.0 889fadb422f6236d0f8337a236ce6499f258b75e44b81733b13bd971067322bf package/dist/topojson-client.min.js"
-  "us-atlas 3.0.1 e6daba1800885868303ad3549da62f85a557b8142bb72629ec15651de62f9c5d package/states-10m.json"
-  "world-atlas 2.0.2 032e7765f2ce00edaeafec23ff22bc3b77e42987c257da944cc585b452c05b97 package/countries-110m.json"
+  "leaflet 1.9.4 84c65a256e50657896f54c33bd857b6849ebe94c817803be818bf32a3dde0b77 dist/leaflet.js dist/leaflet.css"
+  "topojson-client 3.1.0 889fadb422f6236d0f8337a236ce6499f258b75e44b81733b13bd971067322bf dist/topojson-client.min.js"
+  "us-atlas 3.0.1 e6daba1800885868303ad3549da62f85a557b8142bb72629ec15651de62f9c5d states-10m.json"
+  "world-atlas 2.0.2 032e7765f2ce00edaeafec23ff22bc3b77e42987c257da944cc585b452c05b97 countries-110m.json"
 )
 
-all_present() {
-  for entry in "${PACKAGES[@]}"; do
-    read -r name version sha files <<<"$entry"
-    [ -f "$TARGET/$name/.sha256" ] && [ "$(cat "$TARGET/$name/.sha256")" = "$sha" ] || return 1
-    for f in $files; do [ -f "$TARGET/$name/${f#package/}" ] || return 1; done
-  done
-}
-all_present && exit 0
-
-if ! command -v npm >/dev/null; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends npm >/dev/null
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 for entry in "${PACKAGES[@]}"; do
   read -r name version sha files <<<"$entry"
-  echo "Fetching $name $version from npm"
-  (cd "$work" && npm pack --silent "$name@$version" >/dev/null)
-  archive="$work/$name-$version.tgz"
-  actual=$(sha256sum "$archive" | cut -d' ' -f1)
-  if [ "$actual" != "$sha" ]; then
-    echo "$name $version: SHA-256 $actual, expected $sha; not used" >&2
-    exit 1
-  fi
-  rm -rf "${TARGET:?}/$name"
-  mkdir -p "$TARGET/$name"
   # shellcheck disable=SC2086
-  tar -xzf "$archive" -C "$TARGET/$name" --strip-components=1 package/LICENSE package/package.json $files
-  echo "$sha" >"$TARGET/$name/.sha256"
+  npm_pinned "$name" "$version" "$sha" "$TARGET/$name" LICENSE package.json $files
 done
