@@ -63,7 +63,8 @@ private Q_SLOTS:
         QCOMPARE(model.property("tireInflation").toBool(), false);
         QCOMPARE(model.property("tireInflationComment").toString(), QStringLiteral("RR inner low"));
         QCOMPARE(model.property("annualInspection").toBool(), true);
-        QCOMPARE(model.workOrderId(), QString());
+        // Work order WO-1001 names truck 101's inspection.
+        QCOMPARE(model.workOrderId(), idOf("work-orders", "invoiceNumber", "WO-1001"));
         const QVariantMap query = server().requestLog(QStringLiteral("multipoint-inspections/%1").arg(id)).last().toMap();
         QVERIFY(query.value("query").toString().contains("mergeRelations=true"));
         // The pictures tab's counter comes before the tab is opened.

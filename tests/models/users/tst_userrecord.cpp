@@ -140,7 +140,7 @@ private Q_SLOTS:
                                           { "invoicingCompanyId", freightLines }, { "payToId", "1" },
                                           { "systemUser", false }, { "active", true },
                                           { "userPasswordCreated", false }, { "email", "" },
-                                          { "flatPayment", 0.0 }, { "expressCodesLimit", 1000.0 },
+                                          { "flatPayment", 1200.0 }, { "expressCodesLimit", 1000.0 },
                                           { "smsEnabled", true }, { "emailEnabled", true }, { "address", "" },
                                           { "country", "" }, { "comments", "" }, { "extention", "" },
                                           { "cellPhoneNumber", "" }, { "ipAddress", "" },

@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.cell("E2").numberFormat, QStringLiteral("[$$]#,##0.00"));
         QCOMPARE(sheet.cell("F2").value,
             QVariant(server->record(DemoAccounts::northwind, "orders", 1).value("miles").toDouble()));
-        QCOMPARE(sheet.cells.size(), 6 * 25);
+        QCOMPARE(sheet.cells.size(), 6 * (1 + orderCount));
     }
 
     void pdf()
