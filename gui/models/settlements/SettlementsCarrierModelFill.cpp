@@ -24,7 +24,7 @@ void SettlementsCarrierModel::fill(Kind kind)
         return;
     }
     HttpParams body;
-    body.insert(QStringLiteral("settlementCompanyId"), company.toInt());
+    body.insert(QStringLiteral("settlementCompanyId"), company.toLongLong());
     body.insert(QStringLiteral("cutoffDate"), list ? list->cutoffDate() : QDate());
     body.insert(QStringLiteral("showHidden"), m_showHidden[kind]);
     const quint64 generation = ++m_fillGeneration[kind];

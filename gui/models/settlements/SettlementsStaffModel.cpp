@@ -106,7 +106,7 @@ void SettlementsStaffModel::fillChargesTable()
         return;
     }
     HttpParams body;
-    body.insert(QStringLiteral("settlementCompanyId"), company.toInt());
+    body.insert(QStringLiteral("settlementCompanyId"), company.toLongLong());
     body.insert(QStringLiteral("cutoffDate"), list ? list->cutoffDate() : QDate());
     body.insert(QStringLiteral("showHidden"), m_showHiddenCharges);
     const quint64 generation = ++m_fillGeneration;
