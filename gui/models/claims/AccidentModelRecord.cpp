@@ -159,18 +159,11 @@ void AccidentModel::onIdChanged()
 
 void AccidentModel::loadTabsCounters()
 {
-    if (isNew() || !DB::ForeignKey(itemId()).isValid())
+    if (isNew())
         return;
-    getQueued(this, accidentPath() + QStringLiteral("/counters"), [this](const HttpResult &result) {
-        if (!result.isSuccess())
-            return;
-        const QVariantMap counts = firstRowOf(result);
-        const auto count = [&counts](const char *key) { return counts.value(QString::fromLatin1(key)).toInt(); };
-        m_filesModel->setTotalCount(count("files"));
-        m_commentsModel->setTotalCount(count("comments"));
-        m_claimsModel->setTotalCount(count("claims"));
-        m_photosModel->setTotalCount(count("photos"));
-    });
+    askCounters(this, QStringLiteral("accidents"), itemId(),
+        { { "files", m_filesModel }, { "comments", m_commentsModel }, { "claims", m_claimsModel },
+            { "photos", m_photosModel } });
 }
 
 void AccidentModel::addClaim(const QString &id)

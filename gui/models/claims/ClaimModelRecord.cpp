@@ -175,20 +175,11 @@ void ClaimModel::onIdChanged()
 
 void ClaimModel::loadTabsCounters()
 {
-    if (isNew() || !DB::ForeignKey(itemId()).isValid())
+    if (isNew())
         return;
-    getQueued(this, claimPath() + QStringLiteral("/counters"), [this](const HttpResult &result) {
-        if (!result.isSuccess())
-            return;
-        const QVariantMap counts = firstRowOf(result);
-        const auto count = [&counts](const char *key) { return counts.value(QString::fromLatin1(key)).toInt(); };
-        m_filesModel->setTotalCount(count("files"));
-        m_commentsModel->setTotalCount(count("comments"));
-        m_accidentsModel->setTotalCount(count("accidents"));
-        m_photosModel->setTotalCount(count("photos"));
-        m_contactsModel->setTotalCount(count("contacts"));
-        m_chargesModel->setTotalCount(count("charges"));
-    });
+    askCounters(this, QStringLiteral("claims"), itemId(),
+        { { "files", m_filesModel }, { "comments", m_commentsModel }, { "accidents", m_accidentsModel },
+            { "photos", m_photosModel }, { "contacts", m_contactsModel }, { "charges", m_chargesModel } });
 }
 
 void ClaimModel::addAccident(const QString &accidentId)

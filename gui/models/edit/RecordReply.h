@@ -7,6 +7,7 @@
 #include "models/tables/TableModel.h"
 #include "tools/db/ForeignKey.h"
 
+#include <QList>
 #include <QVariantMap>
 
 #include <functional>
@@ -35,16 +36,33 @@ inline void getQueued(QObject *context, const QString &path, std::function<void(
     request->get(path);
 }
 
-// Asks "<owner path>/<id>/counters" for the record's files and gives their
-// number to the files tab; a failed answer changes nothing, an id that is
-// no key asks nothing.
-inline void askFilesCount(QObject *context, const QString &ownerPath, const QString &id, TableModel *files)
+// One tab table and the key its rows are counted under in a record's
+// "counters" answer.
+struct TabCounter
+{
+    const char *key;
+    TableModel *table;
+};
+
+// Asks "<owner path>/<id>/counters" and gives each tab table its number; a
+// failed answer changes nothing, an id that is no key asks nothing. The
+// tables belong to `context`, which the answer is dropped without.
+inline void askCounters(QObject *context, const QString &ownerPath, const QString &id, QList<TabCounter> tables)
 {
     if (!DB::ForeignKey(id).isValid())
         return;
     getQueued(context, QStringLiteral("%1/%2/counters").arg(ownerPath, HttpRequest::percentEncoded(id)),
-        [files](const HttpResult &result) {
-            if (result.isSuccess())
-                files->setTotalCount(firstRowOf(result).value(QStringLiteral("files")).toInt());
+        [tables = std::move(tables)](const HttpResult &result) {
+            if (!result.isSuccess())
+                return;
+            const QVariantMap counts = firstRowOf(result);
+            for (const TabCounter &counter : tables)
+                counter.table->setTotalCount(counts.value(QLatin1String(counter.key)).toInt());
         });
+}
+
+// The same for a record whose only counted tab is its files.
+inline void askFilesCount(QObject *context, const QString &ownerPath, const QString &id, TableModel *files)
+{
+    askCounters(context, ownerPath, id, { { "files", files } });
 }

@@ -124,19 +124,11 @@ void InspectionModel::onIdChanged()
 
 void InspectionModel::loadTabsCounters()
 {
-    if (isNew() || !DB::ForeignKey(itemId()).isValid())
+    if (isNew())
         return;
-    getQueued(this, QStringLiteral("inspections/%1/counters").arg(HttpRequest::percentEncoded(itemId())),
-        [this](const HttpResult &result) {
-            if (!result.isSuccess())
-                return;
-            const QVariantMap counts = firstRowOf(result);
-            const std::pair<TableModel *, const char *> tables[]
-                = { { m_filesModel, "files" }, { m_commentsModel, "comments" },
-                      { m_violationsModel, "violations" }, { m_ticketsModel, "tickets" } };
-            for (const auto &[table, name] : tables)
-                table->setTotalCount(counts.value(QString::fromLatin1(name)).toInt());
-        });
+    askCounters(this, QStringLiteral("inspections"), itemId(),
+        { { "files", m_filesModel }, { "comments", m_commentsModel }, { "violations", m_violationsModel },
+            { "tickets", m_ticketsModel } });
 }
 
 void InspectionModel::childAction(

@@ -126,14 +126,8 @@ void TicketModel::onIdChanged()
 
 void TicketModel::loadTabsCounters()
 {
-    if (isNew() || !DB::ForeignKey(itemId()).isValid())
+    if (isNew())
         return;
-    getQueued(this, QStringLiteral("tickets/%1/counters").arg(HttpRequest::percentEncoded(itemId())),
-        [this](const HttpResult &result) {
-            if (!result.isSuccess())
-                return;
-            const QVariantMap counts = firstRowOf(result);
-            m_filesModel->setTotalCount(counts.value(QStringLiteral("files")).toInt());
-            m_commentsModel->setTotalCount(counts.value(QStringLiteral("comments")).toInt());
-        });
+    askCounters(this, QStringLiteral("tickets"), itemId(),
+        { { "files", m_filesModel }, { "comments", m_commentsModel } });
 }

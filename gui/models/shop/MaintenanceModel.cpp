@@ -248,16 +248,8 @@ void MaintenanceModel::initFieldsModel()
 
 void MaintenanceModel::loadTabsCounters()
 {
-    if (!DB::ForeignKey(itemId()).isValid())
-        return;
-    getQueued(this, QStringLiteral("maintenances/%1/counters").arg(HttpRequest::percentEncoded(itemId())),
-        [this](const HttpResult &result) {
-            if (!result.isSuccess())
-                return;
-            const QVariantMap row = firstRowOf(result);
-            m_filesModel->setTotalCount(row.value(QStringLiteral("files")).toInt());
-            m_chargesModel->setTotalCount(row.value(QStringLiteral("charges")).toInt());
-        });
+    askCounters(this, QStringLiteral("maintenances"), itemId(),
+        { { "files", m_filesModel }, { "charges", m_chargesModel } });
 }
 
 void MaintenanceModel::deleteCharge(const QString &chargeId)

@@ -169,20 +169,9 @@ void PartModel::onIdChanged()
 
 void PartModel::loadTabsCounters()
 {
-    if (!DB::ForeignKey(itemId()).isValid())
-        return;
-    getQueued(this, QStringLiteral("parts/%1/counters").arg(HttpRequest::percentEncoded(itemId())),
-        [this](const HttpResult &result) {
-            if (!result.isSuccess())
-                return;
-            const QVariantMap counters = firstRowOf(result);
-            const auto count = [&](const char *key) { return counters.value(QLatin1String(key)).toInt(); };
-            m_photosModel->setTotalCount(count("photos"));
-            m_notesModel->setTotalCount(count("comments"));
-            m_itemsModel->setTotalCount(count("items"));
-            m_logModel->setTotalCount(count("logs"));
-            m_crossReferences->setTotalCount(count("crossReferences"));
-        });
+    askCounters(this, QStringLiteral("parts"), itemId(),
+        { { "photos", m_photosModel }, { "comments", m_notesModel }, { "items", m_itemsModel },
+            { "logs", m_logModel }, { "crossReferences", m_crossReferences } });
 }
 
 void PartModel::updateCrossRefParts()
