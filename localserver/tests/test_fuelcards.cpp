@@ -5,7 +5,8 @@ namespace {
 
 // Fuel-card transactions as documents, the driver's discount, card
 // providers and the provider connections. Demo records used: Maria Lopez's
-// "NW-FC-1001" and "EFS-55120", the drivers Maria Lopez (0.05 a gallon) and
+// "NW-FC-1001" and "EFS-55120", Comdata's credit "CD-48213C" and Love's
+// "LV-90312" (its object has no id), the drivers Maria Lopez (0.05 a gallon) and
 // Aisha Khan (3 % of the amount), the card "7083-0500-1001" and the
 // connections "TCS Mailbox" and "Motive Fuel".
 class FuelCards : public RecordTest
@@ -69,6 +70,39 @@ TEST_F(FuelCards, TransactionKeysAndProviderDates)
     const Reply kept = send("PUT", efs, { { "transactionDate", "2020-01-01T00:00:00Z" } });
     ASSERT_EQ(kept.status, 200) << kept.body;
     EXPECT_EQ(kept.json["transactionDate"], date);
+}
+
+// A transaction a provider reported answers the provider's object whole,
+// and users only read the providers' objects.
+TEST_F(FuelCards, ProviderObjectsAsTheyCame)
+{
+    const std::string credit = transaction("CD-48213C");
+    const Reply read = get(credit, { { "extraData", "true" } });
+    ASSERT_EQ(read.status, 200) << read.body;
+    EXPECT_EQ(read.json["provider"], "Comdata");
+    const nlohmann::json &object = read.json["extraData"]["originalTransaction"];
+    ASSERT_TRUE(object.is_object()) << read.body;
+    EXPECT_EQ(object["id"], 48213);
+    EXPECT_EQ(object["recordIdentifier"], "C1");
+    EXPECT_EQ(object["cancelFlag"], true);
+    EXPECT_DOUBLE_EQ(object["costOfTractorFuel"].get<double>(), -412.37);
+    const std::string stored = "fuel-card-provider-transactions/"
+        + std::to_string(read.json["fuelCardTransactionId"].get<std::int64_t>());
+    EXPECT_EQ(get(stored).json["transaction"], object);
+    // Without a provider's record, and without asking for it: nothing.
+    EXPECT_TRUE(get(transaction("NW-FC-1001"), { { "extraData", "true" } })
+                    .json["extraData"]["originalTransaction"]
+                    .is_null());
+    EXPECT_FALSE(get(credit).json.contains("extraData"));
+    // The object Love's sent without its own id comes as it is.
+    EXPECT_EQ(get(transaction("LV-90312"), { { "extraData", "true" } })
+                  .json["extraData"]["originalTransaction"]["id"],
+        0);
+    EXPECT_EQ(send("PUT", stored, { { "transaction", { { "id", 1 } } } }).status, 403);
+    EXPECT_EQ(
+        send("POST", "fuel-card-provider-transactions", { { "transaction", { { "id", 1 } } } }).status, 403);
+    EXPECT_EQ(send("DELETE", stored).status, 403);
+    EXPECT_EQ(get(stored).json["transaction"], object);
 }
 
 TEST_F(FuelCards, CardProvidersAreKeys)

@@ -180,7 +180,11 @@ Item {
                 }
             }
             onAccepted: root.accepted()
-            onEditingFinished: d.updateDate()
+            // A read-only field's text is the date shown, without its seconds.
+            onEditingFinished: {
+                if (!readOnly)
+                    d.updateDate();
+            }
             onTextChanged: {
                 if (d.complete && !d.formatting && acceptableInput)
                     d.updateDate();

@@ -57,12 +57,15 @@ TextField {
         if (!isNaN(value))
             text = getNumberString(value);
     }
-    // Qt does not finish editing on a text the validator refuses.
+    // Qt does not finish editing on a text the validator refuses. A
+    // read-only field commits nothing: its text is the number rounded.
     onActiveFocusChanged: {
-        if (!activeFocus && !acceptableInput)
+        if (!activeFocus && !acceptableInput && !readOnly)
             setValue(getValue());
     }
     onEditingFinished: {
+        if (readOnly)
+            return;
         if (text === "" || text === "0")
             text = getNumberString(0);
         setValue(getValue());

@@ -67,18 +67,22 @@ TextField {
             money = readMirrored(bindingTarget[bindingProperty]);
         text = getStringMoney();
     }
-    // Tab commits the amount before the focus moves on.
+    // Tab commits the amount before the focus moves on. A read-only field
+    // commits nothing: its text is the amount shown, rounded.
     Keys.onTabPressed: event => {
-        if (acceptableInput)
+        if (acceptableInput && !readOnly)
             setMoney(amountOfText());
         event.accepted = false;
     }
     // Qt does not finish editing on a text the validator refuses.
     onActiveFocusChanged: {
-        if (!activeFocus && !acceptableInput)
+        if (!activeFocus && !acceptableInput && !readOnly)
             setMoney(amountOfText());
     }
-    onEditingFinished: setMoney(amountOfText())
+    onEditingFinished: {
+        if (!readOnly)
+            setMoney(amountOfText());
+    }
     onMoneyChanged: {
         text = getStringMoney();
         const stored = bindingTarget !== null && bindingProperty !== "" ? bindingTarget[bindingProperty] : undefined;

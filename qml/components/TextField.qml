@@ -111,6 +111,9 @@ T.TextField {
     onCursorVisibleChanged: autoScroll = true
     onEditingFinished: {
         markVisited();
+        // A read-only field shows its value as it is.
+        if (readOnly)
+            return;
         if (text === "" && hasNumberValidator())
             text = "0";
         if (trim)

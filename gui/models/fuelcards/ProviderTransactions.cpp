@@ -1,31 +1,45 @@
 #include "ProviderTransactions.h"
 
-#include "FuelCardTransactionModel.h"
+#include "ComdataFuelCardModel.h"
+#include "CompassFuelCardModel.h"
+#include "EfsFuelCardModel.h"
+#include "FleetOneFuelCardModel.h"
+#include "LovesFuelCardModel.h"
+#include "MotiveFuelCardModel.h"
+#include "PilotFlyJFuelCardModel.h"
+#include "QuikqFuelCardModel.h"
+#include "RelayFuelCardModel.h"
+#include "TcsFuelCardModel.h"
 
 namespace {
 
 using Provider = FuelCardsProvidersModel::Provider;
 using Maker = FuelCardTransactionModel *(*)(QObject *parent);
 
+template<typename Record> FuelCardTransactionModel *made(QObject *parent)
+{
+    return new Record(parent);
+}
+
 struct Member
 {
     Provider provider;
     const char *page;
-    Maker make; // null until the provider's record class is in the program
+    Maker make;
 };
 
 constexpr Member members[] {
-    { Provider::Comdata, "ComdataFuelCardPage", nullptr },
-    { Provider::Compass, "CompassFuelCardPage", nullptr },
-    { Provider::EfsSOAP, "EfsFuelCardPage", nullptr },
-    { Provider::EfsIMAP, "EfsFuelCardPage", nullptr },
-    { Provider::FleetOne, "FleetOneFuelCardPage", nullptr },
-    { Provider::TcsIMAP, "TcsFuelCardPage", nullptr },
-    { Provider::QuikqIMAP, "QuikqFuelCardPage", nullptr },
-    { Provider::LOVEs, "LovesFuelCardPage", nullptr },
-    { Provider::PilotFlyJ, "PilotFlyJFuelCardPage", nullptr },
-    { Provider::Motive, "MotiveFuelCardPage", nullptr },
-    { Provider::Relay, "RelayFuelCardPage", nullptr },
+    { Provider::Comdata, "ComdataFuelCardPage", &made<ComdataFuelCardModel> },
+    { Provider::Compass, "CompassFuelCardPage", &made<CompassFuelCardModel> },
+    { Provider::EfsSOAP, "EfsFuelCardPage", &made<EfsFuelCardModel> },
+    { Provider::EfsIMAP, "EfsFuelCardPage", &made<EfsFuelCardModel> },
+    { Provider::FleetOne, "FleetOneFuelCardPage", &made<FleetOneFuelCardModel> },
+    { Provider::TcsIMAP, "TcsFuelCardPage", &made<TcsFuelCardModel> },
+    { Provider::QuikqIMAP, "QuikqFuelCardPage", &made<QuikqFuelCardModel> },
+    { Provider::LOVEs, "LovesFuelCardPage", &made<LovesFuelCardModel> },
+    { Provider::PilotFlyJ, "PilotFlyJFuelCardPage", &made<PilotFlyJFuelCardModel> },
+    { Provider::Motive, "MotiveFuelCardPage", &made<MotiveFuelCardModel> },
+    { Provider::Relay, "RelayFuelCardPage", &made<RelayFuelCardModel> },
 };
 
 const Member *find(Provider provider)
@@ -48,5 +62,5 @@ QString ProviderTransactions::viewSource(Provider provider)
 FuelCardTransactionModel *ProviderTransactions::make(Provider provider, QObject *parent)
 {
     const Member *member = find(provider);
-    return member && member->make ? member->make(parent) : nullptr;
+    return member ? member->make(parent) : nullptr;
 }

@@ -16,8 +16,7 @@ namespace ProviderTransactions {
 // names no provider.
 QString viewSource(FuelCardsProvidersModel::Provider provider);
 // A new, empty provider record as a child of `parent`; null for None, for a
-// value that names no provider and for a provider whose member this build
-// does not have yet.
+// value that names no provider.
 FuelCardTransactionModel *make(FuelCardsProvidersModel::Provider provider, QObject *parent);
 
 } // namespace ProviderTransactions

@@ -19,6 +19,7 @@
 #include "demo/DemoFleetPages.h"
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoFuelCards.h"
+#include "demo/DemoProviderTransactions.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoIntegrations.h"
 #include "demo/DemoBillingProviders.h"
@@ -119,6 +120,8 @@ bool DemoSeed::seed(const Services &s)
         { "driver pay runs", [&] { return DemoDriverPay::seed(store, companies); } },
         // Maria's and Aisha's transactions are those the drivers and pay runs hold.
         { "fuel cards", [&] { return DemoFuelCards::seed(store, companies); } },
+        // The providers' objects behind transactions of the fuel-card side.
+        { "provider transactions", [&] { return DemoProviderTransactions::seed(store, companies); } },
         { "carrier and staff pay runs", [&] { return DemoPayeePay::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },

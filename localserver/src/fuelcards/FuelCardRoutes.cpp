@@ -83,6 +83,12 @@ RecordRoutes::Extension FuelCardRoutes::extension()
             return transactions(session, target, req, res);
         if (kind.path == "fuel-cards")
             return cards(target, req);
+        if (kind.path == "fuel-card-provider-transactions") {
+            // The providers' imports write these; a user only reads them.
+            if (req.method != "GET")
+                throw HttpError::forbidden("Provider transactions come from the fuel-card providers.");
+            fleetright::require(m_accounts, session, transactionsView, "view fuel-card transactions");
+        }
         return false;
     };
 }
@@ -156,8 +162,21 @@ nlohmann::json FuelCardRoutes::readTransaction(
     if (!record.contains("driverGroups") || !record["driverGroups"].is_array())
         record["driverGroups"] = nlohmann::json::array();
     if (req.get_param_value("extraData") == "true")
-        record["extraData"] = { { "originalTransaction", nullptr } };
+        record["extraData"] = { { "originalTransaction", original(target, record) } };
     return record;
+}
+
+nlohmann::json FuelCardRoutes::original(const RecordTarget &target, const nlohmann::json &transaction)
+{
+    const std::int64_t id = idOf(transaction.value("fuelCardTransactionId", nlohmann::json()));
+    const RecordKind *originals = m_store.kinds().find("fuel-card-provider-transactions");
+    if (!id || !originals)
+        return nullptr;
+    const auto stored = m_store.read(
+        { originals, target.scope.tenantId, {}, 0 }, id, m_companies.of(target.scope.tenantId).list());
+    if (!stored || !stored->contains("transaction"))
+        return nullptr;
+    return (*stored)["transaction"];
 }
 
 void FuelCardRoutes::saveTransaction(

@@ -13,8 +13,11 @@ class AccountStore;
 // Fuel cards and their transactions beyond the generic paths, under "/api/app/":
 //   GET  fuel-card-transactions/<id>[?extraData=true]  the document: the
 //        "driver" relation, "driverGroups" [{id}] as stored and, asked for,
-//        "extraData": {"originalTransaction"} (null until the provider's record
-//        of the purchase is kept)
+//        "extraData": {"originalTransaction"}: the provider's object of the
+//        purchase ("fuel-card-provider-transactions" record
+//        "fuelCardTransactionId", whatever the provider key says), else null
+//   GET  fuel-card-provider-transactions[/<id>]  the providers' objects as they
+//        came, in "transaction"; FuelCardTransactionsView 80; no writes (403)
 //   POST|PUT fuel-card-transactions[/<id>]  "type" a key of NonFuel, Fuel,
 //        Reefer, CashAdvance and "provider" a provider key (400 unless sent
 //        back as the record holds it); "driverGroups" [{id}] groups of the
@@ -53,6 +56,8 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     nlohmann::json readTransaction(const RecordTarget &target, std::int64_t id, const httplib::Request &req);
     nlohmann::json stored(const RecordTarget &target, std::int64_t id);
+    // The provider's object a transaction names, or null.
+    nlohmann::json original(const RecordTarget &target, const nlohmann::json &transaction);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

@@ -325,9 +325,17 @@ private Q_SLOTS:
 
         QVERIFY(load(*record, byInvoice("EFS-55120")));
         QCOMPARE(record->provider(), uint(FuelCardsProvidersModel::EfsSOAP));
-        QCOMPARE(record->fuelCardTransactionId(), QStringLiteral("55120"));
-        // No member of EFS in this build: an empty Original Transaction tab.
-        QVERIFY(!record->originalTransactionModel());
+        // The provider's object the service keeps for it.
+        QCOMPARE(server()
+                     .record(DemoAccounts::northwind, "fuel-card-provider-transactions",
+                         record->fuelCardTransactionId().toLongLong())
+                     .value("transaction")
+                     .toMap()
+                     .value("invoice")
+                     .toString(),
+            QStringLiteral("EFS-55120"));
+        QVERIFY(record->originalTransactionModel());
+        QVERIFY(record->originalTransactionModel()->readOnly());
     }
 
     void storedPayToOwnerWins_data()

@@ -55,6 +55,19 @@ TestCase {
         tryCompare(window, "active", true, 10000);
         return window.page.item;
     }
+    // Opens the demo transaction of `invoice` on its Original Transaction
+    // tab; the transaction page, once the provider's page is on it.
+    function original(invoice) {
+        const page = open("fuel_card_transactions", idOf("fuel-card-transactions", "invoice", invoice));
+        const elements = page.tabPanelModel.data;
+        for (let i = 0; i < elements.length; ++i) {
+            if (elements[i].text === "Original Transaction")
+                window.page.tabPanel.activate(i);
+        }
+        tryCompare(page.stack, "currentIndex", 1, 10000);
+        tryVerify(() => page.originalPage !== null, 10000);
+        return page;
+    }
     // Sets a search field's item as the user's pick does.
     function pick(field, id) {
         field.forceActiveFocus();

@@ -8,7 +8,7 @@ import ferrow.validators
 
 // The fuel-card transaction page in its window. Demo records used: Maria
 // Lopez's "NW-FC-1001" (Fuel, entered by hand) and "EFS-55120" (reported by
-// EFS), the driver Aisha Khan (owner Khan Trucking LLC, who bears her fuel
+// EFS, with EFS's own record), the driver Aisha Khan (owner Khan Trucking LLC, who bears her fuel
 // cards, 3 % off the amount), the ZIP code 60608 (Chicago, IL), and the
 // Fuel Card Transactions tabs of Maria's and truck 101's windows.
 FuelCardTestCase {
@@ -60,8 +60,10 @@ FuelCardTestCase {
         verify(!page.itemField.expandEnabled);
         verify(page.dateField.isReadOnly);
         verify(element(page, "Original Transaction").enabled);
-        // No provider page in this build: the tab stays empty.
-        compare(page.originalLoader.item, null);
+        // EFS's own record, on its page, read-only.
+        tryVerify(() => page.originalPage !== null, 10000);
+        verify(String(page.originalLoader.source).endsWith("/EfsFuelCardPage.qml"));
+        verify(page.originalPage.readOnly);
         compare(page.itemField.itemId, "DSL");
         compare(page.itemField.text, "DSL - Diesel");
     }

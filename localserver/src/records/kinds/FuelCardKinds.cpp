@@ -51,6 +51,16 @@ std::vector<RecordKind> fuelCardKinds()
     transactions.defaultSort = { "transactionDate||DESC" };
     kinds.push_back(std::move(transactions));
 
+    // A provider's own record of a purchase, as the provider sent it: the
+    // object (its "id" and the provider's keys) kept whole in "transaction".
+    // A fuel-card transaction names it in "fuelCardTransactionId" and answers
+    // it as its "extraData.originalTransaction". Written by the provider
+    // imports only: clients read it.
+    RecordKind originals;
+    originals.path = "fuel-card-provider-transactions";
+    originals.fields = { field("transaction", FieldType::Json, "Provider transaction") };
+    kinds.push_back(std::move(originals));
+
     // The connections through which the service reaches a fuel-card
     // provider: credentials, a mailbox (host, port, encryption, the subject
     // of the provider's mails) or a policy ("subject" of EfsSOAP and Relay).
@@ -60,9 +70,9 @@ std::vector<RecordKind> fuelCardKinds()
     RecordKind providers;
     providers.path = "fuel-card-providers";
     providers.fields = { indexed(text("name", "Name")), text("provider", "Provider"), text("login", "Login"),
-        field("password", FieldType::Secret, "Password"), text("subject", "Subject"), text("host", "Mail server"),
-        field("port", FieldType::Integer, "Port"), text("encryption", "Encryption"),
-        withDefault(text("type", "Type"), "Default"),
+        field("password", FieldType::Secret, "Password"), text("subject", "Subject"),
+        text("host", "Mail server"), field("port", FieldType::Integer, "Port"),
+        text("encryption", "Encryption"), withDefault(text("type", "Type"), "Default"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         withDefault(field("testEnv", FieldType::Bool, "Test environment"), false),
         indexed(field("companyId", FieldType::Integer, "Company")),
@@ -74,8 +84,8 @@ std::vector<RecordKind> fuelCardKinds()
 
     RecordKind transponders;
     transponders.path = "transponders";
-    transponders.fields = { indexed(required(text("transponderNumber", "Transponder"))), text("provider", "Provider"),
-        indexed(field("truckId", FieldType::Integer, "Truck")),
+    transponders.fields = { indexed(required(text("transponderNumber", "Transponder"))),
+        text("provider", "Provider"), indexed(field("truckId", FieldType::Integer, "Truck")),
         indexed(field("driverId", FieldType::Integer, "Driver")),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
     transponders.relations = { { "driver", "drivers", "driverId" } };

@@ -1,0 +1,43 @@
+#include "PilotFlyJFuelCardModel.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<FuelCardTransactionModel::Key, 18> keyTable { {
+    { "transactionDate", "transactionDate" },
+    { "cardNumber", "cardNumber" },
+    { "cardDescription", "cardDescription" },
+    { "storeCity", "storeCity" },
+    { "storeState", "storeState" },
+    { "product", "product" },
+    { "driver", "driver" },
+    { "trailer", "trailer" },
+    { "vehicle", "vehicle" },
+    { "merchandise", "merchandise" },
+    { "detailTotal", "detailTotal" },
+    { "invoiceAmount", "invoiceAmount" },
+    { "transactionNumber", "transactionNumber" },
+    { "storeNumber", "storeNumber" },
+    { "odometer", "odometer" },
+    { "fuel", "amount" },
+    { "quantity", "quantity" },
+    { "discount", "discount" },
+} };
+
+} // namespace
+
+PilotFlyJFuelCardModel::PilotFlyJFuelCardModel(QObject *parent)
+    : FuelCardTransactionModel(
+        QStringLiteral("qrc:///qml/pages/edit/fuelcards/PilotFlyJFuelCardPage.qml"), parent)
+{ }
+
+std::span<const FuelCardTransactionModel::Key> PilotFlyJFuelCardModel::keys()
+{
+    return keyTable;
+}
+
+void PilotFlyJFuelCardModel::parse(const QVariantMap &transaction)
+{
+    finishParse(readKeys(transaction, keyTable));
+}

@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Layouts
+import ferrow.components
+import ferrow.validators
+import qml
+
+// Pilot Flying J's own record of a purchase, read-only: card and its
+// description, date, transaction and store numbers, the store's place,
+// driver, trailer, vehicle and odometer, then the product, quantity, fuel,
+// merchandise, detail total and invoice amount.
+EditPage {
+    id: page
+    analyticsName: "Pilot Flying J Fuel Card"
+    implicitHeight: mainLayout.implicitHeight
+    implicitWidth: mainLayout.implicitWidth
+    readOnly: true
+
+    RowLayout {
+        id: mainLayout
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 10
+
+        GridLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            columnSpacing: 10
+            columns: 2
+
+            Label {
+                text: qsTr("Card #*")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "cardNumber"
+                bindingTarget: page.editModel
+                objectName: "cardNumber"
+            }
+            Label {
+                text: qsTr("Card Description")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "cardDescription"
+                bindingTarget: page.editModel
+                objectName: "cardDescription"
+            }
+            Label {
+                text: qsTr("Transaction Date*")
+            }
+            DateField {
+                Layout.fillWidth: true
+                bindingProperty: "transactionDate"
+                bindingTarget: page.editModel
+                objectName: "transactionDate"
+                type: DateTimeValidator.DateTime
+            }
+            Label {
+                text: qsTr("Transaction Number")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "transactionNumber"
+                bindingTarget: page.editModel
+                objectName: "transactionNumber"
+            }
+            Label {
+                text: qsTr("Store Number")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "storeNumber"
+                bindingTarget: page.editModel
+                objectName: "storeNumber"
+            }
+            Label {
+                text: qsTr("City / State")
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 80
+
+                TextField {
+                    Layout.fillWidth: true
+                    bindingProperty: "storeCity"
+                    bindingTarget: page.editModel
+                    objectName: "storeCity"
+                }
+                TextField {
+                    Layout.maximumWidth: 50
+                    Layout.preferredWidth: 50
+                    bindingProperty: "storeState"
+                    bindingTarget: page.editModel
+                    objectName: "storeState"
+                }
+            }
+            Label {
+                text: qsTr("Driver")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "driver"
+                bindingTarget: page.editModel
+                objectName: "driver"
+            }
+            Label {
+                text: qsTr("Trailer")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "trailer"
+                bindingTarget: page.editModel
+                objectName: "trailer"
+            }
+            Label {
+                text: qsTr("Vehicle")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "vehicle"
+                bindingTarget: page.editModel
+                objectName: "vehicle"
+            }
+            Label {
+                text: qsTr("Odometer")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "odometer"
+                bindingTarget: page.editModel
+                objectName: "odometer"
+            }
+        }
+        GridLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            columnSpacing: 10
+            columns: 2
+
+            Label {
+                text: qsTr("Product")
+            }
+            TextField {
+                Layout.fillWidth: true
+                bindingProperty: "product"
+                bindingTarget: page.editModel
+                objectName: "product"
+            }
+            Label {
+                text: qsTr("Quantity")
+            }
+            ReportedNumberField {
+                Layout.fillWidth: true
+                bindingProperty: "quantity"
+                bindingTarget: page.editModel
+                objectName: "quantity"
+            }
+            Label {
+                text: qsTr("Fuel")
+            }
+            MoneyField {
+                Layout.fillWidth: true
+                isReadOnly: true
+                money: page.editModel.amount
+                objectName: "amount"
+            }
+            Label {
+                text: qsTr("Merchandise")
+            }
+            MoneyField {
+                Layout.fillWidth: true
+                isReadOnly: true
+                money: page.editModel.merchandise
+                objectName: "merchandise"
+            }
+            Label {
+                text: qsTr("Detail Total")
+            }
+            MoneyField {
+                Layout.fillWidth: true
+                isReadOnly: true
+                money: page.editModel.detailTotal
+                objectName: "detailTotal"
+            }
+            Label {
+                text: qsTr("Invoice Amount")
+            }
+            MoneyField {
+                Layout.fillWidth: true
+                isReadOnly: true
+                money: page.editModel.invoiceAmount
+                objectName: "invoiceAmount"
+            }
+        }
+    }
+}

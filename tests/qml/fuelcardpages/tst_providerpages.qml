@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtTest
+import ferrow.testing
+
+// The providers' pages on the Original Transaction tab of their transaction
+// windows. Demo records used: the transactions "CD-48213C" (a cancelled
+// Comdata credit), "FO-30518" (Fleet One, products "7" and "5"),
+// "RL-88410" (Relay), "MT-1207" (Motive, two items), "EFS-55120" and
+// "EFS-61207" (EFS through SOAP and IMAP), "CP-22190" (Compass),
+// "LV-90311" and "LV-90312" (Love's; the second's object has no id),
+// "TC-71002" (TCS), "PJ-66093" (Pilot Flying J) and "QQ-40771" (QuikQ).
+FuelCardTestCase {
+    id: testCase
+
+    // The field of the provider's page that shows `name`.
+    function field(page, name) {
+        const found = findChild(page.originalPage, name);
+        verify(found !== null, "no field " + name);
+        return found;
+    }
+    // What a field shows: the chosen item of a box, else its text.
+    function shown(control) {
+        if (control instanceof T.ComboBox)
+            return control.currentText;
+        if (control instanceof T.CheckBox)
+            return control.checked;
+        return control.text;
+    }
+    // The record's values, as texts.
+    function snapshot(record) {
+        const values = {};
+        for (const name in record) {
+            const value = record[name];
+            if (typeof value === "number" || typeof value === "string" || typeof value === "boolean")
+                values[name] = String(value);
+            else if (value instanceof Date)
+                values[name] = String(value.getTime());
+        }
+        return values;
+    }
+    // Each provider's page, read-only, shows the values as the provider
+    // sent them: whole, signed, in its decimals and formats.
+    function test_pages(data) {
+        const page = original(data.invoice);
+        const provider = page.originalPage;
+        verify(String(page.originalLoader.source).endsWith("/" + data.page + ".qml"), String(page.originalLoader.source));
+        verify(provider.readOnly);
+        for (const name in data.fields)
+            compare(shown(field(page, name)), data.fields[name], name);
+        const record = page.editModel.originalTransactionModel;
+        const date = findChild(provider, "transactionDate") || findChild(provider, "date") || findChild(provider, "tranDate") || findChild(provider, "createdAt");
+        verify(date !== null);
+        compare(date.readOnly, true);
+        const value = record[date.bindingProperty];
+        if (!value || isNaN(new Date(value).getTime()))
+            compare(date.text, "");
+        else if (date.displayFormat === "M/d/yyyy")
+            compare(date.text, Qt.formatDate(value, "M/d/yyyy"));
+        else
+            compare(date.text, Qt.formatDateTime(value, "M/d/yyyy h:mm"));
+    }
+    function test_pages_data() {
+        return [{
+                "tag": "Comdata credit",
+                "invoice": "CD-48213C",
+                "page": "ComdataFuelCardPage",
+                "fields": {
+                    "recordIdentifier": "Cancelled",
+                    "serviceUsed": "Wet Hose",
+                    "nonFundedItem": " ",
+                    "cancelFlag": true,
+                    "amount": "$-412.37",
+                    "quantity": "-101.50",
+                    "tractorFuelPricePerGallon": "4.063",
+                    "quartsOil": "-2.00",
+                    "totalAmount": "$-436.87",
+                    "driverName": "Maria Lopez Ramirez",
+                    "truckStopName": "Pilot Joliet 214",
+                    "tranNumberIndicator": "1"
+                }
+            }, {
+                "tag": "Fleet One",
+                "invoice": "FO-30518",
+                "page": "FleetOneFuelCardPage",
+                "fields": {
+                    "productCode1": "Parts",
+                    "productCode2": "5",
+                    "productCode3": " ",
+                    "quantity": "150.50",
+                    "amount": "$602.00",
+                    "netPPU": "$3.90",
+                    "totalAmount": "$684.03"
+                }
+            }, {
+                "tag": "Relay",
+                "invoice": "RL-88410",
+                "page": "RelayFuelCardPage",
+                "fields": {
+                    "integrationId": "RLY4471020388120",
+                    "quantity": "12.500",
+                    "fees": "2.000",
+                    "retailUnitPrice": "3.989"
+                }
+            }, {
+                "tag": "Motive",
+                "invoice": "MT-1207",
+                "page": "MotiveFuelCardPage",
+                "fields": {
+                    "category1": "Fuel",
+                    "cost1": "$496.00",
+                    "pricePerUnit1": "$4.000",
+                    "yourPrice1": "$3.900",
+                    "quantity2": "5.680",
+                    "description2": "Diesel exhaust fluid, bulk",
+                    "category3": "",
+                    "cost3": "$0.00",
+                    "netAmount": "$506.32"
+                }
+            }, {
+                "tag": "EFS",
+                "invoice": "EFS-55120",
+                "page": "EfsFuelCardPage",
+                "fields": {
+                    "item": "DSL - Diesel",
+                    "useType": "Fuel",
+                    "unitPrice": "$3.839",
+                    "quantity": "120.00",
+                    "total": "$460.68"
+                }
+            }, {
+                "tag": "EFS IMAP",
+                "invoice": "EFS-61207",
+                "page": "EfsFuelCardPage",
+                "fields": {
+                    "useType": "Reefer",
+                    "retailAmount": "$0.00",
+                    "total": "$144.00"
+                }
+            }, {
+                "tag": "Compass",
+                "invoice": "CP-22190",
+                "page": "CompassFuelCardPage",
+                "fields": {
+                    "quantity": "105.00",
+                    "ppg": "3.700",
+                    "discount": "$7.77",
+                    "totalToPay": "$401.13"
+                }
+            }, {
+                "tag": "Love's",
+                "invoice": "LV-90311",
+                "page": "LovesFuelCardPage",
+                "fields": {
+                    "amount": "$451.20",
+                    "quantity": "112.800",
+                    "driverCode": "1042",
+                    "totalAmountDue": "$471.24"
+                }
+            }, {
+                "tag": "Love's without an id",
+                "invoice": "LV-90312",
+                "page": "LovesFuelCardPage",
+                "fields": {
+                    "cardNumber": "",
+                    "amount": "$0.00"
+                }
+            }, {
+                "tag": "TCS",
+                "invoice": "TC-71002",
+                "page": "TcsFuelCardPage",
+                "fields": {
+                    "quantity": "101.650",
+                    "bioQuantity": "5.50",
+                    "fuelPpg": "$3.950",
+                    "cash": "$50.00",
+                    "checkDriverInformation": "EXP-4471"
+                }
+            }, {
+                "tag": "Pilot Flying J",
+                "invoice": "PJ-66093",
+                "page": "PilotFlyJFuelCardPage",
+                "fields": {
+                    "odometer": "412877",
+                    "quantity": "99.85",
+                    "amount": "$389.40"
+                }
+            }, {
+                "tag": "QuikQ",
+                "invoice": "QQ-40771",
+                "page": "QuikqFuelCardPage",
+                "fields": {
+                    "state": "il",
+                    "driverName": "   Aisha Khan",
+                    "sequenceNumber": "845",
+                    "ppg": "$4.000",
+                    "quantity": "103.200"
+                }
+            }];
+    }
+    function test_pilotShowsNoDiscount() {
+        const page = original("PJ-66093");
+        compare(findChild(page.originalPage, "discount"), null);
+    }
+    // The company's record of each reported purchase saves through its
+    // page as it is stored (a field it lacks as an empty one).
+    function test_savesUnchanged(data) {
+        const id = idOf("fuel-card-transactions", "invoice", data.invoice);
+        const before = TestServer.record(FuelCardFixture.tenant(), "fuel-card-transactions", Number(id));
+        open("fuel_card_transactions", id);
+        window.page.save();
+        tryCompare(window.page.editModel, "saving", false, 10000);
+        tryVerify(() => TestServer.requestCount("fuel-card-transactions/" + id, "PUT") === 1, 10000);
+        const after = TestServer.record(FuelCardFixture.tenant(), "fuel-card-transactions", Number(id));
+        for (const name of ["cardNumber", "transactionDate", "invoice", "unit", "locationName", "city", "state", "item", "type", "provider", "fuelCardTransactionId", "retailUnitPrice", "yourUnitPrice", "quantity", "amount", "fees", "discount", "total"])
+            compare(String(after[name] ?? ""), String(before[name] ?? ""), name);
+    }
+    function test_savesUnchanged_data() {
+        return test_pages_data();
+    }
+    // Focus moving through every field of a loaded page writes nothing to
+    // its record and marks nothing as missing or invalid.
+    function test_tabbingChangesNothing(data) {
+        const page = original(data.invoice);
+        const record = page.editModel.originalTransactionModel;
+        const before = snapshot(record);
+        changes.target = record;
+        changes.clear();
+        const first = findChild(page.originalPage, "cardNumber") || findChild(page.originalPage, "integrationId");
+        first.forceActiveFocus();
+        for (let i = 0; i < 60; ++i)
+            keyClick(Qt.Key_Tab);
+        compare(changes.count, 0);
+        compare(snapshot(record), before);
+        const marked = [];
+        const walk = item => {
+            const children = item.children || [];
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i];
+                if (!child)
+                    continue;
+                if (child.marked === true)
+                    marked.push(child.objectName);
+                walk(child);
+            }
+        };
+        walk(page.originalPage);
+        compare(marked, []);
+    }
+    function test_tabbingChangesNothing_data() {
+        return test_pages_data();
+    }
+
+    SignalSpy {
+        id: changes
+        signalName: "dataChanged"
+    }
+}
