@@ -60,22 +60,24 @@ std::vector<RecordKind> fuelCardKinds()
     RecordKind providers;
     providers.path = "fuel-card-providers";
     providers.fields = { indexed(text("name", "Name")), text("provider", "Provider"), text("login", "Login"),
-        field("password", FieldType::Secret, "Password"), text("subject", "Subject"), text("host", "Mail server"),
-        field("port", FieldType::Integer, "Port"), text("encryption", "Encryption"),
-        withDefault(text("type", "Type"), "Default"),
+        field("password", FieldType::Secret, "Password"), text("subject", "Subject"),
+        text("host", "Mail server"), field("port", FieldType::Integer, "Port"),
+        text("encryption", "Encryption"), withDefault(text("type", "Type"), "Default"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         withDefault(field("testEnv", FieldType::Bool, "Test environment"), false),
         indexed(field("companyId", FieldType::Integer, "Company")),
         field("startDate", FieldType::Date, "Start date"),
-        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false),
+        // What the last connection to the provider reported, and when.
+        text("status", "Status"), field("lastConnectionDate", FieldType::DateTime, "Last connection") };
     providers.relations = { { "company", "companies", "companyId" } };
     providers.defaultSort = { "name||ASC" };
     kinds.push_back(std::move(providers));
 
     RecordKind transponders;
     transponders.path = "transponders";
-    transponders.fields = { indexed(required(text("transponderNumber", "Transponder"))), text("provider", "Provider"),
-        indexed(field("truckId", FieldType::Integer, "Truck")),
+    transponders.fields = { indexed(required(text("transponderNumber", "Transponder"))),
+        text("provider", "Provider"), indexed(field("truckId", FieldType::Integer, "Truck")),
         indexed(field("driverId", FieldType::Integer, "Driver")),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)) };
     transponders.relations = { { "driver", "drivers", "driverId" } };
