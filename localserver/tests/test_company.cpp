@@ -88,6 +88,54 @@ TEST_F(Company, MessageTemplatesAreFilledFromTheRecord)
     EXPECT_EQ(get("drivers/" + std::to_string(driver) + "/settlement-message-template/99999").status, 404);
 }
 
+// A message takes its main group's template, else the company's default of
+// the preferences, else the company's own template record, else the
+// built-in text.
+TEST_F(Company, MessageTemplatesTakeTheGroupsThenTheDefault)
+{
+    const auto customer = seed("customers", { { { "name", "Lakeside Foods" } } })[0];
+    const auto frozen = seed("order-groups",
+        { { { "name", "Frozen" }, { "orderPickupTemplate", "Frozen load {{orderNumber}}" } } })[0];
+    const auto plain = seed("order-groups", { { { "name", "Plain" } } })[0];
+    const auto grouped = seed("orders",
+        { { { "orderNumber", "G-1" }, { "customerId", customer }, { "orderGroupId", frozen } } })[0];
+    const auto ungrouped = seed(
+        "orders", { { { "orderNumber", "G-2" }, { "customerId", customer }, { "orderGroupId", plain } } })[0];
+    const auto orderMessage = [this](std::int64_t id) {
+        return get("orders/" + std::to_string(id) + "/message-template").json.value("message", "");
+    };
+    const auto setDefault = [this](const std::string &name, const std::string &text) {
+        return send("POST", "preferences/bulk",
+            nlohmann::json::array(
+                { { { "key", { { "name", name }, { "companyId", 0 } } }, { "value", text } } }))
+            .status;
+    };
+    EXPECT_EQ(orderMessage(grouped), "Frozen load G-1");
+    // The demo company's own "order" template record.
+    EXPECT_NE(orderMessage(ungrouped).find("Northwind load G-2 for Lakeside Foods"), std::string::npos);
+    ASSERT_EQ(setDefault("TemplateOrderPickup", "Default load {{orderNumber}}"), 200);
+    EXPECT_EQ(orderMessage(ungrouped), "Default load G-2");
+    EXPECT_EQ(orderMessage(grouped), "Frozen load G-1");
+
+    const auto night = seed("driver-groups",
+        { { { "name", "Night" },
+            { "settlementMessageTemplate", "{{driver.fullName}}: pay {{settlement.id}}" } } })[0];
+    const auto ana = seed(
+        "drivers", { { { "firstName", "Ana" }, { "lastName", "Diaz" }, { "defaultGroupId", night } } })[0];
+    const auto ben = seed("drivers", { { { "firstName", "Ben" }, { "lastName", "Ode" } } })[0];
+    const std::string settlement = std::to_string(seed("settlements", { { { "date", "2026-12-01" } } })[0]);
+    const auto settlementMessage = [&](std::int64_t driver) {
+        return get("drivers/" + std::to_string(driver) + "/settlement-message-template/" + settlement)
+            .json.value("message", "");
+    };
+    EXPECT_EQ(settlementMessage(ana), "Ana Diaz: pay " + settlement);
+    EXPECT_EQ(settlementMessage(ben), "Ben Ode, your settlement " + settlement + " is ready.");
+    ASSERT_EQ(
+        setDefault("TemplateDriverSettlement", "Settlement {{settlement.id}} for {{driver.fullName}}"), 200);
+    EXPECT_EQ(settlementMessage(ben), "Settlement " + settlement + " for Ben Ode");
+    EXPECT_EQ(settlementMessage(ana), "Ana Diaz: pay " + settlement);
+}
+
 TEST_F(Company, ActionsOfUsersAreKept)
 {
     const Reply posted

@@ -27,8 +27,11 @@ PreferencesModel::PreferencesModel(QObject *parent)
     , m_defaultDirectBillingProviderSubject(
           QStringLiteral("<InvDate>,<LoadNumber>,<Customer>,<InvCompany>,<InvNumber>,<InvAmount>"))
 {
+    createProviderTables();
+    createOptionLists();
     createWidgetModels();
     createTemplateChoosers();
+    configureProviderTables();
     m_highlightsModel = new HighlightsModel(this);
     connect(m_highlightsModel, &HighlightsModel::error, this,
         [this](const QString &text) { Q_EMIT error(text, TextNormal); });

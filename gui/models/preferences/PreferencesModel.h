@@ -13,6 +13,7 @@
 #include <QVariant>
 
 class HttpResult;
+class HttpTableListModel;
 class HighlightsModel;
 class MultiComboBoxModel;
 class ComboBoxListModel;
@@ -181,6 +182,18 @@ class PreferencesModel : public EditModel
     Q_PROPERTY(bool topTenCustomersWidgetActive READ topTenCustomersWidgetActive WRITE
             setTopTenCustomersWidgetActive NOTIFY dataChanged)
     Q_PROPERTY(MultiComboBoxModel *topTenCustomersWidgetModel READ topTenCustomersWidgetModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *apiKeysModel READ apiKeysModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *eldProvidersModel READ eldProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *qbProvidersModel READ qbProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *tollProvidersModel READ tollProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *factoringProvidersModel READ factoringProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *loadBoardProvidersModel READ loadBoardProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *fuelCardsProvidersModel READ fuelCardsProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *emailServiceModel READ emailServiceModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *ediProvidersModel READ ediProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *expressCodeProvidersModel READ expressCodeProvidersModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *ediPartnershipsModel READ ediPartnershipsModel CONSTANT)
+    Q_PROPERTY(HttpTableListModel *serviceProvidersModel READ serviceProvidersModel CONSTANT)
     Q_PROPERTY(QAbstractListModel *highlightsModel READ highlightsModel CONSTANT)
     Q_PROPERTY(QString invoiceCompanyLogo READ invoiceCompanyLogo NOTIFY invoiceCompanyLogoChanged)
     Q_PROPERTY(QString invoiceFactoringImage READ invoiceFactoringImage NOTIFY invoiceFactoringImageChanged)
@@ -200,6 +213,16 @@ class PreferencesModel : public EditModel
             dataChanged)
     Q_PROPERTY(double shopPrinterPaperHeight READ shopPrinterPaperHeight WRITE setShopPrinterPaperHeight
             NOTIFY dataChanged)
+    Q_PROPERTY(
+        uint templateOrderGroupId READ templateOrderGroupId WRITE setTemplateOrderGroupId NOTIFY dataChanged)
+    Q_PROPERTY(uint templateDriverGroupId READ templateDriverGroupId WRITE setTemplateDriverGroupId NOTIFY
+            dataChanged)
+    Q_PROPERTY(QAbstractListModel *templateOrderGroupModel READ templateOrderGroupModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel *templateDriverGroupModel READ templateDriverGroupModel CONSTANT)
+    Q_PROPERTY(ComboBoxListModel *weekTypeModel READ weekTypeModel CONSTANT)
+    Q_PROPERTY(ComboBoxListModel *mapsProviderModel READ mapsProviderModel CONSTANT)
+    Q_PROPERTY(ComboBoxListModel *smartRCProviderModel READ smartRCProviderModel CONSTANT)
+    Q_PROPERTY(ComboBoxListModel *shopActivePrinterModel READ shopActivePrinterModel CONSTANT)
 
 public:
     // The pictures of the chosen invoicing company.
@@ -809,6 +832,59 @@ public:
     void setTopTenCustomersWidgetActive(bool active) { setWidgetActive(6, active); }
     MultiComboBoxModel *topTenCustomersWidgetModel() const { return m_widgets[6].userTypes; }
 
+    // The company's keys and accounts with outside services, one server
+    // paged table per kind; the page selects them when it shows them.
+    enum ProviderTable {
+        ApiKeys,
+        EldProviders,
+        QbProviders,
+        TollProviders,
+        FactoringProviders,
+        LoadBoardProviders,
+        FuelCardsProviders,
+        EmailProviders,
+        EdiProviders,
+        ExpressCodeProviders,
+        EdiPartnerships,
+        ServiceProviders,
+        ProviderTableCount
+    };
+    HttpTableListModel *apiKeysModel() const { return m_providerTables[0]; }
+    HttpTableListModel *eldProvidersModel() const { return m_providerTables[1]; }
+    HttpTableListModel *qbProvidersModel() const { return m_providerTables[2]; }
+    HttpTableListModel *tollProvidersModel() const { return m_providerTables[3]; }
+    HttpTableListModel *factoringProvidersModel() const { return m_providerTables[4]; }
+    HttpTableListModel *loadBoardProvidersModel() const { return m_providerTables[5]; }
+    HttpTableListModel *fuelCardsProvidersModel() const { return m_providerTables[6]; }
+    HttpTableListModel *emailServiceModel() const { return m_providerTables[7]; }
+    HttpTableListModel *ediProvidersModel() const { return m_providerTables[8]; }
+    HttpTableListModel *expressCodeProvidersModel() const { return m_providerTables[9]; }
+    HttpTableListModel *ediPartnershipsModel() const { return m_providerTables[10]; }
+    HttpTableListModel *serviceProvidersModel() const { return m_providerTables[11]; }
+    // Deletes a record of a provider table and reloads that table; an empty
+    // id or "0" sends nothing.
+    Q_INVOKABLE void deleteApiKey(const QString &id) { deleteProviderRecord(ApiKeys, id); }
+    Q_INVOKABLE void deleteEldProvider(const QString &id) { deleteProviderRecord(EldProviders, id); }
+    Q_INVOKABLE void deleteQbProvider(const QString &id) { deleteProviderRecord(QbProviders, id); }
+    Q_INVOKABLE void deleteTollProvider(const QString &id) { deleteProviderRecord(TollProviders, id); }
+    Q_INVOKABLE void deleteFactoringProvider(const QString &id)
+    {
+        deleteProviderRecord(FactoringProviders, id);
+    }
+    Q_INVOKABLE void deleteLoadBoard(const QString &id) { deleteProviderRecord(LoadBoardProviders, id); }
+    Q_INVOKABLE void deleteFuelCardsProvider(const QString &id)
+    {
+        deleteProviderRecord(FuelCardsProviders, id);
+    }
+    Q_INVOKABLE void deleteEmailProvider(const QString &id) { deleteProviderRecord(EmailProviders, id); }
+    Q_INVOKABLE void deleteEdiApiKey(const QString &id) { deleteProviderRecord(EdiProviders, id); }
+    Q_INVOKABLE void deleteExpressCodeProvider(const QString &id)
+    {
+        deleteProviderRecord(ExpressCodeProviders, id);
+    }
+    Q_INVOKABLE void deleteEdiPartnership(const QString &id) { deleteProviderRecord(EdiPartnerships, id); }
+    Q_INVOKABLE void deleteServiceProvider(const QString &id) { deleteProviderRecord(ServiceProviders, id); }
+
     HighlightsModel *highlightsModel() const { return m_highlightsModel; }
 
     QString invoiceCompanyLogo() const { return m_images[0]; }
@@ -832,6 +908,12 @@ public:
     void setTemplateDriverGroupId(uint id);
     QAbstractListModel *templateOrderGroupModel() const;
     QAbstractListModel *templateDriverGroupModel() const;
+    // The choices of the planning week, the maps and rate confirmation
+    // providers and the shop's label printer (blank first).
+    ComboBoxListModel *weekTypeModel() const { return m_weekTypeModel; }
+    ComboBoxListModel *mapsProviderModel() const { return m_mapsProviderModel; }
+    ComboBoxListModel *smartRCProviderModel() const { return m_smartRCProviderModel; }
+    ComboBoxListModel *shopActivePrinterModel() const { return m_shopActivePrinterModel; }
 
     // The message templates of order and driver groups (0: the company's
     // default): shown, reset to the service's built-in text, saved.
@@ -915,6 +997,11 @@ private:
         Q_EMIT(this->*changed)();
     }
 
+    void createOptionLists();
+    void createProviderTables();
+    void configureProviderTables();
+    void deleteProviderRecord(ProviderTable table, const QString &id);
+
     void requestCompanies();
     void handleCompanies(const HttpResult &result);
     void checkModulesLoaded();
@@ -977,6 +1064,11 @@ private:
         { "driver-groups", "settlementMessageTemplate", "driver-groups/settlement-message-template",
             ConfigurationManager::TemplateDriverSettlement, &PreferencesModel::templateDriverGroupChanged },
     };
+    std::array<HttpTableListModel *, ProviderTableCount> m_providerTables {};
+    ComboBoxListModel *m_weekTypeModel = nullptr;
+    ComboBoxListModel *m_mapsProviderModel = nullptr;
+    ComboBoxListModel *m_smartRCProviderModel = nullptr;
+    ComboBoxListModel *m_shopActivePrinterModel = nullptr;
     HighlightsModel *m_highlightsModel = nullptr;
     std::array<Widget, 7> m_widgets { { { "DriversAndEquipment" }, { "Dispatch" }, { "Orders" },
         { "QuickAccess" }, { "DailyGross" }, { "TopTenRoutes" }, { "TopTenCustomers" } } };

@@ -15,6 +15,15 @@ struct PreferencesModelForeign
     QML_UNCREATABLE("made by the edit factory")
 };
 
+// The pictures of an invoicing company by name: Preferences.CompanyLogo, ...
+struct PreferencesEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PreferencesModel)
+    QML_NAMED_ELEMENT(Preferences)
+    QML_UNCREATABLE("holds the picture kinds of the company preferences")
+};
+
 struct HighlightsModelForeign
 {
     Q_GADGET

@@ -82,6 +82,18 @@ void northwindLoadBoards(DemoTenant &t)
             { "additionalData", none } });
 }
 
+// The toll-road accounts: E-ZPass for the whole company, a second account
+// switched off after the move to PrePass.
+void northwindTolls(DemoTenant &t)
+{
+    t.add("toll-providers",
+        { { "provider", "EZPass" }, { "name", "E-ZPass Northwind" }, { "startDate", "2026-01-01" },
+            { "status", "Connected" }, { "lastConnectionDate", "2026-12-20T06:00:00" } });
+    t.add("toll-providers",
+        { { "provider", "PrePass" }, { "name", "PrePass Midwest" }, { "active", false },
+            { "startDate", "2025-03-01" }, { "status", "Disconnected" } });
+}
+
 } // namespace
 
 bool DemoProviderAccounts::seed(RecordStore &store, CompanyContext &companies)
@@ -104,6 +116,15 @@ bool DemoProviderAccounts::seed(RecordStore &store, CompanyContext &companies)
                 { { "email", "invoices@canyonfactoring.example.com" },
                     { "subject", "Invoices of Blue Canyon" } });
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-provider-accounts', '1')");
+        seeded = true;
+    });
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-toll-providers'").step())
+            return;
+        DemoTenant north(store, companies, "northwind");
+        northwindTolls(north);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-toll-providers', '1')");
         seeded = true;
     });
     return seeded;

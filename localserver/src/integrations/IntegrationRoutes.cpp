@@ -283,6 +283,7 @@ void IntegrationRoutes::saveApiKey(
     // The key and its use are the service's own.
     body.erase("apiKey");
     body.erase("lastUsed");
+    body.erase("lastUsedDate");
     body.erase("id");
     if (creating) {
         static constexpr char hex[] = "0123456789abcdef";

@@ -10,4 +10,7 @@ class Database;
 // switch: on when it is "1" or "true"; off when absent.
 bool companyFlag(Database &db, const std::string &tenantId, const std::string &name);
 
+// The stored text of a company-wide configuration value; empty when absent.
+std::string companyText(Database &db, const std::string &tenantId, const std::string &name);
+
 } // namespace localserver

@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
 #include "templates/TemplateFiller.h"
 
@@ -24,8 +25,30 @@ RecordRoutes::Extension MessageTemplateRoutes::extension()
                httplib::Response &res) { return req.method == "GET" && handle(t, req, res); };
 }
 
-std::string MessageTemplateRoutes::templateText(const std::string &tenantId, const std::string &name)
+std::string MessageTemplateRoutes::templateText(
+    const std::string &tenantId, const std::string &name, const nlohmann::json &record)
 {
+    const bool order = name == "order";
+    const auto company = m_companies.of(tenantId);
+    // The main group's own message comes first: an order's default group, a
+    // driver's default group.
+    const nlohmann::json groupId = record.value(order ? "orderGroupId" : "defaultGroupId", nlohmann::json());
+    if (groupId.is_number_integer() && groupId.get<std::int64_t>() > 0) {
+        const RecordKind *groups = m_store.kinds().find(order ? "order-groups" : "driver-groups");
+        const auto group = groups
+            ? m_store.read({ groups, tenantId, {}, 0 }, groupId.get<std::int64_t>(), company.list())
+            : std::nullopt;
+        const nlohmann::json text = group
+            ? group->value(order ? "orderPickupTemplate" : "settlementMessageTemplate", nlohmann::json())
+            : nlohmann::json();
+        if (text.is_string() && !text.get_ref<const std::string &>().empty())
+            return text.get<std::string>();
+    }
+    // Then the company's default of the preferences.
+    const std::string configured = companyText(
+        m_store.database(), tenantId, order ? "TemplateOrderPickup" : "TemplateDriverSettlement");
+    if (!configured.empty())
+        return configured;
     const RecordKind *kind = m_store.kinds().find("message-templates");
     ListRequest request;
     request.fields = { "body" };
@@ -33,7 +56,7 @@ std::string MessageTemplateRoutes::templateText(const std::string &tenantId, con
     request.limit = 1;
     std::string text = defaultText(name);
     m_store.lists().forEachRow(
-        { kind, tenantId, {}, 0 }, request, m_companies.of(tenantId).list(), [](const auto &) {},
+        { kind, tenantId, {}, 0 }, request, company.list(), [](const auto &) {},
         [&](const std::vector<nlohmann::json> &values) {
             if (values[0].is_string())
                 text = values[0].get<std::string>();
@@ -87,7 +110,7 @@ bool MessageTemplateRoutes::handle(
     }
     const std::string name = order ? "order" : "settlement";
     sendJson(res, 200,
-        { { "message", TemplateFiller::fill(templateText(target.scope.tenantId, name), context) } });
+        { { "message", TemplateFiller::fill(templateText(target.scope.tenantId, name, *record), context) } });
     return true;
 }
 

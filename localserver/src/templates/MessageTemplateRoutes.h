@@ -7,8 +7,11 @@ namespace localserver {
 // The filled message texts the client asks for, {"message": text}:
 //   GET orders/<id>/message-template?sendPayUnit=true|false   (template "order")
 //   GET drivers/<id>/settlement-message-template/<settlement> (template "settlement")
-// The company's "message-templates" record of that name is used, or a
-// built-in text when it has none.
+// The text is the template of the record's main group (the order group's
+// "orderPickupTemplate", the driver group's "settlementMessageTemplate"),
+// else the company's default of the preferences ("TemplateOrderPickup",
+// "TemplateDriverSettlement"), else its "message-templates" record of that
+// name, else a built-in text.
 class MessageTemplateRoutes
 {
 public:
@@ -23,7 +26,8 @@ public:
 
 private:
     bool handle(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    std::string templateText(const std::string &tenantId, const std::string &name);
+    std::string templateText(
+        const std::string &tenantId, const std::string &name, const nlohmann::json &record);
 
     RecordStore &m_store;
     CompanyContext &m_companies;

@@ -16,6 +16,8 @@ RecordKind expressCodeProvidersKind()
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("login", "Login"),
         field("password", FieldType::Secret, "Password"),
         withDefault(field("sandbox", FieldType::Bool, "Test environment"), false) };
+    kind.relations = { { "company", "companies", "companyId" } };
+    kind.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };
     kind.defaultSort = { "name||ASC" };
     return kind;
 }

@@ -24,7 +24,9 @@ RecordKind factoringProvidersKind()
         withDefault(field("testEnv", FieldType::Bool, "Test environment"), false),
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
     providers.relations = { { "company", "companies", "companyId" } };
-    providers.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };
+    // The preferences list the company's name as "invoicingCompany".
+    providers.computed = { { "companyName", FieldType::Text, "{company.name}", "Invoicing company" },
+        { "invoicingCompany", FieldType::Text, "{company.name}", "Invoicing company" } };
     providers.defaultSort = { "id||ASC" };
     return providers;
 }

@@ -77,7 +77,9 @@ std::vector<RecordKind> fuelCardKinds()
         withDefault(field("testEnv", FieldType::Bool, "Test environment"), false),
         indexed(field("companyId", FieldType::Integer, "Company")),
         field("startDate", FieldType::Date, "Start date"),
-        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
+        withDefault(field("loggedIn", FieldType::Bool, "Connected"), false),
+        // What the last connection to the provider reported, and when.
+        text("status", "Status"), field("lastConnectionDate", FieldType::DateTime, "Last connection") };
     providers.relations = { { "company", "companies", "companyId" } };
     providers.defaultSort = { "name||ASC" };
     kinds.push_back(std::move(providers));

@@ -49,6 +49,7 @@ std::vector<RecordKind> integrationKinds()
         withDefault(text("service", "Service"), "ApiV1"),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)), text("apiKey", "API key"),
         field("lastUsed", FieldType::DateTime, "Last used") };
+    apiKeys.aliases = { { "lastUsedDate", "lastUsed" } };
     apiKeys.defaultSort = { "name||ASC" };
 
     // The company's outgoing e-mail accounts: "type" (General, User,
@@ -63,15 +64,27 @@ std::vector<RecordKind> integrationKinds()
         text("emailSmtpHost", "Server"), withDefault(field("emailSmtpPort", FieldType::Integer, "Port"), 587),
         withDefault(field("emailSmtpEncryption", FieldType::Bool, "Encryption"), true),
         text("emailSmtpUsername", "Username"), field("emailSmtpPassword", FieldType::Secret, "Password"),
-        field("userId", FieldType::Integer, "User"), field("companyId", FieldType::Integer, "Invoicing company"),
+        field("userId", FieldType::Integer, "User"),
+        field("companyId", FieldType::Integer, "Invoicing company"),
         withDefault(field("loggedIn", FieldType::Bool, "Connected"), false) };
     smtpProviders.relations = { { "user", "users", "userId" }, { "company", "companies", "companyId" } };
     smtpProviders.computed = { { "userName", FieldType::Text, "{user.name}", "User" },
         { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };
     smtpProviders.defaultSort = { "id||ASC" };
 
+    // The company's accounts at toll-road operators, whose toll charges the
+    // service collects from "startDate" on; "status" is what the last
+    // connection reported.
+    RecordKind tollProviders;
+    tollProviders.path = "toll-providers";
+    tollProviders.fields = { required(text("provider", "Provider")), required(text("name", "Name")),
+        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
+        field("startDate", FieldType::Date, "Start date"), text("status", "Status"),
+        field("lastConnectionDate", FieldType::DateTime, "Last connection") };
+    tollProviders.defaultSort = { "id||ASC" };
+
     return { std::move(ediProviders), std::move(ediPartnerships), std::move(serviceProviders),
-        std::move(apiKeys), std::move(smtpProviders) };
+        std::move(apiKeys), std::move(smtpProviders), std::move(tollProviders) };
 }
 
 } // namespace localserver
