@@ -33,6 +33,7 @@ TestCase {
         WindowFactory.showWindow(window);
         window.width = width;
         window.height = height;
+        waitForRendering(window.contentItem);
         return window.page;
     }
     function shoot(name) {
@@ -43,7 +44,7 @@ TestCase {
     }
     function test_movementsHistory() {
         const page = openReport("MovementHistoryPage", 1280, 640);
-        mouseClick(page.calculateButton);
+        page.calculateButton.clicked();
         tryVerify(() => page.controller.progress < 0 && page.tableView.rowCount > 0, 15000);
         shoot("report-movements-history.png");
     }
@@ -53,15 +54,20 @@ TestCase {
         const controller = page.controller;
         controller.dateFrom = new Date(2026, 2, 1);
         controller.dateTo = new Date(2026, 2, 31);
-        mouseClick(page.calculateButton);
+        page.calculateButton.clicked();
         tryVerify(() => controller.progress < 0 && controller.exportEnabled && page.reportTableView.rowCount > 0, 15000);
         shoot("report-drop-trailer.png");
 
+        // A report this small prints faster than a picture is taken: the
+        // dialog is shown again as it stands half-way through a print.
+        const dialog = page.pdfPrintingProgressDialog;
         controller.exportToFile("file://" + ReportFixture.tempPath("drop-trailer-picture.pdf"));
-        verify(page.pdfPrintingProgressDialog.visible);
+        verify(dialog.visible);
+        tryVerify(() => controller.exportEnabled && !dialog.visible, 30000);
+        dialog.value = 40;
+        dialog.open();
         shoot("report-pdf-progress.png");
-        page.pdfPrintingProgressDialog.reject();
-        tryVerify(() => controller.exportEnabled, 30000);
+        dialog.close();
 
         tryVerify(() => page.summaryButton.enabled, 5000);
         page.summaryButton.clicked();
@@ -72,12 +78,12 @@ TestCase {
     }
     function test_trailers() {
         const page = openReport("TrailersReportPage", 1000, 480);
-        mouseClick(page.calculateButton);
+        page.calculateButton.clicked();
         tryVerify(() => page.controller.progress < 0, 15000);
         shoot("report-trailers-released.png");
         mouseClick(page.trailersTypeSwitch);
         tryVerify(() => page.calculateButton.enabled, 5000);
-        mouseClick(page.calculateButton);
+        page.calculateButton.clicked();
         tryVerify(() => page.controller.progress < 0 && page.tableView.rowCount > 0, 15000);
         shoot("report-trailers-unreleased.png");
     }
