@@ -3,6 +3,7 @@
 #include "app/Server.h"
 #include "database/Database.h"
 #include "demo/DemoSeed.h"
+#include "util/DateTimeText.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,16 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     const nlohmann::json split = items(path(order("NW-1020")) + "/movements/list");
     ASSERT_EQ(split.size(), 3u);
     EXPECT_EQ(split[0]["status"], "Empty");
+    // Empty moves set out before they arrive (also NW-1004's short one).
+    for (const char *number : { "NW-1020", "NW-1004" }) {
+        const nlohmann::json legs = items(path(order(number)) + "/movements/list");
+        ASSERT_FALSE(legs.empty()) << number;
+        EXPECT_EQ(legs[0]["status"], "Empty") << number;
+        const auto from = datetime::parseDateTime(legs[0].value("dateFrom", ""), 0);
+        const auto to = datetime::parseDateTime(legs[0].value("dateTo", ""), 0);
+        ASSERT_TRUE(from && to) << number;
+        EXPECT_LT(*from, *to) << number << " " << legs[0].dump();
+    }
     EXPECT_NE(split[1]["truckId"], split[2]["truckId"]);
     // NW-1009 reached its second pickup late, with a reason.
     const nlohmann::json late = items(path(order("NW-1009")) + "/stops/list").at(1);

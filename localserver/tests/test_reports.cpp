@@ -1,10 +1,33 @@
 #include "RecordTest.h"
 
+#include <chrono>
+#include <map>
+#include <thread>
+
 namespace localserver::test {
 namespace {
 
 class Reports : public RecordTest
 {
+protected:
+    // The rows of a report run as a job to its end as `who`; null when it fails.
+    nlohmann::json run(const std::string &path, const httplib::Params &query, const Credentials &who)
+    {
+        const auto headers = TestClient::bearer(who);
+        const Reply started = client().get(path + "?" + httplib::detail::params_to_query_str(query), headers);
+        if (started.status != 202)
+            return started.body;
+        const std::string result = "jobs/reports/" + started.json["jobId"].get<std::string>() + "/result";
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            const Reply reply = client().get(result, headers);
+            if (reply.status == 200)
+                return reply.json;
+            if (reply.status != 409)
+                return reply.body;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return nullptr;
+    }
 };
 
 // Bad queries answer at once, before any job starts.
@@ -61,6 +84,51 @@ TEST_F(Reports, SmartRequestsAreChecked)
     const Reply suggestions = get("reports/smart/prompt-suggestions");
     ASSERT_EQ(suggestions.status, 200);
     EXPECT_EQ(suggestions.json["suggestions"].size(), 3u);
+}
+
+// Each company's movements history holds its own legs: Northwind's trip
+// of NW-1004 (Maria Lopez's empty move and loaded leg, each paid by one of
+// her settlements), Blue Canyon's BC-502 on truck 701; no row of the other.
+TEST_F(Reports, MovementsHistoryRowsOfEachCompany)
+{
+    const httplib::Params period { { "dateFrom", "2020-01-01T00:00:00" }, { "dateTo", "2035-01-01T00:00:00" } };
+    const nlohmann::json north = run("reports/movements-history", period, admin);
+    ASSERT_TRUE(north.is_array()) << north.dump();
+    std::map<std::string, std::int64_t> paidBy;
+    for (const auto &row : north) {
+        EXPECT_NE(row.value("truckNumber", nlohmann::json()), "701");
+        if (row.value("loadNumber", nlohmann::json()) == "LSS-5501" && row.value("driverName", nlohmann::json()) == "Maria Lopez")
+            paidBy[row.value("loaded", "")] = row.value("settlementId", nlohmann::json()).is_number()
+                ? row["settlementId"].get<std::int64_t>()
+                : 0;
+    }
+    ASSERT_EQ(paidBy.size(), 2u);
+    EXPECT_NE(paidBy["Empty"], paidBy["Loaded"]);
+    std::string maria;
+    const Reply drivers = get("drivers/list", { { "limit", "0" }, { "fields", "id,lastName" } });
+    for (const auto &driver : drivers.json["items"])
+        if (driver.value("lastName", "") == "Lopez")
+            maria = std::to_string(driver["id"].get<std::int64_t>());
+    for (const auto &[loaded, settlement] : paidBy) {
+        const Reply paid = get("settlements/" + std::to_string(settlement));
+        ASSERT_EQ(paid.status, 200) << loaded << " " << settlement;
+        const nlohmann::json driver = paid.json.value("driverId", nlohmann::json());
+        EXPECT_EQ(driver.is_string() ? driver.get<std::string>() : driver.dump(), maria) << loaded;
+    }
+
+    // Blue Canyon's manager (its dispatcher has no right to the report).
+    const Credentials owner = client().signIn("owner@example.com", "bluecanyon");
+    ASSERT_FALSE(owner.accessToken.empty());
+    const nlohmann::json blue = run("reports/movements-history", period, owner);
+    ASSERT_TRUE(blue.is_array()) << blue.dump();
+    bool bc502 = false;
+    for (const auto &row : blue) {
+        EXPECT_NE(row.value("truckNumber", nlohmann::json()), "101");
+        bc502 = bc502
+            || (row.value("loadNumber", nlohmann::json()) == "HDP-88" && row.value("truckNumber", nlohmann::json()) == "701"
+                && row.value("driverName", nlohmann::json()) == "Rosa Vega");
+    }
+    EXPECT_TRUE(bc502) << blue.dump();
 }
 
 } // namespace

@@ -153,11 +153,12 @@ void writeMovements(DemoWriter &w, DemoOrderRecords &order)
         const PlannedRoute planned = route(points, blueCanyon, blueCanyon ? "trimble" : "google");
         fields.update(planned.fields);
         if (leg.emptyFrom) {
-            // The empty truck sets out in time to reach the pickup at 50 mph.
+            // The empty truck sets out in time to reach the pickup at 50 mph
+            // (a UTC time: one without its "Z" would be read as the
+            // company's local time, hours after the arrival).
             const auto arrival = datetime::parseDateTime(arrivedAt(end), 0);
-            dateFrom = arrival
-                ? datetime::formatUtc(*arrival - std::int64_t(planned.miles / 50 * 3600000)).substr(0, 19)
-                : arrivedAt(end);
+            dateFrom = arrival ? datetime::formatUtc(*arrival - std::int64_t(planned.miles / 50 * 3600000))
+                               : arrivedAt(end);
         }
         const std::int64_t truck = leg.truck ? w.find("trucks", "unitNumber", leg.truck) : 0;
         const std::int64_t trailer = leg.trailer ? w.find("trailers", "unitNumber", leg.trailer) : 0;

@@ -92,12 +92,17 @@ std::vector<DemoOrderPlan> northwind()
         o.lastLatitude = 42.5847;
         o.lastLongitude = -87.8212;
     }
-    // Paid: steel to Dallas a month ago, Maria on truck 101; the lumper paid
-    // at the door went on the invoice.
+    // Paid: steel to Dallas a month ago, Maria on truck 101, who came down
+    // empty from Dallas to the steel yard; the lumper paid at the door went
+    // on the invoice.
     {
+        DemoLegPlan empty { -1, 0 };
+        empty.emptyFrom = dallas;
+        empty.truck = "101";
+        empty.driver = "Maria Lopez";
         auto &o = add({ "NW-1004", "Paid", "Lone Star Steel", 1650, "Steel coils", 44000, 0, "F",
             { pickup(houston, -30, "07:00", "09:00", true), delivery(dallas, -29, "08:00", "12:00", true) },
-            { leg(0, 1, "101", "Maria Lopez", "5301") }, { { "Lumper", 120, 1, "Lumper at ACME", 0 } } });
+            { empty, leg(0, 1, "101", "Maria Lopez", "5301") }, { { "Lumper", 120, 1, "Lumper at ACME", 0 } } });
         o.salesRep = mia;
         o.loadNumber = "LSS-5501";
         o.paid = 1770;

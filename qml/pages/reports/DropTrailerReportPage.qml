@@ -23,6 +23,7 @@ Page {
     readonly property alias eTrailer: eTrailer
     readonly property alias exportToPDFButton: exportToPDFButton
     readonly property alias notifier: notifier
+    readonly property alias pdfPrintingProgressDialog: exportToPDFButton.pdfPrintingProgressDialog
     readonly property alias summaryButton: summaryButton
     readonly property alias reportTableView: reportTableView
 

@@ -30,6 +30,7 @@ Page {
     readonly property alias exportToFileDialog: exportToPDFButton.dialog
     readonly property alias exportToPDFButton: exportToPDFButton
     readonly property alias notifier: notifier
+    readonly property alias pdfPrintingProgressDialog: exportToPDFButton.pdfPrintingProgressDialog
     readonly property alias summaryButton: summaryButton
     readonly property alias progressBar: progressBar
     // Whether Calculate may start a report now.

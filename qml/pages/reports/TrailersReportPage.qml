@@ -20,6 +20,7 @@ Page {
     readonly property alias eDateTo: eDateTo
     readonly property alias exportToPDFButton: exportToPDFButton
     readonly property alias notifier: notifier
+    readonly property alias pdfPrintingProgressDialog: exportToPDFButton.pdfPrintingProgressDialog
     readonly property alias summaryButton: summaryButton
     readonly property ReleasedTrailersReportModel releasedTrailers: ReleasedTrailersReportModel {
         onError: errorString => notifier.showError(errorString)

@@ -10,6 +10,7 @@
 #include "tools/timing/Timing.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,7 +47,8 @@ QString cell(const TableModel &table, int row, const QString &title)
 
 // The movements history, drop-trailer and trailers reports against the
 // local service's demo: Northwind's movements of trucks 101-104 (the split
-// drop of load GLP-21002, the empty move before it), and the trailers
+// drop of load GLP-21002, the empty move before it, Maria Lopez's paid trip
+// of LSS-5501), and the trailers
 // 5301-5304 dropped at the Chicago Cross-Dock (5304 once more at the Peoria
 // Grain Terminal).
 class TestReportModels : public QObject
@@ -154,6 +156,16 @@ private Q_SLOTS:
         // Settlement ID starts hidden; the model still reads it.
         QCOMPARE(column(table, "Settlement ID"), -1);
         QCOMPARE(report.settlementId(splitDrop), table.cellData(splitDrop, "SettlementID").toUInt());
+        // Maria Lopez's trip of LSS-5501 (NW-1004): the empty move and the
+        // loaded leg, each paid by one of her stored settlements.
+        QMap<QString, uint> paidBy;
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (cell(table, row, "Load Number") == QLatin1String("LSS-5501")
+                && cell(table, row, "Driver") == QLatin1String("Maria Lopez"))
+                paidBy.insert(cell(table, row, "Loaded"), report.settlementId(row));
+        QCOMPARE(paidBy.keys(), (QStringList { "Empty", "Loaded" }));
+        QVERIFY(paidBy.value("Empty") > 0 && paidBy.value("Loaded") > 0);
+        QVERIFY(paidBy.value("Empty") != paidBy.value("Loaded"));
         QVERIFY(report.exportEnabled());
         QVERIFY(report.summaryEnabled());
 

@@ -49,6 +49,14 @@ TestCase {
         tryVerify(() => page.summaryButton.enabled, 5000);
         page.summaryButton.clicked();
         verify(controller.summarizing);
+        verify(!page.pdfPrintingProgressDialog.visible, "the summary's PDF shows no progress");
+        const popup = page.summaryButton.popup;
+        verify(popup.visible, "the pop-up waits for the summary");
+        verify(findChild(popup.contentItem, "summaryBusy").visible);
+        // Any failure of the report closes it; the page shows the text.
+        controller.error("The report failed");
+        tryVerify(() => !popup.visible, 5000);
+        compare(page.notifier.text, "The report failed");
         verify(!page.summaryButton.enabled);
         verify(!controller.exportEnabled);
 
@@ -59,6 +67,44 @@ TestCase {
         compare(controller.averageDaysIdle, "0.000");
         verify(!page.exportToPDFButton.enabled);
         verify(!controller.summarizing, "the change dropped the summary");
+    }
+    function test_pdfProgress_data() {
+        return [{
+                "tag": "printed",
+                "cancel": false
+            }, {
+                "tag": "cancelled",
+                "cancel": true
+            }];
+    }
+    // A PDF export shows its progress dialog from 0 until the printing
+    // ends; its Cancel stops the printing without an error.
+    function test_pdfProgress(data) {
+        const page = openReport();
+        const controller = page.controller;
+        controller.dateFrom = new Date(2026, 2, 1);
+        controller.dateTo = new Date(2026, 2, 31);
+        mouseClick(page.calculateButton);
+        tryVerify(() => controller.progress < 0 && controller.exportEnabled && page.reportTableView.rowCount > 0, 15000);
+        const dialog = page.pdfPrintingProgressDialog;
+        verify(!dialog.visible);
+        const path = ReportFixture.tempPath("drops-" + data.tag + ".pdf");
+        controller.exportToFile("file://" + path);
+        verify(dialog.opened || dialog.visible, "the dialog opens with the export");
+        // From 0; the builder's first step comes at once.
+        verify(dialog.value >= 0 && dialog.value <= 20, String(dialog.value));
+        compare(dialog.title, "Exporting to PDF...");
+        compare(dialog.messageText, "Processing " + Math.round(dialog.value) + "%");
+        if (data.cancel)
+            dialog.reject();
+        tryVerify(() => !dialog.visible && controller.exportEnabled, 30000);
+        if (data.cancel) {
+            compare(page.notifier.text, "", "a cancelled export is no failure");
+        } else {
+            verify(dialog.value >= 1, "the builder's progress reached the dialog");
+            verify(ReportFixture.fileSize(path) > 0, "the PDF is written");
+            compare(page.notifier.text, "");
+        }
     }
     function test_summaryOffered_data() {
         return [{

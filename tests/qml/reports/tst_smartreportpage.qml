@@ -52,6 +52,33 @@ TestCase {
         tryVerify(() => !page.controller.calculating, 15000);
         compare(page.controller.rowCount(), 2);
         verify(page.promptsButton.enabled);
+
+        // The spinner stands beside the newest request alone, while it waits.
+        TestServer.armDelay("reports/smart", 800);
+        page.messageField.text = "What are this month's top lanes?";
+        keyClick(Qt.Key_Return);
+        verify(page.controller.calculating);
+        tryVerify(() => page.conversation.itemAtIndex(2) !== null, 5000);
+        const spinners = [0, 1, 2].map(row => findChild(page.conversation.itemAtIndex(row), "spinner"));
+        verify(page.controller.calculating, "the answer is held back");
+        compare(spinners.map(spinner => spinner.visible), [false, false, true]);
+        tryVerify(() => !page.controller.calculating, 15000);
+        verify(!spinners[2].visible);
+    }
+    // Suggestions the service fails to give are reported in the page's
+    // message line; the page stays usable.
+    function test_failedSuggestions() {
+        TestServer.armFault("reports/smart/prompt-suggestions", 500, 1, {
+            "body": {
+                "message": "The assistant is resting"
+            }
+        });
+        const page = openPage();
+        tryVerify(() => page.notifier.text !== "", 15000);
+        verify(page.notifier.text.indexOf("The assistant is resting") >= 0, page.notifier.text);
+        compare(page.controller.promptSuggestions.length, 0);
+        page.messageField.text = "Hello";
+        verify(page.sendButton.enabled);
     }
     function test_lengthIsCut() {
         const page = openPage();
