@@ -204,17 +204,17 @@ TEST_F(DriverPay, AMovementPaysEachRoleItsOwnMethod)
     EXPECT_TRUE(found);
 
     // What the service refuses.
-    for (const auto &[body, status] : {
-             std::pair { nlohmann::json { { "payMethod", 1 }, { "payValue", 1 }, { "payValue2", 0 },
-                             { "driverId", driver("Khan") } },
-                 400 },
+    for (const auto &[body, status] : { std::pair { nlohmann::json { { "payMethod", 1 }, { "payValue", 1 },
+                                                        { "payValue2", 0 }, { "driverId", driver("Khan") } },
+                                            400 },
              std::pair { nlohmann::json { { "payMethod", 7 }, { "payValue", 1 }, { "payValue2", 0 },
                              { "driverId", maria } },
                  400 },
              std::pair { nlohmann::json { { "payMethod", "Miles" }, { "payValue", 1 }, { "payValue2", 0 },
                              { "driverId", maria } },
                  400 },
-             std::pair { nlohmann::json { { "payMethod", 1 }, { "payValue2", 0 }, { "driverId", maria } }, 400 },
+             std::pair {
+                 nlohmann::json { { "payMethod", 1 }, { "payValue2", 0 }, { "driverId", maria } }, 400 },
              std::pair { nlohmann::json { { "payMethod", 1 }, { "payValue", 0.7 }, { "payValue2", 0 },
                              { "driverId", maria } },
                  200 } }) {
@@ -229,8 +229,8 @@ TEST_F(DriverPay, ASettledRoleKeepsItsPay)
     const std::int64_t order = seed("orders", { { { "orderNumber", "PAY-1" }, { "rate", 900 } } })[0];
     const std::string movements = "orders/" + std::to_string(order) + "/movements";
     const std::int64_t leg = seed(movements,
-        { { { "status", "Loaded" }, { "driverId", maria }, { "coDriverId", tom }, { "coDriverSettlementId", 8 },
-            { "settlementCoDriverSkipped", "Paid" } } })[0];
+        { { { "status", "Loaded" }, { "driverId", maria }, { "coDriverId", tom },
+            { "coDriverSettlementId", 8 }, { "settlementCoDriverSkipped", "Paid" } } })[0];
     const std::string path = movements + "/" + std::to_string(leg) + "/update-driver-pay-method";
     const nlohmann::json body { { "payMethod", 1 }, { "payValue", 0.5 }, { "payValue2", 0 } };
     nlohmann::json asDriver = body, asCoDriver = body;

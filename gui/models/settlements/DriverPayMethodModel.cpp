@@ -98,8 +98,9 @@ void DriverPayMethodModel::applyMovement(const QVariantMap &movement)
         m_guaranteedMiles = 0;
     } else {
         m_percent = 0;
-        m_guaranteedMiles
-            = m_payMethod == int(PayMethod::GuaranteedMiles) ? quint32(std::max(0.0, std::trunc(m_payValue2))) : 0;
+        m_guaranteedMiles = m_payMethod == int(PayMethod::GuaranteedMiles)
+            ? quint32(std::max(0.0, std::trunc(m_payValue2)))
+            : 0;
     }
 }
 

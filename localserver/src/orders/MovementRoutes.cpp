@@ -152,7 +152,8 @@ void MovementRoutes::read(
 void MovementRoutes::addDriverPay(const std::string &tenantId, nlohmann::json &movement)
 {
     // Each role's pay on the leg: the leg's own method, else the driver's.
-    for (const auto &[prefix, driverKey] : { std::pair { "driver", "driverId" }, { "driver2", "coDriverId" } }) {
+    for (const auto &[prefix, driverKey] :
+        { std::pair { "driver", "driverId" }, { "driver2", "coDriverId" } }) {
         const std::string method = std::string(prefix) + "PayMethod";
         const std::string value = std::string(prefix) + "PayValue";
         const std::string value2 = value + "2";

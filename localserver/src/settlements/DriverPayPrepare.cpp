@@ -109,7 +109,8 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         const char *const prefix = asDriver ? "driver" : "driver2";
         const std::int64_t own = number(*leg, (std::string(prefix) + "PayMethod").c_str());
         const std::string legMethod = own > 0 ? payMethodKey(own) : method;
-        const double legValue = own > 0 ? real(*leg, (std::string(prefix) + "PayValue").c_str(), 0) : payValue;
+        const double legValue
+            = own > 0 ? real(*leg, (std::string(prefix) + "PayValue").c_str(), 0) : payValue;
         const double legValue2
             = own > 0 ? real(*leg, (std::string(prefix) + "PayValue2").c_str(), 0) : payValue2;
         double paycheck = 0;

@@ -169,8 +169,8 @@ private Q_SLOTS:
         QVERIFY(saved(*model));
         QVERIFY(loaded(*model));
         QCOMPARE(model->payMethod(), 2);
-        server().armFault(QStringLiteral("orders/%1/movements/%2").arg(order, leg), 200, 1,
-            { { "body", QVariantMap() } });
+        server().armFault(
+            QStringLiteral("orders/%1/movements/%2").arg(order, leg), 200, 1, { { "body", QVariantMap() } });
         QSignalSpy changed(model.get(), &EditModel::dataChanged);
         QVERIFY(loaded(*model));
         QCOMPARE(model->errorText(), QString("Not found!"));
