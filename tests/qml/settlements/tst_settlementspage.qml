@@ -271,4 +271,26 @@ TestCase {
         list.uncheck(maria);
         tryCompare(panel.mainButton, "text", "Approve", 10000);
     }
+    // Last: the window closes. Closing during a run asks first; OK ends
+    // the run, and the window goes once the payee in hand has its answer.
+    function test_9_closingDuringARunEndsItFirst() {
+        const list = listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Maria Lopez");
+        const maria = page.controller.selectedItemId;
+        if (panel.mainButton.text === "Approve")
+            mouseClick(panel.mainButton);
+        tryCompare(panel.mainButton, "text", "Process", 10000);
+        tryVerify(() => panel.d.bottomEnabled, 10000);
+        TestServer.armDelay("settlements", 1500);
+        mouseClick(panel.mainButton);
+        verify(panel.processing);
+        window.close();
+        verify(window.visible, "a running window asks before it closes");
+        tryVerify(() => page.closeDialog.opened);
+        page.closeDialog.accept();
+        verify(list.running, "the payee in hand finishes first");
+        verify(window && window.visible);
+        tryVerify(() => !window || !window.visible, 20000, "the window closes once the run has stopped");
+    }
 }
