@@ -9,8 +9,10 @@ namespace {
 
 // The driver pay runs of Northwind Freight Lines: what a driver's
 // preparation holds, the checks of the settlement post and the scheduled
-// sending. Demo records used: drivers Maria Lopez, Aisha Khan and Nick
-// Foster (flat salary, nothing driven); company Northwind Freight Lines.
+// sending, a movement's own driver pay. Demo records used: drivers Maria
+// Lopez, Aisha Khan, Tom Becker (co-drives Maria's NW-1011 for a quarter of
+// its gross pay) and Nick Foster (flat salary, nothing driven); order
+// NW-1011; company Northwind Freight Lines.
 class DriverPay : public RecordTest
 {
 protected:
@@ -163,6 +165,79 @@ TEST_F(DriverPay, AScheduledSendingMailsWhenItsTimeComes)
     EXPECT_EQ(get("scheduled-jobs/" + id).json["status"], "Successful");
     EXPECT_FALSE(get("settlements/" + settlement).json["emailSentDate"].is_null());
     EXPECT_EQ(client().get("/test/sinks/email").json["items"].size(), 1u);
+}
+
+TEST_F(DriverPay, AMovementPaysEachRoleItsOwnMethod)
+{
+    const std::int64_t maria = driver("Lopez"), tom = driver("Becker");
+    const std::int64_t order = idOf("orders", "orderNumber", "NW-1011");
+    std::int64_t leg = 0;
+    const nlohmann::json before = prepare(tom, "movements");
+    for (const auto &movement : before["movements"])
+        if (movement.value("loadNumber", std::string()) == "NW-1011")
+            leg = movement["movementId"].get<std::int64_t>();
+    ASSERT_NE(leg, 0);
+    const std::string path = "orders/" + std::to_string(order) + "/movements/" + std::to_string(leg);
+
+    // Maria keeps her rate a mile; Tom is paid a percent of the gross.
+    const Reply read = get(path);
+    ASSERT_EQ(read.status, 200) << read.body;
+    EXPECT_EQ(read.json["driverPayMethod"], 1);
+    EXPECT_DOUBLE_EQ(read.json["driverPayValue"].get<double>(), 0.62);
+    EXPECT_EQ(read.json["driver2PayMethod"], 2);
+    EXPECT_DOUBLE_EQ(read.json["driver2PayValue"].get<double>(), 25);
+    EXPECT_DOUBLE_EQ(read.json["driver2PayValue2"].get<double>(), 0);
+
+    const Reply changed = send("POST", path + "/update-driver-pay-method",
+        { { "payMethod", 5 }, { "payValue", 210.5 }, { "payValue2", 0 }, { "driverId", tom } });
+    ASSERT_EQ(changed.status, 200) << changed.body;
+    EXPECT_EQ(changed.json["driver2PayMethod"], 5);
+    EXPECT_EQ(get(path).json["driverPayMethod"], 1);
+    bool found = false;
+    const nlohmann::json after = prepare(tom, "movements");
+    for (const auto &movement : after["movements"])
+        if (movement["movementId"] == leg) {
+            found = true;
+            EXPECT_EQ(movement["driverPayMethod"], "MovementFlat");
+            EXPECT_DOUBLE_EQ(movement["paycheck"].get<double>(), 210.5);
+        }
+    EXPECT_TRUE(found);
+
+    // What the service refuses.
+    for (const auto &[body, status] : { std::pair { nlohmann::json { { "payMethod", 1 }, { "payValue", 1 },
+                                                        { "payValue2", 0 }, { "driverId", driver("Khan") } },
+                                            400 },
+             std::pair { nlohmann::json { { "payMethod", 7 }, { "payValue", 1 }, { "payValue2", 0 },
+                             { "driverId", maria } },
+                 400 },
+             std::pair { nlohmann::json { { "payMethod", "Miles" }, { "payValue", 1 }, { "payValue2", 0 },
+                             { "driverId", maria } },
+                 400 },
+             std::pair {
+                 nlohmann::json { { "payMethod", 1 }, { "payValue2", 0 }, { "driverId", maria } }, 400 },
+             std::pair { nlohmann::json { { "payMethod", 1 }, { "payValue", 0.7 }, { "payValue2", 0 },
+                             { "driverId", maria } },
+                 200 } }) {
+        const Reply reply = send("POST", path + "/update-driver-pay-method", body);
+        EXPECT_EQ(reply.status, status) << body.dump() << ": " << reply.body;
+    }
+}
+
+TEST_F(DriverPay, ASettledRoleKeepsItsPay)
+{
+    const std::int64_t maria = driver("Lopez"), tom = driver("Becker");
+    const std::int64_t order = seed("orders", { { { "orderNumber", "PAY-1" }, { "rate", 900 } } })[0];
+    const std::string movements = "orders/" + std::to_string(order) + "/movements";
+    const std::int64_t leg = seed(movements,
+        { { { "status", "Loaded" }, { "driverId", maria }, { "coDriverId", tom },
+            { "coDriverSettlementId", 8 }, { "settlementCoDriverSkipped", "Paid" } } })[0];
+    const std::string path = movements + "/" + std::to_string(leg) + "/update-driver-pay-method";
+    const nlohmann::json body { { "payMethod", 1 }, { "payValue", 0.5 }, { "payValue2", 0 } };
+    nlohmann::json asDriver = body, asCoDriver = body;
+    asDriver["driverId"] = maria;
+    asCoDriver["driverId"] = tom;
+    EXPECT_EQ(send("POST", path, asDriver).status, 200);
+    EXPECT_EQ(send("POST", path, asCoDriver).status, 409);
 }
 
 } // namespace

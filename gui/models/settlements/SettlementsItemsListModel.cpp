@@ -163,7 +163,7 @@ bool SettlementsItemsListModel::startRun(const QString &id)
     m_progressValue = -1;
     m_progressMaximum = -1;
     setProgress(0, int(m_processQueue.size()));
-    m_running = true;
+    setRunning(true);
     scheduleProcess();
     return true;
 }
@@ -196,7 +196,7 @@ void SettlementsItemsListModel::scheduleProcess()
     // A custom choice without a date has no time to send at: refused like a past one.
     if (!date.isValid() || date < DateHelper::currentServerDateTime()) {
         m_processQueue.clear();
-        m_running = false;
+        setRunning(false);
         Q_EMIT error(tr("Settlement send date must be in the future"));
         return;
     }
@@ -255,7 +255,7 @@ void SettlementsItemsListModel::continueWithJob(quint32 jobId, const QString &me
     m_currentScheduledJobId = jobId ? DB::ForeignKey(jobId) : DB::ForeignKey();
     if (!message.isEmpty()) {
         m_processQueue.clear();
-        m_running = false;
+        setRunning(false);
         Q_EMIT error(message);
         return;
     }
@@ -264,11 +264,19 @@ void SettlementsItemsListModel::continueWithJob(quint32 jobId, const QString &me
         return;
     }
     // Cancelled while the job was being found or made.
-    m_running = false;
+    setRunning(false);
     if (m_ownsScheduledJob && m_currentScheduledJobId.isValid())
         deleteJob(m_currentScheduledJobId);
     m_currentScheduledJobId = DB::ForeignKey();
     m_ownsScheduledJob = true;
+}
+
+void SettlementsItemsListModel::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    Q_EMIT runningChanged();
 }
 
 void SettlementsItemsListModel::deleteJob(const DB::ForeignKey &jobId)
@@ -315,7 +323,7 @@ void SettlementsItemsListModel::endRun()
         m_anySucceeded = false;
     else
         removeCurrentScheduledJob();
-    m_running = false;
+    setRunning(false);
     if (!m_cancelled)
         Q_EMIT finished();
 }

@@ -29,6 +29,9 @@ class SettlementsItemsListModel : public ListMenuItemsModel
     Q_PROPERTY(
         QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY filterChanged)
     Q_PROPERTY(ScheduleSendModel *scheduledSendModel READ scheduledSendModel CONSTANT)
+    // A run is on: from process() until its end, also after a cancel until
+    // the payee in hand has its answer and the run's job is decided.
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
 
 public:
     SettlementsItemsListModel(int settlementType, QObject *parent);
@@ -76,6 +79,7 @@ Q_SIGNALS:
     void approved(bool status);
     void changeCurrentIndex(int index);
     void refreshEnabledChanged();
+    void runningChanged();
 
 protected:
     // The common start of process(): false when a run is on, no company is
@@ -101,6 +105,7 @@ private:
     void continueWithJob(quint32 jobId, const QString &message);
     void deleteJob(const DB::ForeignKey &jobId);
     void setProgress(int value, int maximum);
+    void setRunning(bool running);
 
     QDate m_cutoffDate;
     QDate m_settlementDate;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/settlements/DriverPayMethodModel.h"
+#include "models/settlements/SettlementModel.h"
 #include "models/settlements/SettlementItemsListModel.h"
 #include "models/settlements/SettlementOrdersListModel.h"
 #include "models/settlements/SettlementsCarrierModel.h"
@@ -94,4 +96,22 @@ struct SettlementsStaffModelForeign
     Q_GADGET
     QML_FOREIGN(SettlementsStaffModel)
     QML_ANONYMOUS
+};
+
+struct DriverPayMethodModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DriverPayMethodModel)
+    QML_NAMED_ELEMENT(DriverPayMethodModel)
+    QML_UNCREATABLE("The edit factory makes the driver pay method of a movement.")
+};
+
+// SettlementType: the kinds of pay run and of payee
+// (SettlementType.DriverSettlement, SettlementType.Owner, ...).
+struct SettlementModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettlementModel)
+    QML_NAMED_ELEMENT(SettlementType)
+    QML_UNCREATABLE("Error: only enums")
 };

@@ -52,6 +52,7 @@
 #include "models/fleet/TruckModel.h"
 #include "models/locations/LocationModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
+#include "models/settlements/DriverPayMethodModel.h"
 #include "models/orders/OrderBidsModel.h"
 #include "models/orders/OrderChargeModel.h"
 #include "models/orders/OrderDispatchModel.h"
@@ -153,7 +154,7 @@ const Entry entries[] = {
     { "driver_files", makeDocument<DocumentFileModel>, "DocumentFilePage", "drivers", "driver-document-types" },
     { "driver_groups", make<DriverGroupsEditModel>, "DriverGroupsPage" },
     { "driver_inventory", make<DriverInventoryModel>, "InventoryPage" },
-    { "driver_pay_method" }, // DriverPayMethodModel
+    { "driver_pay_method", make<DriverPayMethodModel>, "DriverPayMethodPage" },
     { "driver_pto", make<DriverPtoModel>, "DriverPtoPage" },
     { "driver_recurring_charges", make<DriverRecurringChargeModel>, "DriverRecurringChargePage" },
     { "drivers", make<DriverModel>, "DriverPage" },

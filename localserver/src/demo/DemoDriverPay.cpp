@@ -28,10 +28,13 @@ void northwind(DemoWriter &w)
     const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
     if (!maria || !aisha || !tom || !dana)
         return;
-    // Tom rides along on Maria's NW-1011 and is paid for it as co-driver.
+    // Tom rides along on Maria's NW-1011 and is paid for it as co-driver,
+    // a quarter of the leg's gross pay rather than his rate a mile.
     const std::int64_t nw1011 = w.find("orders", "orderNumber", "NW-1011");
     if (const std::int64_t leg = legOf(w, nw1011, maria))
-        w.update(w.scope("movements", "orders", nw1011), leg, { { "coDriverId", tom } });
+        w.update(w.scope("movements", "orders", nw1011), leg,
+            { { "coDriverId", tom }, { "driver2PayMethod", 2 }, { "driver2PayValue", 25 },
+                { "driver2PayValue2", 0 } });
     // Dana's TONU leg of NW-1022 was paid outside the pay runs.
     const std::int64_t nw1022 = w.find("orders", "orderNumber", "NW-1022");
     if (const std::int64_t leg = legOf(w, nw1022, dana))

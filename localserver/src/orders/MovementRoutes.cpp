@@ -6,6 +6,7 @@
 #include "orders/OrderLegs.h"
 #include "records/CompanyFlags.h"
 #include "records/KindRegistry.h"
+#include "settlements/DriverPayValues.h"
 
 #include <httplib.h>
 
@@ -44,6 +45,15 @@ nlohmann::json keyValue(std::int64_t id)
     return id > 0 ? nlohmann::json(id) : nlohmann::json();
 }
 
+double numberOf(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+constexpr int settlementsRight = 111;
+constexpr int orderEditRight = 31;
+
 const char *const routeKeys[]
     = { "milesPerState", "pointDistance", "tollDistance", "tollCost", "polyline", "calculatedBy" };
 
@@ -65,6 +75,8 @@ RecordRoutes::Extension MovementRoutes::extension()
             read(target, id, req, res);
         else if (rest.size() == 1 && (req.method == "PUT" || req.method == "PATCH"))
             update(session, target, id, req, res);
+        else if (rest.size() == 2 && rest[1] == "update-driver-pay-method" && req.method == "POST")
+            updateDriverPay(session, target, id, req, res);
         else if (rest.size() == 2 && rest[1] == "new-empty-move-info" && req.method == "GET")
             emptyMoveInfo(target, id, res);
         else if (rest.size() == 2 && rest[1] == "add-empty-move" && req.method == "POST")
@@ -117,6 +129,8 @@ void MovementRoutes::read(
     nlohmann::json answer = movement(target, id);
     answer["loaded"] = textOf(answer, "status") == "Loaded";
     answer["driverGroups"] = groupsOf(target.scope.tenantId, answer.value("driverGroups", nlohmann::json()));
+    addDriverPay(target.scope.tenantId, answer);
+    answer["orderId"] = target.scope.ownerId;
     if (req.get_param_value("extraData") == "true") {
         const auto all = m_legs.children(target.scope.tenantId, "movements", target.scope.ownerId);
         std::int64_t first = all.empty() ? 0 : keyOf(all.front(), "id");
@@ -133,6 +147,72 @@ void MovementRoutes::read(
                     : false } };
     }
     sendJson(res, 200, answer);
+}
+
+void MovementRoutes::addDriverPay(const std::string &tenantId, nlohmann::json &movement)
+{
+    // Each role's pay on the leg: the leg's own method, else the driver's.
+    for (const auto &[prefix, driverKey] :
+        { std::pair { "driver", "driverId" }, { "driver2", "coDriverId" } }) {
+        const std::string method = std::string(prefix) + "PayMethod";
+        const std::string value = std::string(prefix) + "PayValue";
+        const std::string value2 = value + "2";
+        const std::int64_t own = keyOf(movement, method.c_str());
+        if (own > 0) {
+            movement[value] = numberOf(movement, value.c_str());
+            movement[value2] = numberOf(movement, value2.c_str());
+            continue;
+        }
+        std::optional<nlohmann::json> driver;
+        if (const std::int64_t id = keyOf(movement, driverKey); id > 0)
+            driver = m_legs.store().read(
+                { &m_legs.store().kinds().get("drivers"), tenantId, {}, 0 }, id, m_legs.context(tenantId));
+        const nlohmann::json facts = driver.value_or(nlohmann::json::object());
+        movement[method] = driverpay::payMethodNumber(textOf(facts, "payMethod"));
+        movement[value] = numberOf(facts, "payValue");
+        movement[value2] = numberOf(facts, "payValue2");
+    }
+}
+
+void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget &target, std::int64_t id,
+    const httplib::Request &req, httplib::Response &res)
+{
+    if (!m_legs.hasRight(session, settlementsRight) && !m_legs.hasRight(session, orderEditRight))
+        throw HttpError::forbidden("You have no right to change a driver's pay.");
+    const JsonBody body = JsonBody::parse(req);
+    const nlohmann::json &in = body.json();
+    const nlohmann::json stored = movement(target, id);
+    const std::int64_t driver = keyOf(in, "driverId");
+    const bool asDriver = driver > 0 && driver == keyOf(stored, "driverId");
+    const bool asCoDriver = driver > 0 && driver == keyOf(stored, "coDriverId");
+    if (!asDriver && !asCoDriver)
+        throw HttpError::badRequest("\"driverId\" must name the driver or the co-driver of this movement.");
+    const auto method = in.find("payMethod");
+    if (method == in.end() || !method->is_number_integer() || method->get<std::int64_t>() < 0
+        || method->get<std::int64_t>() > 6)
+        throw HttpError::badRequest("\"payMethod\" must be a pay method number from 0 to 6.");
+    for (const char *key : { "payValue", "payValue2" })
+        if (!in.contains(key) || !in[key].is_number() || in[key].get<double>() < 0)
+            throw HttpError::badRequest(std::string("\"") + key + "\" must be a number of at least 0.");
+    if (asDriver ? settled(stored, "driverSettlementId", "settlementDriverSkipped")
+                 : settled(stored, "coDriverSettlementId", "settlementCoDriverSkipped"))
+        throw HttpError(409, "A settlement already covers this driver's pay on the movement.");
+
+    const std::string prefix = asDriver ? "driver" : "driver2";
+    const nlohmann::json fields = { { prefix + "PayMethod", method->get<std::int64_t>() },
+        { prefix + "PayValue", in["payValue"] }, { prefix + "PayValue2", in["payValue2"] } };
+    nlohmann::json updated;
+    m_legs.store().transaction([&] {
+        m_legs.store().update(
+            target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        m_legs.history(target, target.scope.ownerId, "MovementEdit",
+            "Driver pay of movement " + std::to_string(id) + " changed");
+        updated = movement(target, id);
+    });
+    m_legs.legsChanged(target.scope.tenantId, target.scope.ownerId);
+    addDriverPay(target.scope.tenantId, updated);
+    updated["orderId"] = target.scope.ownerId;
+    sendJson(res, 200, updated);
 }
 
 void MovementRoutes::update(const Session &session, const RecordTarget &target, std::int64_t id,

@@ -12,7 +12,7 @@ class OrderLegs;
 // One movement of an order as its form reads and writes it, and the empty
 // move added after a loaded one:
 //   GET orders/<id>/movements/<m>[?extraData=true]
-//     the movement with "loaded" (its status is "Loaded"), "driverGroups"
+//     the movement with "orderId", "loaded" (its status is "Loaded"), "driverGroups"
 //     [{"id", "name"}] and, asked for, "extraData" {"firstMovementId" (the
 //     order's first movement when it is not this one, else 0),
 //     "lastLoadedId", "newOrder", "powerOnly"}.
@@ -23,6 +23,14 @@ class OrderLegs;
 //     order's first) and a driver, co-driver, carrier or pay change that a
 //     generated settlement covers (409); "distance" without the right to
 //     edit distances (403). History MovementEdit, event 1150.
+//     Both roles' pay as numbers: "driverPayMethod", "driverPayValue",
+//     "driverPayValue2" and the co-driver's "driver2..." (the leg's own
+//     method, else the driver's).
+//   POST orders/<id>/movements/<m>/update-driver-pay-method {"payMethod" (0
+//      to 6), "payValue", "payValue2", "driverId"}
+//     the leg's own pay method of the driver or co-driver "driverId" names
+//     (400 for a driver not on the leg or a bad value; 409 when that role's
+//     settlement is generated; rights Settlements or OrderEdit).
 //   GET orders/<id>/movements/<m>/new-empty-move-info
 //     {"truckId", "unitNumber", "locationEndId", "trailerId", "dateTo",
 //      "driverGroups"} of a loaded movement (409 for an empty one).
@@ -50,6 +58,9 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     void update(const Session &session, const RecordTarget &target, std::int64_t id,
         const httplib::Request &req, httplib::Response &res);
+    void updateDriverPay(const Session &session, const RecordTarget &target, std::int64_t id,
+        const httplib::Request &req, httplib::Response &res);
+    void addDriverPay(const std::string &tenantId, nlohmann::json &movement);
     void emptyMoveInfo(const RecordTarget &target, std::int64_t id, httplib::Response &res);
     void addEmptyMove(
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);

@@ -105,15 +105,23 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
         const bool loaded = text(*leg, "status", "Loaded") != "Empty";
         const double distance = real(*leg, "distance", 0);
         const double gross = real(*leg, "payUnit", 0);
+        // A leg's own pay method for this role stands in for the driver's.
+        const char *const prefix = asDriver ? "driver" : "driver2";
+        const std::int64_t own = number(*leg, (std::string(prefix) + "PayMethod").c_str());
+        const std::string legMethod = own > 0 ? payMethodKey(own) : method;
+        const double legValue
+            = own > 0 ? real(*leg, (std::string(prefix) + "PayValue").c_str(), 0) : payValue;
+        const double legValue2
+            = own > 0 ? real(*leg, (std::string(prefix) + "PayValue2").c_str(), 0) : payValue2;
         double paycheck = 0;
-        if (method == "Miles" || method == "GuaranteedMiles")
-            paycheck = payValue * distance;
-        else if (method == "LoadedMiles")
-            paycheck = (loaded ? payValue : payValue2) * distance;
-        else if (method == "Percent")
-            paycheck = payValue / 100 * gross;
-        else if (method == "MovementFlat")
-            paycheck = payValue;
+        if (legMethod == "Miles" || legMethod == "GuaranteedMiles")
+            paycheck = legValue * distance;
+        else if (legMethod == "LoadedMiles")
+            paycheck = (loaded ? legValue : legValue2) * distance;
+        else if (legMethod == "Percent")
+            paycheck = legValue / 100 * gross;
+        else if (legMethod == "MovementFlat")
+            paycheck = legValue;
         paycheck = round2(paycheck);
         (loaded ? driverTotals.loadedDistance : driverTotals.emptyDistance) += distance;
         driverTotals.distance += distance;
@@ -136,10 +144,10 @@ nlohmann::json DriverPayRoutes::movements(const Run &run)
                 { "startDate", (*leg).value("dateFrom", nlohmann::json()) },
                 { "endDate", end.empty() ? nlohmann::json() : nlohmann::json(end) },
                 { "rate", real(*order, "rate", 0) }, { "distance", distance }, { "grossPay", gross },
-                { "payUnit", gross }, { "driverPayMethod", method }, { "paycheck", paycheck },
+                { "payUnit", gross }, { "driverPayMethod", legMethod }, { "paycheck", paycheck },
                 { "orderFiles", "" }, { "dispatchNotes", text(*order, "dispatchNotes") },
                 { "coDriverId", (*leg).value("coDriverId", nlohmann::json()) }, { "isLoaded", loaded },
-                { "driverPayValue", payValue }, { "driverPayValue2", payValue2 },
+                { "driverPayValue", legValue }, { "driverPayValue2", legValue2 },
                 { "settlementInclude", include }, { "settlementSkipped", skip },
                 { "isOrderSubmitted", settled(*order, "emailSentDate") },
                 { "orderHold", flag(*order, "hold", false) || !text(*order, "holdReason").empty() },

@@ -68,4 +68,24 @@ inline bool settled(const nlohmann::json &j, const char *key)
     return !(it->is_number() && it->get<double>() == 0);
 }
 
+// The pay methods of drivers, stored by key on a driver and by number on a
+// movement of its own: None 0, Miles 1, Percent 2, FlatSalary 3,
+// LoadedMiles 4, MovementFlat 5, GuaranteedMiles 6.
+inline const char *const payMethodKeys[]
+    = { "None", "Miles", "Percent", "FlatSalary", "LoadedMiles", "MovementFlat", "GuaranteedMiles" };
+
+inline int payMethodNumber(const std::string &key)
+{
+    for (int i = 0; i < 7; ++i)
+        if (key == payMethodKeys[i])
+            return i;
+    return 0;
+}
+
+// The key of a method number; "None" for a number of no method.
+inline std::string payMethodKey(std::int64_t number)
+{
+    return number >= 0 && number < 7 ? payMethodKeys[number] : "None";
+}
+
 } // namespace localserver::driverpay

@@ -75,6 +75,7 @@ const QStringList noRecordOfTheirOwn {
     QStringLiteral("dispatch_empty_move"),
     QStringLiteral("order_dispatch"),
     QStringLiteral("changes_log"),
+    QStringLiteral("driver_pay_method"), // a driver's pay on a movement
     // Readings are only added: their windows open new ones.
     QStringLiteral("truck_odometers"),
     QStringLiteral("trailer_engine_hours"),

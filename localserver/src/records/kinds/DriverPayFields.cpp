@@ -36,6 +36,16 @@ void addDriverPayFields(std::vector<RecordKind> &kinds)
                 field("settlementCoDriverInclude", FieldType::Bool, "In the co-driver's settlement"), true),
             withDefault(
                 field("settlementCarrierInclude", FieldType::Bool, "In the carrier's settlement"), true) });
+    // A pay method of the leg's own for the driver ("driver...") or the
+    // co-driver ("driver2..."): the method's number (0 takes the driver's
+    // own method) and its one or two values.
+    addMissing(kindOf(kinds, "movements", true),
+        { field("driverPayMethod", FieldType::Integer, "Driver pay method"),
+            field("driverPayValue", FieldType::Number, "Driver pay value"),
+            field("driverPayValue2", FieldType::Number, "Driver pay value 2"),
+            field("driver2PayMethod", FieldType::Integer, "Co-driver pay method"),
+            field("driver2PayValue", FieldType::Number, "Co-driver pay value"),
+            field("driver2PayValue2", FieldType::Number, "Co-driver pay value 2") });
     // What a driver's settlement takes of each item: included or not, its
     // skip mark (NoSkip, Paid, Hidden) and whether the owner pays it (a
     // charge's "ownerCharge").

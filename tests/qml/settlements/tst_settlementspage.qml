@@ -1,0 +1,296 @@
+import QtQuick
+import QtTest
+import ferrow.enums
+import ferrow.models
+import ferrow.testing
+import ferrow.utils
+
+// The Generate Settlements window over the local service, opened through
+// the window factory: the payee kinds and what each shows, a driver made
+// current with fresh tables, approving and processing, the tables' tabs
+// and cell double-clicks, the charge dialogs leading to a driver charge
+// and a movement's driver pay method. Demo records used: company
+// Northwind Freight Lines; drivers Maria Lopez, Aisha Khan (pay to Khan
+// Trucking LLC) and Tom Becker (co-drives Maria's NW-1011 for 25 percent
+// of its gross pay).
+TestCase {
+    id: testCase
+
+    property var page: null
+    property var window: null
+
+    function cleanupTestCase() {
+        closeOtherWindows();
+        if (window)
+            window.destroy();
+    }
+    function closeOtherWindows() {
+        for (const other of WindowFactory.windowsList) {
+            if (other && other !== window && other.visible !== undefined) {
+                if (other.page && other.page.d)
+                    other.page.d.modified = false;
+                other.destroy();
+            }
+        }
+    }
+    // The column of a table model whose name is name; -1 when it has none.
+    function columnNamed(model, name) {
+        const active = model.activeColumns();
+        for (let c = 0; c < active.rowCount(); ++c) {
+            if (String(active.data(active.index(c, 0), ColumnsModel.NameRole)) === name)
+                return c;
+        }
+        return -1;
+    }
+    function init() {
+        page.tables.driverPayMethodDialog.close();
+        page.tables.milesChargeDialog.close();
+        page.notifier.hideMessage();
+        closeOtherWindows();
+    }
+    function initTestCase() {
+        verify(WindowFactory.hasPageWindow("planning/settlements/SettlementsPage"), "the menu entry shows");
+        window = WindowFactory.createWindow("planning/settlements/SettlementsPage");
+        verify(window !== null);
+        page = window.page;
+        window.width = 1300;
+        window.height = 800;
+        WindowFactory.showWindow(window);
+        tryVerify(() => page.leftPanel.companyBox.currentIndex >= 0, 20000, "the companies load");
+        const panel = page.leftPanel;
+        for (let i = 0; i < panel.companyBox.count; ++i) {
+            if (panel.companyBox.textAt(i) === "Northwind Freight Lines")
+                panel.companyBox.currentIndex = i;
+        }
+        const cutoff = new Date();
+        cutoff.setFullYear(cutoff.getFullYear() + 2);
+        panel.cutoffField.date = cutoff;
+    }
+    function listOf(type) {
+        page.leftPanel.typeBox.currentIndex = type;
+        tryCompare(page.controller, "settlementType", type);
+        return page.controller.selectedListModel;
+    }
+    // Adds every payee of the period through the add menu.
+    function loadAll(type) {
+        const list = listOf(type);
+        const panel = page.leftPanel;
+        mouseClick(panel.addButton);
+        const menu = type === 1 ? panel.shortcuts.carrierMenu : type === 2 ? panel.shortcuts.staffMenu : panel.shortcuts.driverMenu;
+        tryVerify(() => menu.opened);
+        const all = menu.itemAt(1);
+        compare(all.text, "All (for period)");
+        all.triggered();
+        menu.close();
+        tryVerify(() => list.rowCount() > 0, 20000, "the payees load");
+        return list;
+    }
+    function rowOfPayee(name) {
+        const list = page.leftPanel.payeeList;
+        for (let row = 0; row < list.count; ++row) {
+            const item = list.itemAtIndex(row);
+            if (item && item.text === name)
+                return row;
+        }
+        return -1;
+    }
+    function selectPayee(name) {
+        const list = page.leftPanel.payeeList;
+        let row = -1;
+        tryVerify(() => (row = rowOfPayee(name)) >= 0, 10000, name + " is listed");
+        list.positionViewAtIndex(row, ListView.Contain);
+        mouseClick(list.itemAtIndex(row));
+        tryCompare(list, "currentIndex", row);
+        tryVerify(() => page.controller.selectedItemModel !== null && page.leftPanel.d.allowProcessing, 20000, name + "'s tables load");
+        return page.controller.selectedItemModel;
+    }
+    function test_1_driversStaffAndCarriers() {
+        const drivers = loadAll(0);
+        const panel = page.leftPanel;
+        const maria = selectPayee("Maria Lopez");
+        verify(page.tables.tOrders.count > 0, "her movements show");
+        compare(page.tables.tabBar.currentIndex, 0);
+        verify(panel.mainButton.enabled);
+        compare(panel.mainButton.text, "Approve");
+        // A payee made current again gets a fresh preparation.
+        selectPayee("Aisha Khan");
+        const again = selectPayee("Maria Lopez");
+        verify(again !== maria);
+
+        // Staff: no movements; the view lands on Charges.
+        const cutoff = panel.cutoffField.date;
+        const staff = listOf(2);
+        compare(Qt.formatDate(staff.cutoffDate, "yyyy-MM-dd"), Qt.formatDate(cutoff, "yyyy-MM-dd"));
+        verify(staff.invoicingCompanyId !== "");
+        tryCompare(page.tables.tabBar, "currentIndex", 1);
+        verify(!page.tables.tabBar.itemAt(0).visible);
+        verify(page.tables.tabBar.itemAt(2).visible);
+        // Carriers: no total, no count, no recurring charges.
+        const carriers = loadAll(1);
+        compare(panel.controller.headerText, "Carrier");
+        for (let i = 0; i < panel.totalsGrid.children.length; ++i)
+            verify(!panel.totalsGrid.children[i].visible, "no totals for carriers");
+        verify(!page.tables.tabBar.itemAt(2).visible);
+        // Back to drivers: the list is as it was.
+        compare(listOf(0), drivers);
+        verify(rowOfPayee("Maria Lopez") >= 0);
+    }
+    function test_2_searchDisablesTheListMenu() {
+        listOf(0);
+        const panel = page.leftPanel;
+        verify(panel.listMenuButton.enabled);
+        panel.searchField.text = "Mar";
+        verify(!panel.listMenuButton.enabled);
+        tryVerify(() => panel.payeeList.count >= 1 && rowOfPayee("Aisha Khan") < 0);
+        panel.searchField.text = "";
+        verify(panel.listMenuButton.enabled);
+    }
+    function test_3_approveTurnsIntoProcess() {
+        const list = listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Maria Lopez");
+        compare(panel.mainButton.text, "Approve");
+        mouseClick(panel.mainButton);
+        tryCompare(panel.mainButton, "text", "Process", 10000);
+        // A cleared date holds the bottom row.
+        const date = panel.settlementDateField.date;
+        panel.settlementDateField.clear();
+        verify(!panel.d.bottomEnabled);
+        panel.settlementDateField.date = date;
+        tryVerify(() => panel.d.bottomEnabled);
+        list.uncheck(page.controller.selectedItemId);
+        tryCompare(panel.mainButton, "text", "Approve", 10000);
+    }
+    function test_4_exportOffersTheOwnersSettlement() {
+        listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Aisha Khan");
+        compare(page.controller.selectedItemModel.count, 2, "Aisha's pay also goes to her owner");
+        mouseClick(panel.exportButton);
+        tryVerify(() => panel.saveOrderFileMenu.opened);
+        compare(panel.saveOrderFileMenu.itemAt(0).text, "Driver Settlement");
+        compare(panel.saveOrderFileMenu.itemAt(1).text, "Owner Settlement");
+        panel.saveOrderFileMenu.close();
+        const path = SettlementsFixture.tempPath("owner-settlement.pdf");
+        panel.exportTo("file://" + path, true);
+        tryVerify(() => SettlementsFixture.fileSize(path) > 4, 20000, "the preview is written");
+    }
+    function test_5_payMethodOfACoDriver() {
+        listOf(0);
+        const model = selectPayee("Tom Becker");
+        const orders = page.tables.tOrders;
+        const table = model.ordersModel;
+        const column = columnNamed(table, "PayMethod");
+        verify(column >= 0);
+        const nw1011 = SettlementsFixture.list("orders", ["id", "orderNumber"]).filter(o => o.orderNumber === "NW-1011")[0];
+        verify(nw1011 !== undefined);
+        let row = -1;
+        for (let r = 0; r < table.rowCount(); ++r) {
+            if (String(model.orderId(table.rowId(r))) === String(nw1011.id))
+                row = r;
+        }
+        verify(row >= 0, "Tom's leg of NW-1011 shows");
+        orders.cellDoubleClicked(row, column);
+        const dialog = page.tables.driverPayMethodDialog;
+        tryVerify(() => dialog.opened);
+        const view = dialog.view;
+        tryCompare(view.editModel, "payMethod", 2, 10000);
+        compare(view.editModel.percent, 25);
+        tryVerify(() => view.item && view.item.percentField.visible);
+        compare(view.item.payValueLabel.text, "percent");
+        verify(!view.item.payValueField.visible);
+        TestServer.clearRequestLog();
+        const saved = [];
+        view.saved.connect(() => saved.push(true));
+        view.save();
+        tryVerify(() => saved.length === 1, 10000);
+        const sent = TestServer.requestLog("orders/*/movements/*/update-driver-pay-method").filter(entry => entry.method === "POST");
+        compare(sent.length, 1);
+        compare(sent[0].body.payMethod, 2);
+        compare(sent[0].body.payValue, 25);
+        compare(sent[0].body.payValue2, 0);
+        compare(String(sent[0].body.driverId), page.controller.selectedItemId);
+        // The view's close (its Cancel, or Ok after a save) closes the dialog.
+        view.close();
+        tryVerify(() => !dialog.visible, 10000);
+    }
+    function test_6_milesChargeOpensADriverCharge() {
+        listOf(0);
+        const model = selectPayee("Maria Lopez");
+        verify(model.totalDistance > 0);
+        const dialog = page.tables.milesChargeDialog;
+        dialog.totalDistance = 123.456;
+        dialog.open();
+        tryVerify(() => dialog.opened);
+        dialog.ratePerMileField.text = "0.50";
+        dialog.fixedChargeField.text = "10";
+        compare(dialog.distributeField.text, "$71.73");
+        dialog.accept();
+        let charge = null;
+        tryVerify(() => (charge = WindowFactory.windowsList.filter(w => w && w.visible && w.title === "Driver Charge")[0]) !== undefined, 10000);
+        const editModel = charge.page.editModel;
+        compare(editModel.rate, 71.73);
+        compare(editModel.mileage, 123.456);
+        compare(editModel.subtype, DriverRecurringCharge.EquipmentLeasingMiles);
+        compare(editModel.driverId, page.controller.selectedItemId);
+        compare(editModel.invoicingCompany, page.controller.selectedListModel.invoicingCompanyId);
+        compare(editModel.page, DriverChargePage.Settlement);
+    }
+    function test_7_createChargePresetsThePayee() {
+        listOf(0);
+        selectPayee("Aisha Khan");
+        const editModel = page.tables.createCharge();
+        verify(editModel !== null);
+        compare(editModel.driverId, page.controller.selectedItemId);
+        verify(editModel.ownerChargeEnabled, "Aisha's owner may be charged");
+        compare(editModel.invoicingCompany, page.controller.selectedListModel.invoicingCompanyId);
+    }
+    function test_8_aRefusedSettlementFinishesWithErrors() {
+        const list = listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Maria Lopez");
+        const maria = page.controller.selectedItemId;
+        if (panel.mainButton.text === "Approve")
+            mouseClick(panel.mainButton);
+        tryCompare(panel.mainButton, "text", "Process", 10000);
+        tryVerify(() => panel.d.bottomEnabled, 10000);
+        TestServer.armFault("settlements", 409, 1, {
+                "method": "POST",
+                "body": {
+                    "message": "Refused for the test"
+                }
+            });
+        mouseClick(panel.mainButton);
+        verify(panel.processing, "the progress dialog shows the run");
+        tryVerify(() => panel.warningDialog.opened, 20000, "the run ends with its errors");
+        verify(!panel.processing);
+        verify(panel.warningDialog.detailedText.indexOf("Driver " + maria) >= 0, panel.warningDialog.detailedText);
+        verify(panel.warningDialog.detailedText.indexOf("Refused for the test") >= 0);
+        panel.warningDialog.close();
+        TestServer.clearFaults();
+        list.uncheck(maria);
+        tryCompare(panel.mainButton, "text", "Approve", 10000);
+    }
+    // Last: the window closes. Closing during a run asks first; OK ends
+    // the run, and the window goes once the payee in hand has its answer.
+    function test_9_closingDuringARunEndsItFirst() {
+        const list = listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Maria Lopez");
+        const maria = page.controller.selectedItemId;
+        if (panel.mainButton.text === "Approve")
+            mouseClick(panel.mainButton);
+        tryCompare(panel.mainButton, "text", "Process", 10000);
+        tryVerify(() => panel.d.bottomEnabled, 10000);
+        TestServer.armDelay("settlements", 1500);
+        mouseClick(panel.mainButton);
+        verify(panel.processing);
+        window.close();
+        verify(window.visible, "a running window asks before it closes");
+        tryVerify(() => page.closeDialog.opened);
+        page.closeDialog.accept();
+        verify(list.running, "the payee in hand finishes first");
+        verify(window && window.visible);
+        tryVerify(() => !window || !window.visible, 20000, "the window closes once the run has stopped");
+    }
+}
