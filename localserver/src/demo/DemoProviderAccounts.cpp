@@ -82,6 +82,21 @@ void northwindLoadBoards(DemoTenant &t)
             { "additionalData", none } });
 }
 
+// Northwind's toll pass accounts. The E-ZPass account predates the
+// programs offered today: it is listed, never offered for a new account.
+void northwindTolls(DemoTenant &t)
+{
+    t.add("toll-providers",
+        { { "provider", "PrePass" }, { "name", "PrePass Fleet" }, { "login", "tolls@northwind.example.com" },
+            { "password", "PrePass#2026" }, { "accountNumber", "PP-204118" }, { "startDate", "2025-01-06" } });
+    t.add("toll-providers",
+        { { "provider", "IPass" }, { "name", "I-PASS Chicago" }, { "login", "ipass.northwind" },
+            { "password", "IPass#2026" }, { "clientId", "IP-77310" }, { "startDate", "2025-02-03" } });
+    t.add("toll-providers",
+        { { "provider", "EZPass" }, { "name", "E-ZPass East" }, { "login", "ezpass.northwind" },
+            { "password", "EzPass#2024" }, { "startDate", "2024-06-03" }, { "active", false } });
+}
+
 } // namespace
 
 bool DemoProviderAccounts::seed(RecordStore &store, CompanyContext &companies)
@@ -95,6 +110,7 @@ bool DemoProviderAccounts::seed(RecordStore &store, CompanyContext &companies)
         billingCredentials(north);
         northwindMail(north);
         northwindLoadBoards(north);
+        northwindTolls(north);
         DemoTenant blue(store, companies, "bluecanyon");
         blue.add("factoring-providers",
             { { "companyId", blue.find("companies", "name", "Canyon Fleet Leasing") }, { "provider", "Apex" },
