@@ -1,4 +1,5 @@
 import QtQuick
+import QtWebEngine
 import ferrow.components
 
 // Motive's own sign-in page of an ELD or fuel-card account, inside the
@@ -16,8 +17,9 @@ ProviderSignInPopup {
     editModel: root.model
 
     onUrlChanged: {
-        if (root.view && root.url !== "" && String(root.view.url) !== root.url)
-            root.view.url = root.url;
+        const view = root.view as WebEngineView;
+        if (view && root.url !== "" && String(view.url) !== root.url)
+            root.show(root.url);
     }
     onViewReady: root.model.authorizeMotiveRedirect()
 }

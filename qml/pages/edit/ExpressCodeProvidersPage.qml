@@ -2,9 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.enums
-import ferrow.models
 import ferrow.utils
-import ferrow.validators
 
 // One account through which the company issues express codes: EFS express
 // codes sign in with a login and a password, Relay lumper codes with an API
