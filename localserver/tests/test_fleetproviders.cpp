@@ -147,5 +147,19 @@ TEST_F(FleetProviders, AProvidersTollKeepsItsDates)
     EXPECT_EQ(send("PUT", path, { { "amount", 7.4 } }).status, 200);
 }
 
+TEST_F(FleetProviders, AnOldEfsMailboxIsReadOnlyAndRelayNeedsACompany)
+{
+    const Reply connections = get("fuel-card-providers/list", { { "fields", "id,name" } });
+    const std::int64_t old = idByName(connections.json["items"], "EFS Mailbox (old)");
+    ASSERT_GT(old, 0) << connections.body;
+    EXPECT_EQ(send("PUT", "fuel-card-providers/" + std::to_string(old), { { "name", "Renamed" } }).status, 409);
+    const Reply accounts = get("express-code-providers/list", { { "fields", "id,name" } });
+    const std::int64_t relay = idByName(accounts.json["items"], "Relay Lumper");
+    ASSERT_GT(relay, 0) << accounts.body;
+    EXPECT_EQ(send("PUT", "express-code-providers/" + std::to_string(relay), { { "companyId", nullptr } }).status, 400);
+    EXPECT_EQ(send("POST", "express-code-providers", { { "name", "R" }, { "type", "Relay" } }).status, 400);
+    EXPECT_EQ(send("PUT", "express-code-providers/" + std::to_string(relay), { { "name", "Relay Lumper" } }).status, 200);
+}
+
 } // namespace
 } // namespace localserver::test
