@@ -47,7 +47,7 @@ TEST_F(EldPortal, GivesTheProvidersLoginWithThePasswordAsASecretPacket)
     const auto &row = reply.json[0];
     EXPECT_EQ(row["id"], 1);
     EXPECT_EQ(row["name"], "Demo ELD");
-    EXPECT_EQ(row["login"], "demo@eld");
+    EXPECT_EQ(row["login"], "demo@eld.example.com");
     EXPECT_EQ(row["host"], "http://127.0.0.1:" + std::to_string(port()) + "/eld-portal");
     EXPECT_EQ(reply.body.find("</script>"), std::string::npos) << "the password travels sealed";
     EXPECT_EQ(opened(row["password"]), demoPassword);
@@ -70,11 +70,11 @@ TEST_F(EldPortal, PortalPagesAskForASignInWithAHandedOutLogin)
     for (const char *part : { "id=\"mat-input-0\"", "id=\"mat-input-1\"", "class=\"login-btn\"" })
         EXPECT_NE(form.body.find(part), std::string::npos) << part;
 
-    const nlohmann::json signIn = { { "login", "demo@eld" }, { "password", demoPassword } };
+    const nlohmann::json signIn = { { "login", "demo@eld.example.com" }, { "password", demoPassword } };
     // Before the service has handed the login out, the portal does not know it.
     EXPECT_EQ(portal(client(), "POST", "session", signIn.dump()).status, 401);
     ASSERT_EQ(get("main/gpstab-view/1").status, 200);
-    const nlohmann::json wrong = { { "login", "demo@eld" }, { "password", "guess" } };
+    const nlohmann::json wrong = { { "login", "demo@eld.example.com" }, { "password", "guess" } };
     EXPECT_EQ(portal(client(), "POST", "session", wrong.dump()).status, 401);
     const Reply session = portal(client(), "POST", "session", signIn.dump());
     ASSERT_EQ(session.status, 200) << session.body;

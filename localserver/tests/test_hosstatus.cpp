@@ -15,17 +15,17 @@ protected:
 TEST_F(HosStatus, ATruckReportsThroughItsProviderAccount)
 {
     const std::int64_t inactive
-        = seed("eld-providers", { { { "provider", "Samsara" }, { "name", "Old" }, { "active", false } } })[0];
+        = seed("eld-providers", { { { "provider", "SwiftELD" }, { "name", "Old" }, { "active", false } } })[0];
     const std::int64_t account
-        = seed("eld-providers", { { { "provider", "Samsara" }, { "name", "Fleet" } } })[0];
+        = seed("eld-providers", { { { "provider", "SwiftELD" }, { "name", "Fleet" } } })[0];
     ASSERT_GT(inactive, 0);
     ASSERT_GT(account, 0);
     const std::int64_t truck = seed("trucks",
-        { { { "unitNumber", "H-1" }, { "eldProviderName", "Samsara" }, { "eldId", "sam-77" },
+        { { { "unitNumber", "H-1" }, { "eldProviderName", "SwiftELD" }, { "eldId", "sam-77" },
             { "locationFullAddress", "Gary, IN" } } })[0];
     const Reply reply = status(std::to_string(truck));
     ASSERT_EQ(reply.status, 200) << reply.body;
-    EXPECT_EQ(reply.json["eldProvider"], "Samsara");
+    EXPECT_EQ(reply.json["eldProvider"], "SwiftELD");
     EXPECT_EQ(reply.json["providerId"], account);
     EXPECT_EQ(reply.json["truckEld"], "sam-77");
     EXPECT_EQ(reply.json["driverEld"], "");

@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <map>
+
 namespace localserver::test {
 namespace {
 
@@ -34,10 +36,15 @@ TEST_F(Imports, EldProvidersAreTheCompanysActiveAccounts)
         const Reply north = get(std::string(kind) + "/eld-providers");
         ASSERT_EQ(north.status, 200) << north.body;
         ASSERT_TRUE(north.json.is_array());
-        ASSERT_EQ(north.json.size(), 1u) << north.body;
-        EXPECT_EQ(north.json[0].value("name", ""), "Demo ELD");
-        EXPECT_EQ(north.json[0].value("provider", ""), "EldProvider1");
-        EXPECT_TRUE(north.json[0]["id"].is_number_integer());
+        // Demo ELD and Samsara are active, Old logs is not.
+        std::map<std::string, std::string> providers;
+        for (const auto &row : north.json) {
+            EXPECT_TRUE(row["id"].is_number_integer());
+            providers[row.value("name", "")] = row.value("provider", "");
+        }
+        EXPECT_EQ(providers["Demo ELD"], "ELD") << north.body;
+        EXPECT_EQ(providers["Samsara"], "Samsara") << north.body;
+        EXPECT_EQ(providers.count("Old logs"), 0u) << north.body;
 
         const Reply blueCanyon = get(std::string(kind) + "/eld-providers", {}, true);
         ASSERT_EQ(blueCanyon.status, 200) << blueCanyon.body;

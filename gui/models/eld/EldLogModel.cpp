@@ -40,17 +40,26 @@ void EldLogModel::release()
 
 void EldLogModel::initEldLog(uint truckId)
 {
-    if (truckId == 0)
+    const quint64 sequence = ++m_sequence;
+    if (truckId == 0) {
+        if (m_eldLog) {
+            release();
+            Q_EMIT eldLogChanged();
+        }
         return;
+    }
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     request->setUrlQueryItems({ { QStringLiteral("truckId"), QString::number(truckId) } });
-    connect(request, &HttpRequest::finished, this, &EldLogModel::handleReply);
+    connect(request, &HttpRequest::finished, this,
+        [this, sequence](const HttpResult &result) { handleReply(result, sequence); });
     request->get(QStringLiteral("eld-providers/hos-status"));
 }
 
-void EldLogModel::handleReply(const HttpResult &result)
+void EldLogModel::handleReply(const HttpResult &result, quint64 sequence)
 {
+    if (sequence != m_sequence)
+        return;
     if (!result.isSuccess()) {
         release();
         Q_EMIT eldLogChanged();

@@ -23,15 +23,19 @@ public:
     EldLog *eldLog() const { return m_eldLog; }
     void setEldLog(EldLog *eldLog);
 
-    // Truck id 0 sends nothing and keeps the current record.
+    // Asks for the status of a truck. Truck id 0 sends nothing and removes
+    // the record at once (no truck, no driver's hours). Only the answer to
+    // the latest request is applied: an earlier one that comes back late
+    // belongs to a truck no longer shown.
     void initEldLog(uint truckId);
 
 Q_SIGNALS:
     void eldLogChanged();
 
 private:
-    void handleReply(const HttpResult &result);
+    void handleReply(const HttpResult &result, quint64 sequence);
     void release();
 
     QPointer<EldLog> m_eldLog;
+    quint64 m_sequence = 0;
 };

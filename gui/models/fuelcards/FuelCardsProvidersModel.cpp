@@ -36,6 +36,7 @@ FuelCardsProvidersModel::FuelCardsProvidersModel(QObject *parent)
         else
             Q_EMIT error(text, TextNormal);
     });
+    connect(m_signIn, &ProviderSignIn::loggedInReloaded, this, [this] { Q_EMIT dataChanged(); });
 }
 
 QString FuelCardsProvidersModel::getProviderName(Provider provider)
@@ -343,4 +344,10 @@ void FuelCardsProvidersModel::enableMotiveUi(const QString &error)
 void FuelCardsProvidersModel::logout()
 {
     m_signIn->logout(recordPath());
+}
+
+void FuelCardsProvidersModel::reloadLoggedIn()
+{
+    if (!isNew())
+        m_signIn->reloadLoggedIn(recordPath());
 }

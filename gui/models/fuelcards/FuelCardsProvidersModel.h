@@ -127,6 +127,8 @@ public:
     Q_INVOKABLE void login(const QString &url);
     // Asks the service to drop the Motive connection.
     Q_INVOKABLE void logout();
+    // Re-reads only the record's connection, as the service holds it.
+    Q_INVOKABLE void reloadLoggedIn();
     // Fetches the Motive sign-in page of this record: motiveUrlAuthorized
     // tells where to load it, or that it could not be had.
     Q_INVOKABLE void authorizeMotiveRedirect();

@@ -13,6 +13,7 @@
 #include "models/drivers/DriverModel.h"
 #include "models/fleet/TrailerInspectionModel.h"
 #include "models/fleet/TruckInspectionModel.h"
+#include "models/eld/EldProvidersModel.h"
 #include "models/fuelcards/FuelCardModel.h"
 #include "models/fuelcards/FuelCardTransactionsModel.h"
 #include "models/fuelcards/FuelCardsProvidersModel.h"
@@ -136,6 +137,8 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::AccountType, &accountTypeName },
         { SqlTableColumn::AccountClass,
             &keyName<QBTypes::AccountClass, &AccountModel::getAccountClassName> },
+        { SqlTableColumn::EldProvider,
+            &keyName<EldProvidersModel::Provider, &EldProvidersModel::getProviderName> },
         { SqlTableColumn::TollProvider,
             &keyName<TollProvidersModel::Provider, &TollProvidersModel::getProviderName> },
         { SqlTableColumn::InspectionStatus,

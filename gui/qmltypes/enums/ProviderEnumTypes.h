@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/eld/EldProvidersModel.h"
 #include "models/fuelcards/FuelCardsProvidersModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
@@ -28,6 +29,16 @@ struct FactoringProvidersModelEnumsForeign
     Q_GADGET
     QML_FOREIGN(FactoringProvidersModel)
     QML_NAMED_ELEMENT(FactoringProvider)
+    QML_UNCREATABLE("Error: only enums")
+};
+
+// EldProvider: the ELD providers and the three matching choices
+// (EldProvider.Motive, EldProvider.PlateAndState).
+struct EldProvidersModelEnumsForeign
+{
+    Q_GADGET
+    QML_FOREIGN(EldProvidersModel)
+    QML_NAMED_ELEMENT(EldProvider)
     QML_UNCREATABLE("Error: only enums")
 };
 

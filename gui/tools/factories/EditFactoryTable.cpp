@@ -18,6 +18,7 @@
 #include "models/charges/UserRecurringChargeModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/SaintJohnParametersModel.h"
+#include "models/providers/TollProvidersModel.h"
 #include "models/vendors/VendorModel.h"
 #include "models/claims/AccidentModel.h"
 #include "models/claims/ClaimContactModel.h"
@@ -32,6 +33,7 @@
 #include "models/customers/CustomerModel.h"
 #include "models/documents/DocumentFileModel.h"
 #include "models/drivers/DriverModel.h"
+#include "models/eld/EldProvidersModel.h"
 #include "models/files/BaseFileModel.h"
 #include "models/fleet/DriverInventoryModel.h"
 #include "models/fuelcards/FuelCardModel.h"
@@ -160,7 +162,7 @@ const Entry entries[] = {
     { "drivers", make<DriverModel>, "DriverPage" },
     { "edi_partnerships", make<EdiPartnershipModel>, "EdiPartnershipPage" },
     { "edi_providers", make<EdiProvider>, "EdiProvidersPage" },
-    { "eld_providers" }, // EldProvidersModel
+    { "eld_providers", make<EldProvidersModel>, "EldProvidersPage" },
     { "email_smtp_providers", make<SmtpProviderModel>, "SmtpProviderPage" },
     { "express_code_providers", make<ExpressCodeProviderModel>, "ExpressCodeProvidersPage" },
     { "express_codes", make<ExpressCodeModel>, "ExpressCodePage" },
@@ -204,7 +206,7 @@ const Entry entries[] = {
     { "ticket_comments", makeOwned<CommentModel>, "CommentPage", "tickets" },
     { "ticket_files", makeOwned<BaseFileModel>, "FilePage", "tickets" },
     { "tickets", make<TicketModel>, "TicketPage" },
-    { "toll_providers" }, // TollProvidersModel
+    { "toll_providers", make<TollProvidersModel>, "TollProvidersPage" },
     { "tolls", make<TollModel>, "TollPage" },
     { "trailer_charges", make<TrailerChargeModel>, "TrailerChargePage" },
     { "trailer_comments", makeOwned<CommentModel>, "CommentPage", "trailers" },

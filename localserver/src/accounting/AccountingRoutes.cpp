@@ -325,6 +325,14 @@ bool AccountingRoutes::tolls(const RecordTarget &target, const httplib::Request 
         const nlohmann::json body = bodyOf(req);
         if (body.contains("transponder") && textOf(body, "transponder").size() > transponderLength)
             throw HttpError::badRequest("\"transponder\" has at most 16 characters.");
+        // A provider's toll keeps the provider's dates.
+        if (one) {
+            const auto stored = read("tolls", target.scope.tenantId, RecordRoutes::parseId(rest[0]));
+            if (stored && member(*stored, "providerId"))
+                for (const char *date : { "transactionDate", "postDate" })
+                    if (body.contains(date) && body[date] != stored->value(date, nlohmann::json()))
+                        throw HttpError(409, std::string("The ") + date + " of a provider's toll cannot change.");
+        }
         return false;
     }
     if (one && req.method == "GET") {

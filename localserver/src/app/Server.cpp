@@ -36,6 +36,7 @@
 #include "preferences/HighlightSetRoutes.h"
 #include "preferences/PreferenceRoutes.h"
 #include "integrations/ProviderAccountRoutes.h"
+#include "integrations/TollProviderRoutes.h"
 #include "quickbooks/QboStandIn.h"
 #include "quickbooks/QuickBooksRoutes.h"
 #include "comments/CommentRules.h"
@@ -45,6 +46,7 @@
 #include "jobs/ScheduledJobRoutes.h"
 #include "jobs/ScheduledShortListRoutes.h"
 #include "drivers/DriverRoutes.h"
+#include "eld/EldAccountRoutes.h"
 #include "eld/EldPortalRoutes.h"
 #include "eld/HosStatusRoutes.h"
 #include "trucks/TruckGroupPresets.h"
@@ -324,6 +326,8 @@ struct Server::Parts
     HighlightSetRoutes highlightSets { store };
     ConfigFileRoutes configFiles { store };
     ProviderAccountRoutes providerAccounts { store, companies, records, cipher, clock };
+    EldAccountRoutes eldAccounts { store, companies, records, events, providerAccounts };
+    TollProviderRoutes tollProviders { store, companies, records, providerAccounts };
     QboStandIn qbo { clock };
     QuickBooksRoutes quickBooks { store, companies, accounts, qbo };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
@@ -462,6 +466,26 @@ Server::Server(const ServerOptions &options)
             companies.of(tenantId).list(), items);
         return nlohmann::json::parse(items);
     });
+    m->reply.setEldAccounts([&store, &companies](const std::string &tenantId) {
+        return nlohmann::json { { "gpsTabView", EldAccountRoutes::portalAccounts(store, companies, tenantId) },
+            { "activeCount", EldAccountRoutes::activeCount(store, tenantId) } };
+    });
+    ProviderAccountRoutes &providerAccounts = m->providerAccounts;
+    m->eldPortal.setPortalLookup([&store, &companies, &providerAccounts](const std::string &tenantId,
+                                     std::int64_t id) -> std::optional<nlohmann::json> {
+        const RecordKind &kind = store.kinds().get("eld-providers");
+        const auto record = store.read({ &kind, tenantId, {}, 0 }, id, companies.of(tenantId).list());
+        if (!record || record->value("provider", nlohmann::json()) != "ELD"
+            || !record->value("active", true))
+            return std::nullopt;
+        const nlohmann::json plain = providerAccounts.plain(kind, *record);
+        const auto text = [&plain](const char *key) {
+            const auto it = plain.find(key);
+            return it != plain.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        return nlohmann::json { { "id", id }, { "name", text("name") }, { "login", text("login") },
+            { "password", text("password") } };
+    });
     m->signIn.registerOn(m->api);
     m->reset.registerOn(m->api);
     m->tokenRoutes.registerOn(m->api);
@@ -481,6 +505,8 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->codeRoutes.extension());
     m->records.addExtension(m->integrations.extension());
     m->records.addExtension(m->providerAccounts.extension());
+    m->records.addExtension(m->eldAccounts.extension());
+    m->records.addExtension(m->tollProviders.extension());
     m->records.addExtension(m->quickBooks.extension());
     m->records.addExtension(m->accountingRoutes.extension());
     m->records.addExtension(m->fuelCards.extension());

@@ -29,6 +29,12 @@ nlohmann::json LoginReply::build(
     if (const auto it = s.find("servicesEnabled"); it != s.end() && it->is_object())
         for (auto &[key, value] : services.items())
             value = it->value(key, false);
+    nlohmann::json portals = arrayOr(s, "gpsTabView");
+    if (m_eld) {
+        const nlohmann::json eld = m_eld(tenant.id);
+        portals = eld.value("gpsTabView", nlohmann::json::array());
+        services["eld"] = eld.value("activeCount", 0) > 0;
+    }
 
     nlohmann::json analytics = { { "measurementId", "" }, { "apiSecret", "" } };
     if (const auto it = s.find("googleAnalytics"); it != s.end() && it->is_object()) {
@@ -57,7 +63,7 @@ nlohmann::json LoginReply::build(
         { "highlights", m_lists ? m_lists(tenant.id, "highlights") : arrayOr(s, "highlights") },
         { "widgets", m_lists ? m_lists(tenant.id, "widgets") : arrayOr(s, "widgets") },
         { "defaultEmailFrom", s.value("defaultEmailFrom", "") },
-        { "gpsTabView", arrayOr(s, "gpsTabView") },
+        { "gpsTabView", portals },
         { "policiesConsentRequired", !user.policiesAccepted },
     };
 }

@@ -28,6 +28,11 @@ public:
     using CompanyLists
         = std::function<nlohmann::json(const std::string &tenantId, const std::string &kindPath)>;
     void setCompanyLists(CompanyLists lists) { m_lists = std::move(lists); }
+    // The company's ELD accounts: {"gpsTabView": the active portal accounts
+    // ({"id", "name"}), "activeCount": the active accounts of any provider};
+    // without it, the tenant's settings.
+    using EldAccounts = std::function<nlohmann::json(const std::string &tenantId)>;
+    void setEldAccounts(EldAccounts accounts) { m_eld = std::move(accounts); }
 
     nlohmann::json build(
         const User &user, const Tenant &tenant, const TokenPair &tokens, const std::string &ipAddress) const;
@@ -38,6 +43,7 @@ private:
     const PacketCipher &m_cipher;
     std::string m_serverVersion;
     CompanyLists m_lists;
+    EldAccounts m_eld;
 };
 
 } // namespace localserver

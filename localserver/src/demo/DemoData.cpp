@@ -28,12 +28,6 @@ Tenant northwind()
         { "serviceStaff", nlohmann::json::array({ "operator@example.com" }) },
         { "servicesEnabled",
             { { "fourkites", false }, { "macropoint", true }, { "wexCapital", false }, { "eld", true } } },
-        { "gpsTabView", nlohmann::json::array({ { { "id", 1 }, { "name", "Demo ELD" } } }) },
-        // The portal logins behind gpsTabView, served by "main/gpstab-view/<id>"
-        // only. The password holds what a script literal must escape.
-        { "eldPortals",
-            nlohmann::json::array({ { { "id", 1 }, { "name", "Demo ELD" }, { "login", "demo@eld" },
-                { "password", "Qu\"ote\\back</script>'1" } } }) },
         { "googleAnalytics",
             { { "measurementId", "G-DEMO000001" }, { "apiSecret", "demo-analytics-secret" } } },
         { "customerParseEnable", true },
@@ -56,7 +50,6 @@ Tenant blueCanyon()
         { "defaultEmailFrom", "office@bluecanyon.example.com" },
         { "servicesEnabled",
             { { "fourkites", true }, { "macropoint", false }, { "wexCapital", true }, { "eld", false } } },
-        { "gpsTabView", nlohmann::json::array() },
         { "googleAnalytics",
             { { "measurementId", "G-DEMO000002" }, { "apiSecret", "demo-analytics-secret-2" } } },
         { "customerParseEnable", false },

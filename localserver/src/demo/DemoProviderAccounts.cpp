@@ -82,16 +82,19 @@ void northwindLoadBoards(DemoTenant &t)
             { "additionalData", none } });
 }
 
-// The toll-road accounts: E-ZPass for the whole company, a second account
-// switched off after the move to PrePass.
+// Northwind's toll pass accounts. The E-ZPass account predates the
+// programs offered today: it is listed, never offered for a new account.
 void northwindTolls(DemoTenant &t)
 {
     t.add("toll-providers",
-        { { "provider", "EZPass" }, { "name", "E-ZPass Northwind" }, { "startDate", "2026-01-01" },
-            { "status", "Connected" }, { "lastConnectionDate", "2026-12-20T06:00:00" } });
+        { { "provider", "PrePass" }, { "name", "PrePass Fleet" }, { "login", "tolls@northwind.example.com" },
+            { "password", "PrePass#2026" }, { "accountNumber", "PP-204118" }, { "startDate", "2025-01-06" } });
     t.add("toll-providers",
-        { { "provider", "PrePass" }, { "name", "PrePass Midwest" }, { "active", false },
-            { "startDate", "2025-03-01" }, { "status", "Disconnected" } });
+        { { "provider", "IPass" }, { "name", "I-PASS Chicago" }, { "login", "ipass.northwind" },
+            { "password", "IPass#2026" }, { "clientId", "IP-77310" }, { "startDate", "2025-02-03" } });
+    t.add("toll-providers",
+        { { "provider", "EZPass" }, { "name", "E-ZPass East" }, { "login", "ezpass.northwind" },
+            { "password", "EzPass#2024" }, { "startDate", "2024-06-03" }, { "active", false } });
 }
 
 } // namespace
@@ -107,6 +110,7 @@ bool DemoProviderAccounts::seed(RecordStore &store, CompanyContext &companies)
         billingCredentials(north);
         northwindMail(north);
         northwindLoadBoards(north);
+        northwindTolls(north);
         DemoTenant blue(store, companies, "bluecanyon");
         blue.add("factoring-providers",
             { { "companyId", blue.find("companies", "name", "Canyon Fleet Leasing") }, { "provider", "Apex" },
@@ -116,15 +120,6 @@ bool DemoProviderAccounts::seed(RecordStore &store, CompanyContext &companies)
                 { { "email", "invoices@canyonfactoring.example.com" },
                     { "subject", "Invoices of Blue Canyon" } });
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-provider-accounts', '1')");
-        seeded = true;
-    });
-    store.transaction([&] {
-        Database &db = store.database();
-        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-toll-providers'").step())
-            return;
-        DemoTenant north(store, companies, "northwind");
-        northwindTolls(north);
-        db.exec("INSERT INTO meta (key, value) VALUES ('demo-toll-providers', '1')");
         seeded = true;
     });
     return seeded;

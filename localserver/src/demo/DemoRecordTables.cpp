@@ -102,7 +102,9 @@ void trailerDrops(RecordStore &store, const ListContext &context, const std::str
 void northwind(RecordStore &store, CompanyContext &companies)
 {
     const std::string tenant = "northwind";
-    const auto context = companies.of(tenant).list();
+    // The context names the codec of these values: they live as long as it.
+    const auto values = companies.of(tenant);
+    const auto context = values.list();
     const ListScope log { &store.kinds().get("part-log"), tenant, {}, 0 };
     if (const std::int64_t part = firstId(store, "parts", tenant)) {
         const nlohmann::json rows = nlohmann::json::array({

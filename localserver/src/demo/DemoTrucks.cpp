@@ -184,7 +184,9 @@ bool DemoTrucks::seed(RecordStore &store, CompanyContext &companies)
         // on diesel), plate, plate state and date, and the company it runs for.
         for (const char *tenant : { "northwind", "bluecanyon" }) {
             const ListScope trucks { store.kinds().find("trucks"), tenant, {}, 0 };
-            const auto context = companies.of(tenant).list();
+            // The context names the codec of these values: they live as long as it.
+            const auto values = companies.of(tenant);
+            const auto context = values.list();
             auto firstCompany = db.prepare("SELECT id FROM \"" + store.kinds().find("companies")->table()
                 + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
             firstCompany.bind(1, std::string(tenant));

@@ -91,10 +91,14 @@ void EldPortalRoutes::registerOn(Api &api, httplib::Server &server)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const std::string id = req.matches[1];
             nlohmann::json rows = nlohmann::json::array();
-            const auto tenant = m_accounts.tenant(session.tenantId);
-            const nlohmann::json portals = tenant && tenant->settings.contains("eldPortals")
-                ? tenant->settings["eldPortals"]
-                : nlohmann::json::array();
+            nlohmann::json portals = nlohmann::json::array();
+            if (m_lookup) {
+                if (const auto portal = m_lookup(session.tenantId, std::stoll(id)))
+                    portals.push_back(*portal);
+            } else if (const auto tenant = m_accounts.tenant(session.tenantId);
+                       tenant && tenant->settings.contains("eldPortals")) {
+                portals = tenant->settings["eldPortals"];
+            }
             for (const auto &portal : portals) {
                 if (!portal.contains("id") || std::to_string(portal["id"].get<std::int64_t>()) != id)
                     continue;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,9 +25,9 @@ class PacketCipher;
 // The tenants' ELD provider portals and a stand-in for the provider's web
 // portal itself.
 //   GET main/gpstab-view/<id>   [{id, name, host, login, password}] of the
-//       tenant's provider account <id> (tenant setting "eldPortals"), the
-//       password as a Base64 secret packet; [] for an unknown id. The host
-//       is this server's portal.
+//       tenant's active ELD account <id> (the portal lookup, or else the
+//       tenant setting "eldPortals"), the password as a Base64 secret
+//       packet; [] for an unknown id. The host is this server's portal.
 //   /eld-portal/login           the sign-in form: inputs "mat-input-0" and
 //       "mat-input-1", a ".login-btn" button that posts {login, password}
 //       as JSON to "session"
@@ -46,6 +48,12 @@ public:
         , m_cipher(cipher)
     { }
 
+    // The portal login of a tenant's account: {"id", "name", "login",
+    // "password" (plain)}, or nothing for an account without one.
+    using PortalLookup
+        = std::function<std::optional<nlohmann::json>(const std::string &tenantId, std::int64_t id)>;
+    void setPortalLookup(PortalLookup lookup) { m_lookup = std::move(lookup); }
+
     void registerOn(Api &api, httplib::Server &server);
     void registerHooksOn(httplib::Server &server);
 
@@ -57,6 +65,7 @@ private:
 
     const AccountStore &m_accounts;
     const PacketCipher &m_cipher;
+    PortalLookup m_lookup;
     mutable std::mutex m_mutex;
     std::set<std::pair<std::string, std::string>> m_issued; // login, password handed out
     std::set<std::string> m_sessions;

@@ -237,6 +237,9 @@ nlohmann::json ProviderAccountRoutes::checked(
         if (other.step())
             throw HttpError(409, "The invoicing company already has a factoring provider.");
     } else if (path == "fuel-card-providers") {
+        // The old EFS mailbox connection is kept only to be shown.
+        if (id && textOf(stored, "provider") == "EfsIMAP")
+            throw HttpError(409, "An EFS (IMAP) connection is read-only.");
         checkKey(fuelCardProviders, body, stored, "provider",
             "\"provider\" must be the key of a fuel-card provider.");
         checkKey(mailboxTypes, body, stored, "type", "\"type\" must be Default or Custom.");
@@ -253,6 +256,12 @@ nlohmann::json ProviderAccountRoutes::checked(
         }
     } else if (path == "express-code-providers") {
         companyOk("companyId");
+        // Relay lumper codes are always issued for an invoicing company.
+        const nlohmann::json type = body.contains("type") ? body["type"] : stored.value("type", nlohmann::json());
+        const nlohmann::json company
+            = body.contains("companyId") ? body["companyId"] : stored.value("companyId", nlohmann::json());
+        if (type == "Relay" && idOf(company) <= 0)
+            throw HttpError::badRequest("A Relay account needs \"companyId\".");
     } else if (path == "email-smtp-providers") {
         if (const auto it = body.find("type"); it != body.end()) {
             if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < 4)

@@ -47,7 +47,9 @@ void RecordHooks::registerOn(
             if (!body)
                 throw HttpError::badRequest("The body must be a record or an array of records.");
             const nlohmann::json items = body->is_array() ? *body : nlohmann::json::array({ *body });
-            const auto context = companies.of(scope.tenantId).list();
+            // The context names the codec of these values: they live as long as it.
+            const auto values = companies.of(scope.tenantId);
+            const auto context = values.list();
             nlohmann::json stored = nlohmann::json::array();
             store.transaction([&] {
                 for (const auto &item : items)

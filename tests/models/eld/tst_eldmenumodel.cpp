@@ -107,7 +107,7 @@ private Q_SLOTS:
         const QList<QVariant> login = finished.at(0);
         QCOMPARE(login.at(0).toString(), "Demo ELD");
         QCOMPARE(login.at(1).toString(), session->server().hostUrl() + "/eld-portal");
-        QCOMPARE(login.at(2).toString(), "demo@eld");
+        QCOMPARE(login.at(2).toString(), "demo@eld.example.com");
         QCOMPARE(login.at(3).toString(), "Qu\"ote\\back</script>'1");
 
         // A failed answer emits nothing; the next request answers as before.

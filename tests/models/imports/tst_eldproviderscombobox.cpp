@@ -7,7 +7,7 @@
 #include <memory>
 
 // The import sources of the driver and truck lists against the local
-// service: Northwind has one active ELD account ("Demo ELD"), Blue Canyon
+// service: Northwind's active ELD accounts ("Demo ELD", "Samsara"), Blue Canyon
 // none, and a failed call still ends with the file entry.
 class TestEldProvidersComboBox : public QObject
 {
@@ -55,8 +55,11 @@ private Q_SLOTS:
         QCOMPARE(rows(model), QStringList { "From a file|fromFile" });
         QVERIFY(finished.wait(10000));
         const QStringList listed = rows(model);
-        QCOMPARE(listed.size(), 2);
-        QVERIFY2(listed.at(1).startsWith("EldProvider1: Demo ELD|"), qPrintable(listed.join(',')));
+        // The file entry first, then the active accounts (Demo ELD, Samsara), not Old logs.
+        QCOMPARE(listed.first(), QStringLiteral("From a file|fromFile"));
+        QVERIFY2(listed.filter(QStringLiteral("ELD: Demo ELD|")).size() == 1, qPrintable(listed.join(',')));
+        QVERIFY2(listed.filter(QStringLiteral("Samsara: Samsara|")).size() == 1, qPrintable(listed.join(',')));
+        QVERIFY2(listed.filter(QStringLiteral("Old logs")).isEmpty(), qPrintable(listed.join(',')));
         // The id is text.
         QCOMPARE(model.index(1).data(ComboBoxListModel::ValueRole).typeId(), QMetaType::QString);
         QCOMPARE(session->server().requestCount(table + "/eld-providers", "GET"), 1);
@@ -83,7 +86,10 @@ private Q_SLOTS:
         model.fill();
         model.fill();
         QVERIFY(QTest::qWaitFor([&finished] { return finished.count() == 2; }, 10000));
-        QCOMPARE(rows(model).size(), 2);
+        const QStringList listed = rows(model);
+        QCOMPARE(listed.filter(QStringLiteral("From a file|")).size(), 1);
+        QCOMPARE(listed.filter(QStringLiteral("ELD: Demo ELD|")).size(), 1);
+        QCOMPARE(listed.filter(QStringLiteral("Samsara: Samsara|")).size(), 1);
     }
 };
 

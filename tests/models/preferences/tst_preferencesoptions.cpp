@@ -194,7 +194,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QVariantMap>("record");
         QTest::newRow("toll account") << QByteArray("deleteTollProvider") << QStringLiteral("toll-providers")
-                                      << QVariantMap { { "provider", "EZPass" }, { "name", "Test toll" } };
+                                      << QVariantMap { { "provider", "EZPass" }, { "name", "Test toll" }, { "startDate", "2026-01-05" } };
         QTest::newRow("api key") << QByteArray("deleteApiKey") << QStringLiteral("api-keys")
                                  << QVariantMap { { "name", "Test key" } };
         QTest::newRow("mail account")
@@ -262,7 +262,7 @@ private Q_SLOTS:
     void refusedProviderDelete()
     {
         const qint64 id = addRecord(
-            QStringLiteral("toll-providers"), { { "provider", "EZPass" }, { "name", "Kept toll" } });
+            QStringLiteral("toll-providers"), { { "provider", "EZPass" }, { "name", "Kept toll" }, { "startDate", "2026-01-05" } });
         QVERIFY(id > 0);
         const QString deletePath = QStringLiteral("toll-providers/%1").arg(id);
         QVERIFY(server().armFault(deletePath, 409, 1,

@@ -124,6 +124,8 @@ private Q_SLOTS:
         row("trailer deduction recurring", SqlTableColumn::TrailerDeductionRecurring, 0, "Quarterly",
             "Quarterly");
         row("toll provider", SqlTableColumn::TollProvider, 0, "EZPass", "E-ZPass");
+        row("ELD provider", SqlTableColumn::EldProvider, 0, "TrackEnsure", "TrackEnsure");
+        row("ELD provider, unknown", SqlTableColumn::EldProvider, 0, "EldProvider1", "");
         row("tender status", SqlTableColumn::TenderStatus, 0, 4, "Updated");
         row("tender status, unknown", SqlTableColumn::TenderStatus, 0, 2, "");
         row("time zone", SqlTableColumn::TimeZone, 0, 6, "CT");

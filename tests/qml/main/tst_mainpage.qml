@@ -148,7 +148,7 @@ TestCase {
         tryVerify(() => TestServer.eldPortalSignIns().length > 0, 120000);
         // The form is filled each time the portal shows its login page.
         for (const posted of TestServer.eldPortalSignIns()) {
-            compare(posted.login, "demo@eld");
+            compare(posted.login, "demo@eld.example.com");
             compare(posted.password, "Qu\"ote\\back</script>'1");
         }
         tryVerify(() => String(window.page.webView.url).endsWith("/eld-portal/client/trucks"), 40000);

@@ -45,8 +45,14 @@ TestCase {
             });
         dialog.open();
         done.wait(10000);
-        compare(dialog.templateBox.count, 2);
-        dialog.templateBox.currentIndex = 1;
+        // The file entry first, then Northwind's active ELD accounts: "Demo ELD" among them.
+        let demo = -1;
+        for (let row = 1; row < dialog.templateBox.count; ++row) {
+            if (dialog.templateBox.textAt(row).indexOf("Demo ELD") >= 0)
+                demo = row;
+        }
+        verify(demo > 0);
+        dialog.templateBox.currentIndex = demo;
         dialog.accept();
         compare(accepted.count, 1);
         compare(accepted.signalArguments[0][0], "trucks_eld");

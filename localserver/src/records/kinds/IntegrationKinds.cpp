@@ -72,19 +72,8 @@ std::vector<RecordKind> integrationKinds()
         { "companyName", FieldType::Text, "{company.name}", "Invoicing company" } };
     smtpProviders.defaultSort = { "id||ASC" };
 
-    // The company's accounts at toll-road operators, whose toll charges the
-    // service collects from "startDate" on; "status" is what the last
-    // connection reported.
-    RecordKind tollProviders;
-    tollProviders.path = "toll-providers";
-    tollProviders.fields = { required(text("provider", "Provider")), required(text("name", "Name")),
-        indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
-        field("startDate", FieldType::Date, "Start date"), text("status", "Status"),
-        field("lastConnectionDate", FieldType::DateTime, "Last connection") };
-    tollProviders.defaultSort = { "id||ASC" };
-
     return { std::move(ediProviders), std::move(ediPartnerships), std::move(serviceProviders),
-        std::move(apiKeys), std::move(smtpProviders), std::move(tollProviders) };
+        std::move(apiKeys), std::move(smtpProviders) };
 }
 
 } // namespace localserver

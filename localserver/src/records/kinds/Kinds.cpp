@@ -13,7 +13,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
              integrationKinds, accountingKinds })
         for (RecordKind &kind : area())
             all.push_back(std::move(kind));
-    for (auto one : { trucksKind, eldProvidersKind, trailersKind, locationsKind, locationOpenHoursKind, trailerDropsKind, zipsKind,
+    for (auto one : { trucksKind, eldProvidersKind, tollProvidersKind, trailersKind, locationsKind, locationOpenHoursKind, trailerDropsKind, zipsKind,
              commentsKind, movementsKind, vehicleInspectionsKind, multipointInspectionsKind, driverDocumentTypesKind,
              companyDocumentTypesKind, quickBooksKind, driverPtoKind, customerContactsKind,
              factoringProvidersKind, notificationsKind, quickBooksProvidersKind })

@@ -86,6 +86,7 @@ RecordKind customerContactsKind(); // under customers
 RecordKind driversKind(); // listed by fleetKinds()
 RecordKind driverPtoKind(); // under drivers
 RecordKind eldProvidersKind(); // the company's ELD provider accounts
+RecordKind tollProvidersKind(); // the tenant's toll pass accounts
 RecordKind quickBooksKind();   // records exported to QuickBooks
 RecordKind quickBooksProvidersKind(); // how each invoicing company reaches QuickBooks
 RecordKind trailersKind();

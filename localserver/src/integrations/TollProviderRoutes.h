@@ -1,0 +1,49 @@
+#pragma once
+
+#include "records/RecordRoutes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace localserver {
+
+class ProviderAccountRoutes;
+
+// The tenant's toll pass accounts, under "/api/app/":
+//   POST|PUT toll-providers[/<id>]   "provider" a key name (EZPass, IPass,
+//        Bestpass, Ktag, Expresstoll, PrePass; 400 otherwise), "name"
+//        required, "accountNumber" required for PrePass and Bestpass,
+//        "startDate" required and, for a new account, not before the same
+//        day two months back (the last day of that month when it is
+//        shorter: 30 April allows 28 February); the provider, the start date
+//        and the login of a saved account cannot change (409)
+//   GET  toll-providers/<id>         the record, secrets in plain text
+class TollProviderRoutes
+{
+public:
+    TollProviderRoutes(
+        RecordStore &store, CompanyContext &companies, RecordRoutes &records, const ProviderAccountRoutes &accounts)
+        : m_store(store)
+        , m_companies(companies)
+        , m_records(records)
+        , m_accounts(accounts)
+    { }
+
+    RecordRoutes::Extension extension();
+
+    // The earliest start date of a new account on `today` ("YYYY-MM-DD").
+    static std::string earliestStartDate(const std::string &today);
+
+private:
+    void save(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    nlohmann::json checked(const std::string &today, nlohmann::json body, const nlohmann::json &stored);
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    RecordRoutes &m_records;
+    const ProviderAccountRoutes &m_accounts;
+};
+
+} // namespace localserver
