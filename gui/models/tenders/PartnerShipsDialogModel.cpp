@@ -15,8 +15,8 @@ PartnerShipsDialogModel::PartnerShipsDialogModel(QObject *parent)
         if (!result.isSuccess() || !result.parser)
             return;
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
-            add(row.value(QStringLiteral("partnershipId")).toString(), row.value(QStringLiteral("id")).toUInt(),
-                false);
+            add(row.value(QStringLiteral("partnershipId")).toString(),
+                row.value(QStringLiteral("id")).toUInt(), false);
     });
     request->get(QStringLiteral("edi-partnerships"));
 }

@@ -133,6 +133,5 @@ QGeoLocation TenderStopsModel::parseGeoLocation(const QVariantMap &row)
 QString TenderStopsModel::parseStopName(const QVariantMap &row)
 {
     const auto type = enumFromKey<OrderStopModel::Type>(row.value(QStringLiteral("type")).toString());
-    return tr("%1: %2").arg(
-        OrderStopModel::getTypeName(type), locationValue(row, "name").toString());
+    return tr("%1: %2").arg(OrderStopModel::getTypeName(type), locationValue(row, "name").toString());
 }

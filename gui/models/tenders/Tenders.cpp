@@ -34,7 +34,8 @@ Tenders::Tenders(QObject *parent)
     , m_rejectTenderModel(new RejectTenderListModel(this))
     , m_processingDialogModel(new ProcessingTendersDialogModel(this))
 {
-    m_tenderModel = qobject_cast<TendersListModel *>(TablesFactory::model(QStringLiteral("edi_tenders"), this));
+    m_tenderModel
+        = qobject_cast<TendersListModel *>(TablesFactory::model(QStringLiteral("edi_tenders"), this));
     if (!m_tenderModel)
         m_tenderModel = new TendersListModel(this);
     m_tenderModel->setTendersFilter(int(m_filter));

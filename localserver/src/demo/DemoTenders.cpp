@@ -58,8 +58,9 @@ nlohmann::json tender(DemoTenant &t, const TenderPlan &plan)
         { "invoicingCompanyId", t.find("companies", "name", "Northwind Freight Lines") },
         { "rate", plan.rate }, { "loadedMiles", plan.miles }, { "weight", 38000 }, { "pieces", 240 },
         { "pallets", 12 }, { "equipmentType", "Dry Van 53'" }, { "trailerLength", 0 }, { "trailerHeight", 0 },
-        { "trailerWidth", 0 }, { "powerOnly", false }, { "trailerNumber", "" }, { "bolNumber", "BOL-" + digits },
-        { "pickupNumber", "PU-" + digits }, { "deliveryNumber", "DL-" + digits }, { "seal", "SL-" + digits },
+        { "trailerWidth", 0 }, { "powerOnly", false }, { "trailerNumber", "" },
+        { "bolNumber", "BOL-" + digits }, { "pickupNumber", "PU-" + digits },
+        { "deliveryNumber", "DL-" + digits }, { "seal", "SL-" + digits },
         { "comments", "Tendered through EDI" },
         { "stops",
             { stop(t, 1, "Pickup", plan.shipper, pickupFrom, pickupTo),
@@ -70,13 +71,14 @@ void northwind(DemoTenant &t, const Clock &clock)
 {
     constexpr const char *obrien = "O'Brien Hauling";
     constexpr const char *prairie = "Prairie Grain Co-op";
-    nlohmann::json warned = tender(t,
-        { "EDI-88101", obrien, "OBRIEN-EDI-204", "Chicago Cross-Dock", "Indianapolis Hub", 1450, 182, 1 });
+    nlohmann::json warned = tender(
+        t, { "EDI-88101", obrien, "OBRIEN-EDI-204", "Chicago Cross-Dock", "Indianapolis Hub", 1450, 182, 1 });
     warned["warnings"] = { "Consignee requires a lift gate", "Rate is below the lane average" };
     t.add("edi-tenders", warned);
 
     nlohmann::json powerOnly = tender(t,
-        { "EDI-88102", prairie, "PRAIRIE-EDI", "Peoria Grain Terminal", "St. Louis River Dock", 980, 171, 2 });
+        { "EDI-88102", prairie, "PRAIRIE-EDI", "Peoria Grain Terminal", "St. Louis River Dock", 980, 171,
+            2 });
     powerOnly["powerOnly"] = true;
     powerOnly["trailerNumber"] = "PGC-5310";
     powerOnly["trailerLength"] = 53;
@@ -86,12 +88,13 @@ void northwind(DemoTenant &t, const Clock &clock)
     t.add("edi-tenders", powerOnly);
 
     nlohmann::json soon = tender(t,
-        { "EDI-88103", obrien, "OBRIEN-EDI-204", "Chicago Cross-Dock", "Madison Co-op Warehouse", 1120, 147, 1 });
+        { "EDI-88103", obrien, "OBRIEN-EDI-204", "Chicago Cross-Dock", "Madison Co-op Warehouse", 1120, 147,
+            1 });
     soon["offerExpiration"] = datetime::formatUtc((clock.nowSeconds() + 2 * 3600) * 1000);
     t.add("edi-tenders", soon);
 
-    nlohmann::json rejected = tender(t,
-        { "EDI-88104", prairie, "PRAIRIE-EDI", "Peoria Grain Terminal", "Green Bay Mill", 1630, 356, 3 });
+    nlohmann::json rejected = tender(
+        t, { "EDI-88104", prairie, "PRAIRIE-EDI", "Peoria Grain Terminal", "Green Bay Mill", 1630, 356, 3 });
     rejected["rejected"] = true;
     t.add("edi-tenders", rejected);
 
@@ -102,11 +105,10 @@ void northwind(DemoTenant &t, const Clock &clock)
     t.add("edi-tenders", expired);
 
     // What the partners hold until the service retrieves it.
-    for (const TenderPlan &plan :
-        { TenderPlan { "EDI-88201", obrien, "OBRIEN-EDI-204", "Chicago Cross-Dock", "Omaha Cold Storage", 2200,
-              470, 3 },
-            TenderPlan { "EDI-88202", prairie, "PRAIRIE-EDI", "Peoria Grain Terminal", "Chicago Cross-Dock", 760,
-                165, 2 } }) {
+    for (const TenderPlan &plan : { TenderPlan { "EDI-88201", obrien, "OBRIEN-EDI-204", "Chicago Cross-Dock",
+                                        "Omaha Cold Storage", 2200, 470, 3 },
+             TenderPlan { "EDI-88202", prairie, "PRAIRIE-EDI", "Peoria Grain Terminal", "Chicago Cross-Dock",
+                 760, 165, 2 } }) {
         nlohmann::json document = tender(t, plan);
         const nlohmann::json partnership = document["partnershipId"];
         document.erase("partnershipId");

@@ -132,7 +132,8 @@ bool OrderRoutes::tenderInbox(
                 m_store.create(target.scope, tender, company.list(), &target.author);
             } else {
                 tender["status"] = 4;
-                m_store.update(target.scope, idOf(same.front(), "id"), tender, company.list(), &target.author);
+                m_store.update(
+                    target.scope, idOf(same.front(), "id"), tender, company.list(), &target.author);
             }
             m_store.update(waiting, idOf(row, "id"), { { "retrieved", true } }, company.list());
             ++count;

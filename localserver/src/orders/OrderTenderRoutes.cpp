@@ -127,7 +127,8 @@ bool OrderRoutes::tenderOperation(
             if (!stop.is_object())
                 continue;
             const std::int64_t locationId = idOf(stop, "locationId");
-            const auto saved = locationId ? m_store.read(locations, locationId, company.list()) : std::nullopt;
+            const auto saved
+                = locationId ? m_store.read(locations, locationId, company.list()) : std::nullopt;
             const nlohmann::json &source = saved ? *saved : stop;
             nlohmann::json place = nlohmann::json::object();
             for (const char *key : { "name", "address", "city", "state", "zip", "country" })

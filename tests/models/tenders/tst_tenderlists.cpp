@@ -75,12 +75,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text");
-        QTest::newRow("first") << "REJ" << "Rejected - Insufficient or Incorrect Information";
-        QTest::newRow("T02") << "T02" << "Tractor, Conventional, Not Available";
-        QTest::newRow("T03") << "T03" << "Trailer Not Available";
-        QTest::newRow("lower case") << "rej" << "";
-        QTest::newRow("unknown") << "XYZ" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("first") << "REJ"
+                               << "Rejected - Insufficient or Incorrect Information";
+        QTest::newRow("T02") << "T02"
+                             << "Tractor, Conventional, Not Available";
+        QTest::newRow("T03") << "T03"
+                             << "Trailer Not Available";
+        QTest::newRow("lower case") << "rej"
+                                    << "";
+        QTest::newRow("unknown") << "XYZ"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void reasonCodes()
@@ -98,11 +104,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<QString>("name");
         const QVariantMap dock { { "name", "Dock 4" } };
-        QTest::newRow("pickup") << QVariantMap { { "type", "Pickup" }, { "location", dock } } << "Pickup: Dock 4";
+        QTest::newRow("pickup") << QVariantMap { { "type", "Pickup" }, { "location", dock } }
+                                << "Pickup: Dock 4";
         QTest::newRow("split drop") << QVariantMap { { "type", "SplitDrop" }, { "location.name", "Dock 4" } }
                                     << "Split Drop: Dock 4";
         QTest::newRow("no type") << QVariantMap { { "location", dock } } << ": Dock 4";
-        QTest::newRow("unknown type") << QVariantMap { { "type", "Drop" }, { "location", dock } } << ": Dock 4";
+        QTest::newRow("unknown type")
+            << QVariantMap { { "type", "Drop" }, { "location", dock } } << ": Dock 4";
     }
 
     void stopNames()
@@ -115,8 +123,9 @@ private Q_SLOTS:
     void stopPlaces()
     {
         const QVariantMap full { { "location",
-            QVariantMap { { "address", "1 Main St" }, { "city", "Omaha" }, { "state", "NE" }, { "zip", "68102" },
-                { "country", "USA" }, { "latitude", 41.25 }, { "longitude", -95.93 } } } };
+            QVariantMap { { "address", "1 Main St" }, { "city", "Omaha" }, { "state", "NE" },
+                { "zip", "68102" }, { "country", "USA" }, { "latitude", 41.25 },
+                { "longitude", -95.93 } } } };
         const QGeoLocation place = TenderStopsModel::parseGeoLocation(full);
         QCOMPARE(geoAddressText(place.address()), QStringLiteral("1 Main St, Omaha, NE 68102, USA"));
         QCOMPARE(place.coordinate(), QGeoCoordinate(41.25, -95.93));

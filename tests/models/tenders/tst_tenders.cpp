@@ -94,10 +94,7 @@ class TestTenders : public EditRecordTestCase
     int counter = 0;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        SessionTestCase::initTestCase();
-    }
+    void initTestCase() { SessionTestCase::initTestCase(); }
 
     void listShowsTheTendersOfEachState_data()
     {
@@ -106,12 +103,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("found");
         QTest::addColumn<QStringList>("notFound");
         QTest::addColumn<bool>("buttons");
-        const QString open = R"x("$or":[{"offerExpiration":{"$gteSD":"NOW()"}},{"offerExpiration":{"$isnull":true}}])x";
-        QTest::newRow("Available")
-            << uint(TendersListModel::Available)
-            << QStringList { R"x({"status":{"$ne":1}})x", R"x({"accepted":{"$ne":true}})x", open }
-            << QStringList { "EDI-88101", "EDI-88102", "EDI-88103", "EDI-77007" }
-            << QStringList { "EDI-88104", "EDI-88105", "EDI-77013", "EDI-77019", "LSS-5544" } << true;
+        const QString open
+            = R"x("$or":[{"offerExpiration":{"$gteSD":"NOW()"}},{"offerExpiration":{"$isnull":true}}])x";
+        QTest::newRow("Available") << uint(TendersListModel::Available)
+                                   << QStringList { R"x({"status":{"$ne":1}})x",
+                                          R"x({"accepted":{"$ne":true}})x", open }
+                                   << QStringList { "EDI-88101", "EDI-88102", "EDI-88103", "EDI-77007" }
+                                   << QStringList { "EDI-88104", "EDI-88105", "EDI-77013", "EDI-77019",
+                                          "LSS-5544" }
+                                   << true;
         QTest::newRow("Canceled") << uint(TendersListModel::Canceled)
                                   << QStringList { R"x({"status":{"$eq":1}})x", open }
                                   << QStringList { "EDI-77013" } << QStringList { "EDI-88101" } << false;
@@ -167,7 +167,8 @@ private Q_SLOTS:
 
     void sameFilterFetchesNothingAndNoneSendsMinusOne()
     {
-        std::unique_ptr<TableModel> table(TablesFactory::model(QStringLiteral("edi_tenders"), static_cast<QObject *>(nullptr)));
+        std::unique_ptr<TableModel> table(
+            TablesFactory::model(QStringLiteral("edi_tenders"), static_cast<QObject *>(nullptr)));
         auto *list = qobject_cast<TendersListModel *>(table.get());
         QVERIFY(list);
         QVERIFY(selectAndWait(*list));
@@ -207,8 +208,8 @@ private Q_SLOTS:
 
         // A failed retrieval is told, and the list is read all the same.
         order.clear();
-        server().armFault(
-            QStringLiteral("edi-tenders/retrieve"), 500, 1, { { "body", QVariantMap { { "message", "Partner down" } } } });
+        server().armFault(QStringLiteral("edi-tenders/retrieve"), 500, 1,
+            { { "body", QVariantMap { { "message", "Partner down" } } } });
         list->updateData();
         QVERIFY(reload(*list));
         QCOMPARE(order.size(), 4);
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QVERIFY(controller);
         for (const char *number : { "EDI-88201", "EDI-88202" })
             QVERIFY2(!idByName(QStringLiteral("edi-tenders"), QString::fromLatin1(number),
-                          QStringLiteral("loadNumber"))
+                         QStringLiteral("loadNumber"))
                           .isEmpty(),
                 number);
     }
@@ -245,8 +246,8 @@ private Q_SLOTS:
         QCOMPARE(server().requestCount(QStringLiteral("edi-tenders/*")), 0);
 
         // The partner's warnings, one per line; the list is read again.
-        const qint64 warned = ownTender(
-            { { "warnings", QVariantList { QStringLiteral("Check the dock"), QStringLiteral("Late fee") } } });
+        const qint64 warned = ownTender({ { "warnings",
+            QVariantList { QStringLiteral("Check the dock"), QStringLiteral("Late fee") } } });
         QSignalSpy loaded(controller->tenders(), &HttpTableModel::rowsLoaded);
         controller->accept(uint(warned));
         QVERIFY(controller->processing());
@@ -293,7 +294,8 @@ private Q_SLOTS:
         auto controller = openedNewestFirst();
         QVERIFY(controller);
         const QStringList ids { QString::number(ownTender()),
-            QString::number(ownTender({ { "warnings", QVariantList { QStringLiteral("Dock closes at 4") } } })),
+            QString::number(
+                ownTender({ { "warnings", QVariantList { QStringLiteral("Dock closes at 4") } } })),
             QString::number(ownTender()) };
         QVERIFY(selectAndWait(*controller->tenders()));
         TendersListModel *list = controller->tenders();
@@ -310,7 +312,8 @@ private Q_SLOTS:
         auto *status = controller->statusList();
         QCOMPARE(status->rowCount(), 3);
         // The rows follow the list (newest first): each tender's own row.
-        const auto rowOf = [status, &ids](int i) { return status->index(status->getIndexById(ids.at(i).toUInt())); };
+        const auto rowOf
+            = [status, &ids](int i) { return status->index(status->getIndexById(ids.at(i).toUInt())); };
         const auto statusOf
             = [&rowOf](int i) { return rowOf(i).data(ProcessingTendersDialogModel::StatusRole).toUInt(); };
         QCOMPARE(status->getIndexById(ids.at(2).toUInt()), 0);
@@ -400,8 +403,8 @@ private Q_SLOTS:
         PartnerShipsDialogModel partnerships;
         QVERIFY(QTest::qWaitFor([&] { return partnerships.rowCount() >= 2; }, 10000));
         const QList<MultiComboBoxModel::NamedValue> items = partnerships.items();
-        const QString prairie = idByName(
-            QStringLiteral("edi-partnerships"), QStringLiteral("PRAIRIE-EDI"), QStringLiteral("partnershipId"));
+        const QString prairie = idByName(QStringLiteral("edi-partnerships"), QStringLiteral("PRAIRIE-EDI"),
+            QStringLiteral("partnershipId"));
         int row = -1;
         for (int i = 0; i < items.size(); ++i)
             if (items.at(i).first == QStringLiteral("PRAIRIE-EDI"))
@@ -447,14 +450,15 @@ private Q_SLOTS:
         auto *status = controller->statusList();
         for (const QString &id : ids) {
             const QModelIndex row = status->index(status->getIndexById(id.toUInt()));
-            QVERIFY2(row.data(ProcessingTendersDialogModel::StatusRole).toUInt() == ProcessingTendersDialogModel::Finished,
+            QVERIFY2(row.data(ProcessingTendersDialogModel::StatusRole).toUInt()
+                    == ProcessingTendersDialogModel::Finished,
                 qPrintable(row.data(ProcessingTendersDialogModel::ErrorsRole).toStringList().join(',')));
             QVERIFY(server().record(tenant(), "edi-tenders", id.toLongLong()).value("loadNumber").isNull());
         }
 
         // The reset sends the partnerships' ids; the waiting tenders come again.
-        const QString obrien = idByName(
-            QStringLiteral("edi-partnerships"), QStringLiteral("OBRIEN-EDI-204"), QStringLiteral("partnershipId"));
+        const QString obrien = idByName(QStringLiteral("edi-partnerships"), QStringLiteral("OBRIEN-EDI-204"),
+            QStringLiteral("partnershipId"));
         QVERIFY(!obrien.isEmpty());
         QSignalSpy errors(controller.get(), &Tenders::error);
         controller->resetMarkRetrieved({});
