@@ -151,8 +151,11 @@ TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
     EXPECT_EQ(names({ { "warehouseId", "0" }, { "categoryId", "1." } }), Names {});
     EXPECT_EQ(names({}).size(), 3u);
 
+    // The tenders' "status" item is the state the list shows: Canceled (1)
+    // and Updated (4) are stored states; Available, Accepted, Rejected and
+    // Expired come with the list's search, so the item keeps every tender.
     seed("edi-tenders",
-        { { { "loadNumber", "T-A" }, { "status", 0 } }, { { "loadNumber", "T-B" }, { "status", 2 } } });
+        { { { "loadNumber", "T-A" }, { "status", 0 } }, { { "loadNumber", "T-B" }, { "status", 4 } } });
     const auto tenders = [&](const std::string &status) {
         return values(get("edi-tenders/list",
                           { { "fields", "loadNumber" }, { "status", status },
@@ -160,9 +163,10 @@ TEST_F(ListKinds, QueryItemsFilterPartsAndTenders)
                           .json["items"],
             "loadNumber");
     };
-    EXPECT_EQ(tenders("0"), (Names { "T-A" }));
-    EXPECT_EQ(tenders("2"), (Names { "T-B" }));
-    EXPECT_EQ(tenders("-1"), (Names { "T-A", "T-B" }));
+    EXPECT_EQ(tenders("4"), (Names { "T-B" }));
+    EXPECT_EQ(tenders("1"), Names {});
+    for (const char *state : { "-1", "0", "2", "3", "5" })
+        EXPECT_EQ(tenders(state), (Names { "T-A", "T-B" })) << state;
 }
 
 } // namespace

@@ -27,6 +27,7 @@ set(_images logo images/close images/view images/ferrowone images/ferrowone_mark
     images/expand_hover images/collapse images/collapse_hover images/search images/search-light-grey
     images/rotate_right images/rotate_left images/print images/expand_window images/contrast
     images/brightness images/grayscale images/crop images/erase images/approve images/disapprove
+    images/verified images/unverified
     images/edit images/close_white images/location images/location_point
     images/notifications images/info_hover images/lock images/photo images/attach_grey images/smile_grey)
 foreach(_state "" -hovered -focused -pressed -disabled -checked -checked-hovered -checked-focused

@@ -704,6 +704,27 @@ QHash<QString, Drawing> catalogue()
     });
     addImage(QStringLiteral("images/disapprove"),
         [](int scale) { return sketch(scale, [](QPainter &p) { drawCross(p, Palette::alert, 2.2, 5); }); });
+    // A batch's answered tenders: through, or through with errors or warnings.
+    addImage(QStringLiteral("images/verified"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x3c, 0xa5, 0x5c));
+            p.drawEllipse(QPointF(10, 10), 8.5, 8.5);
+            p.setPen(roundPen(Qt::white, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolyline(QPolygonF({ QPointF(6, 10.3), QPointF(8.8, 13.1), QPointF(14, 7.3) }));
+        });
+    });
+    addImage(QStringLiteral("images/unverified"), [](int scale) {
+        return sketch(scale, [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xe0, 0x8a, 0x1e));
+            p.drawEllipse(QPointF(10, 10), 8.5, 8.5);
+            p.setPen(roundPen(Qt::white, 2));
+            p.drawLine(QPointF(10, 5.5), QPointF(10, 11));
+            p.drawPoint(QPointF(10, 14.3));
+        });
+    });
     addImage(QStringLiteral("images/edit"), [](int scale) {
         return sketch(scale, [](QPainter &p) {
             p.setPen(roundPen(Palette::ink, 1.5));

@@ -30,22 +30,32 @@ bool RejectTenderListModel::setData(const QModelIndex &index, const QVariant &va
 {
     if (!index.isValid() || index.row() >= entries.size() || role != ReasonRole)
         return false;
-    entries[index.row()].reason = value.toString();
+    const QString reason = value.toString();
+    if (entries.at(index.row()).reason == reason)
+        return false;
+    entries[index.row()].reason = reason;
     Q_EMIT dataChanged(index, index, { role });
     return true;
 }
 
 QHash<int, QByteArray> RejectTenderListModel::roleNames() const
 {
-    return { { IdRole, "tenderId" }, { LoadNumberRole, "loadNumber" }, { ReasonRole, "reason" } };
+    return { { IdRole, "id" }, { LoadNumberRole, "loadNumber" }, { ReasonRole, "reason" } };
 }
 
-void RejectTenderListModel::append(uint id, const QString &loadNumber, const QString &reason)
+void RejectTenderListModel::append(uint id, const QString &loadNumber, const QString &reasonCode)
 {
     const int row = int(entries.size());
     beginInsertRows({}, row, row);
-    entries.append({ id, loadNumber, reason });
+    entries.append({ id, loadNumber, reasonCode });
     endInsertRows();
+}
+
+void RejectTenderListModel::setReason(uint index, const QString &value)
+{
+    if (index >= uint(entries.size()))
+        return;
+    setData(this->index(int(index)), value, ReasonRole);
 }
 
 void RejectTenderListModel::clear()

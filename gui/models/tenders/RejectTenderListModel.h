@@ -7,7 +7,9 @@
 #include <utility>
 
 // The EDI tenders waiting to be rejected, each with its load number and the
-// reason the user picks; the order rejects them one at a time.
+// reason code the user picks (only the reason is written through setData);
+// the tenders controller, a tender and an order reject them one at a time,
+// taking them from the front.
 class RejectTenderListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -27,7 +29,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void append(uint id, const QString &loadNumber, const QString &reason);
+    Q_INVOKABLE void append(uint id, const QString &loadNumber, const QString &reasonCode = QString());
+    // Writes the reason of a row; a row past the end changes nothing.
+    Q_INVOKABLE void setReason(uint index, const QString &value);
     Q_INVOKABLE void clear();
     // Removes the first tender and gives its id and reason; (0, "") when empty.
     std::pair<uint, QString> takeFirst();

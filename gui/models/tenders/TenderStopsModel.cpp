@@ -1,10 +1,37 @@
 #include "TenderStopsModel.h"
 
-#include "models/suggestions/AddressFormat.h"
-#include "tools/db/ForeignKey.h"
+#include "models/maps/GeoAddressFormat.h"
+#include "models/orders/OrderStopModel.h"
+#include "tools/converters/EnumFromKey.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
+
+#include <QGeoAddress>
+#include <QGeoCoordinate>
+
+#include <cmath>
+
+namespace {
+
+// A member of the stop's "location", whether the row holds it dotted or nested.
+QVariant locationValue(const QVariantMap &row, const char *key)
+{
+    const QString name = QLatin1String(key);
+    const auto dotted = row.constFind(QStringLiteral("location.") + name);
+    if (dotted != row.cend())
+        return *dotted;
+    return row.value(QStringLiteral("location")).toMap().value(name);
+}
+
+double coordinate(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.isNull() ? 0 : value.toDouble(&ok);
+    return ok ? number : std::nan("");
+}
+
+} // namespace
 
 TenderStopsModel::TenderStopsModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -12,32 +39,30 @@ TenderStopsModel::TenderStopsModel(QObject *parent)
 
 void TenderStopsModel::setTenderId(const QString &id)
 {
-    const QString key = DB::ForeignKey(id).toString();
-    if (key == m_tenderId)
+    if (id == m_tenderId.toString())
         return;
-    m_tenderId = key;
+    m_tenderId = DB::ForeignKey(id);
     Q_EMIT tenderIdChanged();
 }
 
 int TenderStopsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(stops.size());
+    Q_UNUSED(parent)
+    return int(stops.size());
 }
 
 QVariant TenderStopsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= stops.size())
         return {};
-    const Stop &stop = stops.at(index.row());
+    const TenderStop &stop = stops.at(index.row());
     switch (role) {
-    case StopIdRole:
-        return stop.id;
-    case TypeRole:
-        return stop.type;
     case NameRole:
         return stop.name;
+    case LocationRole:
+        return stop.locationId.toString();
     case AddressRole:
-        return stop.address;
+        return geoAddressText(stop.location.address());
     case DateFromRole:
         return stop.dateFrom;
     case DateToRole:
@@ -49,43 +74,64 @@ QVariant TenderStopsModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> TenderStopsModel::roleNames() const
 {
-    return { { StopIdRole, "stopId" }, { TypeRole, "type" }, { NameRole, "name" }, { AddressRole, "address" },
+    return { { NameRole, "name" }, { LocationRole, "location" }, { AddressRole, "address" },
         { DateFromRole, "dateFrom" }, { DateToRole, "dateTo" } };
 }
 
-void TenderStopsModel::loadModel()
+void TenderStopsModel::clear()
 {
     beginResetModel();
     stops.clear();
     endResetModel();
-    // An answer to an earlier tender or an earlier read no longer counts.
-    if (request)
-        request->disconnect(this);
-    if (m_tenderId.isEmpty())
-        return;
-    request = new HttpRequest(this);
+}
+
+void TenderStopsModel::loadModel()
+{
+    clear();
+    auto *request = new HttpRequest(this);
     request->setAutoDelete(true);
-    connect(request.data(), &HttpRequest::finished, this, [this](const HttpResult &result) {
+    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
         if (!result.isSuccess()) {
             Q_EMIT error(result.errorText);
             return;
         }
-        QList<Stop> read;
+        beginResetModel();
+        Q_EMIT startRoutesChanging();
+        QList<QVariant> route;
         if (result.parser) {
             for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-                const auto text
-                    = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
-                read.append({ text("id"), text("type"), text("name"),
-                    formatFullAddress(
-                        text("address"), text("city"), text("state"), text("zip"), QString(), QString()),
+                TenderStop stop { parseStopName(row),
+                    DB::ForeignKey(row.value(QStringLiteral("locationId")).toString()), parseGeoLocation(row),
                     row.value(QStringLiteral("dateFrom")).toDateTime(),
-                    row.value(QStringLiteral("dateTo")).toDateTime() });
+                    row.value(QStringLiteral("dateTo")).toDateTime() };
+                route.append(QVariant::fromValue(stop.location));
+                stops.append(stop);
             }
         }
-        beginResetModel();
-        stops = read;
+        Q_EMIT addRoute(route);
+        Q_EMIT routesChanged();
         endResetModel();
-        Q_EMIT loaded();
     });
-    request->get(QStringLiteral("edi-tenders/%1/stops").arg(m_tenderId));
+    request->get(QStringLiteral("edi-tenders/%1").arg(m_tenderId.toString()) + QStringLiteral("/stops"));
+}
+
+QGeoLocation TenderStopsModel::parseGeoLocation(const QVariantMap &row)
+{
+    QGeoAddress address;
+    address.setStreet(locationValue(row, "address").toString());
+    address.setCity(locationValue(row, "city").toString());
+    address.setState(locationValue(row, "state").toString());
+    address.setPostalCode(locationValue(row, "zip").toString());
+    address.setCountry(locationValue(row, "country").toString());
+    QGeoLocation location;
+    location.setAddress(address);
+    location.setCoordinate(QGeoCoordinate(
+        coordinate(locationValue(row, "latitude")), coordinate(locationValue(row, "longitude"))));
+    return location;
+}
+
+QString TenderStopsModel::parseStopName(const QVariantMap &row)
+{
+    const auto type = enumFromKey<OrderStopModel::Type>(row.value(QStringLiteral("type")).toString());
+    return tr("%1: %2").arg(OrderStopModel::getTypeName(type), locationValue(row, "name").toString());
 }

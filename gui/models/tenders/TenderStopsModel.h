@@ -1,16 +1,20 @@
 #pragma once
 
+#include "tools/db/ForeignKey.h"
+
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QGeoLocation>
 #include <QList>
-#include <QPointer>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 
-class HttpRequest;
-
-// The stops of one EDI load tender in route order, as the customer sent them:
-// pickup or delivery, the place with its one-line address, and the window.
-// loadModel() reads them again from the service.
+// The stops of one EDI load tender in route order, as the customer sent
+// them: "Pickup: Dock 4", the company's saved location, the place with its
+// one-line address and coordinate, and the window. loadModel() reads them
+// again from the service and announces the route (startRoutesChanging,
+// addRoute with one location per stop, routesChanged) for the map.
 class TenderStopsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -18,9 +22,8 @@ class TenderStopsModel : public QAbstractListModel
 
 public:
     enum Roles {
-        StopIdRole = Qt::UserRole + 1,
-        TypeRole,
-        NameRole,
+        NameRole = Qt::UserRole + 1, // "Pickup: Dock 4"
+        LocationRole,                // the saved location's id
         AddressRole,
         DateFromRole,
         DateToRole,
@@ -29,34 +32,37 @@ public:
 
     explicit TenderStopsModel(QObject *parent = nullptr);
 
-    QString tenderId() const { return m_tenderId; }
-    // Empty for an empty text or 0.
+    QString tenderId() const { return m_tenderId.toString(); }
+    // Empty for an empty text or 0; never loads.
     void setTenderId(const QString &id);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Empties the list and asks for the tender's stops; a tender without id
-    // asks nothing.
-    Q_INVOKABLE void loadModel();
+    // Empties the list and asks for the tender's stops.
+    void loadModel();
+    void clear();
+
+    static QGeoLocation parseGeoLocation(const QVariantMap &row);
+    static QString parseStopName(const QVariantMap &row);
 
 Q_SIGNALS:
     void tenderIdChanged();
-    void loaded();
-    void error(const QString &message);
+    void error(const QString &text);
+    void addRoute(const QList<QVariant> &routes);
+    void startRoutesChanging();
+    void routesChanged();
 
 private:
-    struct Stop
+    struct TenderStop
     {
-        QString id;
-        QString type;
         QString name;
-        QString address;
+        DB::ForeignKey locationId;
+        QGeoLocation location;
         QDateTime dateFrom;
         QDateTime dateTo;
     };
-    QList<Stop> stops;
-    QString m_tenderId;
-    QPointer<HttpRequest> request;
+    QList<TenderStop> stops;
+    DB::ForeignKey m_tenderId;
 };

@@ -142,6 +142,7 @@ std::vector<DemoOrderPlan> northwind()
             {} });
         o.salesRep = mia;
         o.loadNumber = "LSS-5544";
+        o.fromTender = true;
     }
     // In progress and late: Tom Becker reached the second pickup three hours
     // after its window (road works on I-55). A late reason belongs to a stop

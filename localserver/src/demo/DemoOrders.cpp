@@ -408,7 +408,8 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     if (plan.fromTender) {
         const std::string number = plan.number;
         // The partner's tender as it was sent: NW-1007's was updated since,
-        // NW-1013's canceled, and NW-1019's offer ran out yesterday.
+        // NW-1013's canceled, NW-1019's offer ran out yesterday and NW-1008's
+        // was accepted.
         const int status = number == "NW-1007" ? 4 : number == "NW-1013" ? 1 : 0;
         nlohmann::json tender = { { "status", status }, { "loadNumber", plan.loadNumber },
             { "offerDate", stopTime(w, -2, "08:00") },
@@ -435,6 +436,9 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
                 { "dateTo", order.stops[i].value("scheduledDateTo", nlohmann::json()) } });
         }
         tender["stops"] = std::move(stops);
+        // NW-1008 is the order made when the dispatcher accepted its tender.
+        if (number == "NW-1008")
+            tender["accepted"] = true;
         if (number == "NW-1002") {
             tender["warnings"]
                 = { "Appointment not confirmed by the consignee", "Rate differs from the contract" };

@@ -8,6 +8,7 @@
 #include "demo/DemoClaims.h"
 #include "demo/DemoCodes.h"
 #include "demo/DemoLocations.h"
+#include "demo/DemoTenders.h"
 #include "demo/DemoMessaging.h"
 #include "demo/DemoReports.h"
 #include "demo/DemoCompanies.h"
@@ -114,6 +115,8 @@ bool DemoSeed::seed(const Services &s)
         { "accounting records", [&] { return DemoAccounting::seed(store, companies, files); } },
         // The location pages' places, over the hours the order story wrote.
         { "locations", [&] { return DemoLocations::seed(store, companies); } },
+        // The tenders without an order, at the places of the order story.
+        { "EDI tenders", [&] { return DemoTenders::seed(store, companies); } },
         // The claims' orders, drivers, charges and places come from the sets above.
         { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
         // The pay runs' legs and items, on the orders of the story.

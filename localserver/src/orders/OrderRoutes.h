@@ -134,6 +134,14 @@ private:
     bool tenderOperation(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
     nlohmann::json tenderDocument(const ListScope &scope, std::int64_t id);
+    // The tenders waiting at the partners (OrderTenderInbox.cpp): POST
+    // edi-tenders/retrieve brings those of the active partnerships not yet
+    // retrieved ({"count"}); the service operator (the company's service
+    // staff, user id 0 to the client) alone deletes a
+    // tender (DELETE edi-tenders/<t>) and clears partnerships' retrieved
+    // marks (POST edi-tenders/reset {"ids"}).
+    bool tenderInbox(const Session &session, const RecordTarget &target, const httplib::Request &req,
+        httplib::Response &res);
     std::int64_t tenderOrderId(const std::string &tenantId, std::int64_t tenderId);
     std::int64_t orderFromTender(
         const Session &session, const RecordTarget &target, std::int64_t tenderId, const nlohmann::json &tender);

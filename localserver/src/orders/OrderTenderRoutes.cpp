@@ -106,6 +106,8 @@ bool OrderRoutes::tenderOperation(
     const auto &rest = target.rest;
     if (target.scope.kind->owned || target.scope.kind->path != "edi-tenders" || rest.empty())
         return false;
+    if (tenderInbox(session, target, req, res))
+        return true;
     const std::int64_t tenderId = RecordRoutes::parseId(rest[0]);
     if (!tenderId)
         return false;
@@ -115,7 +117,27 @@ bool OrderRoutes::tenderOperation(
         return true;
     }
     if (rest.size() == 2 && rest[1] == "stops" && read) {
-        sendJson(res, 200, tenderDocument(target.scope, tenderId)["stops"]);
+        // Each stop with its place as the company keeps it: "location" holds
+        // the saved location's name, address and coordinate, or what the
+        // partner sent when the stop names no saved location.
+        nlohmann::json stops = tenderDocument(target.scope, tenderId)["stops"];
+        const ListScope locations { m_store.kinds().find("locations"), target.scope.tenantId, {}, 0 };
+        const auto company = m_companies.of(target.scope.tenantId);
+        for (auto &stop : stops) {
+            if (!stop.is_object())
+                continue;
+            const std::int64_t locationId = idOf(stop, "locationId");
+            const auto saved
+                = locationId ? m_store.read(locations, locationId, company.list()) : std::nullopt;
+            const nlohmann::json &source = saved ? *saved : stop;
+            nlohmann::json place = nlohmann::json::object();
+            for (const char *key : { "name", "address", "city", "state", "zip", "country" })
+                place[key] = textOf(source, key);
+            place["latitude"] = valueOr(source, "latitude");
+            place["longitude"] = valueOr(source, "longitude");
+            stop["location"] = std::move(place);
+        }
+        sendJson(res, 200, stops);
         return true;
     }
     if (req.method != "POST" || rest.size() != 2

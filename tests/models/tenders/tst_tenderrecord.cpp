@@ -99,10 +99,14 @@ private Q_SLOTS:
         auto *stops = tender->tenderStopModel();
         QTRY_COMPARE_WITH_TIMEOUT(stops->rowCount(), 2, 10000);
         QCOMPARE(stops->index(0).data(TenderStopsModel::NameRole).toString(),
-            QStringLiteral("Omaha Cold Storage"));
-        QCOMPARE(stops->index(0).data(TenderStopsModel::TypeRole).toString(), QStringLiteral("Pickup"));
+            QStringLiteral("Pickup: Omaha Cold Storage"));
+        QCOMPARE(stops->index(1).data(TenderStopsModel::NameRole).toString(),
+            QStringLiteral("Delivery: Chicago Cross-Dock"));
+        // The saved location's id, and its address from the location record.
+        QCOMPARE(stops->index(1).data(TenderStopsModel::LocationRole).toString(),
+            idByName(QStringLiteral("locations"), QStringLiteral("Chicago Cross-Dock")));
         QCOMPARE(stops->index(1).data(TenderStopsModel::AddressRole).toString(),
-            QStringLiteral("2200 S Halsted St, Chicago, IL 60608"));
+            QStringLiteral("2200 S Halsted St, Chicago, IL 60608, USA"));
     }
 
     void statusAndAnswerability_data()

@@ -12,8 +12,10 @@ public:
 
     // The answers to a tender (HttpEdiTenderRequestActions.cpp): POST
     // "edi-tenders/<id>/accept", ".../reject" with the reason code and its
-    // text, ".../retrieve" for its state; the reply arrives through finished().
+    // text, ".../retrieve" for its state, DELETE "edi-tenders/<id>"; the
+    // reply arrives through finished().
     void accept(uint id);
+    void deleteTender(uint id);
     void reject(uint id, const QString &reason);
     void retrieve(uint id);
 

@@ -20,3 +20,8 @@ void HttpEdiTenderRequest::retrieve(uint id)
 {
     post(QStringLiteral("edi-tenders/%1/retrieve").arg(id), HttpParams(), 0);
 }
+
+void HttpEdiTenderRequest::deleteTender(uint id)
+{
+    deleteResource(QStringLiteral("edi-tenders/%1").arg(id));
+}

@@ -29,6 +29,8 @@ std::vector<RecordKind> integrationKinds()
     ediPartnerships.computed = { { "providerName", FieldType::Text, "{provider.name}", "Provider" },
         { "customerName", FieldType::Text, "{customer.name}", "Customer" } };
     ediPartnerships.defaultSort = { "partnershipId||ASC" };
+    // The tenders page chooses partnerships from the plain list.
+    ediPartnerships.plainCollection = true;
 
     // The company's accounts at outside services (maps, text messages,
     // tracking, inspection feeds), one "type" key each. What only some types

@@ -14,6 +14,8 @@ std::vector<RecordKind> tenderKinds()
     tenders.fields = { indexed(withDefault(field("status", FieldType::Integer, "Status"), 0)),
         withDefault(field("accepted", FieldType::Bool, "Accepted"), false),
         withDefault(field("rejected", FieldType::Bool, "Rejected"), false), text("loadNumber", "Load number"),
+        // The EDI partnership the tender came through (its record id).
+        field("partnershipId", FieldType::Integer, "Partnership"),
         // What the trading partner notes on the tender; its answers carry them.
         field("warnings", FieldType::Json, "Partner warnings"),
         field("offerDate", FieldType::DateTime, "Offer date"),
@@ -54,8 +56,22 @@ std::vector<RecordKind> tenderKinds()
         { "invoicingCompanyName", FieldType::Text, "{invoicingCompany.name}", "Invoicing company" });
     tenders.relations.push_back({ "billCustomer", "customers", "billCustomerId" });
     tenders.relations.push_back({ "invoicingCompany", "companies", "invoicingCompanyId" });
-    tenders.queryFilters = { { "status", "status", { "-1" } } };
+    // The lists' "status" item is the state the client shows (0 Available,
+    // 1 Canceled, 2 Accepted, 3 Rejected, 4 Updated, 5 Expired); only
+    // Canceled and Updated are a stored status, the others come with the
+    // list's search.
+    tenders.queryFilters = { { "status", "status", { "-1", "0", "2", "3", "5" } } };
     tenders.defaultSort = { "id||ASC" };
+
+    // Tenders the partners hold for the company until the service retrieves
+    // them ("edi-tenders/retrieve"): the tender document of a partnership,
+    // marked once it was brought in ("edi-tenders/reset" clears the mark).
+    RecordKind waiting;
+    waiting.path = "edi-waiting-tenders";
+    waiting.fields = { indexed(field("partnershipId", FieldType::Integer, "Partnership")),
+        withDefault(field("retrieved", FieldType::Bool, "Retrieved"), false),
+        field("tender", FieldType::Json, "Tender") };
+    waiting.defaultSort = { "id||ASC" };
 
     // Jobs the service runs at a set time; "jobParams" holds the ids of the
     // records a job works on ({"ids": [...]}).
@@ -63,7 +79,7 @@ std::vector<RecordKind> tenderKinds()
     jobs.path = "scheduled-jobs";
     jobs.fields = { field("jobParams", FieldType::Json, "Parameters") };
     jobs.defaultSort = { "scheduledDate||ASC" };
-    return { std::move(tenders), std::move(jobs) };
+    return { std::move(tenders), std::move(waiting), std::move(jobs) };
 }
 
 } // namespace localserver

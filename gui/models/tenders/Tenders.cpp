@@ -1,0 +1,293 @@
+#include "Tenders.h"
+
+#include "ProcessingTendersDialogModel.h"
+#include "RejectTenderListModel.h"
+#include "TendersListModel.h"
+#include "tools/factories/TablesFactory.h"
+#include "tools/http/HttpParams.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/kinds/HttpEdiTenderRequest.h"
+#include "tools/http/kinds/HttpEdiTenderResultParser.h"
+#include "tools/rights/RightsChecker.h"
+
+#include <limits>
+
+namespace {
+
+HttpEdiTenderRequest *tenderRequest()
+{
+    auto *request = new HttpEdiTenderRequest();
+    request->setAutoDelete(true);
+    return request;
+}
+
+QStringList warningsOf(const HttpResult &result)
+{
+    const auto *parser = qobject_cast<HttpEdiTenderResultParser *>(result.parser);
+    return parser ? parser->warnings : QStringList();
+}
+
+} // namespace
+
+Tenders::Tenders(QObject *parent)
+    : QObject(parent)
+    , m_rejectTenderModel(new RejectTenderListModel(this))
+    , m_processingDialogModel(new ProcessingTendersDialogModel(this))
+{
+    m_tenderModel
+        = qobject_cast<TendersListModel *>(TablesFactory::model(QStringLiteral("edi_tenders"), this));
+    if (!m_tenderModel)
+        m_tenderModel = new TendersListModel(this);
+    m_tenderModel->setTendersFilter(int(m_filter));
+    m_tenderModel->setCheckable(true);
+    m_tenderModel->updateData();
+    connect(this, &Tenders::filterChanged, this, &Tenders::onFilterChanged);
+}
+
+QObject *Tenders::tenderModel() const
+{
+    return m_tenderModel;
+}
+
+QObject *Tenders::rejectTenderModel() const
+{
+    return m_rejectTenderModel;
+}
+
+QObject *Tenders::processingDialogModel() const
+{
+    return m_processingDialogModel;
+}
+
+void Tenders::setFilter(uint filter)
+{
+    if (m_filter == filter)
+        return;
+    m_filter = filter;
+    Q_EMIT filterChanged();
+}
+
+void Tenders::setProgressValue(uint value)
+{
+    if (m_progressValue == value)
+        return;
+    m_progressValue = value;
+    Q_EMIT progressValueChanged();
+}
+
+void Tenders::setProcessing(bool processing)
+{
+    if (m_processing == processing)
+        return;
+    m_processing = processing;
+    Q_EMIT processingChanged();
+}
+
+void Tenders::onFilterChanged()
+{
+    m_tenderModel->setTendersFilter(int(m_filter));
+    // Answered tenders are the service operator's to work on.
+    m_tenderModel->setCheckable(
+        m_filter == TendersListModel::Available || RightsChecker::getInstance()->getUserId() == 0);
+}
+
+uint Tenders::toTenderId(const QString &text, bool *ok)
+{
+    bool read = false;
+    const qulonglong value = text.toULongLong(&read, 10);
+    read = read && value <= std::numeric_limits<uint>::max();
+    if (ok)
+        *ok = read;
+    return read ? uint(value) : 0;
+}
+
+void Tenders::accept(uint tenderId)
+{
+    if (tenderId == 0)
+        return;
+    setProcessing(true);
+    HttpEdiTenderRequest *request = tenderRequest();
+    connect(request, &HttpRequest::finished, this, qOverload<const HttpResult &>(&Tenders::handleResult));
+    request->accept(tenderId);
+}
+
+void Tenders::reject(uint tenderId)
+{
+    if (tenderId == 0)
+        return;
+    setProcessing(true);
+    const QString reason = m_rejectTenderModel->takeFirst().second;
+    HttpEdiTenderRequest *request = tenderRequest();
+    connect(request, &HttpRequest::finished, this, qOverload<const HttpResult &>(&Tenders::handleResult));
+    request->reject(tenderId, reason);
+}
+
+void Tenders::deleteTender(uint tenderId)
+{
+    if (tenderId == 0)
+        return;
+    setProcessing(true);
+    HttpEdiTenderRequest *request = tenderRequest();
+    connect(request, &HttpRequest::finished, this, qOverload<const HttpResult &>(&Tenders::handleResult));
+    request->deleteTender(tenderId);
+}
+
+void Tenders::handleResult(const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        Q_EMIT error(result.errorText);
+    } else if (const QStringList warnings = warningsOf(result); !warnings.isEmpty()) {
+        Q_EMIT warning(warnings.join(QLatin1Char('\n')));
+    }
+    setProcessing(false);
+    m_tenderModel->select();
+}
+
+bool Tenders::startBatch()
+{
+    if (m_tenderModel->checkedIdList().isEmpty() || m_processing)
+        return false;
+    setProcessing(true);
+    fillProcessingModel();
+    return true;
+}
+
+void Tenders::accept()
+{
+    if (!startBatch())
+        return;
+    pendingIds = m_tenderModel->checkedIdList();
+    Q_EMIT openStatusBox();
+    nextTender(Step::Accept);
+}
+
+void Tenders::deleteTenders()
+{
+    if (!startBatch())
+        return;
+    pendingIds = m_tenderModel->checkedIdList();
+    Q_EMIT openStatusBox();
+    nextTender(Step::Delete);
+}
+
+void Tenders::reject()
+{
+    if (!startBatch())
+        return;
+    Q_EMIT openStatusBox();
+    rejectNextTender();
+}
+
+void Tenders::fillProcessingModel()
+{
+    cancelRequested = false;
+    m_processingDialogModel->clear();
+    setProgressValue(0);
+    for (const QString &id : m_tenderModel->checkedIdList()) {
+        const int row = m_tenderModel->rowIndexById(id);
+        const QString loadNumber
+            = row >= 0 ? m_tenderModel->cellData(row, QStringLiteral("loadNumber")).toString() : QString();
+        m_processingDialogModel->append(toTenderId(id), loadNumber);
+    }
+}
+
+void Tenders::finishBatch()
+{
+    setProcessing(false);
+    m_tenderModel->select();
+}
+
+void Tenders::nextTender(Step step)
+{
+    if (cancelRequested) {
+        breakProcessing();
+        return;
+    }
+    if (pendingIds.isEmpty()) {
+        finishBatch();
+        return;
+    }
+    const QString text = pendingIds.takeFirst();
+    bool isNumber = false;
+    const uint id = toTenderId(text, &isNumber);
+    // An id that is no tender number is never sent: it would name tender 0.
+    if (!isNumber || id == 0) {
+        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::FinishedWithErrors);
+        m_processingDialogModel->setErrors(id, { tr("\"%1\" is not a tender id.").arg(text) });
+        setProgressValue(m_progressValue + 1);
+        nextTender(step);
+        return;
+    }
+    m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::Processing);
+    HttpEdiTenderRequest *request = tenderRequest();
+    connect(request, &HttpRequest::finished, this, [this, id, step](const HttpResult &result) {
+        handleResult(id, result);
+        nextTender(step);
+    });
+    if (step == Step::Accept)
+        request->accept(id);
+    else
+        request->deleteTender(id);
+}
+
+void Tenders::rejectNextTender()
+{
+    if (cancelRequested) {
+        breakProcessing();
+        return;
+    }
+    if (m_rejectTenderModel->rowCount() == 0) {
+        finishBatch();
+        return;
+    }
+    const auto [id, reason] = m_rejectTenderModel->takeFirst();
+    m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::Processing);
+    HttpEdiTenderRequest *request = tenderRequest();
+    connect(request, &HttpRequest::finished, this, [this, id = id](const HttpResult &result) {
+        handleResult(id, result);
+        rejectNextTender();
+    });
+    request->reject(id, reason);
+}
+
+void Tenders::handleResult(uint id, const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::FinishedWithErrors);
+        m_processingDialogModel->setErrors(id, { result.errorText });
+    } else if (const QStringList warnings = warningsOf(result); !warnings.isEmpty()) {
+        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::FinishedWithWarnings);
+        m_processingDialogModel->setWarnings(id, warnings);
+    } else {
+        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::Finished);
+    }
+    setProgressValue(m_progressValue + 1);
+}
+
+void Tenders::breakProcessing()
+{
+    m_rejectTenderModel->clear();
+    pendingIds.clear();
+    m_processingDialogModel->markIncompleteAsCanceled();
+    finishBatch();
+}
+
+void Tenders::cancelProcessing()
+{
+    cancelRequested = true;
+}
+
+void Tenders::resetMarkRetrieved(const QVariantList &partnersipIds)
+{
+    if (partnersipIds.isEmpty())
+        return;
+    setProcessing(true);
+    HttpEdiTenderRequest *request = tenderRequest();
+    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
+        setProcessing(false);
+        if (!result.isSuccess())
+            Q_EMIT error(result.errorText);
+    });
+    request->post(QStringLiteral("edi-tenders/reset"),
+        HttpParams { { QStringLiteral("ids"), QVariant(partnersipIds) } }, 0);
+}
