@@ -108,6 +108,19 @@ TestCase {
         tryVerify(() => ran !== "unset", 10000);
         compare(ran, "undefined");
     }
+    function test_theCreditLinkStaysInThePage() {
+        const page = open(entry({
+                    "stateAfter": "a=1"
+                }));
+        drawn(page);
+        let clicked = null;
+        page.diffView.runJavaScript("var a = document.querySelector('table.diff a'); if (a) a.click(); !!a", result => clicked = result);
+        tryVerify(() => clicked !== null, 10000);
+        verify(clicked, "the view has its credit link");
+        // The view keeps its page and its drawing.
+        tryVerify(() => viewRows(page).length === 1, 10000);
+        compare(page.diffView.url.toString(), "qrc:/3rdparty/jsdifflib/diffview.html");
+    }
     function test_equalStatesAreNotFolded() {
         let parts = [];
         for (let i = 0; i < 40; ++i)

@@ -2,7 +2,8 @@ import QtQuick
 import QtWebEngine
 
 // The change log's difference page in a web view: the standard context
-// menu only to copy a selection, and pageLoaded once the page has loaded.
+// menu only to copy a selection, pageLoaded once the page has loaded, and
+// no way out of the page (its "jsdifflib" credit links to a web site).
 WebEngineView {
     id: view
 
@@ -16,6 +17,10 @@ WebEngineView {
     onContextMenuRequested: request => {
         if (request.selectedText === "")
             request.accepted = true;
+    }
+    onNavigationRequested: request => {
+        if (request.url.toString() !== "qrc:/3rdparty/jsdifflib/diffview.html")
+            request.action = WebEngineNavigationRequest.IgnoreRequest;
     }
     onLoadingChanged: request => {
         if (request.status === WebEngineView.LoadSucceededStatus)
