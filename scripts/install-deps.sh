@@ -51,5 +51,6 @@ fi
 
 # Script libraries from npm that the build carries as resources.
 bash "$(dirname "$0")/fetch-chartjs.sh"
+bash "$(dirname "$0")/fetch-jsdifflib.sh"
 bash "$(dirname "$0")/fetch-libphonenumber.sh"
 bash "$(dirname "$0")/fetch-map-libraries.sh"

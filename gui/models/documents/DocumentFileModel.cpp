@@ -9,6 +9,7 @@ DocumentFileModel::DocumentFileModel(
     const QString &ownerPath, const QString &documentTypesPath, QObject *parent)
     : BaseFileModel(QStringLiteral("qrc:///qml/pages/edit/DocumentFilePage.qml"), ownerPath, parent)
     , m_documentTypes(new ComboBoxListModel(this))
+    , m_documentTypeSuggestions(new SuggestionsListModel(this))
 {
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
@@ -29,8 +30,10 @@ void DocumentFileModel::fillDocumentTypes(const QString &path, const HttpResult 
     // The blank choice (a list item needs a text).
     m_documentTypes->addItem(QStringLiteral(" "), QString());
     ServiceListRequest::forEachRow(path, result, [this](const QVariantMap &row) {
-        m_documentTypes->addItem(
-            row.value(QStringLiteral("name")).toString(), row.value(QStringLiteral("id")).toString());
+        const QString name = row.value(QStringLiteral("name")).toString();
+        const QString id = row.value(QStringLiteral("id")).toString();
+        m_documentTypes->addItem(name, id);
+        m_documentTypeSuggestions->addItem(id, name);
     });
     setDocumentType(chosen);
 }

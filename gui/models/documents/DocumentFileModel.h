@@ -8,6 +8,7 @@ class HttpResult;
 #include <QString>
 
 #include "models/lists/ComboBoxListModel.h"
+#include "models/suggestions/SuggestionsListModel.h"
 
 // The file of a driver's or a company's document: a record file with its
 // document type ("documentTypeId") and issue date ("issued"). The document
@@ -22,6 +23,8 @@ class DocumentFileModel : public BaseFileModel
     Q_PROPERTY(bool documentTypeEnabled READ documentTypeEnabled WRITE setDocumentTypeEnabled NOTIFY
             documentTypeEnabledChanged)
     Q_PROPERTY(ComboBoxListModel *documentTypeModel READ documentTypeModel CONSTANT)
+    // The same types (without the blank one) for the page's suggestion field.
+    Q_PROPERTY(SuggestionsListModel *documentTypeSuggestions READ documentTypeSuggestions CONSTANT)
 
 public:
     DocumentFileModel(const QString &ownerPath, const QString &documentTypesPath, QObject *parent = nullptr);
@@ -33,6 +36,7 @@ public:
     bool documentTypeEnabled() const { return m_documentTypeEnabled; }
     void setDocumentTypeEnabled(bool enabled);
     ComboBoxListModel *documentTypeModel() const { return m_documentTypes; }
+    SuggestionsListModel *documentTypeSuggestions() const { return m_documentTypeSuggestions; }
 
 Q_SIGNALS:
     void documentTypeEnabledChanged();
@@ -50,4 +54,5 @@ private:
     QDate m_issuedDate;
     bool m_documentTypeEnabled = true;
     ComboBoxListModel *m_documentTypes;
+    SuggestionsListModel *m_documentTypeSuggestions;
 };

@@ -1,7 +1,13 @@
 #include "ScheduledJobsListModel.h"
 
+#include "models/tables/TableFilterColumn.h"
+#include "models/tables/TableFilterModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/factories/TablesFactory.h"
+#include "tools/http/HttpRecordPath.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
 
 ScheduledJobsListModel::ScheduledJobsListModel(QObject *parent)
     : HttpTableListModel(QStringLiteral("scheduled_jobs"), parent)
@@ -12,10 +18,96 @@ void ScheduledJobsListModel::setItemsTable(const QString &name)
     if (name == m_itemsTable)
         return;
     m_itemsTable = name;
+    initItemsTableModel();
+    Q_EMIT itemsTableChanged();
+}
+
+void ScheduledJobsListModel::initItemsTableModel()
+{
     if (m_itemsModel)
         m_itemsModel->deleteLater();
-    m_itemsModel = name.isEmpty() ? nullptr : TablesFactory::model(name, this);
+    m_itemsFilter = nullptr;
+    m_itemsModel = m_itemsTable.isEmpty() ? nullptr : TablesFactory::model(m_itemsTable, this);
     if (m_itemsModel)
         m_itemsModel->select();
-    Q_EMIT itemsTableChanged();
+}
+
+void ScheduledJobsListModel::setSelectedJobId(const QString &id)
+{
+    if (id == m_selectedJob.toString())
+        return;
+    const DB::ForeignKey previous = m_selectedJob;
+    m_selectedJob = DB::ForeignKey(id);
+    if (!m_selectedJob.isValid())
+        return;
+    const QString job = m_selectedJob.toString();
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, job, previous](const HttpResult &result) {
+            // Only the answer for the job still chosen narrows the items.
+            if (job != m_selectedJob.toString())
+                return;
+            if (applyJobReply(result))
+                Q_EMIT selectedJobIdChanged();
+            else
+                // The items still show the previous job: choosing this one
+                // again asks once more.
+                m_selectedJob = previous;
+        },
+        Qt::QueuedConnection);
+    request->get(QStringLiteral("scheduled-jobs/%1").arg(job));
+}
+
+void ScheduledJobsListModel::removeItem(const QString &itemId)
+{
+    const DB::ForeignKey item(itemId);
+    if (!item.isValid() || !m_selectedJob.isValid())
+        return;
+    const QString job = m_selectedJob.toString();
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    connect(
+        request, &HttpRequest::finished, this,
+        [this, job](const HttpResult &result) {
+            if (job == m_selectedJob.toString())
+                applyJobReply(result);
+        },
+        Qt::QueuedConnection);
+    request->deleteResource(QStringLiteral("scheduled-jobs/%1/remove-item/%2").arg(job, item.toString()));
+}
+
+bool ScheduledJobsListModel::applyJobReply(const HttpResult &result)
+{
+    // Without an items table there is nothing to narrow.
+    if (!m_itemsModel)
+        return false;
+    if (!result.isSuccess()) {
+        Q_EMIT m_itemsModel->error(result.errorText.isEmpty() ? tr("Not found!") : result.errorText);
+        return false;
+    }
+    const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();
+    resetFilters(HttpRecordPath::value(row, QStringLiteral("jobParams.ids")).toList());
+    return true;
+}
+
+void ScheduledJobsListModel::resetFilters(const QVariantList &ids)
+{
+    auto *table = qobject_cast<HttpTableListModel *>(m_itemsModel.data());
+    if (!table)
+        return;
+    QStringList texts;
+    for (const QVariant &id : ids)
+        texts.append(id.toString());
+    auto *filter = new TableFilterModel(table);
+    filter->add(new TableFilterColumn(
+        QStringLiteral("ID"), texts, QStringLiteral("IN"), QStringLiteral("AND"), false));
+    table->setFilterModel(filter);
+    m_itemsFilter = filter;
+    // An empty "IN" is left out of a filter and would list every record.
+    if (texts.isEmpty())
+        table->clear();
+    else
+        table->select();
 }

@@ -43,34 +43,53 @@ QHash<int, QByteArray> ScheduledShortListModel::roleNames() const
     };
 }
 
+void ScheduledShortListModel::clear()
+{
+    if (m_jobs.isEmpty())
+        return;
+    beginRemoveRows(QModelIndex(), 0, int(m_jobs.size()) - 1);
+    m_jobs.clear();
+    endRemoveRows();
+}
+
 void ScheduledShortListModel::select()
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     request->setUrlQueryItems({ { QStringLiteral("type"), QString::number(int(m_type)) },
         { QStringLiteral("action"), QString::number(int(m_action)) } });
-    connect(request, &HttpRequest::finished, this, [this](const HttpResult &result) {
-        if (!result.errorText.isEmpty()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        if (!result.isSuccess() || !result.parser)
-            return;
-        QList<Job> jobs;
+    const quint64 selection = ++m_selection;
+    connect(request, &HttpRequest::finished, this, [this, selection](const HttpResult &result) {
+        if (selection == m_selection)
+            applyReply(result);
+    });
+    request->get(QStringLiteral("scheduled-jobs/short-list"));
+}
+
+void ScheduledShortListModel::applyReply(const HttpResult &result)
+{
+    if (!result.errorText.isEmpty()) {
+        Q_EMIT error(result.errorText);
+        return;
+    }
+    if (!result.isSuccess())
+        return;
+    QList<Job> jobs;
+    if (result.parser) {
         for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
             Job job;
             job.id = row.value(QStringLiteral("id")).toUInt();
             job.message = HtmlSanitizer::withoutRemoteResources(row.value(QStringLiteral("message")).toString());
             job.scheduledDate = row.value(QStringLiteral("scheduledDate")).toDateTime();
-            job.status = ScheduledJobManager::Status(row.value(QStringLiteral("status")).toUInt());
+            // A status the program does not know shows as none.
+            const uint status = row.value(QStringLiteral("status")).toUInt();
+            job.status = status <= uint(ScheduledJobManager::Status::Canceled) ? ScheduledJobManager::Status(status)
+                                                                               : ScheduledJobManager::Status::None;
             jobs.append(job);
         }
-        // An empty answer keeps what is shown.
-        if (jobs.isEmpty())
-            return;
-        beginResetModel();
-        m_jobs = jobs;
-        endResetModel();
-    });
-    request->get(QStringLiteral("scheduled-jobs/short-list"));
+    }
+    // A successful answer without jobs means there are none any more.
+    beginResetModel();
+    m_jobs = jobs;
+    endResetModel();
 }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+class HttpResult;
+
 // The latest scheduled jobs of one type and action, as the "Scheduled"
 // drop-down of the pay-run and invoicing screens lists them: the waiting
 // ones first, then the latest finished, each with the service's HTML line
@@ -50,14 +52,22 @@ public:
     int actionNumber() const { return int(m_action); }
     void setActionNumber(int action) { m_action = ScheduledJobManager::Action(action); }
 
-    // Asks the service again; an answer with rows replaces them all.
+    // Asks the service again; the answer replaces every row (an answer
+    // without jobs empties the list). Only the latest call's answer counts:
+    // one that comes after a later call was sent is dropped.
     Q_INVOKABLE void select();
+    // Removes every row.
+    void clear();
 
 Q_SIGNALS:
     void error(QString errorText);
 
 private:
+    void applyReply(const HttpResult &result);
+
     QList<Job> m_jobs;
+    // Counts the select() calls; an answer to an older one is stale.
+    quint64 m_selection = 0;
     ScheduledJobManager::Type m_type = ScheduledJobManager::Type::None;
     ScheduledJobManager::Action m_action = ScheduledJobManager::Action::None;
 };

@@ -7,6 +7,7 @@
 #include "models/carriers/CarrierContactModel.h"
 #include "models/carriers/CarrierInsuranceModel.h"
 #include "models/carriers/CarrierModel.h"
+#include "models/changes/ChangesLogModel.h"
 #include "models/charges/DriverChargeModel.h"
 #include "models/charges/DriverPtoModel.h"
 #include "models/charges/DriverRecurringChargeModel.h"
@@ -137,7 +138,7 @@ const Entry entries[] = {
     { "carrier_files", makeOwned<BaseFileModel>, "FilePage", "carriers" },
     { "carrier_insurance", make<CarrierInsuranceModel>, "CarrierInsurancePage" },
     { "carriers", make<CarrierModel>, "CarrierPage" },
-    { "changes_log" }, // ChangesLogModel
+    { "changes_log", make<ChangesLogModel>, "ChangesLogPage" },
     { "charges_codes", make<ChargesCodeModel>, "ChargesCodePage" },
     { "claim_comments", makeOwned<CommentModel>, "CommentPage", "claims" },
     { "claim_contacts", make<ClaimContactModel>, "ClaimContactPage" },

@@ -88,6 +88,7 @@
 #include "orders/RateConfRoutes.h"
 #include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
+#include "records/ChangeLogRoutes.h"
 #include "records/CompanyContext.h"
 #include "records/KindRegistry.h"
 #include "records/PickListRoutes.h"
@@ -338,6 +339,7 @@ struct Server::Parts
     VehicleInspectionRoutes vehicleInspections { store, companies, accounts, files, events, records };
     SafetyRecordRules safetyRecords { store, companies, accounts, records };
     ScheduledJobRoutes scheduledJobs { store, companies };
+    ChangeLogRoutes changeLog { store, companies };
     DriverPayRoutes driverPay { store, companies, accounts };
     PayeePayRoutes payeePay { store, companies, accounts };
     ScheduledShortListRoutes scheduledShortList { store, companies };
@@ -517,6 +519,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->vehicleInspections.extension());
     m->records.addExtension(m->safetyRecords.extension());
     m->records.addExtension(m->scheduledJobs.extension());
+    m->records.addExtension(m->changeLog.extension());
     m->codeRoutes.registerOn(m->api);
     m->preferences.registerOn(m->api);
     m->highlightSets.registerOn(m->api);

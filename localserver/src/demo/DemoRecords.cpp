@@ -141,8 +141,13 @@ void northwindPickLists(Seeder &s, const std::vector<std::int64_t> &drivers)
         nlohmann::json::array(
             { { { "TableName", "customers" }, { "RecordID", 1 }, { "Action", "I" }, { "UserID", admin },
                   { "Email", admins }, { "CreatedAt", s.day(-3) + "T14:05:00Z" } },
+                // The notes' edit: a quote, a backslash and a Windows line end.
                 { { "TableName", "drivers" }, { "RecordID", drivers[1] }, { "Action", "U" },
-                    { "UserID", admin }, { "Email", admins }, { "CreatedAt", s.day(-2) + "T09:12:00Z" } },
+                    { "UserID", admin }, { "Email", admins }, { "CreatedAt", s.day(-2) + "T09:12:00Z" },
+                    { "stateBefore", "firstName=James;lastName=O'Connor;licenseState=IL;notes=Prefers day runs" },
+                    { "stateAfter",
+                        "firstName=James;lastName=O'Connor;licenseState=IL;notes=Says \"no \\ nights\"\r\nPrefers "
+                        "day runs" } },
                 { { "TableName", "orders" }, { "RecordID", 3 }, { "Action", "D" }, { "UserID", admin },
                     { "Email", admins }, { "CreatedAt", s.day(-1) + "T16:40:00Z" } },
                 // A user whose account has no e-mail address any more.

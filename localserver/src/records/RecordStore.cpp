@@ -7,6 +7,8 @@
 #include "records/ValueCodec.h"
 #include "util/DateTimeText.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -44,6 +46,73 @@ std::string nowUtc()
 {
     using namespace std::chrono;
     return datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// Whether a change of the scope's records by `author` goes to the change log.
+bool logged(const KindRegistry &kinds, const ListScope &scope, const ChangeAuthor *author)
+{
+    const RecordKind *log = kinds.find("changes-logs");
+    return author && log && scope.kind != log;
+}
+
+// The stored record as the change log keeps it: "field=value" parts joined
+// by ";", in the order of the table's columns; empty when there is none.
+// The store's own bookkeeping, file contents and what no client may read
+// (secrets, the server's internal fields) are no part of it.
+std::string stateOf(Database &db, const ListScope &scope, std::int64_t id)
+{
+    std::vector<std::string> columns;
+    auto info = db.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    info.bind(1, scope.kind->table());
+    while (info.step()) {
+        const std::string name = info.text(0);
+        const FieldSpec *spec = scope.kind->field(name);
+        if (name == "id" || name == "tenant_id" || name == "created_at" || name == "updated_at"
+            || name == KindRegistry::ownerKindField || name == KindRegistry::ownerIdField
+            || (spec && (spec->internal || spec->type == FieldType::Secret)))
+            continue;
+        columns.push_back(name);
+    }
+    if (columns.empty())
+        return {};
+    std::string list;
+    for (const std::string &column : columns)
+        list += (list.empty() ? "" : ", ") + quoted(column);
+    auto row = prepared(db, recordCondition("SELECT " + list + " FROM ", scope, id));
+    if (!row.step())
+        return {};
+    std::string state;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (row.columnType(int(i)) == SQLITE_BLOB)
+            continue;
+        if (!state.empty())
+            state += ';';
+        state += columns[i] + '=' + (row.isNull(int(i)) ? std::string() : row.text(int(i)));
+    }
+    return state;
+}
+
+// Writes one entry of the change log for a change `author` made, with the
+// record's states before and after it.
+void writeChange(Database &db, const KindRegistry &kinds, const ListScope &scope, std::int64_t id,
+    const char *action, const ChangeAuthor *author, const std::string &before, const std::string &after)
+{
+    if (!logged(kinds, scope, author))
+        return;
+    const RecordKind *log = kinds.find("changes-logs");
+    std::string table;
+    for (char c : scope.kind->path)
+        table += (c == '-' || c == '/') ? '_' : c;
+    const std::string now = nowUtc();
+    SqlFragment sql;
+    sql.append("INSERT INTO " + quoted(log->table())
+        + " (tenant_id, created_at, updated_at, \"TableName\", \"RecordID\", \"Action\", \"UserID\", "
+          "\"Email\", \"CreatedAt\", \"stateBefore\", \"stateAfter\") VALUES (");
+    sql.value(scope.tenantId).append(", datetime('now'), datetime('now'), ");
+    sql.value(table).append(", ").value(id).append(", ").value(std::string(action)).append(", ");
+    sql.value(author->userId).append(", ").value(author->email).append(", ").value(now).append(", ");
+    sql.value(before).append(", ").value(after).append(")");
+    prepared(db, sql).run();
 }
 
 // Replaces what a body said of the author fields by the server's own values.
@@ -161,7 +230,8 @@ std::int64_t RecordStore::create(const ListScope &scope, const nlohmann::json &b
     auto statement = prepared(m_db, sql);
     statement.run();
     const std::int64_t id = m_db.lastInsertRowId();
-    logChange(scope, id, "I", author);
+    if (logged(m_kinds, scope, author))
+        writeChange(m_db, m_kinds, scope, id, "I", author, {}, stateOf(m_db, scope, id));
     return id;
 }
 
@@ -176,6 +246,7 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
         stamp(v, { { "modifiedById", author->userId }, { "modifiedDate", nowUtc() } },
             { "createdById", "date" });
     checkReferences(scope, v);
+    const std::string before = logged(m_kinds, scope, author) ? stateOf(m_db, scope, id) : std::string();
     SqlFragment sql;
     sql.append("UPDATE " + quoted(scope.kind->table()) + " SET updated_at = datetime('now')");
     for (const auto &[name, value] : v)
@@ -183,7 +254,8 @@ void RecordStore::update(const ListScope &scope, std::int64_t id, const nlohmann
     sql.append(scopeCondition(scope)).append(" AND id = ").value(id);
     auto statement = prepared(m_db, sql);
     statement.run();
-    logChange(scope, id, "U", author);
+    if (logged(m_kinds, scope, author))
+        writeChange(m_db, m_kinds, scope, id, "U", author, before, stateOf(m_db, scope, id));
 }
 
 void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAuthor *author)
@@ -208,30 +280,16 @@ void RecordStore::remove(const ListScope &scope, std::int64_t id, const ChangeAu
             .bindAll(scope.tenantId, scope.kind->path, id)
             .run();
     }
+    const std::string before = logged(m_kinds, scope, author) ? stateOf(m_db, scope, id) : std::string();
     prepared(m_db, recordCondition("DELETE FROM ", scope, id)).run();
-    logChange(scope, id, "D", author);
+    if (logged(m_kinds, scope, author))
+        writeChange(m_db, m_kinds, scope, id, "D", author, before, {});
 }
 
 void RecordStore::logChange(
     const ListScope &scope, std::int64_t id, const char *action, const ChangeAuthor *author)
 {
-    const RecordKind *log = m_kinds.find("changes-logs");
-    if (!author || !log || scope.kind == log)
-        return;
-    std::string table;
-    for (char c : scope.kind->path)
-        table += (c == '-' || c == '/') ? '_' : c;
-    using namespace std::chrono;
-    const std::string now
-        = datetime::formatUtc(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-    SqlFragment sql;
-    sql.append("INSERT INTO " + quoted(log->table())
-        + " (tenant_id, created_at, updated_at, \"TableName\", \"RecordID\", \"Action\", \"UserID\", "
-          "\"Email\", \"CreatedAt\") VALUES (");
-    sql.value(scope.tenantId).append(", datetime('now'), datetime('now'), ");
-    sql.value(table).append(", ").value(id).append(", ").value(std::string(action)).append(", ");
-    sql.value(author->userId).append(", ").value(author->email).append(", ").value(now).append(")");
-    prepared(m_db, sql).run();
+    writeChange(m_db, m_kinds, scope, id, action, author, {}, {});
 }
 
 bool RecordStore::exists(const ListScope &scope, std::int64_t id)

@@ -1,69 +1,75 @@
 import QtQuick
-import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
 import ferrow.dialogs
 
-// The record page of one file of a record: the file to upload (a new file,
-// or a stored one whose bytes are replaced), its comment and, where the
-// owner keeps one, its expiration date.
+// The record page of one file of a record: the local file to upload (only
+// for a file not stored yet), where the owner keeps one its expiration
+// date, and its comment.
 EditPage {
     id: page
 
-    // Rows a document page adds below the file.
-    default property alias extraRows: extra.data
+    readonly property alias commentField: commentField
+    readonly property alias expirationField: expirationField
+    readonly property alias fileField: fileField
+    readonly property alias openDialog: openDialog
+    readonly property alias uploadButton: uploadButton
 
-    title: page.editModel.isNew ? qsTr("New File") : page.editModel.fileName
+    implicitHeight: grid.implicitHeight
 
-    ColumnLayout {
-        width: parent.width
+    GridLayout {
+        id: grid
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        columns: 3
+        width: 380
 
-        T.Label {
+        Label {
             text: qsTr("File*")
         }
-        RowLayout {
+        TextField {
+            id: fileField
             Layout.fillWidth: true
-
-            TextField {
-                id: fileField
-                Layout.fillWidth: true
-                bindingProperty: "fileName"
-                bindingTarget: page.editModel
-                mandatory: page.editModel.isNew || page.editModel.loadNewFile
-                objectName: "fileField"
-                readOnly: true
-            }
-            Button {
-                enabled: page.editModel.isNew || page.editModel.loadNewFile
-                objectName: "browseButton"
-                text: qsTr("Browse...")
-
-                onClicked: openDialog.open()
-            }
+            autoScroll: true
+            bindingProperty: "fileName"
+            bindingTarget: page.editModel
+            mandatory: true
+            // Choosing a file is an edit of the record, though the field is read-only.
+            modifiedOnReadOnly: true
+            objectName: "fileField"
+            readOnly: true
         }
-        ColumnLayout {
-            id: extra
-            Layout.fillWidth: true
+        Button {
+            id: uploadButton
+            enabled: page.editModel.itemId === ""
+            icon.name: "upload"
+            objectName: "uploadButton"
+
+            onClicked: openDialog.open()
         }
-        T.Label {
-            text: qsTr("Expiration Date")
-            visible: page.editModel.showExpirationDate
+        Label {
+            text: qsTr("Expiration")
+            visible: expirationField.visible
         }
         DateField {
+            id: expirationField
+            Layout.columnSpan: 2
             Layout.fillWidth: true
             bindingProperty: "expirationDate"
             bindingTarget: page.editModel
             objectName: "expirationField"
             visible: page.editModel.showExpirationDate
         }
-        T.Label {
-            text: qsTr("Comment")
+        Label {
+            text: qsTr("Comments")
         }
-        TextArea {
+        TextField {
+            id: commentField
+            Layout.columnSpan: 2
             Layout.fillWidth: true
-            Layout.preferredHeight: 60
             bindingProperty: "comment"
             bindingTarget: page.editModel
+            maximumLength: 255
             objectName: "commentField"
         }
     }

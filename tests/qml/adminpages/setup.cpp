@@ -1,0 +1,36 @@
+#include "common/RecordFixture.h"
+#include "common/RecordTestSetup.h"
+#include "common/SessionFixture.h"
+#include "tools/rights/RightsChecker.h"
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <memory>
+
+// AdminFixture: the record fixture, and the signed-in user made the
+// service's own staff (user id 0), as the service operator's sign-in makes it.
+class AdminPagesFixture : public RecordFixture
+{
+    Q_OBJECT
+
+public:
+    using RecordFixture::RecordFixture;
+
+    Q_INVOKABLE void actAsServiceUser() const { RightsChecker::getInstance()->setUserId(0); }
+};
+
+class Setup : public RecordTestSetup
+{
+    Q_OBJECT
+
+public:
+    Setup()
+        : RecordTestSetup("AdminFixture", [](SessionFixture &session) {
+            return std::make_unique<AdminPagesFixture>(session, QStringLiteral("AP"));
+        })
+    { }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(adminpages, Setup)
+#include "setup.moc"
