@@ -33,7 +33,7 @@ void seedJobs(DemoTenant &t, const std::string &company, bool all)
     const nlohmann::json settlements = firstIds(t, "settlements", 2);
     t.add("scheduled-jobs",
         { { "type", "Settlements" }, { "action", "SettlementsExport" }, { "status", "Scheduled" },
-            { "scheduledDate", at(t, 1, "06:00:00") },
+            { "scheduledDate", at(t, 1, "14:00:00") },
             { "jobParams", { { "ids", settlements }, { "companyId", companyId } } } });
     if (!all)
         return;
