@@ -6,6 +6,10 @@
 #include "models/messaging/ConversationModel.h"
 #include "models/messaging/EmojiListModel.h"
 #include "models/messaging/MembersModel.h"
+#include "models/messaging/PhoneContactsListModel.h"
+#include "models/messaging/SmsConversationModel.h"
+#include "models/messaging/SmsDriverContactsModel.h"
+#include "models/messaging/SmsGroupContactsModel.h"
 
 #include <QQmlEngine>
 
@@ -57,4 +61,40 @@ struct EmojiListModelForeign
     Q_GADGET
     QML_FOREIGN(EmojiListModel)
     QML_NAMED_ELEMENT(EmojiListModel)
+};
+
+struct SmsDriverContactsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmsDriverContactsModel)
+    QML_NAMED_ELEMENT(SmsDriverContactsModel)
+};
+
+struct SmsGroupContactsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmsGroupContactsModel)
+    QML_NAMED_ELEMENT(SmsGroupContactsModel)
+};
+
+// Reached through its subclasses only.
+struct SmsContactsModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmsContactsModel)
+    QML_ANONYMOUS
+};
+
+struct SmsConversationModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SmsConversationModel)
+    QML_NAMED_ELEMENT(SmsConversationModel)
+};
+
+struct PhoneContactsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PhoneContactsListModel)
+    QML_NAMED_ELEMENT(PhoneContactsListModel)
 };

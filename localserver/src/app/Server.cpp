@@ -66,6 +66,7 @@
 #include "jobs/JobRoutes.h"
 #include "mail/EmailRoutes.h"
 #include "mail/RecipientListRoutes.h"
+#include "sms/SmsRoutes.h"
 #include "orders/OrderChargeRoutes.h"
 #include "orders/OrderDocumentRoutes.h"
 #include "charges/ChargeRoutes.h"
@@ -345,6 +346,7 @@ struct Server::Parts
     ScheduledShortListRoutes scheduledShortList { store, companies };
     NotificationRoutes notifications { store, companies, events };
     RecipientListRoutes recipientLists { store, companies };
+    SmsRoutes sms { store, companies, accounts, jobs };
     DriverRoutes drivers;
     OrderRoutes orders;
     InvoiceSubmissionRoutes invoiceSubmissions { store, companies, accounts, jobs, orders };
@@ -502,6 +504,7 @@ Server::Server(const ServerOptions &options)
     m->scheduledShortList.registerOn(m->api);
     m->notifications.registerOn(m->api);
     m->recipientLists.registerOn(m->api);
+    m->sms.registerOn(m->api);
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
@@ -510,6 +513,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->eldAccounts.extension());
     m->records.addExtension(m->tollProviders.extension());
     m->records.addExtension(m->quickBooks.extension());
+    m->records.addExtension(m->sms.extension());
     m->records.addExtension(m->accountingRoutes.extension());
     m->records.addExtension(m->fuelCards.extension());
     m->records.addExtension(m->commentRules.extension());
@@ -620,6 +624,7 @@ Server::Server(const ServerOptions &options)
             });
         m->rateConfs.registerHooksOn(http);
         m->chat.registerHooksOn(http);
+        m->sms.registerHooksOn(http);
         m->invoiceSubmissions.registerHooksOn(http);
         log::info("test hooks are on: /test/ paths are served");
     }

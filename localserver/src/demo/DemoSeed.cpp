@@ -40,6 +40,7 @@
 #include "demo/DemoShop.h"
 #include "demo/DemoWorkOrders.h"
 #include "demo/DemoStaff.h"
+#include "demo/DemoTextMessages.h"
 #include "demo/DemoTrucks.h"
 #include "demo/DemoVendors.h"
 #include "demo/TestGridRecords.h"
@@ -128,6 +129,8 @@ bool DemoSeed::seed(const Services &s)
         { "carrier and staff pay runs", [&] { return DemoPayeePay::seed(store, companies); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
+        // The drivers' texts name the drivers, their phones and groups.
+        { "text messages", [&] { return DemoTextMessages::seed(store, companies); } },
         // The trailer reports' drops, at the places and on the trailers above.
         { "report records", [&] { return DemoReports::seed(store, companies); } },
         // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.

@@ -16,6 +16,9 @@ Item {
 
     property bool isUnreadMessages: false
     property var iconSource: undefined
+    // The SMS conversation's contact: its record id and whether it is a
+    // driver (else a driver group).
+    property string itemId: ""
     property int maximumLength: -1
     property var model: null
     property bool multiChannel: false
@@ -25,6 +28,7 @@ Item {
     property var recipientIdentifiers: 0
     property string recipientName: ""
     property bool sendByEnter: true
+    property bool useDriver: true
     property alias extraMenu: menuButton.menu
     readonly property alias messagesList: messages
     readonly property alias input: messageField
@@ -35,7 +39,8 @@ Item {
     readonly property alias fileDialog: fileDialog
     // The message being edited; 0 while writing a new one.
     property int editMessageId: 0
-    readonly property bool hasConversation: Number(recipientIdentifiers) > 0
+    // A chat channel, or an SMS contact whose numbers are shown.
+    readonly property bool hasConversation: Number(recipientIdentifiers) > 0 || (itemId !== "" && itemId !== "0" && String(recipientIdentifiers) !== "")
     readonly property bool hasFiles: model !== null && model.attachFilesModel !== undefined && model.attachFilesModel !== null
 
     signal iconClicked

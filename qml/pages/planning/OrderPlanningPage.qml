@@ -26,6 +26,7 @@ Page {
     readonly property alias ordersTable: ordersTable
     readonly property alias orderStatusSlider: orderStatusSlider
     readonly property alias toolBar: ordersBar
+    readonly property alias smsDialog: smsDialog
     readonly property alias truckDialog: truckDialog
     readonly property alias truckNotesDialog: truckNotesDialog
     // qmllint disable
@@ -53,6 +54,16 @@ Page {
         const chat = chatLoader.item as ChatPage;
         if (chat)
             chat.addMessage(driverId, "");
+    }
+    // Opens the text conversation with the driver of that number.
+    function openSms(driverId, phoneNumber, name) {
+        smsConversation.recipientIdentifiers = phoneNumber;
+        smsConversation.recipientName = name;
+        smsConversation.useDriver = true;
+        // Each opening fetches the conversation afresh.
+        smsConversation.itemId = "";
+        smsConversation.itemId = String(driverId);
+        smsDialog.open();
     }
     function openRecord(name, id, table) {
         if (id === undefined || id === null || String(id) === "" || String(id) === "0")
@@ -461,6 +472,38 @@ Page {
             height: 550
             source: "qrc:/qml/pages/messengers/chat/ChatPage.qml"
             width: 700
+        }
+    }
+    T.Dialog {
+        id: smsDialog
+        anchors.centerIn: T.Overlay.overlay
+        focus: true
+        height: 500
+        modal: true
+        objectName: "smsDialog"
+        parent: T.Overlay.overlay
+        width: 600
+
+        ConversationPage {
+            id: smsConversation
+            anchors.fill: parent
+            maximumLength: 1600
+            model: smsModel
+            objectName: "smsConversation"
+            recipientIdentifiers: ""
+        }
+        SmsConversationModel {
+            id: smsModel
+
+            contactNames: smsConversation.recipientContactNames || []
+            itemId: smsConversation.itemId || ""
+            // qmllint disable
+            phoneNumbers: smsConversation.recipientIdentifiers ? smsConversation.recipientIdentifiers : []
+            // qmllint enable
+            useDriver: smsConversation.useDriver
+
+            onError: errorString => smsConversation.notifier.showError(errorString)
+            onPhoneNumbersChanged: smsConversation.clear()
         }
     }
 }

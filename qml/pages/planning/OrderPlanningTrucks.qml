@@ -60,10 +60,14 @@ ColumnLayout {
             break;
         case 14:
         case 15:
-            // A driver whose last message came by chat gets the chat; the
-            // text-message window is not built yet.
-            if (model.isLastMessageFromChat(row) && Number(model.driverId(row)) > 0)
+            // A driver whose last message came by chat gets the chat, one
+            // with a phone the texts.
+            if (Number(model.driverId(row)) <= 0)
+                break;
+            if (model.isLastMessageFromChat(row))
                 root.owner.openChat(Number(model.driverId(row)));
+            else if (model.driverPhoneNumber(row) !== "")
+                root.owner.openSms(model.driverId(row), model.driverPhoneNumber(row), model.driverName(row));
             break;
         case 25:
             break;

@@ -91,6 +91,9 @@ TestCase {
             "scheduledDateTo": to
         };
     }
+    function smsWindow() {
+        return WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Message");
+    }
     function stopsOf(id) {
         return DispatchPageFixture.stops(id).map(s => s.status);
     }
@@ -133,26 +136,28 @@ TestCase {
                 "signalName": "saved"
             });
         window.page.saveAndClose();
-        // The text window (a stand-in), then the e-mail window.
+        // The text window, then the e-mail window.
         const emailWindow = () => WindowFactory.windowsList.find(w => w && w.page && w.page.title === "Send Email");
-        tryVerify(() => DispatchPageFixture.windows.length === 1 && emailWindow() !== undefined, 30000, "both messaging windows open");
-        compare(DispatchPageFixture.windows, ["sms"]);
-        const smsPage = DispatchPageFixture.windowPage(0);
+        tryVerify(() => smsWindow() !== undefined && emailWindow() !== undefined, 30000, "both messaging windows open");
+        const smsPage = smsWindow().page;
         const emailPage = emailWindow().page;
-        verify(WindowFactory.windowsList.indexOf(smsPage.Window.window) < WindowFactory.windowsList.indexOf(emailWindow()), "the text window first");
+        verify(WindowFactory.windowsList.indexOf(smsWindow()) < WindowFactory.windowsList.indexOf(emailWindow()), "the text window first");
         tryCompare(saved, "count", 1, 30000);
         compare(saved.signalArguments[0][0], true);
         tryVerify(() => !window || !window.visible, 10000, "the window closes after the save");
         compare(stopsOf(id), ["Dispatched", "Dispatched"]);
         compare(DispatchPageFixture.record("orders", id).status, "InProgress");
         tryVerify(() => smsPage.message !== "", 10000);
-        verify(smsPage.contacts.join().indexOf("3125550101") >= 0);
+        const contacts = smsPage.contactsModel;
+        verify(contacts.rowCount() === 1, "the driver's number");
+        compare(contacts.data(contacts.index(0, 0), 257), "Wanda Window");
+        compare(contacts.data(contacts.index(0, 0), 258), "+1 312 555 0101");
         verify(emailPage.subject.startsWith("Order: " + id + " Pickup: "));
         const addresses = [];
         for (let row = 0; row < emailPage.contactsModel.rowCount(); ++row)
             addresses.push(emailPage.contactsModel.data(emailPage.contactsModel.index(row, 0), 258) || emailPage.contactsModel.data(emailPage.contactsModel.index(row, 0), 257));
         verify(addresses.indexOf("wanda@window.example.com") >= 0, addresses.join());
-        smsPage.Window.window.destroy();
+        smsWindow().destroy();
         emailWindow().destroy();
     }
     function test_bADispatchedPreviousOrderStopsTheChain() {
@@ -209,7 +214,7 @@ TestCase {
         tryVerify(() => !window || !window.visible, 30000, "the window closes after the planned miles are saved");
         compare(TestServer.requestCount("orders/" + id + "/preplanning-miles", "POST"), 1);
         compare(TestServer.requestCount("orders/" + id + "/stops/dispatch", "POST"), 0);
-        compare(DispatchPageFixture.windows, []);
+        verify(smsWindow() === undefined, "no text window");
     }
     function test_dAFailedDispatchKeepsTheWindowOpen() {
         const id = order({

@@ -510,6 +510,39 @@ TestCase {
             });
         reloadTrucks();
     }
+    // Demo truck 101, whose driver Maria Lopez last wrote by text: its Phone
+    // column opens her text conversation.
+    function test_8c_phoneOpensTheDriversTexts() {
+        const model = page.controller.trucksModel;
+        const column = truckColumn(14);
+        if (column < 0)
+            skip("the Phone column is not shown");
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$eq": "101"
+                }
+            });
+        reloadTrucks();
+        tryVerify(() => model.rowCount() === 1, 10000);
+        verify(!model.isLastMessageFromChat(0));
+        verify(model.driverPhoneNumber(0) !== "");
+        page.trucksTable.cellDoubleClicked(0, column);
+        tryVerify(() => page.smsDialog.opened, 10000);
+        compare(page.smsDialog.width, 600);
+        compare(page.smsDialog.height, 500);
+        const conversation = findChild(page.smsDialog.contentItem, "smsConversation");
+        compare(conversation.recipientName, "Maria Lopez");
+        compare(conversation.recipientIdentifiers, model.driverPhoneNumber(0));
+        compare(conversation.itemId, String(model.driverId(0)));
+        tryVerify(() => conversation.model.rowCount() > 0, 10000);
+        page.smsDialog.close();
+        page.trucksTable.searchFilter = JSON.stringify({
+                "unitNumber": {
+                    "$starts": "PP-"
+                }
+            });
+        reloadTrucks();
+    }
     // A day column opens the truck's order of that day.
     function test_9_dayColumnOpensTheDaysOrder() {
         const model = page.controller.trucksModel;

@@ -126,8 +126,11 @@ RecordKind textMessagesKind()
         indexed(field("userId", FieldType::Integer, "User")), text("status", "Status"), text("body", "Body"),
         field("dateCreated", FieldType::DateTime, "Created"), field("dateSent", FieldType::DateTime, "Sent"),
         field("dateUpdated", FieldType::DateTime, "Updated"),
-        field("dateUserCreated", FieldType::DateTime, "User created") };
-    kind.relations = { { "user", "users", "userId" } };
+        field("dateUserCreated", FieldType::DateTime, "User created"),
+        // The driver texted or texting, and whether an inbound text was read.
+        indexed(field("driverId", FieldType::Integer, "Driver")),
+        withDefault(field("read", FieldType::Bool, "Read"), false) };
+    kind.relations = { { "user", "users", "userId" }, { "driver", "drivers", "driverId" } };
     kind.defaultSort = { "id||ASC" };
     return kind;
 }

@@ -25,6 +25,9 @@ Item {
     readonly property alias rollBackConfirmation: rollBackLoader
     readonly property alias rollBackTonuDialog: rollBackTonuLoader
     readonly property alias sendEmailPopup: sendEmailPopup
+    readonly property alias sendSMSPopup: sendSMSPopup
+    // The text composer of the Send menu, once made.
+    readonly property var smsPage: smsLoader.item
     readonly property alias shareDialog: shareLoader
     // The dialog of the stops to undo, once made.
     readonly property var stopsRollBack: stopsRollBackLoader.item
@@ -50,6 +53,16 @@ Item {
         }
         sendEmailPopup.open();
         root.editModel.sendEmail();
+    }
+    // The text to the order's driver: the composer over the order, emptied,
+    // then filled by the order with the driver's number and the order text;
+    // a sent text marks the order dispatched.
+    function openSms() {
+        smsLoader.active = true;
+        if (root.smsPage)
+            root.smsPage.clearAll();
+        sendSMSPopup.open();
+        root.editModel.sendSMS();
     }
     // A messaging page in a window of its own.
     function openMessagePage(name, properties) {
@@ -117,6 +130,55 @@ Item {
             function onAddUrl(name, url, size) {
                 if (root.emailPage)
                     root.emailPage.addUrl(name, url, size);
+            }
+
+            ignoreUnknownSignals: true
+            target: root.editModel
+        }
+    }
+    T.Popup {
+        id: sendSMSPopup
+        focus: true
+        height: 570
+        modal: true
+        objectName: "sendSMSPopup"
+        parent: T.Overlay.overlay
+        width: 720
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+
+        onAboutToHide: smsWindowHost.tell(false)
+        onAboutToShow: smsWindowHost.tell(true, 720, 570)
+
+        RecordWindowHost {
+            id: smsWindowHost
+            item: root
+        }
+        Loader {
+            id: smsLoader
+            active: false
+            anchors.centerIn: parent
+            height: 550
+            objectName: "smsLoader"
+            source: active ? "qrc:/qml/pages/messengers/sms/SendSmsPage.qml" : ""
+            width: 700
+        }
+        Connections {
+            function onSmsSent() {
+                root.editModel.markDispatched();
+            }
+
+            ignoreUnknownSignals: true
+            target: smsLoader.item
+        }
+        Connections {
+            function onAddPhoneContact(phone, name) {
+                if (root.smsPage)
+                    root.smsPage.addContact(phone, name);
+            }
+            function onAddTextMessage(message) {
+                if (root.smsPage)
+                    root.smsPage.addMessage(message);
             }
 
             ignoreUnknownSignals: true

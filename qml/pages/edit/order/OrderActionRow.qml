@@ -85,10 +85,7 @@ RowLayout {
                 text: qsTr("Text Message")
                 visible: shown
 
-                onTriggered: {
-                    root.dialogs.openMessagePage("SendSmsPage", {});
-                    root.editModel.sendSMS();
-                }
+                onTriggered: root.dialogs.openSms()
             }
             MenuItem {
                 id: emailItem

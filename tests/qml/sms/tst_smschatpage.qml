@@ -1,0 +1,136 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The "Messages" window as a dispatcher works it: the drivers (Maria Lopez
+// at 773-555-0142 with two unread texts, Dana Whitfield without a phone) and
+// the groups (Regional), search, opening a conversation, and a notification
+// that opens it on a number.
+TestCase {
+    id: testCase
+
+    property var window: null
+
+    function cleanup() {
+        TestServer.clearFaults();
+        if (window) {
+            window.destroy();
+            window = null;
+        }
+    }
+    function open(phoneNumber) {
+        window = WindowFactory.createWindow("messengers/sms/SmsChatPage");
+        verify(window !== null);
+        if (phoneNumber !== undefined)
+            window.page.switchToChannel(phoneNumber);
+        WindowFactory.showWindow(window);
+        tryCompare(window, "visible", true);
+        compare(window.page.title, "Messages");
+        return window.page;
+    }
+    function rowOf(page, name) {
+        const model = page.filterModel;
+        for (let r = 0; r < model.rowCount(); ++r) {
+            if (model.data(model.index(r, 0), 257) === name)
+                return r;
+        }
+        return -1;
+    }
+    function clickRow(page, name) {
+        tryVerify(() => rowOf(page, name) >= 0, 10000, name);
+        const row = rowOf(page, name);
+        page.contactsList.positionViewAtIndex(row, ListView.Contain);
+        tryVerify(() => page.contactsList.itemAtIndex(row) !== null, 5000);
+        mouseClick(page.contactsList.itemAtIndex(row));
+        tryCompare(page.conversationPage, "recipientName", name);
+    }
+
+    function driverId(lastName) {
+        const rows = SmsFixture.list("drivers", ["id", "lastName"]);
+        const row = rows.find(r => r.lastName === lastName);
+        verify(row !== undefined, lastName);
+        return Number(row.id);
+    }
+
+    function test_driversConversationAndTheCountAskedAgain() {
+        // Maria's newest text is unread, whatever the cases before read.
+        verify(SmsFixture.inbound(driverId("Lopez"), "Loaded, leaving now.") > 0);
+        const page = open();
+        tryVerify(() => rowOf(page, "Maria Lopez") >= 0, 10000);
+        compare(rowOf(page, "Dana Whitfield"), -1);
+        const maria = rowOf(page, "Maria Lopez");
+        tryVerify(() => page.filterModel.data(page.filterModel.index(maria, 0), 258) > 0, 10000, "her unread texts");
+        const asked = TestServer.requestCount("text-messages/unread-count");
+        clickRow(page, "Maria Lopez");
+        compare(page.conversationPage.recipientIdentifiers, "773-555-0142");
+        tryVerify(() => page.conversationModel.rowCount() >= 20, 10000);
+        compare(page.conversationModel.phoneNumbers, ["773-555-0142"]);
+        verify(page.conversationPage.hasConversation);
+        // A second (scaled) later the counters are asked again: hers are read now.
+        tryVerify(() => TestServer.requestCount("text-messages/unread-count") > asked, 10000);
+        tryVerify(() => page.filterModel.data(page.filterModel.index(rowOf(page, "Maria Lopez"), 0), 258) === 0, 10000, "her texts read");
+
+        // The search keeps the contacts whose name starts with the text.
+        page.searchField.text = "tom";
+        tryVerify(() => rowOf(page, "Maria Lopez") < 0);
+        verify(rowOf(page, "Tom Becker") >= 0);
+        compare(rowOf(page, "Maria Lopez"), -1);
+        page.searchField.text = "";
+
+        // Groups: the header empties; the model keeps its contact.
+        const itemId = page.conversationModel.itemId;
+        mouseClick(page.groupsLabel);
+        verify(page.kindSwitch.checked);
+        compare(page.conversationPage.recipientName, "");
+        compare(page.conversationPage.recipientIdentifiers, "");
+        compare(page.conversationModel.itemId, itemId);
+        verify(!page.conversationPage.hasConversation);
+        clickRow(page, "Regional");
+        compare(page.conversationModel.useDriver, false);
+        tryVerify(() => page.conversationModel.rowCount() > 0, 10000);
+        verify(TestServer.requestLog("text-messages/messages").some(e => String(e.query).indexOf("groupId=") >= 0), "the group's texts asked for");
+        mouseClick(page.driversLabel);
+        verify(!page.kindSwitch.checked);
+    }
+
+    function test_sendingFromTheConversation() {
+        const page = open();
+        clickRow(page, "Tom Becker");
+        tryVerify(() => page.conversationModel.rowCount() > 0, 10000);
+        const posts = TestServer.requestCount("send/sms", "POST");
+        page.conversationPage.newMessageText = "Call dispatch when loaded.";
+        page.conversationPage.send();
+        tryVerify(() => page.conversationModel.data(page.conversationModel.index(0, 0), 263) === 2, 10000, "sent");
+        compare(page.conversationModel.data(page.conversationModel.index(0, 0), 260), "Call dispatch when loaded.");
+        compare(TestServer.requestCount("send/sms", "POST"), posts + 1);
+        // A refused text shows the service's message and turns Failed.
+        TestServer.armFault("send/sms", 400, 1, {
+                "body": {
+                    "message": "The message is empty."
+                }
+            });
+        page.conversationPage.newMessageText = "Again";
+        page.conversationPage.send();
+        tryCompare(page.conversationPage.notifier, "text", "The message is empty.", 10000);
+        compare(page.conversationModel.data(page.conversationModel.index(0, 0), 263), 3);
+    }
+
+    function test_aNotificationOpensTheDriverOfItsNumber() {
+        const page = open("773-555-0142");
+        tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 10000);
+        compare(page.contactsList.currentIndex, rowOf(page, "Maria Lopez"));
+        window.destroy();
+        window = null;
+        // A number no driver writes so selects nothing (the counters are
+        // asked once the drivers are in).
+        const asked = TestServer.requestCount("text-messages/unread-count");
+        const other = open("+17735550142");
+        tryVerify(() => TestServer.requestCount("text-messages/unread-count") > asked, 10000);
+        compare(other.contactsList.currentIndex, -1);
+        compare(other.conversationPage.recipientName, "");
+    }
+
+    visible: true
+    when: windowShown
+}
