@@ -138,6 +138,11 @@ protected:
     // next save posts again), put to it for a stored one. An empty path is
     // "Not found!" at once. Ends with saved(success).
     void writeRecord(const QString &path, const HttpParams &params);
+    // Stores a record whose create answer is the whole stored record: a new
+    // record posted to `path` takes the answer into recordValues and `fill`
+    // reads it from there before saved(); a stored record is put to `path`
+    // and not read again. Ends with saved(success).
+    void writeRecordTakingReply(const QString &path, const HttpParams &params, const std::function<void()> &fill);
 
     QString m_errorText;
     bool pendingNew = false;

@@ -1,6 +1,7 @@
 // The record reads and writes that edit models of one plain record share.
 
 #include "EditModel.h"
+#include "models/edit/RecordReply.h"
 
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
@@ -61,6 +62,24 @@ void EditModel::writeRecord(const QString &path, const HttpParams &params)
     connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
         if (creating)
             setId(firstRow(result).value(QStringLiteral("id")).toString());
+        m_errorText = result.errorText;
+        Q_EMIT saved(result.isSuccess());
+    });
+    if (creating)
+        request->post(path, params, 0);
+    else
+        request->put(path, params);
+}
+
+void EditModel::writeRecordTakingReply(const QString &path, const HttpParams &params, const std::function<void()> &fill)
+{
+    const bool creating = isNew();
+    HttpRequest *request = newRecordRequest();
+    connect(request, &HttpRequest::finished, this, [this, creating, fill](const HttpResult &result) {
+        if (creating && result.isSuccess()) {
+            recordValues = firstRowOf(result);
+            fill();
+        }
         m_errorText = result.errorText;
         Q_EMIT saved(result.isSuccess());
     });

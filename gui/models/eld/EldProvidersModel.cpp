@@ -289,20 +289,8 @@ HttpParams EldProvidersModel::saveBody() const
 
 void EldProvidersModel::saveModel()
 {
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        if (creating && result.isSuccess()) {
-            recordValues = firstRowOf(result);
-            parseData(recordValues);
-        }
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(QStringLiteral("eld-providers"), saveBody(), 0);
-    else
-        request->put(recordPath(), saveBody());
+    writeRecordTakingReply(isNew() ? QStringLiteral("eld-providers") : recordPath(), saveBody(),
+        [this] { parseData(recordValues); });
 }
 
 void EldProvidersModel::authorizeMotiveRedirect()

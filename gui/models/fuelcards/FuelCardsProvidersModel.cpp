@@ -308,20 +308,8 @@ HttpParams FuelCardsProvidersModel::saveBody() const
 
 void FuelCardsProvidersModel::saveModel()
 {
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        if (creating && result.isSuccess()) {
-            recordValues = firstRowOf(result);
-            parseData(recordValues);
-        }
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(QStringLiteral("fuel-card-providers"), saveBody(), 0);
-    else
-        request->put(recordPath(), saveBody());
+    writeRecordTakingReply(isNew() ? QStringLiteral("fuel-card-providers") : recordPath(), saveBody(),
+        [this] { parseData(recordValues); });
 }
 
 void FuelCardsProvidersModel::authorizeMotiveRedirect()

@@ -119,19 +119,7 @@ void ExpressCodeProviderModel::saveModel()
     body.insert(QStringLiteral("password"), m_password);
     body.insert(QStringLiteral("companyId"), m_companyId);
     body.insert(QStringLiteral("notesRequired"), m_notesRequired);
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        if (creating && result.isSuccess()) {
-            recordValues = firstRowOf(result);
-            parseData(recordValues);
-        }
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(QStringLiteral("express-code-providers"), body, 0);
-    else
-        request->put(
-            QStringLiteral("express-code-providers/%1").arg(HttpRequest::percentEncoded(itemId())), body);
+    writeRecordTakingReply(isNew() ? QStringLiteral("express-code-providers")
+                                   : QStringLiteral("express-code-providers/%1").arg(HttpRequest::percentEncoded(itemId())),
+        body, [this] { parseData(recordValues); });
 }

@@ -161,18 +161,6 @@ HttpParams TollProvidersModel::saveBody() const
 
 void TollProvidersModel::saveModel()
 {
-    const bool creating = isNew();
-    HttpRequest *request = newRecordRequest();
-    connect(request, &HttpRequest::finished, this, [this, creating](const HttpResult &result) {
-        if (creating && result.isSuccess()) {
-            recordValues = firstRowOf(result);
-            parseData(recordValues);
-        }
-        m_errorText = result.errorText;
-        Q_EMIT saved(result.isSuccess());
-    });
-    if (creating)
-        request->post(QStringLiteral("toll-providers"), saveBody(), 0);
-    else
-        request->put(recordPath(), saveBody());
+    writeRecordTakingReply(isNew() ? QStringLiteral("toll-providers") : recordPath(), saveBody(),
+        [this] { parseData(recordValues); });
 }
