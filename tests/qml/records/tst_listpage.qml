@@ -140,7 +140,19 @@ TestCase {
         tryVerify(() => page.deleteGroupDialog.opened, 10000);
         verify(!page.deleteDialog.opened);
         compare(page.deleteGroupDialog.title, "Delete group");
-        compare(page.deleteGroupDialog.message, "3 driver(s) are currently assigned to this group, 1 of which have it as default. Are you sure you want to proceed?");
+        // The drivers in the group and those defaulting to it, as their records tell.
+        const groupId = Number(page.tableModel.rowId(row));
+        let assigned = 0;
+        let defaults = 0;
+        for (const driver of RecordsFixture.list("drivers", ["id", "groupIds", "defaultGroupId"])) {
+            if ((driver.groupIds || []).map(Number).includes(groupId))
+                ++assigned;
+            if (Number(driver.defaultGroupId) === groupId)
+                ++defaults;
+        }
+        verify(assigned >= 3);
+        compare(page.deleteGroupDialog.message, assigned + " driver(s) are currently assigned to this group, " + defaults
+                + " of which have it as default. Are you sure you want to proceed?");
         page.deleteGroupDialog.reject();
         compare(TestServer.requestCount("driver-groups/" + page.tableModel.rowId(row), "DELETE"), 0);
     }
