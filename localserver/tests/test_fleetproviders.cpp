@@ -141,6 +141,9 @@ TEST_F(FleetProviders, AProvidersTollKeepsItsDates)
     ASSERT_GT(id, 0) << list.body;
     const std::string path = "tolls/" + std::to_string(id);
     const Reply record = get(path);
+    const Reply accounts = get("toll-providers/list", { { "fields", "id,name" } });
+    EXPECT_EQ(record.json["providerId"], idByName(accounts.json["items"], "I-PASS Chicago"))
+        << "a toll's provider is a toll account";
     EXPECT_EQ(send("PUT", path, { { "amount", 7.5 } }).status, 200);
     EXPECT_EQ(send("PUT", path, { { "postDate", record.json["postDate"] } }).status, 200);
     EXPECT_EQ(send("PUT", path, { { "postDate", "2020-01-01T00:00:00Z" } }).status, 409);

@@ -108,8 +108,9 @@ void expressCodes(DemoWriter &w)
 void tolls(DemoWriter &w)
 {
     const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
-    const std::int64_t provider = w.find("express-code-providers", "name", "EFS Money Codes");
-    // Posted by a toll provider: its dates are the provider's.
+    // Posted by the I-PASS account (the toll accounts are seeded before this
+    // set): its dates are the provider's.
+    const std::int64_t provider = w.find("toll-providers", "name", "I-PASS Chicago");
     w.add("tolls",
         { { "driverId", aisha }, { "transponder", "EZ-4410-0021" },
             { "transactionDate", w.at(-4, "06:20:00Z") }, { "postDate", w.at(-2, "00:00:00Z") },

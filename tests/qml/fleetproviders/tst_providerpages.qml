@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ferrow.enums
+import ferrow.models
 import ferrow.testing
 import ferrow.utils
 
@@ -31,6 +32,56 @@ FleetTestCase {
     }
 
     name: "ProviderPages"
+
+    Component {
+        id: menuComponent
+
+        EldMenuModel {
+        }
+    }
+
+    // Types `text` over what `field` holds, key by key, as a user does.
+    function retype(field, text) {
+        field.forceActiveFocus();
+        keySequence(StandardKey.SelectAll);
+        keyClick(Qt.Key_Delete);
+        for (const c of text)
+            keyClick(c);
+        keyClick(Qt.Key_Tab);
+    }
+    // The ELD menu follows the accounts saved through their page: a new
+    // active ELD account joins it, a new name shows, switching it off takes
+    // it out (through the service's event, not a reload).
+    function test_eldMenuFollowsSavesThroughThePage() {
+        const menu = createTemporaryObject(menuComponent, testCase);
+        verify(menu !== null);
+        const before = texts(menu);
+        const page = open("eld_providers", "");
+        retype(page.nameField, "Page Portal");
+        page.editModel.provider = EldProvider.ELD;
+        retype(page.apiKeyField, "page-key");
+        pick(page.companyField, listed("companies", "name", "Northwind Freight Lines"));
+        const first = page.editModel.name;
+        verify(first !== "");
+        window.page.save();
+        tryVerify(() => page.editModel.itemId !== "" && !window.page.editModel.saving, 10000, window.page.messageNotifier.text);
+        tryVerify(() => JSON.stringify(texts(menu)) === JSON.stringify(before.concat([first])), 10000, JSON.stringify(texts(menu)));
+
+        retype(page.nameField, "Page Portal 2");
+        const renamed = page.editModel.name;
+        verify(renamed !== first);
+        window.page.save();
+        tryVerify(() => JSON.stringify(texts(menu)) === JSON.stringify(before.concat([renamed])), 10000, JSON.stringify(texts(menu)));
+
+        const active = findChild(page, "activeBox");
+        verify(active.checked);
+        mouseClick(active);
+        verify(!page.editModel.active);
+        window.page.save();
+        tryVerify(() => JSON.stringify(texts(menu)) === JSON.stringify(before), 10000, JSON.stringify(texts(menu)));
+        compare(window.page.messageNotifier.text, "");
+        compare(TestServer.requestCount("eld-providers/" + page.editModel.itemId, "PUT"), 2);
+    }
 
     function test_eldRowsPerProvider_data() {
         return [{

@@ -101,6 +101,8 @@ FleetTestCase {
         const id = listed("tolls", "plaza", "Elgin Plaza 9");
         verify(id !== "");
         const page = open("tolls", id);
+        // The demo's provider is a toll account.
+        compare(String(TestServer.record(FleetFixture.tenant(), "tolls", Number(id)).providerId), listed("toll-providers", "name", "I-PASS Chicago"));
         verify(page.editModel.providerIdEnabled);
         verify(page.transactionDateField.readOnly);
         verify(page.postDateField.readOnly);
@@ -116,6 +118,69 @@ FleetTestCase {
         page.editModel.plaza = "Elgin Plaza 9";
         window.page.save();
         tryVerify(() => saves("tolls/" + id).length === 2 && !window.page.editModel.saving, 10000);
+        compare(window.page.messageNotifier.text, "");
+        compare(TestServer.record(FleetFixture.tenant(), "tolls", Number(id)).plaza, "Elgin Plaza 9");
+    }
+    // Edit on the Tolls tab of the driver's and of the truck's window opens
+    // the toll in the toll page, in the tab's pop-up.
+    function test_tollsTabsEditTheToll_data() {
+        return [{
+                "tag": "driver",
+                "window": "drivers",
+                "owner": () => listed("drivers", "lastName", "Khan")
+            }, {
+                "tag": "truck",
+                "window": "trucks",
+                "owner": () => listed("trucks", "unitNumber", "101")
+            }];
+    }
+    function test_tollsTabsEditTheToll(data) {
+        seq += 1;
+        const transponder = "TAB-" + data.tag.toUpperCase() + "-" + seq;
+        const id = FleetFixture.addRecord("tolls", {
+                "driverId": Number(listed("drivers", "lastName", "Khan")),
+                "truckId": Number(listed("trucks", "unitNumber", "101")),
+                "transponder": transponder,
+                "transactionDate": "2025-04-01T08:00:00Z",
+                "postDate": "2025-04-02T00:00:00Z",
+                "plaza": "Tab Plaza",
+                "amount": 4.25
+            });
+        verify(id !== "");
+        const page = open(data.window, data.owner());
+        const tab = page.tabs.tolls;
+        const list = page.tabPanelModel.data;
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].text === "Tolls Transactions")
+                window.page.tabPanel.activate(i);
+        }
+        tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
+        let row = -1;
+        tryVerify(() => {
+            for (let r = 0; r < tab.table.rowCount; ++r) {
+                if (String(tab.tableModel.rowId(r)) === id)
+                    row = r;
+            }
+            return row >= 0;
+        }, 10000, "the tab lists the toll");
+        tab.table.currentRow = row;
+        if (tab.table.d && typeof tab.table.d.updateSelectedId === "function")
+            tab.table.d.updateSelectedId();
+        else
+            tab.table.selectedId = id;
+        tryCompare(tab, "selectedId", id);
+        verify(tab.editButton.visible);
+        tryVerify(() => tab.editButton.enabled);
+        compare(tab.editButton.text, "Edit");
+        tab.editButton.clicked();
+        const popup = data.window === "drivers" ? page.popups.tolls : page.tollPopup;
+        tryVerify(() => popup.opened && popup.page !== null && popup.page.editModel !== null, 10000);
+        tryVerify(() => popup.page.item !== null && !popup.page.editModel.loading && popup.page.editModel.itemId === id, 10000);
+        const toll = popup.page.item;
+        tryCompare(toll.transponderField, "text", transponder, 10000);
+        compare(toll.idField.text, id);
+        popup.close();
+        tryVerify(() => !popup.visible);
     }
     function test_transponderCharacters_data() {
         return [{
