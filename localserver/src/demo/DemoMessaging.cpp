@@ -47,12 +47,12 @@ void notifications(DemoWriter &w)
             true },
         { -5, "10:15:00Z", "Great Lakes Paper confirmed the pickup of <a href=\"/orders/" + order
                 + "\">NW-1003</a>.", true },
-        { -4, "17:30:00Z", "Maria Lopez answered a text: <a href=\"/sms_history/+17735550142\">open the "
+        { -4, "17:30:00Z", "Maria Lopez answered a text: <a href=\"/sms_history/773-555-0142\">open the "
                            "conversation</a>.", true },
         { -3, "09:00:00Z", "Fuel prices went up 4 cents in Illinois.", true },
         { -2, "12:25:00Z", "<b>NW-1003</b> is running late at the consignee: <a href=\"/orders/" + order
                 + "\">open the order</a>.", false },
-        { -1, "08:50:00Z", "Maria Lopez sent a new text: <a href=\"/sms_history/+17735550142\">reply</a>.",
+        { -1, "08:50:00Z", "Maria Lopez sent a new text: <a href=\"/sms_history/773-555-0142\">reply</a>.",
             false },
         { 0, "07:15:00Z", "Orders to invoice today: <a href=\"/orders\">orders list</a>.", false },
     };

@@ -5,7 +5,8 @@ import ferrow.utils
 
 // The "Send Message" window as a user works it: Send enabled by a text and
 // a recipient, the 1600-character cut and its counter, sending with its
-// progress and Cancel, the drivers of a kind and the duplicate message.
+// progress and Cancel, the drivers of a kind, a driver picked and the
+// duplicate message.
 TestCase {
     id: testCase
 
@@ -94,6 +95,37 @@ TestCase {
         tryVerify(() => texts(page).indexOf("Aisha Khan") >= 0, 10000);
         verify(texts(page).indexOf("Someone") < 0);
         verify(texts(page).indexOf("Maria Lopez") < 0);
+    }
+
+    function test_aPickedDriverJoinsTheList() {
+        const page = open();
+        const drivers = SmsFixture.list("drivers", ["id", "lastName"]);
+        const maria = drivers.find(r => r.lastName === "Lopez");
+        verify(maria !== undefined);
+        mouseClick(findChild(page, "addContactButton"));
+        tryCompare(page.addMenu, "opened", true);
+        const item = findChild(page.addMenu, "addDriver");
+        mouseClick(item);
+        const dialog = page.driverDialog;
+        tryCompare(dialog, "opened", true);
+        compare(dialog.title, "Select Driver");
+        // Demo: Maria Lopez at 773-555-0142, chosen as the search field's
+        // suggestion list would choose her.
+        dialog.itemId = String(maria.id);
+        tryCompare(dialog, "dataRetrieving", false, 10000);
+        tryVerify(() => texts(page).indexOf("Maria Lopez") >= 0, 10000, "the picked driver listed");
+        dialog.accept();
+        compare(page.contactsModel.rowCount(), 1);
+        compare(page.contactsModel.data(page.contactsModel.index(0, 0), 258), "+1 773 555 0142");
+        // Picked again: listed once, and told so.
+        mouseClick(findChild(page, "addContactButton"));
+        tryCompare(page.addMenu, "opened", true);
+        mouseClick(findChild(page.addMenu, "addDriver"));
+        tryCompare(dialog, "opened", true);
+        dialog.itemId = String(maria.id);
+        tryCompare(page.notifier, "text", "Phone Number +1 773 555 0142 is already in list!", 10000);
+        dialog.reject();
+        compare(page.contactsModel.rowCount(), 1);
     }
 
     Component {

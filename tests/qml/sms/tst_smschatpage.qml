@@ -1,12 +1,13 @@
 import QtQuick
 import QtTest
+import ferrow.components
 import ferrow.testing
 import ferrow.utils
 
 // The "Messages" window as a dispatcher works it: the drivers (Maria Lopez
 // at 773-555-0142 with two unread texts, Dana Whitfield without a phone) and
 // the groups (Regional), search, opening a conversation, and a notification
-// that opens it on a number.
+// that opens it on a number: Maria's "sent a new text" of the bell.
 TestCase {
     id: testCase
 
@@ -129,6 +130,45 @@ TestCase {
         tryVerify(() => TestServer.requestCount("text-messages/unread-count") > asked, 10000);
         compare(other.contactsList.currentIndex, -1);
         compare(other.conversationPage.recipientName, "");
+    }
+
+    function test_theBellsTextNotificationOpensHerConversation() {
+        const bell = createTemporaryObject(bellComponent, testCase);
+        tryVerify(() => bell.model.rowCount() > 0, 10000);
+        mouseClick(bell.bell);
+        tryCompare(bell.popup, "opened", true);
+        waitForRendering(bell.list);
+        // Demo: "Maria Lopez sent a new text" links her number.
+        let row = null;
+        for (let i = 0; i < bell.list.count && row === null; ++i) {
+            bell.list.currentIndex = i;
+            const item = bell.list.currentItem;
+            if (item && item.message.indexOf("Maria Lopez sent a new text") >= 0)
+                row = item;
+        }
+        verify(row !== null, "her notification listed");
+        const message = findChild(row, "message");
+        const link = row.message.match(/href="([^"]*)"/)[1];
+        compare(link, "/sms_history/773-555-0142");
+        const messages = () => WindowFactory.windowsList.find(w => w && w.visible && w.page && w.page.title === "Messages");
+        verify(messages() === undefined);
+        message.linkActivated(link);
+        tryVerify(() => messages() !== undefined, 10000, "the Messages window opened");
+        window = messages();
+        const page = window.page;
+        tryCompare(page.conversationPage, "recipientName", "Maria Lopez", 10000);
+        compare(page.contactsList.currentIndex, rowOf(page, "Maria Lopez"));
+        tryVerify(() => page.conversationModel.rowCount() > 0, 10000, "her texts");
+        compare(page.conversationModel.phoneNumbers, ["773-555-0142"]);
+    }
+
+    Component {
+        id: bellComponent
+
+        NotificationsItem {
+            height: 20
+            width: 800
+        }
     }
 
     visible: true
