@@ -11,6 +11,8 @@
 #include "models/tables/TableModel.h"
 #include "tools/factories/EditFactory.h"
 #include "tools/factories/ImportFactory.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/support/HttpTestSupport.h"
 #include "tools/quickbooks/IQBProcessor.h"
 #include "tools/quickbooks/QuickBooksConfig.h"
 #include "tools/timing/Timing.h"
@@ -96,6 +98,14 @@ public:
     Q_INVOKABLE QString tempPath(const QString &name) const { return m_folder.filePath(name); }
     Q_INVOKABLE qint64 fileSize(const QString &path) const { return QFileInfo(path).size(); }
     Q_INVOKABLE QString tenant() const { return m_session.tenant(); }
+    // The signed-in company's records of `path` as its list answers them.
+    Q_INVOKABLE QVariantList list(const QString &path, const QStringList &fields) const
+    {
+        HttpRequest request;
+        request.get(QStringLiteral("%1/list?fields=%2&limit=1000").arg(path, fields.join(QLatin1Char(','))));
+        const HttpResult result = HttpTestSupport::waitForResult(request);
+        return result.document.object().value(QLatin1String("items")).toArray().toVariantList();
+    }
     // The folder pictures go to (FERROW_SCREENSHOT_DIR), or empty.
     Q_INVOKABLE QString screenshotFolder() const { return qEnvironmentVariable("FERROW_SCREENSHOT_DIR"); }
     // Gives a record page's customer model QuickBooks operations.
