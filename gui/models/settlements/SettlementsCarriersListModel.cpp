@@ -90,39 +90,6 @@ void SettlementsCarriersListModel::process(const QString &id)
     startRun(id);
 }
 
-void SettlementsCarriersListModel::processNext()
-{
-    const QString id = takeNext();
-    if (id.isEmpty()) {
-        endRun();
-        return;
-    }
-    const int row = rowOf(id);
-    if (row < 0) {
-        QTimer::singleShot(0, this, &SettlementsCarriersListModel::processNext);
-        return;
-    }
-    if (!items.at(row).model)
-        initModel(row);
-    auto *model = qobject_cast<SettlementsCarrierModel *>(items.at(row).model.data());
-    if (!model) {
-        QTimer::singleShot(0, this, &SettlementsCarriersListModel::processNext);
-        return;
-    }
-    setInHand(model);
-    const auto selected = std::make_shared<QMetaObject::Connection>();
-    *selected = connect(model, &SettlementsInterface::selected, this, [this, model, id, selected] {
-        disconnect(*selected);
-        const auto done = std::make_shared<QMetaObject::Connection>();
-        *done = connect(model, &SettlementsInterface::finished, this, [this, id, done](bool success) {
-            disconnect(*done);
-            payeeFinished(id, success);
-        });
-        model->process(currentScheduledJobId(), sendImmediately());
-    });
-    model->select();
-}
-
 void SettlementsCarriersListModel::refresh(int currentIndex)
 {
     if (items.isEmpty())

@@ -21,7 +21,6 @@ public Q_SLOTS:
     void addAll() override;
     void process(const QString &id = QString()) override;
     void refresh(int currentIndex) override;
-    void processNext() override;
     void initModel(int row) override;
 
 private:

@@ -210,40 +210,6 @@ void SettlementsDriversListModel::process(const QString &id)
     startRun(id);
 }
 
-void SettlementsDriversListModel::processNext()
-{
-    const QString id = takeNext();
-    if (id.isEmpty()) {
-        calcTotal();
-        endRun();
-        return;
-    }
-    const int row = rowOf(id);
-    if (row < 0) {
-        QTimer::singleShot(0, this, &SettlementsDriversListModel::processNext);
-        return;
-    }
-    if (!items.at(row).model)
-        initModel(row);
-    auto *model = qobject_cast<SettlementsDriverModel *>(items.at(row).model.data());
-    if (!model) {
-        QTimer::singleShot(0, this, &SettlementsDriversListModel::processNext);
-        return;
-    }
-    setInHand(model);
-    const auto selected = std::make_shared<QMetaObject::Connection>();
-    *selected = connect(model, &SettlementsInterface::selected, this, [this, model, id, selected] {
-        disconnect(*selected);
-        const auto done = std::make_shared<QMetaObject::Connection>();
-        *done = connect(model, &SettlementsInterface::finished, this, [this, id, done](bool success) {
-            disconnect(*done);
-            payeeFinished(id, success);
-        });
-        model->process(currentScheduledJobId(), sendImmediately());
-    });
-    model->select();
-}
-
 void SettlementsDriversListModel::refresh(int currentIndex)
 {
     if (items.isEmpty())

@@ -12,6 +12,8 @@
 
 #include <QJsonArray>
 #include <QTimer>
+
+#include <memory>
 #include <QUrlQuery>
 
 SettlementsItemsListModel::SettlementsItemsListModel(int settlementType, QObject *parent)
@@ -344,4 +346,38 @@ void SettlementsItemsListModel::cancel()
     if (m_running)
         return;
     removeCurrentScheduledJob();
+}
+
+void SettlementsItemsListModel::processNext()
+{
+    const QString id = takeNext();
+    if (id.isEmpty()) {
+        queueEmptied();
+        endRun();
+        return;
+    }
+    const int row = rowOf(id);
+    if (row < 0) {
+        QTimer::singleShot(0, this, &SettlementsItemsListModel::processNext);
+        return;
+    }
+    if (!items.at(row).model)
+        initModel(row);
+    auto *model = qobject_cast<SettlementsInterface *>(items.at(row).model.data());
+    if (!model) {
+        QTimer::singleShot(0, this, &SettlementsItemsListModel::processNext);
+        return;
+    }
+    setInHand(model);
+    const auto selected = std::make_shared<QMetaObject::Connection>();
+    *selected = connect(model, &SettlementsInterface::selected, this, [this, model, id, selected] {
+        disconnect(*selected);
+        const auto done = std::make_shared<QMetaObject::Connection>();
+        *done = connect(model, &SettlementsInterface::finished, this, [this, id, done](bool success) {
+            disconnect(*done);
+            payeeFinished(id, success);
+        });
+        model->process(currentScheduledJobId(), sendImmediately());
+    });
+    model->select();
 }

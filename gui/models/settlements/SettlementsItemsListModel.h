@@ -69,7 +69,10 @@ public Q_SLOTS:
     void uncheckAll() override;
     virtual void process(const QString &id = QString()) = 0;
     virtual void refresh(int currentIndex) = 0;
-    virtual void processNext() = 0;
+    // Posts the next queued payee's settlement: its model (made on first
+    // need) is read afresh, then posted; an id no longer listed is passed
+    // over. An empty queue ends the run.
+    virtual void processNext();
 
 Q_SIGNALS:
     void finished();
@@ -91,6 +94,9 @@ protected:
     void endRun();
     // A payee's settlement has its answer.
     void payeeFinished(const QString &id, bool success);
+    // The queue has emptied, before the run ends (the lists with a run
+    // total ask it again here).
+    virtual void queueEmptied() { }
     // Takes the next queued id; empty when the queue is empty.
     QString takeNext();
     void setInHand(SettlementsInterface *model);

@@ -105,40 +105,6 @@ void SettlementsStaffListModel::process(const QString &id)
     startRun(id);
 }
 
-void SettlementsStaffListModel::processNext()
-{
-    const QString id = takeNext();
-    if (id.isEmpty()) {
-        calcTotal();
-        endRun();
-        return;
-    }
-    const int row = rowOf(id);
-    if (row < 0) {
-        QTimer::singleShot(0, this, &SettlementsStaffListModel::processNext);
-        return;
-    }
-    if (!items.at(row).model)
-        initModel(row);
-    auto *model = qobject_cast<SettlementsStaffModel *>(items.at(row).model.data());
-    if (!model) {
-        QTimer::singleShot(0, this, &SettlementsStaffListModel::processNext);
-        return;
-    }
-    setInHand(model);
-    const auto selected = std::make_shared<QMetaObject::Connection>();
-    *selected = connect(model, &SettlementsInterface::selected, this, [this, model, id, selected] {
-        disconnect(*selected);
-        const auto done = std::make_shared<QMetaObject::Connection>();
-        *done = connect(model, &SettlementsInterface::finished, this, [this, id, done](bool success) {
-            disconnect(*done);
-            payeeFinished(id, success);
-        });
-        model->process(currentScheduledJobId(), sendImmediately());
-    });
-    model->select();
-}
-
 void SettlementsStaffListModel::refresh(int currentIndex)
 {
     if (items.isEmpty())

@@ -38,7 +38,7 @@ public Q_SLOTS:
     void addAll() override;
     void process(const QString &id = QString()) override;
     void refresh(int currentIndex) override;
-    void processNext() override;
+    void queueEmptied() override { calcTotal(); }
     void initModel(int row) override;
 
 Q_SIGNALS:
