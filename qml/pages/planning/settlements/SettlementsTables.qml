@@ -102,8 +102,9 @@ ColumnLayout {
         const item = d.itemModel;
         if (columnName === "Distance" && Rights.hasRight(Rights.OrderEditDistance) && item.isOrderGeneral(id) && item.orderStatus(id) !== Order.Completed) {
             distanceDialog.movementId = id;
-            distanceDialog.text = String(item.distance(id));
+            // Opening clears the field: the distance goes in after.
             distanceDialog.open();
+            distanceDialog.text = String(item.distance(id));
         } else if (columnName === "PayMethod" && d.settlementType === SettlementType.DriverSettlement) {
             const payModel = payMethodView.editModel;
             payModel.driverId = d.itemId;
