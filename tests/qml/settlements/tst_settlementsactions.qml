@@ -161,6 +161,9 @@ TestCase {
         tables.tTotal.cellDoubleClicked(0, columnNamed(maria, "Paycheck"));
         const aisha = selectPayee("Aisha Khan");
         compare(aisha.count, 2);
+        // Her two rows are the totals, with no total lines above them.
+        const header = aisha.headerName(columnNamed(aisha, "Paycheck"));
+        verify(header.indexOf("Paycheck") === 0 && header.indexOf("Total:") < 0 && header.indexOf("Avg.:") < 0, header);
         tables.tTotal.cellDoubleClicked(1, columnNamed(aisha, "Paycheck"));
         verify(!tables.paycheckDialog.visible, "no paycheck for a driver paid by his movements");
 
