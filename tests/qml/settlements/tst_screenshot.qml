@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import ferrow.enums
 import ferrow.models
 import ferrow.testing
 import ferrow.utils
@@ -154,6 +155,8 @@ TestCase {
         const payMethod = tables.driverPayMethodDialog;
         tryVerify(() => payMethod.opened && payMethod.view.item && payMethod.view.item.enabled, 10000);
         shoot("settlements-pay-method.png");
+        payMethod.view.editModel.payMethod = Driver.LoadedMiles;
+        shoot("settlements-pay-method-loaded-miles.png");
         payMethod.close();
 
         const panel = page.leftPanel;

@@ -616,7 +616,8 @@ ColumnLayout {
             readonly property alias view: payMethodView
 
             focus: true
-            height: 200
+            // Room for the method and both value rows (loaded and guaranteed miles).
+            height: 270
             modal: true
             parent: T.Overlay.overlay
             title: qsTr("Driver Pay Method")
@@ -628,7 +629,6 @@ ColumnLayout {
                 id: payMethodView
                 anchors.fill: parent
                 closeOnSave: true
-                height: 200
                 name: "driver_pay_method"
 
                 onClose: driverPayMethodDialog.close()
