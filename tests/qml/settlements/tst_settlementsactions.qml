@@ -395,6 +395,36 @@ TestCase {
         compare(TestServer.requestCount("orders/*/movements/*/update-driver-pay-method", "POST"), 0);
         verify(page.tables.driverPayMethodDialog.visible, "the dialog stays for a method");
     }
+    // The row menu marks a toll paid, which hides it; "Show Marked as Paid"
+    // brings it back, marked, and the row menu then offers to unmark it.
+    function test_9_markPaidMenus() {
+        listOf(0);
+        const model = selectPayee("Maria Lopez");
+        const table = page.tables.tTolls;
+        const tolls = model.tollsModel;
+        tryVerify(() => tolls.rowCount() > 0, 10000, "Maria's toll is listed");
+        const shown = tolls.rowCount();
+        const id = String(tolls.rowId(0));
+        const markRow = table.contextMenuItems[0];
+        const showMarked = table.contextMenuItems[2];
+        table.selectedId = id;
+        compare(markRow.text, "Mark as Paid");
+        compare(showMarked.text, "Show Marked as Paid");
+        markRow.triggered();
+        tryVerify(() => tolls.rowCount() === shown - 1 && page.leftPanel.d.allowProcessing, 10000, "the paid toll is hidden");
+        showMarked.triggered();
+        tryVerify(() => tolls.rowCount() === shown, 10000, "marked tolls show");
+        verify(tolls.isHidden(Number(id)));
+        compare(showMarked.text, "Hide Marked as Paid");
+        // The right-click on the row, as the reload let go of the selection.
+        table.selectedId = id;
+        compare(markRow.text, "Mark as Unpaid");
+        markRow.triggered();
+        tryVerify(() => !tolls.isHidden(Number(id)) && page.leftPanel.d.allowProcessing, 10000, "unmarked again");
+        showMarked.triggered();
+        compare(showMarked.text, "Show Marked as Paid");
+        tryCompare(tolls, "count", shown);
+    }
     function openPayMethod() {
         listOf(0);
         const model = selectPayee("Maria Lopez");
