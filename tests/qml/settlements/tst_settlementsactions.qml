@@ -425,6 +425,46 @@ TestCase {
         compare(showMarked.text, "Show Marked as Paid");
         tryCompare(tolls, "count", shown);
     }
+    // Ending a run with a scheduled sending (Cancel, or OK when the window
+    // is closed during it) leaves the service no job of that run.
+    function test_9_noJobOfACancelledRun() {
+        const list = listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Maria Lopez");
+        const maria = page.controller.selectedItemId;
+        const counted = Number(list.checkedItems);
+        list.check(maria);
+        tryVerify(() => Number(list.checkedItems) === counted + 1, 10000);
+        tryVerify(() => panel.d.bottomEnabled, 10000);
+        const jobIds = () => SettlementsFixture.list("scheduled-jobs", ["id"]).map(job => String(job.id)).sort().join(",");
+        const before = jobIds();
+        const sending = list.scheduledSendModel;
+        const when = new Date();
+        when.setFullYear(when.getFullYear() + 3);
+        when.setHours(14, 0, 0, 0);
+        sending.send = true;
+        sending.sendTime = ScheduleSendModel.Custom;
+        sending.sendCustomDate = when;
+        TestServer.clearRequestLog();
+        TestServer.armFault("settlements", 409, 1, {
+                "method": "POST",
+                "body": {
+                    "message": "Refused for the test"
+                }
+            });
+        TestServer.armDelay("scheduled-jobs", 500);
+        mouseClick(panel.mainButton);
+        verify(panel.processing);
+        panel.progressDialog.reject();
+        tryVerify(() => !list.running, 20000, "the run stops");
+        tryVerify(() => TestServer.requestCount("scheduled-jobs/*", "DELETE") === 1, 10000, "the run's job is deleted");
+        compare(TestServer.requestCount("scheduled-jobs", "POST"), 1, "the run made its job");
+        compare(jobIds(), before);
+        sending.send = false;
+        panel.warningDialog.close();
+        list.uncheck(maria);
+        tryVerify(() => Number(list.checkedItems) === counted, 10000);
+    }
     function openPayMethod() {
         listOf(0);
         const model = selectPayee("Maria Lopez");
