@@ -232,6 +232,53 @@ TestCase {
         list.uncheck(second);
         tryVerify(() => Number(list.checkedItems) === counted, 10000);
     }
+    // Process All runs every approved payee with the progress dialog; two
+    // refusals end in "Finished with errors" naming both drivers.
+    function test_4_processAll() {
+        const list = listOf(0);
+        const panel = page.leftPanel;
+        selectPayee("Aisha Khan");
+        const aisha = page.controller.selectedItemId;
+        selectPayee("Maria Lopez");
+        const maria = page.controller.selectedItemId;
+        const counted = Number(list.checkedItems);
+        compare(counted, 0, "no one else is approved, so the run settles no one");
+        list.check(maria);
+        list.check(aisha);
+        tryVerify(() => Number(list.checkedItems) === counted + 2, 10000);
+        TestServer.armFault("settlements", 409, 2, {
+                "method": "POST",
+                "body": {
+                    "message": "Refused for the test"
+                }
+            });
+        const processAll = panel.listMenu.itemAt(3);
+        compare(processAll.text, "Process All");
+        verify(processAll.enabled);
+        processAll.triggered();
+        verify(panel.processing);
+        tryVerify(() => panel.warningDialog.opened, 20000, "the run ends with its errors");
+        verify(!panel.processing);
+        const errors = panel.warningDialog.detailedText;
+        verify(errors.indexOf("Driver " + maria) >= 0 && errors.indexOf("Driver " + aisha) >= 0, errors);
+        panel.warningDialog.close();
+        list.uncheck(maria);
+        list.uncheck(aisha);
+        tryVerify(() => Number(list.checkedItems) === counted, 10000);
+    }
+    // A carrier list has no total: removing one asks for none.
+    function test_4_removingACarrier() {
+        const carriers = loadAll(1);
+        const panel = page.leftPanel;
+        tryVerify(() => panel.payeeList.count > 0);
+        const name = panel.payeeList.itemAtIndex(0).text;
+        TestServer.clearRequestLog();
+        panel.payeeList.itemAtIndex(0).deleteClicked();
+        tryVerify(() => rowOfPayee(name) < 0, 5000);
+        compare(TestServer.requestCount("settlements/*", "POST"), 0);
+        verify(carriers.total === undefined);
+        listOf(0);
+    }
     // Distance and gross pay of a General movement not yet completed open
     // their dialogs; another cell opens the order.
     function test_5_movementCellRules() {
