@@ -328,6 +328,18 @@ TestCase {
         compare(editModel.subtype, DriverRecurringCharge.PercentGrossPay);
         compare(editModel.driverId, page.controller.selectedItemId);
         compare(editModel.page, DriverChargePage.Settlement);
+        // Its save reloads the payee's tables: the charge is listed.
+        const charges = model.chargesModel;
+        const before = charges.rowCount();
+        const saved = [];
+        charge.page.saved.connect(() => saved.push(true));
+        // The date, as the user types it.
+        editModel.date = new Date();
+        charge.page.save();
+        tryVerify(() => saved.length === 1 || charge.page.notifier.text !== "", 10000);
+        compare(charge.page.notifier.text, "");
+        tryVerify(() => saved.length === 1, 10000, "the charge saves");
+        tryVerify(() => charges.rowCount() === before + 1 && page.leftPanel.d.allowProcessing, 10000, "the tables reload");
     }
     function test_7_anUnusedExpressCodeStaysUnchecked() {
         listOf(0);
