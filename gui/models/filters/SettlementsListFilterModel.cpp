@@ -29,6 +29,8 @@ bool SettlementsListFilterModel::filterAcceptsRow(int sourceRow, const QModelInd
 {
     if (m_searchText.isEmpty())
         return true;
-    return sourceText(sourceRow, sourceParent, TextRole).toUpper().startsWith(m_searchText.toUpper())
+    // Compared in place: upper-casing every name per keystroke cost more
+    // than the filtering itself.
+    return sourceText(sourceRow, sourceParent, TextRole).startsWith(m_searchText, Qt::CaseInsensitive)
         || sourceText(sourceRow, sourceParent, IdRole).startsWith(m_searchText);
 }

@@ -28,6 +28,8 @@ SettlementsCarrierModel::SettlementsCarrierModel(const QString &id, QObject *par
         QStringLiteral("settlements_carrier_charges"), QStringLiteral("date"));
     attach(this, SettlementsPayeeColumns::carrierTotals(this), QStringLiteral("settlements_carrier_total"),
         QString());
+    // No total lines above the totals, also after each fill.
+    setSummaryLines(false, false);
     setHasTotalHeader(false);
     setHasAverageHeader(false);
     for (int kind = Movements; kind < KindCount; ++kind) {

@@ -46,6 +46,9 @@ SettlementsDriverModel::SettlementsDriverModel(unsigned driverId, QObject *paren
         QStringLiteral("settlements_driver_tolls"), QStringLiteral("postDate"));
     attach(
         this, SettlementsDriverColumns::totals(this), QStringLiteral("settlements_driver_total"), QString());
+    // The payee's rows are the totals: a total and average line above them
+    // would only sum them again and leave no room to show them.
+    setSummaryLines(false, false);
     for (int kind = Movements; kind < KindCount; ++kind) {
         SettlementItemsListModel *checkable = table(Kind(kind));
         checkable->setCheckable(true);

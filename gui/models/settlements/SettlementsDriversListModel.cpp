@@ -166,9 +166,16 @@ void SettlementsDriversListModel::handleDriverList(const HttpResult &result)
 }
 
 void SettlementsDriversListModel::addItem(const QString &id, bool settlementApproved, const QString &fullName,
-    const QString &payToName, int fuelCardDeducted, int deductTolls, uint payToOwnerId, double payValueOwner,
-    int payMethod, double payValue, uint payToId)
+    const QString &payToName, const QVariant &fuelCardDeducted, const QVariant &deductTolls, uint payToOwnerId,
+    double payValueOwner, const QVariant &payMethod, double payValue, uint payToId)
 {
+    // A number stands as it is; a name is looked up (-1 when unknown).
+    const auto enumValue = [](const QMetaEnum &meta, const QVariant &value) {
+        bool number = false;
+        const int given = value.toInt(&number);
+        return number ? given : keyValue(meta, value);
+    };
+    const QMetaEnum deduct = QMetaEnum::fromType<DriverModel::Deduct>();
     bool ok = false;
     const qulonglong number = id.toULongLong(&ok);
     if (!ok || number < 1 || number > 4294967295ULL || rowOf(id) >= 0)
@@ -181,10 +188,10 @@ void SettlementsDriversListModel::addItem(const QString &id, bool settlementAppr
     item.extraText = payToName;
     item.checked = settlementApproved;
     items.append(item);
-    m_fuelCardDeducted.insert(id, fuelCardDeducted);
-    m_tollDeducted.insert(id, deductTolls);
+    m_fuelCardDeducted.insert(id, enumValue(deduct, fuelCardDeducted));
+    m_tollDeducted.insert(id, enumValue(deduct, deductTolls));
     m_payToOwner.insert(id, { payToOwnerId, payValueOwner });
-    m_payMethod.insert(id, payMethod);
+    m_payMethod.insert(id, enumValue(QMetaEnum::fromType<DriverModel::PayMethod>(), payMethod));
     m_payValue.insert(id, payValue);
     m_payToId.insert(id, payToId);
     endInsertRows();

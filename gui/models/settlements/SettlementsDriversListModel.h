@@ -27,9 +27,11 @@ class SettlementsDriversListModel : public SettlementsItemsListModel
 public:
     explicit SettlementsDriversListModel(QObject *parent = nullptr);
 
+    // The deduction and pay method values are numbers or, as a driver
+    // record gives them, their enum names.
     Q_INVOKABLE void addItem(const QString &id, bool settlementApproved, const QString &fullName,
-        const QString &payToName, int fuelCardDeducted, int deductTolls, uint payToOwnerId,
-        double payValueOwner, int payMethod, double payValue, uint payToId);
+        const QString &payToName, const QVariant &fuelCardDeducted, const QVariant &deductTolls,
+        uint payToOwnerId, double payValueOwner, const QVariant &payMethod, double payValue, uint payToId);
     Q_INVOKABLE void addAllCompanyDrivers();
     Q_INVOKABLE void addAllOwnerOperators();
     Q_INVOKABLE void addAllLeasePurchaseDrivers();

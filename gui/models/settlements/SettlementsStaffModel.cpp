@@ -44,6 +44,8 @@ SettlementsStaffModel::SettlementsStaffModel(const QString &id, QObject *parent)
     m_deductionsModel->setHasAverageHeader(false);
     attach(this, SettlementsPayeeColumns::staffTotals(this), QStringLiteral("settlements_staff_total"),
         QString());
+    // No total lines above the totals, also after each fill.
+    setSummaryLines(false, false);
     setHasTotalHeader(false);
     setHasAverageHeader(false);
     setProgressMaximum(1);

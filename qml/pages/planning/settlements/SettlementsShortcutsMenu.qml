@@ -169,7 +169,7 @@ Item {
         Component.onCompleted: searchField.useCache = false
         onIdAccepted: (id, text) => {
             const h = helper;
-            d.addItem([id, d.field(h, "settlementApproved", false) === true || d.field(h, "settlementApproved", false) === "true", d.field(h, "driverFullName", text), String(d.field(h, "payToName", "")), Number(d.field(h, "fuelCardDeducted", 0)), Number(d.field(h, "deductTolls", 0)), Number(d.field(h, "payToOwnerId", 0)), Number(d.field(h, "payValueOwner", 0.0)), Number(d.field(h, "payMethod", 0)), Number(d.field(h, "payValue", 0.0)), Number(d.field(h, "payToId", 0))]);
+            d.addItem([id, d.field(h, "settlementApproved", false) === true || d.field(h, "settlementApproved", false) === "true", d.field(h, "driverFullName", text), String(d.field(h, "payToName", "")), d.field(h, "fuelCardDeducted", 0), d.field(h, "deductTolls", 0), Number(d.field(h, "payToOwnerId", 0)), Number(d.field(h, "payValueOwner", 0.0)), d.field(h, "payMethod", 0), Number(d.field(h, "payValue", 0.0)), Number(d.field(h, "payToId", 0))]);
         }
     }
     TableDialog {

@@ -102,8 +102,9 @@ ColumnLayout {
         const item = d.itemModel;
         if (columnName === "Distance" && Rights.hasRight(Rights.OrderEditDistance) && item.isOrderGeneral(id) && item.orderStatus(id) !== Order.Completed) {
             distanceDialog.movementId = id;
-            distanceDialog.text = String(item.distance(id));
+            // Opening clears the field: the distance goes in after.
             distanceDialog.open();
+            distanceDialog.text = String(item.distance(id));
         } else if (columnName === "PayMethod" && d.settlementType === SettlementType.DriverSettlement) {
             const payModel = payMethodView.editModel;
             payModel.driverId = d.itemId;
@@ -615,7 +616,8 @@ ColumnLayout {
             readonly property alias view: payMethodView
 
             focus: true
-            height: 200
+            // Room for the method and both value rows (loaded and guaranteed miles).
+            height: 270
             modal: true
             parent: T.Overlay.overlay
             title: qsTr("Driver Pay Method")
@@ -627,7 +629,6 @@ ColumnLayout {
                 id: payMethodView
                 anchors.fill: parent
                 closeOnSave: true
-                height: 200
                 name: "driver_pay_method"
 
                 onClose: driverPayMethodDialog.close()
