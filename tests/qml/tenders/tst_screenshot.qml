@@ -38,9 +38,16 @@ TestCase {
         tryVerify(() => !page.controller.processing && model.rowCount() > 2, 15000);
         wait(500);
         grabImage(window.contentItem).save(path);
-        // The reject dialog for two checked tenders.
-        model.setChecked(0, true);
-        model.setChecked(1, true);
+        // The reject dialog for two checked demo tenders.
+        const rowOf = loadNumber => {
+            for (let row = 0; row < model.rowCount(); ++row) {
+                if (String(model.cellData(row, "loadNumber")) === loadNumber)
+                    return row;
+            }
+            return -1;
+        };
+        model.setChecked(rowOf("EDI-88101"), true);
+        model.setChecked(rowOf("EDI-88102"), true);
         page.reject();
         tryVerify(() => page.rejectTenderDialog.opened);
         wait(300);
