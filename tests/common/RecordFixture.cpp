@@ -194,6 +194,11 @@ bool RecordFixture::sendDrag(QQuickItem *target, QMimeData &data, bool drop)
 
 void RecordFixture::takeUserId()
 {
+    // As the sign-in page does: the id the sign-in answered.
+    if (const qint64 answered = HttpTestSupport::signedInUserId(); answered >= 0) {
+        RightsChecker::getInstance()->setUserId(uint(answered));
+        return;
+    }
     const QStringList parts = HttpManager::instance()->getAccessToken().split(u'.');
     const QByteArray payload
         = QByteArray::fromBase64(parts.value(1).toLatin1(), QByteArray::Base64UrlEncoding);

@@ -70,7 +70,8 @@ public:
     // The places usage analytics collected so far, oldest first.
     Q_INVOKABLE QStringList analyticsActions() const;
 
-    // The signed-in user's id, as the sign-in page hands it over: from the access token.
+    // The signed-in user's id, as the sign-in page hands it over: the one the
+    // last sign-in answered, else the access token's.
     static void takeUserId();
     // The formats the sign-in hands over from the company's settings.
     static void useFormats();

@@ -194,6 +194,25 @@ TestCase {
         compare(lastWindow(), invoicingWindow);
         invoicingWindow.close();
     }
+    // The EDI tenders window: for a company that takes tenders and a user
+    // holding the right to view them.
+    function test_ediTendersEntry() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const tenders = entry(menu(page, "Operation"), "EDI Tenders");
+        tryVerify(() => tenders.enabled && tenders.height > 0);
+        const before = lastWindow();
+        tenders.triggered();
+        const window = newWindow(before);
+        compare(window.page.title, "EDI Tenders");
+        window.close();
+        signIn("coordinator@northwind.example.com");
+        const coordinators = makePage();
+        const operation = menu(coordinators, "Operation");
+        const hidden = operation ? entry(operation, "EDI Tenders") : null;
+        verify(hidden === null || !hidden.enabled || hidden.height === 0);
+        signIn(demo.admin.email);
+    }
     function test_menusFollowRightsAndSwitches(data) {
         signIn(demo[data.account].email);
         const page = makePage();

@@ -203,6 +203,45 @@ TestCase {
         }
         fail("No suggestion holds " + words);
     }
+    // NW-1002's Tender ID opens its tender; NW-1007's updated tender is
+    // rejected again ("Resend 990") through the reason dialog.
+    function test_theOrdersTender() {
+        const orders = OrderPageFixture.list("orders", ["id", "orderNumber"]);
+        const nw1002 = orders.find(row => row.orderNumber === "NW-1002");
+        const page = open(String(nw1002.id));
+        const tenderField = findChild(page, "tenderIdField");
+        verify(tenderField && tenderField.visible);
+        // The list drops closed windows as it grows: the newest one tells.
+        const last = () => WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        const before = last();
+        waitForRendering(window.contentItem);
+        mouseDoubleClickSequence(tenderField);
+        tryVerify(() => last() && last() !== before, 10000);
+        const tenderWindow = last();
+        compare(tenderWindow.page.name, "tenders");
+        compare(String(tenderWindow.page.editModel.itemId), String(page.editModel.tenderId));
+        tenderWindow.destroy();
+        window.destroy();
+        window = null;
+
+        const nw1007 = orders.find(row => row.orderNumber === "NW-1007");
+        const updated = open(String(nw1007.id));
+        const item = findChild(updated, "rejectTenderItem");
+        verify(item);
+        item.triggered();
+        tryVerify(() => {
+            const dialog = updated.actionBar.dialogs.rejectTenderDialog.item;
+            return dialog && dialog.opened;
+        }, 5000);
+        const dialog = updated.actionBar.dialogs.rejectTenderDialog.item;
+        compare(dialog.list.count, 1);
+        compare(findChild(dialog.contentItem, "headerLabel").text, "Please choose rejection reason");
+        dialog.submit();
+        verify(dialog.opened, "no reason: the dialog stays");
+        dialog.reject();
+        tryVerify(() => !dialog.visible);
+        compare(updated.editModel.rejectTenderModel.rowCount(), 0);
+    }
     // A place of the map without a name becomes the consignee only once
     // the dialog has it whole; Cancel makes nothing.
     function test_aNamelessPlaceAsConsignee(data) {

@@ -317,6 +317,8 @@ Item {
             objectName: "rejectTenderDialog"
 
             onAccepted: root.editModel.rejectTender()
+            // A dismissed rejection leaves no tender waiting for the next one.
+            onRejected: root.editModel.rejectTenderModel.clear()
         }
     }
     Loader {

@@ -41,10 +41,13 @@ T.GroupBox {
             text: root.editModel.tenderId
             visible: root.general.isTender
 
-            TapHandler {
+            MouseArea {
+                anchors.fill: parent
+                objectName: "tenderIdArea"
+
                 // The window factory is the program's singleton.
                 // qmllint disable
-                onDoubleTapped: WindowFactory.openEditView("tenders", root.editModel.tenderId)
+                onDoubleClicked: WindowFactory.openEditView("tenders", root.editModel.tenderId)
                 // qmllint enable
             }
         }

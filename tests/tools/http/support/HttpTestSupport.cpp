@@ -14,6 +14,15 @@ std::unique_ptr<LocalServer> startService()
         QStringList { QStringLiteral("--keep-alive-ms"), QStringLiteral("20") });
 }
 
+namespace {
+qint64 lastUserId = -1;
+} // namespace
+
+qint64 signedInUserId()
+{
+    return lastUserId;
+}
+
 bool signIn(LocalServer &server, const char *email, const char *tenant)
 {
     HttpManager *manager = HttpManager::instance();
@@ -30,6 +39,7 @@ bool signIn(LocalServer &server, const char *email, const char *tenant)
         qWarning() << "Sign-in failed:" << result.status << result.errorText;
         return false;
     }
+    lastUserId = reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger(-1);
     const QString tenantId = reply.value(QLatin1String("tenant")).toString();
     ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::TenantName, tenantId, 0);
     // The company's sender, which e-mail accounts on the service's sender show.

@@ -21,6 +21,11 @@ std::unique_ptr<LocalServer> startService();
 // cache. False when the service refused.
 bool signIn(LocalServer &server, const char *email, const char *tenant = nullptr);
 
+// The user id the last successful sign-in answered, as the program takes it
+// (the service's staff sign in as user 0, whatever their token names); -1
+// before one.
+qint64 signedInUserId();
+
 // The one report of a send started by `send`, waited for on its signal; an
 // empty result with the text "no report" when none came in time.
 HttpResult waitForResult(HttpRequest &request, int timeoutMs = 10000);

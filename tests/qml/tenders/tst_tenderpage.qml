@@ -1,0 +1,183 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtTest
+import ferrow.testing
+import ferrow.utils
+import qml
+
+// The tender window against the local service, opened through the window
+// factory: the demo tenders of NW-1002 (EDI-77002, its order and partner
+// notes) and EDI-88102 (power only) as they show, the status words, the
+// two columns of a wide window, and the answers on tenders of the test's
+// own: Accept makes the order, Reject asks through the dialog.
+TestCase {
+    id: testCase
+    name: "TenderPage"
+
+    property int numbered: 0
+
+    // A control of a dialog: in its content or its buttons. A list's rows
+    // come with the next frame after the dialog opens.
+    function part(dialog, name) {
+        let found = null;
+        tryVerify(() => (found = findChild(dialog.contentItem, name) ?? (dialog.footer ? findChild(dialog.footer, name) : null)) !== null, 5000, name);
+        return found;
+    }
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined)
+                open.destroy();
+        }
+        WindowFactory.windowsList = [];
+        TestServer.clearFaults();
+    }
+    function field(page, name) {
+        const found = findChild(page, name);
+        verify(found, name);
+        return found;
+    }
+    function idOf(member, value) {
+        const row = TendersFixture.list("edi-tenders", ["id", member]).find(entry => String(entry[member]) === value);
+        verify(row, value);
+        return String(row.id);
+    }
+    function open(id) {
+        const window = WindowFactory.editViewWindow("tenders", id, null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        return window;
+    }
+    function ownTender() {
+        numbered += 1;
+        const locations = TendersFixture.list("locations", ["id", "name"]);
+        const place = name => Number(locations.find(row => row.name === name).id);
+        const id = TendersFixture.addRecord("edi-tenders", {
+                "status": 0,
+                "loadNumber": "TP-" + numbered + "-" + Date.now() % 100000,
+                "rate": 1800,
+                "loadedMiles": 450,
+                "pickupId": place("Omaha Cold Storage"),
+                "deliveryId": place("Chicago Cross-Dock"),
+                "billCustomerId": Number(TendersFixture.list("customers", ["id", "name"]).find(row => row.name === "Heartland Foods").id),
+                "invoicingCompanyId": Number(TendersFixture.list("companies", ["id", "name"]).find(row => row.name === "Northwind Freight Lines").id)
+            });
+        verify(id !== "");
+        return id;
+    }
+    function test_acceptMakesTheOrderAndOrderIdOpensIt() {
+        const id = ownTender();
+        const window = open(id);
+        const frame = window.page;
+        const page = frame.item;
+        compare(page.editModel.status, "Available");
+        verify(frame.canAcceptReject);
+        verify(!field(page, "orderField").visible);
+        const acceptButton = findChild(frame, "acceptButton");
+        verify(acceptButton && acceptButton.visible);
+        verify(findChild(frame, "rejectButton").visible);
+        mouseClick(acceptButton);
+        tryVerify(() => page.editModel.orderId !== "", 15000, "the order made from the tender");
+        tryCompare(page.editModel, "status", "Accepted");
+        verify(!frame.canAcceptReject);
+        tryVerify(() => !acceptButton.visible);
+        tryVerify(() => frame.item && field(frame.item, "orderField").visible);
+        // The list drops closed windows as it grows: the newest one tells.
+        const last = () => WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        const before = last();
+        // The field has just shown: its place is known after the next frame.
+        waitForRendering(window.contentItem);
+        mouseDoubleClickSequence(field(frame.item, "orderField"));
+        tryVerify(() => last() && last() !== before, 10000);
+        const order = last();
+        compare(order.page.name, "orders");
+    }
+    function test_nw1002ShowsItsTenderInTwoColumns() {
+        const window = open(idOf("loadNumber", "EDI-77002"));
+        window.width = 1350;
+        const page = window.page.item;
+        compare(window.page.title, "Tender - " + page.editModel.itemId);
+        compare(field(page, "loadNumberField").text, "EDI-77002");
+        compare(field(page, "sealNumberField").text, "SL-770021");
+        compare(field(page, "statusField").text, "Available");
+        verify(field(page, "orderField").visible);
+        verify(field(page, "orderField").text !== "");
+        // Not power only: no trailer rows.
+        verify(!field(page, "trailerNumberField").visible);
+        verify(!field(page, "trailerLengthField").visible);
+        // Wider than 800: offer beside status, shipper beside consignee.
+        tryVerify(() => page.formArea.width > 800, 5000, "width " + page.formArea.width);
+        compare(field(page, "offerSection").parent, page.listView);
+        compare(field(page, "statusSection").parent, page.secondListView);
+        compare(field(page, "consigneeSection").parent, page.secondListView);
+        compare(field(page, "billingSection").parent, page.listView);
+        // The stops, named by type and place, and their route.
+        tryVerify(() => page.stopsList.count === 2, 10000);
+        compare(page.editModel.tenderStopModel.data(page.editModel.tenderStopModel.index(0, 0), 257), "Pickup: Omaha Cold Storage");
+        window.width = 900;
+        tryVerify(() => page.formArea.width <= 800, 5000);
+        compare(field(page, "statusSection").parent, page.listView);
+        // One column: the sections in their order, the offer first.
+        tryVerify(() => field(page, "offerSection").y < field(page, "statusSection").y && field(page, "statusSection").y < field(page, "shipperSection").y);
+    }
+    function test_powerOnlyShowsTheTrailer() {
+        const window = open(idOf("loadNumber", "EDI-88102"));
+        const page = window.page.item;
+        verify(page.editModel.powerOnly);
+        compare(field(page, "trailerNumberField").text, "PGC-5310");
+        compare(field(page, "trailerLengthField").text, "53");
+        verify(field(page, "trailerWidthField").visible);
+    }
+    function test_rejectAsksItsReason() {
+        const id = ownTender();
+        const window = open(id);
+        const frame = window.page;
+        const page = frame.item;
+        mouseClick(findChild(frame, "rejectButton"));
+        const dialog = page.rejectTenderDialog;
+        tryVerify(() => dialog.opened, 5000);
+        compare(dialog.list.count, 1);
+        part(dialog, "reasonField0").itemId = "A13";
+        mouseClick(part(dialog, "okButton"));
+        tryVerify(() => !dialog.visible);
+        tryCompare(page.editModel, "status", "Rejected", 15000);
+        verify(TendersFixture.record("edi-tenders", id).rejected);
+        const body = TestServer.requestLog("edi-tenders/" + id + "/reject")[0].body;
+        compare(body.reason, "A13");
+        compare(body.description, "Other");
+    }
+    function test_statusWords(data) {
+        const window = open(idOf("loadNumber", data.loadNumber));
+        const frame = window.page;
+        compare(frame.item.editModel.status, data.status);
+        compare(frame.canAcceptReject, data.answerable);
+    }
+    function test_statusWords_data() {
+        return [{
+                "tag": "accepted",
+                "loadNumber": "LSS-5544",
+                "status": "Accepted",
+                "answerable": false
+            }, {
+                "tag": "rejected",
+                "loadNumber": "EDI-88104",
+                "status": "Rejected",
+                "answerable": false
+            }, {
+                "tag": "expired",
+                "loadNumber": "EDI-88105",
+                "status": "Expired",
+                "answerable": false
+            }, {
+                "tag": "updated",
+                "loadNumber": "EDI-77007",
+                "status": "Updated",
+                "answerable": true
+            }];
+    }
+
+    height: 800
+    visible: true
+    when: windowShown
+    width: 1200
+}
