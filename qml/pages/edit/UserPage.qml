@@ -17,6 +17,9 @@ EditPage {
     readonly property alias tabStack: stackLayout
 
     analyticsName: "User"
+    // The tables of the other tabs fill what the General tab needs.
+    implicitHeight: general.implicitHeight + 10
+    implicitWidth: 693
 
     tabPanelModel: TabPanelModel {
         showSaveDialog: page.editModel.isNew

@@ -169,6 +169,31 @@ TestCase {
         verify(tab.rightsField.text !== picked, "another type's defaults replace them");
         compare(tab.rightsField.text, window.page.editModel.rightLabel);
     }
+    function test_aStaffListRowOpensItsUser() {
+        const grace = idOf("users", "name", "Grace Kim");
+        const list = WindowFactory.tableWindow("users");
+        WindowFactory.showWindow(list);
+        verify(WindowFactory.hasRecordWindow("users"));
+        tryVerify(() => list.page.tableModel.rowCount() > 0, 10000);
+        const model = list.page.tableModel;
+        let row = -1;
+        tryVerify(() => {
+                for (row = 0; row < model.rowCount(); ++row) {
+                    if (String(model.rowId(row)) === grace)
+                        return true;
+                }
+                return false;
+            }, 10000, "Grace Kim is listed");
+        list.page.tableView.currentRow = row;
+        list.page.tableView.selectedId = grace;
+        list.page.tableView.rowDoubleClicked(grace);
+        const opened = () => WindowFactory.windowsList.find(w => w && w !== list && w.page && w.page.editModel && w.page.editModel.itemId === grace);
+        tryVerify(() => opened() !== undefined, 10000, "Grace Kim's window");
+        window = opened();
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        compare(window.page.item.general.model.name, "Grace Kim");
+        compare(window.minimumWidth, 700);
+    }
     function test_newRightsAreAnEdit() {
         const tab = open(idOf("users", "name", "Cora Coordinator"));
         verify(!window.page.modified);

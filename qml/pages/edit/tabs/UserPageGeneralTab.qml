@@ -45,7 +45,7 @@ GridLayout {
         Layout.column: 0
         Layout.fillWidth: true
         Layout.leftMargin: generalGroup.leftPadding
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: 330
         Layout.row: 0
         spacing: 10
 
@@ -72,7 +72,7 @@ GridLayout {
         Layout.alignment: Qt.AlignTop
         Layout.column: 0
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
+        Layout.preferredWidth: 330
         Layout.row: 1
         Layout.rowSpan: 2
         title: qsTr("General")
@@ -265,9 +265,8 @@ GridLayout {
         Layout.alignment: Qt.AlignTop
         Layout.column: 1
         Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        Layout.row: 0
-        Layout.rowSpan: 2
+        Layout.preferredWidth: 330
+        Layout.row: 1
 
         // The title box is reached by id from the tab's aliases.
         // qmllint disable deferred-property-id
@@ -431,17 +430,20 @@ GridLayout {
         Layout.column: 0
         Layout.columnSpan: 2
         Layout.fillWidth: true
+        // Equal preferred widths split the columns evenly.
+        Layout.preferredWidth: 683
         Layout.row: 3
         title: qsTr("Employment & Financial")
 
         RowLayout {
+            id: financial
             anchors.fill: parent
             spacing: 47
 
             GridLayout {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: 300
                 columnSpacing: 10
                 columns: 2
 
@@ -492,7 +494,7 @@ GridLayout {
             GridLayout {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: 300
                 columnSpacing: 10
                 columns: 2
 
