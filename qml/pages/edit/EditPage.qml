@@ -44,7 +44,7 @@ Item {
             const free = child.isReadOnly !== true;
             if (free && (child instanceof T.TextField || child instanceof T.TextArea)) {
                 d.overrideOnReadOnly(child, "readOnly", true, readOnly);
-            } else if (child instanceof T.SpinBox || (free && (child instanceof T.CheckBox || child instanceof T.ComboBox || child instanceof T.RadioButton || child instanceof T.Switch))) {
+            } else if (child instanceof T.SpinBox || (free && (child instanceof T.CheckBox || child instanceof T.ComboBox || child instanceof T.RadioButton || child instanceof SuggestionEditField || child instanceof DynamicSuggestionEditField || child instanceof T.Switch))) {
                 d.overrideOnReadOnly(child, "enabled", false, readOnly);
             } else if (child instanceof T.Button) {
                 if (child.rights === undefined || child.rights === null || !Rights.hasRight(child.rights))

@@ -77,6 +77,20 @@ TestCase {
         verify(!page.uploadButton.enabled);
         compare(page.commentField.text, "kept");
     }
+    // Read-only mode reaches a suggestion field (a customer's company name)
+    // as it reaches the other choices, and gives it back.
+    function test_readOnlyModeTakesTheSuggestionFields() {
+        window = WindowFactory.editViewWindow("customers", "0", null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        const field = window.page.item.general.companyNameField;
+        verify(field.enabled);
+        window.page.item.readOnly = true;
+        verify(!field.enabled, "the suggestion field is off");
+        window.page.item.readOnly = false;
+        verify(field.enabled, "and on again");
+    }
 
     name: "FilePages"
     visible: true
