@@ -330,11 +330,14 @@ class TestDemoRecordsWalk : public EditRecordTestCase
         QList<Record> out;
         if (owner.isEmpty()) {
             // The load boards' window name is older than their service path,
-            // and the message history lives under the texts' own path.
+            // the message history lives under the texts' own path and the
+            // tenders under the EDI tenders'.
             const QString kind = window == QLatin1StringView("loadboard_providers")
                 ? QStringLiteral("load-board-providers")
                 : window == QLatin1StringView("sms_history")
                 ? QStringLiteral("text-messages")
+                : window == QLatin1StringView("tenders")
+                ? QStringLiteral("edi-tenders")
                 : QString(window).replace(QLatin1Char('_'), QLatin1Char('-'));
             for (const QString &id : ids(kind, error))
                 out.append({ kind + QLatin1Char('/') + id, id, {} });

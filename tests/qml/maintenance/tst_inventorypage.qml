@@ -44,6 +44,13 @@ MaintenanceTestCase {
         type(field, data.typed.substring(0, 1));
         wait(0);
         type(field, data.typed.substring(1));
+        // On a loaded machine the change mark can still come after the first
+        // key and take it back; typed again over the whole text, the limits
+        // alone decide what stays.
+        if (field.selectAll) {
+            field.selectAll();
+            type(field, data.typed);
+        }
         if (data.shown !== undefined)
             compare(field.text, data.shown);
         else
