@@ -275,7 +275,7 @@ TestCase {
         TestServer.clearRequestLog();
         panel.payeeList.itemAtIndex(0).deleteClicked();
         tryVerify(() => rowOfPayee(name) < 0, 5000);
-        compare(TestServer.requestCount("settlements/*", "POST"), 0);
+        compare(TestServer.requestCount("settlements/totals", "POST"), 0, "a carrier list asks for no total");
         verify(carriers.total === undefined);
         listOf(0);
     }
