@@ -46,17 +46,23 @@ TEST_F(ListKinds, EveryListedPathListsItsFieldsWithDemoRows)
         for (const ListField &field : kind.fields) {
             const std::regex madeUp(words(field.name) + " [0-9]+");
             for (const auto &item : north.json["items"])
-                if (item[field.name].is_string())
+                if (item[field.name].is_string()) {
                     EXPECT_FALSE(std::regex_match(item[field.name].get<std::string>(), madeUp))
                         << field.name << ": " << item[field.name];
+                }
         }
-        const Reply blueRows = get(std::string(kind.path) + "/list", { { "fields", "id" } }, true);
+        // Blue Canyon's dispatcher holds no tender rights: its owner reads them.
+        const Reply blueRows = std::string(kind.path) == "edi-tenders"
+            ? client().get("edi-tenders/list?fields=id",
+                  TestClient::bearer(client().signIn("owner@example.com", "bluecanyon")))
+            : get(std::string(kind.path) + "/list", { { "fields", "id" } }, true);
         EXPECT_EQ(blueRows.status, 200) << blueRows.body;
         // The log has what users did; a view, what its condition keeps;
         // Blue Canyon has no fuel cards.
         if (std::string(kind.path) != "changes-logs" && std::string(kind.path) != "orders-accounting"
-            && std::string(kind.path) != "fuel-cards")
+            && std::string(kind.path) != "fuel-cards") {
             EXPECT_FALSE(blueRows.json["items"].empty());
+        }
     }
 }
 

@@ -165,5 +165,35 @@ TEST_F(OrderConnect, ATenderWithoutOrderIsOnlyMarkedRejectedAndAnExpiredOfferIsR
     EXPECT_EQ(get(tenders + std::to_string(ids[1]) + "/stops").json, nlohmann::json::array());
 }
 
+// Reading tenders takes the view right, answering them the accept/reject
+// right; an administrator holds both.
+TEST_F(OrderConnect, TenderRightsDecideWhoReadsAndAnswers)
+{
+    const std::int64_t tender = seed("edi-tenders", { { { "status", 0 }, { "loadNumber", "EDI-R1" } } })[0];
+    const std::string one = "edi-tenders/" + std::to_string(tender);
+    std::int64_t cora = 0;
+    const Reply users = get("users/list", { { "fields", "id,name" }, { "limit", "100" } });
+    for (const auto &item : users.json["items"])
+        if (item["name"] == "Cora Coordinator")
+            cora = item["id"].get<std::int64_t>();
+    ASSERT_NE(cora, 0) << users.body;
+    const auto as = [&](const char *rights, const std::string &method, const std::string &path) {
+        EXPECT_EQ(send("PUT", "users/" + std::to_string(cora), { { "rights", rights } }).status, 200);
+        const Credentials who = client().signIn("coordinator@northwind.example.com");
+        return client().send(method, path, "{}", TestClient::bearer(who)).status;
+    };
+    const std::string none(64, '0');
+    const std::string view = std::string(58, '0') + "8" + std::string(5, '0');
+    const std::string answer = std::string(58, '0') + "c" + std::string(5, '0');
+    EXPECT_EQ(as(none.c_str(), "GET", "edi-tenders/list"), 403);
+    EXPECT_EQ(as(none.c_str(), "GET", one), 403);
+    EXPECT_EQ(as(view.c_str(), "GET", "edi-tenders/list"), 200);
+    EXPECT_EQ(as(view.c_str(), "GET", one + "/stops"), 200);
+    EXPECT_EQ(as(view.c_str(), "POST", one + "/accept"), 403);
+    EXPECT_FALSE(get(one).json.value("accepted", false));
+    EXPECT_EQ(as(answer.c_str(), "POST", one + "/accept"), 200);
+    EXPECT_TRUE(get(one).json.value("accepted", false));
+}
+
 } // namespace
 } // namespace localserver::test

@@ -61,6 +61,16 @@ QString RecordFixture::post(const QString &path, const QVariantMap &fields)
     return firstId(path, HttpTestSupport::waitForResult(request));
 }
 
+bool RecordFixture::put(const QString &path, const QVariantMap &fields)
+{
+    HttpRequest request;
+    request.put(path, HttpParams(fields));
+    const HttpResult result = HttpTestSupport::waitForResult(request);
+    if (!result.isSuccess())
+        qWarning("%s refused: %s", qPrintable(path), qPrintable(result.errorText));
+    return result.isSuccess();
+}
+
 QStringList RecordFixture::seed(const QString &path, const QVariantList &records)
 {
     HttpRequest request;

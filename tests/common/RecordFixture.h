@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE QString addRecord(const QString &path, const QVariantMap &fields);
     // A record posted to the service as the signed-in user; its id, or "".
     Q_INVOKABLE QString post(const QString &path, const QVariantMap &fields);
+    // A change put to a record as the signed-in user; whether it was taken.
+    Q_INVOKABLE bool put(const QString &path, const QVariantMap &fields);
     // Records posted in one request (stops, movements); their ids.
     Q_INVOKABLE QStringList seed(const QString &path, const QVariantList &records);
     // A small PDF posted as multipart form data under `name`; its id, or "".

@@ -363,6 +363,11 @@ private:
     std::map<std::string, std::optional<nlohmann::json>> m_related;
 };
 
+bool northwindOwnsRecords(std::string_view path)
+{
+    return path != "edi-tenders";
+}
+
 } // namespace
 
 bool DemoListRecords::seed(RecordStore &store, CompanyContext &companies)
@@ -375,7 +380,9 @@ bool DemoListRecords::seed(RecordStore &store, CompanyContext &companies)
         Filler north(store, companies, "northwind");
         Filler blue(store, companies, "bluecanyon");
         for (const ListKind &list : listKinds()) {
-            north.fill(list, northwindRows);
+            // Northwind's tenders are those its partners sent (seeded later).
+            if (northwindOwnsRecords(list.path))
+                north.fill(list, northwindRows);
             // Blue Canyon keeps no fuel cards of its own: tests page through
             // the cards they give it.
             if (std::string_view(list.path) != "fuel-cards")
@@ -383,7 +390,8 @@ bool DemoListRecords::seed(RecordStore &store, CompanyContext &companies)
         }
         // References to kinds filled after the one that holds them.
         for (const ListKind &list : listKinds())
-            north.fill(list, northwindRows);
+            if (northwindOwnsRecords(list.path))
+                north.fill(list, northwindRows);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-list-records', '1')");
         seeded = true;
     });

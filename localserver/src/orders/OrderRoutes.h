@@ -131,6 +131,7 @@ private:
     // {"id"}), GET edi-tenders/<t>/stops, POST edi-tenders/<t>/retrieve (the
     // document as the partner holds it), accept and reject {"id", "reason",
     // "description"}.
+    bool holdsTenderRight(const Session &session, int right) const;
     bool tenderOperation(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
     nlohmann::json tenderDocument(const ListScope &scope, std::int64_t id);

@@ -1,3 +1,4 @@
+#include "auth/AccountStore.h"
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
@@ -5,6 +6,7 @@
 #include "orders/OrderRoutes.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
 
@@ -21,6 +23,8 @@ using members::flagOf;
 using members::idOf;
 using members::textOf;
 
+constexpr int tendersViewRight = 232;
+constexpr int tendersAnswerRight = 233;
 constexpr const char *statusKeys[] = { "Available", "Canceled", "", "", "Updated" };
 
 // The key name of a tender's stored status number; empty for another number.
@@ -100,11 +104,22 @@ std::int64_t OrderRoutes::orderFromTender(
     return id;
 }
 
+bool OrderRoutes::holdsTenderRight(const Session &session, int right) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    return member
+        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right));
+}
+
 bool OrderRoutes::tenderOperation(
     const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
     const auto &rest = target.rest;
-    if (target.scope.kind->owned || target.scope.kind->path != "edi-tenders" || rest.empty())
+    if (target.scope.kind->owned || target.scope.kind->path != "edi-tenders")
+        return false;
+    if (!holdsTenderRight(session, tendersViewRight))
+        throw HttpError::forbidden("You have no right to view EDI tenders.");
+    if (rest.empty())
         return false;
     if (tenderInbox(session, target, req, res))
         return true;
@@ -152,6 +167,8 @@ bool OrderRoutes::tenderOperation(
         sendJson(res, 200, tenderDocument(target.scope, tenderId));
         return true;
     }
+    if (!holdsTenderRight(session, tendersAnswerRight))
+        throw HttpError::forbidden("You have no right to accept or reject EDI tenders.");
     if (flagOf(*tender, "accepted") || flagOf(*tender, "rejected"))
         throw HttpError(409, "The tender has been answered.");
     if (statusKey(*tender) == "Canceled")

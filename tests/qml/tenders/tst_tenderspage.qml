@@ -228,6 +228,35 @@ TestCase {
         compare(page.controller.rejectTenderModel.rowCount(), 0);
         compare(TestServer.requestCount("edi-tenders/" + tender.id + "/reject", "POST"), 0);
     }
+    // A dispatcher who may view tenders but not answer them reads the list;
+    // Accept, Reject and the row buttons stay off whatever is checked.
+    function test_viewOnlyUserReadsButCannotAnswer() {
+        const cora = TendersFixture.list("users", ["id", "name"]).find(row => row.name === "Cora Coordinator");
+        verify(cora, "Cora Coordinator");
+        const path = "users/" + cora.id;
+        const before = String(TendersFixture.record("users", cora.id).rights ?? "");
+        // Right 232 (view) is the high bit of hex digit 58; 233 (answer) the next.
+        const digits = before.padEnd(64, "0").split("");
+        digits[58] = ((parseInt(digits[58], 16) | 8) & ~4).toString(16);
+        verify(TendersFixture.put(path, {
+                    "rights": digits.join("")
+                }));
+        const tender = ownTender();
+        verify(TendersFixture.signIn("coordinator@northwind.example.com"));
+        try {
+            openPage();
+            page.controller.tenderModel.setChecked(rowOf(tender.id), true);
+            tryCompare(page.bbAcceptReject, "tendersChecked", true);
+            compare(button("bAccept").enabled, false);
+            compare(button("bReject").enabled, false);
+            compare(button("buttonsTable").enabled, false);
+        } finally {
+            verify(TendersFixture.signIn("admin@northwind.example.com"));
+            verify(TendersFixture.put(path, {
+                        "rights": before
+                    }));
+        }
+    }
     function test_zoperatorDeletesAndResets() {
         verify(TendersFixture.signIn("operator@example.com"));
         try {
