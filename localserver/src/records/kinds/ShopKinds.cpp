@@ -61,12 +61,14 @@ RecordKind partsKind()
         indexed(text("category", "Category")),
         // Months.
         withDefault(field("warranty", FieldType::Integer, "Warranty"), 0) };
+    // Each part's sums and its listing look its rows up by part: the unary
+    // plus keeps SQLite from walking a whole warehouse's stock per part.
     parts.computed = { { "quantitySum", FieldType::Number, stockSum(false), "Quantity" },
         { "quantity", FieldType::Number, stockSum(false), "Quantity on hand" },
         { "quantitySumBySerialNumber", FieldType::Number, stockSum(true), "Quantity with serial number" },
         { "listedWarehouseId", FieldType::Integer,
             "CASE WHEN {?warehouseId} <> 0 AND (EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
-            " WHERE s.tenant_id = t0.tenant_id AND s.\"partId\" = {id} AND s.\"warehouseId\" = "
+            " WHERE s.tenant_id = t0.tenant_id AND s.\"partId\" = {id} AND +s.\"warehouseId\" = "
             "{?warehouseId}) OR ("
                 + stockSum(false)
                 + ") <> 0)"
@@ -128,7 +130,7 @@ RecordKind transitionOrderPartsKind()
     RecordKind lines;
     lines.path = "transition-order-parts";
     lines.fields = { indexed(required(field("transitionOrderId", FieldType::Integer, "Transition order"))),
-        required(field("partId", FieldType::Integer, "Part")),
+        indexed(required(field("partId", FieldType::Integer, "Part"))),
         field("quantity", FieldType::Number, "Quantity"), text("serialNumber", "Serial Number") };
     lines.relations = { { "part", "parts", "partId" }, { "order", "transition-orders", "transitionOrderId" } };
     lines.defaultSort = { "id||ASC" };
