@@ -24,9 +24,10 @@ protected:
     void postTransactions(const QString &path);
     // Builds the preview row of one transaction.
     virtual QList<QVariant> previewRow(const QVariantMap &transaction) const = 0;
-
-private:
+    // The reply of the parse: its transactions into the preview and the
+    // list to send, or the failure through error().
     void checkReply(const HttpResult &result);
 
+private:
     FuelCardsProvidersModel::Provider m_provider;
 };
