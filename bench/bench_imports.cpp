@@ -8,6 +8,7 @@
 
 #include "models/imports/DriversModel.h"
 #include "models/imports/EFSFuelCardsModel.h"
+#include "models/imports/ImportFieldTable.h"
 #include "models/tables/TableModel.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -21,6 +22,7 @@ namespace {
 class EfsProbe : public EFSFuelCardsModel
 {
 public:
+    using EFSFuelCardsModel::previewRow;
     using ImportFuelCardsModel::checkReply;
 };
 
@@ -55,21 +57,28 @@ BENCHMARK(efsPreview)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
 
 void bareAppend(benchmark::State &state)
 {
+    // The same reply read and cleaned the same way, the rows set at once
+    // (and sorted once) instead of each at its place.
     const HttpResult reply = efsReply(int(Smoke::size(50000, 500)));
-    QList<QList<QVariant>> rows;
-    for (QVariantMap row = reply.parser->first(); !row.isEmpty(); row = reply.parser->next()) {
-        QList<QVariant> cells;
-        for (const QString &field : efsFields)
-            cells.append(row.value(field));
-        rows.append(cells);
-    }
     for (auto _ : state) {
-        TableModel table;
-        table.setDataSet(rows);
-        benchmark::DoNotOptimize(table.rowCount());
+        EfsProbe model;
+        QList<QList<QVariant>> rows;
+        QVariantList kept;
+        for (QVariantMap row = reply.parser->first(); !row.isEmpty(); row = reply.parser->next()) {
+            rows.append(model.previewRow(row));
+            kept.append(row);
+        }
+        model.tableModel()->setDataSet(rows);
+        benchmark::DoNotOptimize(model.tableModel()->rowCount());
     }
 }
 BENCHMARK(bareAppend)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+class DriversProbe : public DriversModel
+{
+public:
+    using RecordImportModel::cells;
+};
 
 const QStringList driverFields { "firstName", "lastName", "address", "city", "state", "zip", "active",
     "phoneNumber", "emergencyPhoneNumber", "email", "licenseNumber", "licenseState", "hireDate" };
@@ -101,18 +110,16 @@ BENCHMARK(driversPreview)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2
 
 void bareDrivers(benchmark::State &state)
 {
+    // The same cells made through the drivers' cell table, set at once.
     const HttpResult reply = driversReply(int(Smoke::size(10000, 100)));
-    QList<QList<QVariant>> rows;
-    for (QVariantMap row = reply.parser->first(); !row.isEmpty(); row = reply.parser->next()) {
-        QList<QVariant> cells(40);
-        for (int c = 0; c < driverFields.size(); ++c)
-            cells[c] = row.value(driverFields.at(c));
-        rows.append(cells);
-    }
     for (auto _ : state) {
-        TableModel table;
-        table.setDataSet(rows);
-        benchmark::DoNotOptimize(table.rowCount());
+        DriversProbe model;
+        const QList<bool> known = ImportFieldTable::knownFields(model.cells(), reply);
+        QList<QList<QVariant>> rows;
+        for (QVariantMap row = reply.parser->first(); !row.isEmpty(); row = reply.parser->next())
+            rows.append(ImportFieldTable::previewRow(model.cells(), row, known, 37));
+        model.tableModel()->setDataSet(rows);
+        benchmark::DoNotOptimize(model.tableModel()->rowCount());
     }
 }
 BENCHMARK(bareDrivers)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);

@@ -40,6 +40,8 @@ public:
     void parseData(const HttpResult &result);
 
 protected:
+    std::span<const ImportFieldTable::Cell> cells() const { return m_kind.cells; }
+
     ColumnsModel *previewColumns = nullptr;
 
 private:

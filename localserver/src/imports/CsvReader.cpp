@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace localserver {
 namespace {
@@ -88,60 +89,67 @@ std::vector<CsvReader::Row> CsvReader::read(std::string_view bytes)
     const std::string text = toUtf8(bytes);
     std::vector<Row> rows;
     Row row;
-    std::string cell;
-    bool quoted = false;
-    bool cellStarted = false;
-    const std::size_t n = text.size();
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    std::size_t width = 0;
     auto endRow = [&] {
-        row.push_back(std::move(cell));
-        cell.clear();
+        width = std::max(width, row.size());
         if (!blank(row))
             rows.push_back(std::move(row));
         row.clear();
-        cellStarted = false;
+        row.reserve(width);
     };
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"') {
-                if (i + 1 < n && text[i + 1] == '"') {
-                    cell.push_back('"');
-                    ++i;
-                } else {
-                    quoted = false;
+    while (p < end) {
+        // One cell: quoted, or a run up to the next comma or line end.
+        std::string cell;
+        if (*p == '"') {
+            ++p;
+            for (;;) {
+                const char *quote = static_cast<const char *>(std::memchr(p, '"', std::size_t(end - p)));
+                if (!quote) {
+                    cell.append(p, end);
+                    p = end;
+                    break;
                 }
-            } else {
-                cell.push_back(c);
+                cell.append(p, quote);
+                p = quote + 1;
+                if (p < end && *p == '"') {
+                    cell.push_back('"');
+                    ++p;
+                    continue;
+                }
+                break;
             }
+            // Text after the closing quote belongs to the cell as it stands.
+            const char *stop = p;
+            while (stop < end && *stop != ',' && *stop != '\n' && *stop != '\r')
+                ++stop;
+            cell.append(p, stop);
+            p = stop;
+        } else {
+            const char *stop = p;
+            while (stop < end && *stop != ',' && *stop != '\n' && *stop != '\r')
+                ++stop;
+            cell.assign(p, stop);
+            p = stop;
+        }
+        row.push_back(std::move(cell));
+        if (p >= end) {
+            endRow();
+            break;
+        }
+        if (*p == ',') {
+            ++p;
+            if (p == end)
+                row.emplace_back();
             continue;
         }
-        switch (c) {
-        case '"':
-            if (!cellStarted || cell.empty())
-                quoted = true;
-            else
-                cell.push_back(c);
-            cellStarted = true;
-            break;
-        case ',':
-            row.push_back(std::move(cell));
-            cell.clear();
-            cellStarted = false;
-            break;
-        case '\r':
-            if (i + 1 < n && text[i + 1] == '\n')
-                ++i;
-            endRow();
-            break;
-        case '\n':
-            endRow();
-            break;
-        default:
-            cell.push_back(c);
-            cellStarted = true;
-        }
+        if (*p == '\r' && p + 1 < end && p[1] == '\n')
+            ++p;
+        ++p;
+        endRow();
     }
-    if (cellStarted || !cell.empty() || !row.empty())
+    if (!row.empty())
         endRow();
     return rows;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -110,7 +109,13 @@ std::string lowered(std::string_view text)
 void appendString(std::string &json, std::string_view text)
 {
     json.push_back('"');
-    for (const char c : text) {
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        json.append(text.data() + run, i - run);
+        run = i + 1;
         switch (c) {
         case '"':
             json += "\\\"";
@@ -127,16 +132,14 @@ void appendString(std::string &json, std::string_view text)
         case '\t':
             json += "\\t";
             break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
-                json += escaped;
-            } else {
-                json.push_back(c);
-            }
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            json += escaped;
+        }
         }
     }
+    json.append(text.data() + run, text.size() - run);
     json.push_back('"');
 }
 
@@ -148,13 +151,36 @@ std::string_view trimmed(std::string_view text)
     return text.substr(from, text.find_last_not_of(" \t\r\n") - from + 1);
 }
 
+// A decimal number as JSON writes one: sign, digits, a fraction, an exponent.
 bool isNumber(std::string_view text)
 {
-    if (text.empty())
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    if (i < n && text[i] == '-')
+        ++i;
+    const std::size_t digits = i;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i == digits || (text[digits] == '0' && i - digits > 1))
         return false;
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    if (i < n && text[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        if (i == fraction)
+            return false;
+    }
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t exponent = i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        if (i == exponent)
+            return false;
+    }
+    return i == n;
 }
 
 // "M/d/yyyy" (with an optional time) as "yyyy-MM-dd"; empty when it is not.
@@ -267,6 +293,16 @@ bool ImportLayouts::writeRecords(const ImportLayout &layout, const std::vector<s
         reason += ", ...).";
         return false;
     }
+    // Each column's key, written once.
+    std::vector<std::string> keys;
+    for (const ImportColumn *column : columns) {
+        std::string key;
+        if (column) {
+            appendString(key, column->field);
+            key.push_back(':');
+        }
+        keys.push_back(std::move(key));
+    }
     json.reserve(rows.size() * 64);
     bool firstRecord = true;
     for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -281,8 +317,7 @@ bool ImportLayouts::writeRecords(const ImportLayout &layout, const std::vector<s
             if (!firstField)
                 json.push_back(',');
             firstField = false;
-            appendString(json, column->field);
-            json.push_back(':');
+            json += keys[c];
             appendValue(json, column->type, row[c]);
         }
         json.push_back('}');
