@@ -9,7 +9,9 @@
 #include "tools/factories/ImportFactory.h"
 #include "tools/http/HttpRequest.h"
 
+#include <QFile>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -223,6 +225,31 @@ private Q_SLOTS:
         QFETCH(double, serial);
         QFETCH(QDate, date);
         QCOMPARE(SaveProbe().getXLSXDate(serial), date);
+    }
+
+    void theSampleFileIsFetchedOnceAndWrittenWhole()
+    {
+        DriversModel model;
+        QSignalSpy loaded(&model, &ImportTableModel::sampleFileLoaded);
+        QSignalSpy failed(&model, &ImportModel::error);
+        model.downloadSampleFile(QStringLiteral("drivers"));
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.first().first().toString(), QStringLiteral("drivers import template.xlsx"));
+        model.downloadSampleFile(QStringLiteral("drivers"));
+        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(server().requestLog(QStringLiteral("drivers/parse-template")).size(), 1);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("template.xlsx"));
+        model.saveSampleFile(QUrl::fromLocalFile(path).toString());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.read(2), QByteArray("PK"));
+        QCOMPARE(failed.count(), 0);
+        // A folder that is not there: said, not silently dropped.
+        model.saveSampleFile(folder.filePath(QStringLiteral("missing/template.xlsx")));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Could not write the file to selected directory!"));
     }
 
     void aSaveSendsChunksOfAThousandOneAfterTheOther()
