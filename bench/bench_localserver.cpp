@@ -8,6 +8,7 @@
 
 #include "exports/ExportTable.h"
 #include "imports/CsvReader.h"
+#include "imports/ImportRoutes.h"
 #include "imports/ImportLayouts.h"
 #include "imports/XlsxReader.h"
 
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -214,9 +216,7 @@ void BM_ParseTrucksXlsx50k(benchmark::State &state)
     const std::string &bytes = trucksWorkbook();
     const ImportLayout &layout = *ImportLayouts::find("trucks");
     for (auto _ : state) {
-        std::string json;
-        std::string reason;
-        ImportLayouts::writeRecords(layout, XlsxReader::read(bytes), json, reason);
+        const std::string json = ImportRoutes::parseFile(layout, bytes);
         benchmark::DoNotOptimize(json.data());
     }
 }
@@ -285,10 +285,19 @@ void BM_ParseEfsCsv200k(benchmark::State &state)
 {
     const std::string &bytes = efsFile();
     const ImportLayout &layout = *ImportLayouts::find("fuel-card-transactions", "EfsIMAP");
+    // The reader and the reply writer themselves: the service refuses a file
+    // of more than 100,000 rows before it answers.
     for (auto _ : state) {
-        std::string json;
+        ImportRecordWriter writer(layout);
         std::string reason;
-        ImportLayouts::writeRecords(layout, CsvReader::read(bytes), json, reason);
+        bool header = true;
+        CsvReader::forEachRow(CsvReader::toUtf8(bytes), [&](CsvReader::Cells cells) {
+            if (std::exchange(header, false))
+                writer.header(cells, reason);
+            else
+                writer.record(cells);
+        });
+        const std::string json = writer.finish();
         benchmark::DoNotOptimize(json.data());
     }
 }

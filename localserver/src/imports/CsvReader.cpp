@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 
 namespace localserver {
 namespace {
@@ -27,12 +28,6 @@ void appendUtf8(std::string &out, std::uint32_t code)
     }
 }
 
-bool blank(const CsvReader::Row &row)
-{
-    return std::all_of(row.begin(), row.end(), [](const std::string &cell) {
-        return cell.find_first_not_of(" \t") == std::string::npos;
-    });
-}
 
 } // namespace
 
@@ -84,64 +79,74 @@ std::string CsvReader::toUtf8(std::string_view bytes)
     return out;
 }
 
-std::vector<CsvReader::Row> CsvReader::read(std::string_view bytes)
+void CsvReader::forEachRow(std::string_view text, const std::function<void(Cells)> &handle)
 {
-    const std::string text = toUtf8(bytes);
-    std::vector<Row> rows;
-    Row row;
+    std::vector<std::string_view> row;
+    // Quoted cells with doubled quotes or text after their closing quote,
+    // unescaped; a deque keeps them in place while the row grows.
+    std::deque<std::string> copies;
     const char *p = text.data();
     const char *const end = p + text.size();
-    std::size_t width = 0;
+    auto lineEnd = [end](const char *from) {
+        while (from < end && *from != ',' && *from != '\n' && *from != '\r')
+            ++from;
+        return from;
+    };
     auto endRow = [&] {
-        width = std::max(width, row.size());
-        if (!blank(row))
-            rows.push_back(std::move(row));
+        const bool blank = std::all_of(row.begin(), row.end(),
+            [](std::string_view cell) { return cell.find_first_not_of(" \t") == std::string_view::npos; });
+        if (!blank)
+            handle(Cells(row.data(), row.size()));
         row.clear();
-        row.reserve(width);
+        copies.clear();
     };
     while (p < end) {
-        // One cell: quoted, or a run up to the next comma or line end.
-        std::string cell;
         if (*p == '"') {
-            ++p;
+            const char *from = ++p;
+            std::string *copy = nullptr;
             for (;;) {
                 const char *quote = static_cast<const char *>(std::memchr(p, '"', std::size_t(end - p)));
-                if (!quote) {
-                    cell.append(p, end);
-                    p = end;
-                    break;
-                }
-                cell.append(p, quote);
-                p = quote + 1;
-                if (p < end && *p == '"') {
-                    cell.push_back('"');
-                    ++p;
+                if (!quote)
+                    quote = end;
+                if (quote + 1 < end && quote[1] == '"') {
+                    if (!copy)
+                        copy = &copies.emplace_back(from, quote + 1);
+                    else
+                        copy->append(p, quote + 1);
+                    p = quote + 2;
                     continue;
                 }
+                const char *after = quote < end ? quote + 1 : end;
+                const char *stop = lineEnd(after);
+                if (copy || stop != after) {
+                    if (!copy)
+                        copy = &copies.emplace_back(from, quote);
+                    else
+                        copy->append(p, quote);
+                    copy->append(after, stop);
+                    row.emplace_back(*copy);
+                } else {
+                    row.emplace_back(from, std::size_t(quote - from));
+                }
+                p = stop;
                 break;
             }
-            // Text after the closing quote belongs to the cell as it stands.
-            const char *stop = p;
-            while (stop < end && *stop != ',' && *stop != '\n' && *stop != '\r')
-                ++stop;
-            cell.append(p, stop);
-            p = stop;
         } else {
-            const char *stop = p;
-            while (stop < end && *stop != ',' && *stop != '\n' && *stop != '\r')
-                ++stop;
-            cell.assign(p, stop);
+            const char *stop = lineEnd(p);
+            row.emplace_back(p, std::size_t(stop - p));
             p = stop;
         }
-        row.push_back(std::move(cell));
         if (p >= end) {
             endRow();
-            break;
+            return;
         }
         if (*p == ',') {
             ++p;
-            if (p == end)
+            if (p == end) {
                 row.emplace_back();
+                endRow();
+                return;
+            }
             continue;
         }
         if (*p == '\r' && p + 1 < end && p[1] == '\n')
@@ -151,6 +156,13 @@ std::vector<CsvReader::Row> CsvReader::read(std::string_view bytes)
     }
     if (!row.empty())
         endRow();
+}
+
+std::vector<CsvReader::Row> CsvReader::read(std::string_view bytes)
+{
+    const std::string text = toUtf8(bytes);
+    std::vector<Row> rows;
+    forEachRow(text, [&rows](Cells cells) { rows.emplace_back(cells.begin(), cells.end()); });
     return rows;
 }
 

@@ -268,61 +268,73 @@ void ImportLayouts::appendValue(std::string &json, ImportColumn::Type type, std:
     appendString(json, text);
 }
 
-bool ImportLayouts::writeRecords(const ImportLayout &layout, const std::vector<std::vector<std::string>> &rows,
-    std::string &json, std::string &reason)
+ImportRecordWriter::ImportRecordWriter(const ImportLayout &layout)
+    : m_layout(layout)
+{ }
+
+bool ImportRecordWriter::header(std::span<const std::string_view> cells, std::string &reason)
 {
-    json = "[";
-    if (rows.empty()) {
-        json += "]";
-        return true;
-    }
-    // The layout column of every file column, or none.
-    std::vector<const ImportColumn *> columns;
     bool any = false;
-    for (const std::string &header : rows.front()) {
+    for (const std::string_view header : cells) {
         const std::string name = lowered(header);
-        const auto found = std::find_if(layout.columns.begin(), layout.columns.end(),
+        const auto found = std::find_if(m_layout.columns.begin(), m_layout.columns.end(),
             [&](const ImportColumn &column) { return lowered(column.header) == name; });
-        columns.push_back(found == layout.columns.end() ? nullptr : &*found);
-        any = any || found != layout.columns.end();
-    }
-    if (!any) {
-        reason = "No column of the file has a header of the import template (";
-        for (std::size_t i = 0; i < layout.columns.size() && i < 4; ++i)
-            reason += (i ? ", \"" : "\"") + std::string(layout.columns[i].header) + "\"";
-        reason += ", ...).";
-        return false;
-    }
-    // Each column's key, written once.
-    std::vector<std::string> keys;
-    for (const ImportColumn *column : columns) {
+        const ImportColumn *column = found == m_layout.columns.end() ? nullptr : &*found;
+        m_columns.push_back(column);
         std::string key;
         if (column) {
             appendString(key, column->field);
             key.push_back(':');
+            any = true;
         }
-        keys.push_back(std::move(key));
+        m_keys.push_back(std::move(key));
     }
-    json.reserve(rows.size() * 64);
-    bool firstRecord = true;
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const auto &row = rows[r];
-        json += firstRecord ? "{" : ",{";
-        firstRecord = false;
-        bool firstField = true;
-        for (std::size_t c = 0; c < row.size() && c < columns.size(); ++c) {
-            const ImportColumn *column = columns[c];
-            if (!column || trimmed(row[c]).empty())
-                continue;
-            if (!firstField)
-                json.push_back(',');
-            firstField = false;
-            json += keys[c];
-            appendValue(json, column->type, row[c]);
-        }
-        json.push_back('}');
+    if (!any) {
+        reason = "No column of the file has a header of the import template (";
+        for (std::size_t i = 0; i < m_layout.columns.size() && i < 4; ++i)
+            reason += (i ? ", \"" : "\"") + std::string(m_layout.columns[i].header) + "\"";
+        reason += ", ...).";
     }
-    json += "]";
+    return any;
+}
+
+void ImportRecordWriter::record(std::span<const std::string_view> cells)
+{
+    m_json += m_first ? "{" : ",{";
+    m_first = false;
+    bool firstField = true;
+    for (std::size_t c = 0; c < cells.size() && c < m_columns.size(); ++c) {
+        const ImportColumn *column = m_columns[c];
+        if (!column || trimmed(cells[c]).empty())
+            continue;
+        if (!firstField)
+            m_json.push_back(',');
+        firstField = false;
+        m_json += m_keys[c];
+        ImportLayouts::appendValue(m_json, column->type, cells[c]);
+    }
+    m_json.push_back('}');
+}
+
+std::string ImportRecordWriter::finish()
+{
+    m_json.push_back(']');
+    return std::move(m_json);
+}
+
+bool ImportLayouts::writeRecords(const ImportLayout &layout, const std::vector<std::vector<std::string>> &rows,
+    std::string &json, std::string &reason)
+{
+    ImportRecordWriter writer(layout);
+    std::vector<std::string_view> cells;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        cells.assign(rows[r].begin(), rows[r].end());
+        if (r == 0 && !writer.header(cells, reason))
+            return false;
+        if (r > 0)
+            writer.record(cells);
+    }
+    json = writer.finish();
     return true;
 }
 

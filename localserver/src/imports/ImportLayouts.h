@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,27 @@ struct ImportLayout
     std::string kind;     // "drivers", "fuel-card-transactions"
     std::string provider; // "EfsIMAP" for a provider's file, else empty
     std::vector<ImportColumn> columns;
+};
+
+// Writes the parse reply row by row: the first row is the header.
+class ImportRecordWriter
+{
+public:
+    explicit ImportRecordWriter(const ImportLayout &layout);
+
+    // The header; false with a reason when none of its names is a column
+    // of the layout.
+    bool header(std::span<const std::string_view> cells, std::string &reason);
+    void record(std::span<const std::string_view> cells);
+    // The JSON array of the records written.
+    std::string finish();
+
+private:
+    const ImportLayout &m_layout;
+    std::vector<const ImportColumn *> m_columns;
+    std::vector<std::string> m_keys; // each column's key, written once
+    std::string m_json = "[";
+    bool m_first = true;
 };
 
 class ImportLayouts

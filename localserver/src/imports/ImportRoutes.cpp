@@ -47,18 +47,37 @@ int importRight(const std::string &kind)
     return 3; // driver-document-types: drivers' edit right
 }
 
-std::vector<std::vector<std::string>> readRows(const std::string &bytes)
+} // namespace
+
+std::string ImportRoutes::parseFile(const ImportLayout &layout, const std::string &bytes)
 {
-    if (XlsxReader::looksLikeZip(bytes))
-        return XlsxReader::read(bytes);
+    std::string json;
+    std::string reason;
+    if (XlsxReader::looksLikeZip(bytes)) {
+        if (!ImportLayouts::writeRecords(layout, XlsxReader::read(bytes), json, reason))
+            throw HttpError(422, reason);
+        return json;
+    }
     // A CSV file is text: a NUL byte or a PDF's mark is another format.
     if (bytes.starts_with("%PDF") || bytes.find('\0') != std::string::npos)
         throw UnreadableFile("The file is neither an XLSX workbook nor a CSV file.");
-    auto rows = CsvReader::read(bytes);
-    if (rows.size() > XlsxReader::Limits().maxRows)
-        throw UnreadableFile("The file holds more than 100,000 rows.");
-    return rows;
+    ImportRecordWriter writer(layout);
+    std::size_t rows = 0;
+    const std::size_t maxRows = XlsxReader::Limits().maxRows;
+    CsvReader::forEachRow(CsvReader::toUtf8(bytes), [&](CsvReader::Cells cells) {
+        if (++rows > maxRows)
+            throw UnreadableFile("The file holds more than 100,000 rows.");
+        if (rows == 1) {
+            if (!writer.header(cells, reason))
+                throw HttpError(422, reason);
+        } else {
+            writer.record(cells);
+        }
+    });
+    return writer.finish();
 }
+
+namespace {
 
 // The kind whose records the groups at `path` hold, or empty.
 std::string membersOf(const std::string &path)
@@ -178,10 +197,8 @@ void ImportRoutes::parse(const RecordTarget &target, const httplib::Request &req
     if (!layout)
         throw HttpError::badRequest("Files of the provider \"" + provider + "\" are not read here.");
     std::string json;
-    std::string reason;
     try {
-        if (!ImportLayouts::writeRecords(*layout, readRows(file.content), json, reason))
-            throw HttpError(422, reason);
+        json = parseFile(*layout, file.content);
     } catch (const UnreadableFile &e) {
         throw HttpError(422, e.what());
     }

@@ -2,6 +2,7 @@
 
 #include "auth/AccountStore.h"
 #include "imports/ImportBulk.h"
+#include "imports/ImportLayouts.h"
 #include "records/RecordRoutes.h"
 
 #include <filesystem>
@@ -47,6 +48,9 @@ public:
 
     // The file name of a kind's import template.
     static std::string templateName(const std::string &path);
+    // The records of an XLSX or CSV file by the layout, as the parse reply's
+    // JSON text; UnreadableFile or HttpError 422 when it cannot be read.
+    static std::string parseFile(const ImportLayout &layout, const std::string &bytes);
 
 private:
     void sendTemplate(const RecordTarget &target, httplib::Response &res);
