@@ -395,6 +395,38 @@ private Q_SLOTS:
         QCOMPARE(records("drivers", "lastName", "OSTRANDER").size(), 0);
     }
 
+    void driversOfAnEldAccountUpdateTheLinkedDriver()
+    {
+        const QVariantList account = records("eld-providers", "name", "Demo ELD");
+        QCOMPARE(account.size(), 1);
+        const uint demoEld = account.first().toMap().value("id").toUInt();
+        DriversModel model;
+        QSignalSpy failed(&model, &ImportModel::error);
+        model.loadFromProvider(demoEld);
+        QTRY_COMPARE_WITH_TIMEOUT(model.tableModel()->rowCount(), 4, 10000);
+        QTRY_COMPARE(model.processing(), false);
+        QCOMPARE(model.sourceProviderId(), demoEld);
+        QCOMPARE(server().requestLog(QStringLiteral("drivers/parse")).last().toMap().value("body").toMap().value("providerId").toUInt(), demoEld);
+        const int maria = rowWith(model, 1, QStringLiteral("LOPEZ"));
+        QVERIFY(maria >= 0);
+        // The ELD link rides in cells no column shows, after the row number.
+        QCOMPARE(cell(model, maria, 38).toLongLong(), 5001);
+        QCOMPARE(cell(model, maria, 39).toUInt(), demoEld);
+        QCOMPARE(cell(model, maria, 12), QVariant(QStringLiteral("+17735550142")));
+        model.tableModel()->setChecked(maria, true);
+        QCOMPARE(save(model), QStringLiteral("drivers"));
+        QCOMPARE(model.bulkResult().updatedCount, 1);
+        QCOMPARE(records("drivers", "lastName", "LOPEZ").size(), 1);
+
+        // A switched-off account: the service's reason, the model idle.
+        const QVariantList old = records("eld-providers", "name", "Old logs");
+        model.loadFromProvider(old.first().toMap().value("id").toUInt());
+        QVERIFY(failed.wait(10000));
+        QVERIFY2(failed.last().first().toString().contains("switched off"), qPrintable(failed.last().first().toString()));
+        QCOMPARE(model.processing(), false);
+        QCOMPARE(model.tableModel()->rowCount(), 4);
+    }
+
     void trucksOfAnEldAccountGoBackWithTheAccount()
     {
         const QVariantList account = records("eld-providers", "name", "Demo ELD");
