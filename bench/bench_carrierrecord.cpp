@@ -49,7 +49,7 @@ public:
             for (int i = start; i < std::min(carrierCount, start + 5000); ++i)
                 batch.push_back(
                     { { "name", "Bench Carrier " + std::to_string(i) }, { "safetyRating", "None" } });
-            for (const auto &c : post("/api/app/carriers/bulk", batch))
+            for (const auto &c : post("/api/app/carriers/bulk?answer=records", batch))
                 carriers.push_back(c["id"]);
         }
         carrier = carriers[carriers.size() / 2];

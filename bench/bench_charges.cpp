@@ -30,7 +30,7 @@ struct Booked
     Booked()
     {
         service.signIn();
-        const nlohmann::json drivers = service.post("/api/app/drivers/bulk",
+        const nlohmann::json drivers = service.post("/api/app/drivers/bulk?answer=records",
             nlohmann::json::array(
                 { { { "firstName", "Bench" }, { "lastName", "Booker" }, { "type", "Company" } } }));
         driver = "/api/app/drivers/" + std::to_string(drivers[0]["id"].get<std::int64_t>());

@@ -54,7 +54,7 @@ public:
                 batch.push_back({ { "firstName", "Bench" }, { "lastName", "Driver " + std::to_string(i) },
                     { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.5 },
                     { "cdlClassifications", { "A" } } });
-            for (const auto &d : post("/api/app/drivers/bulk", batch))
+            for (const auto &d : post("/api/app/drivers/bulk?answer=records", batch))
                 drivers.push_back(d["id"]);
         }
         driver = drivers[drivers.size() / 2];
@@ -71,7 +71,7 @@ public:
                 for (int i = start; i < std::min(count, start + 10000); ++i)
                     batch.push_back({ { "driverId", drivers[std::size_t(i * 7919) % drivers.size()] },
                         { "amount", 10 + i % 90 } });
-                const auto stored = post(std::string("/api/app/") + path + "/bulk", batch);
+                const auto stored = post(std::string("/api/app/") + path + "/bulk?answer=records", batch);
                 if (stored.size() != batch.size())
                     fprintf(stderr, "%s: %zu of %zu stored\n", path, stored.size(), batch.size());
                 made += int(stored.size());

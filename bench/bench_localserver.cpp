@@ -6,14 +6,25 @@
 #include "common/BenchLocalServer.h"
 #include "common/Smoke.h"
 
+#include "exports/ExportTable.h"
+#include "imports/CsvReader.h"
+#include "imports/ImportRoutes.h"
+#include "imports/ImportLayouts.h"
+#include "imports/XlsxReader.h"
+
 #include <benchmark/benchmark.h>
+#include <expat.h>
 #include <httplib.h>
+#include <minizip/unzip.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -166,3 +177,150 @@ BENCHMARK(BM_OneRecordList)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
+
+// Import files: a workbook of 50,000 trucks of 25 columns read to the parse
+// reply, against unzipping its sheet and counting its cells with expat (at
+// most 2 times); 200,000 EFS transactions of a CSV file read to the reply,
+// against splitting the file at its line breaks and commas (at most 3 times).
+namespace imports {
+
+const std::string &trucksWorkbook()
+{
+    static const std::string bytes = [] {
+        const ImportLayout &layout = *ImportLayouts::find("trucks");
+        ExportTable table;
+        table.title = "trucks";
+        for (const ImportColumn &column : layout.columns)
+            table.headers.push_back(column.header);
+        const std::int64_t rows = Smoke::size(50000, 500);
+        for (std::int64_t r = 0; r < rows; ++r) {
+            std::vector<nlohmann::json> row;
+            for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+                const ImportColumn &column = layout.columns[c];
+                if (column.type == ImportColumn::Type::Number)
+                    row.push_back(double(r % 97) + 0.5);
+                else if (std::string(column.field) == "unitNumber")
+                    row.push_back("U-" + std::to_string(r));
+                else
+                    row.push_back(std::string(column.sample) + " " + std::to_string(r % 1000));
+            }
+            table.rows.push_back(std::move(row));
+        }
+        return XlsxExport::write(table, std::filesystem::temp_directory_path());
+    }();
+    return bytes;
+}
+
+void BM_ParseTrucksXlsx50k(benchmark::State &state)
+{
+    const std::string &bytes = trucksWorkbook();
+    const ImportLayout &layout = *ImportLayouts::find("trucks");
+    for (auto _ : state) {
+        const std::string json = ImportRoutes::parseFile(layout, bytes);
+        benchmark::DoNotOptimize(json.data());
+    }
+}
+BENCHMARK(BM_ParseTrucksXlsx50k)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+// Counts the elements of one part of the archive.
+std::size_t countElements(unzFile zip, const char *name)
+{
+    if (unzLocateFile(zip, name, 0) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK)
+        return 0;
+    std::size_t count = 0;
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetUserData(parser, &count);
+    XML_SetStartElementHandler(
+        parser, [](void *user, const XML_Char *, const XML_Char **) { ++*static_cast<std::size_t *>(user); });
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        const int read = unzReadCurrentFile(zip, buffer.data(), unsigned(buffer.size()));
+        XML_Parse(parser, buffer.data(), read > 0 ? read : 0, read <= 0);
+        if (read <= 0)
+            break;
+    }
+    XML_ParserFree(parser);
+    unzCloseCurrentFile(zip);
+    return count;
+}
+
+void BM_BareXlsxScan(benchmark::State &state)
+{
+    const std::string &bytes = trucksWorkbook();
+    const auto path = std::filesystem::temp_directory_path() / "ferrow-bench-trucks.xlsx";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    for (auto _ : state) {
+        unzFile zip = unzOpen64(path.c_str());
+        std::size_t cells = countElements(zip, "xl/sharedStrings.xml") + countElements(zip, "xl/worksheets/sheet1.xml");
+        unzClose(zip);
+        benchmark::DoNotOptimize(cells);
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_BareXlsxScan)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+const std::string &efsFile()
+{
+    static const std::string bytes = [] {
+        const ImportLayout &layout = *ImportLayouts::find("fuel-card-transactions", "EfsIMAP");
+        std::string text;
+        for (std::size_t c = 0; c < layout.columns.size(); ++c)
+            text += (c ? "," : "") + std::string(layout.columns[c].header);
+        text += "\r\n";
+        const std::int64_t rows = Smoke::size(200000, 1000);
+        for (std::int64_t r = 0; r < rows; ++r) {
+            text += "7083-0500-" + std::to_string(1001 + r % 5) + ",2026-11-" + std::to_string(10 + r % 18) + ","
+                + std::to_string(880000 + r) + ",101,MARIA LOPEZ,\"Harbor Fuel, Exit 12\",Salem,OR,1.50,ULSD,"
+                  "3.899,120.5,469.83,4.099,24.10,493.93\r\n";
+        }
+        return text;
+    }();
+    return bytes;
+}
+
+void BM_ParseEfsCsv200k(benchmark::State &state)
+{
+    const std::string &bytes = efsFile();
+    const ImportLayout &layout = *ImportLayouts::find("fuel-card-transactions", "EfsIMAP");
+    // The reader and the reply writer themselves: the service refuses a file
+    // of more than 100,000 rows before it answers.
+    for (auto _ : state) {
+        ImportRecordWriter writer(layout);
+        std::string reason;
+        bool header = true;
+        CsvReader::forEachRow(CsvReader::toUtf8(bytes), [&](CsvReader::Cells cells) {
+            if (std::exchange(header, false))
+                writer.header(cells, reason);
+            else
+                writer.record(cells);
+        });
+        const std::string json = writer.finish();
+        benchmark::DoNotOptimize(json.data());
+    }
+}
+BENCHMARK(BM_ParseEfsCsv200k)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+void BM_BareCsvSplit(benchmark::State &state)
+{
+    const std::string &bytes = efsFile();
+    for (auto _ : state) {
+        std::vector<std::vector<std::string_view>> rows;
+        std::vector<std::string_view> row;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == ',' || bytes[i] == '\n') {
+                row.emplace_back(bytes.data() + start, i - start);
+                start = i + 1;
+                if (bytes[i] == '\n')
+                    rows.push_back(std::move(row)), row.clear();
+            }
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_BareCsvSplit)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+} // namespace imports

@@ -34,7 +34,7 @@ public:
             locations.push_back(l["id"]);
         customer = service.post(
             "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
-        const auto driver = service.post("/api/app/drivers/bulk",
+        const auto driver = service.post("/api/app/drivers/bulk?answer=records",
             nlohmann::json::array({ { { "firstName", "Bench" }, { "lastName", "Driver" } } }))[0]["id"];
 
         std::vector<std::int64_t> ids;

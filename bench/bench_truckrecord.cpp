@@ -27,7 +27,7 @@ struct SeededTrucks
             nlohmann::json batch = nlohmann::json::array();
             for (int i = start; i < std::min(truckCount, start + 2500); ++i)
                 batch.push_back({ { "unitNumber", "B" + std::to_string(i) }, { "fuelType", "diesel" } });
-            for (const auto &t : service.post("/api/app/trucks/bulk", batch))
+            for (const auto &t : service.post("/api/app/trucks/bulk?answer=records", batch))
                 trucks.push_back(t["id"]);
         }
         truck = trucks.empty() ? 0 : trucks[trucks.size() / 2];
@@ -40,7 +40,7 @@ struct SeededTrucks
                 nlohmann::json batch = nlohmann::json::array();
                 for (int i = start; i < std::min(count, start + 10000); ++i)
                     batch.push_back({ { "truckId", trucks[std::size_t(i * 7919) % trucks.size()] } });
-                if (service.post(std::string("/api/app/") + path + "/bulk", batch).size() != batch.size())
+                if (service.post(std::string("/api/app/") + path + "/bulk?answer=records", batch).size() != batch.size())
                     fprintf(stderr, "%s: not every record stored\n", path);
             }
     }

@@ -276,6 +276,7 @@ Item {
     }
     UploadDialog {
         id: importFileDialog
+        objectName: "importFileDialog"
         messageText: qsTr("Supported file type for import is *.xlsx") + "<br><a href=\"download\">" + qsTr("Download Sample File") + "</a>"
         nameFilters: [qsTr("XLSX File (*.xlsx)")]
         tableName: root.model ? root.model.tableName() : ""

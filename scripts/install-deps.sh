@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
   qt6-webchannel-dev qt6-charts-dev qt6-5compat-dev qt6-httpserver-dev
   qt6-websockets-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   qtkeychain-qt6-dev libcrypto++-dev libqpdf-dev libxlsxwriter-dev
-  libminizip-dev libsqlite3-dev libcpp-httplib-dev nlohmann-json3-dev
+  libminizip-dev libexpat1-dev libsqlite3-dev libcpp-httplib-dev nlohmann-json3-dev
   libsodium-dev libssl-dev libgtest-dev libbenchmark-dev
   libstb-dev libsimdjson-dev qpdf
 )

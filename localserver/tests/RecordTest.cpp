@@ -59,7 +59,9 @@ Reply RecordTest::sendForm(const std::string &method, const std::string &path,
 std::vector<std::int64_t> RecordTest::seed(
     const std::string &path, const nlohmann::json &records, bool otherCompany)
 {
-    const Reply reply = send("POST", path + "/bulk", records, otherCompany);
+    // The plain bulk write, which answers the saved records (an import
+    // kind's bulk save answers counts).
+    const Reply reply = send("POST", path + "/bulk?answer=records", records, otherCompany);
     EXPECT_EQ(reply.status, 200) << reply.body;
     std::vector<std::int64_t> ids;
     if (reply.json.is_array())

@@ -120,10 +120,16 @@ int TableModel::appendRow(const QList<QVariant> &values)
     if (sortColumnIndex >= 0 && n > 0 && sortColumnIndex < dataSet.first().size()
         && sortColumnIndex < values.size()) {
         const QVariant &value = values.at(sortColumnIndex);
-        // From the last row up, past the rows the new one goes before: it
-        // lands after the rows with an equal value.
-        while (p > 0 && before(value, valueAt(dataSet.at(p - 1), sortColumnIndex), m_sortOrder))
-            --p;
+        // After the rows with an equal value: the first row the new one goes
+        // before, found by halving (rows arriving against the sort order
+        // would make a scan from the end quadratic).
+        const int column = sortColumnIndex;
+        const Qt::SortOrder order = m_sortOrder;
+        p = int(std::upper_bound(dataSet.cbegin(), dataSet.cend(), value,
+                    [column, order](const QVariant &v, const QList<QVariant> &row) {
+                        return before(v, valueAt(row, column), order);
+                    })
+            - dataSet.cbegin());
     }
     beginInsertRows(QModelIndex(), p, p);
     dataSet.insert(p, values);

@@ -1,5 +1,12 @@
 #include "ImportFactory.h"
 
+#include "models/imports/CarriersModel.h"
+#include "models/imports/DocumentTypesModel.h"
+#include "models/imports/DriversModel.h"
+#include "models/imports/EFSFuelCardsModel.h"
+#include "models/imports/TrailersModel.h"
+#include "models/imports/TrucksModel.h"
+
 #include <QHash>
 #include <QQmlEngine>
 
@@ -17,23 +24,62 @@ QStringList &testNames()
     return names;
 }
 
+using Make = QObject *(*)(const QString &name, QObject *parent);
+
+template<typename Model> QObject *make(const QString &, QObject *parent)
+{
+    return new Model(parent);
+}
+
+QObject *makeDocumentTypes(const QString &name, QObject *parent)
+{
+    return new DocumentTypesModel(name, parent);
+}
+
+// The imports this client has, by name.
+const QHash<QString, Make> &makers()
+{
+    static const QHash<QString, Make> table {
+        { QStringLiteral("efs_fuel_cards"), &make<EFSFuelCardsModel> },
+        { QStringLiteral("carriers"), &make<CarriersModel> },
+        { QStringLiteral("drivers"), &make<DriversModel> },
+        { QStringLiteral("trucks"), &make<TrucksModel> },
+        { QStringLiteral("trailers"), &make<TrailersModel> },
+        { QStringLiteral("company-document-types"), &makeDocumentTypes },
+        { QStringLiteral("driver-document-types"), &makeDocumentTypes },
+    };
+    return table;
+}
+
+bool testsMake(const QString &name)
+{
+    return testMaker() && testNames().contains(name);
+}
+
 } // namespace
 
 ImportFactory::ImportFactory(QObject *parent)
     : QObject(parent)
 { }
 
-QObject *ImportFactory::model(const QString &name)
+QObject *ImportFactory::model(const QString &name, QObject *parent)
 {
-    QObject *made = testMaker() ? testMaker()(name) : nullptr;
-    if (made)
+    QObject *made = nullptr;
+    if (testsMake(name)) {
+        made = testMaker()(name);
+        if (made && parent)
+            made->setParent(parent);
+    } else if (const auto found = makers().constFind(name); found != makers().constEnd()) {
+        made = (*found)(name, parent);
+    }
+    if (made && !parent)
         QQmlEngine::setObjectOwnership(made, QQmlEngine::JavaScriptOwnership);
     return made;
 }
 
 bool ImportFactory::hasModel(const QString &name)
 {
-    return !name.isEmpty() && testMaker() && testNames().contains(name);
+    return !name.isEmpty() && (testsMake(name) || makers().contains(name));
 }
 
 QStringList ImportFactory::importNames(const QString &table)

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-// Turns an import name ("customers", "ktag_tolls", "drivers_eld") into a new
-// import model; null for a name without an import. The import models join
-// it with the import framework; until then no name has one.
+// Turns an import name ("drivers", "efs_fuel_cards",
+// "driver-document-types") into a new import model; null for a name without
+// an import. Names are compared whole and case-sensitively.
 class ImportFactory : public QObject
 {
     Q_OBJECT
@@ -18,8 +18,9 @@ public:
 
     explicit ImportFactory(QObject *parent = nullptr);
 
-    // A new import model without a parent (the caller hands it an owner).
-    Q_INVOKABLE static QObject *model(const QString &name);
+    // A new import model with `parent`; from QML (no parent) the engine
+    // owns it.
+    Q_INVOKABLE static QObject *model(const QString &name, QObject *parent = nullptr);
     // Whether model() makes a model for the import name.
     Q_INVOKABLE static bool hasModel(const QString &name);
     // The imports a list's Import can start: the list's own spreadsheet
@@ -29,7 +30,7 @@ public:
     // Gives the model to owner, which deletes it with itself.
     Q_INVOKABLE static void adopt(QObject *model, QObject *owner);
 
-    // For tests: the maker asked for every name, which makes models for
-    // the names given; an empty one removes it.
+    // For tests: a maker asked first for the names given, which then make
+    // its models; an empty one removes it.
     static void setTestMaker(Maker maker, const QStringList &names);
 };

@@ -240,7 +240,7 @@ struct Server::Parts
         , planner(StateShapes::builtIn())
         , mapServices(mapAccounts, planner)
         , miles(store, companies)
-        , imports(store, companies, scratch.path())
+        , imports(store, companies, accounts, scratch.path())
         , distances(store, companies, planner)
         , rateConfs(store, companies)
         , chat(*db, store, companies, accounts, events)

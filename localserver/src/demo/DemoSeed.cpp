@@ -21,6 +21,7 @@
 #include "demo/DemoFleetRecords.h"
 #include "demo/DemoFuelCards.h"
 #include "demo/DemoProviderTransactions.h"
+#include "demo/DemoImportLinks.h"
 #include "demo/DemoImportSources.h"
 #include "demo/DemoIntegrations.h"
 #include "demo/DemoBillingProviders.h"
@@ -90,6 +91,7 @@ bool DemoSeed::seed(const Services &s)
         { "search records", [&] { return DemoSearchRecords::seed(store, companies); } },
         { "QuickBooks links", [&] { return DemoQuickBooksLinks::seed(store, companies); } },
         { "import sources", [&] { return DemoImportSources::seed(store, companies); } },
+        { "import links", [&] { return DemoImportLinks::seed(store, companies); } },
         { "drivers", [&] { return DemoDrivers::seed(store, companies); } },
         { "trailers and fleet records", [&] { return DemoFleetRecords::seed(store, companies); } },
         { "carriers", [&] { return DemoCarriers::seed(store, companies, files); } },

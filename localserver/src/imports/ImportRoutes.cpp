@@ -4,8 +4,13 @@
 #include "files/FileNames.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "imports/CsvReader.h"
+#include "imports/EldImportSource.h"
+#include "imports/ImportLayouts.h"
+#include "imports/XlsxReader.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
 
 #include <httplib.h>
 
@@ -15,13 +20,64 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<const char *, 7> templateKinds { "customers", "locations", "carriers", "trailers",
-    "vendors", "drivers", "trucks" };
+constexpr std::array<const char *, 9> templateKinds { "customers", "locations", "carriers", "trailers",
+    "vendors", "drivers", "trucks", "company-document-types", "driver-document-types" };
 
 bool isTemplateKind(const std::string &path)
 {
     return std::find(templateKinds.begin(), templateKinds.end(), path) != templateKinds.end();
 }
+
+// The right a kind's import needs; the document types go with their
+// owner's edit right.
+int importRight(const std::string &kind)
+{
+    if (kind == "drivers")
+        return 241;
+    if (kind == "trucks")
+        return 246;
+    if (kind == "trailers")
+        return 245;
+    if (kind == "carriers")
+        return 105;
+    if (kind == "fuel-card-transactions")
+        return 84;
+    if (kind == "company-document-types")
+        return 41;
+    return 3; // driver-document-types: drivers' edit right
+}
+
+} // namespace
+
+std::string ImportRoutes::parseFile(const ImportLayout &layout, const std::string &bytes)
+{
+    std::string json;
+    std::string reason;
+    if (XlsxReader::looksLikeZip(bytes)) {
+        if (!ImportLayouts::writeRecords(layout, XlsxReader::read(bytes), json, reason))
+            throw HttpError(422, reason);
+        return json;
+    }
+    // A CSV file is text: a NUL byte or a PDF's mark is another format.
+    if (bytes.starts_with("%PDF") || bytes.find('\0') != std::string::npos)
+        throw UnreadableFile("The file is neither an XLSX workbook nor a CSV file.");
+    ImportRecordWriter writer(layout);
+    std::size_t rows = 0;
+    const std::size_t maxRows = XlsxReader::Limits().maxRows;
+    CsvReader::forEachRow(CsvReader::toUtf8(bytes), [&](CsvReader::Cells cells) {
+        if (++rows > maxRows)
+            throw UnreadableFile("The file holds more than 100,000 rows.");
+        if (rows == 1) {
+            if (!writer.header(cells, reason))
+                throw HttpError(422, reason);
+        } else {
+            writer.record(cells);
+        }
+    });
+    return writer.finish();
+}
+
+namespace {
 
 // The kind whose records the groups at `path` hold, or empty.
 std::string membersOf(const std::string &path)
@@ -74,11 +130,26 @@ std::string ImportRoutes::templateName(const std::string &path)
 
 RecordRoutes::Extension ImportRoutes::extension()
 {
-    return [this](const Session &, const RecordTarget &target, const httplib::Request &req,
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
                httplib::Response &res) {
         const std::string &path = target.scope.kind->path;
         const auto &rest = target.rest;
-        if (req.method != "GET" || !target.ownerPath.empty())
+        if (!target.ownerPath.empty())
+            return false;
+        if (req.method == "POST" && rest.size() == 1 && ImportLayouts::isImportKind(path)) {
+            if (rest[0] == "parse") {
+                requireImportRight(session, path);
+                parse(target, req, res);
+                return true;
+            }
+            if (rest[0] == "bulk" && req.get_param_value("answer") != "records") {
+                requireImportRight(session, path);
+                saveImport(target, req, res);
+                return true;
+            }
+            return false;
+        }
+        if (req.method != "GET")
             return false;
         if (rest.size() == 1 && rest[0] == "parse-template" && isTemplateKind(path)) {
             sendTemplate(target, res);
@@ -97,13 +168,90 @@ RecordRoutes::Extension ImportRoutes::extension()
     };
 }
 
+void ImportRoutes::requireImportRight(const Session &session, const std::string &kind) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (!member
+        || (member->userType != StaffAccounts::administrator
+            && !StaffAccounts::hasRight(member->rights, importRight(kind))))
+        throw HttpError::forbidden("You have no right to import " + kind + ".");
+}
+
+void ImportRoutes::parse(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &kind = target.scope.kind->path;
+    if (!req.is_multipart_form_data())
+        return parseProvider(target, req, res);
+    if (!req.has_file("file"))
+        throw HttpError::badRequest("The import file goes in the part \"file\".");
+    const auto file = req.get_file_value("file");
+    if (file.content.size() > maxFileBytes)
+        throw HttpError(413, "The import file is larger than 25 MB.");
+    std::string provider;
+    if (kind == "fuel-card-transactions") {
+        provider = req.has_file("provider") ? req.get_file_value("provider").content : std::string();
+        if (provider.empty())
+            throw HttpError::badRequest("A fuel-card file needs its \"provider\".");
+    }
+    const ImportLayout *layout = ImportLayouts::find(kind, provider);
+    if (!layout)
+        throw HttpError::badRequest("Files of the provider \"" + provider + "\" are not read here.");
+    std::string json;
+    try {
+        json = parseFile(*layout, file.content);
+    } catch (const UnreadableFile &e) {
+        throw HttpError(422, e.what());
+    }
+    res.status = 200;
+    res.set_content(std::move(json), "application/json");
+}
+
+void ImportRoutes::parseProvider(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &kind = target.scope.kind->path;
+    const auto body = nlohmann::json::parse(req.body, nullptr, false);
+    if ((kind != "drivers" && kind != "trucks") || !body.is_object() || !body.contains("providerId"))
+        throw HttpError::badRequest("An import file goes as multipart form data in the part \"file\".");
+    const auto &id = body["providerId"];
+    const std::int64_t providerId = id.is_number_integer() ? id.get<std::int64_t>() : 0;
+    const ListScope scope { &m_store.kinds().get("eld-providers"), target.scope.tenantId, {}, 0 };
+    const auto context = m_companies.of(scope.tenantId).list();
+    const auto account = providerId > 0 ? m_store.read(scope, providerId, context) : std::nullopt;
+    if (!account)
+        throw HttpError::notFound("No ELD provider account " + id.dump() + ".");
+    const std::string name = account->value("name", "");
+    if (!account->value("active", true))
+        throw HttpError(409, "The ELD account \"" + name + "\" is switched off.");
+    sendJson(res, 200, EldImportSource::records(kind, name, providerId));
+}
+
+void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    const auto records = nlohmann::json::parse(req.body, nullptr, false);
+    if (!records.is_array())
+        throw HttpError::badRequest("An import save is a JSON array of records.");
+    if (records.size() > ImportBulk::maxRecords)
+        throw HttpError(413, "An import save takes at most 1000 records.");
+    ImportBulk::Options options;
+    if (req.has_param("providerId"))
+        options.providerId = std::atoll(req.get_param_value("providerId").c_str());
+    options.provider = req.get_param_value("provider");
+    sendJson(res, 200, m_bulk.save(target.scope, records, options, &target.author));
+}
+
 void ImportRoutes::sendTemplate(const RecordTarget &target, httplib::Response &res)
 {
     const RecordKind &kind = *target.scope.kind;
     ExportTable table;
     table.title = kind.path;
     std::vector<nlohmann::json> sample;
-    for (const FieldSpec &field : kind.fields) {
+    if (const ImportLayout *layout = ImportLayouts::find(kind.path)) {
+        for (const ImportColumn &column : layout->columns) {
+            table.headers.push_back(column.header);
+            sample.push_back(column.sample);
+        }
+    }
+    for (const FieldSpec &field : table.headers.empty() ? kind.fields : std::vector<FieldSpec>()) {
         if (field.internal || field.listed || field.type == FieldType::Json
             || field.type == FieldType::Secret)
             continue;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "auth/AccountStore.h"
+#include "imports/ImportBulk.h"
+#include "imports/ImportLayouts.h"
 #include "records/RecordRoutes.h"
 
 #include <filesystem>
@@ -7,8 +10,21 @@
 namespace localserver {
 
 // What the client's imports ask of the service beside the records:
-//   GET <customers|locations|carriers|trailers|vendors|drivers|trucks>/parse-template
-//       an XLSX of the kind's columns with one sample row, as an attachment
+//   GET <customers|locations|carriers|trailers|vendors|drivers|trucks|
+//        company-document-types|driver-document-types>/parse-template
+//       an XLSX of the kind's import columns with one sample row, as an
+//       attachment (written from the import layout where the kind has one)
+//   POST <drivers|trucks|trailers|carriers|company-document-types|
+//         driver-document-types|fuel-card-transactions>/parse
+//       multipart "file" (an XLSX or CSV; "provider" for fuel-card files,
+//       EfsIMAP so far): the file's records by the kind's layout; or, for
+//       drivers and trucks, {"providerId"}: what that ELD account lists.
+//       Over 25 MB 413; a file that cannot be read safely 422 {"message"}
+//   POST <the same kinds>/bulk
+//       the import save (ImportBulk), at most 1000 records (413); with the
+//       query item answer=records the plain bulk write that answers the
+//       saved records (the seeding of tests and benchmarks)
+//   Parse and save need the kind's import right (403).
 //   GET <drivers|trucks>/eld-providers
 //       [{id, provider, name}] of the company's active ELD provider accounts
 //   GET <driver-groups|truck-groups>/<id>/delete-warning
@@ -17,9 +33,14 @@ namespace localserver {
 class ImportRoutes
 {
 public:
-    ImportRoutes(RecordStore &store, CompanyContext &companies, std::filesystem::path scratch)
+    static constexpr std::size_t maxFileBytes = 25u * 1024 * 1024;
+
+    ImportRoutes(
+        RecordStore &store, CompanyContext &companies, AccountStore &accounts, std::filesystem::path scratch)
         : m_store(store)
         , m_companies(companies)
+        , m_accounts(accounts)
+        , m_bulk(store, companies)
         , m_scratch(std::move(scratch))
     { }
 
@@ -27,14 +48,23 @@ public:
 
     // The file name of a kind's import template.
     static std::string templateName(const std::string &path);
+    // The records of an XLSX or CSV file by the layout, as the parse reply's
+    // JSON text; UnreadableFile or HttpError 422 when it cannot be read.
+    static std::string parseFile(const ImportLayout &layout, const std::string &bytes);
 
 private:
     void sendTemplate(const RecordTarget &target, httplib::Response &res);
+    void parse(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void parseProvider(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void saveImport(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void requireImportRight(const Session &session, const std::string &kind) const;
     void sendEldProviders(const RecordTarget &target, httplib::Response &res);
     void sendDeleteWarning(const RecordTarget &target, const std::string &members, httplib::Response &res);
 
     RecordStore &m_store;
     CompanyContext &m_companies;
+    AccountStore &m_accounts;
+    ImportBulk m_bulk;
     std::filesystem::path m_scratch;
 };
 

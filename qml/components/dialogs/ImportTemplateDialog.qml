@@ -83,11 +83,15 @@ T.Dialog {
     }
     onTableNameChanged: {
         templateRows.clear();
-        for (const row of (templates[tableName] || []))
-            templateRows.append({
-                    "name": row[0],
-                    "cost": row[1]
-                });
+        // Only templates this program can import: a choice that leads
+        // nowhere is not offered.
+        for (const row of (templates[tableName] || [])) {
+            if (row[1] === "" || ImportFactory.hasModel(row[1]))
+                templateRows.append({
+                        "name": row[0],
+                        "cost": row[1]
+                    });
+        }
         importFromFile = !eldList;
         templateBox.currentIndex = eldList ? 0 : (templateRows.count > 0 ? 0 : -1);
     }

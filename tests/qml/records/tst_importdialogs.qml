@@ -68,6 +68,16 @@ TestCase {
         tryCompare(done, "count", 3, 10000);
         compare(findChild(dialog.contentItem, "messageLabel").text, "No active ELD providers.");
     }
+    function test_onlyTemplatesWithAnImportAreOffered() {
+        // Of the fuel-card templates the fixture's factory imports EFS only.
+        const dialog = createTemporaryObject(templateComponent, testCase, {
+                "tableName": "fuel_card_transactions"
+            });
+        compare(dialog.templateBox.count, 2);
+        compare(dialog.templateBox.textAt(1), "EFS Fuel Cards");
+        dialog.tableName = "tolls";
+        compare(dialog.templateBox.count, 3);
+    }
     function test_ktagTollsFromAFile() {
         const dialog = createTemporaryObject(templateComponent, testCase, {
                 "tableName": "tolls"

@@ -48,6 +48,11 @@ public:
         const HttpResult result = HttpTestSupport::waitForResult(request);
         return result.parser ? result.parser->first().value(QStringLiteral("id")).toString() : QString();
     }
+    // A file of tests/fixtures/imports.
+    Q_INVOKABLE QString importFixture(const QString &name) const
+    {
+        return QStringLiteral(FERROW_IMPORT_FIXTURES "/") + name;
+    }
     Q_INVOKABLE QString isoDate(int daysFromToday) const
     {
         return QDate::currentDate().addDays(daysFromToday).toString(Qt::ISODate);

@@ -93,6 +93,49 @@ TestCase {
         menu.close();
         verify(ViewersFixture.signIn("admin@northwind.example.com"));
     }
+    // "Add multiple": the sample file, a workbook of types parsed, imported
+    // and listed; a save the service refuses is reported.
+    function test_typesImportedFromAWorkbook() {
+        const tab = loadTab();
+        const upload = findChild(tab, "importFileDialog");
+        verify(upload !== null);
+        upload.open();
+        tryVerify(() => upload.opened);
+        upload.linkActivated("download");
+        tryVerify(() => TestServer.requestLog("driver-document-types/parse-template").length === 1, 10000);
+        upload.fileName = ViewersFixture.importFixture("document-types.xlsx");
+        let made = WindowFactory.windowsList.length;
+        upload.accept();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        let importWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => importWindow.page.importModel.tableModel.rowCount() === 3 && !importWindow.page.importModel.processing, 10000);
+        const button = findChild(importWindow.page, "importButton");
+        tryVerify(() => button.enabled);
+        button.clicked();
+        // The window closes and the tab lists the new types.
+        const list = findChild(tab, "documentsList");
+        tryVerify(() => findChild(list, "documentRow_Annual review") !== null, 10000);
+        tryVerify(() => findChild(list, "documentRow_Hazmat endorsement") !== null, 10000);
+        compare(TestServer.requestLog("driver-document-types/bulk").length, 1);
+
+        TestServer.armFault("driver-document-types/bulk", 400, 1, {
+                "body": {
+                    "message": "The types are locked."
+                }
+            });
+        upload.open();
+        tryVerify(() => upload.opened);
+        upload.fileName = ViewersFixture.importFixture("document-types.xlsx");
+        made = WindowFactory.windowsList.length;
+        upload.accept();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        importWindow = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => importWindow.page.importModel.tableModel.rowCount() === 3 && !importWindow.page.importModel.processing, 10000);
+        findChild(importWindow.page, "importButton").clicked();
+        tryVerify(() => importWindow.page.messageDialog.opened, 10000);
+        compare(importWindow.page.messageDialog.title, "Finished with errors");
+        verify(importWindow.page.messageDialog.detailedText.indexOf("The types are locked.") >= 0);
+    }
     function test_hiddenTypesItem() {
         const menu = createTemporaryObject(menuComponent, testCase, {
                 "mayEdit": true,

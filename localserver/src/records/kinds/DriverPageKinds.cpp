@@ -46,6 +46,12 @@ void addDriverPageFields(std::vector<RecordKind> &kinds)
     }
     // A driver's own id at the ELD provider of the truck.
     addField(kindAt(kinds, "drivers"), text("eldId", "ELD id"));
+    // The ELD account an import took the driver or truck from, and its id
+    // there: a later import of that account updates the record.
+    for (const char *path : { "drivers", "trucks" }) {
+        addField(kindAt(kinds, path), field("eldLinkProviderId", FieldType::Integer, "ELD import account"));
+        addField(kindAt(kinds, path), text("eldLinkId", "ELD import id"));
+    }
 }
 
 } // namespace localserver

@@ -1,0 +1,158 @@
+// ImportTableModel: the bulk save in chunks and its summary.
+#include "ImportTableModel.h"
+
+#include "models/tables/TableModel.h"
+#include "tools/http/HttpRequest.h"
+#include "tools/http/HttpResultParser.h"
+
+#include <algorithm>
+
+namespace {
+int count(const QVariantMap &reply, const char *name)
+{
+    bool ok = false;
+    const int value = reply.value(QString::fromLatin1(name)).toInt(&ok);
+    return ok ? value : 0;
+}
+
+void appendTexts(QStringList &to, const QVariant &list)
+{
+    for (const QVariant &text : list.toList())
+        to.append(text.toString());
+}
+} // namespace
+
+QVariantList ImportTableModel::dataToSave() const
+{
+    return itemsToSave;
+}
+
+QUrlQuery ImportTableModel::extraQueryParameters() const
+{
+    return {};
+}
+
+QList<std::pair<QString, QString>> ImportTableModel::extraQueryItems() const
+{
+    return {};
+}
+
+void ImportTableModel::save()
+{
+    prepareSaveRequest();
+    if (itemsToSave.isEmpty()) {
+        setProcessing(false);
+        Q_EMIT error(tr("There is nothing to import."));
+        return;
+    }
+    processNextChunk();
+}
+
+void ImportTableModel::prepareSaveRequest()
+{
+    setProcessing(true);
+    // A new save runs whole, even after an earlier one was stopped.
+    terminateRequested = false;
+    if (checkable())
+        itemsToSave = dataToSave();
+    chunkCount = int((itemsToSave.size() + m_chunkSize - 1) / m_chunkSize);
+    currentChunk = 0;
+    bulkResponse.clear();
+}
+
+QVariantList ImportTableModel::getChunks(uint index) const
+{
+    const qsizetype from = qsizetype(index) * m_chunkSize;
+    if (from >= itemsToSave.size())
+        return {};
+    const qsizetype to = std::min<qsizetype>(from + m_chunkSize, itemsToSave.size());
+    return itemsToSave.mid(from, to - from);
+}
+
+void ImportTableModel::processNextChunk()
+{
+    const QVariantList chunk = getChunks(uint(currentChunk));
+    auto *request = new HttpRequest;
+    request->setAutoDelete(true);
+    const auto items = extraQueryItems();
+    if (!items.isEmpty())
+        request->setUrlQueryItems(items);
+    connect(request, &HttpRequest::finished, this, &ImportTableModel::processBulkResult);
+    request->postBulk(m_resourcePath, chunk, extraQueryParameters());
+}
+
+void ImportTableModel::processBulkResult(const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        bulkResponse.errors.append(result.errorText);
+    } else {
+        const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
+        const int errors = count(reply, "errorCount");
+        const int skipped = count(reply, "skippedCount");
+        const int updated = count(reply, "updatedCount");
+        const int inserted = count(reply, "insertedCount");
+        if (errors == 0 && skipped == 0 && updated == 0 && inserted == 0) {
+            bulkResponse.errors.append(tr("Duplicate entry."));
+        } else {
+            if (errors > 0 || skipped > 0) {
+                if (skipped > 0)
+                    bulkResponse.skippedCount += skipped;
+                appendTexts(bulkResponse.skippedMessages, reply.value(QStringLiteral("skippedMessages")));
+                if (errors > 0)
+                    bulkResponse.errorCount += errors;
+                appendTexts(bulkResponse.errorMessages, reply.value(QStringLiteral("errorMessages")));
+            }
+            if (updated > 0)
+                bulkResponse.updatedCount += updated;
+            if (inserted > 0)
+                bulkResponse.insertedCount += inserted;
+        }
+    }
+    ++currentChunk;
+    if (currentChunk < chunkCount) {
+        if (!terminateRequested)
+            processNextChunk();
+        return;
+    }
+    finishSave();
+    setProcessing(false);
+}
+
+bool ImportTableModel::saveFailed() const
+{
+    return bulkResponse.errorCount != 0 || bulkResponse.skippedCount != 0 || !bulkResponse.errors.isEmpty();
+}
+
+void ImportTableModel::finishSave()
+{
+    if (saveFailed())
+        Q_EMIT error(errorText());
+    else
+        Q_EMIT success(m_displayName);
+}
+
+QString ImportTableModel::errorText() const
+{
+    // The window shows the summary as rich text: what the service wrote
+    // stays text.
+    const QString name = m_displayName.toHtmlEscaped();
+    QStringList lines;
+    for (const QString &line : bulkResponse.errors)
+        lines.append(QStringLiteral("<b>%1</b>").arg(line.toHtmlEscaped()));
+    if (bulkResponse.updatedCount > 0)
+        lines.append(QStringLiteral("<b>%1 %2 were updated successfully.</b>").arg(bulkResponse.updatedCount).arg(name));
+    if (bulkResponse.insertedCount > 0)
+        lines.append(
+            QStringLiteral("<b>%1 %2 were imported successfully.</b>").arg(bulkResponse.insertedCount).arg(name));
+    if (bulkResponse.skippedCount > 0) {
+        lines.append(QStringLiteral("<b>%1 entries were skipped</b>").arg(bulkResponse.skippedCount));
+        for (const QString &line : bulkResponse.skippedMessages)
+            lines.append(line.toHtmlEscaped());
+    }
+    if (bulkResponse.errorCount > 0) {
+        lines.append(QStringLiteral("<b>%1 unexpected errors:</b>").arg(bulkResponse.errorCount));
+        for (const QString &line : bulkResponse.errorMessages)
+            lines.append(line.toHtmlEscaped());
+    }
+    return lines.join(QStringLiteral("<br>"));
+}

@@ -1,0 +1,299 @@
+#include "imports/ImportBulk.h"
+
+#include "http/HttpError.h"
+#include "records/RecordQuery.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <map>
+
+namespace localserver {
+namespace {
+
+std::string folded(const nlohmann::json &value)
+{
+    std::string text;
+    if (value.is_string())
+        text = value.get<std::string>();
+    else if (value.is_number())
+        text = value.dump();
+    const auto from = text.find_first_not_of(" \t");
+    if (from == std::string::npos)
+        return {};
+    text = text.substr(from, text.find_last_not_of(" \t") - from + 1);
+    for (char &c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string text(const nlohmann::json &record, const char *name)
+{
+    const auto it = record.find(name);
+    return it == record.end() || !it->is_string() ? std::string() : it->get<std::string>();
+}
+
+std::optional<double> numberOf(const nlohmann::json &value)
+{
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string()) {
+        const std::string &s = value.get_ref<const std::string &>();
+        double out = 0;
+        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), out);
+        if (error == std::errc() && end == s.data() + s.size() && !s.empty())
+            return out;
+    }
+    return std::nullopt;
+}
+
+// A value for a field of the type, or null when it is none.
+nlohmann::json coerce(FieldType type, const nlohmann::json &value)
+{
+    if (value.is_null())
+        return nullptr;
+    switch (type) {
+    case FieldType::Integer:
+        if (const auto n = numberOf(value))
+            return std::int64_t(*n);
+        return nullptr;
+    case FieldType::Number:
+        if (const auto n = numberOf(value))
+            return *n;
+        return nullptr;
+    case FieldType::Bool:
+        if (value.is_boolean())
+            return value;
+        if (value.is_number())
+            return value.get<double>() != 0;
+        if (value.is_string()) {
+            const std::string word = folded(value);
+            return !(word.empty() || word == "0" || word == "false" || word == "no" || word == "n");
+        }
+        return nullptr;
+    case FieldType::Date:
+    case FieldType::DateTime:
+        if (value.is_string() && !value.get_ref<const std::string &>().empty())
+            return value;
+        return nullptr;
+    case FieldType::Json:
+        return value;
+    default:
+        if (value.is_string())
+            return value;
+        if (value.is_number() || value.is_boolean())
+            return value.dump();
+        return nullptr;
+    }
+}
+
+const char *payMethodName(const std::string &number)
+{
+    static const std::map<std::string, const char *> names { { "0", "None" }, { "1", "Miles" },
+        { "2", "Percent" }, { "3", "FlatSalary" }, { "4", "LoadedMiles" }, { "5", "MovementFlat" },
+        { "6", "GuaranteedMiles" } };
+    const auto it = names.find(number);
+    return it == names.end() ? nullptr : it->second;
+}
+
+const char *deductName(const std::string &number)
+{
+    if (number == "0")
+        return "None";
+    if (number == "1")
+        return "Driver";
+    if (number == "2")
+        return "Owner";
+    return nullptr;
+}
+
+// What makes two records of a kind one: its key text, or empty when the
+// kind keeps no such key (or the record lacks it).
+std::string matchKey(const std::string &kind, const nlohmann::json &record)
+{
+    if (kind == "drivers") {
+        const std::string first = folded(record.value("firstName", nlohmann::json()));
+        const std::string last = folded(record.value("lastName", nlohmann::json()));
+        return first + '\n' + last + '\n' + folded(record.value("licenseNumber", nlohmann::json()));
+    }
+    if (kind == "trucks" || kind == "trailers")
+        return folded(record.value("unitNumber", nlohmann::json()));
+    if (kind == "carriers")
+        return folded(record.value("mcNumber", nlohmann::json()));
+    if (kind == "company-document-types" || kind == "driver-document-types")
+        return folded(record.value("name", nlohmann::json()));
+    if (kind == "fuel-card-transactions") {
+        const auto amount = numberOf(record.value("amount", nlohmann::json()));
+        const std::string date = text(record, "transactionDate").substr(0, 10);
+        return folded(record.value("cardNumber", nlohmann::json())) + '\n' + date + '\n'
+            + folded(record.value("invoice", nlohmann::json())) + '\n'
+            + (amount ? std::to_string(std::llround(*amount * 100)) : std::string());
+    }
+    return {};
+}
+
+std::string eldKey(const nlohmann::json &record)
+{
+    const auto provider = record.value("eldLinkProviderId", nlohmann::json());
+    const std::string id = folded(record.value("eldLinkId", nlohmann::json()));
+    if (!provider.is_number_integer() || id.empty())
+        return {};
+    return std::to_string(provider.get<std::int64_t>()) + '\n' + id;
+}
+
+std::string describe(const std::string &kind, const nlohmann::json &record)
+{
+    if (kind == "drivers")
+        return "The driver " + text(record, "firstName") + " " + text(record, "lastName") + " with license \""
+            + text(record, "licenseNumber") + "\" exists already.";
+    if (kind == "carriers")
+        return "The carrier " + text(record, "name") + " with MC number " + text(record, "mcNumber")
+            + " exists already.";
+    if (kind == "fuel-card-transactions")
+        return "The transaction of card " + text(record, "cardNumber") + " on "
+            + text(record, "transactionDate").substr(0, 10) + ", invoice " + text(record, "invoice")
+            + ", is imported already.";
+    return "The document type \"" + text(record, "name") + "\" exists already.";
+}
+
+// The rule of the kind a record breaks, or empty.
+std::string refusal(const std::string &kind, const nlohmann::json &record)
+{
+    auto empty = [&](const char *name) { return folded(record.value(name, nlohmann::json())).empty(); };
+    if (kind == "drivers" && (empty("firstName") || empty("lastName")))
+        return "A driver needs a first and a last name.";
+    if ((kind == "trucks" || kind == "trailers") && empty("unitNumber"))
+        return std::string(kind == "trucks" ? "A truck" : "A trailer") + " needs a unit number.";
+    if (kind == "carriers" && empty("name"))
+        return "A carrier needs a name.";
+    if ((kind == "company-document-types" || kind == "driver-document-types") && empty("name"))
+        return "A document type needs a name.";
+    if (kind == "fuel-card-transactions" && (empty("cardNumber") || empty("transactionDate")))
+        return "A fuel-card transaction needs a card number and a date.";
+    return {};
+}
+
+} // namespace
+
+nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &record, const Options &options)
+{
+    nlohmann::json out = nlohmann::json::object();
+    if (!record.is_object())
+        return out;
+    for (const auto &[written, value] : record.items()) {
+        std::string key = written;
+        nlohmann::json given = value;
+        if (kind.path == "drivers") {
+            if (key == "payMethod" || key == "fuelCardDeducted" || key == "deductTolls") {
+                const std::string number = value.is_string() ? value.get<std::string>() : value.dump();
+                const char *name = key == "payMethod" ? payMethodName(number) : deductName(number);
+                if (!name)
+                    continue;
+                given = name;
+            } else if (key == "mvrDate") {
+                key = "lastMVRDate";
+            }
+        } else if (kind.path == "fuel-card-transactions" && key == "unitPrice") {
+            key = "yourUnitPrice";
+        }
+        if (key == "eld") {
+            if (value.is_object() && !value.value("eldId", nlohmann::json()).is_null()) {
+                const auto &id = value["eldId"];
+                out["eldLinkId"] = id.is_string() ? id.get<std::string>() : id.dump();
+                out["eldLinkProviderId"] = options.providerId ? nlohmann::json(options.providerId)
+                                                              : value.value("providerId", nlohmann::json());
+            }
+            continue;
+        }
+        const AliasSpec *alias = kind.alias(key);
+        const FieldSpec *field = kind.field(alias ? alias->field : key);
+        if (!field || field->internal || key == "id")
+            continue;
+        nlohmann::json coerced = coerce(field->type, given);
+        // An id of 0 names no record.
+        if (field->type == FieldType::Integer && coerced == 0 && field->name.ends_with("Id"))
+            coerced = nullptr;
+        if (coerced.is_null() && field->required)
+            continue;
+        out[field->name] = coerced;
+    }
+    if (kind.path == "fuel-card-transactions" && !options.provider.empty())
+        out["provider"] = options.provider;
+    return out;
+}
+
+nlohmann::json ImportBulk::save(
+    const ListScope &scope, const nlohmann::json &records, const Options &options, const ChangeAuthor *author)
+{
+    const RecordKind &kind = *scope.kind;
+    const auto company = m_companies.of(scope.tenantId);
+    const auto context = company.list();
+    // What the company has, by the keys the import matches on.
+    std::map<std::string, std::int64_t> known;
+    std::map<std::string, std::int64_t> linked;
+    {
+        ListRequest request;
+        request.fields = { "id" };
+        for (const char *name : { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name",
+                 "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId" })
+            if (kind.field(name))
+                request.fields.push_back(name);
+        for (const auto &row : queryRows(m_store, scope, request, context)) {
+            const std::int64_t id = row.value("id", std::int64_t(0));
+            if (const std::string key = matchKey(kind.path, row); !key.empty() && key.find_first_not_of('\n') != std::string::npos)
+                known.emplace(key, id);
+            if (const std::string key = eldKey(row); !key.empty())
+                linked.emplace(key, id);
+        }
+    }
+    int inserted = 0, updated = 0, skipped = 0, errors = 0;
+    nlohmann::json skippedMessages = nlohmann::json::array();
+    nlohmann::json errorMessages = nlohmann::json::array();
+    const bool updates = kind.path == "trucks" || kind.path == "trailers";
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string row = "Record " + std::to_string(i + 1) + ": ";
+        const nlohmann::json record = stored(kind, records[i], options);
+        if (const std::string rule = refusal(kind.path, record); !rule.empty()) {
+            ++errors;
+            errorMessages.push_back(row + rule);
+            continue;
+        }
+        const std::string key = matchKey(kind.path, record);
+        const std::string link = eldKey(record);
+        std::int64_t target = 0;
+        if (const auto found = linked.find(link); !link.empty() && found != linked.end())
+            target = found->second;
+        else if (const auto same = known.find(key); updates && same != known.end())
+            target = same->second;
+        if (!target && !updates && !key.empty() && known.count(key)) {
+            ++skipped;
+            skippedMessages.push_back(row + describe(kind.path, record));
+            continue;
+        }
+        try {
+            m_store.transaction([&] {
+                if (target) {
+                    m_store.update(scope, target, record, context, author);
+                } else {
+                    target = m_store.create(scope, record, context, author);
+                }
+            });
+        } catch (const HttpError &e) {
+            ++errors;
+            errorMessages.push_back(row + e.what());
+            continue;
+        }
+        if (known.count(key) || linked.count(link))
+            ++updated;
+        else
+            ++inserted;
+        if (!key.empty())
+            known[key] = target;
+        if (!link.empty())
+            linked[link] = target;
+    }
+    return { { "insertedCount", inserted }, { "updatedCount", updated }, { "skippedCount", skipped },
+        { "errorCount", errors }, { "skippedMessages", skippedMessages }, { "errorMessages", errorMessages } };
+}
+
+} // namespace localserver

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "records/CompanyContext.h"
+#include "records/RecordStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace localserver {
+
+// The save of an import: every record of the batch on its own. A record
+// that matches one the company has is updated (trucks and trailers by unit
+// number, drivers by their ELD link) or skipped with a message (a driver of
+// the same name and licence, a carrier of the same MC number, a document
+// type of the same name, a fuel-card transaction of the same card, date,
+// invoice and amount); one the kind's rules refuse counts as an error with
+// that rule's message. Answers {insertedCount, updatedCount, skippedCount,
+// errorCount, skippedMessages, errorMessages}.
+class ImportBulk
+{
+public:
+    static constexpr std::size_t maxRecords = 1000;
+
+    struct Options
+    {
+        std::int64_t providerId = 0; // the ELD account the records came from
+        std::string provider;        // the fuel-card provider's key name
+    };
+
+    ImportBulk(RecordStore &store, CompanyContext &companies)
+        : m_store(store)
+        , m_companies(companies)
+    { }
+
+    nlohmann::json save(const ListScope &scope, const nlohmann::json &records, const Options &options,
+        const ChangeAuthor *author);
+
+    // The record as the kind stores it: the import's names and enumerations
+    // turned into the kind's, values of the wrong type dropped, other keys
+    // left out.
+    static nlohmann::json stored(const RecordKind &kind, const nlohmann::json &record, const Options &options);
+
+private:
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+};
+
+} // namespace localserver

@@ -1,0 +1,260 @@
+#include "RecordTest.h"
+
+#include "demo/DemoRights.h"
+#include "imports/CsvReader.h"
+#include "imports/ImportRoutes.h"
+#include "imports/XlsxReader.h"
+#include "users/StaffAccounts.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace localserver::test {
+namespace {
+
+// The service as it runs: room for import files of 25 MB.
+class ImportFiles : public RecordTest
+{
+protected:
+    ServerOptions options() const override
+    {
+        ServerOptions o = RecordTest::options();
+        o.maxBodyBytes = 32u * 1024 * 1024;
+        return o;
+    }
+};
+
+std::string fixture(const std::string &name)
+{
+    std::ifstream in(std::string(FERROW_IMPORT_FIXTURES) + "/" + name, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+httplib::MultipartFormDataItems upload(const std::string &bytes, const std::string &fileName,
+    const std::string &provider = {})
+{
+    httplib::MultipartFormDataItems items { { "file", bytes, fileName, "application/octet-stream" } };
+    if (!provider.empty())
+        items.push_back({ "provider", provider, "", "" });
+    return items;
+}
+
+TEST(ImportReaders, CsvCellsKeepQuotedCommasQuotesAndLineBreaks)
+{
+    const auto rows = CsvReader::read("a,\"b, c\",\"say \"\"hi\"\"\"\r\n\r\n\"two\nlines\",,x\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (CsvReader::Row { "a", "b, c", "say \"hi\"" }));
+    EXPECT_EQ(rows[1], (CsvReader::Row { "two\nlines", "", "x" }));
+    // Windows-1252 where the bytes are no UTF-8; the mark of UTF-8 dropped.
+    EXPECT_EQ(CsvReader::toUtf8("Caf\xe9 \x96 1"), "Caf\xc3\xa9 \xe2\x80\x93 1");
+    EXPECT_EQ(CsvReader::toUtf8("\xef\xbb\xbf" "Caf\xc3\xa9"), "Caf\xc3\xa9");
+}
+
+TEST(ImportReaders, SerialDaysCountFrom1900Or1904)
+{
+    EXPECT_EQ(XlsxReader::serialDate(1, false), "1900-01-01");
+    EXPECT_EQ(XlsxReader::serialDate(59, false), "1900-02-28");
+    EXPECT_EQ(XlsxReader::serialDate(61, false), "1900-03-01");
+    EXPECT_EQ(XlsxReader::serialDate(45000, false), "2023-03-15");
+    EXPECT_EQ(XlsxReader::serialDate(45000.75, false), "2023-03-15 18:00:00");
+    EXPECT_EQ(XlsxReader::serialDate(0, true), "1904-01-01");
+    EXPECT_EQ(XlsxReader::serialDate(43100, true), "2022-01-01");
+}
+
+TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
+{
+    const Reply drivers = sendForm("POST", "drivers/parse", upload(fixture("drivers.xlsx"), "drivers.xlsx"));
+    ASSERT_EQ(drivers.status, 200) << drivers.body;
+    ASSERT_EQ(drivers.json.size(), 3u) << drivers.body;
+    // Cells as the file holds them (the client cleans them); columns the
+    // layout lacks are left out, and so are empty cells.
+    EXPECT_EQ(drivers.json[0]["firstName"], "  nora   jean ");
+    EXPECT_EQ(drivers.json[0]["hireDate"], "2024-01-01");
+    EXPECT_EQ(drivers.json[1]["payToId"], 7);
+    EXPECT_EQ(drivers.json[0]["active"], true);
+    EXPECT_FALSE(drivers.json[0].contains("Unknown Column"));
+    EXPECT_FALSE(drivers.json[0].contains("payToId"));
+    EXPECT_EQ(drivers.json[2]["active"], false);
+
+    const Reply trucks = sendForm("POST", "trucks/parse", upload(fixture("trucks.xlsx"), "trucks.xlsx"));
+    ASSERT_EQ(trucks.status, 200) << trucks.body;
+    EXPECT_EQ(trucks.json[0]["purchaseDate"], "2023-03-15");
+    EXPECT_EQ(trucks.json[0]["locationDate"], "2023-03-15 18:00:00");
+    EXPECT_EQ(trucks.json[0]["mpG"], 6.5);
+    EXPECT_EQ(trucks.json[1]["mpG"], "6,5");
+
+    // Inline strings, dates counted from 1904.
+    const Reply trailers = sendForm("POST", "trailers/parse", upload(fixture("trailers.xlsx"), "trailers.xlsx"));
+    ASSERT_EQ(trailers.status, 200) << trailers.body;
+    EXPECT_EQ(trailers.json[0]["make"], "  utility   3000r ");
+    EXPECT_EQ(trailers.json[0]["purchaseDate"], "2022-01-01");
+    EXPECT_EQ(trailers.json[1]["expirationDate"], "soon");
+
+    const Reply efs = sendForm("POST", "fuel-card-transactions/parse",
+        upload(fixture("efs-transactions.csv"), "efs-transactions.csv", "EfsIMAP"));
+    ASSERT_EQ(efs.status, 200) << efs.body;
+    ASSERT_EQ(efs.json.size(), 3u) << efs.body;
+    EXPECT_EQ(efs.json[0]["cardNumber"], "7083-0500-1001");
+    EXPECT_EQ(efs.json[0]["locationName"], "Harbor Fuel, Exit 12");
+    EXPECT_EQ(efs.json[1]["locationName"], "The \"Big\" Stop");
+    EXPECT_EQ(efs.json[2]["locationName"], "Lakeside\nTravel Center");
+    EXPECT_EQ(efs.json[0]["amount"], 469.83);
+
+    const Reply old = sendForm("POST", "fuel-card-transactions/parse",
+        upload(fixture("efs-transactions-cp1252.csv"), "old.csv", "EfsIMAP"));
+    ASSERT_EQ(old.status, 200) << old.body;
+    EXPECT_EQ(old.json[0]["locationName"], "Caf\xc3\xa9 Fuel \xe2\x80\x93 Rt 9");
+    EXPECT_EQ(old.json[0]["transactionDate"], "2026-12-02");
+
+    // Other providers' files wait for their imports.
+    EXPECT_EQ(sendForm("POST", "fuel-card-transactions/parse",
+                  upload(fixture("efs-transactions.csv"), "x.csv", "LOVEs"))
+                  .status,
+        400);
+}
+
+TEST_F(ImportFiles, FilesThatCannotBeReadSafelyAreRefused)
+{
+    for (const char *name : { "zip-bomb.xlsx", "entity-bomb.xlsx", "renamed-pdf.xlsx" }) {
+        const Reply reply = sendForm("POST", "company-document-types/parse", upload(fixture(name), name));
+        EXPECT_EQ(reply.status, 422) << name << ' ' << reply.body;
+        EXPECT_FALSE(reply.json.value("message", "").empty()) << name << ' ' << reply.body;
+    }
+    const Reply large = sendForm(
+        "POST", "drivers/parse", upload(std::string(ImportRoutes::maxFileBytes + 1, 'a'), "large.csv"));
+    EXPECT_EQ(large.status, 413) << large.body;
+    // A CSV whose headers are none of the layout's says so.
+    const Reply strange = sendForm("POST", "carriers/parse", upload("Foo,Bar\n1,2\n", "strange.csv"));
+    EXPECT_EQ(strange.status, 422) << strange.body;
+}
+
+TEST_F(ImportFiles, AFilledTemplateParsesBack)
+{
+    for (const char *kind : { "drivers", "trucks", "trailers", "carriers", "company-document-types",
+             "driver-document-types" }) {
+        const Reply sample = get(std::string(kind) + "/parse-template");
+        ASSERT_EQ(sample.status, 200) << kind;
+        const Reply parsed
+            = sendForm("POST", std::string(kind) + "/parse", upload(sample.body, "template.xlsx"));
+        ASSERT_EQ(parsed.status, 200) << kind << ' ' << parsed.body;
+        ASSERT_EQ(parsed.json.size(), 1u) << kind << ' ' << parsed.body;
+        EXPECT_FALSE(parsed.json[0].empty()) << kind;
+    }
+    const Reply drivers = sendForm("POST", "drivers/parse", upload(get("drivers/parse-template").body, "t.xlsx"));
+    EXPECT_EQ(drivers.json[0]["firstName"], "Maria");
+    EXPECT_EQ(drivers.json[0]["birthDate"], "1985-04-12");
+}
+
+TEST_F(ImportFiles, AnEldAccountListsItsDriversAndTrucks)
+{
+    const auto account = get("eld-providers/list", { { "search", R"({"name":{"$eq":"Demo ELD"}})" } }).json;
+    ASSERT_EQ(account["items"].size(), 1u) << account.dump();
+    const std::int64_t demoEld = account["items"][0]["id"];
+    const Reply drivers = send("POST", "drivers/parse", { { "providerId", demoEld } });
+    ASSERT_EQ(drivers.status, 200) << drivers.body;
+    ASSERT_EQ(drivers.json.size(), 4u);
+    EXPECT_EQ(drivers.json[0]["lastName"], "Lopez");
+    EXPECT_EQ(drivers.json[0]["eld"], (nlohmann::json { { "eldId", 5001 }, { "providerId", demoEld } }));
+    const Reply trucks = send("POST", "trucks/parse", { { "providerId", demoEld } });
+    ASSERT_EQ(trucks.status, 200) << trucks.body;
+    EXPECT_EQ(trucks.json.size(), 5u);
+
+    const auto old = get("eld-providers/list", { { "search", R"({"name":{"$eq":"Old logs"}})" } }).json;
+    ASSERT_EQ(old["items"].size(), 1u);
+    const Reply off = send("POST", "drivers/parse", { { "providerId", old["items"][0]["id"] } });
+    EXPECT_EQ(off.status, 409) << off.body;
+    EXPECT_FALSE(off.json.value("message", "").empty());
+    // An account the company does not have.
+    EXPECT_EQ(send("POST", "drivers/parse", { { "providerId", 999999 } }).status, 404);
+}
+
+TEST_F(ImportFiles, TheImportSaveCountsWhatItInsertsUpdatesSkipsAndRefuses)
+{
+    const nlohmann::json drivers = nlohmann::json::array({
+        { { "firstName", "NORA" }, { "lastName", "QUENNELL" }, { "licenseNumber", "OR-445-118" },
+            { "payMethod", "1" }, { "fuelCardDeducted", "0" }, { "deductTolls", "1" },
+            { "eld", { { "eldId", nullptr }, { "providerId", nullptr } } }, { "type", "Company" } },
+        // The same driver again: skipped.
+        { { "firstName", "Nora" }, { "lastName", "Quennell" }, { "licenseNumber", "or-445-118" } },
+        // No last name: the drivers' rules refuse it.
+        { { "firstName", "ALONE" }, { "lastName", "" } },
+    });
+    const Reply saved = send("POST", "drivers/bulk", drivers);
+    ASSERT_EQ(saved.status, 200) << saved.body;
+    EXPECT_EQ(saved.json["insertedCount"], 1);
+    EXPECT_EQ(saved.json["skippedCount"], 1);
+    EXPECT_EQ(saved.json["errorCount"], 1);
+    EXPECT_EQ(saved.json["updatedCount"], 0);
+    EXPECT_EQ(saved.json["skippedMessages"].size(), 1u);
+    EXPECT_NE(saved.json["errorMessages"][0].get<std::string>().find("last name"), std::string::npos);
+    const auto stored = get("drivers/list", { { "search", R"({"lastName":{"$eq":"QUENNELL"}})" } }).json;
+    ASSERT_EQ(stored["items"].size(), 1u);
+    const Reply nora = get("drivers/" + stored["items"][0]["id"].dump());
+    EXPECT_EQ(nora.json["payMethod"], "Miles");
+    EXPECT_EQ(nora.json["deductTolls"], "Driver");
+
+    // Trucks update by unit number; a provider's records link to it.
+    const auto account = get("eld-providers/list", { { "search", R"({"name":{"$eq":"Demo ELD"}})" } }).json;
+    const std::int64_t demoEld = account["items"][0]["id"];
+    const Reply trucks = send("POST", "trucks/bulk?providerId=" + std::to_string(demoEld),
+        nlohmann::json::array({ { { "unitNumber", "104" }, { "make", "KENWORTH" },
+                                    { "eld", { { "eldId", "eld-104" }, { "providerId", demoEld } } } },
+            { { "unitNumber", "E-777" }, { "year", "2023" } } }));
+    ASSERT_EQ(trucks.status, 200) << trucks.body;
+    EXPECT_EQ(trucks.json["updatedCount"], 1);
+    EXPECT_EQ(trucks.json["insertedCount"], 1);
+    const auto truck104 = get("trucks/list", { { "search", R"({"unitNumber":{"$eq":"104"}})" } }).json;
+    ASSERT_EQ(truck104["items"].size(), 1u);
+    const Reply linked = get("trucks/" + truck104["items"][0]["id"].dump());
+    EXPECT_EQ(linked.json["make"], "KENWORTH");
+    EXPECT_EQ(linked.json["eldLinkId"], "eld-104");
+    EXPECT_EQ(linked.json["eldLinkProviderId"], demoEld);
+
+    // Maria Lopez is linked to the account's driver 5001: updated, not doubled.
+    const Reply maria = send("POST", "drivers/bulk?providerId=" + std::to_string(demoEld),
+        nlohmann::json::array({ { { "firstName", "MARIA" }, { "lastName", "LOPEZ" },
+            { "eld", { { "eldId", 5001 }, { "providerId", demoEld } } } } }));
+    EXPECT_EQ(maria.json["updatedCount"], 1) << maria.body;
+
+    EXPECT_EQ(send("POST", "carriers/bulk", nlohmann::json::array()).json["insertedCount"], 0);
+    EXPECT_EQ(send("POST", "carriers/bulk", nlohmann::json(std::vector<nlohmann::json>(1001,
+                                                {{ "name", "X" }})))
+                  .status,
+        413);
+}
+
+TEST_F(ImportFiles, FuelCardTransactionsAreTaggedAndNotImportedTwice)
+{
+    const nlohmann::json rows = nlohmann::json::array({ { { "cardNumber", "7083-0500-1001" },
+        { "transactionDate", "2026-11-28" }, { "invoice", "880101" }, { "amount", 469.83 },
+        { "unitPrice", 3.899 }, { "driverName", "MARIA LOPEZ" }, { "retailAmount", 493.93 } } });
+    const Reply first = send("POST", "fuel-card-transactions/bulk?provider=EfsIMAP", rows);
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.json["insertedCount"], 1) << first.body;
+    const Reply again = send("POST", "fuel-card-transactions/bulk?provider=EfsIMAP", rows);
+    EXPECT_EQ(again.json["skippedCount"], 1) << again.body;
+    const auto stored = get("fuel-card-transactions/list", { { "search", R"({"invoice":{"$eq":"880101"}})" } }).json;
+    ASSERT_EQ(stored["items"].size(), 1u) << stored.dump();
+    const Reply one = get("fuel-card-transactions/" + stored["items"][0]["id"].dump());
+    EXPECT_EQ(one.json["provider"], "EfsIMAP");
+    EXPECT_EQ(one.json["yourUnitPrice"], 3.899);
+}
+
+TEST_F(ImportFiles, ParseAndSaveNeedTheImportRight)
+{
+    const Credentials safety = client().signIn("safety@northwind.example.com");
+    const std::string rights = demoRightsHex(2);
+    int refused = 0;
+    for (const auto &[kind, right] : std::vector<std::pair<std::string, int>> {
+             { "drivers", 241 }, { "trucks", 246 }, { "trailers", 245 }, { "carriers", 105 },
+             { "fuel-card-transactions", 84 } }) {
+        if (StaffAccounts::hasRight(rights, right))
+            continue;
+        ++refused;
+        EXPECT_EQ(client().send("POST", kind + "/bulk", "[]", TestClient::bearer(safety)).status, 403) << kind;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+} // namespace
+} // namespace localserver::test
