@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrlQuery>
 
 namespace {
 
@@ -74,7 +75,8 @@ bool RecordFixture::put(const QString &path, const QVariantMap &fields)
 QStringList RecordFixture::seed(const QString &path, const QVariantList &records)
 {
     HttpRequest request;
-    request.postBulk(path, records);
+    // The import kinds answer a bulk write with counts unless asked for the records.
+    request.postBulk(path, records, QUrlQuery(QStringLiteral("answer=records")));
     const HttpResult result = HttpTestSupport::waitForResult(request);
     QStringList ids;
     if (!result.isSuccess())

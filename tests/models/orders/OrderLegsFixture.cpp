@@ -4,6 +4,8 @@
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/support/HttpTestSupport.h"
 
+#include <QUrlQuery>
+
 namespace OrderLegsFixture {
 
 QString create(const QString &path, const QVariantMap &fields)
@@ -17,7 +19,8 @@ QString create(const QString &path, const QVariantMap &fields)
 QStringList seed(const QString &path, const QVariantList &records)
 {
     HttpRequest request;
-    request.postBulk(path, records);
+    // The import kinds answer a bulk write with counts unless asked for the records.
+    request.postBulk(path, records, QUrlQuery(QStringLiteral("answer=records")));
     const HttpResult result = HttpTestSupport::waitForResult(request);
     QStringList ids;
     if (result.isSuccess() && result.parser)

@@ -720,7 +720,7 @@ TestCase {
             }, {
                 "tag": "LTL of a tender",
                 "order": {
-                    "tenderId": "1"
+                    "tenderId": String(OrderPageFixture.list("edi-tenders", ["id", "loadNumber"]).find(row => row.loadNumber === "EDI-88101").id)
                 },
                 "tab": "LTL",
                 "visible": true,
