@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/loadboards/LoadBoardModel.h"
-#include "models/suggestions/SuggestLocationsModel.h"
 #include "models/suggestions/ZipSuggestionListModel.h"
 
 #include <QQmlEngine>
@@ -12,7 +11,8 @@ struct LoadBoardModelForeign
 {
     Q_GADGET
     QML_FOREIGN(LoadBoardModel)
-    QML_ANONYMOUS
+    QML_NAMED_ELEMENT(LoadBoardModel)
+    QML_UNCREATABLE("The load boards controller owns its load.")
 };
 
 struct ZipSuggestionListModelForeign
