@@ -21,12 +21,14 @@ QVariantMap blockOf(const QString &city, const QString &state, double latitude, 
                             QVariantMap { { QStringLiteral("city"), city }, { QStringLiteral("state"), state },
                                 { QStringLiteral("lat"), latitude }, { QStringLiteral("lon"), longitude } } },
         { QStringLiteral("radius"), radius } };
-    // Whole days in local time, written without an offset (a text, not a
-    // date-time: the request would move a date-time to the company's zone).
+    // Whole days in local time, written without an offset. They go as bytes:
+    // the request would read a date-time text as a company time and add
+    // the company's offset.
     if (from.isValid())
-        block.insert(QStringLiteral("fromDate"), QDateTime(from.date(), QTime(0, 0)).toString(Qt::ISODate));
+        block.insert(QStringLiteral("fromDate"), QDateTime(from.date(), QTime(0, 0)).toString(Qt::ISODate).toUtf8());
     if (to.isValid())
-        block.insert(QStringLiteral("toDate"), QDateTime(to.date(), QTime(23, 59, 59)).toString(Qt::ISODate));
+        block.insert(
+            QStringLiteral("toDate"), QDateTime(to.date(), QTime(23, 59, 59)).toString(Qt::ISODate).toUtf8());
     return block;
 }
 

@@ -325,7 +325,9 @@ void LoadBoardRoutes::validateOrder(const std::string &tenantId, nlohmann::json 
         for (const auto &s : *it) {
             if (!s.is_object())
                 throw HttpError::badRequest("Every stop must be an object.");
-            if (s.contains("type") && !(s["type"].is_string() && StopRoutes::isTypeKey(s["type"])))
+            const bool numbered = s.contains("type") && s["type"].is_number_integer()
+                && std::set<std::int64_t> { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 }.count(s["type"].get<std::int64_t>());
+            if (s.contains("type") && !numbered && !(s["type"].is_string() && StopRoutes::isTypeKey(s["type"])))
                 throw HttpError::badRequest("Unknown stop type " + s["type"].dump() + ".");
             const std::int64_t location = idOf(s, "locationId");
             if (location > 0 && !m_store.exists(locations, location))
