@@ -293,7 +293,7 @@ T.Dialog {
             TextField {
                 id: loadNotes
                 Layout.fillWidth: true
-                objectName: "notes"
+                objectName: "loadNotes"
                 readOnly: true
                 text: root.model ? root.model.notes : ""
                 visible: text !== ""

@@ -94,7 +94,7 @@ T.Dialog {
             }
         }
         Label {
-            implicitHeight: root.customerFieldVisible ? 30 : 0
+            Layout.preferredHeight: root.customerFieldVisible ? 30 : 0
             text: ""
         }
         RowLayout {
