@@ -136,13 +136,11 @@ T.Dialog {
             from: root.pageItem ? root.pageItem.width : 0
             property: "x"
             to: root.pageItem ? root.pageItem.width - root.width : 0
-
-            onRunningChanged: {
-                if (!running)
-                    webMap.calculate();
-            }
         }
     }
+
+    // Once slid in, the route is drawn.
+    onOpened: webMap.calculate()
 
     Connections {
         function onAddRoute(routes) {
