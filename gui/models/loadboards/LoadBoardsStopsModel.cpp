@@ -7,6 +7,7 @@
 #include "tools/http/HttpResultParser.h"
 
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QTimer>
 
 namespace {
@@ -20,6 +21,12 @@ QString textOf(const QJsonValue &value)
     if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return {};
+}
+
+// The service takes stop types and statuses by their key names ("OrderPickup", "InProgress").
+template<typename E> QString keyOf(E value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value)));
 }
 
 bool isNumber(const QString &text)
@@ -79,8 +86,8 @@ QVariantList LoadBoardsStopsModel::toVariantList() const
     for (const Stop &stop : m_stops) {
         QVariantMap map { { QStringLiteral("scheduledDateFrom"), stop.scheduledDateFrom },
             { QStringLiteral("scheduledDateTo"), stop.scheduledDateTo },
-            { QStringLiteral("priority"), ++priority }, { QStringLiteral("type"), QVariant::fromValue(stop.type) },
-            { QStringLiteral("status"), QVariant::fromValue(stop.status) },
+            { QStringLiteral("priority"), ++priority }, { QStringLiteral("type"), keyOf(stop.type) },
+            { QStringLiteral("status"), keyOf(stop.status) },
             { QStringLiteral("comments"), stop.notes }, { QStringLiteral("weight"), stop.weight } };
         if (stop.locationId.isValid()) {
             map.insert(QStringLiteral("locationId"), stop.locationId.toUInt());

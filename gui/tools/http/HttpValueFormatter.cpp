@@ -4,25 +4,11 @@
 #include "tools/db/ForeignKey.h"
 
 #include <QDateTime>
-#include <QMetaEnum>
 
 QVariant HttpValueFormatter::formatValue(const QVariant &value)
 {
     const QMetaType type = value.metaType();
     const int id = type.id();
-    if (id >= QMetaType::User && type.flags().testFlag(QMetaType::IsEnumeration)) {
-        // A registered enumeration travels as the key name of its value.
-        QVariant number = value;
-        number.convert(QMetaType::fromType<int>());
-        if (const QMetaObject *owner = type.metaObject()) {
-            const QByteArray name = QByteArray(type.name()).split(':').last();
-            const int index = owner->indexOfEnumerator(name.constData());
-            if (index >= 0)
-                if (const char *key = owner->enumerator(index).valueToKey(number.toInt()))
-                    return QString::fromLatin1(key);
-        }
-        return number;
-    }
     if (id >= QMetaType::User) {
         const QMetaType keyType = QMetaType::fromType<DB::ForeignKey>();
         if (type != keyType && !QMetaType::canConvert(type, keyType))

@@ -167,6 +167,9 @@ private Q_SLOTS:
         for (int pass = 0; pass < 2; ++pass) {
             const QVariantList list = stops.toVariantList();
             QCOMPARE(list.first().toMap().value("priority").toUInt(), 1u);
+            QCOMPARE(list.first().toMap().value("type").toString(), QStringLiteral("OrderPickup"));
+            QCOMPARE(list.at(1).toMap().value("type").toString(), QStringLiteral("Stop"));
+            QCOMPARE(list.first().toMap().value("status").toString(), QStringLiteral("InProgress"));
             QCOMPARE(list.last().toMap().value("priority").toUInt(), 4u);
             QCOMPARE(list.at(1).toMap().value("locationId").toUInt(), 123u);
             QVERIFY(!list.at(1).toMap().contains("location"));
