@@ -268,6 +268,13 @@ private Q_SLOTS:
         QCOMPARE(statusOf(*controller, row), int(LoadBoardModel::Booked));
         QVERIFY(dialog.isEmpty()); // both places are saved locations
         QVERIFY(idle(*controller));
+        // A new sort moves the rows; the booked one keeps its state.
+        controller->loadBoardsModel()->sort(1, Qt::AscendingOrder);
+        const int moved = rowOf(*controller, "CHRobinson", "CHR-7781");
+        QCOMPARE(statusOf(*controller, moved), int(LoadBoardModel::Booked));
+        for (int other = 0; other < controller->loadBoardsModel()->rowCount(); ++other)
+            if (other != moved)
+                QVERIFY(statusOf(*controller, other) != int(LoadBoardModel::Booked));
         const uint orderId = orders.first().first().toUInt();
         QVERIFY(orderId > 0);
         const QVariantMap order = server().record(tenant(), "orders", orderId);
