@@ -168,6 +168,13 @@ private Q_SLOTS:
         QCOMPARE(table->cellData(fourStops, "pickup").toString(), QStringLiteral("Chicago, IL 60608"));
         QCOMPARE(table->cellData(fourStops, "delivery").toString(), QStringLiteral("St. Louis, MO 63101"));
         QCOMPARE(table->cellData(fourStops, "source").toString(), QStringLiteral("Uber Freight"));
+        // The equipment shows by its name.
+        int typeColumn = -1;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == QStringLiteral("Type"))
+                typeColumn = c;
+        QVERIFY(typeColumn >= 0);
+        QCOMPARE(table->data(table->index(fourStops, typeColumn), Qt::DisplayRole).toString(), QStringLiteral("Van"));
         QCOMPARE(statusOf(*controller, notBookable), int(LoadBoardModel::None));
         QCOMPARE(statusOf(*controller, fourStops), int(LoadBoardModel::Bookable));
         // Highest rate per mile first.
