@@ -139,23 +139,50 @@ T.Dialog {
         }
     }
 
+    // The places of the shown load's stops, kept to draw them again once
+    // the map's page has loaded (scripts sent before it are lost).
+    property var routePoints: []
+
+    function drawRoute() {
+        webMap.clear();
+        for (const entry of routePoints)
+            webMap.addLocation(entry, 2);
+        webMap.calculate();
+    }
+
     // Once slid in, the route is drawn.
-    onOpened: webMap.calculate()
+    onOpened: {
+        if (!webMap.view.loading)
+            drawRoute();
+    }
 
     Connections {
         function onAddRoute(routes) {
+            const points = [];
             for (const entry of routes) {
-                if (entry !== null && entry !== undefined)
+                if (entry !== null && entry !== undefined) {
+                    points.push(entry);
                     webMap.addLocation(entry, 2);
+                }
             }
+            root.routePoints = points;
         }
         function onStartRoutesChanging() {
+            root.routePoints = [];
             webMap.clear();
         }
 
         enabled: root.model !== null
         ignoreUnknownSignals: true
         target: root.model
+    }
+    Connections {
+        function onLoadingChanged() {
+            if (!webMap.view.loading && root.opened)
+                root.drawRoute();
+        }
+
+        target: webMap.view
     }
     ColumnLayout {
         anchors.fill: parent
