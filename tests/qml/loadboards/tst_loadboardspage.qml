@@ -245,6 +245,32 @@ TestCase {
         verify(text.indexOf("Provider: Coyote.") !== -1, text);
         verify(text.indexOf("Provider: UberFreight.") !== -1, text);
     }
+    // Both load-board rights without the right to add orders: a load can be
+    // looked at, never booked.
+    function test_zNoBookingWithoutTheRightToAddOrders() {
+        // Rights 250 and 251 (byte 31, bits 0x20 and 0x10); not 30. Given
+        // before the window opens, as at a sign-in.
+        let hex = "";
+        for (let i = 0; i < 31; ++i)
+            hex += "00";
+        LoadBoardsRights.grant(hex + "30");
+        try {
+            openResults();
+            verify(Rights.hasRight(Rights.LoadBoardsBook) && !Rights.hasRight(Rights.OrderAdd));
+            const row = rowOf("DAT", "LB-5005");
+            compare(statusOf(row), BookStatus.Bookable);
+            page.buttonsTable.view(row);
+            tryVerify(() => page.dialog.opened, 5000);
+            verify(!page.dialog.bookButton.enabled);
+            page.dialog.close();
+            const cellButton = findChild(page.buttonsTable, "bookButton");
+            verify(cellButton);
+            verify(!cellButton.enabled);
+        } finally {
+            LoadBoardsRights.restore();
+        }
+        verify(Rights.hasRight(Rights.OrderAdd));
+    }
 
     name: "LoadBoardsPage"
     visible: true
