@@ -424,6 +424,38 @@ private Q_SLOTS:
         QVERIFY(dialog.isEmpty());
         QVERIFY(orders.isEmpty());
         QCOMPARE(statusOf(*controller, row), int(LoadBoardModel::Booked));
+        // The Truckstop load was booked, not DAT's of the same number.
+        const QVariantMap booked = lastBody("load-boards/book");
+        QCOMPARE(booked.value("provider").toString(), QStringLiteral("TruckStop"));
+        QCOMPARE(statusOf(*controller, rowOf(*controller, "DAT", "LB-5005")), int(LoadBoardModel::Bookable));
+        QCOMPARE(controller->getOrderParams(controller->rowKey(row)).value("rate").toDouble(), 1150.0);
+    }
+
+    void pinsAreLookedUpOneAfterAnother()
+    {
+        const auto pin = [](double lat) {
+            return QJsonObject { { "type", "Pickup" },
+                { "location",
+                    QJsonObject { { "lat", lat }, { "lon", -87.6478 },
+                        { "address", QJsonObject { { "street", "" }, { "city", "Chicago" } } } } } };
+        };
+        LoadBoardsStopsModel stops;
+        stops.fill(QJsonArray { pin(41.8719), pin(41.8720) });
+        server().clearRequestLog();
+        QSignalSpy finished(&stops, &LoadBoardsStopsModel::validationFinished);
+        stops.validateAddressFields();
+        QVERIFY(finished.isEmpty());
+        QCOMPARE(stops.pendingCount(), 1); // the second waits for the first answer
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(server().requestLog("maps/reverse-geocode").size(), 2);
+        QCOMPARE(stops.stops().at(0).location.street, QStringLiteral("700 S Morgan St"));
+        QCOMPARE(stops.stops().at(1).location.street, QStringLiteral("700 S Morgan St"));
+        // An error leaves the street empty and still ends the run.
+        stops.fill(QJsonArray { pin(41.8719) });
+        server().armFault("maps/reverse-geocode", 500, 1);
+        stops.validateAddressFields();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(stops.stops().at(0).location.street, QString());
     }
 
     void aFailedMatchSaysWhy()
