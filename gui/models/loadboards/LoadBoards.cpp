@@ -212,17 +212,29 @@ void LoadBoards::clearDestinationInfo()
 
 int LoadBoards::getCurrentCustomerId() const
 {
-    return m_loads.value(m_bookingKey).value(QStringLiteral("customerId")).toInt();
+    return loadRef(m_bookingKey).value(QStringLiteral("customerId")).toInt();
 }
 
 void LoadBoards::setCurrentCustomerId(int id)
 {
-    m_loads[m_bookingKey].insert(QStringLiteral("customerId"), id);
+    loadRef(m_bookingKey).insert(QStringLiteral("customerId"), id);
 }
 
 QString LoadBoards::getCurrentCustomerName() const
 {
-    return m_loads.value(m_bookingKey).value(QStringLiteral("customer")).toMap().value(QStringLiteral("companyName")).toString();
+    return loadRef(m_bookingKey).value(QStringLiteral("customer")).toMap().value(QStringLiteral("companyName")).toString();
+}
+
+QVariantMap &LoadBoards::loadRef(const QString &key) const
+{
+    auto made = m_loads.find(key);
+    if (made == m_loads.end()) {
+        QVariantMap load = m_found.value(key).toVariantMap();
+        if (!load.isEmpty() || m_statuses.contains(key))
+            load.insert(QStringLiteral("status"), m_statuses.value(key));
+        made = m_loads.insert(key, load);
+    }
+    return *made;
 }
 
 QString LoadBoards::loadKey(const QString &source, const QString &loadNumber)

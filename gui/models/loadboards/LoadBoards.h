@@ -123,7 +123,7 @@ public:
     // The key of a load: its board and number.
     static QString loadKey(const QString &source, const QString &loadNumber);
     QString rowKey(int row) const;
-    QVariantMap storedLoad(const QString &key) const { return m_loads.value(key); }
+    QVariantMap storedLoad(const QString &key) const { return loadRef(key); }
 
 Q_SIGNALS:
     void error(const QString &errorString);
@@ -170,8 +170,14 @@ private:
     SuggestLocationsModel *m_suggestLocationsModel = nullptr;
     LoadBoardsStopsModel *m_stopsModel = nullptr;
 
-    // Every found load, by its key, with "status" added.
-    QHash<QString, QVariantMap> m_loads;
+    // A stored load by its key (the found load with "status" added), made
+    // from the reply's object when first asked for: most found loads are
+    // never opened.
+    QVariantMap &loadRef(const QString &key) const;
+    // Every found load as the reply gave it, its status, and those made into maps.
+    QHash<QString, QJsonObject> m_found;
+    QHash<QString, int> m_statuses;
+    mutable QHash<QString, QVariantMap> m_loads;
     QString m_bookingKey;
     QString m_shownKey; // the load in the load dialog
     int m_bookingRow = 0;

@@ -29,7 +29,7 @@ void LoadBoards::fillStops(const QVariantMap &load)
 void LoadBoards::book(uint row)
 {
     const QString key = rowKey(int(row));
-    const QVariantMap load = m_loads.value(key);
+    const QVariantMap load = loadRef(key);
     updateStatus(int(row), LoadBoardModel::InProgress, key);
     m_bookingKey = key;
     m_bookingRow = int(row);
@@ -54,7 +54,7 @@ void LoadBoards::handleValidation(const HttpResult &result)
         setBookProcessing(false);
         return;
     }
-    const QVariantMap load = m_loads.value(m_bookingKey);
+    const QVariantMap load = loadRef(m_bookingKey);
     HttpParams params;
     params.insert(QStringLiteral("companyId"), uint(m_companyId));
     params.insert(QStringLiteral("provider"), load.value(QStringLiteral("source")).toString());
@@ -72,7 +72,7 @@ void LoadBoards::handleValidation(const HttpResult &result)
 void LoadBoards::handleJobStarted()
 {
     const int provider
-        = LoadBoardProviderModel::providerFromKey(m_loads.value(m_bookingKey).value(QStringLiteral("source")).toString());
+        = LoadBoardProviderModel::providerFromKey(loadRef(m_bookingKey).value(QStringLiteral("source")).toString());
     m_bookingProvider = LoadBoardProviderModel::Provider(provider);
     if (m_bookingProvider == LoadBoardProviderModel::Provider::DAT)
         updateStatus(m_bookingRow, LoadBoardModel::Cancelable, m_bookingKey);
@@ -90,7 +90,7 @@ void LoadBoards::handleBookResult(const HttpResult &result)
     LoadBoardModel::BookStatus status = LoadBoardModel::parseStatus(first.value(QStringLiteral("status")).toString());
     if (status == LoadBoardModel::Booked) {
         Q_EMIT message(QStringLiteral("Load %1 is booked")
-                           .arg(m_loads.value(m_bookingKey).value(QStringLiteral("loadNumber")).toString()));
+                           .arg(loadRef(m_bookingKey).value(QStringLiteral("loadNumber")).toString()));
         updateStatus(m_bookingRow, status, m_bookingKey);
         matchStopsLocations();
         return;
@@ -115,7 +115,7 @@ void LoadBoards::cancelBooking()
     connect(request, &HttpRequest::finished, this, [this, key, row](const HttpResult &result) {
         if (result.isSuccess())
             return;
-        if (m_loads.value(key).value(QStringLiteral("status")).toInt() == LoadBoardModel::Cancelled)
+        if (m_statuses.value(key) == LoadBoardModel::Cancelled)
             updateStatus(row, LoadBoardModel::Cancelable, key);
         Q_EMIT error(result.errorText);
     });
@@ -127,7 +127,8 @@ void LoadBoards::updateStatus(int row, LoadBoardModel::BookStatus status, const 
 {
     if (m_shownKey == key)
         m_loadBoard->setStatus(status);
-    m_loads[key].insert(QStringLiteral("status"), int(status));
+    m_statuses.insert(key, int(status));
+    loadRef(key).insert(QStringLiteral("status"), int(status));
     // The row may have moved since the booking began (a new sort): the
     // status goes to the row that shows this load.
     int target = row;
@@ -146,9 +147,9 @@ void LoadBoards::rebuildButtons()
     QList<QList<QVariant>> rows;
     rows.reserve(m_loadBoardsModel->rowCount());
     for (int row = 0; row < m_loadBoardsModel->rowCount(); ++row) {
-        const auto stored = m_loads.constFind(rowKey(row));
-        if (stored != m_loads.cend())
-            rows.append(QList<QVariant> { stored->value(QStringLiteral("status")).toInt() });
+        const auto stored = m_statuses.constFind(rowKey(row));
+        if (stored != m_statuses.cend())
+            rows.append(QList<QVariant> { *stored });
     }
     m_buttonsModel->setDataSet(rows);
 }

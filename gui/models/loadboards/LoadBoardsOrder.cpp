@@ -11,7 +11,7 @@
 
 HttpParams LoadBoards::getOrderParams(const QString &key) const
 {
-    const QVariantMap load = m_loads.value(key);
+    const QVariantMap load = loadRef(key);
     HttpParams params;
     if (load.isEmpty())
         return params;

@@ -88,20 +88,22 @@ void LoadBoards::handleSearchReply(const HttpResult &result)
     }
     m_loadBoardsModel->clear();
     m_loads.clear();
+    m_found.clear();
+    m_statuses.clear();
     checkPhoneNumberColumn();
     const QJsonObject reply = result.document.object();
     const QJsonArray loads = reply.value(QLatin1String("loads")).toArray();
     QList<QList<QVariant>> rows;
     rows.reserve(loads.size());
-    m_loads.reserve(loads.size());
+    m_found.reserve(loads.size());
+    m_statuses.reserve(loads.size());
     for (const QJsonValue &value : loads) {
         const QJsonObject object = value.toObject();
         QList<QVariant> row = rowOf(object);
-        QVariantMap stored = object.toVariantMap();
-        stored.insert(QStringLiteral("status"),
-            int(object.value(QLatin1String("isBookable")).toBool() ? LoadBoardModel::Bookable : LoadBoardModel::None));
         const QString key = row.last().toString();
-        m_loads.insert(key, stored);
+        m_found.insert(key, object);
+        m_statuses.insert(key,
+            int(object.value(QLatin1String("isBookable")).toBool() ? LoadBoardModel::Bookable : LoadBoardModel::None));
         rows.append(std::move(row));
     }
     // Sorted once by the table's sort column; one reset rebuilds the buttons.
@@ -181,6 +183,6 @@ void LoadBoards::handleErrors(const QJsonArray &errors)
 void LoadBoards::view(uint row)
 {
     m_shownKey = rowKey(int(row));
-    m_loadBoard->fillData(m_loads.value(m_shownKey));
+    m_loadBoard->fillData(loadRef(m_shownKey));
     Q_EMIT viewLoad();
 }
