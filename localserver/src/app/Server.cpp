@@ -87,6 +87,8 @@
 #include "orders/InvoiceSubmissionRoutes.h"
 #include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
+#include "loadboards/LoadBoardRoutes.h"
+#include "maps/ReverseGeocodeRoutes.h"
 #include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
 #include "records/ChangeLogRoutes.h"
@@ -350,6 +352,8 @@ struct Server::Parts
     DriverRoutes drivers;
     OrderRoutes orders;
     InvoiceSubmissionRoutes invoiceSubmissions { store, companies, accounts, jobs, orders };
+    LoadBoardRoutes loadBoards { store, companies, accounts, jobs, providerAccounts };
+    ReverseGeocodeRoutes reverseGeocode { store, companies };
     MapAccounts mapAccounts;
     RoutePlanner planner;
     MapServiceRoutes mapServices;
@@ -592,6 +596,8 @@ Server::Server(const ServerOptions &options)
     m->distances.registerOn(m->api);
     m->locationRoutes.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
+    m->loadBoards.registerOn(m->api);
+    m->reverseGeocode.registerOn(m->api);
     m->chat.registerOn(m->api);
     m->customerRegistry.registerOn(m->api);
     m->records.addExtension(OrderGroupNames::extension());

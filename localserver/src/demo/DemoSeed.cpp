@@ -9,6 +9,7 @@
 #include "demo/DemoCodes.h"
 #include "demo/DemoLocations.h"
 #include "demo/DemoTenders.h"
+#include "demo/DemoLoadBoards.h"
 #include "demo/DemoMessaging.h"
 #include "demo/DemoReports.h"
 #include "demo/DemoCompanies.h"
@@ -120,6 +121,8 @@ bool DemoSeed::seed(const Services &s)
         { "locations", [&] { return DemoLocations::seed(store, companies); } },
         // The tenders without an order, at the places of the order story.
         { "EDI tenders", [&] { return DemoTenders::seed(store, companies); } },
+        // The load boards' start and a pin-only pickup's place.
+        { "load boards", [&] { return DemoLoadBoards::seed(store, companies); } },
         // The claims' orders, drivers, charges and places come from the sets above.
         { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
         // The pay runs' legs and items, on the orders of the story.

@@ -150,6 +150,12 @@ bool TestHooks::applyFault(const httplib::Request &req, httplib::Response &res)
     }
     if (fault->status == 0)
         return false; // a delay only: serve the request as usual
+    // The answer goes out before the request's body was read: the body left
+    // on the connection would be taken for the next request, so the
+    // connection ends with this answer.
+    if ((req.has_header("Content-Length") && req.get_header_value("Content-Length") != "0")
+        || req.has_header("Transfer-Encoding"))
+        res.set_header("Connection", "close");
     answer(*fault, res);
     return true;
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.enums
 import ferrow.utils
 
 // The view and book buttons of one load-board result; the row's value is
@@ -9,25 +10,13 @@ import ferrow.utils
 Rectangle {
     id: cell
 
-    // Booking states of a load-board result.
-    enum BookStatus {
-        None,
-        Bookable,
-        Booked,
-        InProgress,
-        Failed,
-        ValidationFailed,
-        Cancelable,
-        Cancelled
-    }
-
     required property int column
     // The grid that hosts the cell, a TableViewControl (untyped: the
     // control's own document names this one).
     required property var control
     required property var displayValue
     required property int row
-    readonly property int status: displayValue === undefined || displayValue === null ? BookCellDelegate.None : Number(displayValue)
+    readonly property int status: displayValue === undefined || displayValue === null ? BookStatus.None : Number(displayValue)
 
     signal book
     signal cancel
@@ -35,11 +24,11 @@ Rectangle {
 
     function bookText() {
         switch (status) {
-        case BookCellDelegate.Cancelable:
+        case BookStatus.Cancelable:
             return qsTr("Cancel");
-        case BookCellDelegate.InProgress:
+        case BookStatus.InProgress:
             return qsTr("Booking");
-        case BookCellDelegate.Booked:
+        case BookStatus.Booked:
             return qsTr("Booked");
         default:
             return qsTr("Book");
@@ -58,10 +47,10 @@ Rectangle {
             Layout.preferredWidth: 30
             running: visible
             scale: 0.7
-            visible: cell.status === BookCellDelegate.InProgress || cell.status === BookCellDelegate.Cancelable
+            visible: cell.status === BookStatus.InProgress || cell.status === BookStatus.Cancelable
         }
         Button {
-            enabled: cell.status !== BookCellDelegate.InProgress && cell.control.delegateEnabled
+            enabled: cell.status !== BookStatus.InProgress && cell.control.delegateEnabled
             highlighted: true
             icon.name: "view"
 
@@ -69,13 +58,13 @@ Rectangle {
         }
         Button {
             Layout.minimumWidth: 70
-            enabled: Rights.hasRight(Rights.LoadBoardsBook) && Rights.hasRight(Rights.OrderAdd) && (((cell.status === BookCellDelegate.Bookable || cell.status === BookCellDelegate.Failed) && cell.control.delegateEnabled) || cell.status === BookCellDelegate.Cancelable)
+            enabled: Rights.hasRight(Rights.LoadBoardsBook) && Rights.hasRight(Rights.OrderAdd) && (((cell.status === BookStatus.Bookable || cell.status === BookStatus.Failed) && cell.control.delegateEnabled) || cell.status === BookStatus.Cancelable)
             highlighted: true
             objectName: "bookButton"
             text: cell.bookText()
 
             onClicked: {
-                if (cell.status === BookCellDelegate.Cancelable)
+                if (cell.status === BookStatus.Cancelable)
                     cell.cancel();
                 else
                     cell.book();

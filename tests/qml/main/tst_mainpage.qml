@@ -213,6 +213,24 @@ TestCase {
         verify(hidden === null || !hidden.enabled || hidden.height === 0);
         signIn(demo.admin.email);
     }
+    // The load boards window: for a user holding the right to view them.
+    function test_loadBoardsEntry() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const boards = entry(menu(page, "Operation"), "Load Boards");
+        tryVerify(() => boards.enabled && boards.height > 0);
+        const before = lastWindow();
+        boards.triggered();
+        const window = newWindow(before);
+        compare(window.page.title, "Load Boards");
+        window.close();
+        signIn("coordinator@northwind.example.com");
+        const coordinators = makePage();
+        const operation = menu(coordinators, "Operation");
+        const hidden = operation ? entry(operation, "Load Boards") : null;
+        verify(hidden === null || !hidden.enabled || hidden.height === 0);
+        signIn(demo.admin.email);
+    }
     function test_menusFollowRightsAndSwitches(data) {
         signIn(demo[data.account].email);
         const page = makePage();

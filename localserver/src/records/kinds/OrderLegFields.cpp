@@ -91,6 +91,8 @@ void addOrderLegFields(std::vector<RecordKind> &kinds)
             field("pickupTo", FieldType::DateTime, "Pickup to"),
             field("deliveryFrom", FieldType::DateTime, "Delivery from"),
             field("deliveryTo", FieldType::DateTime, "Delivery to") });
+    // An order made from a load-board load names the account it was booked through.
+    addMissing(*orders, { key("loadBoardProviderId", "Load board account") });
 
     // Trailers may be dropped at drop-and-hook locations (where the company limits drops).
     if (RecordKind *locations = kindAt(kinds, "locations"))

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "models/loadboards/LoadBoardModel.h"
+#include "models/suggestions/ZipSuggestionListModel.h"
+
+#include <QQmlEngine>
+
+// What the load boards controller hands its page: the shown load and the
+// ZIP suggestions of the origin and destination fields.
+struct LoadBoardModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(LoadBoardModel)
+    QML_NAMED_ELEMENT(LoadBoardModel)
+    QML_UNCREATABLE("The load boards controller owns its load.")
+};
+
+struct ZipSuggestionListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ZipSuggestionListModel)
+    QML_ANONYMOUS
+};

@@ -1,0 +1,435 @@
+#include "loadboards/LoadBoardRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "integrations/ProviderAccountRoutes.h"
+#include "jobs/JobQueue.h"
+#include "loadboards/LoadBoardCatalogue.h"
+#include "orders/JsonMembers.h"
+#include "orders/OrderRules.h"
+#include "orders/StopRoutes.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "users/StaffAccounts.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace localserver {
+namespace {
+
+using members::idOf;
+using members::textOf;
+
+const char *accountsPath = "load-board-providers";
+
+nlohmann::json objectBody(const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *body;
+}
+
+std::int64_t positiveId(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return std::max<std::int64_t>(0, value.get<std::int64_t>());
+    if (value.is_number_unsigned())
+        return std::int64_t(value.get<std::uint64_t>());
+    return 0;
+}
+
+// What a search asks of one end of the loads: where, how far, which days.
+struct Area
+{
+    double lat = 0, lon = 0;
+    int radius = 0;
+    std::optional<std::int64_t> from, to; // epoch ms, in the company's offset
+};
+
+Area areaOf(const nlohmann::json &block, const char *name, int offsetMinutes)
+{
+    if (!block.is_object())
+        throw HttpError::badRequest(std::string("\"") + name + "\" must be an object.");
+    const auto location = block.find("location");
+    if (location == block.end() || !location->is_object() || !location->contains("lat")
+        || !location->contains("lon") || !(*location)["lat"].is_number() || !(*location)["lon"].is_number())
+        throw HttpError::badRequest(std::string("The ") + name + " needs a numeric \"lat\" and \"lon\".");
+    Area area;
+    area.lat = (*location)["lat"].get<double>();
+    area.lon = (*location)["lon"].get<double>();
+    const auto radius = block.find("radius");
+    if (radius == block.end() || !radius->is_number_integer() || radius->get<std::int64_t>() < 0
+        || radius->get<std::int64_t>() > 9999)
+        throw HttpError::badRequest(std::string("The ") + name + " radius must be a whole number from 0 to 9999.");
+    area.radius = int(radius->get<std::int64_t>());
+    for (const char *key : { "fromDate", "toDate" }) {
+        const auto it = block.find(key);
+        if (it == block.end() || it->is_null())
+            continue;
+        const auto ms = it->is_string() ? datetime::parseDateTime(it->get<std::string>(), offsetMinutes)
+                                        : std::nullopt;
+        if (!ms)
+            throw HttpError::badRequest(std::string("\"") + key + "\" of the " + name + " is no date-time.");
+        (std::string(key) == "fromDate" ? area.from : area.to) = *ms;
+    }
+    return area;
+}
+
+// Whether a stop lies in the area and its window meets the area's days.
+bool inArea(const nlohmann::json &stop, const Area &area)
+{
+    const nlohmann::json &location = stop["location"];
+    const double miles
+        = loadboards::milesBetween(area.lat, area.lon, location["lat"].get<double>(), location["lon"].get<double>());
+    if (miles > area.radius)
+        return false;
+    const auto from = datetime::parseDateTime(textOf(stop, "scheduledDateFrom"), 0);
+    const auto to = datetime::parseDateTime(textOf(stop, "scheduledDateTo"), 0);
+    if (area.to && from && *from > *area.to)
+        return false;
+    if (area.from && to && *to < *area.from)
+        return false;
+    return true;
+}
+
+// The trailers a load may ask for when the search names a kind: the kind
+// itself and the boards' "either" kinds that include it.
+bool fits(const std::string &searched, const std::string &offered)
+{
+    if (searched.empty() || searched == offered)
+        return true;
+    static const std::map<std::string, std::vector<std::string>> either = { { "V", { "VR", "VF", "VA", "FR" } },
+        { "R", { "VR", "IR", "RV", "FR" } }, { "F", { "VF", "FD", "FR" } } };
+    const auto it = either.find(searched);
+    return it != either.end() && std::find(it->second.begin(), it->second.end(), offered) != it->second.end();
+}
+
+// The stand-in boards' verdict on an account's credentials: empty when they are accepted.
+std::string refusal(const nlohmann::json &account)
+{
+    const std::string secret = textOf(account, "clientSecret");
+    if (secret.rfind("expired", 0) == 0)
+        return "The credentials of the account have expired.";
+    if (secret.rfind("refused", 0) == 0)
+        return "The client credentials were refused.";
+    return {};
+}
+
+const nlohmann::json *firstPickup(const nlohmann::json &stops)
+{
+    for (const auto &s : stops)
+        if (textOf(s, "type") == "Pickup")
+            return &s;
+    return nullptr;
+}
+
+const nlohmann::json *lastDelivery(const nlohmann::json &stops)
+{
+    const nlohmann::json *found = nullptr;
+    for (const auto &s : stops)
+        if (textOf(s, "type") == "Delivery")
+            found = &s;
+    return found;
+}
+
+std::int64_t todayOf(const std::string &today)
+{
+    const auto date = datetime::parseDate(today);
+    if (!date)
+        return 0;
+    return datetime::daysFromCivil(std::stoi(date->substr(0, 4)), unsigned(std::stoi(date->substr(5, 2))),
+        unsigned(std::stoi(date->substr(8, 2))));
+}
+
+} // namespace
+
+void LoadBoardRoutes::registerOn(Api &api)
+{
+    api.get("load-boards/companies", [this](const Session &s, const httplib::Request &, httplib::Response &res) {
+        requireRight(s, viewRight, "search the load boards");
+        sendJson(res, 200, companies(s.tenantId));
+    });
+    api.get("load-boards/company-providers",
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            requireRight(s, viewRight, "search the load boards");
+            const std::int64_t id = RecordRoutes::parseId(req.get_param_value("companyId"));
+            if (id <= 0)
+                throw HttpError::badRequest("\"companyId\" must name a company.");
+            if (!companyExists(s.tenantId, id))
+                throw HttpError::notFound("No such company.");
+            sendJson(res, 200, accounts(s.tenantId, id));
+        });
+    api.post("load-boards/search", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+        requireRight(s, viewRight, "search the load boards");
+        sendJson(res, 200, search(s.tenantId, objectBody(req)));
+    });
+    api.post("load-boards/validate-order",
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            requireRight(s, bookRight, "book loads");
+            validateOrder(s.tenantId, objectBody(req));
+            sendJson(res, 200, nlohmann::json::object());
+        });
+    api.post("load-boards/book", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+        requireRight(s, bookRight, "book loads");
+        sendJson(res, 202, book(s, objectBody(req)));
+    });
+    api.post("load-boards/cancel", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+        requireRight(s, bookRight, "book loads");
+        cancel(s, objectBody(req));
+        sendJson(res, 200, nlohmann::json::object());
+    });
+}
+
+void LoadBoardRoutes::requireRight(const Session &session, int right, const char *what) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (member
+        && (member->userType == StaffAccounts::administrator || StaffAccounts::hasRight(member->rights, right)))
+        return;
+    throw HttpError::forbidden(std::string("You have no right to ") + what + ".");
+}
+
+bool LoadBoardRoutes::companyExists(const std::string &tenantId, std::int64_t id)
+{
+    return m_store.exists({ &m_store.kinds().get("companies"), tenantId, {}, 0 }, id);
+}
+
+std::optional<nlohmann::json> LoadBoardRoutes::account(const std::string &tenantId, std::int64_t id)
+{
+    const RecordKind &kind = m_store.kinds().get(accountsPath);
+    const auto record = m_store.read({ &kind, tenantId, {}, 0 }, id, m_companies.of(tenantId).list());
+    if (!record || !record->value("active", true))
+        return std::nullopt;
+    return m_providerAccounts.plain(kind, *record);
+}
+
+nlohmann::json LoadBoardRoutes::accounts(const std::string &tenantId, std::int64_t companyId)
+{
+    ListRequest request;
+    request.fields = { "id", "name", "provider", "companyId", "active" };
+    request.sort = { { "id", false } };
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &row : queryRows(m_store, { &m_store.kinds().get(accountsPath), tenantId, {}, 0 }, request,
+             m_companies.of(tenantId).list())) {
+        if (!row.value("active", true) || (companyId > 0 && idOf(row, "companyId") != companyId))
+            continue;
+        rows.push_back({ { "id", row["id"] }, { "name", textOf(row, "name") },
+            { "provider", textOf(row, "provider") }, { "companyId", idOf(row, "companyId") } });
+    }
+    if (companyId > 0)
+        for (auto &row : rows)
+            row.erase("companyId");
+    return rows;
+}
+
+nlohmann::json LoadBoardRoutes::companies(const std::string &tenantId)
+{
+    std::set<std::int64_t> ids;
+    for (const auto &row : accounts(tenantId, 0))
+        ids.insert(row["companyId"].get<std::int64_t>());
+    ListRequest request;
+    request.fields = { "id", "name" };
+    request.sort = { { "name", false } };
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto &row : queryRows(m_store, { &m_store.kinds().get("companies"), tenantId, {}, 0 }, request,
+             m_companies.of(tenantId).list()))
+        if (ids.count(idOf(row, "id")))
+            rows.push_back({ { "id", row["id"] }, { "name", textOf(row, "name") } });
+    return rows;
+}
+
+std::string LoadBoardRoutes::bookedKey(
+    const std::string &tenantId, std::int64_t accountId, const std::string &loadNumber) const
+{
+    return tenantId + "|" + std::to_string(accountId) + "|" + loadNumber;
+}
+
+bool LoadBoardRoutes::isBooked(const std::string &key)
+{
+    std::lock_guard lock(m_mutex);
+    return m_booked.count(key) > 0;
+}
+
+nlohmann::json LoadBoardRoutes::search(const std::string &tenantId, const nlohmann::json &body)
+{
+    const std::int64_t companyId = positiveId(body.value("companyId", nlohmann::json()));
+    if (companyId <= 0 || !companyExists(tenantId, companyId))
+        throw HttpError::badRequest("Unknown company.");
+    const auto ids = body.find("providerIds");
+    if (ids == body.end() || !ids->is_array() || ids->empty())
+        throw HttpError::badRequest("Choose at least one load board account.");
+    std::vector<nlohmann::json> chosen;
+    for (const auto &value : *ids) {
+        const auto found = positiveId(value) > 0 ? account(tenantId, positiveId(value)) : std::nullopt;
+        if (!found || idOf(*found, "companyId") != companyId)
+            throw HttpError::badRequest("Unknown load board account " + value.dump() + ".");
+        chosen.push_back(*found);
+    }
+    const auto company = m_companies.of(tenantId);
+    const int offset = company.codec.offsetMinutes();
+    const Area origin = areaOf(body.value("origin", nlohmann::json()), "origin", offset);
+    std::optional<Area> destination;
+    if (body.contains("destination") && !body["destination"].is_null())
+        destination = areaOf(body["destination"], "destination", offset);
+    const auto equipment = body.find("equipmentType");
+    const std::string wanted = equipment != body.end() && equipment->is_string() ? equipment->get<std::string>() : "";
+
+    nlohmann::json loads = nlohmann::json::array();
+    nlohmann::json errors = nlohmann::json::array();
+    const auto offered = loadboards::demoLoads(todayOf(company.today));
+    for (const auto &account : chosen) {
+        const std::string provider = textOf(account, "provider");
+        if (const std::string refused = refusal(account); !refused.empty()) {
+            errors.push_back({ { "provider", provider }, { "message", refused } });
+            continue;
+        }
+        for (const auto &offer : offered) {
+            if (offer.source != provider || !fits(wanted, textOf(offer.load, "equipmentType")))
+                continue;
+            const nlohmann::json *pickup = firstPickup(offer.load["stops"]);
+            const nlohmann::json *delivery = lastDelivery(offer.load["stops"]);
+            if (!pickup || !inArea(*pickup, origin))
+                continue;
+            if (destination && (!delivery || !inArea(*delivery, *destination)))
+                continue;
+            nlohmann::json load = offer.load;
+            const std::int64_t accountId = idOf(account, "id");
+            load["providerId"] = accountId;
+            if (provider != "DAT" && idOf(account, "customerId") > 0)
+                load["customerId"] = idOf(account, "customerId");
+            load["isBookable"] = offer.bookable && !isBooked(bookedKey(tenantId, accountId, offer.loadNumber));
+            load["_bookDetails"] = { { "accountId", accountId }, { "loadNumber", offer.loadNumber } };
+            loads.push_back(std::move(load));
+        }
+    }
+    return { { "loads", loads }, { "errors", errors } };
+}
+
+void LoadBoardRoutes::validateOrder(const std::string &tenantId, nlohmann::json body)
+{
+    const ListContext context = m_companies.of(tenantId).list();
+    if (const auto it = body.find("stops"); it != body.end()) {
+        if (!it->is_array())
+            throw HttpError::badRequest("\"stops\" must be an array.");
+        const ListScope locations { &m_store.kinds().get("locations"), tenantId, {}, 0 };
+        for (const auto &s : *it) {
+            if (!s.is_object())
+                throw HttpError::badRequest("Every stop must be an object.");
+            const bool numbered = s.contains("type") && s["type"].is_number_integer()
+                && std::set<std::int64_t> { 0, 1, 2, 3, 4, 6, 7, 9, 10, 11, 12 }.count(s["type"].get<std::int64_t>());
+            if (s.contains("type") && !numbered && !(s["type"].is_string() && StopRoutes::isTypeKey(s["type"])))
+                throw HttpError::badRequest("Unknown stop type " + s["type"].dump() + ".");
+            const std::int64_t location = idOf(s, "locationId");
+            if (location > 0 && !m_store.exists(locations, location))
+                throw HttpError::badRequest("No locations record " + std::to_string(location) + ".");
+        }
+        body.erase(it);
+    }
+    OrderRules::checkKeys(body);
+    const RecordKind &orders = m_store.kinds().get("orders");
+    for (const auto &[key, value] : body.items()) {
+        if (!orders.field(key) && !orders.alias(key))
+            throw HttpError::badRequest("Unknown field \"" + key + "\" for orders.");
+    }
+    const std::int64_t invoicing = positiveId(body.value("invoicingCompanyId", nlohmann::json()));
+    if (invoicing <= 0 || !companyExists(tenantId, invoicing))
+        throw HttpError::badRequest("The order needs an invoicing company of yours.");
+    const std::int64_t billTo = positiveId(body.value("billCustomerId", nlohmann::json()));
+    if (billTo > 0 && !m_store.exists({ &m_store.kinds().get("customers"), tenantId, {}, 0 }, billTo))
+        throw HttpError::badRequest("No customers record " + std::to_string(billTo) + ".");
+    if (textOf(body, "loadNumber").empty())
+        throw HttpError::badRequest("The order needs a load number.");
+    (void)context;
+}
+
+nlohmann::json LoadBoardRoutes::book(const Session &session, const nlohmann::json &body)
+{
+    const std::string &tenantId = session.tenantId;
+    const std::int64_t companyId = positiveId(body.value("companyId", nlohmann::json()));
+    if (companyId <= 0 || !companyExists(tenantId, companyId))
+        throw HttpError::badRequest("Unknown company.");
+    const std::string provider = textOf(body, "provider");
+    const nlohmann::json details = body.value("details", nlohmann::json::object());
+    const std::int64_t accountId = details.is_object() ? positiveId(details.value("accountId", nlohmann::json())) : 0;
+    const std::string loadNumber = details.is_object() ? textOf(details, "loadNumber") : std::string();
+    const auto found = accountId > 0 ? account(tenantId, accountId) : std::nullopt;
+    if (!found || idOf(*found, "companyId") != companyId || textOf(*found, "provider") != provider)
+        throw HttpError::badRequest("The booking names no load board account of the company.");
+    const auto offered = loadboards::demoLoads(todayOf(m_companies.of(tenantId).today));
+    const auto offer = std::find_if(offered.begin(), offered.end(),
+        [&](const loadboards::DemoLoad &l) { return l.source == provider && l.loadNumber == loadNumber; });
+    if (offer == offered.end())
+        throw HttpError::notFound("The board offers no load " + loadNumber + ".");
+    const std::string key = bookedKey(tenantId, accountId, loadNumber);
+    if (!offer->bookable || isBooked(key))
+        throw HttpError(409, "Load " + loadNumber + " is no longer bookable.");
+
+    auto booking = std::make_shared<Booking>();
+    booking->tenantId = tenantId;
+    booking->provider = provider;
+    const int steps = provider == "DAT" ? datBookSteps : 1;
+    const bool fails = offer->failsToBook;
+    auto work = [this, booking, steps, fails, key](JobContext &job) {
+        const auto result = [](const char *status) {
+            JobResult r;
+            r.body = nlohmann::json::array({ { { "status", status } } }).dump();
+            return r;
+        };
+        for (int step = 0; step < steps; ++step) {
+            if (!job.proceed())
+                return JobResult {};
+            if (booking->cancelled)
+                return result("Cancelled");
+            if (steps > 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(datStepMs));
+            job.progress((step + 1) * 100 / (steps + 1));
+        }
+        if (!job.proceed())
+            return JobResult {};
+        if (booking->cancelled)
+            return result("Cancelled");
+        if (fails)
+            return result("Failed");
+        std::lock_guard lock(m_mutex);
+        m_booked.insert(key);
+        return result("Booked");
+    };
+    const auto started = m_jobs.start(tenantId, session.userId, bookQueue, std::move(work));
+    {
+        std::lock_guard lock(m_mutex);
+        m_bookings[started.jobId] = booking;
+    }
+    return { { "jobId", started.jobId }, { "queueName", started.queueName } };
+}
+
+void LoadBoardRoutes::cancel(const Session &session, const nlohmann::json &body)
+{
+    const std::string jobId = textOf(body, "jobId");
+    std::shared_ptr<Booking> booking;
+    {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_bookings.find(jobId);
+        if (it != m_bookings.end() && it->second->tenantId == session.tenantId)
+            booking = it->second;
+    }
+    const auto job = booking ? m_jobs.find(session.tenantId, bookQueue, jobId) : std::nullopt;
+    if (!job)
+        throw HttpError(409, "No booking runs under this job.");
+    if (job->state != JobQueue::State::Queued && job->state != JobQueue::State::Running)
+        throw HttpError(409, "The booking has already ended.");
+    if (booking->provider != "DAT")
+        throw HttpError(409, "Only DAT bookings can be cancelled.");
+    booking->cancelled = true;
+}
+
+} // namespace localserver
