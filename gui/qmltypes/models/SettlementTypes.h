@@ -106,6 +106,15 @@ struct DriverPayMethodModelForeign
     QML_UNCREATABLE("The edit factory makes the driver pay method of a movement.")
 };
 
+// The stored settlement behind the settlement page.
+struct SettlementModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(SettlementModel)
+    QML_NAMED_ELEMENT(SettlementModel)
+    QML_UNCREATABLE("The edit factory makes the settlement record.")
+};
+
 // SettlementType: the kinds of pay run and of payee
 // (SettlementType.DriverSettlement, SettlementType.Owner, ...).
 struct SettlementModelEnumsForeign

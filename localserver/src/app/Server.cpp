@@ -104,6 +104,7 @@
 #include "search/SearchRoutes.h"
 #include "settlements/DriverPayRoutes.h"
 #include "settlements/PayeePayRoutes.h"
+#include "settlements/StoredSettlementRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
@@ -343,6 +344,7 @@ struct Server::Parts
     ChangeLogRoutes changeLog { store, companies };
     DriverPayRoutes driverPay { store, companies, accounts };
     PayeePayRoutes payeePay { store, companies, accounts };
+    StoredSettlementRoutes storedSettlements { store, companies, accounts, files, records };
     ScheduledShortListRoutes scheduledShortList { store, companies };
     NotificationRoutes notifications { store, companies, events };
     RecipientListRoutes recipientLists { store, companies };
@@ -548,6 +550,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->driverCoordinators.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->storedSettlements.extension());
     m->records.addExtension(m->payeePay.extension());
     m->records.addExtension(m->driverPay.extension());
     m->records.addExtension(m->staffPay.extension());
