@@ -29,6 +29,14 @@ void northwind(DemoWriter &w, FileStore &files)
     const std::int64_t group = w.find("driver-groups", "name", "Regional");
     const nlohmann::json companyId = company ? nlohmann::json(company) : nlohmann::json();
 
+    // The bank accounts NACHA payments go to; Midway Truck Repair has none.
+    if (khanTrucking)
+        w.update("vendors", khanTrucking, { { "bankName", "First Ozark Bank" }, { "routing", "081000032" },
+                                              { "accountNumber", "4401187520" } });
+    if (const std::int64_t kimPayroll = w.find("vendors", "name", "Kim Payroll Services"))
+        w.update("vendors", kimPayroll,
+            { { "bankName", "Lakeshore Credit Union" }, { "routing", "071000013" }, { "accountNumber", "99120455" } });
+
     if (const std::int64_t settlement = maria ? latestOf(w, maria) : 0) {
         w.update("settlements", settlement,
             { { "invoicingCompanyId", companyId }, { "distanceTotal", 612.4567 }, { "distanceEmpty", 48.2 },

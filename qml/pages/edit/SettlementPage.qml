@@ -17,6 +17,8 @@ import ferrow.utils
 EditPage {
     id: page
 
+    // The e-mail composer once loaded: a page of its own, loaded by address.
+    readonly property var composer: emailLoader.item
     readonly property alias downloadButton: downloadButton
     readonly property alias emailPage: emailLoader.item
     readonly property bool emailPageAvailable: EditFactory.hasWindowPage("messengers/sms/SendEmailPage")
@@ -42,7 +44,7 @@ EditPage {
         return FileHelper.safeFileName(name, editModel.itemId);
     }
     function sendImmediately() {
-        const composer = emailLoader.item;
+        const composer = page.composer;
         if (composer)
             composer.clearAll();
         editModel.loadEmail();
@@ -131,17 +133,21 @@ EditPage {
         readonly property var tolls: tollsTab
     }
     Connections {
+        // The composer is a page of its own, loaded by address.
         function onAddEmail(email, name) {
-            if (emailLoader.item)
-                emailLoader.item.addContact(email, name);
+            const composer = page.composer;
+            if (composer)
+                composer.addContact(email, name);
         }
         function onAddEmailMessage(message) {
-            if (emailLoader.item)
-                emailLoader.item.addMessage(message);
+            const composer = page.composer;
+            if (composer)
+                composer.addMessage(message);
         }
         function onAddUrl(name, url, size) {
-            if (emailLoader.item)
-                emailLoader.item.addUrl(name, url, size);
+            const composer = page.composer;
+            if (composer)
+                composer.addUrl(name, url, size);
         }
         function onDialogSave() {
             pairedDialog.open();
@@ -223,12 +229,15 @@ EditPage {
             id: movementsTab
             dialogTitle: qsTr("Select Movement")
             editModel: page.editModel
-            filterFactory: () => page.editModel.movementsFilterModel()
+            filterMadeEachTime: true
             kind: "movements"
             pickTable: "movements"
-            removeIdOf: row => page.editModel.movementId(row)
+            removeIdOf: "movementId"
             tableModel: page.editModel.ordersModel
 
+            // A new filter each time (the caller owns it; the engine frees
+            // the last one once nothing refers to it).
+            onPickStarting: filterModel = page.editModel.movementsFilterModel()
             onOpenRow: itemId => {
                 opener.analyticsName = page.analyticsName + "/" + page.tabAnalyticsName;
                 opener.open("orders", itemId, null, page);
@@ -310,7 +319,7 @@ EditPage {
             kind: "money-codes"
             pickField: "ID"
             pickTable: "express_codes"
-            removeIdOf: row => page.editModel.expressCodeId(row)
+            removeIdOf: "expressCodeId"
             tableModel: page.editModel.expressCodesModel
 
             filterModel: TableFilterModel {

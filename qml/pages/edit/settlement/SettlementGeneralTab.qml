@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
-import ferrow.utils
 import ferrow.validators
 
 // The General tab of a stored settlement: its dates, company, payee and

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls as T
 import ferrow.components
 import ferrow.components.dialogs
-import ferrow.utils
-import qml
 
 // One item tab of a stored settlement: its table, made on the first click
 // of the tab and loaded again on every click, Add, which picks one of the
@@ -18,8 +16,10 @@ SubRecordTab {
     // list's own) and the field it returns.
     property string dialogTitle: ""
     required property var editModel
-    // Made again before every pick (a movement's filter follows the settlement).
-    property var filterFactory: null
+    // The picker's filter; with filterMadeEachTime, the page's makeFilter()
+    // makes it anew before every pick (a movement's filter follows the
+    // settlement).
+    property bool filterMadeEachTime: false
     property var filterModel: null
     // The item word of the settlement's paths ("movements", "charges", ...).
     property string kind: ""
@@ -29,14 +29,17 @@ SubRecordTab {
     property string pickTable: ""
     readonly property alias removeButton: removeButton
     readonly property alias removeDialog: removeDialog
-    // The id to detach of the selected row: by default the table's own.
-    property var removeIdOf: null
+    // The model's function that gives the id to detach of the selected row
+    // ("movementId"); empty: the table's own id.
+    property string removeIdOf: ""
 
     signal openRow(string itemId)
+    // Asked before each pick when filterMadeEachTime is set.
+    signal pickStarting
 
     function removeId() {
-        if (removeIdOf && table)
-            return String(removeIdOf(table.currentRow));
+        if (removeIdOf !== "" && table)
+            return String(editModel[removeIdOf](table.currentRow));
         return selectedId;
     }
 
@@ -49,10 +52,9 @@ SubRecordTab {
         text: qsTr("Add")
 
         onClicked: {
-            if (root.filterFactory)
-                pickDialog.filterModel = root.filterFactory();
-            else
-                pickDialog.filterModel = root.filterModel;
+            if (root.filterMadeEachTime)
+                root.pickStarting();
+            pickDialog.filterModel = root.filterModel;
             pickDialog.open();
         }
     }
