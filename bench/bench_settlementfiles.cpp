@@ -125,3 +125,8 @@ void bareDownloads(benchmark::State &state)
 BENCHMARK(bareDownloads)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<3>);
 
 } // namespace
+
+int main(int argc, char **argv)
+{
+    return BenchmarkMain::run(argc, argv);
+}

@@ -84,6 +84,8 @@ T.Dialog {
         objectName: "filesList"
         visible: !d.generating
 
+        // The delegate reaches the ids of this file.
+        // qmllint disable unqualified
         delegate: Rectangle {
             id: row
 
@@ -112,13 +114,14 @@ T.Dialog {
                     toolTipText: qsTr("Download")
 
                     onClicked: {
-                        saveFileDialog.fileName = row.name;
-                        saveFileDialog.downloadUrl = row.url;
-                        saveFileDialog.open();
+                        root.saveFileDialog.fileName = row.name;
+                        root.saveFileDialog.downloadUrl = row.url;
+                        root.saveFileDialog.open();
                     }
                 }
             }
         }
+        // qmllint enable unqualified
     }
     FileSaveDialog {
         id: saveFileDialog

@@ -134,6 +134,24 @@ private Q_SLOTS:
         QVERIFY(!finished.wait(1000));
         QCOMPARE(model.rowCount(), 0);
     }
+
+    // Last: it moves the service's clock past the addresses' hour.
+    void addressesExpireAfterAnHour()
+    {
+        const QString a = company("Nacha Epsilon");
+        NachaFilesModel model;
+        QSignalSpy finished(&model, &NachaFilesModel::finished);
+        model.loadModel({ settlement(a, vendor(true), 5) });
+        QVERIFY(finished.wait(10000));
+        const QString url = model.data(model.index(0), NachaFilesModel::UrlRole).toString();
+        server().advanceClock(3601);
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath("late");
+        model.downloadFile(url, QUrl::fromLocalFile(path));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.last().at(0).toString(), QString("Not Found"));
+        QVERIFY(!QFile::exists(path));
+    }
 };
 
 QTEST_MAIN(TestNachaFiles)

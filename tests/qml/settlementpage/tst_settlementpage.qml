@@ -242,6 +242,22 @@ TestCase {
         tab.removeDialog.accept();
         tryVerify(() => TestServer.requestCount("settlements/" + id + "/movements/4321", "DELETE") === 1, 10000);
     }
+    function test_noViewRightHidesThePdfActions() {
+        const id = settlement({
+            "UserID": Number(grace)
+        });
+        verify(SettlementFixture.signIn("coordinator@northwind.example.com"));
+        try {
+            const page = open(id);
+            verify(!page.viewButton.visible);
+            verify(!page.downloadButton.visible);
+            verify(!page.sendButton.visible);
+            verify(window.page.readOnly, "no edit right: read-only");
+            verify(page.scheduleDialog.readOnly);
+        } finally {
+            verify(SettlementFixture.signIn("admin@northwind.example.com"));
+        }
+    }
     function test_filesTab() {
         const page = open(settlement({
             "UserID": Number(grace)
