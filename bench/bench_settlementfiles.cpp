@@ -87,9 +87,16 @@ void listDownload(benchmark::State &state)
     SettlementsListModel &list = *service().list;
     for (auto _ : state) {
         QTemporaryDir folder;
+        QString errors;
+        QObject::connect(&list, &SettlementsListModel::finished, &list, [&errors](const QString &text) { errors = text; },
+            Qt::SingleShotConnection);
         list.initDownload(folder.path());
         if (!wait(&list, SIGNAL(finished(QString)))) {
             state.SkipWithError("the download did not end");
+            return;
+        }
+        if (!errors.isEmpty() || QDir(folder.path()).entryList(QDir::Files).size() != list.rowCount()) {
+            state.SkipWithError(qPrintable(QStringLiteral("not every file was written: ") + errors.left(200)));
             return;
         }
     }
