@@ -17,6 +17,26 @@ TableViewPage {
     readonly property alias generateNachaDialog: generateNachaDialog
     readonly property alias nachaFilesDialog: nachaFilesDialog
     readonly property alias progressDialog: progressDialog
+    // The export menu's own entries (held here, outside the page's layout).
+    property list<T.MenuItem> exportItems: [
+        MenuItem {
+            id: downloadItem
+            objectName: "downloadSettlementFilesItem"
+            text: qsTr("Download Settlement Files")
+
+            onTriggered: downloadFileDialog.open()
+        },
+        MenuItem {
+            id: nachaItem
+            objectName: "nachaFileItem"
+            text: qsTr("NACHA File")
+
+            onTriggered: {
+                if (page.tableModel.rowCount() > 0)
+                    generateNachaDialog.open();
+            }
+        }
+    ]
     property var scheduledItem: null
     property bool showScheduledJobs: true
     readonly property alias warningDialog: warningDialog
@@ -29,38 +49,25 @@ TableViewPage {
     // Made on the next turn: making it while the page completes can take
     // the engine down.
     function makeScheduledItem() {
-        if (!scheduledItem)
-            scheduledItem = scheduledComponent.createObject(topButtonsLayout, {
-                "visible": Qt.binding(() => page.showScheduledJobs)
-            });
+        if (scheduledItem)
+            return;
+        // The row does not lay out a child made after it: the item stands
+        // at the row's right end (before the close button, when there is one).
+        scheduledItem = scheduledComponent.createObject(topButtonsLayout, {
+            "visible": Qt.binding(() => page.showScheduledJobs),
+            "x": Qt.binding(() => topButtonsLayout.width - 110 - (page.closeButtonVisible ? 45 : 0))
+        });
     }
 
     Component.onCompleted: {
         tablePager.showExportMenu = true;
-        tablePager.exportMenuItems = [downloadItem, nachaItem];
+        tablePager.exportMenuItems = exportItems;
         // Seen by the linter as a plain property here.
         // qmllint disable type
         Qt.callLater(makeScheduledItem);
         // qmllint enable type
     }
 
-    MenuItem {
-        id: downloadItem
-        objectName: "downloadSettlementFilesItem"
-        text: qsTr("Download Settlement Files")
-
-        onTriggered: downloadFileDialog.open()
-    }
-    MenuItem {
-        id: nachaItem
-        objectName: "nachaFileItem"
-        text: qsTr("NACHA File")
-
-        onTriggered: {
-            if (page.tableModel.rowCount() > 0)
-                generateNachaDialog.open();
-        }
-    }
     Component {
         id: scheduledComponent
         ScheduledShortListItem {

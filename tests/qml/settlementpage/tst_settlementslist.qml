@@ -68,6 +68,22 @@ TestCase {
         if (page.nachaFilesDialog.warningDialog.opened)
             page.nachaFilesDialog.warningDialog.close();
     }
+    function test_editOpensTheSettlement() {
+        const page = list.page;
+        const model = page.tableModel;
+        page.tableView.currentRow = 0;
+        page.tableView.selectedId = model.rowId(0);
+        const edit = findChild(page, "editButton");
+        verify(edit && edit.visible);
+        const before = WindowFactory.windowsList.length;
+        tryVerify(() => page.scheduledItem !== null, 5000);
+        waitForRendering(page);
+        mouseClick(edit);
+        tryVerify(() => WindowFactory.windowsList.length > before, 5000, "a click on Edit");
+        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => window.page.item !== null && window.page.editModel.itemId === String(model.rowId(0)), 10000);
+        window.destroy();
+    }
     function test_scheduledItemFollowsTheFlag() {
         const page = list.page;
         tryVerify(() => page.scheduledItem !== null, 5000);
