@@ -355,6 +355,30 @@ private Q_SLOTS:
             qPrintable(text));
     }
 
+    void chargesOfTheCompany()
+    {
+        const QString other = seedOne("companies", { { "name", "Charges elsewhere" } });
+        const QString path = "drivers/" + maria + "/charges";
+        const QString ours = create(path, { { "type", "Deduction" }, { "rate", 5 }, { "date", "2025-01-02" },
+                                              { "companyId", company.toLongLong() }, { "description", "ours" } });
+        const QString theirs = create(path, { { "type", "Deduction" }, { "rate", 6 }, { "date", "2025-01-02" },
+                                                { "companyId", other.toLongLong() }, { "description", "theirs" } });
+        QVERIFY(!ours.isEmpty() && !theirs.isEmpty());
+        TableFilterModel filter;
+        filter.add(new TableFilterColumn("accountIdSearch", QStringList { company }, "SQLREPLACE", "AND", false));
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::finished);
+        request.get(path + "/list?fields=id&limit=1000&search=" + QUrl::toPercentEncoding(filter.toHttpFilter()));
+        QVERIFY(done.wait(10000));
+        const HttpResult result = done.first().at(0).value<HttpResult>();
+        QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
+        QStringList ids;
+        for (const QJsonValue row : result.document.object().value("items").toArray())
+            ids << QString::number(row.toObject().value("id").toInteger());
+        QVERIFY(ids.contains(ours));
+        QVERIFY(!ids.contains(theirs));
+    }
+
     void movementFilterByPayee()
     {
         SettlementModel driver;
