@@ -7,7 +7,8 @@ import ferrow.utils
 // of the plain list, its export menu downloads the PDFs of the page shown
 // and hands the page's ids to the NACHA dialog, and the Scheduled item
 // follows showScheduledJobs. Demo records used: the demo settlements of
-// Northwind Freight Lines (the page shown, whatever it holds).
+// Northwind Freight Lines (the page shown, whatever it holds), beside one
+// settlement seeded with a vendor that has a bank account.
 TestCase {
     id: testCase
 
@@ -19,6 +20,21 @@ TestCase {
         list = null;
         WindowFactory.windowsList = [];
         TestServer.clearFaults();
+    }
+    // A settlement paid to a vendor with a bank account, newest of all: the
+    // first page holds it.
+    function initTestCase() {
+        const vendor = SettlementFixture.addRecord("vendors", {
+            "name": "History Bank Vendor",
+            "routing": "071000013",
+            "accountNumber": "5550001"
+        });
+        verify(vendor !== "");
+        verify(SettlementFixture.addRecord("settlements", {
+            "date": "2025-05-02",
+            "vendorId": vendor,
+            "total": 250
+        }) !== "");
     }
     function init() {
         verify(WindowFactory.hasListWindow("settlements"));
@@ -64,6 +80,13 @@ TestCase {
             ids.push(String(model.rowId(row)));
         compare(sent, ids);
         tryVerify(() => !page.nachaFilesDialog.d.generating, 15000);
+        // The seeded settlement's vendor has a bank account: a file, listed
+        // on a tinted first row.
+        const files = findChild(page.nachaFilesDialog.contentItem, "filesList");
+        tryVerify(() => files.count > 0, 10000);
+        compare(page.nachaFilesDialog.title, "Download Files");
+        tryVerify(() => files.itemAtIndex(0) !== null, 5000);
+        compare(String(files.itemAtIndex(0).color), "#e7f5fb");
         page.nachaFilesDialog.reject();
         if (page.nachaFilesDialog.warningDialog.opened)
             page.nachaFilesDialog.warningDialog.close();
