@@ -62,7 +62,8 @@ Service &service()
         const int rows = Smoke::on() ? 10 : 500;
         QVariantList records;
         for (int i = 0; i < rows; ++i)
-            records.append(QVariantMap { { "date", "2026-11-02" }, { "companyName", tag }, { "total", 100 + i } });
+            records.append(
+                QVariantMap { { "date", "2026-11-02" }, { "companyName", tag }, { "total", 100 + i } });
         if (made.server->addRecords("northwind", "settlements", records).size() != rows)
             return made;
         made.list.reset(qobject_cast<SettlementsListModel *>(
@@ -88,7 +89,8 @@ void listDownload(benchmark::State &state)
     for (auto _ : state) {
         QTemporaryDir folder;
         QString errors;
-        QObject::connect(&list, &SettlementsListModel::finished, &list, [&errors](const QString &text) { errors = text; },
+        QObject::connect(
+            &list, &SettlementsListModel::finished, &list, [&errors](const QString &text) { errors = text; },
             Qt::SingleShotConnection);
         list.initDownload(folder.path());
         if (!wait(&list, SIGNAL(finished(QString)))) {
@@ -96,7 +98,8 @@ void listDownload(benchmark::State &state)
             return;
         }
         if (!errors.isEmpty() || QDir(folder.path()).entryList(QDir::Files).size() != list.rowCount()) {
-            state.SkipWithError(qPrintable(QStringLiteral("not every file was written: ") + errors.left(200)));
+            state.SkipWithError(
+                qPrintable(QStringLiteral("not every file was written: ") + errors.left(200)));
             return;
         }
     }

@@ -90,7 +90,8 @@ void NachaFilesModel::downloadFile(const QString &url, const QUrl &saveTo)
     // The service hands out web addresses; any other scheme would copy a
     // local file or reach something else.
     const QUrl address(url);
-    if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
+    if (!address.isValid()
+        || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
         Q_EMIT finished(tr("The NACHA file's address is not a web address."));
         return;
     }

@@ -44,12 +44,14 @@ class SettlementModel : public EditModel
     Q_PROPERTY(QDate settlementDate READ settlementDate WRITE setSettlementDate NOTIFY dataChanged)
     Q_PROPERTY(QDate cutoffDate READ cutoffDate WRITE setCutoffDate NOTIFY dataChanged)
     Q_PROPERTY(QDateTime dateSubmitted READ dateSubmitted WRITE setDateSubmitted NOTIFY dataChanged)
-    Q_PROPERTY(QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString invoicingCompanyId READ invoicingCompanyId WRITE setInvoicingCompanyId NOTIFY dataChanged)
     Q_PROPERTY(QString vendorId READ vendorId WRITE setVendorId NOTIFY dataChanged)
     Q_PROPERTY(QString driverId READ driverId WRITE setDriverId NOTIFY dataChanged)
     Q_PROPERTY(QString carrierId READ carrierId WRITE setCarrierId NOTIFY dataChanged)
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY dataChanged)
-    Q_PROPERTY(QString pairedSettlementId READ pairedSettlementId WRITE setPairedSettlementId NOTIFY dataChanged)
+    Q_PROPERTY(
+        QString pairedSettlementId READ pairedSettlementId WRITE setPairedSettlementId NOTIFY dataChanged)
     Q_PROPERTY(double fuelCards READ fuelCards NOTIFY dataChanged)
     Q_PROPERTY(double expressCodes READ expressCodes NOTIFY dataChanged)
     Q_PROPERTY(double tolls READ tolls NOTIFY dataChanged)
@@ -62,7 +64,8 @@ class SettlementModel : public EditModel
     Q_PROPERTY(double totalMiles READ totalMiles NOTIFY dataChanged)
     Q_PROPERTY(double emptyMiles READ emptyMiles NOTIFY dataChanged)
     Q_PROPERTY(double loadedMiles READ loadedMiles NOTIFY dataChanged)
-    Q_PROPERTY(bool saveBothSettlements READ saveBothSettlements WRITE setSaveBothSettlements NOTIFY dataChanged)
+    Q_PROPERTY(
+        bool saveBothSettlements READ saveBothSettlements WRITE setSaveBothSettlements NOTIFY dataChanged)
     Q_PROPERTY(bool ownerSettlement READ ownerSettlement WRITE setOwnerSettlement NOTIFY dataChanged)
     Q_PROPERTY(bool waitForFile READ waitForFile WRITE setWaitForFile NOTIFY waitForFileChanged)
 

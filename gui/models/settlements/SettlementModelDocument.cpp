@@ -43,7 +43,8 @@ void SettlementModel::viewSettlement(const QString &fileName)
             Q_EMIT showFile(result.file.content, fileName);
         setViewEnabled(true);
     });
-    request->getMedia(QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(itemId())), false);
+    request->getMedia(
+        QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(itemId())), false);
 }
 
 void SettlementModel::downloadSettlement(const QString &fileName)
@@ -65,7 +66,8 @@ void SettlementModel::downloadSettlement(const QString &fileName)
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"), TextNormal);
     });
-    request->getMedia(QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(itemId())), false);
+    request->getMedia(
+        QStringLiteral("settlements/%1/file").arg(HttpRequest::percentEncoded(itemId())), false);
 }
 
 void SettlementModel::loadEmail()
@@ -136,26 +138,28 @@ void SettlementModel::gatherFiles(const std::shared_ptr<void> &token, int send)
         Q_EMIT addUrl(QStringLiteral("Settlement_%1.pdf").arg(id), base + QStringLiteral("/file"),
             uint(result.file.size));
         HttpRequest *list = newRequest();
-        connect(list, &HttpRequest::finished, this, [this, token, current, base, id](const HttpResult &files) {
-            if (!current() || !files.isSuccess() || !files.parser)
-                return;
-            const QString outdatedStart = QStringLiteral("Settlement_%1_").arg(id);
-            for (QVariantMap row = files.parser->first(); !row.isEmpty(); row = files.parser->next()) {
-                const QString path
-                    = base + QStringLiteral("/files/%1/file").arg(row.value(QStringLiteral("id")).toString());
-                HttpRequest *fileHead = newRequest();
-                connect(fileHead, &HttpRequest::finished, this,
-                    [this, token, current, path, outdatedStart](const HttpResult &reply) {
-                        if (!current() || !reply.isSuccess())
-                            return;
-                        const QString name = reply.file.fileName;
-                        if (name.startsWith(outdatedStart) && name.endsWith(QLatin1String("_outdated.pdf")))
-                            return;
-                        Q_EMIT addUrl(name, path, uint(reply.file.size));
-                    });
-                fileHead->head(path);
-            }
-        });
+        connect(
+            list, &HttpRequest::finished, this, [this, token, current, base, id](const HttpResult &files) {
+                if (!current() || !files.isSuccess() || !files.parser)
+                    return;
+                const QString outdatedStart = QStringLiteral("Settlement_%1_").arg(id);
+                for (QVariantMap row = files.parser->first(); !row.isEmpty(); row = files.parser->next()) {
+                    const QString path = base
+                        + QStringLiteral("/files/%1/file").arg(row.value(QStringLiteral("id")).toString());
+                    HttpRequest *fileHead = newRequest();
+                    connect(fileHead, &HttpRequest::finished, this,
+                        [this, token, current, path, outdatedStart](const HttpResult &reply) {
+                            if (!current() || !reply.isSuccess())
+                                return;
+                            const QString name = reply.file.fileName;
+                            if (name.startsWith(outdatedStart)
+                                && name.endsWith(QLatin1String("_outdated.pdf")))
+                                return;
+                            Q_EMIT addUrl(name, path, uint(reply.file.size));
+                        });
+                    fileHead->head(path);
+                }
+            });
         list->get(base + QStringLiteral("/files"));
     });
     head->head(base + QStringLiteral("/file"));
@@ -175,7 +179,8 @@ void SettlementModel::updateEmailSentDate(const QString &settlementId)
             setDateSubmitted(previous);
         },
         Qt::QueuedConnection);
-    request->post(QStringLiteral("settlements/%1/update-email-sent-date").arg(HttpRequest::percentEncoded(settlementId)),
+    request->post(QStringLiteral("settlements/%1/update-email-sent-date")
+                      .arg(HttpRequest::percentEncoded(settlementId)),
         HttpParams(), 0);
     setDateSubmitted(DateHelper::currentServerDateTime());
 }
@@ -192,7 +197,8 @@ void SettlementModel::scheduleSending(const QDateTime &scheduledFor)
     ScheduledJobManager::instance();
     QJsonObject jobParams;
     jobParams.insert(QStringLiteral("companyId"),
-        m_invoicingCompanyId.isValid() ? QJsonValue(m_invoicingCompanyId.toString().toLongLong()) : QJsonValue());
+        m_invoicingCompanyId.isValid() ? QJsonValue(m_invoicingCompanyId.toString().toLongLong())
+                                       : QJsonValue());
     jobParams.insert(QStringLiteral("ids"), QJsonArray { itemId().toLongLong() });
     HttpParams body;
     body.insert(QStringLiteral("scheduledDate"), scheduledFor);
@@ -207,9 +213,10 @@ void SettlementModel::scheduleSending(const QDateTime &scheduledFor)
                 Q_EMIT error(result.errorText, TextNormal);
                 return;
             }
-            const QString format
-                = ConfigurationManager::getInstance()->getStringValue(ConfigurationManager::DateTimeFormat, 0);
-            Q_EMIT message(tr("Settlement Sending was successfully scheduled for %1").arg(scheduledFor.toString(format)),
+            const QString format = ConfigurationManager::getInstance()->getStringValue(
+                ConfigurationManager::DateTimeFormat, 0);
+            Q_EMIT message(
+                tr("Settlement Sending was successfully scheduled for %1").arg(scheduledFor.toString(format)),
                 TextNormal);
         },
         Qt::QueuedConnection);

@@ -100,7 +100,8 @@ void SettlementModel::requestRecord(int load, const std::function<void()> &done)
 
 void SettlementModel::readRecord(const QVariantMap &row)
 {
-    const auto value = [&row](const char *key) { return HttpRecordPath::value(row, QString::fromLatin1(key)); };
+    const auto value
+        = [&row](const char *key) { return HttpRecordPath::value(row, QString::fromLatin1(key)); };
     const auto number = [&value](const char *key) { return value(key).toDouble(); };
     const auto key = [&value](const char *name) { return DB::ForeignKey(keyText(value(name))); };
     const auto date = [&value](const char *name) {
@@ -110,8 +111,9 @@ void SettlementModel::readRecord(const QVariantMap &row)
     m_settlementDate = date("date");
     m_cutoffDate = date("cutoffDate");
     const QVariant sent = value("emailSentDate");
-    m_dateSubmitted = sent.typeId() == QMetaType::QDateTime ? sent.toDateTime()
-                                                             : QDateTime::fromString(sent.toString(), Qt::ISODate);
+    m_dateSubmitted = sent.typeId() == QMetaType::QDateTime
+        ? sent.toDateTime()
+        : QDateTime::fromString(sent.toString(), Qt::ISODate);
     m_invoicingCompanyId = key("invoicingCompanyId");
     m_driverId = key("driverId");
     m_carrierId = key("carrierId");
@@ -171,7 +173,8 @@ void SettlementModel::saveModel()
 {
     HttpParams params;
     params.insert(QStringLiteral("date"), m_settlementDate.toString(Qt::ISODate));
-    params.insert(QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
+    params.insert(
+        QStringLiteral("driverGroups"), m_driverGroupsModel->checkedVariantList(QStringLiteral("id")));
     if (m_driverId.isValid()) {
         params.insert(QStringLiteral("payToId"), keyParam(m_vendorId));
     } else if (m_userId.isValid()) {

@@ -29,7 +29,8 @@ ColumnsModel *driverChargesColumns()
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 100, B::shown, B::left,
             C::DriverRecurringChargeType)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Mileage"), "mileage", 110, B::shown, B::right, C::Double, 3)
+        .add(
+            QT_TRANSLATE_NOOP("SettlementModel", "Mileage"), "mileage", 110, B::shown, B::right, C::Double, 3)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Engine Hours"), "engineHours", 110, B::shown, B::right)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "rate", 110, B::shown, B::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Recurring Charge ID"), "recurringChargeId", 170)
@@ -43,8 +44,8 @@ ColumnsModel *fuelCardTransactionsColumns()
 {
     return B(context, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, B::shown, B::centre,
-            C::DateTime)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, B::shown,
+            B::centre, C::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Card #"), "cardNumber", 80)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Invoice"), "invoice", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Unit"), "unit", 100)
@@ -62,12 +63,15 @@ ColumnsModel *expressCodesColumns()
 {
     return B(context, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Issued Date"), "issuedDate", 110, B::shown, B::centre, C::Date)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Issued Date"), "issuedDate", 110, B::shown, B::centre,
+            C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Ref #"), "refNumber", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Expense Account"), "expenseAccount", 150)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Fee"), "fee", 110, B::shown, B::right, C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "originalAmount", 110, B::shown, B::right, C::Money)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount Used"), "amountUsed", 110, B::shown, B::right, C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "originalAmount", 110, B::shown, B::right,
+            C::Money)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount Used"), "amountUsed", 110, B::shown, B::right,
+            C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Total"), "total", 110, B::shown, B::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Comments"), "comments", 200)
         .columns();
@@ -77,9 +81,10 @@ ColumnsModel *tollsColumns()
 {
     return B(context, nullptr)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "ID"), "id", 100, B::required)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, B::shown, B::centre,
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Transaction Date"), "transactionDate", 110, B::shown,
+            B::centre, C::DateTime)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Post Date"), "postDate", 110, B::shown, B::centre,
             C::DateTime)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Post Date"), "postDate", 110, B::shown, B::centre, C::DateTime)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Plaza"), "plaza", 110)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Location"), "location", 100)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Amount"), "amount", 110, B::shown, B::right, C::Money)
@@ -98,9 +103,11 @@ ColumnsModel *carrierMovementsColumns()
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Type"), "type", 95)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Origin"), "origin", 180)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Destination"), "destination", 180)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Start Date"), "startDate", 90, B::shown, B::centre, C::Date)
+        .add(
+            QT_TRANSLATE_NOOP("SettlementModel", "Start Date"), "startDate", 90, B::shown, B::centre, C::Date)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "End Date"), "endDate", 90, B::shown, B::centre, C::Date)
-        .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required, B::right, C::Double, 3)
+        .add(QT_TRANSLATE_NOOP("SettlementModel", "Distance"), "distance", 110, required, B::right, C::Double,
+            3)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Rate"), "orderRate", 110, B::shown, B::right, C::Money)
         .add(QT_TRANSLATE_NOOP("SettlementModel", "Gross Pay"), "payUnit", 110, required, B::right, C::Money)
         .columns();
@@ -127,7 +134,8 @@ HttpRequest *newRequest()
     return request;
 }
 
-TableFilterColumn *column(const char *name, const QVariant &value, const char *operation, const char *condition)
+TableFilterColumn *column(
+    const char *name, const QVariant &value, const char *operation, const char *condition)
 {
     return new TableFilterColumn(QString::fromLatin1(name), value, QString::fromLatin1(operation),
         QString::fromLatin1(condition), false);
@@ -135,8 +143,9 @@ TableFilterColumn *column(const char *name, const QVariant &value, const char *o
 
 } // namespace
 
-HttpTableListModel *SettlementModel::makeListTable(const char *name, ColumnsModel *columns, const char *sortKey,
-    const char *table, const char *filterColumn, const char *path, const char *counterKey)
+HttpTableListModel *SettlementModel::makeListTable(const char *name, ColumnsModel *columns,
+    const char *sortKey, const char *table, const char *filterColumn, const char *path,
+    const char *counterKey)
 {
     const QString id = itemId();
     auto *model = new HttpTableListModel(QString::fromLatin1(name), this);
@@ -166,8 +175,8 @@ void SettlementModel::initTables()
         m_chargesModel = makeListTable("settlement_charges", driverChargesColumns(), "date", "driver_charges",
             "settlementId", "settlements/%1/driver-charges", "driverCharges");
         m_fuelCardTransactionsModel = makeListTable("settlement_fuel_cards", fuelCardTransactionsColumns(),
-            "transactionDate", "fuel_card_transactions", "settlementId", "settlements/%1/fuel-card-transactions",
-            "fuelCardTransactions");
+            "transactionDate", "fuel_card_transactions", "settlementId",
+            "settlements/%1/fuel-card-transactions", "fuelCardTransactions");
         m_expressCodesModel = makeListTable("settlement_money_codes", expressCodesColumns(), "issuedDate",
             "express_codes", "settlementId", "settlements/%1/money-codes", "expressCodes");
         m_tollsModel = makeListTable("settlement_tolls", tollsColumns(), "postDate", "tolls", "settlementId",
@@ -175,8 +184,8 @@ void SettlementModel::initTables()
         break;
     }
     case Kind::Carrier: {
-        HttpTableListModel *orders = makeListTable("settlement_orders", carrierMovementsColumns(), "endDate", "movements",
-            "carrierSettlementId", "settlements/%1/movements", "carrierMovements");
+        HttpTableListModel *orders = makeListTable("settlement_orders", carrierMovementsColumns(), "endDate",
+            "movements", "carrierSettlementId", "settlements/%1/movements", "carrierMovements");
         orders->setRowIdName(QStringLiteral("orderId"));
         m_ordersModel = orders;
         m_chargesModel = makeListTable("settlement_charges", payeeChargesColumns(), "date", "carrier_charges",
@@ -252,7 +261,7 @@ void SettlementModel::changeItem(const QString &method, const QString &id, const
             }
             if (TableModel *table = nameToTable(name))
                 table->select();
-            loadData([] { });
+            loadData([] {});
         },
         Qt::QueuedConnection);
     if (method == QLatin1String("POST"))
@@ -270,8 +279,10 @@ TableFilterModel *SettlementModel::movementsFilterModel() const
     const ConfigurationManager *settings = ConfigurationManager::getInstance();
     const bool includeDelivered
         = settings->getValue(ConfigurationManager::SettlementsIncludeDelivered, company).toBool();
-    const bool includeHold = settings->getValue(ConfigurationManager::SettlementsIncludeHold, company).toBool();
-    QStringList statuses { QString::number(int(OrderModel::Invoiced)), QString::number(int(OrderModel::Completed)) };
+    const bool includeHold
+        = settings->getValue(ConfigurationManager::SettlementsIncludeHold, company).toBool();
+    QStringList statuses { QString::number(int(OrderModel::Invoiced)),
+        QString::number(int(OrderModel::Completed)) };
     if (includeDelivered)
         statuses << QString::number(int(OrderModel::Delivered)) << QString::number(int(OrderModel::TONU));
     const uint noSkip = uint(SettlementItemsListModel::SettlementSkipMark::NoSkip);

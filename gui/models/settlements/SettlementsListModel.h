@@ -12,7 +12,8 @@ class SettlementsListModel : public HttpTableListModel
 {
     Q_OBJECT
     Q_PROPERTY(int progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
-    Q_PROPERTY(int progressMaximum READ progressMaximum WRITE setProgressMaximum NOTIFY progressMaximumChanged)
+    Q_PROPERTY(
+        int progressMaximum READ progressMaximum WRITE setProgressMaximum NOTIFY progressMaximumChanged)
 
 public:
     explicit SettlementsListModel(QObject *parent = nullptr);

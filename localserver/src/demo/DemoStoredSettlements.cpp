@@ -29,14 +29,6 @@ void northwind(DemoWriter &w, FileStore &files)
     const std::int64_t group = w.find("driver-groups", "name", "Regional");
     const nlohmann::json companyId = company ? nlohmann::json(company) : nlohmann::json();
 
-    // The bank accounts NACHA payments go to; Midway Truck Repair has none.
-    if (khanTrucking)
-        w.update("vendors", khanTrucking, { { "bankName", "First Ozark Bank" }, { "routing", "081000032" },
-                                              { "accountNumber", "4401187520" } });
-    if (const std::int64_t kimPayroll = w.find("vendors", "name", "Kim Payroll Services"))
-        w.update("vendors", kimPayroll,
-            { { "bankName", "Lakeshore Credit Union" }, { "routing", "071000013" }, { "accountNumber", "99120455" } });
-
     if (const std::int64_t settlement = maria ? latestOf(w, maria) : 0) {
         w.update("settlements", settlement,
             { { "invoicingCompanyId", companyId }, { "distanceTotal", 612.4567 }, { "distanceEmpty", 48.2 },
@@ -48,19 +40,20 @@ void northwind(DemoWriter &w, FileStore &files)
                           : nlohmann::json::array() } });
         w.add("settlement-movements",
             { { "settlementId", settlement }, { "driverId", maria }, { "loadNumber", "LD-88412" },
-                { "status", "Completed" }, { "invoicingCompany", "Northwind Freight Lines" }, { "truck", "101" },
-                { "type", "Loaded" }, { "location", "Chicago, IL" }, { "locationEnd", "St. Louis, MO" },
-                { "startDate", w.day(-12) }, { "endDate", w.day(-11) }, { "rate", 2400.0 },
-                { "distance", 297.0 }, { "payUnit", 1490.0 }, { "payMethodName", "Percent" },
-                { "paycheck", 1490.0 }, { "secondDriver", false } });
+                { "status", "Completed" }, { "invoicingCompany", "Northwind Freight Lines" },
+                { "truck", "101" }, { "type", "Loaded" }, { "location", "Chicago, IL" },
+                { "locationEnd", "St. Louis, MO" }, { "startDate", w.day(-12) }, { "endDate", w.day(-11) },
+                { "rate", 2400.0 }, { "distance", 297.0 }, { "payUnit", 1490.0 },
+                { "payMethodName", "Percent" }, { "paycheck", 1490.0 }, { "secondDriver", false } });
         const nlohmann::json s = w.read("settlements", settlement);
         const ListScope attached { w.store().kinds().findOwned(w.store().kinds().get("settlements"), "files"),
             w.tenant(), "settlements", settlement };
         files.add(attached,
-            { "Settlement_" + std::to_string(settlement) + "_" + w.day(-6) + "_outdated.pdf", "application/pdf",
-                StoredSettlementRoutes::pdfOf(settlement, s) },
+            { "Settlement_" + std::to_string(settlement) + "_" + w.day(-6) + "_outdated.pdf",
+                "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
             { { "comments", "Before the lumper refund" } }, 0, w.context());
-        files.add(attached, { "BOL LD-88412.pdf", "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
+        files.add(attached,
+            { "BOL LD-88412.pdf", "application/pdf", StoredSettlementRoutes::pdfOf(settlement, s) },
             { { "comments", "Signed bill of lading" } }, 0, w.context());
     }
 
@@ -70,14 +63,16 @@ void northwind(DemoWriter &w, FileStore &files)
         if (DemoWriter::key(s, "pairedSettlementId"))
             return;
         const std::int64_t ownerSide = w.add("settlements",
-            { { "driverId", std::to_string(aisha) }, { "type", "Owner" }, { "date", s.value("date", nlohmann::json()) },
+            { { "driverId", std::to_string(aisha) }, { "type", "Owner" },
+                { "date", s.value("date", nlohmann::json()) },
                 { "cutoffDate", s.value("cutoffDate", nlohmann::json()) }, { "name", "Khan Trucking LLC" },
                 { "companyName", "Northwind Freight Lines" }, { "invoicingCompanyId", companyId },
                 { "vendorId", khanTrucking ? std::to_string(khanTrucking) : std::string() },
                 { "pairedSettlementId", driverSide }, { "payValueOwner", 88 }, { "paycheck", 0.0 },
                 { "total", -120.0 }, { "driverChargesDeductions", 120.0 } });
         w.update("settlements", driverSide,
-            { { "pairedSettlementId", ownerSide }, { "type", "Driver" }, { "invoicingCompanyId", companyId } });
+            { { "pairedSettlementId", ownerSide }, { "type", "Driver" },
+                { "invoicingCompanyId", companyId } });
     }
 }
 

@@ -9,9 +9,9 @@ class RecordStore;
 // What the stored settlements of Northwind Freight Lines show on their page:
 // Maria Lopez's latest settlement with its movement, driver group, an
 // outdated PDF and an uploaded bill of lading; Aisha Khan's settlement paid
-// to Khan Trucking LLC with its owner's settlement beside it; the bank
-// accounts of Khan Trucking LLC and Kim Payroll Services for NACHA files.
-// Seeded after the pay runs, whose settlements it completes.
+// to Khan Trucking LLC (whose bank account the NACHA files pay) with its
+// owner's settlement beside it. Seeded after the pay runs, whose
+// settlements it completes.
 class DemoStoredSettlements
 {
 public:

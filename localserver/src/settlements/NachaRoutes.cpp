@@ -50,7 +50,8 @@ std::string onlyDigits(const std::string &text)
 std::string NachaRoutes::fileOf(
     const std::string &company, const std::vector<nlohmann::json> &entries, const std::string &date)
 {
-    const std::string yymmdd = date.size() >= 10 ? date.substr(2, 2) + date.substr(5, 2) + date.substr(8, 2) : "000000";
+    const std::string yymmdd
+        = date.size() >= 10 ? date.substr(2, 2) + date.substr(5, 2) + date.substr(8, 2) : "000000";
     std::vector<std::string> records;
     records.push_back("101" + left(" 000000000", 10) + left(" 000000000", 10) + yymmdd + "0000A094101"
         + left("FERROW BANK", 23) + left(company, 23) + left("", 8));
@@ -63,14 +64,15 @@ std::string NachaRoutes::fileOf(
         const std::int64_t cents = std::llround(real(entry, "amount", 0) * 100);
         hash += std::stoll(routing.substr(0, 8));
         totalCents += cents;
-        records.push_back("622" + routing + left(text(entry, "account"), 17) + right(std::to_string(cents), 10)
-            + left(std::to_string(number(entry, "settlementId")), 15) + left(text(entry, "name"), 22) + "  " + "0"
-            + "00000000" + right(std::to_string(++sequence), 7));
+        records.push_back("622" + routing + left(text(entry, "account"), 17)
+            + right(std::to_string(cents), 10) + left(std::to_string(number(entry, "settlementId")), 15)
+            + left(text(entry, "name"), 22) + "  " + "0" + "00000000" + right(std::to_string(++sequence), 7));
     }
     const std::string count = std::to_string(entries.size());
     const std::string hashText = right(std::to_string(hash % 10000000000LL), 10);
-    records.push_back("8220" + right(count, 6) + hashText + right("0", 12) + right(std::to_string(totalCents), 12)
-        + left("0000000000", 10) + left("", 19) + left("", 6) + "00000000" + "0000001");
+    records.push_back("8220" + right(count, 6) + hashText + right("0", 12)
+        + right(std::to_string(totalCents), 12) + left("0000000000", 10) + left("", 19) + left("", 6)
+        + "00000000" + "0000001");
     const std::size_t blocks = (records.size() + 1 + 9) / 10;
     records.push_back("9" + right("1", 6) + right(std::to_string(blocks), 6) + right(count, 8) + hashText
         + right("0", 12) + right(std::to_string(totalCents), 12) + left("", 39));
@@ -87,7 +89,8 @@ void NachaRoutes::registerOn(Api &api)
     api.post("settlements/generate-nacha",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             const auto parsed = JsonBody::parseValue(req.body);
-            const nlohmann::json ids = parsed && parsed->is_object() ? parsed->value("ids", nlohmann::json()) : nlohmann::json();
+            const nlohmann::json ids
+                = parsed && parsed->is_object() ? parsed->value("ids", nlohmann::json()) : nlohmann::json();
             if (!ids.is_array())
                 throw HttpError::badRequest("\"ids\" must be a list of settlement ids.");
             const std::string host = req.has_header("Host") ? req.get_header_value("Host") : "127.0.0.1";
@@ -104,10 +107,13 @@ void NachaRoutes::registerOn(Api &api)
         });
 }
 
-nlohmann::json NachaRoutes::generate(const std::string &tenant, const nlohmann::json &ids, const std::string &host)
+nlohmann::json NachaRoutes::generate(
+    const std::string &tenant, const nlohmann::json &ids, const std::string &host)
 {
     const auto context = m_companies.of(tenant).list();
-    const auto scope = [&](const char *path) { return ListScope { &m_store.kinds().get(path), tenant, {}, 0 }; };
+    const auto scope = [&](const char *path) {
+        return ListScope { &m_store.kinds().get(path), tenant, {}, 0 };
+    };
     std::map<std::int64_t, std::vector<nlohmann::json>> byCompany;
     nlohmann::json errors = nlohmann::json::array();
     for (const auto &idValue : ids) {
@@ -121,7 +127,8 @@ nlohmann::json NachaRoutes::generate(const std::string &tenant, const nlohmann::
         }
         const std::int64_t vendorId = number(*s, "vendorId");
         const auto vendor = vendorId ? m_store.read(scope("vendors"), vendorId, context) : std::nullopt;
-        if (!vendor || onlyDigits(text(*vendor, "routing")).empty() || text(*vendor, "accountNumber").empty()) {
+        if (!vendor || onlyDigits(text(*vendor, "routing")).empty()
+            || text(*vendor, "accountNumber").empty()) {
             errors.push_back("Settlement " + std::to_string(id) + ": the payee has no bank account to pay.");
             continue;
         }

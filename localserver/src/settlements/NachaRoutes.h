@@ -45,8 +45,8 @@ public:
     void registerPagesOn(httplib::Server &server);
 
     // The NACHA text paying `entries` ({name, routing, account, amount}) from `company`.
-    static std::string fileOf(const std::string &company, const std::vector<nlohmann::json> &entries,
-        const std::string &date);
+    static std::string fileOf(
+        const std::string &company, const std::vector<nlohmann::json> &entries, const std::string &date);
 
 private:
     nlohmann::json generate(const std::string &tenant, const nlohmann::json &ids, const std::string &host);

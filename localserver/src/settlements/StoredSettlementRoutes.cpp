@@ -67,8 +67,8 @@ nlohmann::json matchesId(const char *field, std::int64_t id)
 {
     // Some pay runs stored the id as text.
     return { { "$or",
-        nlohmann::json::array({ { { field, { { "$eq", id } } } },
-            { { field, { { "$eq", std::to_string(id) } } } } }) } };
+        nlohmann::json::array(
+            { { { field, { { "$eq", id } } } }, { { field, { { "$eq", std::to_string(id) } } } } }) } };
 }
 
 bool skipped(const nlohmann::json &item, const char *field)
@@ -164,8 +164,8 @@ void StoredSettlementRoutes::read(const RecordTarget &target, std::int64_t id, h
     ListRequest request;
     request.fields = { "payUnit" };
     request.search = { { "settlementId", { { "$eq", moves } } } };
-    const auto rows = queryRows(
-        m_store, scope("settlement-movements", target.scope.tenantId), request, m_companies.of(target.scope.tenantId).list());
+    const auto rows = queryRows(m_store, scope("settlement-movements", target.scope.tenantId), request,
+        m_companies.of(target.scope.tenantId).list());
     s["extraData"] = { { "grossPayTotal", cents(sum(rows, "payUnit")) },
         { "qbListId", s.value("qbListId", nlohmann::json("")) } };
     sendJson(res, 200, s);
@@ -256,7 +256,8 @@ std::optional<StoredSettlementRoutes::Items> StoredSettlementRoutes::itemsOf(
     if (list == "tolls" && driver)
         return Items { scope("tolls", tenant), "settlementId", "driverId", driver };
     if (list == "movements" && (carrier || driver)) {
-        ListScope movements { m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements"), tenant, {}, 0 };
+        ListScope movements { m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements"), tenant,
+            {}, 0 };
         if (driver)
             return Items { movements, "driverSettlementId", "driverId", driver };
         return Items { movements, "carrierSettlementId", "carrierId", carrier };
@@ -300,9 +301,11 @@ void StoredSettlementRoutes::counters(const RecordTarget &target, std::int64_t i
     const bool owner = payeeOf(s) == "Owner";
     ListRequest moves;
     moves.search = { { "settlementId", { { "$eq", owner ? number(s, "pairedSettlementId") : id } } } };
-    const std::int64_t driverMovements
-        = number(s, "driverId") ? m_store.lists().count(scope("settlement-movements", tenant), moves, context) : 0;
-    const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), tenant, "settlements", id };
+    const std::int64_t driverMovements = number(s, "driverId")
+        ? m_store.lists().count(scope("settlement-movements", tenant), moves, context)
+        : 0;
+    const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), tenant, "settlements",
+        id };
     sendJson(res, 200,
         { { "driverMovements", driverMovements }, { "fuelCardTransactions", count("fuel-card-transactions") },
             { "expressCodes", count("money-codes") }, { "tollTransactions", count("tolls") },
@@ -332,8 +335,8 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
     std::string field = items->field;
     bool asCoDriver = false;
     if (!items->payeeField.empty() && number(*found, items->payeeField.c_str()) != items->payee) {
-        asCoDriver = kind == "movements" && number(s, "driverId")
-            && number(*found, "coDriverId") == items->payee;
+        asCoDriver
+            = kind == "movements" && number(s, "driverId") && number(*found, "coDriverId") == items->payee;
         if (!asCoDriver)
             throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is not this payee's.");
         field = "coDriverSettlementId";
@@ -348,25 +351,31 @@ void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t
     if (attach && skipped(*found, skipField))
         throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is marked to be skipped.");
     if (!attach && holder != id)
-        throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is not in this settlement.");
+        throw HttpError(
+            409, "The " + kind + " record " + std::to_string(item) + " is not in this settlement.");
 
     const std::string date = context.today.substr(0, 10);
     // The document of before stays among the settlement's files.
-    const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), tenant, "settlements", id };
+    const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), tenant, "settlements",
+        id };
     m_files.add(files,
-        { "Settlement_" + std::to_string(id) + "_" + date + "_outdated.pdf", "application/pdf", pdfOf(id, s) },
+        { "Settlement_" + std::to_string(id) + "_" + date + "_outdated.pdf", "application/pdf",
+            pdfOf(id, s) },
         nlohmann::json::object(), target.author.userId, context);
     m_store.transaction([&] {
         const bool textId = kind == "fuel-card-transactions";
         m_store.update(items->scope, item,
-            { { field, attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id)) : nlohmann::json() } },
+            { { field,
+                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id))
+                       : nlohmann::json() } },
             context, &target.author);
         if (kind == "movements" && number(s, "driverId")) {
             const ListScope snapshots = scope("settlement-movements", tenant);
             if (attach) {
                 const double gross = real(*found, "payUnit", 0);
                 m_store.create(snapshots,
-                    { { "settlementId", id }, { "driverId", items->payee }, { "orderId", found->value("orderId", nlohmann::json()) },
+                    { { "settlementId", id }, { "driverId", items->payee },
+                        { "orderId", found->value("orderId", nlohmann::json()) },
                         { "status", text(*found, "status") }, { "distance", real(*found, "distance", 0) },
                         { "payUnit", gross }, { "paycheck", gross },
                         { "startDate", text(*found, "dateFrom").substr(0, 10) },
@@ -404,8 +413,9 @@ void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::in
         request.search = matchesId(items->field.c_str(), id);
         return queryRows(m_store, items->scope, request, context);
     };
-    const std::string chargesList
-        = payee == "Carrier" ? "carrier-charges" : payee == "Staff" ? "user-charges" : "driver-charges";
+    const std::string chargesList = payee == "Carrier" ? "carrier-charges"
+        : payee == "Staff"                             ? "user-charges"
+                                                       : "driver-charges";
     double deductions = 0, reimbursements = 0, earnings = 0;
     for (const auto &charge : rows(chargesList, { "type", "rate" })) {
         const std::string type = text(charge, "type");
@@ -413,7 +423,8 @@ void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::in
         (type == "Reimbursement" ? reimbursements : type == "Earnings" ? earnings : deductions) += rate;
     }
     nlohmann::json change = { { "driverChargesDeductions", cents(deductions) },
-        { "driverChargesReimbursements", cents(reimbursements) }, { "driverChargesEarnings", cents(earnings) } };
+        { "driverChargesReimbursements", cents(reimbursements) },
+        { "driverChargesEarnings", cents(earnings) } };
     double paycheck = real(s, "paycheck", 0);
     double items = 0;
     if (payee == "Driver" || payee == "Owner") {
@@ -421,7 +432,8 @@ void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::in
             ListRequest request;
             request.fields = { "paycheck" };
             request.search = { { "settlementId", { { "$eq", id } } } };
-            paycheck = sum(queryRows(m_store, scope("settlement-movements", tenant), request, context), "paycheck");
+            paycheck = sum(
+                queryRows(m_store, scope("settlement-movements", tenant), request, context), "paycheck");
         }
         const double fuel = sum(rows("fuel-card-transactions", { "amount" }), "amount");
         double codes = 0;
@@ -458,7 +470,9 @@ void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t 
     else if (const auto carrier = person("carriers", "carrierId"))
         answer = { { "email", text(*carrier, "email") }, { "name", text(*carrier, "name") } };
     else if (const auto user = person("users", "UserID"))
-        answer = { { "email", text(*user, "personalEmail").empty() ? text(*user, "email") : text(*user, "personalEmail") },
+        answer = { { "email",
+                       text(*user, "personalEmail").empty() ? text(*user, "email")
+                                                            : text(*user, "personalEmail") },
             { "name", text(*user, "name") } };
     sendJson(res, 200, answer);
 }

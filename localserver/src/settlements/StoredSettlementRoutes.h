@@ -58,10 +58,11 @@ private:
     ListScope scope(const std::string &path, const std::string &tenant) const;
     nlohmann::json settlement(const RecordTarget &target, std::int64_t id);
     void read(const RecordTarget &target, std::int64_t id, httplib::Response &res);
-    void update(const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
+    void update(
+        const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     void counters(const RecordTarget &target, std::int64_t id, httplib::Response &res);
-    void list(const RecordTarget &target, std::int64_t id, const std::string &kind, const httplib::Request &req,
-        httplib::Response &res);
+    void list(const RecordTarget &target, std::int64_t id, const std::string &kind,
+        const httplib::Request &req, httplib::Response &res);
     void changeItem(const RecordTarget &target, std::int64_t id, const std::string &kind, std::int64_t item,
         bool attach, httplib::Response &res);
     void recipient(const RecordTarget &target, std::int64_t id, httplib::Response &res);
@@ -75,8 +76,8 @@ private:
         std::string payeeField; // empty when the scope's owner is the payee
         std::int64_t payee = 0;
     };
-    std::optional<Items> itemsOf(const std::string &tenant, const nlohmann::json &settlement,
-        const std::string &list) const;
+    std::optional<Items> itemsOf(
+        const std::string &tenant, const nlohmann::json &settlement, const std::string &list) const;
 
     RecordStore &m_store;
     CompanyContext &m_companies;

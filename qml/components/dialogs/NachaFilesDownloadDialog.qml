@@ -48,7 +48,6 @@ T.Dialog {
     }
     NachaFilesModel {
         id: nachaFilesModel
-
         onFinished: error => {
             d.generating = false;
             if (error !== "") {

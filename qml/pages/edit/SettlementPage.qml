@@ -235,13 +235,14 @@ EditPage {
             removeIdOf: "movementId"
             tableModel: page.editModel.ordersModel
 
-            // A new filter each time (the caller owns it; the engine frees
-            // the last one once nothing refers to it).
-            onPickStarting: filterModel = page.editModel.movementsFilterModel()
             onOpenRow: itemId => {
                 opener.analyticsName = page.analyticsName + "/" + page.tabAnalyticsName;
                 opener.open("orders", itemId, null, page);
             }
+
+            // A new filter each time (the caller owns it; the engine frees
+            // the last one once nothing refers to it).
+            onPickStarting: filterModel = page.editModel.movementsFilterModel()
         }
         SettlementItemsTab {
             id: chargesTab

@@ -14,9 +14,6 @@ TableViewPage {
     id: page
 
     readonly property alias downloadFileDialog: downloadFileDialog
-    readonly property alias generateNachaDialog: generateNachaDialog
-    readonly property alias nachaFilesDialog: nachaFilesDialog
-    readonly property alias progressDialog: progressDialog
     // The export menu's own entries (held here, outside the page's layout).
     property list<T.MenuItem> exportItems: [
         MenuItem {
@@ -37,14 +34,12 @@ TableViewPage {
             }
         }
     ]
+    readonly property alias generateNachaDialog: generateNachaDialog
+    readonly property alias nachaFilesDialog: nachaFilesDialog
+    readonly property alias progressDialog: progressDialog
     property var scheduledItem: null
     property bool showScheduledJobs: true
     readonly property alias warningDialog: warningDialog
-
-    function startDownload(folder) {
-        progressDialog.open();
-        page.tableModel.initDownload(folder);
-    }
 
     // Made on the next turn: making it while the page completes can take
     // the engine down.
@@ -54,9 +49,13 @@ TableViewPage {
         // The row does not lay out a child made after it: the item stands
         // at the row's right end (before the close button, when there is one).
         scheduledItem = scheduledComponent.createObject(topButtonsLayout, {
-            "visible": Qt.binding(() => page.showScheduledJobs),
-            "x": Qt.binding(() => topButtonsLayout.width - 110 - (page.closeButtonVisible ? 45 : 0))
-        });
+                "visible": Qt.binding(() => page.showScheduledJobs),
+                "x": Qt.binding(() => topButtonsLayout.width - 110 - (page.closeButtonVisible ? 45 : 0))
+            });
+    }
+    function startDownload(folder) {
+        progressDialog.open();
+        page.tableModel.initDownload(folder);
     }
 
     Component.onCompleted: {

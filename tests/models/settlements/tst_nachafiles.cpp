@@ -24,13 +24,11 @@ class TestNachaFiles : public PayeePayTestCase
     QString settlement(const QString &companyId, const QString &vendorId, double total)
     {
         return seedOne("settlements",
-            { { "date", QDate::currentDate().toString(Qt::ISODate) }, { "invoicingCompanyId", companyId.toLongLong() },
-                { "vendorId", vendorId }, { "total", total } });
+            { { "date", QDate::currentDate().toString(Qt::ISODate) },
+                { "invoicingCompanyId", companyId.toLongLong() }, { "vendorId", vendorId },
+                { "total", total } });
     }
-    QString company(const QString &name)
-    {
-        return seedOne("companies", { { "name", name } });
-    }
+    QString company(const QString &name) { return seedOne("companies", { { "name", name } }); }
 
     static QStringList names(const NachaFilesModel &model)
     {
@@ -93,9 +91,11 @@ private Q_SLOTS:
     {
         NachaFilesModel model;
         QTemporaryDir folder;
-        QCOMPARE(model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("A: Co?")), "101"), QString());
+        QCOMPARE(
+            model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("A: Co?")), "101"), QString());
         QVERIFY(QFile::exists(QDir(folder.path()).filePath("A Co")));
-        QVERIFY(!model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("missing/x")), "101").isEmpty());
+        QVERIFY(
+            !model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("missing/x")), "101").isEmpty());
         QVERIFY(!model.saveFile(QUrl::fromLocalFile(QDir(folder.path()).filePath("empty")), "").isEmpty());
         QVERIFY(!QFile::exists(QDir(folder.path()).filePath("empty")));
     }

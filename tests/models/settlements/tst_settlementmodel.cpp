@@ -47,7 +47,8 @@ private Q_SLOTS:
         redRiver = idByName("carriers", "Red River Carriers");
         grace = idByName("users", "Grace Kim");
         vendor = idByName("vendors", "Khan Trucking LLC");
-        QVERIFY(!company.isEmpty() && !maria.isEmpty() && !tom.isEmpty() && !redRiver.isEmpty() && !grace.isEmpty());
+        QVERIFY(!company.isEmpty() && !maria.isEmpty() && !tom.isEmpty() && !redRiver.isEmpty()
+            && !grace.isEmpty());
         QVERIFY(!vendor.isEmpty());
     }
 
@@ -115,8 +116,8 @@ private Q_SLOTS:
     void driverGroupsAreAskedOnceAndAgainAfterAFailure()
     {
         const QString group = seedOne("driver-groups", { { "name", "Settlement group" } });
-        const QString with = seedSettlement(
-            { { "driverId", maria }, { "driverGroups", QVariantList { QVariantMap { { "id", group.toLongLong() } } } } });
+        const QString with = seedSettlement({ { "driverId", maria },
+            { "driverGroups", QVariantList { QVariantMap { { "id", group.toLongLong() } } } } });
         const QString without = seedSettlement({ { "driverId", maria } });
 
         server().armFault("drivers/groups", 500);
@@ -140,7 +141,8 @@ private Q_SLOTS:
     void pairedSaveAsksOnce()
     {
         const QString paired = seedSettlement({ { "driverId", maria } });
-        const QString id = seedSettlement({ { "driverId", maria }, { "pairedSettlementId", paired.toLongLong() } });
+        const QString id
+            = seedSettlement({ { "driverId", maria }, { "pairedSettlementId", paired.toLongLong() } });
         SettlementModel model;
         QVERIFY(loadModel(model, id));
         server().clearRequestLog();
@@ -181,7 +183,8 @@ private Q_SLOTS:
         QFETCH(double, next);
         QFETCH(double, expected);
         SettlementModel model;
-        QVERIFY(loadModel(model, seedSettlement({ { "UserID", grace.toLongLong() }, { "paycheck", 80 }, { "total", total } })));
+        QVERIFY(loadModel(model,
+            seedSettlement({ { "UserID", grace.toLongLong() }, { "paycheck", 80 }, { "total", total } })));
         QStringList order;
         connect(&model, &SettlementModel::totalChanged, this, [&] { order << "total"; });
         connect(&model, &SettlementModel::paycheckChanged, this, [&] { order << "paycheck"; });
@@ -197,7 +200,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("payee");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("staff") << "staff" << QStringList { "date", "driverGroups", "payToId", "paycheck", "total" };
+        QTest::newRow("staff") << "staff"
+                               << QStringList { "date", "driverGroups", "payToId", "paycheck", "total" };
         QTest::newRow("driver") << "driver" << QStringList { "date", "driverGroups", "payToId" };
         QTest::newRow("carrier") << "carrier" << QStringList { "date", "driverGroups" };
     }
@@ -249,11 +253,12 @@ private Q_SLOTS:
                                  << QStringList { d + "movements", d + "carrier-charges", "", "", "" };
         QTest::newRow("staff") << QVariantMap { { "UserID", "U" } }
                                << QStringList { "", d + "user-charges", "", "", "" };
-        QTest::newRow("driver and carrier") << QVariantMap { { "driverId", "D" }, { "carrierId", "C" } }
-                                            << QStringList { "orders", d + "driver-charges",
-                                                   d + "fuel-card-transactions", d + "money-codes", d + "tolls" };
-        QTest::newRow("carrier and user") << QVariantMap { { "carrierId", "C" }, { "UserID", "U" } }
-                                          << QStringList { d + "movements", d + "carrier-charges", "", "", "" };
+        QTest::newRow("driver and carrier")
+            << QVariantMap { { "driverId", "D" }, { "carrierId", "C" } }
+            << QStringList { "orders", d + "driver-charges", d + "fuel-card-transactions", d + "money-codes",
+                   d + "tolls" };
+        QTest::newRow("carrier and user") << QVariantMap { { "carrierId", "C" },
+            { "UserID", "U" } } << QStringList { d + "movements", d + "carrier-charges", "", "", "" };
     }
     void tablesByPayee()
     {
@@ -262,7 +267,10 @@ private Q_SLOTS:
         QVariantMap record;
         for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
             const QString who = it.value().toString();
-            record.insert(it.key(), who == "D" ? QVariant(maria) : who == "C" ? QVariant(redRiver.toLongLong()) : QVariant(grace.toLongLong()));
+            record.insert(it.key(),
+                who == "D"       ? QVariant(maria)
+                    : who == "C" ? QVariant(redRiver.toLongLong())
+                                 : QVariant(grace.toLongLong()));
         }
         const QString id = seedSettlement(record);
         SettlementModel model;
@@ -291,8 +299,9 @@ private Q_SLOTS:
     {
         const QString driverSide = seedSettlement({ { "driverId", maria } });
         seedOne("settlement-movements",
-            { { "settlementId", driverSide.toLongLong() }, { "driverId", maria.toLongLong() }, { "orderId", 1 },
-                { "payUnit", 1000 }, { "paycheck", 300 }, { "endDate", QDate::currentDate().toString(Qt::ISODate) } });
+            { { "settlementId", driverSide.toLongLong() }, { "driverId", maria.toLongLong() },
+                { "orderId", 1 }, { "payUnit", 1000 }, { "paycheck", 300 },
+                { "endDate", QDate::currentDate().toString(Qt::ISODate) } });
         const QString ownerSide = seedSettlement({ { "driverId", maria }, { "type", "Owner" },
             { "pairedSettlementId", driverSide.toLongLong() }, { "payValueOwner", 88 } });
         SettlementModel model;
@@ -312,7 +321,8 @@ private Q_SLOTS:
         const QString id = seedSettlement({ { "driverId", maria }, { "paycheck", 100 }, { "total", 100 } });
         const QString toll = seedOne("tolls",
             { { "driverId", maria.toLongLong() }, { "amount", 12.5 }, { "plaza", "Test plaza" },
-                { "transactionDate", QDate::currentDate().addDays(-5).toString(Qt::ISODate) + "T10:00:00.000Z" } });
+                { "transactionDate",
+                    QDate::currentDate().addDays(-5).toString(Qt::ISODate) + "T10:00:00.000Z" } });
         SettlementModel model;
         QVERIFY(loadModel(model, id));
         QVERIFY(selectAndWait(*model.tollsModel()));
@@ -349,8 +359,10 @@ private Q_SLOTS:
         QSignalSpy listed(&files, &HttpRequest::finished);
         files.get("settlements/" + id + "/files/list?fields=id,name");
         QVERIFY(listed.wait(10000));
-        const QString text = QString::fromUtf8(QJsonDocument(listed.first().at(0).value<HttpResult>().document).toJson());
-        QVERIFY2(text.contains("Settlement_" + id + "_" + QDate::currentDate().toString(Qt::ISODate) + "_outdated.pdf")
+        const QString text
+            = QString::fromUtf8(QJsonDocument(listed.first().at(0).value<HttpResult>().document).toJson());
+        QVERIFY2(text.contains(
+                     "Settlement_" + id + "_" + QDate::currentDate().toString(Qt::ISODate) + "_outdated.pdf")
                 || text.contains("_outdated.pdf"),
             qPrintable(text));
     }
@@ -359,16 +371,20 @@ private Q_SLOTS:
     {
         const QString other = seedOne("companies", { { "name", "Charges elsewhere" } });
         const QString path = "drivers/" + maria + "/charges";
-        const QString ours = create(path, { { "type", "Deduction" }, { "rate", 5 }, { "date", "2025-01-02" },
-                                              { "companyId", company.toLongLong() }, { "description", "ours" } });
-        const QString theirs = create(path, { { "type", "Deduction" }, { "rate", 6 }, { "date", "2025-01-02" },
-                                                { "companyId", other.toLongLong() }, { "description", "theirs" } });
+        const QString ours = create(path,
+            { { "type", "Deduction" }, { "rate", 5 }, { "date", "2025-01-02" },
+                { "companyId", company.toLongLong() }, { "description", "ours" } });
+        const QString theirs = create(path,
+            { { "type", "Deduction" }, { "rate", 6 }, { "date", "2025-01-02" },
+                { "companyId", other.toLongLong() }, { "description", "theirs" } });
         QVERIFY(!ours.isEmpty() && !theirs.isEmpty());
         TableFilterModel filter;
-        filter.add(new TableFilterColumn("accountIdSearch", QStringList { company }, "SQLREPLACE", "AND", false));
+        filter.add(
+            new TableFilterColumn("accountIdSearch", QStringList { company }, "SQLREPLACE", "AND", false));
         HttpRequest request;
         QSignalSpy done(&request, &HttpRequest::finished);
-        request.get(path + "/list?fields=id&limit=1000&search=" + QUrl::toPercentEncoding(filter.toHttpFilter()));
+        request.get(
+            path + "/list?fields=id&limit=1000&search=" + QUrl::toPercentEncoding(filter.toHttpFilter()));
         QVERIFY(done.wait(10000));
         const HttpResult result = done.first().at(0).value<HttpResult>();
         QVERIFY2(result.isSuccess(), qPrintable(result.errorText));
@@ -436,9 +452,9 @@ private Q_SLOTS:
     {
         const QString id = seedSettlement({ { "UserID", grace.toLongLong() } });
         const QString files = "settlements/" + id + "/files";
-        for (const QString &name : QStringList { "Settlement_" + id + "_2024-01-05_outdated.pdf", "Settlement_" + id + ".pdf",
-                 QString("bol.pdf"), "settlement_" + id + "_x_outdated.pdf", "Settlement_" + id + "_x_OUTDATED.pdf",
-                 "Settlement_" + id + "3_x_outdated.pdf" }) {
+        for (const QString &name : QStringList { "Settlement_" + id + "_2024-01-05_outdated.pdf",
+                 "Settlement_" + id + ".pdf", QString("bol.pdf"), "settlement_" + id + "_x_outdated.pdf",
+                 "Settlement_" + id + "_x_OUTDATED.pdf", "Settlement_" + id + "3_x_outdated.pdf" }) {
             HttpRequest upload;
             QSignalSpy done(&upload, &HttpRequest::finished);
             upload.multipart(files, { { name, QByteArray("%PDF-1.4 test") } }, HttpParams());
@@ -477,7 +493,8 @@ private Q_SLOTS:
 
     void failedSentDateComesBack()
     {
-        const QString id = seedSettlement({ { "UserID", grace.toLongLong() }, { "emailSentDate", "2025-01-02T10:00:00.000Z" } });
+        const QString id = seedSettlement(
+            { { "UserID", grace.toLongLong() }, { "emailSentDate", "2025-01-02T10:00:00.000Z" } });
         SettlementModel model;
         QVERIFY(loadModel(model, id));
         const QDateTime before = model.dateSubmitted();
@@ -490,8 +507,11 @@ private Q_SLOTS:
         QCOMPARE(model.dateSubmitted(), before);
 
         model.updateEmailSentDate(id);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !server().record(tenant(), "settlements", id.toLongLong()).value("emailSentDate").toString().startsWith("2025"),
+        QTRY_VERIFY_WITH_TIMEOUT(!server()
+                                      .record(tenant(), "settlements", id.toLongLong())
+                                      .value("emailSentDate")
+                                      .toString()
+                                      .startsWith("2025"),
             10000);
         QVERIFY(model.dateSubmitted() != before);
     }
@@ -512,7 +532,8 @@ private Q_SLOTS:
         const QDateTime now = DateHelper::currentServerDateTime();
         model.scheduleSending(now);
         QVERIFY(messages.wait(10000));
-        QVERIFY(messages.first().at(0).toString().startsWith("Settlement Sending was successfully scheduled for "));
+        QVERIFY(messages.first().at(0).toString().startsWith(
+            "Settlement Sending was successfully scheduled for "));
         const QVariantMap body = saves("scheduled-jobs").first().toMap();
         QCOMPARE(body.value("type").toInt(), 1);
         QCOMPARE(body.value("action").toInt(), 3);

@@ -109,8 +109,8 @@ TestCase {
     }
     function test_carrierSettlement() {
         const page = open(settlement({
-            "carrierId": Number(redRiver)
-        }));
+                    "carrierId": Number(redRiver)
+                }));
         compare(shownTabs(page), ["General", "Movements", "Charges", "Files"]);
         const general = page.general;
         verify(general.payToField.isReadOnly, "a carrier's vendor stays");
@@ -130,10 +130,37 @@ TestCase {
         tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 2, 10000);
         compare(filterColumns(page.tabs.charges.filterModel).filter(c => c.startsWith("ownerCharge")).length, 0, "no owner condition for a carrier");
     }
+    function test_detachingAMovementByItsOwnId() {
+        const id = settlement({
+                "driverId": maria
+            });
+        SettlementFixture.addRecord("settlement-movements", {
+                "settlementId": Number(id),
+                "driverId": Number(maria),
+                "orderId": 77,
+                "movementId": 4321,
+                "payUnit": 500,
+                "paycheck": 200,
+                "endDate": "2025-04-27"
+            });
+        const page = open(id);
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.count === 1, 10000);
+        tab.table.currentRow = 0;
+        tab.table.d.updateSelectedId();
+        compare(String(tab.selectedId), "77", "the table's row is the order");
+        tryVerify(() => tab.removeButton.enabled, 5000);
+        tab.removeButton.clicked();
+        tryVerify(() => tab.removeDialog.opened, 5000);
+        compare(tab.removeDialog.itemId, "4321");
+        tab.removeDialog.accept();
+        tryVerify(() => TestServer.requestCount("settlements/" + id + "/movements/4321", "DELETE") === 1, 10000);
+    }
     function test_driverSettlementFileNameAndEdits() {
         const id = settlement({
-            "driverId": maria
-        });
+                "driverId": maria
+            });
         const page = open(id);
         compare(shownTabs(page), ["General", "Movements", "Charges", "Fuel Card Transactions", "Express Codes", "Tolls Transactions", "Files"]);
         const general = page.general;
@@ -145,7 +172,6 @@ TestCase {
         verify(!general.infoIcon.visible);
         verify(general.driverGroupsBox.visible);
         verify(general.paycheckField.isReadOnly, "only a staff paycheck is edited");
-
         const dateText = findChild(general.dateField, "dateText");
         dateText.forceActiveFocus();
         dateText.cursorPosition = dateText.text.length;
@@ -163,23 +189,46 @@ TestCase {
         verify(charges.indexOf("date <= \"2025-04-28\"") !== -1, JSON.stringify(charges));
         verify(filterColumns(page.tabs.tolls.filterModel).indexOf("payToOwner = 0") !== -1);
     }
+    function test_filesTab() {
+        const page = open(settlement({
+                    "UserID": Number(grace)
+                }));
+        activate(page, "Files");
+        tryVerify(() => page.tabs.files.made, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/*/files/list*", "GET") > 0, 10000);
+    }
+    function test_noViewRightHidesThePdfActions() {
+        const id = settlement({
+                "UserID": Number(grace)
+            });
+        verify(SettlementFixture.signIn("coordinator@northwind.example.com"));
+        try {
+            const page = open(id);
+            verify(!page.viewButton.visible);
+            verify(!page.downloadButton.visible);
+            verify(!page.sendButton.visible);
+            verify(window.page.readOnly, "no edit right: read-only");
+            verify(page.scheduleDialog.readOnly);
+        } finally {
+            verify(SettlementFixture.signIn("admin@northwind.example.com"));
+        }
+    }
     function test_ownerSettlementPickersAndPairedSave() {
         const driverSide = settlement({
-            "driverId": maria
-        });
+                "driverId": maria
+            });
         const id = settlement({
-            "driverId": maria,
-            "type": "Owner",
-            "pairedSettlementId": Number(driverSide),
-            "vendorId": idOf("vendors", "name", "Khan Trucking LLC")
-        });
+                "driverId": maria,
+                "type": "Owner",
+                "pairedSettlementId": Number(driverSide),
+                "vendorId": idOf("vendors", "name", "Khan Trucking LLC")
+            });
         const page = open(id);
         const general = page.general;
         verify(general.payToField.mandatory, "an owner's vendor is required");
         verify(filterColumns(page.tabs.charges.filterModel).indexOf("ownerCharge = 1") !== -1);
         verify(filterColumns(page.tabs.fuelCards.filterModel).indexOf("payToOwner = 1") !== -1);
         verify(filterColumns(page.tabs.expressCodes.filterModel).indexOf("payToOwner = 1") !== -1);
-
         TestServer.clearRequestLog();
         window.page.save();
         tryVerify(() => page.pairedDialog.opened, 5000);
@@ -194,10 +243,10 @@ TestCase {
     }
     function test_staffSettlementPaycheck() {
         const page = open(settlement({
-            "UserID": Number(grace),
-            "paycheck": 100,
-            "total": 85
-        }));
+                    "UserID": Number(grace),
+                    "paycheck": 100,
+                    "total": 85
+                }));
         compare(shownTabs(page), ["General", "Charges", "Files"]);
         const general = page.general;
         verify(!general.movementsData.visible);
@@ -214,57 +263,6 @@ TestCase {
         tryVerify(() => general.totalField.text.indexOf("105.00") !== -1, 5000, general.totalField.text);
         // A staff name has no driver or carrier: two underscores in a row.
         verify(page.fileName().indexOf("Settlement_" + window.page.editModel.itemId + "__") === 0, page.fileName());
-    }
-    function test_detachingAMovementByItsOwnId() {
-        const id = settlement({
-            "driverId": maria
-        });
-        SettlementFixture.addRecord("settlement-movements", {
-            "settlementId": Number(id),
-            "driverId": Number(maria),
-            "orderId": 77,
-            "movementId": 4321,
-            "payUnit": 500,
-            "paycheck": 200,
-            "endDate": "2025-04-27"
-        });
-        const page = open(id);
-        activate(page, "Movements");
-        const tab = page.tabs.movements;
-        tryVerify(() => tab.made && tab.table.count === 1, 10000);
-        tab.table.currentRow = 0;
-        tab.table.d.updateSelectedId();
-        compare(String(tab.selectedId), "77", "the table's row is the order");
-        tryVerify(() => tab.removeButton.enabled, 5000);
-        tab.removeButton.clicked();
-        tryVerify(() => tab.removeDialog.opened, 5000);
-        compare(tab.removeDialog.itemId, "4321");
-        tab.removeDialog.accept();
-        tryVerify(() => TestServer.requestCount("settlements/" + id + "/movements/4321", "DELETE") === 1, 10000);
-    }
-    function test_noViewRightHidesThePdfActions() {
-        const id = settlement({
-            "UserID": Number(grace)
-        });
-        verify(SettlementFixture.signIn("coordinator@northwind.example.com"));
-        try {
-            const page = open(id);
-            verify(!page.viewButton.visible);
-            verify(!page.downloadButton.visible);
-            verify(!page.sendButton.visible);
-            verify(window.page.readOnly, "no edit right: read-only");
-            verify(page.scheduleDialog.readOnly);
-        } finally {
-            verify(SettlementFixture.signIn("admin@northwind.example.com"));
-        }
-    }
-    function test_filesTab() {
-        const page = open(settlement({
-            "UserID": Number(grace)
-        }));
-        activate(page, "Files");
-        tryVerify(() => page.tabs.files.made, 10000);
-        tryVerify(() => TestServer.requestCount("settlements/*/files/list*", "GET") > 0, 10000);
     }
 
     when: windowShown

@@ -21,27 +21,27 @@ TestCase {
         WindowFactory.windowsList = [];
         TestServer.clearFaults();
     }
-    // A settlement paid to a vendor with a bank account, newest of all: the
-    // first page holds it.
-    function initTestCase() {
-        const vendor = SettlementFixture.addRecord("vendors", {
-            "name": "History Bank Vendor",
-            "routing": "071000013",
-            "accountNumber": "5550001"
-        });
-        verify(vendor !== "");
-        verify(SettlementFixture.addRecord("settlements", {
-            "date": "2025-05-02",
-            "vendorId": vendor,
-            "total": 250
-        }) !== "");
-    }
     function init() {
         verify(WindowFactory.hasListWindow("settlements"));
         list = WindowFactory.tableWindow("settlements");
         verify(list !== null);
         WindowFactory.showWindow(list);
         tryVerify(() => list.page.tableModel.rowCount() > 0, 15000);
+    }
+    // A settlement paid to a vendor with a bank account, newest of all: the
+    // first page holds it.
+    function initTestCase() {
+        const vendor = SettlementFixture.addRecord("vendors", {
+                "name": "History Bank Vendor",
+                "routing": "071000013",
+                "accountNumber": "5550001"
+            });
+        verify(vendor !== "");
+        verify(SettlementFixture.addRecord("settlements", {
+                    "date": "2025-05-02",
+                    "vendorId": vendor,
+                    "total": 250
+                }) !== "");
     }
     function test_downloadOfThePage() {
         const page = list.page;
@@ -56,6 +56,22 @@ TestCase {
         for (let row = 0; row < model.rowCount(); ++row)
             verify(SettlementFixture.fileSize(folder + "/Settlement_" + model.rowId(row) + ".pdf") > 0, "row " + row);
         verify(!page.warningDialog.opened);
+    }
+    function test_editOpensTheSettlement() {
+        const page = list.page;
+        const model = page.tableModel;
+        page.tableView.currentRow = 0;
+        page.tableView.selectedId = model.rowId(0);
+        const edit = findChild(page, "editButton");
+        verify(edit && edit.visible);
+        const before = WindowFactory.windowsList.length;
+        tryVerify(() => page.scheduledItem !== null, 5000);
+        waitForRendering(page);
+        mouseClick(edit);
+        tryVerify(() => WindowFactory.windowsList.length > before, 5000, "a click on Edit");
+        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => window.page.item !== null && window.page.editModel.itemId === String(model.rowId(0)), 10000);
+        window.destroy();
     }
     function test_failedFilesAreShown() {
         const page = list.page;
@@ -90,22 +106,6 @@ TestCase {
         page.nachaFilesDialog.reject();
         if (page.nachaFilesDialog.warningDialog.opened)
             page.nachaFilesDialog.warningDialog.close();
-    }
-    function test_editOpensTheSettlement() {
-        const page = list.page;
-        const model = page.tableModel;
-        page.tableView.currentRow = 0;
-        page.tableView.selectedId = model.rowId(0);
-        const edit = findChild(page, "editButton");
-        verify(edit && edit.visible);
-        const before = WindowFactory.windowsList.length;
-        tryVerify(() => page.scheduledItem !== null, 5000);
-        waitForRendering(page);
-        mouseClick(edit);
-        tryVerify(() => WindowFactory.windowsList.length > before, 5000, "a click on Edit");
-        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
-        tryVerify(() => window.page.item !== null && window.page.editModel.itemId === String(model.rowId(0)), 10000);
-        window.destroy();
     }
     function test_scheduledItemFollowsTheFlag() {
         const page = list.page;

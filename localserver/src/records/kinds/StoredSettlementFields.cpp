@@ -35,7 +35,8 @@ void addStoredSettlementFields(std::vector<RecordKind> &kinds)
             field("negativeUserChargeId", FieldType::Integer, "Negative user charge") });
     // The movement a settled movement's row stands for, so that detaching it
     // finds the row.
-    addMissing(topKind(kinds, "settlement-movements"), { field("movementId", FieldType::Integer, "Movement") });
+    addMissing(
+        topKind(kinds, "settlement-movements"), { field("movementId", FieldType::Integer, "Movement") });
 }
 
 } // namespace localserver

@@ -12,6 +12,8 @@ RowLayout {
     id: root
 
     readonly property alias actionRow: actionRow
+    // The buttons of the action row go here.
+    default property alias actions: actionRow.data
     readonly property alias carrierField: eCarrier
     readonly property alias cutoffField: deCutoff
     readonly property alias dateField: deDate
@@ -28,8 +30,6 @@ RowLayout {
     readonly property alias paycheckField: ePaycheck
     required property bool saved
     readonly property alias totalField: eTotal
-    // The buttons of the action row go here.
-    default property alias actions: actionRow.data
 
     spacing: 20
 
@@ -196,8 +196,8 @@ RowLayout {
                 }
                 TextField {
                     Layout.fillWidth: true
-                    readOnly: true
                     objectName: "emptyMilesField"
+                    readOnly: true
                     text: Number(root.editModel.emptyMiles).toFixed(3)
                 }
                 Label {
@@ -205,8 +205,8 @@ RowLayout {
                 }
                 TextField {
                     Layout.fillWidth: true
-                    readOnly: true
                     objectName: "loadedMilesField"
+                    readOnly: true
                     text: Number(root.editModel.loadedMiles).toFixed(3)
                 }
                 Label {
@@ -214,8 +214,8 @@ RowLayout {
                 }
                 TextField {
                     Layout.fillWidth: true
-                    readOnly: true
                     objectName: "totalMilesField"
+                    readOnly: true
                     text: Number(root.editModel.totalMiles).toFixed(3)
                 }
                 Label {
@@ -251,12 +251,11 @@ RowLayout {
                 id: infoIcon
                 Layout.preferredHeight: 40
                 Layout.preferredWidth: 40
+                T.ToolTip.text: qsTr("Please save your changes before")
+                T.ToolTip.visible: infoArea.containsMouse
                 objectName: "infoIcon"
                 source: "qrc:/images/info_hover.png"
                 visible: !root.saved
-
-                T.ToolTip.text: qsTr("Please save your changes before")
-                T.ToolTip.visible: infoArea.containsMouse
 
                 MouseArea {
                     id: infoArea
