@@ -38,6 +38,7 @@
 #include "models/safety/InspectionModel.h"
 #include "models/safety/InspectionViolationModel.h"
 #include "models/safety/TicketModel.h"
+#include "models/settlements/SettlementModel.h"
 #include "models/users/UserModel.h"
 #include "models/vendors/VendorModel.h"
 #include "tools/converters/EnumFromKey.h"
@@ -113,6 +114,8 @@ const QHash<int, NameFunction> &names()
         { SqlTableColumn::ClaimStatus, &keyName<ClaimModel::Status, &ClaimModel::getStatusName> },
         { SqlTableColumn::ClaimType, &keyName<ClaimModel::Type, &ClaimModel::getTypeName> },
         { SqlTableColumn::AccidentStatus, &keyName<AccidentModel::Status, &AccidentModel::getStatusName> },
+        { SqlTableColumn::SettlementsPayee,
+            &keyName<SettlementModel::SettlementsPayee, &SettlementModel::getSettlementsPayeeName> },
         { SqlTableColumn::ScheduledJobStatus,
             &keyName<ScheduledJobManager::Status, &ScheduledJobManager::getStatusName> },
         { SqlTableColumn::OrderStatus, &keyName<Order::Status, &Order::getStatusName> },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/settlements/DriverPayMethodModel.h"
+#include "models/settlements/NachaFilesModel.h"
 #include "models/settlements/SettlementModel.h"
 #include "models/settlements/SettlementItemsListModel.h"
 #include "models/settlements/SettlementOrdersListModel.h"
@@ -106,7 +107,8 @@ struct DriverPayMethodModelForeign
     QML_UNCREATABLE("The edit factory makes the driver pay method of a movement.")
 };
 
-// SettlementType: the kinds of pay run and of payee
+// SettlementType: the stored settlement behind the settlement page (made by
+// the edit factory), and with it the kinds of pay run and of payee
 // (SettlementType.DriverSettlement, SettlementType.Owner, ...).
 struct SettlementModelEnumsForeign
 {
@@ -114,4 +116,12 @@ struct SettlementModelEnumsForeign
     QML_FOREIGN(SettlementModel)
     QML_NAMED_ELEMENT(SettlementType)
     QML_UNCREATABLE("Error: only enums")
+};
+
+// The NACHA files of the settlements history's page, made by its dialog.
+struct NachaFilesModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(NachaFilesModel)
+    QML_NAMED_ELEMENT(NachaFilesModel)
 };

@@ -56,6 +56,7 @@
 #include "models/locations/LocationModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/settlements/DriverPayMethodModel.h"
+#include "models/settlements/SettlementModel.h"
 #include "models/orders/OrderBidsModel.h"
 #include "models/orders/OrderChargeModel.h"
 #include "models/orders/OrderDispatchModel.h"
@@ -199,7 +200,7 @@ const Entry entries[] = {
     { "service_providers", make<ServiceProviderModel>, "ServiceProviderPage" },
     { "services", make<ServicesModel>, "ServicesPage" },
     { "settlement_files", makeOwned<BaseFileModel>, "FilePage", "settlements" },
-    { "settlements" }, // SettlementModel
+    { "settlements", make<SettlementModel>, "SettlementPage" },
     { "sms_history", make<SmsHistoryModel>, "SmsHistoryPage" },
     { "stock_order_files", makeOwned<BaseFileModel>, "FilePage", "stock-orders" },
     { "stock_orders", make<StockOrderModel>, "StockOrderPage" },

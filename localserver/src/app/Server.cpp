@@ -106,6 +106,8 @@
 #include "search/SearchRoutes.h"
 #include "settlements/DriverPayRoutes.h"
 #include "settlements/PayeePayRoutes.h"
+#include "settlements/NachaRoutes.h"
+#include "settlements/StoredSettlementRoutes.h"
 #include "sinks/ActionLog.h"
 #include "sinks/Sinks.h"
 #include "suggestions/SuggestionRoutes.h"
@@ -345,6 +347,8 @@ struct Server::Parts
     ChangeLogRoutes changeLog { store, companies };
     DriverPayRoutes driverPay { store, companies, accounts };
     PayeePayRoutes payeePay { store, companies, accounts };
+    StoredSettlementRoutes storedSettlements { store, companies, accounts, files, records };
+    NachaRoutes nacha { store, companies, jobs, clock };
     ScheduledShortListRoutes scheduledShortList { store, companies };
     NotificationRoutes notifications { store, companies, events };
     RecipientListRoutes recipientLists { store, companies };
@@ -509,6 +513,7 @@ Server::Server(const ServerOptions &options)
     m->notifications.registerOn(m->api);
     m->recipientLists.registerOn(m->api);
     m->sms.registerOn(m->api);
+    m->nacha.registerOn(m->api);
     // Before the file routes: they store a company file at once.
     m->records.addExtension(m->companyRoutes.extension());
     m->records.addExtension(m->codeRoutes.extension());
@@ -552,6 +557,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->driverCoordinators.extension());
     m->records.addExtension(m->suggestions.extension());
     m->records.addExtension(m->staffUsers.extension());
+    m->records.addExtension(m->storedSettlements.extension());
     m->records.addExtension(m->payeePay.extension());
     m->records.addExtension(m->driverPay.extension());
     m->records.addExtension(m->staffPay.extension());
@@ -605,6 +611,7 @@ Server::Server(const ServerOptions &options)
     m->search.registerOn(m->api);
     m->eldPortal.registerOn(m->api, http);
     m->providerAccounts.registerOn(http);
+    m->nacha.registerPagesOn(http);
     m->qbo.registerOn(http);
     Sinks &sinks = m->sinks;
     m->email.setKeeper([&sinks](const nlohmann::json &message) { sinks.keepEmail(message); });

@@ -44,6 +44,7 @@
 #include "demo/DemoStaff.h"
 #include "demo/DemoTextMessages.h"
 #include "demo/DemoTrucks.h"
+#include "demo/DemoStoredSettlements.h"
 #include "demo/DemoVendors.h"
 #include "demo/TestGridRecords.h"
 #include "util/Log.h"
@@ -132,6 +133,8 @@ bool DemoSeed::seed(const Services &s)
         // The providers' objects behind transactions of the fuel-card side.
         { "provider transactions", [&] { return DemoProviderTransactions::seed(store, companies); } },
         { "carrier and staff pay runs", [&] { return DemoPayeePay::seed(store, companies); } },
+        // Completes settlements of the pay runs above.
+        { "stored settlements", [&] { return DemoStoredSettlements::seed(store, companies, files); } },
         // The bell's notifications link an order, a driver's charge and a conversation.
         { "notifications and scheduled sending", [&] { return DemoMessaging::seed(store, companies); } },
         // The drivers' texts name the drivers, their phones and groups.

@@ -19,6 +19,10 @@ const std::vector<NamedFilter> &table()
         { "wire-codes", "definedOrderStatus", { "moveStatuses" }, true },
         { "charges-codes", "user", { "users" }, true, true },
         { "wire-codes", "user", { "users" }, true, true },
+        // The charges a stored settlement may take: those booked for its
+        // invoicing company.
+        { "charges", "accountIdSearch", { "companyId" } },
+        { "carrier-charges", "accountIdSearch", { "companyId" } },
     };
     return filters;
 }

@@ -57,7 +57,7 @@ void RecordTableRoutes::sendSettlementOrders(
     ListRequest request;
     request.fields = { "id", "orderId", "loadNumber", "status", "invoicingCompany", "truck", "type",
         "location", "locationEnd", "startDate", "endDate", "rate", "distance", "payUnit", "payMethodName",
-        "paycheck", "secondDriver" };
+        "paycheck", "secondDriver", "movementId" };
     request.sort = { { "endDate", true }, { "id", true } };
     nlohmann::json search = { { "settlementId", { { "$eq", settlementId } } } };
     if (req.has_param("driverId")) {
@@ -67,6 +67,10 @@ void RecordTableRoutes::sendSettlementOrders(
     request.search = search;
     nlohmann::json rows = nlohmann::json::array();
     for (auto &row : queryRows(m_store, movements, request, m_companies.of(session.tenantId).list())) {
+        // A row names its movement: detaching takes that movement out.
+        if (row.value("movementId", nlohmann::json()).is_number_integer())
+            row["id"] = row["movementId"];
+        row.erase("movementId");
         if (owner) {
             const double gross
                 = row.value("payUnit", nlohmann::json()).is_number() ? row["payUnit"].get<double>() : 0.0;

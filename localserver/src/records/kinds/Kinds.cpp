@@ -31,6 +31,7 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addDriverPayFields(all);
     addCarrierFields(all);
     addPayeePayFields(all);
+    addStoredSettlementFields(all);
     // Charges keep the truck they name; only the truck tabs' other owned
     // records read it from their owner.
     addChargeFields(all);

@@ -55,6 +55,7 @@ void addDriverPayFields(std::vector<RecordKind> &kinds);
 void addCarrierFields(std::vector<RecordKind> &kinds);
 // What the carrier and staff pay runs keep on carriers, users and carrier charges.
 void addPayeePayFields(std::vector<RecordKind> &kinds);
+void addStoredSettlementFields(std::vector<RecordKind> &kinds);
 // The truck's tabs: the records they list, their counters.
 void addTruckTabFields(std::vector<RecordKind> &kinds);
 // The fields of the charges and recurring charges of drivers, trucks and

@@ -1,0 +1,172 @@
+#include "settlements/NachaRoutes.h"
+
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "jobs/JobQueue.h"
+#include "records/KindRegistry.h"
+#include "settlements/DriverPayValues.h"
+#include "util/Clock.h"
+#include "util/Crypto.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <cmath>
+#include <map>
+
+namespace localserver {
+
+using namespace driverpay;
+
+namespace {
+
+// A field of a fixed-width record: text left-aligned, padded with blanks.
+std::string left(std::string text, std::size_t width)
+{
+    text = text.substr(0, width);
+    return text + std::string(width - text.size(), ' ');
+}
+
+// A number right-aligned, padded with zeros.
+std::string right(const std::string &digits, std::size_t width)
+{
+    const std::string text = digits.substr(0, width);
+    return std::string(width - text.size(), '0') + text;
+}
+
+std::string onlyDigits(const std::string &text)
+{
+    std::string out;
+    for (char c : text)
+        if (c >= '0' && c <= '9')
+            out += c;
+    return out;
+}
+
+} // namespace
+
+std::string NachaRoutes::fileOf(
+    const std::string &company, const std::vector<nlohmann::json> &entries, const std::string &date)
+{
+    const std::string yymmdd
+        = date.size() >= 10 ? date.substr(2, 2) + date.substr(5, 2) + date.substr(8, 2) : "000000";
+    std::vector<std::string> records;
+    records.push_back("101" + left(" 000000000", 10) + left(" 000000000", 10) + yymmdd + "0000A094101"
+        + left("FERROW BANK", 23) + left(company, 23) + left("", 8));
+    records.push_back("5220" + left(company, 16) + left("", 20) + left("0000000000", 10) + "PPDSETTLEMENT"
+        + yymmdd + yymmdd + "   1" + "00000000" + "0000001");
+    std::int64_t hash = 0, totalCents = 0;
+    int sequence = 0;
+    for (const auto &entry : entries) {
+        const std::string routing = right(onlyDigits(text(entry, "routing")), 9);
+        const std::int64_t cents = std::llround(real(entry, "amount", 0) * 100);
+        hash += std::stoll(routing.substr(0, 8));
+        totalCents += cents;
+        records.push_back("622" + routing + left(text(entry, "account"), 17)
+            + right(std::to_string(cents), 10) + left(std::to_string(number(entry, "settlementId")), 15)
+            + left(text(entry, "name"), 22) + "  " + "0" + "00000000" + right(std::to_string(++sequence), 7));
+    }
+    const std::string count = std::to_string(entries.size());
+    const std::string hashText = right(std::to_string(hash % 10000000000LL), 10);
+    records.push_back("8220" + right(count, 6) + hashText + right("0", 12)
+        + right(std::to_string(totalCents), 12) + left("0000000000", 10) + left("", 19) + left("", 6)
+        + "00000000" + "0000001");
+    const std::size_t blocks = (records.size() + 1 + 9) / 10;
+    records.push_back("9" + right("1", 6) + right(std::to_string(blocks), 6) + right(count, 8) + hashText
+        + right("0", 12) + right(std::to_string(totalCents), 12) + left("", 39));
+    while (records.size() % 10 != 0)
+        records.push_back(std::string(94, '9'));
+    std::string out;
+    for (const auto &record : records)
+        out += left(record, 94) + "\n";
+    return out;
+}
+
+void NachaRoutes::registerOn(Api &api)
+{
+    api.post("settlements/generate-nacha",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            const auto parsed = JsonBody::parseValue(req.body);
+            const nlohmann::json ids
+                = parsed && parsed->is_object() ? parsed->value("ids", nlohmann::json()) : nlohmann::json();
+            if (!ids.is_array())
+                throw HttpError::badRequest("\"ids\" must be a list of settlement ids.");
+            const std::string host = req.has_header("Host") ? req.get_header_value("Host") : "127.0.0.1";
+            const std::string tenant = session.tenantId;
+            auto work = [this, tenant, ids, host](JobContext &job) {
+                if (!job.proceed())
+                    return JobResult {};
+                JobResult result;
+                result.body = generate(tenant, ids, host).dump();
+                return result;
+            };
+            const auto started = m_jobs.start(session.tenantId, session.userId, "nacha", std::move(work));
+            sendJson(res, 202, { { "jobId", started.jobId }, { "queueName", started.queueName } });
+        });
+}
+
+nlohmann::json NachaRoutes::generate(
+    const std::string &tenant, const nlohmann::json &ids, const std::string &host)
+{
+    const auto context = m_companies.of(tenant).list();
+    const auto scope = [&](const char *path) {
+        return ListScope { &m_store.kinds().get(path), tenant, {}, 0 };
+    };
+    std::map<std::int64_t, std::vector<nlohmann::json>> byCompany;
+    nlohmann::json errors = nlohmann::json::array();
+    for (const auto &idValue : ids) {
+        const std::int64_t id = idValue.is_string() ? std::atoll(idValue.get<std::string>().c_str())
+            : idValue.is_number_integer()           ? idValue.get<std::int64_t>()
+                                                    : 0;
+        const auto s = id ? m_store.read(scope("settlements"), id, context) : std::nullopt;
+        if (!s) {
+            errors.push_back("No settlement " + idValue.dump() + ".");
+            continue;
+        }
+        const std::int64_t vendorId = number(*s, "vendorId");
+        const auto vendor = vendorId ? m_store.read(scope("vendors"), vendorId, context) : std::nullopt;
+        if (!vendor || onlyDigits(text(*vendor, "routing")).empty()
+            || text(*vendor, "accountNumber").empty()) {
+            errors.push_back("Settlement " + std::to_string(id) + ": the payee has no bank account to pay.");
+            continue;
+        }
+        byCompany[number(*s, "invoicingCompanyId")].push_back({ { "settlementId", id },
+            { "name", text(*vendor, "name") }, { "routing", text(*vendor, "routing") },
+            { "account", text(*vendor, "accountNumber") }, { "amount", real(*s, "total", 0) } });
+    }
+    nlohmann::json files = nlohmann::json::array();
+    const std::int64_t now = m_clock.nowSeconds();
+    for (const auto &[companyId, entries] : byCompany) {
+        const auto company = companyId ? m_store.read(scope("companies"), companyId, context) : std::nullopt;
+        const std::string name = company ? text(*company, "name") : "No invoicing company";
+        const std::string token = crypto::randomToken(24);
+        {
+            std::lock_guard lock(m_mutex);
+            m_files[token] = { fileOf(name, entries, context.today), now + validSeconds };
+        }
+        files.push_back({ { "invoicingCompany", name }, { "url", "http://" + host + "/nacha/" + token } });
+    }
+    return { { "files", files }, { "errors", errors } };
+}
+
+void NachaRoutes::registerPagesOn(httplib::Server &server)
+{
+    server.Get("/nacha/([A-Za-z0-9_-]+)", [this](const httplib::Request &req, httplib::Response &res) {
+        std::lock_guard lock(m_mutex);
+        const auto it = m_files.find(req.matches[1]);
+        if (it == m_files.end() || it->second.expires < m_clock.nowSeconds()) {
+            if (it != m_files.end())
+                m_files.erase(it);
+            res.status = 404;
+            res.set_content("Not found", "text/plain");
+            return;
+        }
+        res.status = 200;
+        res.set_content(it->second.bytes, "text/plain");
+        res.set_header("Content-Disposition", "attachment; filename=\"nacha.txt\"");
+    });
+}
+
+} // namespace localserver

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "records/CompanyContext.h"
+#include "records/RecordStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace localserver {
+
+class Api;
+class Clock;
+class JobQueue;
+
+// NACHA (ACH) payment files of stored settlements:
+//   POST settlements/generate-nacha {"ids"}  a job whose result is
+//        {"files": [{"invoicingCompany", "url"}], "errors": [...]}: one file per
+//        invoicing company of the settlements, paying each payee's vendor
+//        account; a settlement whose payee has no vendor bank data is an
+//        error line and left out
+//   GET  /nacha/<token>  (outside "/api/app/", no sign-in) the file while its
+//        address is valid, an hour from its making; 404 after
+// The files are 94-character records padded with "9" records to blocks of ten.
+class NachaRoutes
+{
+public:
+    static constexpr std::int64_t validSeconds = 3600;
+
+    NachaRoutes(RecordStore &store, CompanyContext &companies, JobQueue &jobs, const Clock &clock)
+        : m_store(store)
+        , m_companies(companies)
+        , m_jobs(jobs)
+        , m_clock(clock)
+    { }
+
+    void registerOn(Api &api);
+    void registerPagesOn(httplib::Server &server);
+
+    // The NACHA text paying `entries` ({name, routing, account, amount}) from `company`.
+    static std::string fileOf(
+        const std::string &company, const std::vector<nlohmann::json> &entries, const std::string &date);
+
+private:
+    nlohmann::json generate(const std::string &tenant, const nlohmann::json &ids, const std::string &host);
+
+    struct Stored
+    {
+        std::string bytes;
+        std::int64_t expires = 0;
+    };
+
+    RecordStore &m_store;
+    CompanyContext &m_companies;
+    JobQueue &m_jobs;
+    const Clock &m_clock;
+    std::mutex m_mutex;
+    std::map<std::string, Stored> m_files;
+};
+
+} // namespace localserver

@@ -1,0 +1,491 @@
+#include "settlements/StoredSettlementRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "exports/ExportTable.h"
+#include "files/FileStore.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "settlements/DriverPayValues.h"
+#include "users/StaffAccounts.h"
+
+#include <httplib.h>
+
+#include <cmath>
+
+namespace localserver {
+
+using namespace driverpay;
+
+namespace {
+
+bool isItemList(const std::string &name)
+{
+    for (const char *list : { "driver-charges", "fuel-card-transactions", "money-codes", "tolls", "movements",
+             "carrier-charges", "user-charges" })
+        if (name == list)
+            return true;
+    return false;
+}
+
+bool isItemKind(const std::string &name)
+{
+    for (const char *kind : { "movements", "charges", "fuel-card-transactions", "money-codes", "tolls" })
+        if (name == kind)
+            return true;
+    return false;
+}
+
+// The settlement's payee: "Driver" (or "Owner"), "Carrier" or "Staff"; empty when none.
+std::string payeeOf(const nlohmann::json &s)
+{
+    if (number(s, "driverId"))
+        return text(s, "type") == "Owner" ? "Owner" : "Driver";
+    if (number(s, "carrierId"))
+        return "Carrier";
+    if (number(s, "UserID"))
+        return "Staff";
+    return {};
+}
+
+double sum(const std::vector<nlohmann::json> &rows, const char *key)
+{
+    double total = 0;
+    for (const auto &row : rows)
+        total += real(row, key, 0);
+    return total;
+}
+
+double cents(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+nlohmann::json matchesId(const char *field, std::int64_t id)
+{
+    // Some pay runs stored the id as text.
+    return { { "$or",
+        nlohmann::json::array(
+            { { { field, { { "$eq", id } } } }, { { field, { { "$eq", std::to_string(id) } } } } }) } };
+}
+
+bool skipped(const nlohmann::json &item, const char *field)
+{
+    const std::string mark = text(item, field);
+    return !mark.empty() && mark != "NoSkip";
+}
+
+} // namespace
+
+RecordRoutes::Extension StoredSettlementRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &t, const httplib::Request &req,
+               httplib::Response &res) { return handle(session, t, req, res); };
+}
+
+ListScope StoredSettlementRoutes::scope(const std::string &path, const std::string &tenant) const
+{
+    return { &m_store.kinds().get(path), tenant, {}, 0 };
+}
+
+void StoredSettlementRoutes::requireEditRight(const Session &session) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (member
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, settlementEditRight)))
+        return;
+    throw HttpError::forbidden("You have no right to change settlements.");
+}
+
+bool StoredSettlementRoutes::handle(
+    const Session &session, const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
+{
+    if (target.scope.kind->path != "settlements" || !target.ownerPath.empty() || target.rest.empty())
+        return false;
+    const auto &rest = target.rest;
+    const std::int64_t id = RecordRoutes::parseId(rest[0]);
+    if (!id)
+        return false;
+    const std::string &method = req.method;
+    if (rest.size() == 1 && method == "GET") {
+        read(target, id, res);
+        return true;
+    }
+    if (rest.size() == 1 && (method == "PUT" || method == "PATCH")) {
+        requireEditRight(session);
+        update(target, id, req, res);
+        return true;
+    }
+    if (rest.size() == 2 && rest[1] == "counters" && method == "GET") {
+        counters(target, id, res);
+        return true;
+    }
+    if (rest.size() == 2 && rest[1] == "email" && method == "GET") {
+        recipient(target, id, res);
+        return true;
+    }
+    if (rest.size() == 3 && rest[2] == "list" && method == "GET" && isItemList(rest[1])) {
+        list(target, id, rest[1], req, res);
+        return true;
+    }
+    if (rest.size() == 3 && (method == "POST" || method == "DELETE") && isItemKind(rest[1])) {
+        const std::int64_t item = RecordRoutes::parseId(rest[2]);
+        if (!item)
+            throw HttpError::badRequest("The item id must be a record id.");
+        requireEditRight(session);
+        changeItem(target, id, rest[1], item, method == "POST", res);
+        return true;
+    }
+    return false;
+}
+
+nlohmann::json StoredSettlementRoutes::settlement(const RecordTarget &target, std::int64_t id)
+{
+    const auto record = m_store.read(target.scope, id, m_companies.of(target.scope.tenantId).list());
+    if (!record)
+        throw HttpError::notFound("No settlements record " + std::to_string(id) + ".");
+    return *record;
+}
+
+void StoredSettlementRoutes::read(const RecordTarget &target, std::int64_t id, httplib::Response &res)
+{
+    nlohmann::json s = settlement(target, id);
+    const std::string payee = payeeOf(s);
+    if (!payee.empty())
+        s["type"] = payee;
+    s["userId"] = s.value("UserID", nlohmann::json());
+    if (!s.value("driverGroups", nlohmann::json()).is_array())
+        s["driverGroups"] = nlohmann::json::array();
+    // The owner's movements are the driver's, at the owner's pay.
+    const std::int64_t moves = payee == "Owner" ? number(s, "pairedSettlementId") : id;
+    ListRequest request;
+    request.fields = { "payUnit" };
+    request.search = { { "settlementId", { { "$eq", moves } } } };
+    const auto rows = queryRows(m_store, scope("settlement-movements", target.scope.tenantId), request,
+        m_companies.of(target.scope.tenantId).list());
+    s["extraData"] = { { "grossPayTotal", cents(sum(rows, "payUnit")) },
+        { "qbListId", s.value("qbListId", nlohmann::json("")) } };
+    sendJson(res, 200, s);
+}
+
+void StoredSettlementRoutes::update(
+    const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res)
+{
+    const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!parsed || !parsed->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    const nlohmann::json &body = *parsed;
+    const nlohmann::json s = settlement(target, id);
+    const std::string tenant = target.scope.tenantId;
+    const auto context = m_companies.of(tenant).list();
+    if (!body.contains("date") || !body["date"].is_string() || body["date"].get<std::string>().empty())
+        throw HttpError::badRequest("The settlement date is required.");
+    nlohmann::json change = { { "date", body["date"] } };
+    nlohmann::json groups = nlohmann::json::array();
+    if (body.contains("driverGroups")) {
+        if (!body["driverGroups"].is_array())
+            throw HttpError::badRequest("\"driverGroups\" must be a list.");
+        const ListScope driverGroups = scope("driver-groups", tenant);
+        for (const auto &group : body["driverGroups"]) {
+            const std::int64_t groupId = group.is_object() ? number(group, "id") : 0;
+            const auto found = groupId ? m_store.read(driverGroups, groupId, context) : std::nullopt;
+            if (!found)
+                throw HttpError::badRequest("No driver group " + std::to_string(groupId) + ".");
+            groups.push_back({ { "id", groupId }, { "name", text(*found, "name") } });
+        }
+        change["driverGroups"] = groups;
+    }
+    const std::string payee = payeeOf(s);
+    if (body.contains("payToId") && payee != "Carrier") {
+        const nlohmann::json &payTo = body["payToId"];
+        if (payTo.is_null()) {
+            change["vendorId"] = nullptr;
+        } else {
+            const std::int64_t vendor = payTo.is_number_integer() ? payTo.get<std::int64_t>() : 0;
+            if (!vendor || !m_store.exists(scope("vendors", tenant), vendor))
+                throw HttpError::badRequest("\"payToId\" must name a vendor.");
+            change["vendorId"] = std::to_string(vendor);
+        }
+    }
+    if (payee == "Staff") {
+        for (const char *key : { "paycheck", "total" })
+            if (body.contains(key)) {
+                if (!body[key].is_number())
+                    throw HttpError::badRequest(std::string("\"") + key + "\" must be a number.");
+                change[key] = body[key];
+            }
+    }
+    const std::int64_t paired = number(s, "pairedSettlementId");
+    m_store.transaction([&] {
+        m_store.update(target.scope, id, change, context, &target.author);
+        if (paired && m_store.exists(target.scope, paired)) {
+            nlohmann::json both = { { "date", change["date"] } };
+            if (change.contains("driverGroups"))
+                both["driverGroups"] = change["driverGroups"];
+            m_store.update(target.scope, paired, both, context, &target.author);
+        }
+    });
+    const nlohmann::json record = settlement(target, id);
+    m_records.changed(target.scope, record);
+    read(target, id, res);
+}
+
+std::optional<StoredSettlementRoutes::Items> StoredSettlementRoutes::itemsOf(
+    const std::string &tenant, const nlohmann::json &s, const std::string &list) const
+{
+    const auto owned = [&](const char *owner, std::int64_t ownerId) {
+        return ListScope { m_store.kinds().findOwned(m_store.kinds().get(owner), "charges"), tenant, owner,
+            ownerId };
+    };
+    const std::int64_t driver = number(s, "driverId");
+    const std::int64_t carrier = number(s, "carrierId");
+    const std::int64_t user = number(s, "UserID");
+    if (list == "driver-charges" && driver)
+        return Items { owned("drivers", driver), "settlementID", {}, driver };
+    if (list == "user-charges" && user)
+        return Items { owned("users", user), "settlementID", {}, user };
+    if (list == "carrier-charges" && carrier)
+        return Items { scope("carrier-charges", tenant), "settlementId", "carrierId", carrier };
+    if (list == "fuel-card-transactions" && driver)
+        return Items { scope("fuel-card-transactions", tenant), "settlementId", "driverId", driver };
+    if (list == "money-codes" && driver)
+        return Items { scope("express-codes", tenant), "settlementId", "driverId", driver };
+    if (list == "tolls" && driver)
+        return Items { scope("tolls", tenant), "settlementId", "driverId", driver };
+    if (list == "movements" && (carrier || driver)) {
+        ListScope movements { m_store.kinds().findOwned(m_store.kinds().get("orders"), "movements"), tenant,
+            {}, 0 };
+        if (driver)
+            return Items { movements, "driverSettlementId", "driverId", driver };
+        return Items { movements, "carrierSettlementId", "carrierId", carrier };
+    }
+    return std::nullopt;
+}
+
+void StoredSettlementRoutes::list(const RecordTarget &target, std::int64_t id, const std::string &kind,
+    const httplib::Request &req, httplib::Response &res)
+{
+    const nlohmann::json s = settlement(target, id);
+    const auto items = itemsOf(target.scope.tenantId, s, kind);
+    ListRequest request = ListRequest::fromQuery(req);
+    // The settlement decides which items are its own; the page's filter
+    // names the settlement under the name of its table, which this replaces.
+    request.search = matchesId(items ? items->field.c_str() : "id", items ? id : 0);
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    res.body.clear();
+    if (!items) {
+        res.body = R"({"items":[],"total":0})";
+    } else {
+        m_store.lists().writeList(items->scope, request, context, res.body);
+    }
+    res.status = 200;
+    res.set_header("Content-Type", "application/json");
+}
+
+void StoredSettlementRoutes::counters(const RecordTarget &target, std::int64_t id, httplib::Response &res)
+{
+    const nlohmann::json s = settlement(target, id);
+    const std::string tenant = target.scope.tenantId;
+    const auto context = m_companies.of(tenant).list();
+    const auto count = [&](const std::string &list) -> std::int64_t {
+        const auto items = itemsOf(tenant, s, list);
+        if (!items)
+            return 0;
+        ListRequest request;
+        request.search = matchesId(items->field.c_str(), id);
+        return m_store.lists().count(items->scope, request, context);
+    };
+    const bool owner = payeeOf(s) == "Owner";
+    ListRequest moves;
+    moves.search = { { "settlementId", { { "$eq", owner ? number(s, "pairedSettlementId") : id } } } };
+    const std::int64_t driverMovements = number(s, "driverId")
+        ? m_store.lists().count(scope("settlement-movements", tenant), moves, context)
+        : 0;
+    const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), tenant, "settlements",
+        id };
+    sendJson(res, 200,
+        { { "driverMovements", driverMovements }, { "fuelCardTransactions", count("fuel-card-transactions") },
+            { "expressCodes", count("money-codes") }, { "tollTransactions", count("tolls") },
+            { "driverCharges", count("driver-charges") },
+            { "carrierMovements", number(s, "carrierId") ? count("movements") : 0 },
+            { "carrierCharges", count("carrier-charges") }, { "userCharges", count("user-charges") },
+            { "files", files.kind ? m_store.lists().count(files, ListRequest(), context) : 0 } });
+}
+
+void StoredSettlementRoutes::changeItem(const RecordTarget &target, std::int64_t id, const std::string &kind,
+    std::int64_t item, bool attach, httplib::Response &res)
+{
+    const nlohmann::json s = settlement(target, id);
+    const std::string tenant = target.scope.tenantId;
+    const auto context = m_companies.of(tenant).list();
+    const std::string payee = payeeOf(s);
+    std::string list = kind;
+    if (kind == "charges")
+        list = payee == "Carrier" ? "carrier-charges" : payee == "Staff" ? "user-charges" : "driver-charges";
+    const auto items = itemsOf(tenant, s, list);
+    if (!items)
+        throw HttpError::badRequest("A " + (payee.empty() ? std::string("payee-less") : payee)
+            + " settlement holds no " + kind + ".");
+    const auto found = m_store.read(items->scope, item, context);
+    if (!found)
+        throw HttpError::notFound("No " + kind + " record " + std::to_string(item) + ".");
+    std::string field = items->field;
+    bool asCoDriver = false;
+    if (!items->payeeField.empty() && number(*found, items->payeeField.c_str()) != items->payee) {
+        asCoDriver
+            = kind == "movements" && number(s, "driverId") && number(*found, "coDriverId") == items->payee;
+        if (!asCoDriver)
+            throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is not this payee's.");
+        field = "coDriverSettlementId";
+    }
+    const std::int64_t holder = number(*found, field.c_str());
+    const char *skipField = kind != "movements" ? "settlementSkipped"
+        : payee == "Carrier"                    ? "settlementCarrierSkipped"
+        : asCoDriver                            ? "settlementCoDriverSkipped"
+                                                : "settlementDriverSkipped";
+    if (attach && holder)
+        throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is settled already.");
+    if (attach && skipped(*found, skipField))
+        throw HttpError(409, "The " + kind + " record " + std::to_string(item) + " is marked to be skipped.");
+    if (!attach && holder != id)
+        throw HttpError(
+            409, "The " + kind + " record " + std::to_string(item) + " is not in this settlement.");
+
+    const std::string date = context.today.substr(0, 10);
+    // The document of before stays among the settlement's files.
+    const ListScope files { m_store.kinds().findOwned(*target.scope.kind, "files"), tenant, "settlements",
+        id };
+    m_files.add(files,
+        { "Settlement_" + std::to_string(id) + "_" + date + "_outdated.pdf", "application/pdf",
+            pdfOf(id, s) },
+        nlohmann::json::object(), target.author.userId, context);
+    m_store.transaction([&] {
+        const bool textId = kind == "fuel-card-transactions";
+        m_store.update(items->scope, item,
+            { { field,
+                attach ? (textId ? nlohmann::json(std::to_string(id)) : nlohmann::json(id))
+                       : nlohmann::json() } },
+            context, &target.author);
+        if (kind == "movements" && number(s, "driverId")) {
+            const ListScope snapshots = scope("settlement-movements", tenant);
+            if (attach) {
+                const double gross = real(*found, "payUnit", 0);
+                m_store.create(snapshots,
+                    { { "settlementId", id }, { "driverId", items->payee },
+                        { "orderId", found->value("orderId", nlohmann::json()) },
+                        { "status", text(*found, "status") }, { "distance", real(*found, "distance", 0) },
+                        { "payUnit", gross }, { "paycheck", gross },
+                        { "startDate", text(*found, "dateFrom").substr(0, 10) },
+                        { "endDate", text(*found, "dateTo").substr(0, 10) }, { "secondDriver", asCoDriver },
+                        { "movementId", item } },
+                    context, &target.author);
+            } else {
+                ListRequest request;
+                request.fields = { "id" };
+                request.search = { { "$and",
+                    nlohmann::json::array({ { { "settlementId", { { "$eq", id } } } },
+                        { { "movementId", { { "$eq", item } } } } }) } };
+                for (const auto &row : queryRows(m_store, snapshots, request, context))
+                    m_store.remove(snapshots, number(row, "id"), &target.author);
+            }
+        }
+        recomputeTotals(target, id);
+    });
+    m_records.changed(target.scope, settlement(target, id));
+    read(target, id, res);
+}
+
+void StoredSettlementRoutes::recomputeTotals(const RecordTarget &target, std::int64_t id)
+{
+    const nlohmann::json s = settlement(target, id);
+    const std::string tenant = target.scope.tenantId;
+    const auto context = m_companies.of(tenant).list();
+    const std::string payee = payeeOf(s);
+    const auto rows = [&](const std::string &list, std::vector<std::string> fields) {
+        const auto items = itemsOf(tenant, s, list);
+        if (!items)
+            return std::vector<nlohmann::json>();
+        ListRequest request;
+        request.fields = std::move(fields);
+        request.search = matchesId(items->field.c_str(), id);
+        return queryRows(m_store, items->scope, request, context);
+    };
+    const std::string chargesList = payee == "Carrier" ? "carrier-charges"
+        : payee == "Staff"                             ? "user-charges"
+                                                       : "driver-charges";
+    double deductions = 0, reimbursements = 0, earnings = 0;
+    for (const auto &charge : rows(chargesList, { "type", "rate" })) {
+        const std::string type = text(charge, "type");
+        const double rate = real(charge, "rate", 0);
+        (type == "Reimbursement" ? reimbursements : type == "Earnings" ? earnings : deductions) += rate;
+    }
+    nlohmann::json change = { { "driverChargesDeductions", cents(deductions) },
+        { "driverChargesReimbursements", cents(reimbursements) },
+        { "driverChargesEarnings", cents(earnings) } };
+    double paycheck = real(s, "paycheck", 0);
+    double items = 0;
+    if (payee == "Driver" || payee == "Owner") {
+        if (payee == "Driver") {
+            ListRequest request;
+            request.fields = { "paycheck" };
+            request.search = { { "settlementId", { { "$eq", id } } } };
+            paycheck = sum(
+                queryRows(m_store, scope("settlement-movements", tenant), request, context), "paycheck");
+        }
+        const double fuel = sum(rows("fuel-card-transactions", { "amount" }), "amount");
+        double codes = 0;
+        for (const auto &code : rows("money-codes", { "originalAmount", "fee" }))
+            codes += real(code, "originalAmount", 0) + real(code, "fee", 0);
+        const double tolls = sum(rows("tolls", { "amount" }), "amount");
+        change["fuelCards"] = cents(fuel);
+        change["moneyCodes"] = cents(codes);
+        change["tolls"] = cents(tolls);
+        items = fuel + codes + tolls;
+    } else if (payee == "Carrier") {
+        paycheck = sum(rows("movements", { "payUnit" }), "payUnit");
+    }
+    change["paycheck"] = cents(paycheck);
+    change["total"] = cents(paycheck + reimbursements + earnings - deductions - items);
+    m_store.update(target.scope, id, change, context, &target.author);
+}
+
+void StoredSettlementRoutes::recipient(const RecordTarget &target, std::int64_t id, httplib::Response &res)
+{
+    const nlohmann::json s = settlement(target, id);
+    const std::string tenant = target.scope.tenantId;
+    const auto context = m_companies.of(tenant).list();
+    const auto person = [&](const char *path, const char *key) -> std::optional<nlohmann::json> {
+        const std::int64_t other = number(s, key);
+        return other ? m_store.read(scope(path, tenant), other, context) : std::nullopt;
+    };
+    nlohmann::json answer = nlohmann::json::object();
+    if (const auto vendor = person("vendors", "vendorId"); vendor && !text(*vendor, "email").empty())
+        answer = { { "email", text(*vendor, "email") }, { "name", text(*vendor, "name") } };
+    else if (const auto driver = person("drivers", "driverId"))
+        answer = { { "email", text(*driver, "email") },
+            { "name", text(*driver, "firstName") + " " + text(*driver, "lastName") } };
+    else if (const auto carrier = person("carriers", "carrierId"))
+        answer = { { "email", text(*carrier, "email") }, { "name", text(*carrier, "name") } };
+    else if (const auto user = person("users", "UserID"))
+        answer = { { "email",
+                       text(*user, "personalEmail").empty() ? text(*user, "email")
+                                                            : text(*user, "personalEmail") },
+            { "name", text(*user, "name") } };
+    sendJson(res, 200, answer);
+}
+
+std::string StoredSettlementRoutes::pdfOf(std::int64_t id, const nlohmann::json &s)
+{
+    ExportTable table;
+    table.title = "Settlement " + std::to_string(id) + (s.contains("name") ? " - " + text(s, "name") : "");
+    table.headers = { "Date", "Cutoff date", "Company", "Paycheck", "Total" };
+    table.rows = { { s.value("date", nlohmann::json()), s.value("cutoffDate", nlohmann::json()),
+        s.value("companyName", nlohmann::json()), s.value("paycheck", nlohmann::json()),
+        s.value("total", nlohmann::json()) } };
+    return PdfExport::write(table);
+}
+
+} // namespace localserver

@@ -1,0 +1,269 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The settlement page in its window over the local service: the tabs and
+// figures of staff, carrier, driver and owner settlements, the staff
+// paycheck that moves the total, the PDF's buttons while an edit waits,
+// the proposed file name, the paired save's question, detaching a movement
+// by its own id, the pickers' filters and the files tab. Demo records used:
+// Northwind Freight Lines, Maria Lopez, Red River Carriers, Grace Kim and
+// Khan Trucking LLC; the settlements are seeded by each test.
+TestCase {
+    id: testCase
+
+    property string company: ""
+    property string grace: ""
+    property string maria: ""
+    property string redRiver: ""
+    property var window: null
+
+    // Clicks the tab titled `text` as the tab bar does.
+    function activate(page, text) {
+        const list = page.tabPanelModel.data;
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].text === text) {
+                window.page.tabPanel.activate(i);
+                return list[i];
+            }
+        }
+        fail("no tab " + text);
+        return null;
+    }
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined) {
+                if (open.page && open.page.d)
+                    open.page.d.modified = false;
+                open.destroy();
+            }
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+        TestServer.clearFaults();
+    }
+    // The filter columns that take part (a named column).
+    function filterColumns(filter) {
+        const columns = [];
+        for (let i = 0; i < filter.data.length; ++i) {
+            const column = filter.data[i];
+            if (column.name !== "")
+                columns.push(column.name + " " + column.operation + " " + JSON.stringify(column.value));
+        }
+        return columns;
+    }
+    function idOf(path, member, value) {
+        for (let id = 1; id < 300; ++id) {
+            const record = TestServer.record(SettlementFixture.tenant(), path, id);
+            if (record[member] !== undefined && String(record[member]) === String(value))
+                return String(id);
+        }
+        fail("no " + path + " with " + member + " " + value);
+        return "";
+    }
+    function initTestCase() {
+        company = idOf("companies", "name", "Northwind Freight Lines");
+        maria = idOf("drivers", "lastName", "Lopez");
+        redRiver = idOf("carriers", "name", "Red River Carriers");
+        grace = idOf("users", "name", "Grace Kim");
+    }
+    // Opens the settlement `id` in its window; the page.
+    function open(id) {
+        window = WindowFactory.editViewWindow("settlements", "", null);
+        verify(window !== null);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        const model = window.page.editModel;
+        let answered = false;
+        const seen = () => answered = true;
+        model.loaded.connect(seen);
+        window.page.load(id);
+        tryVerify(() => answered && !model.loading, 15000);
+        model.loaded.disconnect(seen);
+        window.requestActivate();
+        tryCompare(window, "active", true, 10000);
+        return window.page.item;
+    }
+    function settlement(fields) {
+        const record = {
+            "date": "2025-04-30",
+            "cutoffDate": "2025-04-28",
+            "invoicingCompanyId": Number(company),
+            "total": 0
+        };
+        for (const key in fields)
+            record[key] = fields[key];
+        const id = SettlementFixture.addRecord("settlements", record);
+        verify(id !== "");
+        return id;
+    }
+    function shownTabs(page) {
+        const list = page.tabPanelModel.data;
+        const out = [];
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].visible)
+                out.push(list[i].text);
+        }
+        return out;
+    }
+    function test_carrierSettlement() {
+        const page = open(settlement({
+                    "carrierId": Number(redRiver)
+                }));
+        compare(shownTabs(page), ["General", "Movements", "Charges", "Files"]);
+        const general = page.general;
+        verify(general.payToField.isReadOnly, "a carrier's vendor stays");
+        verify(general.carrierField.visible);
+        verify(!general.driverField.visible);
+        verify(general.movementsData.visible);
+        verify(!findChild(general, "grossPayField").visible, "no orders gross pay for a carrier");
+        tryCompare(general.carrierField, "text", "Red River Carriers", 10000);
+        // The file name takes the carrier without a driver.
+        verify(page.fileName().indexOf("_Red River Carriers_") > 0, page.fileName());
+        // The charges tab loads on each click.
+        const before = TestServer.requestCount("settlements/*/carrier-charges/list*", "GET");
+        activate(page, "Charges");
+        tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 1, 10000);
+        activate(page, "General");
+        activate(page, "Charges");
+        tryVerify(() => TestServer.requestCount("settlements/*/carrier-charges/list*", "GET") === before + 2, 10000);
+        compare(filterColumns(page.tabs.charges.filterModel).filter(c => c.startsWith("ownerCharge")).length, 0, "no owner condition for a carrier");
+    }
+    function test_detachingAMovementByItsOwnId() {
+        const id = settlement({
+                "driverId": maria
+            });
+        SettlementFixture.addRecord("settlement-movements", {
+                "settlementId": Number(id),
+                "driverId": Number(maria),
+                "orderId": 77,
+                "movementId": 4321,
+                "payUnit": 500,
+                "paycheck": 200,
+                "endDate": "2025-04-27"
+            });
+        const page = open(id);
+        activate(page, "Movements");
+        const tab = page.tabs.movements;
+        tryVerify(() => tab.made && tab.table.count === 1, 10000);
+        tab.table.currentRow = 0;
+        tab.table.d.updateSelectedId();
+        compare(String(tab.selectedId), "77", "the table's row is the order");
+        tryVerify(() => tab.removeButton.enabled, 5000);
+        tab.removeButton.clicked();
+        tryVerify(() => tab.removeDialog.opened, 5000);
+        compare(tab.removeDialog.itemId, "4321");
+        tab.removeDialog.accept();
+        tryVerify(() => TestServer.requestCount("settlements/" + id + "/movements/4321", "DELETE") === 1, 10000);
+    }
+    function test_driverSettlementFileNameAndEdits() {
+        const id = settlement({
+                "driverId": maria
+            });
+        const page = open(id);
+        compare(shownTabs(page), ["General", "Movements", "Charges", "Fuel Card Transactions", "Express Codes", "Tolls Transactions", "Files"]);
+        const general = page.general;
+        tryVerify(() => general.driverField.text !== "", 10000);
+        const date = general.dateField.text.replace(/\//g, "-");
+        compare(page.fileName(), "Settlement_" + id + "_" + general.driverField.text + "_" + date + ".pdf");
+        verify(page.viewButton.enabled);
+        verify(page.downloadButton.enabled);
+        verify(!general.infoIcon.visible);
+        verify(general.driverGroupsBox.visible);
+        verify(general.paycheckField.isReadOnly, "only a staff paycheck is edited");
+        const dateText = findChild(general.dateField, "dateText");
+        dateText.forceActiveFocus();
+        dateText.cursorPosition = dateText.text.length;
+        keyClick(Qt.Key_Backspace);
+        keyClick(Qt.Key_4);
+        tryVerify(() => !page.saved, 5000);
+        verify(!page.viewButton.enabled);
+        verify(!page.downloadButton.enabled);
+        verify(!page.sendButton.enabled);
+        verify(general.infoIcon.visible);
+
+        // The pickers of a driver's own items.
+        const charges = filterColumns(page.tabs.charges.filterModel);
+        verify(charges.indexOf("ownerCharge = 0") !== -1, JSON.stringify(charges));
+        verify(charges.indexOf("date <= \"2025-04-28\"") !== -1, JSON.stringify(charges));
+        verify(filterColumns(page.tabs.tolls.filterModel).indexOf("payToOwner = 0") !== -1);
+    }
+    function test_filesTab() {
+        const page = open(settlement({
+                    "UserID": Number(grace)
+                }));
+        activate(page, "Files");
+        tryVerify(() => page.tabs.files.made, 10000);
+        tryVerify(() => TestServer.requestCount("settlements/*/files/list*", "GET") > 0, 10000);
+    }
+    function test_noViewRightHidesThePdfActions() {
+        const id = settlement({
+                "UserID": Number(grace)
+            });
+        verify(SettlementFixture.signIn("coordinator@northwind.example.com"));
+        try {
+            const page = open(id);
+            verify(!page.viewButton.visible);
+            verify(!page.downloadButton.visible);
+            verify(!page.sendButton.visible);
+            verify(window.page.readOnly, "no edit right: read-only");
+            verify(page.scheduleDialog.readOnly);
+        } finally {
+            verify(SettlementFixture.signIn("admin@northwind.example.com"));
+        }
+    }
+    function test_ownerSettlementPickersAndPairedSave() {
+        const driverSide = settlement({
+                "driverId": maria
+            });
+        const id = settlement({
+                "driverId": maria,
+                "type": "Owner",
+                "pairedSettlementId": Number(driverSide),
+                "vendorId": idOf("vendors", "name", "Khan Trucking LLC")
+            });
+        const page = open(id);
+        const general = page.general;
+        verify(general.payToField.mandatory, "an owner's vendor is required");
+        verify(filterColumns(page.tabs.charges.filterModel).indexOf("ownerCharge = 1") !== -1);
+        verify(filterColumns(page.tabs.fuelCards.filterModel).indexOf("payToOwner = 1") !== -1);
+        verify(filterColumns(page.tabs.expressCodes.filterModel).indexOf("payToOwner = 1") !== -1);
+        TestServer.clearRequestLog();
+        window.page.save();
+        tryVerify(() => page.pairedDialog.opened, 5000);
+        verify(findChild(page.pairedDialog.contentItem, "pairedText").text.indexOf("paired with Settlement " + driverSide + " for Driver") !== -1);
+        compare(TestServer.requestCount("settlements/" + id, "PUT"), 0);
+        page.pairedDialog.accept();
+        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 1, 10000);
+        tryVerify(() => !window.page.editModel.saving, 10000);
+        window.page.save();
+        tryVerify(() => TestServer.requestCount("settlements/" + id, "PUT") === 2, 10000);
+        verify(!page.pairedDialog.opened, "asked once");
+    }
+    function test_staffSettlementPaycheck() {
+        const page = open(settlement({
+                    "UserID": Number(grace),
+                    "paycheck": 100,
+                    "total": 85
+                }));
+        compare(shownTabs(page), ["General", "Charges", "Files"]);
+        const general = page.general;
+        verify(!general.movementsData.visible);
+        verify(!findChild(general, "fuelCardsField").visible);
+        verify(!general.paycheckField.isReadOnly);
+        general.paycheckField.forceActiveFocus();
+        general.paycheckField.selectAll();
+        keyClick(Qt.Key_1);
+        keyClick(Qt.Key_2);
+        keyClick(Qt.Key_0);
+        keyClick(Qt.Key_Tab);
+        tryCompare(window.page.editModel, "paycheck", 120, 5000);
+        compare(window.page.editModel.total, 105);
+        tryVerify(() => general.totalField.text.indexOf("105.00") !== -1, 5000, general.totalField.text);
+        // A staff name has no driver or carrier: two underscores in a row.
+        verify(page.fileName().indexOf("Settlement_" + window.page.editModel.itemId + "__") === 0, page.fileName());
+    }
+
+    when: windowShown
+}
