@@ -96,6 +96,7 @@
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
 #include "reports/ReportRoutes.h"
+#include "reports/ReportShortLists.h"
 #include "reports/SmartRoutes.h"
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
@@ -371,6 +372,7 @@ struct Server::Parts
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
     ReportRoutes reports { *db, companies, accounts, jobs, clock };
+    ReportShortLists reportShortLists { *db };
     SmartRoutes smartReports { *db, companies, accounts, clock };
     Sinks sinks;
     int port = 0;
@@ -501,6 +503,7 @@ Server::Server(const ServerOptions &options)
     m->jobRoutes.registerOn(m->api);
     m->smartReports.registerOn(m->api);
     m->reports.registerOn(m->api);
+    m->reportShortLists.registerOn(m->api);
     m->scheduledShortList.registerOn(m->api);
     m->notifications.registerOn(m->api);
     m->recipientLists.registerOn(m->api);
