@@ -39,7 +39,8 @@ class IFTATrucksListModel : public ReportsModel
     Q_PROPERTY(bool hasActiveSamsaraProvider READ hasActiveSamsaraProvider NOTIFY hasActiveSamsaraProviderChanged)
     Q_PROPERTY(bool includeUnidentifiedMiles READ includeUnidentifiedMiles WRITE setIncludeUnidentifiedMiles NOTIFY
             includeUnidentifiedMilesChanged)
-    Q_PROPERTY(EldProvidersModel::Provider provider READ provider WRITE setProvider NOTIFY providerChanged)
+    // A value of EldProvidersModel::Provider (EldProvider in QML).
+    Q_PROPERTY(int provider READ providerValue WRITE setProviderValue NOTIFY providerChanged)
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY fileNameChanged)
     Q_PROPERTY(QString companyId READ companyId WRITE setCompanyId NOTIFY hasActiveSamsaraProviderChanged)
     Q_PROPERTY(MultiComboBoxModel *statesModel READ statesModel CONSTANT)
@@ -60,6 +61,7 @@ public:
     bool calculateByDeliveryDate() const { return m_byDelivery; }
     bool includeUnidentifiedMiles() const { return m_includeUnidentified; }
     EldProvidersModel::Provider provider() const { return m_provider; }
+    int providerValue() const { return int(m_provider); }
     QString fileName() const { return m_fileName; }
     QString companyId() const { return m_companyId.toString(); }
     bool providerRequiresFile() const;
@@ -81,6 +83,7 @@ public:
     void setCompanyId(const QString &id);
     void setCalculateByDeliveryDate(bool byDelivery);
     void setProvider(EldProvidersModel::Provider provider);
+    void setProviderValue(int provider) { setProvider(EldProvidersModel::Provider(provider)); }
     void setIncludeUnidentifiedMiles(bool include);
     void setFullReport(bool full);
     void setFileName(const QString &fileName);
