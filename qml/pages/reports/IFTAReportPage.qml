@@ -189,6 +189,7 @@ Page {
                 T.ComboBox {
                     id: periodBox
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 50
                     model: periods
                     objectName: "periodBox"
                     textRole: "text"
@@ -204,6 +205,7 @@ Page {
                 ComboBox {
                     id: companyBox
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 50
                     model: page.controller.companiesModel
                     objectName: "companyBox"
                     textRole: "text"
@@ -267,6 +269,8 @@ Page {
                     DateField {
                         id: eDateFrom
                         Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: 50
                         enabled: periodBox.currentIndex === periods.count - 1
                         mandatory: true
                         objectName: "eDateFrom"
@@ -277,6 +281,8 @@ Page {
                     DateField {
                         id: eDateTo
                         Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: 50
                         enabled: periodBox.currentIndex === periods.count - 1
                         mandatory: true
                         objectName: "eDateTo"

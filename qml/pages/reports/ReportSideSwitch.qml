@@ -12,11 +12,11 @@ RowLayout {
     property string rightText: ""
     readonly property alias toggle: toggle
 
-    Item {
-        Layout.fillWidth: true
-    }
     Text {
+        Layout.fillWidth: true
         Layout.minimumWidth: 60
+        Layout.preferredWidth: 60
+        elide: Text.ElideRight
         color: toggle.checked ? "lightgray" : "#0D98DA"
         font.bold: true
         font.pixelSize: 12
@@ -30,18 +30,15 @@ RowLayout {
             onClicked: toggle.checked = false
         }
     }
-    Item {
-        Layout.fillWidth: true
-    }
     T.Switch {
         id: toggle
         objectName: "toggle"
     }
-    Item {
-        Layout.fillWidth: true
-    }
     Text {
+        Layout.fillWidth: true
         Layout.minimumWidth: 60
+        Layout.preferredWidth: 60
+        elide: Text.ElideRight
         color: toggle.checked ? "#0D98DA" : "lightgray"
         font.bold: true
         font.pixelSize: 12
@@ -54,8 +51,5 @@ RowLayout {
 
             onClicked: toggle.checked = true
         }
-    }
-    Item {
-        Layout.fillWidth: true
     }
 }
