@@ -50,7 +50,7 @@ struct Plaza
     double amount;
 };
 constexpr Plaza plazas[] = {
-    { "IL", "Elgin Plaza 9", "I-90 Tollway", "Illinois Tollway", 7.40 },
+    { "IL", "Belvidere Plaza 5", "I-90 Tollway", "Illinois Tollway", 7.40 },
     { "IN", "Portage Plaza", "I-90 Indiana", "Indiana Toll Road", 11.80 },
     { "OH", "Eastgate Plaza", "I-80 Ohio Turnpike", "Ohio Turnpike", 14.25 },
     { "OK", "Will Rogers Plaza", "I-44 Turnpike", "Oklahoma Turnpike Authority", 9.75 },
