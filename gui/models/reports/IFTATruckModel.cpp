@@ -2,6 +2,8 @@
 
 #include "ReportTables.h"
 
+#include <QSet>
+
 namespace {
 
 using namespace ReportTables;
@@ -67,9 +69,12 @@ void IFTATruckModel::filterStates(const QVariantList &states)
 {
     if (!m_cleared)
         clearShown();
+    QSet<QString> wanted;
+    for (const QVariant &state : states)
+        wanted.insert(state.toString());
     QList<QList<QVariant>> shownRows;
     for (auto it = m_rowsByState.constBegin(); it != m_rowsByState.constEnd(); ++it) {
-        if (!states.isEmpty() && !states.contains(QVariant(it.key())))
+        if (!states.isEmpty() && !wanted.contains(it.key()))
             continue;
         const StateRow &r = it.value();
         shownRows.append({ it.key(), r.distanceDriven, r.taxableGallons, r.boughtGallons, r.netTaxableGallons,

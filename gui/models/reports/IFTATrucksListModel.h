@@ -149,5 +149,9 @@ private:
     QStringList m_errors;
     QStringList m_warnings;
     QMap<QString, QList<QVariant>> m_stateTotals;
+    // The fleet table and totals line are built once the trucks queued
+    // before have been summed; a reset of the sums drops a pending build.
+    bool m_publishPending = false;
+    quint64 m_sumsRun = 0;
     QPointer<HttpRequest> m_shortList;
 };

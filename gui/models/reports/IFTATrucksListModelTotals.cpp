@@ -7,9 +7,12 @@
 #include "tools/converters/HtmlReportBuilder.h"
 #include "tools/converters/XlsxReportBuilder.h"
 
+#include <cmath>
+
 // The fleet's figures: each truck table that shows its rows is added here,
-// one truck per turn of the event loop, to the fleet table by state and the
-// totals line.
+// one truck per turn of the event loop; the fleet table by state and the
+// totals line follow once the trucks queued before have been added (one
+// build for a whole answer or filter change, not one per truck).
 
 void IFTATrucksListModel::clearTotals()
 {
@@ -18,6 +21,8 @@ void IFTATrucksListModel::clearTotals()
     m_taxPaidGallonsTotal = 0;
     m_taxTotal = 0;
     m_stateTotals.clear();
+    ++m_sumsRun;
+    m_publishPending = false;
     m_totalModel->clear();
     m_fleetModel->clear();
     m_errors.clear();
@@ -36,11 +41,14 @@ void IFTATrucksListModel::accumulate(IFTATruckModel *truck)
     m_taxableGallonsTotal += truck->taxableGallonsSum();
     m_taxPaidGallonsTotal += truck->taxPaidGallonsSum();
     m_taxTotal += truck->taxSum();
+    // Rounded at every addition, as the return's figures are: miles and
+    // gallons to 3 decimals, tax to 2.
     const auto sum = [](const QVariant &stored, const QVariant &added, int decimals) {
-        return QString::number(stored.toDouble() + added.toDouble(), 'f', decimals);
+        const double scale = decimals == 3 ? 1000.0 : 100.0;
+        return std::round((stored.toDouble() + added.toDouble()) * scale) / scale;
     };
-    for (int row = 0; row < truck->rows().size(); ++row) {
-        const QList<QVariant> values = truck->rowItems(row);
+    const QList<QList<QVariant>> &rows = truck->rows();
+    for (const QList<QVariant> &values : rows) {
         if (values.size() < 8)
             continue;
         const QString state = values.at(0).toString();
@@ -48,14 +56,27 @@ void IFTATrucksListModel::accumulate(IFTATruckModel *truck)
         if (total.size() != 8)
             total = QList<QVariant>(8);
         total[0] = state;
-        total[5] = values.at(5).toString();
-        total[6] = values.at(6).toString();
+        // The rates of the truck summed last.
+        total[5] = values.at(5);
+        total[6] = values.at(6);
         for (int i : { 1, 2, 3, 4 })
             total[i] = sum(total.at(i), values.at(i), 3);
         total[7] = sum(total.at(7), values.at(7), 2);
     }
-    m_totalModel->clear();
-    fillTotal();
+    if (m_publishPending)
+        return;
+    m_publishPending = true;
+    const quint64 run = m_sumsRun;
+    QMetaObject::invokeMethod(
+        this,
+        [this, run] {
+            if (run != m_sumsRun || !m_publishPending)
+                return;
+            m_publishPending = false;
+            m_totalModel->clear();
+            fillTotal();
+        },
+        Qt::QueuedConnection);
 }
 
 void IFTATrucksListModel::fillTotal()

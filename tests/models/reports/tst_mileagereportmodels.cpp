@@ -200,14 +200,14 @@ private Q_SLOTS:
         report.handleResponse(answer(twoTrucks));
         QVERIFY(report.exportEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(report.iftaTotalModel()->rowCount(), 2, waitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(report.iftaTotalModel()->rowItems(0).value(1).toString(), QString("150.124"), waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(report.iftaTotalModel()->rowItems(0).value(1).toDouble(), 150.124, waitMs);
         const QList<QVariant> illinois = report.iftaTotalModel()->rowItems(0);
         QCOMPARE(illinois.value(0).toString(), QString("IL"));
-        QCOMPARE(illinois.value(2).toString(), QString("15.000"));
-        QCOMPARE(illinois.value(3).toString(), QString("5.001"));
-        QCOMPARE(illinois.value(7).toString(), QString("3.57"));
-        QCOMPARE(illinois.value(5).toString(), QString("0.6")); // the last truck's rates
-        QCOMPARE(illinois.value(6).toString(), QString("0.02"));
+        QCOMPARE(illinois.value(2).toDouble(), 15.0);
+        QCOMPARE(illinois.value(3).toDouble(), 5.001);
+        QCOMPARE(illinois.value(7).toDouble(), 3.57);
+        QCOMPARE(illinois.value(5).toDouble(), 0.6); // the last truck's rates
+        QCOMPARE(illinois.value(6).toDouble(), 0.02);
         QCOMPARE(report.totalModel()->rowCount(), 1);
         QCOMPARE(report.totalModel()->rowItems(0).value(0).toDouble(), 100.1235 + 40 + 50.0004);
         QCOMPARE(report.fleetMpG(), report.milesDrivenTotal() / report.taxableGallonsTotal());
