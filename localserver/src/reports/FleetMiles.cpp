@@ -114,8 +114,8 @@ std::vector<TruckFigures> fleetFigures(
                                   "json_extract(j.value, '$.distance') "
                                   "FROM rec_movements m "
                                   "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id, "
-                                  "json_each(CASE WHEN json_valid(m.\"milesPerState\") THEN m.\"milesPerState\" "
-                                  "ELSE '[]' END) j "
+                                  // The store keeps Json fields as valid JSON text.
+                                  "json_each(COALESCE(m.\"milesPerState\", '[]')) j "
                                   "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'");
     if (period.from)
         sql += std::string(" AND substr(") + dateColumn + ", 1, 10) >= ?2";
