@@ -5,11 +5,13 @@
 #include "models/reports/IFTATruckModel.h"
 #include "models/reports/IFTATrucksListModel.h"
 #include "models/reports/MileageReportsListModel.h"
+#include "models/reports/ReportShortList.h"
 #include "models/reports/TollsReportsListModel.h"
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/HtmlReportBuilder.h"
+#include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "XlsxWorkbook.h"
@@ -482,6 +484,26 @@ private Q_SLOTS:
         report.exportToFile(QUrl::fromLocalFile(folder.filePath("no/such/folder/tolls.xlsx")));
         QVERIFY(errors.wait(waitMs));
         QVERIFY(report.exportEnabled());
+    }
+
+    // A new add-all drops the answer of one still running: the list holds
+    // only the newer answer, whatever order they come in.
+    void addAllDropsTheOlderAnswer()
+    {
+        QObject context;
+        QPointer<HttpRequest> slot;
+        int older = 0, newer = 0;
+        QVERIFY(server().armDelay(QStringLiteral("trucks/short-list"), 1500));
+        ReportShortList::send(&context, slot, QStringLiteral("trucks/short-list"), { { "report", "tolls" } },
+            [&](const HttpResult &) { ++older; });
+        const QPointer<HttpRequest> first = slot;
+        ReportShortList::send(&context, slot, QStringLiteral("users/coordinators/short-list"),
+            { { "report", "tolls" } }, [&](const HttpResult &) { ++newer; });
+        QTRY_COMPARE_WITH_TIMEOUT(newer, 1, waitMs);
+        // The older request answers later and goes, unheard.
+        QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), waitMs);
+        QCOMPARE(older, 0);
+        QCOMPARE(server().requestCount(QStringLiteral("trucks/short-list")), 1);
     }
 
     void tollsShortReportPdf()
