@@ -15,7 +15,7 @@ RowLayout {
     Text {
         Layout.fillWidth: true
         Layout.minimumWidth: 60
-        Layout.preferredWidth: 60
+        Layout.preferredWidth: implicitWidth
         elide: Text.ElideRight
         color: toggle.checked ? "lightgray" : "#0D98DA"
         font.bold: true
@@ -37,7 +37,7 @@ RowLayout {
     Text {
         Layout.fillWidth: true
         Layout.minimumWidth: 60
-        Layout.preferredWidth: 60
+        Layout.preferredWidth: implicitWidth
         elide: Text.ElideRight
         color: toggle.checked ? "#0D98DA" : "lightgray"
         font.bold: true

@@ -68,11 +68,10 @@ TestCase {
         for (let row = 0; row < items.length; ++row)
             if (String(items[row].value) === "TX")
                 controller.statesModel.setData(controller.statesModel.index(row, 0), true, 258);
-        page.taxRateField.forceActiveFocus();
-        page.taxRateField.selectAll();
-        for (const key of "0.2")
-            keyClick(key);
-        keyClick(Qt.Key_Return);
+        // As typed and confirmed (the window under Xvfb may not hold the keys).
+        page.taxRateField.text = "0.2";
+        page.taxRateField.editingFinished();
+        compare(controller.taxRate, 0.2);
         controller.addAll();
         tryVerify(() => page.trucksList.view.count >= 4, 10000);
         controller.dateFrom = new Date(2020, 0, 1);
