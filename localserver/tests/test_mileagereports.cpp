@@ -205,6 +205,30 @@ TEST_F(MileageReports, IftaTakesTheFileMilesOfItsUnits)
     EXPECT_GT(byState(*truckOf(binary, unit["101"])).size(), 3u); // the routes' states
 }
 
+// The demo's own exports, as the test hook hands them out: Samsara's with its
+// own header names, ELD's with unidentified rows.
+TEST_F(MileageReports, TheDemoExportsFeedTheReport)
+{
+    const Reply exports = client().get("/test/mileage-exports");
+    ASSERT_EQ(exports.status, 200) << exports.body;
+    std::map<std::string, std::string> byProvider;
+    for (const auto &file : exports.json)
+        byProvider[file["provider"].get<std::string>()] = file["text"].get<std::string>();
+    ASSERT_EQ(byProvider.size(), 2u) << exports.body;
+    const auto upload = [&](const std::string &provider, const std::string &bytes) {
+        const std::string path = "reports/ifta?" + httplib::detail::params_to_query_str(allTime) + "&eldProvider="
+            + provider + "&includeUnidentifiedMiles=true";
+        return finish(sendForm("POST", path,
+            { { "eldFile", bytes, provider + ".csv", "text/csv" }, { "ids", "[" + unit["101"] + "]", "", "" } }));
+    };
+    const nlohmann::json samsara = upload("Samsara", byProvider["Samsara"]);
+    ASSERT_TRUE(samsara.is_object()) << samsara.dump();
+    EXPECT_DOUBLE_EQ(byState(*truckOf(samsara, unit["101"]))["IL"]["distanceDriven"].get<double>(), 412.5);
+    const nlohmann::json eld = upload("ELD", byProvider["ELD"]);
+    EXPECT_DOUBLE_EQ(byState(*truckOf(eld, unit["101"]))["IL"]["distanceDriven"].get<double>(), 414.5);
+    EXPECT_TRUE(eld["errors"].empty()) << eld.dump();
+}
+
 TEST_F(MileageReports, MileageTaxOfOneState)
 {
     httplib::Params query = allTime;

@@ -96,6 +96,7 @@
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
 #include "reports/ReportRoutes.h"
+#include "reports/MileageExports.h"
 #include "reports/ReportShortLists.h"
 #include "reports/SmartRoutes.h"
 #include "records/RecordSchema.h"
@@ -402,6 +403,9 @@ Server::Server(const ServerOptions &options)
         const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
         if (m->rateConfs.writeSamples("northwind", folder))
             log::info("sample rate confirmations in " + folder.string());
+        const auto exports = (options.memory ? m->scratch.path() : options.dataDir) / "mileage-exports";
+        if (MileageExports::writeSamples(exports))
+            log::info("sample mileage exports in " + exports.string());
     }
 
     auto &http = m->http;
@@ -626,6 +630,7 @@ Server::Server(const ServerOptions &options)
                     notifications.stored(tenantId, record);
             });
         m->rateConfs.registerHooksOn(http);
+        MileageExports::registerHooksOn(http);
         m->chat.registerHooksOn(http);
         m->sms.registerHooksOn(http);
         m->invoiceSubmissions.registerHooksOn(http);
