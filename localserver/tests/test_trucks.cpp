@@ -194,8 +194,10 @@ TEST_F(Trucks, LinksAndUnlinks)
     const std::string t103 = truck("103"), t101 = truck("101");
     const std::int64_t toll = seed("tolls", nlohmann::json::array({ { { "amount", 5 } } }))[0];
     const std::string path = t103 + "/tolls/" + std::to_string(toll);
+    // The demo's own tolls of truck 103 stay; the linked one comes on top.
+    const std::size_t before = get(t103 + "/tolls/list", { { "limit", "0" } }).json["items"].size();
     ASSERT_EQ(send("POST", path).status, 200);
-    EXPECT_EQ(get(t103 + "/tolls/list").json["items"].size(), 1u);
+    EXPECT_EQ(get(t103 + "/tolls/list", { { "limit", "0" } }).json["items"].size(), before + 1);
     // Another truck's record is neither taken nor given away.
     EXPECT_EQ(send("POST", t101 + "/tolls/" + std::to_string(toll)).status, 404);
     EXPECT_EQ(send("DELETE", t101 + "/tolls/" + std::to_string(toll)).status, 404);

@@ -35,5 +35,10 @@ inline constexpr int sortable = SqlTableColumn::Sortable;
 
 TableModel *make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
     const QString &stateName, const QString &sortKey, Qt::SortOrder order);
+// The same for a table made elsewhere; an empty `sortKey` sorts nothing.
+void attach(TableModel *table, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order);
+// Hides or shows the column at `position` (0-based) of a report table.
+void setColumnHidden(TableModel *table, int position, bool hidden);
 
 } // namespace ReportTables

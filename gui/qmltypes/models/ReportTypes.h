@@ -1,9 +1,12 @@
 #pragma once
 
 #include "models/reports/DropTrailerReportModel.h"
+#include "models/reports/IFTATrucksListModel.h"
+#include "models/reports/MileageReportsListModel.h"
 #include "models/reports/ReleasedTrailersReportModel.h"
 #include "models/reports/ReportsModel.h"
 #include "models/reports/SmartReportModel.h"
+#include "models/reports/TollsReportsListModel.h"
 #include "models/reports/TrailerReleaseReport.h"
 #include "models/reports/UnreleasedTrailersReportModel.h"
 
@@ -52,4 +55,25 @@ struct SmartReportModelForeign
     Q_GADGET
     QML_FOREIGN(SmartReportModel)
     QML_NAMED_ELEMENT(SmartReportModel)
+};
+
+struct MileageReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(MileageReportsListModel)
+    QML_NAMED_ELEMENT(MileageReportsListModel)
+};
+
+struct TollsReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TollsReportsListModel)
+    QML_NAMED_ELEMENT(TollsReportsListModel)
+};
+
+struct IFTATrucksListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(IFTATrucksListModel)
+    QML_NAMED_ELEMENT(IFTATrucksListModel)
 };

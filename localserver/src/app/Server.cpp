@@ -98,6 +98,8 @@
 #include "records/RecordHooks.h"
 #include "records/RecordRoutes.h"
 #include "reports/ReportRoutes.h"
+#include "reports/MileageExports.h"
+#include "reports/ReportShortLists.h"
 #include "reports/SmartRoutes.h"
 #include "records/RecordSchema.h"
 #include "records/RecordStore.h"
@@ -379,6 +381,7 @@ struct Server::Parts
     FleetRecordRoutes fleetRecords;
     ChargeRoutes charges;
     ReportRoutes reports { *db, companies, accounts, jobs, clock };
+    ReportShortLists reportShortLists { *db };
     SmartRoutes smartReports { *db, companies, accounts, clock };
     Sinks sinks;
     int port = 0;
@@ -408,6 +411,9 @@ Server::Server(const ServerOptions &options)
         const auto folder = (options.memory ? m->scratch.path() : options.dataDir) / "rate-confirmations";
         if (m->rateConfs.writeSamples("northwind", folder))
             log::info("sample rate confirmations in " + folder.string());
+        const auto exports = (options.memory ? m->scratch.path() : options.dataDir) / "mileage-exports";
+        if (MileageExports::writeSamples(exports))
+            log::info("sample mileage exports in " + exports.string());
     }
 
     auto &http = m->http;
@@ -509,6 +515,7 @@ Server::Server(const ServerOptions &options)
     m->jobRoutes.registerOn(m->api);
     m->smartReports.registerOn(m->api);
     m->reports.registerOn(m->api);
+    m->reportShortLists.registerOn(m->api);
     m->scheduledShortList.registerOn(m->api);
     m->notifications.registerOn(m->api);
     m->recipientLists.registerOn(m->api);
@@ -636,6 +643,7 @@ Server::Server(const ServerOptions &options)
                     notifications.stored(tenantId, record);
             });
         m->rateConfs.registerHooksOn(http);
+        MileageExports::registerHooksOn(http);
         m->chat.registerHooksOn(http);
         m->sms.registerHooksOn(http);
         m->invoiceSubmissions.registerHooksOn(http);

@@ -27,7 +27,9 @@ bool InvoicingListRoutes::handle(
         search = { { "$and", nlohmann::json::array({ search, { { "iftaReport", { { "$eq", true } } } } }) } };
     }
     ListRequest request;
-    request.fields = { "id", "name", "extraData" };
+    // For the IFTA report the extra data is the company's ELD connection
+    // whose miles the report imports (empty: none).
+    request.fields = { "id", "name", req.has_param("report") ? "iftaMilesConnection" : "extraData" };
     request.sort = { { "name", false } };
     request.search = std::move(search);
     nlohmann::json companies = nlohmann::json::array();

@@ -12,6 +12,7 @@
 #include "demo/DemoLoadBoards.h"
 #include "demo/DemoMessaging.h"
 #include "demo/DemoReports.h"
+#include "demo/DemoMileage.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
@@ -141,6 +142,7 @@ bool DemoSeed::seed(const Services &s)
         { "text messages", [&] { return DemoTextMessages::seed(store, companies); } },
         // The trailer reports' drops, at the places and on the trailers above.
         { "report records", [&] { return DemoReports::seed(store, companies); } },
+        { "mileage records", [&] { return DemoMileage::seed(store, companies); } },
         // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.
         { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
     };

@@ -1,4 +1,5 @@
 #include "orders/OrderRoutes.h"
+#include "reports/ReportShortLists.h"
 
 #include "auth/Account.h"
 #include "auth/AccountStore.h"
@@ -317,6 +318,10 @@ bool OrderRoutes::others(
     const auto company = m_companies.of(tenantId);
     if (kind.path == "drivers" && !kind.owned && rest.size() == 1 && rest[0] == "short-list"
         && req.method == "GET") {
+        if (req.has_param("report")) {
+            sendJson(res, 200, ReportShortLists::drivers(m_store.database(), tenantId, req));
+            return true;
+        }
         const auto count = req.get_param_value_count("ids");
         // Without ids: every active driver, the recipient lists' source.
         if (count == 0) {

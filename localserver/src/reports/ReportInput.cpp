@@ -71,4 +71,24 @@ std::optional<std::int64_t> ReportInput::moment(const std::string &name, int off
     throw HttpError::badRequest("\"" + name + "\" is not a date and time.");
 }
 
+std::vector<std::int64_t> ReportInput::ids() const
+{
+    std::vector<std::int64_t> out;
+    const auto read = [&out](const std::string &value) {
+        std::int64_t n = 0;
+        for (const char c : value) {
+            if (!std::isdigit(static_cast<unsigned char>(c)) || n > 100000000000LL)
+                throw HttpError::badRequest("\"ids\" are record ids.");
+            n = n * 10 + (c - '0');
+        }
+        if (n > 0)
+            out.push_back(n);
+    };
+    for (const std::string &value : all("ids"))
+        read(value);
+    for (const std::string &value : bodyIds)
+        read(value);
+    return out;
+}
+
 } // namespace localserver

@@ -24,6 +24,8 @@ class ReportInput
 public:
     std::multimap<std::string, std::string> items;
     std::vector<std::string> bodyIds;
+    // The uploaded file of a multipart request (its form field "eldFile").
+    std::optional<std::string> file;
 
     std::string text(const std::string &name) const;
     std::vector<std::string> all(const std::string &name) const;
@@ -36,6 +38,8 @@ public:
     // An ISO date-time (a plain date is its midnight) in milliseconds, read in
     // the company's offset; nullopt when absent or empty.
     std::optional<std::int64_t> moment(const std::string &name, int offsetMinutes) const;
+    // The record ids of the "ids" query items and of the body, in order.
+    std::vector<std::int64_t> ids() const;
 };
 
 // What a finished report hands back: its rows and, for the summary of the
@@ -65,6 +69,9 @@ namespace reports {
 ReportWork movementsHistory(const ReportScope &scope, const ReportInput &input);
 ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input);
 ReportWork trailerReleases(const ReportScope &scope, const ReportInput &input, bool released);
+ReportWork ifta(const ReportScope &scope, const ReportInput &input);
+ReportWork mileage(const ReportScope &scope, const ReportInput &input);
+ReportWork tolls(const ReportScope &scope, const ReportInput &input);
 // Julian day of milliseconds since the epoch, as SQLite's julianday() reads.
 inline double julian(std::int64_t epochMs) { return double(epochMs) / 86400000.0 + 2440587.5; }
 } // namespace reports

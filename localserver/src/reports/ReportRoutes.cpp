@@ -21,6 +21,9 @@ namespace {
 constexpr int movementsHistoryRight = 205;
 constexpr int dropTrailerRight = 179;
 constexpr int trailersRight = 94;
+constexpr int iftaRight = 133;
+constexpr int tollsRight = 189;
+constexpr int mileageRight = 214;
 
 struct Known
 {
@@ -29,14 +32,37 @@ struct Known
 };
 constexpr Known known[] = { { "movements-history", movementsHistoryRight },
     { "trailer/drop", dropTrailerRight }, { "trailer/released", trailersRight },
-    { "trailer/unReleased", trailersRight } };
+    { "trailer/unReleased", trailersRight }, { "ifta", iftaRight }, { "mileage", mileageRight },
+    { "toll", tollsRight } };
+
+// "[1,2]": the ids of a multipart request, sent as one text field.
+void readIdsText(const std::string &text, std::vector<std::string> &ids)
+{
+    const auto list = nlohmann::json::parse(text, nullptr, false);
+    if (!list.is_array())
+        throw HttpError::badRequest("\"ids\" is a list of record ids such as [1,2].");
+    for (const auto &id : list) {
+        if (!id.is_number_integer() && !id.is_string())
+            throw HttpError::badRequest("\"ids\" are record ids.");
+        ids.push_back(id.is_string() ? id.get<std::string>() : std::to_string(id.get<std::int64_t>()));
+    }
+}
 
 ReportInput inputOf(const httplib::Request &req)
 {
     ReportInput input;
     for (const auto &[name, value] : req.params)
         input.items.emplace(name, value);
-    if (req.method == "POST" && !req.body.empty() && !req.is_multipart_form_data()) {
+    if (req.is_multipart_form_data()) {
+        for (const auto &[name, part] : req.files) {
+            if (name == "eldFile")
+                input.file = part.content;
+            else if (name == "ids")
+                readIdsText(part.content, input.bodyIds);
+            else if (part.filename.empty())
+                input.items.emplace(name, part.content);
+        }
+    } else if (req.method == "POST" && !req.body.empty()) {
         const auto body = nlohmann::json::parse(req.body, nullptr, false);
         if (!body.is_object() || (body.contains("ids") && !body["ids"].is_array()))
             throw HttpError::badRequest("The body is an object with an \"ids\" array.");
@@ -107,6 +133,12 @@ void ReportRoutes::start(
         work = reports::movementsHistory(scope, input);
     else if (name == "trailer/drop")
         work = reports::trailerDrops(scope, input);
+    else if (name == "ifta")
+        work = reports::ifta(scope, input);
+    else if (name == "mileage")
+        work = reports::mileage(scope, input);
+    else if (name == "toll")
+        work = reports::tolls(scope, input);
     else
         work = reports::trailerReleases(scope, input, name == "trailer/released");
 

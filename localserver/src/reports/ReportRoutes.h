@@ -29,7 +29,9 @@ struct Session;
 //     job of the queue "reports" (202 {"jobId", "queueName"}, events 1130
 //     and 1131, "jobs/reports/<id>/result"; DELETE stops it at its next step).
 //     Names: "movements-history" (right 205), "trailer/drop" (179),
-//     "trailer/released" and "trailer/unReleased" (94).
+//     "trailer/released" and "trailer/unReleased" (94), "ifta" (133, also
+//     multipart with the mileage file "eldFile" and "ids" as "[1,2]"),
+//     "mileage" (214) and "toll" (189).
 //   POST reports/summary (multipart "file", a PDF of at most 20 MB; else 422
 //     or 413): {"summary"}, Markdown of the caller's last report of the hour
 //     (title, period, rows, main totals) and the upload's page count.

@@ -42,15 +42,10 @@ void SearchRoutes::registerOn(Api &api)
                 return sendJson(res, 200, rows);
             const std::int64_t id = RecordRoutes::parseId(text);
             const auto company = m_companies.of(session.tenantId);
-            for (const Searched &kind : searched) {
-                const RecordKind *described = m_store.kinds().find(kind.path);
-                if (!described || rows.size() >= limit)
-                    continue;
+            const auto append = [&](const Searched &kind, const RecordKind *described, nlohmann::json search) {
                 ListRequest request;
                 request.fields = { "id", kind.field };
-                request.search = { { kind.field, { { "$cont", text } } } };
-                if (id)
-                    request.search = { { "$or", { request.search, { { "id", { { "$eq", id } } } } } } };
+                request.search = std::move(search);
                 request.sort = { { kind.field, false }, { "id", false } };
                 request.limit = std::int64_t(limit - rows.size());
                 for (const auto &row :
@@ -59,6 +54,24 @@ void SearchRoutes::registerOn(Api &api)
                     rows.push_back({ { "id", row["id"] }, { "text", shown.is_string() ? shown : "" },
                         { "entityName", kind.entity }, { "tableName", kind.path } });
                 }
+            };
+            // A number names records by id first: a long list of texts that
+            // hold its digits does not push them out of the twenty rows.
+            if (id)
+                for (const Searched &kind : searched)
+                    if (const RecordKind *described = m_store.kinds().find(kind.path); described && rows.size() < limit)
+                        append(kind, described, { { "id", { { "$eq", id } } } });
+            for (const Searched &kind : searched) {
+                const RecordKind *described = m_store.kinds().find(kind.path);
+                if (!described || rows.size() >= limit)
+                    continue;
+                nlohmann::json search = { { kind.field, { { "$cont", text } } } };
+                if (id)
+                    search = { { "$and",
+                        { search,
+                            { { "$or",
+                                { { { "id", { { "$lt", id } } } }, { { "id", { { "$gt", id } } } } } } } } } };
+                append(kind, described, std::move(search));
             }
             sendJson(res, 200, rows);
         });

@@ -13,6 +13,8 @@ std::vector<RecordKind> companyKinds()
     RecordKind companies;
     companies.path = "companies";
     companies.fields = { indexed(required(text("name", "Name"))), text("extraData", "Extra data"),
+        // The ELD connection ("Samsara") whose miles the IFTA report imports.
+        text("iftaMilesConnection", "IFTA miles connection"),
         withDefault(field("iftaReport", FieldType::Bool, "IFTA report"), false),
         indexed(withDefault(field("active", FieldType::Bool, "Active"), true)),
         // The default charges of staff pay are set up for this invoicing company.

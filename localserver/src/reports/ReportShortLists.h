@@ -1,0 +1,40 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace httplib {
+struct Request;
+}
+
+namespace localserver {
+
+class Api;
+class Database;
+
+// The candidates that fill a report's item list ({"id", "name"} rows, by
+// name), under "/api/app/":
+//   GET trucks/short-list, drivers/short-list, users/coordinators/short-list
+//   with "report" ("ifta", "mileage", "tolls"), optionally "dateFrom" and
+//   "dateTo" (then only those with movements, or tolls for "tolls", in the
+//   period; "byDelivery" chooses the loads' date), "companyId" (trucks of
+//   that company) and "provider" (read, not used here). Without a period:
+//   every active truck, driver or coordinator. An unknown report is 400.
+class ReportShortLists
+{
+public:
+    explicit ReportShortLists(Database &db)
+        : m_db(db)
+    { }
+
+    void registerOn(Api &api);
+
+    // The drivers' list; the drivers' route hands requests with "report" here.
+    static nlohmann::json drivers(Database &db, const std::string &tenantId, const httplib::Request &req);
+
+private:
+    Database &m_db;
+};
+
+} // namespace localserver

@@ -1,0 +1,296 @@
+#include "RecordTest.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+namespace localserver::test {
+namespace {
+
+// "YYYY-MM-DD" of `days` before today (UTC; the demo's loads end ten days back).
+std::string daysAgo(int days)
+{
+    using namespace std::chrono;
+    const year_month_day day { floor<std::chrono::days>(system_clock::now()) - std::chrono::days(days) };
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(day.year()), unsigned(day.month()), unsigned(day.day()));
+    return text;
+}
+
+// The IFTA, mileage and tolls reports and their short lists over Northwind's
+// past loads NW-0001 onward of trucks 101-104 (104 buys no fuel and belongs
+// to NW Dedicated, whose IFTA miles come from Samsara).
+class MileageReports : public RecordTest
+{
+protected:
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        const Reply trucks = get("trucks/short-list", { { "report", "ifta" } });
+        ASSERT_EQ(trucks.status, 200) << trucks.body;
+        for (const auto &row : trucks.json)
+            unit[row["name"].get<std::string>()] = std::to_string(row["id"].get<std::int64_t>());
+        ASSERT_TRUE(unit.count("101") && unit.count("104")) << trucks.body;
+    }
+
+    // The answer of a report job to its end; the reply's body when it fails.
+    nlohmann::json finish(const Reply &started)
+    {
+        if (started.status != 202)
+            return started.body;
+        const auto headers = TestClient::bearer(admin);
+        const std::string result = "jobs/reports/" + started.json["jobId"].get<std::string>() + "/result";
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            const Reply reply = client().get(result, headers);
+            if (reply.status == 200)
+                return reply.json;
+            if (reply.status != 409)
+                return reply.body;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return nullptr;
+    }
+
+    nlohmann::json run(const std::string &report, const httplib::Params &query)
+    {
+        return finish(get("reports/" + report, query));
+    }
+
+    static const nlohmann::json *truckOf(const nlohmann::json &answer, const std::string &id)
+    {
+        for (const auto &truck : answer["fullReport"])
+            if (std::to_string(truck["truckId"].get<std::int64_t>()) == id)
+                return &truck;
+        return nullptr;
+    }
+
+    static std::map<std::string, nlohmann::json> byState(const nlohmann::json &truck)
+    {
+        std::map<std::string, nlohmann::json> rows;
+        for (const auto &row : truck["truckReport"])
+            rows[row["state"].get<std::string>()] = row;
+        return rows;
+    }
+
+    static bool mentions(const nlohmann::json &texts, const std::string &part)
+    {
+        for (const auto &text : texts)
+            if (text.get<std::string>().find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::map<std::string, std::string> unit; // truck id by unit number
+    const httplib::Params allTime { { "dateFrom", "2020-01-01T00:00:00-06:00" }, { "dateTo", "2035-12-31T00:00:00-06:00" } };
+};
+
+TEST_F(MileageReports, QueriesAreCheckedAtOnce)
+{
+    struct Case
+    {
+        const char *path;
+        httplib::Params query;
+        int status;
+    };
+    const Case cases[] = {
+        { "reports/ifta", { { "byPickupDate", "maybe" } }, 400 },
+        { "reports/ifta", { { "ids", "1 OR 1=1" } }, 400 },
+        { "reports/mileage", { { "states", "Texas" } }, 400 },
+        { "reports/mileage", { { "taxRate", "nan" } }, 400 },
+        { "reports/mileage", { { "taxRate", "-1" } }, 400 },
+        { "reports/toll", { { "filterType", "" } }, 400 },
+        { "reports/toll", { { "filterType", "Trucks" }, { "transponder", "" } }, 202 },
+        { "trucks/short-list", { { "report", "fleet" } }, 400 },
+        { "users/coordinators/short-list", {}, 400 },
+        { "drivers/short-list", { { "report", "tolls" }, { "dateFrom", "yesterday" } }, 400 },
+    };
+    for (const Case &c : cases) {
+        const Reply reply = get(c.path, c.query);
+        EXPECT_EQ(reply.status, c.status) << c.path << " " << reply.body;
+    }
+}
+
+TEST_F(MileageReports, ShortListsNameWhatHasDataInThePeriod)
+{
+    const Reply none = get("trucks/short-list", { { "report", "mileage" }, { "dateFrom", "2034-01-01" }, { "dateTo", "2034-02-01" } });
+    ASSERT_EQ(none.status, 200);
+    EXPECT_TRUE(none.json.empty()) << none.body;
+    const Reply driven = get("trucks/short-list", { { "report", "mileage" }, { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } });
+    EXPECT_TRUE(std::find(values(driven.json, "name").begin(), values(driven.json, "name").end(), "103")
+        != values(driven.json, "name").end());
+    const auto names = [&](const std::string &path, const httplib::Params &query) { return values(get(path, query).json, "name"); };
+    const auto has = [](const std::vector<std::string> &list, const std::string &name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    const httplib::Params tolls { { "report", "tolls" }, { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } };
+    EXPECT_TRUE(has(names("drivers/short-list", tolls), "Maria Lopez"));
+    EXPECT_TRUE(has(names("users/coordinators/short-list", tolls), "Cora Coordinator"));
+    EXPECT_TRUE(has(names("users/coordinators/short-list", { { "report", "tolls" } }), "Cora Coordinator"));
+    // NW Dedicated's trucks only.
+    const Reply companies = get("companies/invoicing-list", { { "report", "ifta" } });
+    std::string dedicated;
+    for (const auto &company : companies.json)
+        if (company["name"] == "NW Dedicated") {
+            dedicated = std::to_string(company["id"].get<std::int64_t>());
+            EXPECT_EQ(company["extraData"], "Samsara");
+        } else {
+            EXPECT_TRUE(company["extraData"].is_null() || company["extraData"] == "") << company.dump();
+        }
+    EXPECT_EQ(names("trucks/short-list", { { "report", "ifta" }, { "companyId", dedicated } }), std::vector<std::string> { "104" });
+}
+
+TEST_F(MileageReports, IftaFiguresPerTruckAndState)
+{
+    // The past loads only: truck 104's recent purchase in Kenosha stays out.
+    httplib::Params query { { "dateFrom", "2020-01-01T00:00:00-06:00" }, { "dateTo", daysAgo(9) + "T00:00:00-06:00" } };
+    query.emplace("ids", unit["101"]);
+    query.emplace("ids", unit["104"]);
+    const nlohmann::json answer = run("ifta", query);
+    ASSERT_TRUE(answer.is_object()) << answer.dump();
+    const nlohmann::json *t101 = truckOf(answer, unit["101"]);
+    const nlohmann::json *t104 = truckOf(answer, unit["104"]);
+    ASSERT_TRUE(t101 && t104) << answer.dump();
+    double miles = 0, bought = 0;
+    for (const auto &[state, row] : byState(*t101)) {
+        miles += row["distanceDriven"].get<double>();
+        bought += row["boughtGallons"].get<double>();
+        const double mpg = (*t101)["mpg"].get<double>();
+        EXPECT_NEAR(row["taxableGallons"].get<double>(), row["distanceDriven"].get<double>() / mpg, 0.01) << state;
+        EXPECT_NEAR(row["netTaxableGallons"].get<double>(),
+            row["taxableGallons"].get<double>() - row["boughtGallons"].get<double>(), 0.0011) << state;
+        const double tax = row["netTaxableGallons"].get<double>()
+            * (row["taxRate"].get<double>() + row["taxSurchargeRate"].get<double>());
+        EXPECT_NEAR(row["tax"].get<double>(), std::round(tax * 100) / 100, 0.011) << state;
+    }
+    ASSERT_GT(bought, 0);
+    EXPECT_NEAR((*t101)["mpg"].get<double>(), miles / bought, 0.01);
+    // Truck 104 buys no fuel: the 5.5 of a truck without an MpG of its own.
+    EXPECT_DOUBLE_EQ((*t104)["mpg"].get<double>(), 5.5);
+    EXPECT_TRUE(mentions(answer["warnings"], "104")) << answer["warnings"].dump();
+    EXPECT_FALSE(mentions(answer["warnings"], "Truck 101")) << answer["warnings"].dump();
+    EXPECT_TRUE(answer["errors"].empty());
+
+    // A provider that cannot be reached here: the routes' miles, with a warning.
+    query.emplace("eldProvider", "Motive");
+    const nlohmann::json motive = run("ifta", query);
+    EXPECT_TRUE(mentions(motive["warnings"], "Motive")) << motive.dump();
+}
+
+TEST_F(MileageReports, IftaTakesTheFileMilesOfItsUnits)
+{
+    const std::string csv = "Unit,State,Miles,Unidentified\n101,IL,100.5,\n101,in,50\n101,IL,7,true\n";
+    const auto upload = [&](const std::string &provider, bool unidentified, const std::string &bytes) {
+        std::string path = "reports/ifta?" + httplib::detail::params_to_query_str(allTime) + "&eldProvider=" + provider
+            + "&includeUnidentifiedMiles=" + (unidentified ? "true" : "false");
+        return finish(sendForm("POST", path,
+            { { "eldFile", bytes, "miles.csv", "text/csv" }, { "ids", "[" + unit["101"] + "," + unit["102"] + "]", "", "" } }));
+    };
+    const nlohmann::json samsara = upload("Samsara", true, csv);
+    ASSERT_TRUE(samsara.is_object()) << samsara.dump();
+    auto rows = byState(*truckOf(samsara, unit["101"]));
+    EXPECT_DOUBLE_EQ(rows["IL"]["distanceDriven"].get<double>(), 100.5); // unidentified miles only for ELD
+    EXPECT_DOUBLE_EQ(rows["IN"]["distanceDriven"].get<double>(), 50);
+    EXPECT_DOUBLE_EQ(rows.count("TX") ? rows["TX"]["distanceDriven"].get<double>() : 0, 0);
+    // 102 is not in the file: its miles come from the routes.
+    EXPECT_TRUE(mentions(samsara["warnings"], "truck 102")) << samsara["warnings"].dump();
+
+    const nlohmann::json eld = upload("ELD", true, csv);
+    EXPECT_DOUBLE_EQ(byState(*truckOf(eld, unit["101"]))["IL"]["distanceDriven"].get<double>(), 107.5);
+
+    const nlohmann::json binary = upload("TrackEnsure", false, std::string("\xD0\xCF\x11\xE0\0\0binary", 12));
+    ASSERT_TRUE(binary.is_object()) << binary.dump();
+    EXPECT_EQ(binary["errors"].size(), 1u);
+    EXPECT_GT(byState(*truckOf(binary, unit["101"])).size(), 3u); // the routes' states
+}
+
+// The demo's own exports, as the test hook hands them out: Samsara's with its
+// own header names, ELD's with unidentified rows.
+TEST_F(MileageReports, TheDemoExportsFeedTheReport)
+{
+    const Reply exports = client().get("/test/mileage-exports");
+    ASSERT_EQ(exports.status, 200) << exports.body;
+    std::map<std::string, std::string> byProvider;
+    for (const auto &file : exports.json)
+        byProvider[file["provider"].get<std::string>()] = file["text"].get<std::string>();
+    ASSERT_EQ(byProvider.size(), 2u) << exports.body;
+    const auto upload = [&](const std::string &provider, const std::string &bytes) {
+        const std::string path = "reports/ifta?" + httplib::detail::params_to_query_str(allTime) + "&eldProvider="
+            + provider + "&includeUnidentifiedMiles=true";
+        return finish(sendForm("POST", path,
+            { { "eldFile", bytes, provider + ".csv", "text/csv" }, { "ids", "[" + unit["101"] + "]", "", "" } }));
+    };
+    const nlohmann::json samsara = upload("Samsara", byProvider["Samsara"]);
+    ASSERT_TRUE(samsara.is_object()) << samsara.dump();
+    EXPECT_DOUBLE_EQ(byState(*truckOf(samsara, unit["101"]))["IL"]["distanceDriven"].get<double>(), 412.5);
+    const nlohmann::json eld = upload("ELD", byProvider["ELD"]);
+    EXPECT_DOUBLE_EQ(byState(*truckOf(eld, unit["101"]))["IL"]["distanceDriven"].get<double>(), 414.5);
+    EXPECT_TRUE(eld["errors"].empty()) << eld.dump();
+}
+
+TEST_F(MileageReports, MileageTaxOfOneState)
+{
+    httplib::Params query = allTime;
+    query.emplace("ids", unit["101"]);
+    query.emplace("ids", unit["103"]);
+    query.emplace("states", "TX");
+    query.emplace("taxRate", "0.05");
+    const nlohmann::json taxed = run("mileage", query);
+    ASSERT_TRUE(taxed.is_object()) << taxed.dump();
+    ASSERT_FALSE(taxed["data"].empty());
+    double tax = 0, miles = 0, gallons = 0;
+    for (const auto &row : taxed["data"]) {
+        EXPECT_EQ(row["state"], "TX");
+        EXPECT_NEAR(row["totalMiles"].get<double>(), row["emptyMiles"].get<double>() + row["loadedMiles"].get<double>(), 0.001);
+        EXPECT_GT(row["taxAmount"].get<double>(), 0);
+        tax += row["taxAmount"].get<double>();
+        miles += row["totalMiles"].get<double>();
+        gallons += row["gallons"].get<double>();
+    }
+    EXPECT_NEAR(taxed["totalTaxAmount"].get<double>(), tax, 0.011);
+    EXPECT_NEAR(taxed["milesDrivenTotal"].get<double>(), miles, 0.001);
+    EXPECT_NEAR(taxed["mpgAverage"].get<double>(), gallons > 0 ? miles / gallons : 0, 0.01);
+
+    query.emplace("states", "OK");
+    const nlohmann::json two = run("mileage", query);
+    for (const auto &row : two["data"]) {
+        EXPECT_TRUE(row["state"] == "TX" || row["state"] == "OK") << row.dump();
+        EXPECT_EQ(row["taxAmount"].get<double>(), 0); // a rate is for one state only
+    }
+}
+
+TEST_F(MileageReports, TollsByDriverTransponderAndTotals)
+{
+    const Reply drivers = get("drivers/short-list", { { "report", "tolls" } });
+    std::string maria;
+    for (const auto &row : drivers.json)
+        if (row["name"] == "Maria Lopez")
+            maria = std::to_string(row["id"].get<std::int64_t>());
+    ASSERT_FALSE(maria.empty()) << drivers.body;
+    httplib::Params query = allTime;
+    query.emplace("filterType", "Drivers");
+    query.emplace("transponder", "");
+    query.emplace("ids", maria);
+    const nlohmann::json hers = run("toll", query);
+    ASSERT_TRUE(hers.is_object()) << hers.dump();
+    ASSERT_FALSE(hers["fullReport"].empty());
+    double sum = 0;
+    for (const auto &row : hers["fullReport"])
+        EXPECT_EQ(row["driverName"], "Maria Lopez");
+    for (const auto &row : hers["shortReport"])
+        sum += row["amount"].get<double>();
+    EXPECT_NEAR(hers["total"].get<double>(), sum, 0.011);
+
+    httplib::Params byTransponder = allTime;
+    byTransponder.emplace("filterType", "Trucks");
+    byTransponder.emplace("transponder", "EZ-000119");
+    byTransponder.emplace("transponder", "");
+    const nlohmann::json one = run("toll", byTransponder);
+    ASSERT_FALSE(one["fullReport"].empty());
+    for (const auto &row : one["fullReport"])
+        EXPECT_EQ(row["transponder"], "EZ-000119");
+}
+
+} // namespace
+} // namespace localserver::test

@@ -1,0 +1,163 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The IFTA report page as the Reports menu opens it, on the local service's
+// clock: the quarters before the current one, the file row by the company's
+// Samsara connection (NW Dedicated) or the provider, the missing file, the
+// warnings of a run over truck 104 (which buys no fuel), the close guard
+// while a run is held and the state filter over the answer.
+TestCase {
+    id: testCase
+
+    property var window: null
+
+    function cleanup() {
+        TestServer.holdJobs(false);
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined)
+                open.destroy();
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+    }
+    function chooseCompany(page, name) {
+        const box = page.companyBox;
+        tryVerify(() => box.count >= 3, 10000);
+        for (let row = 0; row < box.count; ++row) {
+            if (box.textAt(row) === name) {
+                box.currentIndex = row;
+                return;
+            }
+        }
+        fail("no company " + name);
+    }
+    function openReport() {
+        window = WindowFactory.createWindow("reports/IFTAReportPage", {});
+        verify(window, "the report window opens");
+        WindowFactory.showWindow(window);
+        return window.page;
+    }
+    function test_periodsOfTheServiceClock() {
+        const page = openReport();
+        const today = DateHelper.currentServerDate();
+        let year = today.getUTCFullYear();
+        let quarter = Math.floor(today.getUTCMonth() / 3);
+        const expected = [];
+        let latest = null;
+        for (let i = 0; i < 4; ++i) {
+            quarter -= 1;
+            if (quarter < 0) {
+                quarter = 3;
+                year -= 1;
+            }
+            expected.push(year + " Q" + (quarter + 1));
+            if (!latest)
+                latest = {
+                    "year": year,
+                    "month": quarter * 3
+                };
+        }
+        expected.push("Custom");
+        const shown = [];
+        for (let row = 0; row < page.periodBox.count; ++row)
+            shown.push(page.periodBox.textAt(row));
+        compare(shown, expected);
+        compare(page.periodBox.currentIndex, 0);
+        verify(!page.eDateFrom.enabled && !page.eDateTo.enabled);
+        compare(page.controller.dateFrom.getTime(), Date.UTC(latest.year, latest.month, 1));
+        compare(page.controller.dateTo.getTime(), Date.UTC(latest.year, latest.month + 3, 0));
+        verify(!page.controller.periodRequiresFile, "a whole quarter");
+
+        page.periodBox.currentIndex = 4;
+        verify(page.eDateFrom.enabled && page.eDateTo.enabled);
+        compare(page.controller.dateTo.getTime(), today.getTime());
+        compare(page.controller.dateFrom.getTime(), today.getTime() - 15 * 86400000);
+        verify(page.controller.periodRequiresFile);
+    }
+    function test_fileRow() {
+        const page = openReport();
+        const controller = page.controller;
+        verify(!page.fileRow.visible);
+        verify(!page.unidentifiedRow.visible);
+        page.providerBox.currentIndex = 1; // ELD
+        verify(page.unidentifiedRow.visible);
+        verify(page.fileRow.visible);
+        page.providerBox.currentIndex = 2; // Motive
+        verify(!page.fileRow.visible && !page.unidentifiedRow.visible);
+
+        // NW Dedicated takes its miles from Samsara: a file only for a
+        // period that is no whole month or quarter.
+        chooseCompany(page, "NW Dedicated");
+        verify(controller.hasActiveSamsaraProvider);
+        verify(!page.fileRow.visible, "a whole quarter");
+        page.periodBox.currentIndex = 4;
+        verify(page.fileRow.visible);
+
+        // Calculate without the file asks for it and sends nothing.
+        controller.addItem("104", "104");
+        tryVerify(() => page.calculateButton.enabled, 3000);
+        TestServer.clearRequestLog();
+        mouseClick(page.calculateButton);
+        tryVerify(() => page.warningDialog.opened, 3000);
+        compare(page.warningDialog.title, "Finished with errors");
+        compare(page.warningDialog.detailedText, "Please select file to import miles!");
+        verify(page.fileField.highlightMandatory);
+        compare(TestServer.requestLog("reports/ifta").length, 0);
+    }
+    function test_warningsAndStates() {
+        const page = openReport();
+        const controller = page.controller;
+        chooseCompany(page, "Northwind Freight Lines");
+        page.addMenu.open();
+        tryVerify(() => page.addMenu.opened, 3000);
+        mouseClick(page.addMenu.itemAt(1));
+        tryVerify(() => page.trucksList.view.count >= 3, 10000);
+        tryVerify(() => page.truckTableView.model !== null, 3000, "the current truck's table");
+        verify(!page.exportRow.enabled, "no fleet table yet");
+
+        // Held by the service: closing asks first.
+        TestServer.holdJobs(true);
+        mouseClick(page.calculateButton);
+        verify(controller.progress >= 0);
+        compare(page.calculateButton.text, "Cancel");
+        window.close();
+        tryVerify(() => page.closeDialog.opened, 3000);
+        verify(window.visible, "the run goes on");
+        page.closeDialog.reject();
+        TestServer.holdJobs(false);
+        tryVerify(() => controller.progress < 0, 15000);
+        tryVerify(() => page.fleetTableView.rowCount > 0, 10000);
+        verify(page.exportRow.enabled);
+        verify(controller.exportEnabled);
+        verify(page.truckTableView.model.rowCount() > 0);
+
+        // The state filter re-filters at once, with export off until the next run.
+        const states = controller.statesModel;
+        const items = states.data;
+        for (let row = 0; row < items.length; ++row)
+            if (String(items[row].value) === "IL")
+                states.setData(states.index(row, 0), true, 258);
+        tryCompare(page.fleetTableView, "rowCount", 1, 5000);
+        verify(!controller.exportEnabled);
+        compare(page.truckTableView.model.rowCount(), 1);
+    }
+    function test_warningsOnly() {
+        const page = openReport();
+        const controller = page.controller;
+        chooseCompany(page, "NW Dedicated");
+        controller.addAll();
+        tryVerify(() => page.trucksList.view.count === 1, 10000);
+        compare(String(controller.data(controller.index(0, 0), Qt.UserRole + 1)), "104");
+        mouseClick(page.calculateButton);
+        tryVerify(() => page.warningDialog.opened, 15000);
+        const text = page.warningDialog.detailedText;
+        verify(text.startsWith("<b>Warnings:</b><br>"), text);
+        verify(text.indexOf("Truck 104 bought no fuel") >= 0, text);
+        verify(text.indexOf("Errors") < 0, text);
+    }
+
+    visible: true
+    when: windowShown
+}
