@@ -206,6 +206,7 @@ EditPage {
             active: false
 
             sourceComponent: PreferencesAccountingTab {
+                companies: invoicingCompanies
                 editModel: page.preferences
                 viewer: imageViewer
             }
@@ -243,6 +244,7 @@ EditPage {
             active: false
 
             sourceComponent: PreferencesRcBolTab {
+                companies: invoicingCompanies
                 editModel: page.preferences
             }
         }
@@ -382,6 +384,7 @@ EditPage {
             active: false
 
             sourceComponent: PreferencesShopTab {
+                companies: invoicingCompanies
                 editModel: page.preferences
             }
         }
@@ -415,6 +418,11 @@ EditPage {
     }
 
     // qmllint enable unqualified
+
+    // The invoicing companies the Accounting, RC/BOL and Shop tabs choose from.
+    InvoicingCompanyListModel {
+        id: invoicingCompanies
+    }
 
     // The invoicing company's pictures, with editing: an edited picture is
     // stored back on its path, and the tab shows the stored ones again.

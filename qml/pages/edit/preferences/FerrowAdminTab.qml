@@ -106,6 +106,12 @@ GridLayout {
         }
     }
 
+    // The rows keep their own heights in a taller window.
+    Item {
+        Layout.columnSpan: 2
+        Layout.fillHeight: true
+    }
+
     component Switch: CheckBox {
         Layout.fillHeight: true
         // The component reaches the ids of this file.

@@ -11,6 +11,8 @@ import ferrow.models
 ColumnLayout {
     id: root
 
+    // The invoicing companies, one list for the tabs that choose one.
+    required property InvoicingCompanyListModel companies
     readonly property alias companyBox: companyBox
     readonly property alias companyLogo: companyLogo
     readonly property alias directImage: directImage
@@ -32,6 +34,12 @@ ColumnLayout {
 
     spacing: 10
 
+    // The list came before the tab: the tab shows its company now.
+    Component.onCompleted: {
+        if (root.companies.rowCount() > 0)
+            root.showCompany();
+    }
+
     RowLayout {
         Layout.fillWidth: true
         spacing: 10
@@ -45,12 +53,9 @@ ColumnLayout {
             Layout.fillWidth: true
             // qmllint disable
             actualValue: String(root.editModel.accountingInvoicingCompany)
+            model: root.companies
             // qmllint enable
             objectName: "accountingCompanyBox"
-
-            model: InvoicingCompanyListModel {
-                id: companies
-            }
 
             onActivated: {
                 root.editModel.accountingInvoicingCompany = Number(actualValue);
@@ -63,7 +68,7 @@ ColumnLayout {
             root.showCompany();
         }
 
-        target: companies
+        target: root.companies
     }
     T.GroupBox {
         Layout.fillWidth: true

@@ -46,8 +46,8 @@ GridLayout {
     }
     T.GroupBox {
         Layout.alignment: Qt.AlignTop
-        Layout.fillHeight: true
         Layout.fillWidth: true
+        Layout.preferredHeight: codesBox.height
         title: qsTr("Trailer")
 
         ColumnLayout {
@@ -64,6 +64,7 @@ GridLayout {
         }
     }
     T.GroupBox {
+        id: codesBox
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
         title: qsTr("Codes")
@@ -84,6 +85,7 @@ GridLayout {
         }
     }
     T.GroupBox {
+        id: orderBox
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
         title: qsTr("Order")
@@ -145,8 +147,8 @@ GridLayout {
     }
     T.GroupBox {
         Layout.alignment: Qt.AlignTop
-        Layout.fillHeight: true
         Layout.fillWidth: true
+        Layout.preferredHeight: orderBox.height
         title: qsTr("Order Planning")
 
         ColumnLayout {
@@ -190,6 +192,12 @@ GridLayout {
                 text: qsTr("Address Required")
             }
         }
+    }
+
+    // The rows keep their own heights in a taller window.
+    Item {
+        Layout.columnSpan: 2
+        Layout.fillHeight: true
     }
 
     component Flag: CheckBox {

@@ -15,6 +15,8 @@ ColumnLayout {
     readonly property alias agreementArea: agreementArea
     readonly property alias bol: bol
     readonly property alias bolCompanyBox: bolCompanyBox
+    // The invoicing companies, one list for the tabs that choose one.
+    required property InvoicingCompanyListModel companies
     required property PreferencesModel editModel
     readonly property alias instructionsArea: instructionsArea
     readonly property alias rc: rc
@@ -28,6 +30,12 @@ ColumnLayout {
     }
 
     spacing: 10
+
+    // The list came before the tab: the tab shows its company now.
+    Component.onCompleted: {
+        if (root.companies.rowCount() > 0)
+            root.showCompany();
+    }
 
     Connections {
         function onBolValuesChanged() {
@@ -80,12 +88,9 @@ ColumnLayout {
                         Layout.fillWidth: true
                         // qmllint disable
                         actualValue: String(root.editModel.bolInvoicingCompany)
+                        model: root.companies
                         // qmllint enable
                         objectName: "bolCompanyBox"
-
-                        model: InvoicingCompanyListModel {
-                            id: companies
-                        }
 
                         onActivated: {
                             root.editModel.bolInvoicingCompany = Number(actualValue);
@@ -114,7 +119,7 @@ ColumnLayout {
             root.showCompany();
         }
 
-        target: companies
+        target: root.companies
     }
     Label {
         text: qsTr("Instructions")
@@ -137,5 +142,10 @@ ColumnLayout {
         bindingProperty: "rcAgreement"
         bindingTarget: root.editModel
         objectName: "agreementArea"
+    }
+
+    // The rows keep their own heights in a taller window.
+    Item {
+        Layout.fillHeight: true
     }
 }

@@ -12,6 +12,8 @@ import ferrow.models
 Item {
     id: shopPageItem
 
+    // The invoicing companies, one list for the tabs that choose one.
+    required property InvoicingCompanyListModel companies
     readonly property alias companyBox: cShopInvoicingCompany
     required property PreferencesModel editModel
     readonly property alias grid: accounts
@@ -35,6 +37,12 @@ Item {
     implicitHeight: column.implicitHeight
     implicitWidth: column.implicitWidth
 
+    // The list came before the tab: the tab shows its company now.
+    Component.onCompleted: {
+        if (shopPageItem.companies.rowCount() > 0)
+            shopPageItem.showCompany();
+    }
+
     ColumnLayout {
         id: column
         anchors.left: parent.left
@@ -52,12 +60,9 @@ Item {
                 Layout.fillWidth: true
                 // qmllint disable
                 actualValue: String(shopPageItem.editModel.shopInvoicingCompany)
+                model: shopPageItem.companies
                 // qmllint enable
                 objectName: "shopCompanyBox"
-
-                model: InvoicingCompanyListModel {
-                    id: companies
-                }
 
                 onActivated: {
                     shopPageItem.editModel.shopInvoicingCompany = Number(actualValue);
@@ -70,7 +75,7 @@ Item {
                 shopPageItem.showCompany();
             }
 
-            target: companies
+            target: shopPageItem.companies
         }
         T.GroupBox {
             Layout.fillWidth: true

@@ -32,4 +32,9 @@ ColumnLayout {
         objectName: "settlementTemplate"
         title: qsTr("Settlement Message")
     }
+
+    // The rows keep their own heights in a taller window.
+    Item {
+        Layout.fillHeight: true
+    }
 }

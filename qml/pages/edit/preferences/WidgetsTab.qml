@@ -58,4 +58,10 @@ GridLayout {
         }
     }
     // qmllint enable unqualified
+
+    // The rows keep their own heights in a taller window.
+    Item {
+        Layout.columnSpan: 2
+        Layout.fillHeight: true
+    }
 }
