@@ -34,16 +34,6 @@ QtObject {
         const held = target[targetProperty];
         if (held === value || (typeof held === "number" && typeof value === "string" && String(held) === value))
             return;
-        // An id or number shown as text goes to a number property as the
-        // number (none: 0); a text that is no number stays as it is.
-        if (typeof held === "number" && typeof value === "string") {
-            const number = value === "" ? 0 : Number(value);
-            if (!isNaN(number)) {
-                if (number !== held)
-                    target[targetProperty] = number;
-                return;
-            }
-        }
         target[targetProperty] = value;
     }
 }

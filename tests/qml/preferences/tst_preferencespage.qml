@@ -217,6 +217,7 @@ TestCase {
         const page = open();
         const field = page.general.targetPresetField;
         tryCompare(field, "text", "10.00", 5000);
+        tryCompare(page.general.companyField, "text", "Northwind Freight Lines", 5000);
         field.forceActiveFocus();
         field.selectAll();
         keyClick(Qt.Key_1);
@@ -224,7 +225,7 @@ TestCase {
         keyClick(Qt.Key_Period);
         keyClick(Qt.Key_0);
         keyClick(Qt.Key_0);
-        page.general.companyField.textField.forceActiveFocus();
+        findChild(page.general, "useWireCodesBox").forceActiveFocus();
         compare(page.editModel.orderTagetPreset, 10);
         const saved = signalSpy(page.editModel, "saved");
         window.page.save();
