@@ -53,7 +53,8 @@ QtObject {
         const tabs = bar ? bar.count : 0;
         const multipage = view !== null && view["multipage"] === true && tabs > 0;
         let start = bar ? bar.currentIndex : -1;
-        if (tabs > 0 && start !== 0 && !multipage) {
+        // No tab clicked yet shows the first: the walk starts (and ends) there.
+        if (tabs > 0 && (start < 0 || (start !== 0 && !multipage))) {
             bar.currentIndex = 0;
             start = 0;
         }

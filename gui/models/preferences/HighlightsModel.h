@@ -26,6 +26,8 @@ class HighlightsModel : public QAbstractListModel
     Q_PROPERTY(bool defaultPreset READ defaultPreset NOTIFY highlightSetIdChanged)
     Q_PROPERTY(bool loadingHighlights READ loadingHighlights WRITE setLoadingHighlights NOTIFY
             loadingHighlightsChanged)
+    // Whether a rule differs from its loaded state, as last reported.
+    Q_PROPERTY(bool pendingChanges READ pendingChanges NOTIFY saveEnabled)
 
 public:
     enum Roles {
@@ -88,6 +90,7 @@ public:
     bool loadingHighlights() const { return m_loadingHighlights; }
     void setLoadingHighlights(bool loading);
     QString errorText() const { return m_errorText; }
+    bool pendingChanges() const { return m_saveEnabledState; }
 
     Q_INVOKABLE void setActive(int idx, bool active);
     Q_INVOKABLE void setNotificationEnabled(int idx, bool enabled);

@@ -197,6 +197,7 @@ void PreferencesModel::saveModel()
     // and the highlight rules.
     m_pendingSaves = 4;
     m_errorText.clear();
+    saveModifiedTemplates();
     saveConfig();
     saveWidgets();
     m_highlightsModel->save();

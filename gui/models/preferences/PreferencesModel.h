@@ -218,6 +218,14 @@ class PreferencesModel : public EditModel
     Q_PROPERTY(uint templateDriverGroupId READ templateDriverGroupId WRITE setTemplateDriverGroupId NOTIFY
             dataChanged)
     Q_PROPERTY(QAbstractListModel *templateOrderGroupModel READ templateOrderGroupModel CONSTANT)
+    // A template typed since it was read or stored, and one whose read, reset
+    // or store is under way.
+    Q_PROPERTY(
+        bool templateOrderGroupModified READ templateOrderGroupModified NOTIFY templateOrderGroupChanged)
+    Q_PROPERTY(
+        bool templateDriverGroupModified READ templateDriverGroupModified NOTIFY templateDriverGroupChanged)
+    Q_PROPERTY(bool templateOrderGroupBusy READ templateOrderGroupBusy NOTIFY templateBusyChanged)
+    Q_PROPERTY(bool templateDriverGroupBusy READ templateDriverGroupBusy NOTIFY templateBusyChanged)
     Q_PROPERTY(QAbstractListModel *templateDriverGroupModel READ templateDriverGroupModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *weekTypeModel READ weekTypeModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *mapsProviderModel READ mapsProviderModel CONSTANT)
@@ -924,6 +932,10 @@ public:
     Q_INVOKABLE void saveOrderGroupTemplate() { saveTemplate(OrderTemplate); }
     Q_INVOKABLE void saveDriverGroupTemplate() { saveTemplate(DriverTemplate); }
 
+    bool templateOrderGroupModified() const { return templateModified(OrderTemplate); }
+    bool templateDriverGroupModified() const { return templateModified(DriverTemplate); }
+    bool templateOrderGroupBusy() const { return m_templates[OrderTemplate].requests > 0; }
+    bool templateDriverGroupBusy() const { return m_templates[DriverTemplate].requests > 0; }
     QString templateOrderGroup() const { return m_templateOrderGroup; }
     void setTemplateOrderGroup(const QString &text);
     QString templateDriverGroup() const { return m_templateDriverGroup; }
@@ -961,6 +973,7 @@ Q_SIGNALS:
     void companyNameChanged();
     void templateOrderGroupChanged();
     void templateDriverGroupChanged();
+    void templateBusyChanged();
     void accountingInvoicingCompanyChanged();
     void accountingValuesChanged();
     void invoiceNoticeForFactoringChanged();
@@ -1031,6 +1044,8 @@ private:
         uint groupId = 0;
         int fills = 0;           // the latest fill; older answers are dropped
         bool fillFailed = false; // the shown text is not the group's: nothing to save
+        QString storedText {};   // the group's text as read or stored last
+        int requests = 0;        // reads, resets and stores under way
         ComboBoxListModel *choices = nullptr;
     };
     void createTemplateChoosers();
@@ -1040,7 +1055,15 @@ private:
     void showTemplate(TemplateKind kind, const QString &text);
     void fillTemplate(TemplateKind kind, uint groupId);
     void setBuiltInTemplate(TemplateKind kind);
-    void saveTemplate(TemplateKind kind);
+    // Stores the shown template; as part of the window's save, its outcome
+    // joins the save's result instead of being reported alone.
+    void saveTemplate(TemplateKind kind, bool partOfSave = false);
+    bool templateModified(TemplateKind kind) const;
+    int saveModifiedTemplates();
+    // The text as read or stored; the change signal follows when that
+    // changes whether the shown text is an edit.
+    void setStoredText(TemplateKind kind, const QString &text);
+    void setTemplateRequests(TemplateKind kind, int delta);
     bool widgetActive(int index) const { return m_widgets[index].active; }
     void setWidgetActive(int index, bool active);
     void takeWidgetSettings();

@@ -3,6 +3,8 @@
 // showed for the others until the save.
 #include "PreferencesModel.h"
 
+#include "HighlightsModel.h"
+
 using PreferenceValues::Entry;
 using PreferenceValues::ValueKind;
 
@@ -13,9 +15,11 @@ CompanyConfig PreferencesModel::shownValues(const QList<Entry> &group, const Com
         const QVariant shown = stored(entry.name);
         const QString previous = before.value(entry.name);
         // A flag stored in another spelling ("true") that still reads the
-        // same keeps its text, so an unchanged switch is not written again.
+        // same keeps its text, so an unchanged switch is not written again;
+        // so does a switch never stored (empty) that is still off.
         if (entry.kind == ValueKind::Flag
-            && PreferenceValues::fromText(entry.kind, previous) == shown.toBool() && !previous.isEmpty()) {
+            && PreferenceValues::fromText(entry.kind, previous) == shown.toBool()
+            && (!previous.isEmpty() || !shown.toBool())) {
             values.insert(entry.name, previous);
             continue;
         }
@@ -77,8 +81,10 @@ void PreferencesModel::fillCurrentAccountingValues()
     showValues(
         PreferenceValues::accounting(), m_accountingCompanyConfigs.value(m_accountingInvoicingCompany));
     Q_EMIT accountingValuesChanged();
-    // Refilled values are no edit; edits kept for another company still are.
-    if (!hasUnsavedCompanyValues())
+    // Refilled values are no edit; edits kept for another company, and
+    // those of the other tabs, still are.
+    if (!hasUnsavedCompanyValues() && getConfigSaveList().isEmpty() && !m_highlightsModel->hasChanges()
+        && !templateModified(OrderTemplate) && !templateModified(DriverTemplate))
         Q_EMIT saveEnabled(false);
 }
 

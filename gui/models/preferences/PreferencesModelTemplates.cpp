@@ -74,7 +74,9 @@ void PreferencesModel::fillTemplate(TemplateKind kind, uint groupId)
     const int fill = ++group.fills;
     group.fillFailed = false;
     if (groupId == 0) {
-        showTemplate(kind, ConfigurationManager::getInstance()->getStringValue(group.configName, 0));
+        const QString stored = ConfigurationManager::getInstance()->getStringValue(group.configName, 0);
+        showTemplate(kind, stored);
+        setStoredText(kind, stored);
         return;
     }
     QUrlQuery query;
@@ -87,21 +89,26 @@ void PreferencesModel::fillTemplate(TemplateKind kind, uint groupId)
     HttpListRequest::bindPageAndLimit(query, 0, 0);
     auto *request = new HttpListRequest;
     request->setAutoDelete(true);
+    setTemplateRequests(kind, 1);
     connect(
         request, &HttpRequest::finished, this,
         [this, kind, fill, groupId](const HttpResult &result) {
+            setTemplateRequests(kind, -1);
             GroupTemplate &group = m_templates[kind];
             // Only the latest fill counts, and only while its group is chosen.
             if (fill != group.fills || group.groupId != groupId)
                 return;
             if (!result.isSuccess()) {
-                group.fillFailed = true;
                 showTemplate(kind, QString());
+                setStoredText(kind, QString());
+                group.fillFailed = true;
                 Q_EMIT error(result.errorText, TextNormal);
                 return;
             }
             const QVariantMap row = result.parser ? result.parser->first() : QVariantMap();
-            showTemplate(kind, row.value(QString::fromLatin1(group.field)).toString());
+            const QString text = row.value(QString::fromLatin1(group.field)).toString();
+            showTemplate(kind, text);
+            setStoredText(kind, text);
         },
         Qt::QueuedConnection);
     request->getList(QString::fromLatin1(group.groups), query);
@@ -111,7 +118,9 @@ void PreferencesModel::setBuiltInTemplate(TemplateKind kind)
 {
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
+    setTemplateRequests(kind, 1);
     connect(request, &HttpRequest::finished, this, [this, kind](const HttpResult &result) {
+        setTemplateRequests(kind, -1);
         if (!result.isSuccess())
             return;
         const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
@@ -121,35 +130,74 @@ void PreferencesModel::setBuiltInTemplate(TemplateKind kind)
     request->get(QString::fromLatin1(m_templates[kind].builtInPath));
 }
 
-void PreferencesModel::saveTemplate(TemplateKind kind)
+bool PreferencesModel::templateModified(TemplateKind kind) const
+{
+    const GroupTemplate &group = m_templates[kind];
+    const QString &text = kind == OrderTemplate ? m_templateOrderGroup : m_templateDriverGroup;
+    return !group.fillFailed && text != group.storedText;
+}
+
+void PreferencesModel::setStoredText(TemplateKind kind, const QString &text)
+{
+    const bool modified = templateModified(kind);
+    m_templates[kind].storedText = text;
+    if (modified != templateModified(kind))
+        Q_EMIT(this->*m_templates[kind].changed)();
+}
+
+void PreferencesModel::setTemplateRequests(TemplateKind kind, int delta)
+{
+    GroupTemplate &group = m_templates[kind];
+    const bool busy = group.requests > 0;
+    group.requests += delta;
+    if (busy != (group.requests > 0))
+        Q_EMIT templateBusyChanged();
+}
+
+void PreferencesModel::saveTemplate(TemplateKind kind, bool partOfSave)
 {
     GroupTemplate &group = m_templates[kind];
     const uint groupId = group.groupId;
     const QString text = templateText(kind);
+    const auto finish = [this, partOfSave](const QString &errorText) {
+        if (partOfSave)
+            saveFinished(errorText);
+        else if (!errorText.isEmpty())
+            Q_EMIT error(errorText, TextNormal);
+    };
     // A template that could not be read is not written over.
     if (group.fillFailed) {
         Q_EMIT(this->*group.changed)();
+        finish(QString());
         return;
     }
     QList<QVariant> rows;
     if (groupId == 0) {
         addConfigToList(rows, group.configName, text, 0);
         if (rows.isEmpty()) {
+            group.storedText = text;
             Q_EMIT(this->*group.changed)(); // nothing changed, nothing to send
+            finish(QString());
             return;
         }
     }
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
+    setTemplateRequests(kind, 1);
     connect(
         request, &HttpRequest::finished, this,
-        [this, kind, groupId, text](const HttpResult &result) {
+        [this, kind, groupId, text, finish](const HttpResult &result) {
+            setTemplateRequests(kind, -1);
             GroupTemplate &group = m_templates[kind];
-            if (!result.isSuccess())
-                Q_EMIT error(result.errorText, TextNormal);
-            else if (groupId == 0)
-                ConfigurationManager::getInstance()->setTemporaryValue(group.configName, text, 0);
+            if (result.isSuccess()) {
+                if (groupId == 0)
+                    ConfigurationManager::getInstance()->setTemporaryValue(group.configName, text, 0);
+                // Stored for the group still shown: the shown text is no edit.
+                if (group.groupId == groupId)
+                    group.storedText = text; // the change signal follows
+            }
             Q_EMIT(this->*group.changed)();
+            finish(result.isSuccess() ? QString() : result.errorText);
         },
         Qt::QueuedConnection);
     if (groupId == 0)
@@ -157,4 +205,18 @@ void PreferencesModel::saveTemplate(TemplateKind kind)
     else
         request->put(QStringLiteral("%1/%2").arg(QString::fromLatin1(group.groups)).arg(groupId),
             HttpParams { { QString::fromLatin1(group.field), text } });
+}
+
+// The window's save stores the templates typed since they were shown.
+int PreferencesModel::saveModifiedTemplates()
+{
+    int sent = 0;
+    for (const TemplateKind kind : { OrderTemplate, DriverTemplate }) {
+        if (!templateModified(kind))
+            continue;
+        ++m_pendingSaves;
+        ++sent;
+        saveTemplate(kind, true);
+    }
+    return sent;
 }

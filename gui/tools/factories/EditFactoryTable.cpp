@@ -69,6 +69,7 @@
 #include "models/safety/InspectionModel.h"
 #include "models/safety/InspectionViolationModel.h"
 #include "models/safety/TicketModel.h"
+#include "models/preferences/PreferencesModel.h"
 #include "models/providers/ApiKeysModel.h"
 #include "models/providers/EdiPartnershipModel.h"
 #include "models/providers/EdiProvider.h"
@@ -147,7 +148,7 @@ const Entry entries[] = {
     { "claims", make<ClaimModel>, "ClaimPage" },
     { "companies", make<CompanyModel>, "CompanyPage" },
     { "company_files", makeDocument<DocumentFileModel>, "DocumentFilePage", "companies", "company-document-types" },
-    { "config" }, // PreferencesModel
+    { "config", make<PreferencesModel>, "PreferencesPage" },
     { "customer_contacts", make<CustomerContactModel>, "CustomerContactPage" },
     { "customer_files", makeOwned<BaseFileModel>, "FilePage", "customers" },
     { "customer_groups", make<CustomersGroupModel>, "CustomerGroupPage" },

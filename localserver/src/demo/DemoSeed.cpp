@@ -34,6 +34,7 @@
 #include "demo/DemoOrders.h"
 #include "demo/DemoPayeePay.h"
 #include "demo/DemoPlanning.h"
+#include "demo/DemoPreferences.h"
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoRecordTables.h"
@@ -111,6 +112,8 @@ bool DemoSeed::seed(const Services &s)
         { "safety records", [&] { return DemoSafety::seed(store, companies, files); } },
         { "billing providers", [&] { return DemoBillingProviders::seed(store, companies); } },
         { "provider accounts", [&] { return DemoProviderAccounts::seed(store, companies); } },
+        // The preferences window's settings; Brokerage's shop accounts.
+        { "preferences", [&] { return DemoPreferences::seed(store, companies); } },
         // The money-codes accounts come from the codes above.
         { "QuickBooks connections", [&] { return DemoQuickBooks::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name

@@ -214,8 +214,12 @@ FocusScope {
         targetProperty: root.bindingProperty
     }
     Connections {
+        // A number property (a record id kept as a number) takes the id as
+        // a number, 0 for none.
         function onIdChanged() {
-            mirror.write(root.helper.itemId);
+            const id = root.helper.itemId;
+            const held = root.bindingTarget[root.bindingProperty];
+            mirror.write(typeof held === "number" ? (id === "" ? 0 : Number(id)) : id);
         }
 
         enabled: mirror.active

@@ -211,6 +211,61 @@ private Q_SLOTS:
         QCOMPARE(enabled.first().at(0).toBool(), false);
     }
 
+    void switchBackAndForthSendsNothing()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setAccountingInvoicingCompany(brokerage);
+        model.fillCurrentAccountingValues();
+        model.setAccountingInvoicingCompany(freightLines);
+        model.fillCurrentAccountingValues();
+        model.setShopInvoicingCompany(brokerage);
+        model.fillCurrentShopAccountsValues();
+        model.setBolInvoicingCompany(brokerage);
+        model.fillCurrentBolValues();
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(ok);
+        // Switches never stored stay unstored while they are off.
+        QCOMPARE(QJsonDocument::fromVariant(bulkRows()).toJson(QJsonDocument::Compact), QByteArray("[]"));
+    }
+
+    void switchKeepsTheOtherTabsEdits()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        model.setUseWireCodes(!model.useWireCodes());
+        QSignalSpy enabled(&model, &EditModel::saveEnabled);
+        model.setAccountingInvoicingCompany(brokerage);
+        model.fillCurrentAccountingValues();
+        QCOMPARE(enabled.count(), 0);
+        model.setUseWireCodes(!model.useWireCodes());
+        model.setTemplateDriverGroup(QStringLiteral("Typed, not stored"));
+        model.setAccountingInvoicingCompany(freightLines);
+        model.fillCurrentAccountingValues();
+        QCOMPARE(enabled.count(), 0);
+    }
+
+    void windowSaveStoresTypedTemplates()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QVERIFY(!model.templateDriverGroupModified());
+        const QString text = QStringLiteral("Settlement {{number}} is ready.");
+        model.setTemplateDriverGroup(text);
+        QVERIFY(model.templateDriverGroupModified());
+        QVERIFY(!model.templateOrderGroupModified());
+        QSignalSpy saved(&model, &EditModel::saved);
+        bool ok = false;
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(rowOf(bulkRows(), "TemplateDriverSettlement", 0).value("value").toString(), text);
+        QVERIFY(rowOf(bulkRows(), "TemplateOrderPickup", 0).isEmpty());
+        QVERIFY(!model.templateDriverGroupModified());
+        QVERIFY(!model.templateDriverGroupBusy());
+    }
+
     void flagTexts_data()
     {
         QTest::addColumn<QString>("text");

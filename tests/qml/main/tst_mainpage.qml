@@ -194,6 +194,27 @@ TestCase {
         compare(lastWindow(), invoicingWindow);
         invoicingWindow.close();
     }
+    // Preferences (Tools) for administrators: its window opens, and closing
+    // it names the main window after the company again.
+    function test_preferencesEntryOpensItsWindow() {
+        signIn(demo.admin.email);
+        const page = makePage();
+        const preferences = findChild(page, "preferences");
+        tryVerify(() => preferences.enabled && preferences.height > 0);
+        const before = lastWindow();
+        preferences.triggered();
+        const window = newWindow(before);
+        compare(window.title, "Preferences");
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        page.title = "";
+        window.page.close();
+        compare(page.title, String(Config.getValue(Config.CompanyName)));
+        verify(page.title !== "");
+        signIn("coordinator@northwind.example.com");
+        const coordinators = makePage();
+        verify(!findChild(coordinators, "preferences").enabled, "administrators only");
+        signIn(demo.admin.email);
+    }
     // The EDI tenders window: for a company that takes tenders and a user
     // holding the right to view them.
     function test_ediTendersEntry() {

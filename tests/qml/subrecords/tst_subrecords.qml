@@ -76,7 +76,7 @@ Item {
                     "result": true
                 }, {
                     "tag": "no model yet",
-                    "name": "config",
+                    "name": "qb_providers",
                     "result": false
                 }, {
                     "tag": "model without a page",

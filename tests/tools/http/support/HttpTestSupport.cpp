@@ -16,11 +16,17 @@ std::unique_ptr<LocalServer> startService()
 
 namespace {
 qint64 lastUserId = -1;
+QJsonArray lastConfig;
 } // namespace
 
 qint64 signedInUserId()
 {
     return lastUserId;
+}
+
+QJsonArray signedInConfig()
+{
+    return lastConfig;
 }
 
 bool signIn(LocalServer &server, const char *email, const char *tenant)
@@ -40,6 +46,7 @@ bool signIn(LocalServer &server, const char *email, const char *tenant)
         return false;
     }
     lastUserId = reply.value(QLatin1String("user")).toObject().value(QLatin1String("id")).toInteger(-1);
+    lastConfig = reply.value(QLatin1String("config")).toArray();
     const QString tenantId = reply.value(QLatin1String("tenant")).toString();
     ConfigurationManager::getInstance()->setTemporaryValue(ConfigurationManager::TenantName, tenantId, 0);
     // The company's sender, which e-mail accounts on the service's sender show.

@@ -3,6 +3,7 @@
 #include "common/LocalServer.h"
 #include "tools/http/HttpRequest.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 
 #include <memory>
@@ -25,6 +26,10 @@ bool signIn(LocalServer &server, const char *email, const char *tenant = nullptr
 // (the service's staff sign in as user 0, whatever their token names); -1
 // before one.
 qint64 signedInUserId();
+
+// The company settings the last successful sign-in answered ("config"),
+// which a test may hand to the configuration as the sign-in page does.
+QJsonArray signedInConfig();
 
 // The one report of a send started by `send`, waited for on its signal; an
 // empty result with the text "no report" when none came in time.

@@ -1,0 +1,240 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// The preferences window as the demo administrator opens it: its tabs and
+// which of them the company's settings and the user offer, the tabs made
+// at start and on a click, the General tab's values, the required company
+// and the number orders start from.
+TestCase {
+    id: testCase
+
+    // ConfigurationName numbers the tests change.
+    readonly property int ediTendersEnabled: 138
+    readonly property int hideShop: 76
+    readonly property int orderTargetCostPercent: 48
+    property var restore: []
+    readonly property int templateOrderPickup: 41
+    property var window: null
+
+    function activate(row) {
+        window.page.tabPanel.activate(row);
+        tryCompare(window.page.tabPanel, "currentIndex", row, 5000);
+    }
+    function cleanup() {
+        for (const open of WindowFactory.windowsList.slice()) {
+            if (open && open.visible !== undefined) {
+                if (open.page && open.page.d)
+                    open.page.d.modified = false;
+                open.destroy();
+            }
+        }
+        WindowFactory.windowsList = [];
+        window = null;
+        for (const entry of restore)
+            PreferencesFixture.setConfig(entry.name, entry.value);
+        restore = [];
+        if (Rights.userId === 0)
+            verify(PreferencesFixture.signInWithSettings("admin@northwind.example.com"));
+    }
+    function init() {
+        TestServer.clearFaults();
+        TestServer.clearRequestLog();
+    }
+    // Opens the window as the Preferences entry does; its page once loaded.
+    function open() {
+        window = WindowFactory.editViewWindow("config");
+        verify(window !== null, "the preferences have a record window");
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
+        return window.page.item;
+    }
+    function rows(path) {
+        return TestServer.requestLog(path).filter(entry => entry.method === "POST").map(entry => entry.body);
+    }
+    function setConfig(name, value) {
+        restore.push({
+                "name": name,
+                "value": PreferencesFixture.setConfig(name, value)
+            });
+    }
+    function signalSpy(target, name) {
+        const spy = Qt.createQmlObject("import QtTest; SignalSpy {}", testCase);
+        spy.target = target;
+        spy.signalName = name;
+        return spy;
+    }
+    function test_administratorTabForTheServiceStaff() {
+        verify(PreferencesFixture.signInWithSettings("operator@example.com"));
+        const page = open();
+        verify(page.tabPanelModel.data[18].visible);
+        activate(18);
+        verify(page.ferrowAdminLoader.item !== null);
+    }
+    function test_companyIsRequired() {
+        const page = open();
+        tryVerify(() => page.general.companyField.text === "Northwind Freight Lines", 5000);
+        page.general.companyField.clear();
+        window.page.save();
+        compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
+        compare(TestServer.requestCount("preferences/bulk", "POST"), 0);
+    }
+    function test_entryOpensTheWindowForAdministrators() {
+        compare(WindowFactory.records["config"][0], "Preferences");
+        compare(WindowFactory.records["config"][1], 700);
+        compare(WindowFactory.records["config"][2], 670);
+        verify(EditFactory.hasPage("config"));
+        const page = open();
+        compare(window.title, "Preferences");
+        compare(page.analyticsName, "Preferences");
+        verify(page.multipage);
+    }
+    function test_factoringListIsReadOnEveryClick() {
+        const page = open();
+        activate(3);
+        tryVerify(() => TestServer.requestCount("factoring-providers/list", "GET") === 1, 10000);
+        const made = page.factoringLoader.item;
+        verify(made !== null);
+        activate(0);
+        activate(3);
+        tryVerify(() => TestServer.requestCount("factoring-providers/list", "GET") === 2, 10000);
+        compare(page.factoringLoader.item, made, "the tab is made once");
+        activate(15);
+        const widgets = page.widgetsLoader.item;
+        activate(0);
+        activate(15);
+        compare(page.widgetsLoader.item, widgets);
+    }
+    function test_generalSwitchIsSentForTheWholeCompany() {
+        const page = open();
+        const box = findChild(page.general, "useWireCodesBox");
+        verify(box !== null);
+        const before = box.checked;
+        mouseClick(box);
+        tryVerify(() => window.page.modified, 5000);
+        const saved = signalSpy(page.editModel, "saved");
+        window.page.save();
+        saved.wait(15000);
+        const sent = rows("preferences/bulk")[0];
+        const row = sent.find(r => r.key.name === "UseWireCodes");
+        verify(row !== undefined, JSON.stringify(sent));
+        compare(Number(row.key.companyId), 0);
+        compare(row.value, !before);
+        // The switch goes back for the other tests.
+        mouseClick(box);
+        const again = signalSpy(page.editModel, "saved");
+        window.page.save();
+        again.wait(15000);
+    }
+    function test_hiddenTabsKeepTheirPlaces() {
+        setConfig(ediTendersEnabled, "0");
+        setConfig(hideShop, "1");
+        const page = open();
+        const elements = page.tabPanelModel.data;
+        compare(elements.length, 19);
+        verify(!elements[12].visible, "EDI");
+        verify(!elements[16].visible, "Shop");
+        window.page.tabPanel.activate(12);
+        verify(window.page.tabPanel.currentIndex !== 12, "a hidden tab takes no click");
+        activate(13);
+        compare(elements[13].text, "Load Boards");
+        tryVerify(() => TestServer.requestCount("load-board-providers/list", "GET") === 1, 10000);
+        verify(page.loadBoardProvidersLoader.item !== null);
+    }
+    function test_startOrdersFrom(data) {
+        verify(PreferencesFixture.signInWithSettings("operator@example.com"));
+        const page = open();
+        activate(18);
+        const admin = page.ferrowAdminLoader.item;
+        verify(admin !== null);
+        findChild(admin, "startOrdersButton").clicked();
+        const dialog = page.orderIdSettingsDialog;
+        tryVerify(() => dialog.opened, 5000);
+        dialog.text = "";
+        verify(!dialog.deliverable, "no number: OK is not offered");
+        dialog.text = "-5";
+        verify(!dialog.deliverable);
+        dialog.text = "2147483648";
+        verify(!dialog.deliverable, "beyond the largest order number");
+        dialog.text = data.text;
+        verify(dialog.deliverable);
+        dialog.accept();
+        tryVerify(() => TestServer.requestCount("preferences/default-order-id", "POST") === 1, 10000);
+        const sent = TestServer.requestLog("preferences/default-order-id")[0];
+        compare(sent.body.orderId, Number(data.text));
+        if (data.error === "") {
+            compare(window.page.editModel.errorText(), "");
+            compare(window.page.messageNotifier.text, "");
+        } else {
+            compare(sent.status, 409);
+            tryVerify(() => window.page.messageNotifier.text !== "", 5000);
+        }
+        compare(TestServer.requestCount("preferences/bulk", "POST"), 0, "the window's save is not needed");
+    }
+    function test_startOrdersFrom_data() {
+        return [{
+                "tag": "1500",
+                "text": "1500",
+                "error": ""
+            }, {
+                "tag": "below the last order",
+                "text": "1",
+                "error": "409"
+            }];
+    }
+    function test_startTabsShowTheLoadedValues() {
+        setConfig(templateOrderPickup, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
+        const page = open();
+        const model = page.editModel;
+        const accounting = page.accountingLoader.item;
+        tryCompare(accounting.factoringNotice, "text", "Remit to Northwind Freight Lines, PO Box 4410, Chicago IL", 5000);
+        compare(page.rcBolLoader.item.instructionsArea.text, "Call dispatch at 312-555-0100 on arrival and before leaving each stop.");
+        compare(page.rcBolLoader.item.agreementArea.text, model.rcAgreement);
+        compare(page.rcBolLoader.item.bol.cityField.text, "Chicago");
+        compare(page.messagesTemplateLoader.item.order.area.text, "Load <OrderNumber>: pick up at <PickupAddress> on <PickupDate>.");
+        verify(!window.page.modified, "a fresh load is no edit");
+    }
+    function test_tabsInTheirOrder() {
+        const page = open();
+        const elements = page.tabPanelModel.data;
+        const texts = [];
+        for (let i = 0; i < elements.length; ++i)
+            texts.push(elements[i].text);
+        compare(texts, ["General", "Highlighting", "Accounting", "Factoring", "QuickBooks", "RC/BOL", "Email Service", "Services", "Express Codes", "ELD", "Fuel Cards", "Tolls", "EDI", "Load Boards", "Message Templates", "Widgets", "Shop", "API Keys", "Ferrow Admin"]);
+        verify(elements[12].visible, "Northwind tenders by EDI");
+        verify(elements[16].visible, "Northwind has a shop");
+        verify(!elements[18].visible, "only the service's staff see the administrator tab");
+        // The three tabs whose text areas must exist before the values.
+        verify(page.accountingLoader.item !== null);
+        verify(page.rcBolLoader.item !== null);
+        verify(page.messagesTemplateLoader.item !== null);
+        verify(page.highlightLoader.item === null);
+        verify(page.shopLoader.item === null);
+    }
+    function test_targetPresetEqualToTheStoredOneSendsNothing() {
+        setConfig(orderTargetCostPercent, "10");
+        const page = open();
+        const field = page.general.targetPresetField;
+        tryCompare(field, "text", "10.00", 5000);
+        tryCompare(page.general.companyField, "text", "Northwind Freight Lines", 5000);
+        field.forceActiveFocus();
+        field.selectAll();
+        keyClick(Qt.Key_1);
+        keyClick(Qt.Key_0);
+        keyClick(Qt.Key_Period);
+        keyClick(Qt.Key_0);
+        keyClick(Qt.Key_0);
+        findChild(page.general, "useWireCodesBox").forceActiveFocus();
+        compare(page.editModel.orderTagetPreset, 10);
+        const saved = signalSpy(page.editModel, "saved");
+        window.page.save();
+        saved.wait(15000);
+        compare(saved.signalArguments[0][0], true);
+        compare(JSON.stringify(rows("preferences/bulk")), "[]", "nothing differs from the stored values");
+    }
+
+    name: "PreferencesPage"
+    visible: true
+    when: windowShown
+}
