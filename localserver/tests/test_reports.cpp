@@ -1,6 +1,8 @@
 #include "RecordTest.h"
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 #include <map>
 #include <thread>
 
@@ -49,6 +51,9 @@ TEST_F(Reports, QueriesAreCheckedAtOnce)
         { "reports/trailer/released", { { "trailerType", "4" } }, 400 },
         { "reports/trailer/unReleased", {}, 202 },
         { "reports/trailer/drop", { { "states", "IL" }, { "states", "WI" } }, 202 },
+        { "reports/dispatch", { { "ids", "4 OR 1=1" } }, 400 },
+        { "reports/dispatch", { { "byOrder", "yes" } }, 400 },
+        { "reports/dispatch", { { "ids", "4" }, { "dateFrom", "2026-02-30" } }, 400 },
     };
     for (const Case &c : cases) {
         const Reply reply = get(c.path, c.query);
@@ -129,6 +134,69 @@ TEST_F(Reports, MovementsHistoryRowsOfEachCompany)
                 && row.value("driverName", nlohmann::json()) == "Rosa Vega");
     }
     EXPECT_TRUE(bc502) << blue.dump();
+}
+
+// Northwind's dispatchers are listed by name, Blue Canyon's are not; a
+// period keeps those with orders in it.
+TEST_F(Reports, CoordinatorsOfTheCompany)
+{
+    const Reply all = get("users/coordinators/short-list");
+    ASSERT_EQ(all.status, 200) << all.body;
+    std::vector<std::string> names;
+    for (const auto &row : all.json)
+        names.push_back(row.value("name", ""));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Cora Coordinator"), names.end()) << all.body;
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    const Reply none = get("users/coordinators/short-list", { { "dateFrom", "1990-01-01" }, { "dateTo", "1990-01-02" } });
+    ASSERT_EQ(none.status, 200);
+    EXPECT_TRUE(none.json.empty()) << none.body;
+}
+
+// Cora's orders of the last year: one row per order by order, rows per
+// order and truck by truck, and the truck, coordinator and grand totals of
+// the same rows.
+TEST_F(Reports, DispatchOfCora)
+{
+    std::string cora;
+    for (const auto &row : get("users/coordinators/short-list").json)
+        if (row.value("name", "") == "Cora Coordinator")
+            cora = std::to_string(row["id"].get<std::int64_t>());
+    ASSERT_FALSE(cora.empty());
+    for (const char *byOrder : { "true", "false" }) {
+        const nlohmann::json report = run("reports/dispatch",
+            { { "byDelivery", "false" }, { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" },
+                { "byOrder", byOrder }, { "ids", cora } },
+            admin);
+        ASSERT_TRUE(report.is_object()) << report.dump();
+        const auto &top = report["topReports"];
+        ASSERT_FALSE(top.empty()) << byOrder;
+        std::set<std::int64_t> orders;
+        std::set<std::pair<std::int64_t, std::string>> orderTrucks;
+        double total = 0;
+        for (const auto &row : top) {
+            EXPECT_EQ(row["coordinatorName"], "Cora Coordinator");
+            orders.insert(row["orderId"].get<std::int64_t>());
+            orderTrucks.insert({ row["orderId"].get<std::int64_t>(), row["truckUnitNumber"].dump() });
+            total += row["total"].get<double>();
+            EXPECT_NEAR(row["margin"].get<double>(), row["total"].get<double>() - row["grossPay"].get<double>(), 1e-6);
+            EXPECT_GE(row["total"].get<double>(), row["rate"].get<double>() - 1e-6);
+        }
+        if (std::string(byOrder) == "true") {
+            EXPECT_EQ(orders.size(), top.size());
+        }
+        EXPECT_EQ(orderTrucks.size(), top.size()) << byOrder;
+        EXPECT_NEAR(report["totalReport"]["total"].get<double>(), total, 0.01);
+        double trucks = 0;
+        for (const auto &row : report["bottomFullReports"])
+            trucks += row["total"].get<double>();
+        EXPECT_NEAR(trucks, total, 0.01);
+        ASSERT_EQ(report["bottomShortReports"].size(), 1u);
+        EXPECT_EQ(report["bottomShortReports"][0]["coordinatorName"], "Cora Coordinator");
+    }
+    // Another company's coordinator id lists nothing here.
+    const nlohmann::json other = run("reports/dispatch", { { "ids", "999999" } }, admin);
+    ASSERT_TRUE(other.is_object());
+    EXPECT_TRUE(other["topReports"].empty());
 }
 
 } // namespace

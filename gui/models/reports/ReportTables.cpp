@@ -13,7 +13,8 @@ TableModel *ReportTables::make(QObject *parent, const char *context, std::span<c
     for (const ReportColumn &c : columns)
         set->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QCoreApplication::translate(context, c.title),
             QString::fromLatin1(c.key), c.width, SqlTableColumn::Attributes(c.attributes),
-            Qt::Alignment(c.alignment), c.type, c.precision, QString(), 0));
+            Qt::Alignment(c.alignment), c.type, c.precision,
+            c.toolTip ? QCoreApplication::translate(context, c.toolTip) : QString(), 0));
     table->setColumns(set, stateName, true);
     table->setDefaultSort(sortKey, order);
     table->setSummaryLines(false, false);

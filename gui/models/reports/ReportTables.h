@@ -20,6 +20,7 @@ struct ReportColumn
     SqlTableColumn::Type type;
     int precision;
     const char *field;
+    const char *toolTip = nullptr; // translated in the report's context
 };
 
 // The tables of the report models: columns numbered by position, the user's

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/reports/DispatchReportsTableModel.h"
 #include "models/reports/DropTrailerReportModel.h"
 #include "models/reports/ReleasedTrailersReportModel.h"
 #include "models/reports/ReportsModel.h"
@@ -52,4 +53,11 @@ struct SmartReportModelForeign
     Q_GADGET
     QML_FOREIGN(SmartReportModel)
     QML_NAMED_ELEMENT(SmartReportModel)
+};
+
+struct DispatchReportsTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DispatchReportsTableModel)
+    QML_NAMED_ELEMENT(DispatchReportsTableModel)
 };

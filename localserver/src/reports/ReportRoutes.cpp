@@ -1,5 +1,7 @@
 #include "reports/ReportRoutes.h"
 
+#include "reports/DispatchReport.h"
+
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int movementsHistoryRight = 205;
 constexpr int dropTrailerRight = 179;
 constexpr int trailersRight = 94;
+constexpr int dispatchRight = 58;
 
 struct Known
 {
@@ -29,7 +32,9 @@ struct Known
 };
 constexpr Known known[] = { { "movements-history", movementsHistoryRight },
     { "trailer/drop", dropTrailerRight }, { "trailer/released", trailersRight },
-    { "trailer/unReleased", trailersRight } };
+    { "trailer/unReleased", trailersRight },
+    { "dispatch", dispatchRight },
+};
 
 ReportInput inputOf(const httplib::Request &req)
 {
@@ -80,6 +85,10 @@ void ReportRoutes::registerOn(Api &api)
     api.post("reports/summary", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         summary(session, req, res);
     });
+    api.get("users/coordinators/short-list",
+        [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200, reports::coordinators(m_db, session.tenantId, inputOf(req)));
+        });
     auto run = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         start(session, req.matches[1], inputOf(req), res);
     };
@@ -105,6 +114,8 @@ void ReportRoutes::start(
     ReportWork work;
     if (name == "movements-history")
         work = reports::movementsHistory(scope, input);
+    else if (name == "dispatch")
+        work = reports::dispatch(scope, input);
     else if (name == "trailer/drop")
         work = reports::trailerDrops(scope, input);
     else
@@ -150,7 +161,7 @@ void ReportRoutes::summary(const Session &session, const httplib::Request &req, 
     std::string text = "## " + markdownCell(o.title) + "\n\n";
     if (!o.period.empty())
         text += "**Period:** " + markdownCell(o.period) + "\n\n";
-    text += "The report holds **" + std::to_string(o.rows.size()) + "** rows on " + std::to_string(pages)
+    text += "The report holds **" + std::to_string(o.rowCount.value_or(o.rows.size())) + "** rows on " + std::to_string(pages)
         + (pages == 1 ? " page" : " pages") + ".\n\n";
     if (!o.totals.empty()) {
         text += "| Figure | Value |\n| --- | --- |\n";

@@ -30,6 +30,9 @@ struct Session;
 //     and 1131, "jobs/reports/<id>/result"; DELETE stops it at its next step).
 //     Names: "movements-history" (right 205), "trailer/drop" (179),
 //     "trailer/released" and "trailer/unReleased" (94).
+//     "dispatch" (58): "topReports", "bottomFullReports",
+//     "bottomShortReports" and "totalReport" of the listed coordinators.
+//   GET users/coordinators/short-list [{id, name}]: the dispatchers by name.
 //   POST reports/summary (multipart "file", a PDF of at most 20 MB; else 422
 //     or 413): {"summary"}, Markdown of the caller's last report of the hour
 //     (title, period, rows, main totals) and the upload's page count.

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtQuick.Layouts
+
+// Two captions around a switch: the active side in blue, the other grey;
+// a click on a caption moves the switch to its side.
+RowLayout {
+    id: root
+
+    property alias checked: toggle.checked
+    property int captionWidth: 0
+    property string leftText: ""
+    property string rightText: ""
+    readonly property alias toggle: toggle
+
+    Text {
+        Layout.minimumWidth: root.captionWidth
+        color: toggle.checked ? "lightgray" : "#0D98DA"
+        font.bold: true
+        font.pixelSize: 12
+        horizontalAlignment: Text.AlignHCenter
+        objectName: "leftCaption"
+        text: root.leftText
+
+        MouseArea {
+            anchors.fill: parent
+
+            onClicked: toggle.checked = false
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+    }
+    T.Switch {
+        id: toggle
+        objectName: "toggle"
+    }
+    Item {
+        Layout.fillWidth: true
+    }
+    Text {
+        Layout.minimumWidth: root.captionWidth
+        color: toggle.checked ? "#0D98DA" : "lightgray"
+        font.bold: true
+        font.pixelSize: 12
+        horizontalAlignment: Text.AlignHCenter
+        objectName: "rightCaption"
+        text: root.rightText
+
+        MouseArea {
+            anchors.fill: parent
+
+            onClicked: toggle.checked = true
+        }
+    }
+}
