@@ -249,6 +249,9 @@ Page {
             onTriggered: page.controller.addAll()
         }
     }
+    // The dialog's helper is its search field's own; the linter asks for it
+    // on every dialog outside a page of this program.
+    // qmllint disable required
     TableDialog {
         id: dispatchersDialog
         field: "name"
@@ -271,6 +274,7 @@ Page {
 
         onIdAccepted: id => page.controller.addItem(id, String(helper.fieldValue("name") ?? ""))
     }
+    // qmllint enable required
     MessageNotifier {
         id: notifier
         anchors.left: parent.left
