@@ -1,6 +1,8 @@
 #pragma once
 
+#include "models/reports/ChargesReportsListModel.h"
 #include "models/reports/DispatchReportsTableModel.h"
+#include "models/reports/DriversReportsListModel.h"
 #include "models/reports/DropTrailerReportModel.h"
 #include "models/reports/ReleasedTrailersReportModel.h"
 #include "models/reports/ReportsModel.h"
@@ -60,4 +62,18 @@ struct DispatchReportsTableModelForeign
     Q_GADGET
     QML_FOREIGN(DispatchReportsTableModel)
     QML_NAMED_ELEMENT(DispatchReportsTableModel)
+};
+
+struct ChargesReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChargesReportsListModel)
+    QML_NAMED_ELEMENT(ChargesReportsListModel)
+};
+
+struct DriversReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DriversReportsListModel)
+    QML_NAMED_ELEMENT(DriversReportsListModel)
 };

@@ -12,6 +12,7 @@
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "reports/DriverChargesReport.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"
@@ -317,6 +318,14 @@ bool OrderRoutes::others(
     const auto company = m_companies.of(tenantId);
     if (kind.path == "drivers" && !kind.owned && rest.size() == 1 && rest[0] == "short-list"
         && req.method == "GET") {
+        // With "report": the drivers a report of the period can list.
+        if (req.has_param("report")) {
+            ReportInput input;
+            for (const auto &[name, value] : req.params)
+                input.items.emplace(name, value);
+            sendJson(res, 200, reports::reportDrivers(m_store.database(), tenantId, input));
+            return true;
+        }
         const auto count = req.get_param_value_count("ids");
         // Without ids: every active driver, the recipient lists' source.
         if (count == 0) {

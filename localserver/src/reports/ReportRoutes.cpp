@@ -1,6 +1,8 @@
 #include "reports/ReportRoutes.h"
 
 #include "reports/DispatchReport.h"
+#include "reports/DriverChargesReport.h"
+#include "reports/DriversReport.h"
 
 #include "http/Api.h"
 #include "http/HttpError.h"
@@ -24,6 +26,8 @@ constexpr int movementsHistoryRight = 205;
 constexpr int dropTrailerRight = 179;
 constexpr int trailersRight = 94;
 constexpr int dispatchRight = 58;
+constexpr int driverChargesRight = 193;
+constexpr int driversRight = 57;
 
 struct Known
 {
@@ -34,6 +38,8 @@ constexpr Known known[] = { { "movements-history", movementsHistoryRight },
     { "trailer/drop", dropTrailerRight }, { "trailer/released", trailersRight },
     { "trailer/unReleased", trailersRight },
     { "dispatch", dispatchRight },
+    { "driver/charge", driverChargesRight },
+    { "driver", driversRight },
 };
 
 ReportInput inputOf(const httplib::Request &req)
@@ -116,6 +122,10 @@ void ReportRoutes::start(
         work = reports::movementsHistory(scope, input);
     else if (name == "dispatch")
         work = reports::dispatch(scope, input);
+    else if (name == "driver/charge")
+        work = reports::driverCharges(scope, input);
+    else if (name == "driver")
+        work = reports::drivers(scope, input);
     else if (name == "trailer/drop")
         work = reports::trailerDrops(scope, input);
     else

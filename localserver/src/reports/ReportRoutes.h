@@ -32,6 +32,9 @@ struct Session;
 //     "trailer/released" and "trailer/unReleased" (94).
 //     "dispatch" (58): "topReports", "bottomFullReports",
 //     "bottomShortReports" and "totalReport" of the listed coordinators.
+//     "driver/charge" (193): "fullReport", "shortReport" and "totals" of
+//     the listed drivers' charges. "driver" (57): "fullReport",
+//     "shortReport" and "totalReport" of the listed drivers' legs.
 //   GET users/coordinators/short-list [{id, name}]: the dispatchers by name.
 //   POST reports/summary (multipart "file", a PDF of at most 20 MB; else 422
 //     or 413): {"summary"}, Markdown of the caller's last report of the hour

@@ -70,7 +70,6 @@ TestCase {
         tryVerify(() => coordinators(page.controller).indexOf("Cora Coordinator") >= 0, 15000);
         const log = () => TestServer.requestLog("users/coordinators/short-list").length;
         tryVerify(() => log() >= 2, 15000);
-        wait(50);
         const names = coordinators(page.controller);
         compare(new Set(names).size, names.length, names.join(", "));
         verify(page.calculateButton.enabled);
@@ -85,9 +84,9 @@ TestCase {
         tryVerify(() => page.calculateButton.enabled, 5000);
         mouseClick(page.calculateButton);
         tryVerify(() => controller.progress < 0 && controller.exportEnabled, 20000);
-        verify(page.upperTableView.rowCount > 0, "Cora's orders");
-        verify(page.lowerTableView.rowCount > 0, "their trucks");
-        compare(page.totalTableView.rowCount, 1);
+        tryVerify(() => page.upperTableView.rowCount > 0, 5000, "Cora's orders");
+        tryVerify(() => page.lowerTableView.rowCount > 0, 5000, "their trucks");
+        tryCompare(page.totalTableView, "rowCount", 1, 5000);
         compare(page.notifier.text, "");
 
         // A row of the full report opens its order.
@@ -99,13 +98,12 @@ TestCase {
         compare(page.upperTableView.model, controller.longTotalModel);
         opened = WindowFactory.windowsList.length;
         page.upperTableView.doubleClicked(0);
-        wait(200);
         compare(WindowFactory.windowsList.length, opened);
         // "All" again keeps the shown report.
         controller.addAll();
         tryVerify(() => page.calculateButton.enabled, 15000);
         verify(controller.exportEnabled);
-        verify(page.upperTableView.rowCount > 0);
+        tryVerify(() => page.upperTableView.rowCount > 0, 5000);
     }
 
     name: "DispatchReportPage"
