@@ -124,11 +124,11 @@ QList<QList<QVariant>> rowsOf(std::span<const ReportColumn> columns, const QList
 
 DispatchReportsTableModel::DispatchReportsTableModel(QObject *parent)
     : ReportsModel(parent)
-    , m_orders(ReportTables::make(this, "DispatchReportsTableModel", orderColumns,
+    , m_orders(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", orderColumns,
           QStringLiteral("report_dispatch"), QStringLiteral("coordinator"), Qt::AscendingOrder))
-    , m_trucks(ReportTables::make(this, "DispatchReportsTableModel", truckColumns,
+    , m_trucks(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", truckColumns,
           QStringLiteral("report_dispatch_long_total"), QStringLiteral("truck"), Qt::AscendingOrder))
-    , m_coordinators(ReportTables::make(this, "DispatchReportsTableModel", coordinatorColumns,
+    , m_coordinators(ReportTables::makeWithTotals(this, "DispatchReportsTableModel", coordinatorColumns,
           QStringLiteral("report_dispatch_short_total"), QStringLiteral("coordinator"), Qt::AscendingOrder))
     , m_total(ReportTables::make(this, "DispatchReportsTableModel", totalColumns,
           QStringLiteral("report_dispatch_general_total"), QString(), Qt::AscendingOrder))
@@ -136,10 +136,6 @@ DispatchReportsTableModel::DispatchReportsTableModel(QObject *parent)
     const QDate today = DateHelper::currentServerDate();
     m_dateFrom = today.addDays(-15);
     m_dateTo = today;
-    // The three upper tables show totals and averages to those allowed them;
-    // the grand total is a total already.
-    for (TableModel *table : { m_orders, m_trucks, m_coordinators })
-        table->setSummaryLines(true, true);
 }
 
 void DispatchReportsTableModel::setCalculateByOrder(bool byOrder)

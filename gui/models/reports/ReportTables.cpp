@@ -5,18 +5,36 @@
 
 #include <QCoreApplication>
 
-TableModel *ReportTables::make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
-    const QString &stateName, const QString &sortKey, Qt::SortOrder order)
+namespace {
+
+TableModel *build(QObject *parent, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order, bool withTotals)
 {
     auto *table = new TableModel(parent);
     auto *set = new ColumnsModel();
-    for (const ReportColumn &c : columns)
+    for (const ReportColumn &c : columns) {
+        const char *key = withTotals && !*c.key ? c.field : c.key;
         set->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QCoreApplication::translate(context, c.title),
-            QString::fromLatin1(c.key), c.width, SqlTableColumn::Attributes(c.attributes),
+            QString::fromLatin1(key), c.width, SqlTableColumn::Attributes(c.attributes),
             Qt::Alignment(c.alignment), c.type, c.precision,
             c.toolTip ? QCoreApplication::translate(context, c.toolTip) : QString(), 0));
+    }
     table->setColumns(set, stateName, true);
     table->setDefaultSort(sortKey, order);
-    table->setSummaryLines(false, false);
+    table->setSummaryLines(withTotals, withTotals);
     return table;
+}
+
+} // namespace
+
+TableModel *ReportTables::make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order)
+{
+    return build(parent, context, columns, stateName, sortKey, order, false);
+}
+
+TableModel *ReportTables::makeWithTotals(QObject *parent, const char *context,
+    std::span<const ReportColumn> columns, const QString &stateName, const QString &sortKey, Qt::SortOrder order)
+{
+    return build(parent, context, columns, stateName, sortKey, order, true);
 }

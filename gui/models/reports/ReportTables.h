@@ -37,4 +37,9 @@ inline constexpr int sortable = SqlTableColumn::Sortable;
 TableModel *make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
     const QString &stateName, const QString &sortKey, Qt::SortOrder order);
 
+// The same for a table that shows header totals and averages: these are kept
+// by column key, so a column without a key of its own is keyed by its field.
+TableModel *makeWithTotals(QObject *parent, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order);
+
 } // namespace ReportTables

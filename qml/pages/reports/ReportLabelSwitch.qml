@@ -3,7 +3,8 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 
 // Two captions around a switch: the active side in blue, the other grey;
-// a click on a caption moves the switch to its side.
+// a click on a caption moves the switch to its side. The captions share the
+// width the switch leaves and shorten with an ellipsis where it is too small.
 RowLayout {
     id: root
 
@@ -14,8 +15,10 @@ RowLayout {
     readonly property alias toggle: toggle
 
     Text {
+        Layout.fillWidth: true
         Layout.minimumWidth: root.captionWidth
         color: toggle.checked ? "lightgray" : "#0D98DA"
+        elide: Text.ElideRight
         font.bold: true
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter
@@ -28,19 +31,15 @@ RowLayout {
             onClicked: toggle.checked = false
         }
     }
-    Item {
-        Layout.fillWidth: true
-    }
     T.Switch {
         id: toggle
         objectName: "toggle"
     }
-    Item {
-        Layout.fillWidth: true
-    }
     Text {
+        Layout.fillWidth: true
         Layout.minimumWidth: root.captionWidth
         color: toggle.checked ? "#0D98DA" : "lightgray"
+        elide: Text.ElideRight
         font.bold: true
         font.pixelSize: 12
         horizontalAlignment: Text.AlignHCenter

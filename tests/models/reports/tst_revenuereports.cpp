@@ -262,6 +262,13 @@ private Q_SLOTS:
         QVERIFY(!report.totalModel()->hasAverageHeader());
         for (const TableModel *table : { report.reportModel(), report.longTotalModel(), report.shortTotalModel() })
             QVERIFY(table->hasTotalHeader() && table->hasAverageHeader());
+        // Each column sums its own cells.
+        const TableModel &trucks = *report.longTotalModel();
+        const QStringList header = trucks.headerData(column(trucks, "Orders Total Rate"), Qt::Horizontal, Qt::DisplayRole)
+                                       .toString()
+                                       .split(QLatin1Char('\n'));
+        QVERIFY2(header.size() >= 2, qPrintable(header.join("|")));
+        QVERIFY2(qAbs(number(header.at(1)) - grand) < 0.01, qPrintable(header.join("|")));
         QString tip;
         for (int c = 0; c < orders.columns()->rowCount(); ++c)
             if (orders.columns()->index(c, 0).data(ColumnsModel::TitleRole).toString() == "ARpM")
