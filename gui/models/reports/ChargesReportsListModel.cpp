@@ -153,7 +153,7 @@ ChargesReportsListModel::ChargesReportsListModel(QObject *parent)
     connect(m_types, &MultiComboBoxModel::displayTextChanged, this, &ChargesReportsListModel::typesChanged);
     m_groupsLoader = new DriverGroupsLoader(m_groups, this);
     connect(m_groupsLoader, &DriverGroupsLoader::failed, this, &ChargesReportsListModel::error);
-    m_groupsLoader->load([] { });
+    m_groupsLoader->load([] {});
 }
 
 QString ChargesReportsListModel::getSubtypeName(TypeSubtype subtype)
@@ -383,7 +383,8 @@ void ChargesReportsListModel::handleResponse(const HttpResult &result)
     setExportEnabled(true);
 }
 
-void ChargesReportsListModel::reportToPdf(const QUrl &fileUrl, std::function<void(bool)> done, bool completeReport)
+void ChargesReportsListModel::reportToPdf(
+    const QUrl &fileUrl, std::function<void(bool)> done, bool completeReport)
 {
     initHtmlReportBuilder(std::move(done));
     HtmlReportBuilder &pdf = *builder();

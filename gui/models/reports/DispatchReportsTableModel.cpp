@@ -39,7 +39,8 @@ const ReportColumn orderColumns[] = {
     { DISPATCH_TEXT("Order Total"), "", 110, shown, right, Money, 2, "total" },
     { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
     { DISPATCH_TEXT("Distance"), "", 110, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 110, shown, right, Money, 2, "arpm", DISPATCH_TEXT("Average Rate per Mile") },
+    { DISPATCH_TEXT("ARpM"), "", 110, shown, right, Money, 2, "arpm",
+        DISPATCH_TEXT("Average Rate per Mile") },
     { DISPATCH_TEXT("Margin"), "", 110, shown, right, Money, 2, "margin" },
 };
 
@@ -51,7 +52,8 @@ const ReportColumn truckColumns[] = {
     { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, Money, 2, "total" },
     { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
     { DISPATCH_TEXT("Distance"), "", 100, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 100, shown, right, Money, 2, "arpm", DISPATCH_TEXT("Average Rate per Mile") },
+    { DISPATCH_TEXT("ARpM"), "", 100, shown, right, Money, 2, "arpm",
+        DISPATCH_TEXT("Average Rate per Mile") },
     { DISPATCH_TEXT("Margin"), "", 100, shown, right, Money, 2, "margin" },
 };
 
@@ -61,8 +63,10 @@ const ReportColumn coordinatorColumns[] = {
     { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, Money, 2, "total" },
     { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
     { DISPATCH_TEXT("Distance"), "", 100, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 100, shown, right, Money, 2, "arpm", DISPATCH_TEXT("Average Rate per Mile") },
-    { DISPATCH_TEXT("AGpT"), "", 100, shown, right, Money, 2, "agpt", DISPATCH_TEXT("Average Gross per Truck") },
+    { DISPATCH_TEXT("ARpM"), "", 100, shown, right, Money, 2, "arpm",
+        DISPATCH_TEXT("Average Rate per Mile") },
+    { DISPATCH_TEXT("AGpT"), "", 100, shown, right, Money, 2, "agpt",
+        DISPATCH_TEXT("Average Gross per Truck") },
     { DISPATCH_TEXT("Margin"), "", 100, shown, right, Money, 2, "margin" },
 };
 
@@ -71,14 +75,16 @@ const ReportColumn totalColumns[] = {
     { DISPATCH_TEXT("Orders Total"), "", 150, fixed, right, Money, 2, "totalReport.total" },
     { DISPATCH_TEXT("Gross Pay Total "), "", 110, fixed, right, Money, 2, "totalReport.grossPay" },
     { DISPATCH_TEXT("Distance Total"), "", 100, fixed, right, Double, 3, "totalReport.distance" },
-    { DISPATCH_TEXT("ARpM Total"), "", 100, fixed, right, Money, 2, "totalReport.arpm", DISPATCH_TEXT("Average Rate per Mile") },
+    { DISPATCH_TEXT("ARpM Total"), "", 100, fixed, right, Money, 2, "totalReport.arpm",
+        DISPATCH_TEXT("Average Rate per Mile") },
     { DISPATCH_TEXT("Margin Total"), "", 100, fixed, right, Money, 2, "totalReport.margin" },
 };
 
 QString typeName(const QVariant &key)
 {
     bool known = false;
-    const int value = QMetaEnum::fromType<OrderModel::Type>().keyToValue(key.toString().toLatin1().constData(), &known);
+    const int value
+        = QMetaEnum::fromType<OrderModel::Type>().keyToValue(key.toString().toLatin1().constData(), &known);
     return known ? OrderModel::getTypeName(OrderModel::Type(value)) : QString();
 }
 

@@ -21,10 +21,11 @@ class DispatchReportsTableModel : public ReportsModel
     Q_PROPERTY(TableModel *longTotalModel READ longTotalModel CONSTANT)
     Q_PROPERTY(TableModel *shortTotalModel READ shortTotalModel CONSTANT)
     Q_PROPERTY(TableModel *totalModel READ totalModel CONSTANT)
-    Q_PROPERTY(bool calculateByOrder READ calculateByOrder WRITE setCalculateByOrder NOTIFY calculateByOrderChanged)
+    Q_PROPERTY(
+        bool calculateByOrder READ calculateByOrder WRITE setCalculateByOrder NOTIFY calculateByOrderChanged)
     Q_PROPERTY(bool fullReport READ fullReport WRITE setFullReport NOTIFY fullReportChanged)
-    Q_PROPERTY(bool calculateByDeliveryDate READ calculateByDeliveryDate WRITE setCalculateByDeliveryDate NOTIFY
-            calculateByDeliveryDateChanged)
+    Q_PROPERTY(bool calculateByDeliveryDate READ calculateByDeliveryDate WRITE setCalculateByDeliveryDate
+            NOTIFY calculateByDeliveryDateChanged)
     Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom NOTIFY dateFromChanged)
     Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo NOTIFY dateToChanged)
 

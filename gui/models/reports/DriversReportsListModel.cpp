@@ -99,15 +99,16 @@ QList<QList<QVariant>> rowsOf(std::span<const ReportColumn> columns, const QList
 
 template<class E> std::pair<QString, QString> pairOf(const char *name, E value)
 {
-    return { QString::fromLatin1(name), QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value))) };
+    return { QString::fromLatin1(name),
+        QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(int(value))) };
 }
 
 } // namespace
 
 DriversReportsListModel::DriversReportsListModel(QObject *parent)
     : ReportsModel(parent)
-    , m_lines(ReportTables::make(this, "DriversReportsListModel", lineColumns, QStringLiteral("report_drivers"),
-          QStringLiteral("driver"), Qt::AscendingOrder))
+    , m_lines(ReportTables::make(this, "DriversReportsListModel", lineColumns,
+          QStringLiteral("report_drivers"), QStringLiteral("driver"), Qt::AscendingOrder))
     , m_drivers(ReportTables::make(this, "DriversReportsListModel", driverColumns,
           QStringLiteral("report_drivers_total"), QStringLiteral("driver"), Qt::AscendingOrder))
     , m_total(ReportTables::make(this, "DriversReportsListModel", totalColumns,
@@ -119,7 +120,7 @@ DriversReportsListModel::DriversReportsListModel(QObject *parent)
     m_dateTo = today;
     m_groupsLoader = new DriverGroupsLoader(m_groups, this);
     connect(m_groupsLoader, &DriverGroupsLoader::failed, this, &DriversReportsListModel::error);
-    m_groupsLoader->load([] { });
+    m_groupsLoader->load([] {});
 }
 
 void DriversReportsListModel::setFullReport(bool full)
@@ -334,7 +335,8 @@ void DriversReportsListModel::handleResponse(const HttpResult &result)
     setExportEnabled(true);
 }
 
-void DriversReportsListModel::reportToPdf(const QUrl &fileUrl, std::function<void(bool)> done, bool completeReport)
+void DriversReportsListModel::reportToPdf(
+    const QUrl &fileUrl, std::function<void(bool)> done, bool completeReport)
 {
     initHtmlReportBuilder(std::move(done));
     HtmlReportBuilder &pdf = *builder();

@@ -23,7 +23,8 @@ class DriversReportsListModel : public ReportsModel
     Q_PROPERTY(TableModel *totalModel READ totalModel CONSTANT)
     Q_PROPERTY(MultiComboBoxModel *driverGroupsModel READ driverGroupsModel CONSTANT)
     Q_PROPERTY(bool fullReport READ fullReport WRITE setFullReport NOTIFY fullReportChanged FINAL)
-    Q_PROPERTY(bool calculateByDeliveryDate READ calculateByDeliveryDate WRITE setCalculateByDeliveryDate FINAL)
+    Q_PROPERTY(
+        bool calculateByDeliveryDate READ calculateByDeliveryDate WRITE setCalculateByDeliveryDate FINAL)
     Q_PROPERTY(bool calculateByOrder READ calculateByOrder WRITE setCalculateByOrder FINAL)
     Q_PROPERTY(QDate dateFrom READ dateFrom WRITE setDateFrom FINAL)
     Q_PROPERTY(QDate dateTo READ dateTo WRITE setDateTo FINAL)

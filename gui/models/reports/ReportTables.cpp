@@ -14,9 +14,9 @@ TableModel *build(QObject *parent, const char *context, std::span<const ReportCo
     auto *set = new ColumnsModel();
     for (const ReportColumn &c : columns) {
         const char *key = withTotals && !*c.key ? c.field : c.key;
-        set->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID, QCoreApplication::translate(context, c.title),
-            QString::fromLatin1(key), c.width, SqlTableColumn::Attributes(c.attributes),
-            Qt::Alignment(c.alignment), c.type, c.precision,
+        set->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID,
+            QCoreApplication::translate(context, c.title), QString::fromLatin1(key), c.width,
+            SqlTableColumn::Attributes(c.attributes), Qt::Alignment(c.alignment), c.type, c.precision,
             c.toolTip ? QCoreApplication::translate(context, c.toolTip) : QString(), 0));
     }
     table->setColumns(set, stateName, true);
@@ -34,7 +34,8 @@ TableModel *ReportTables::make(QObject *parent, const char *context, std::span<c
 }
 
 TableModel *ReportTables::makeWithTotals(QObject *parent, const char *context,
-    std::span<const ReportColumn> columns, const QString &stateName, const QString &sortKey, Qt::SortOrder order)
+    std::span<const ReportColumn> columns, const QString &stateName, const QString &sortKey,
+    Qt::SortOrder order)
 {
     return build(parent, context, columns, stateName, sortKey, order, true);
 }

@@ -52,10 +52,12 @@ bool DemoRevenueReports::seed(RecordStore &store, CompanyContext &companies)
         const Charge samuel[] = {
             { "Deduction", "Escrow", nullptr, "Driver deductions", -9, 250, "Escrow deposit" },
             { "Reimbursement", "Escrow", nullptr, "Driver deductions", -4, 100, "Escrow refund" },
-            { "Earnings", "Advance", "Fuel advance", "Driver deductions", -8, 300, "Fuel advance on the road" },
+            { "Earnings", "Advance", "Fuel advance", "Driver deductions", -8, 300,
+                "Fuel advance on the road" },
             { "Deduction", "Advance", "Fuel advance", "Driver deductions", -1, 300, "Fuel advance repaid" },
             { "Reimbursement", "None", "Lumper", "Lumper reimbursements", -6, 85, "Lumper at Peoria" },
-            { "Earnings", "None", "Safety bonus", "Lumper reimbursements", -3, 150, "Quarterly safety bonus" },
+            { "Earnings", "None", "Safety bonus", "Lumper reimbursements", -3, 150,
+                "Quarterly safety bonus" },
         };
         driverCharges(north, "Reed", "Northwind Freight Lines", samuel, int(std::size(samuel)));
         DemoWriter blue(store, companies, "bluecanyon");

@@ -1,6 +1,6 @@
+#include "reports/DispatchReport.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
-#include "reports/DispatchReport.h"
 
 #include <cctype>
 #include <cstdio>
@@ -85,39 +85,45 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
     const std::string tenant = scope.tenantId;
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
         const char *day = byDelivery ? "o.\"deliveryDate\"" : "o.\"pickupDate\"";
-        std::string sql = "SELECT o.id, o.type, "
-                          "co.name, "
-                          "COALESCE(mt.\"unitNumber\", ot.\"unitNumber\"), "
-                          "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
-                          "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
-                          "COALESCE(NULLIF(trim(COALESCE(pl.city, '') || ', ' || COALESCE(pl.state, ''), ', '), ''), o.\"pickupCity\"), "
-                          "COALESCE(NULLIF(trim(COALESCE(dl.city, '') || ', ' || COALESCE(dl.state, ''), ', '), ''), o.\"deliveryCity\"), "
-                          "o.\"pickupDate\", o.\"deliveryDate\", COALESCE(o.rate, 0), "
-                          "(SELECT COALESCE(SUM(COALESCE(ch.rate, 0) * COALESCE(ch.quantity, 1)), 0) FROM rec_charges ch "
-                          " WHERE ch.tenant_id = o.tenant_id AND ch.\"ownerKind\" = 'orders' AND ch.\"ownerId\" = o.id "
-                          " AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
-                          "CASE WHEN ?2 <> 0 THEN COALESCE(w.pay, 0) ELSE COALESCE(m.pay, 0) END, "
-                          "CASE WHEN ?2 <> 0 THEN COALESCE(w.miles, o.miles, 0) ELSE COALESCE(m.miles, o.miles, 0) END, "
-                          "(SELECT SUM(COALESCE(a.distance, a.miles, 0)) FROM rec_movements a "
-                          " WHERE a.tenant_id = o.tenant_id AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id) "
-                          "FROM rec_orders o "
-                          "LEFT JOIN (SELECT \"ownerId\" AS orderId, \"truckId\" AS truckId, MIN(\"driverId\") AS driverId, "
-                          "  MIN(\"coDriverId\") AS coDriverId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
-                          "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
-                          "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' AND \"truckId\" IS NOT NULL "
-                          "  GROUP BY \"ownerId\", \"truckId\") m ON ?2 = 0 AND m.orderId = o.id "
-                          "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
-                          "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
-                          "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") w "
-                          "  ON ?2 <> 0 AND w.orderId = o.id "
-                          "JOIN rec_users co ON co.tenant_id = o.tenant_id AND co.\"accountId\" = o.\"planningUserId\" "
-                          "LEFT JOIN rec_trucks mt ON mt.id = m.truckId AND mt.tenant_id = o.tenant_id "
-                          "LEFT JOIN rec_trucks ot ON ot.id = o.\"truckId\" AND ot.tenant_id = o.tenant_id "
-                          "LEFT JOIN rec_drivers d ON d.id = COALESCE(m.driverId, o.\"driverId\") AND d.tenant_id = o.tenant_id "
-                          "LEFT JOIN rec_drivers c ON c.id = COALESCE(m.coDriverId, o.\"coDriverId\") AND c.tenant_id = o.tenant_id "
-                          "LEFT JOIN rec_locations pl ON pl.id = o.\"pickupId\" AND pl.tenant_id = o.tenant_id "
-                          "LEFT JOIN rec_locations dl ON dl.id = o.\"deliveryLocationId\" AND dl.tenant_id = o.tenant_id "
-                          "WHERE o.tenant_id = ?1";
+        std::string sql
+            = "SELECT o.id, o.type, "
+              "co.name, "
+              "COALESCE(mt.\"unitNumber\", ot.\"unitNumber\"), "
+              "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
+              "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
+              "COALESCE(NULLIF(trim(COALESCE(pl.city, '') || ', ' || COALESCE(pl.state, ''), ', '), ''), "
+              "o.\"pickupCity\"), "
+              "COALESCE(NULLIF(trim(COALESCE(dl.city, '') || ', ' || COALESCE(dl.state, ''), ', '), ''), "
+              "o.\"deliveryCity\"), "
+              "o.\"pickupDate\", o.\"deliveryDate\", COALESCE(o.rate, 0), "
+              "(SELECT COALESCE(SUM(COALESCE(ch.rate, 0) * COALESCE(ch.quantity, 1)), 0) FROM rec_charges ch "
+              " WHERE ch.tenant_id = o.tenant_id AND ch.\"ownerKind\" = 'orders' AND ch.\"ownerId\" = o.id "
+              " AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
+              "CASE WHEN ?2 <> 0 THEN COALESCE(w.pay, 0) ELSE COALESCE(m.pay, 0) END, "
+              "CASE WHEN ?2 <> 0 THEN COALESCE(w.miles, o.miles, 0) ELSE COALESCE(m.miles, o.miles, 0) END, "
+              "(SELECT SUM(COALESCE(a.distance, a.miles, 0)) FROM rec_movements a "
+              " WHERE a.tenant_id = o.tenant_id AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id) "
+              "FROM rec_orders o "
+              "LEFT JOIN (SELECT \"ownerId\" AS orderId, \"truckId\" AS truckId, MIN(\"driverId\") AS "
+              "driverId, "
+              "  MIN(\"coDriverId\") AS coDriverId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
+              "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
+              "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' AND \"truckId\" IS NOT NULL "
+              "  GROUP BY \"ownerId\", \"truckId\") m ON ?2 = 0 AND m.orderId = o.id "
+              "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(\"payUnit\", 0)) AS pay, "
+              "  SUM(COALESCE(distance, miles, 0)) AS miles FROM rec_movements "
+              "  WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") w "
+              "  ON ?2 <> 0 AND w.orderId = o.id "
+              "JOIN rec_users co ON co.tenant_id = o.tenant_id AND co.\"accountId\" = o.\"planningUserId\" "
+              "LEFT JOIN rec_trucks mt ON mt.id = m.truckId AND mt.tenant_id = o.tenant_id "
+              "LEFT JOIN rec_trucks ot ON ot.id = o.\"truckId\" AND ot.tenant_id = o.tenant_id "
+              "LEFT JOIN rec_drivers d ON d.id = COALESCE(m.driverId, o.\"driverId\") AND d.tenant_id = "
+              "o.tenant_id "
+              "LEFT JOIN rec_drivers c ON c.id = COALESCE(m.coDriverId, o.\"coDriverId\") AND c.tenant_id = "
+              "o.tenant_id "
+              "LEFT JOIN rec_locations pl ON pl.id = o.\"pickupId\" AND pl.tenant_id = o.tenant_id "
+              "LEFT JOIN rec_locations dl ON dl.id = o.\"deliveryLocationId\" AND dl.tenant_id = o.tenant_id "
+              "WHERE o.tenant_id = ?1";
         if (from)
             sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
         if (to)
@@ -169,13 +175,15 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
         std::map<std::string, Sums> byCoordinator;
         Sums all;
         for (const auto &row : top) {
-            const std::string truck = row["truckUnitNumber"].is_string() ? row["truckUnitNumber"].get<std::string>() : "";
+            const std::string truck
+                = row["truckUnitNumber"].is_string() ? row["truckUnitNumber"].get<std::string>() : "";
             auto &entry = byTruck[truck];
             if (entry.first.is_null())
-                entry.first = { { "truckUnitNumber", row["truckUnitNumber"] }, { "driverName", row["driverName"] },
-                    { "coDriverName", row["coDriverName"] } };
+                entry.first = { { "truckUnitNumber", row["truckUnitNumber"] },
+                    { "driverName", row["driverName"] }, { "coDriverName", row["coDriverName"] } };
             entry.second.add(row);
-            byCoordinator[row["coordinatorName"].is_string() ? row["coordinatorName"].get<std::string>() : ""].add(row);
+            byCoordinator[row["coordinatorName"].is_string() ? row["coordinatorName"].get<std::string>() : ""]
+                .add(row);
             all.add(row);
         }
         nlohmann::json full = nlohmann::json::array();
@@ -201,8 +209,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
     };
 }
 
-nlohmann::json coordinators(
-    Database &db, const std::string &tenantId, const ReportInput &input)
+nlohmann::json coordinators(Database &db, const std::string &tenantId, const ReportInput &input)
 {
     const bool byDelivery = input.flag("byDelivery", true);
     const auto from = input.date("dateFrom");
@@ -212,7 +219,8 @@ nlohmann::json coordinators(
                       "JOIN memberships ms ON ms.user_id = u.\"accountId\" AND ms.tenant_id = u.tenant_id "
                       "WHERE u.tenant_id = ?1 AND COALESCE(u.\"systemUser\", 0) <> 0 AND ms.user_type = 1";
     if (from || to) {
-        sql += " AND EXISTS (SELECT 1 FROM rec_orders o WHERE o.tenant_id = ?1 AND o.\"planningUserId\" = u.\"accountId\"";
+        sql += " AND EXISTS (SELECT 1 FROM rec_orders o WHERE o.tenant_id = ?1 AND o.\"planningUserId\" = "
+               "u.\"accountId\"";
         if (from)
             sql += std::string(" AND substr(") + day + ", 1, 10) >= ?2";
         if (to)

@@ -1,7 +1,7 @@
+#include "reports/DriverChargesReport.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
 #include "reports/DispatchReport.h"
-#include "reports/DriverChargesReport.h"
 
 #include <cstdio>
 #include <map>
@@ -64,8 +64,8 @@ std::vector<const SubtypeKey *> chargeSubtypes(const ReportInput &input, const s
 
 // The filter of charges by type and subtype, as SQL over the charge `c`;
 // parameters from `first` on, appended to `binds`.
-std::string chargeFilter(const std::vector<std::string> &types, const std::vector<const SubtypeKey *> &subtypes,
-    int first, std::vector<std::string> &binds)
+std::string chargeFilter(const std::vector<std::string> &types,
+    const std::vector<const SubtypeKey *> &subtypes, int first, std::vector<std::string> &binds)
 {
     std::string sql;
     if (!types.empty()) {
@@ -94,7 +94,8 @@ std::string chargeFilter(const std::vector<std::string> &types, const std::vecto
     return sql;
 }
 
-const char *driverName = "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), '')";
+const char *driverName
+    = "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), '')";
 const char *groupNames = "(SELECT group_concat(name, ', ') FROM (SELECT g.name AS name FROM "
                          "json_each(COALESCE(d.\"groupIds\", '[]')) j JOIN rec_driver_groups g "
                          "ON g.id = j.value AND g.tenant_id = d.tenant_id ORDER BY g.name))";
@@ -118,7 +119,8 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
         std::string sql = std::string("SELECT c.\"ownerId\", ") + driverName + ", " + groupNames
             + ", c.id, cc.name, c.\"recurringChargeId\", c.\"settlementID\", c.date, c.type, "
               "COALESCE(NULLIF(c.subtype, ''), 'None'), "
-              "COALESCE(NULLIF(c.\"invoicingCompanyName\", ''), NULLIF(c.\"invoicingCompany\", ''), co.name), "
+              "COALESCE(NULLIF(c.\"invoicingCompanyName\", ''), NULLIF(c.\"invoicingCompany\", ''), "
+              "co.name), "
               "COALESCE(NULLIF(c.\"expenseAccountName\", ''), NULLIF(c.\"expenseAccount\", ''), a.name), "
               "COALESCE(c.rate, 0), c.description "
               "FROM rec_charges c "
@@ -183,7 +185,9 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
                     order.push_back(driver);
                 }
                 for (Sums *sums : { &entry->second, &all })
-                    (type == "Earnings" ? sums->earnings : type == "Reimbursement" ? sums->reimbursement : sums->deduction)
+                    (type == "Earnings"               ? sums->earnings
+                            : type == "Reimbursement" ? sums->reimbursement
+                                                      : sums->deduction)
                         += rate;
                 full.push_back({ { "driverName", textOrNull(s, 1) }, { "driverGroups", textOrNull(s, 2) },
                     { "chargeId", s.integer(3) }, { "chargesCode", textOrNull(s, 4) },
@@ -207,7 +211,8 @@ ReportWork driverCharges(const ReportScope &scope, const ReportInput &input)
         std::snprintf(text[0], sizeof text[0], "%.2f", all.deduction);
         std::snprintf(text[1], sizeof text[1], "%.2f", all.reimbursement);
         std::snprintf(text[2], sizeof text[2], "%.2f", all.earnings);
-        outcome.totals = { { "Deductions", text[0] }, { "Reimbursements", text[1] }, { "Earnings", text[2] } };
+        outcome.totals
+            = { { "Deductions", text[0] }, { "Reimbursements", text[1] }, { "Earnings", text[2] } };
         outcome.rowCount = full.size();
         outcome.rows = { { "fullReport", std::move(full) }, { "shortReport", std::move(shortRows) },
             { "totals",
@@ -252,7 +257,8 @@ nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const Re
         const std::string payMethod = input.text("payMethod");
         if (!payMethod.empty() && payMethod != "Miles" && payMethod != "Percent" && payMethod != "FlatSalary"
             && payMethod != "LoadedMiles" && payMethod != "GuaranteedMiles")
-            throw HttpError::badRequest("\"payMethod\" is Miles, Percent, FlatSalary, LoadedMiles or GuaranteedMiles.");
+            throw HttpError::badRequest(
+                "\"payMethod\" is Miles, Percent, FlatSalary, LoadedMiles or GuaranteedMiles.");
         const std::string taxForm = input.text("taxForm");
         if (!taxForm.empty() && taxForm != "F1099" && taxForm != "W2")
             throw HttpError::badRequest("\"taxForm\" is F1099 or W2.");
@@ -291,7 +297,8 @@ nlohmann::json reportDrivers(Database &db, const std::string &tenantId, const Re
     for (std::size_t i = 0; i < binds.size(); ++i)
         s.bind(int(10 + i), binds[i]);
     while (s.step())
-        list.push_back({ { "id", s.integer(0) }, { "name", textOrNull(s, 1) }, { "payTo", textOrNull(s, 2) } });
+        list.push_back(
+            { { "id", s.integer(0) }, { "name", textOrNull(s, 1) }, { "payTo", textOrNull(s, 2) } });
     return list;
 }
 

@@ -1,7 +1,7 @@
+#include "reports/DriversReport.h"
 #include "http/HttpError.h"
 #include "jobs/JobQueue.h"
 #include "reports/DispatchReport.h"
-#include "reports/DriversReport.h"
 
 #include <cstdio>
 #include <map>
@@ -135,7 +135,8 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
             auto [entry, added] = perDriver.try_emplace(driver);
             if (added) {
                 entry->second.row = { { "driverName", line.row["driverName"] },
-                    { "coDriverName", line.row["coDriverName"] }, { "truckUnitNumber", line.row["truckUnitNumber"] },
+                    { "coDriverName", line.row["coDriverName"] },
+                    { "truckUnitNumber", line.row["truckUnitNumber"] },
                     { "driverGroups", line.row["driverGroups"] } };
                 order.push_back(driver);
             }
@@ -165,7 +166,8 @@ ReportWork drivers(const ReportScope &scope, const ReportInput &input)
         std::snprintf(gross, sizeof gross, "%.2f", pay);
         outcome.totals = { { "Gross", gross }, { "Miles", std::to_string(std::int64_t(miles)) } };
         outcome.rows = { { "fullReport", std::move(full) }, { "shortReport", std::move(shortRows) },
-            { "totalReport", { { "grossPay", pay }, { "distance", miles }, { "arpm", perMile(pay, miles) } } } };
+            { "totalReport",
+                { { "grossPay", pay }, { "distance", miles }, { "arpm", perMile(pay, miles) } } } };
         return outcome;
     };
 }

@@ -21,8 +21,8 @@ Page {
         onError: errorString => notifier.showError(errorString)
     }
     readonly property alias dateTypeSwitch: dateTypeSwitch
-    readonly property alias dispatchersDialog: dispatchersDialog
     readonly property alias dispatchListView: itemList.listView
+    readonly property alias dispatchersDialog: dispatchersDialog
     readonly property alias eDateFrom: eDateFrom
     readonly property alias eDateTo: eDateTo
     readonly property alias exportToPDFButton: exportToPDFButton
@@ -46,7 +46,7 @@ Page {
         // The window factory is the program's singleton.
         // qmllint disable
         WindowFactory.openEditView("orders", String(id));
-        // qmllint enable
+    // qmllint enable
     }
 
     analyticsName: "Dispatch Report"

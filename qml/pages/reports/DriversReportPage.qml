@@ -47,7 +47,7 @@ Page {
         // The window factory is the program's singleton.
         // qmllint disable
         WindowFactory.openEditView("orders", String(id));
-        // qmllint enable
+    // qmllint enable
     }
 
     analyticsName: "Drivers Report"

@@ -8,8 +8,8 @@ import QtQuick.Layouts
 RowLayout {
     id: root
 
-    property alias checked: toggle.checked
     property int captionWidth: 0
+    property alias checked: toggle.checked
     property string leftText: ""
     property string rightText: ""
     readonly property alias toggle: toggle

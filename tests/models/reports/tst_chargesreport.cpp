@@ -62,7 +62,8 @@ bool hidden(const TableModel &table, int column)
 int column(const TableModel &table, const QString &title)
 {
     for (int c = 0; c < table.columnCount(); ++c)
-        if (table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().section(QLatin1Char('\n'), 0, 0) == title)
+        if (table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().section(QLatin1Char('\n'), 0, 0)
+            == title)
             return c;
     return -1;
 }
@@ -88,7 +89,8 @@ private:
     Query lastQuery(const QString &path)
     {
         const QVariantList log = server().requestLog(path);
-        return log.isEmpty() ? Query { { "none", "" } } : itemsOf(log.last().toMap().value("query").toString());
+        return log.isEmpty() ? Query { { "none", "" } }
+                             : itemsOf(log.last().toMap().value("query").toString());
     }
 
     static bool answered(ReportsModel &report)
@@ -147,12 +149,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("id 0") << "0" << "Zero";
-        QTest::newRow("letters") << "ab" << "Letters";
-        QTest::newRow("past 32 bits") << "4294967296" << "Large";
-        QTest::newRow("negative") << "-3" << "Negative";
-        QTest::newRow("empty name") << "8" << "";
-        QTest::newRow("already listed") << "5" << "Again";
+        QTest::newRow("id 0") << "0"
+                              << "Zero";
+        QTest::newRow("letters") << "ab"
+                                 << "Letters";
+        QTest::newRow("past 32 bits") << "4294967296"
+                                      << "Large";
+        QTest::newRow("negative") << "-3"
+                                  << "Negative";
+        QTest::newRow("empty name") << "8"
+                                    << "";
+        QTest::newRow("already listed") << "5"
+                                        << "Again";
     }
 
     void refusedDrivers()
@@ -174,13 +182,15 @@ private Q_SLOTS:
         check(*report.typesModel(), "Earnings");
         report.fillSubtype();
         QCOMPARE(names(*report.subtypesModel()),
-            (QStringList { "Deduction: (without subtype)", "Deduction: Escrow/Security Deposit", "Deduction: Advance",
-                "Earnings: (without subtype)", "Earnings: Advance" }));
+            (QStringList { "Deduction: (without subtype)", "Deduction: Escrow/Security Deposit",
+                "Deduction: Advance", "Earnings: (without subtype)", "Earnings: Advance" }));
         check(*report.subtypesModel(), "Earnings: Advance");
         check(*report.typesModel(), "Deduction", false);
         report.fillSubtype();
-        QCOMPARE(names(*report.subtypesModel()), (QStringList { "Earnings: (without subtype)", "Earnings: Advance" }));
-        QCOMPARE(report.subtypesModel()->checkedValues(), (QVariantList { int(ChargesReportsListModel::EarningsAdvance) }));
+        QCOMPARE(names(*report.subtypesModel()),
+            (QStringList { "Earnings: (without subtype)", "Earnings: Advance" }));
+        QCOMPARE(report.subtypesModel()->checkedValues(),
+            (QVariantList { int(ChargesReportsListModel::EarningsAdvance) }));
         check(*report.typesModel(), "Earnings", false);
         report.fillSubtype();
         QCOMPARE(report.subtypesModel()->rowCount(), 0);
@@ -198,7 +208,8 @@ private Q_SLOTS:
         QVERIFY(!report.deductionsVisible() && !report.reimbursementsVisible() && report.earningsVisible());
         QVERIFY(hidden(*report.chargesTotalModel(), 2) && hidden(*report.chargesTotalModel(), 3));
         QVERIFY(!hidden(*report.chargesTotalModel(), 4));
-        QVERIFY(hidden(*report.totalModel(), 0) && hidden(*report.totalModel(), 1) && !hidden(*report.totalModel(), 2));
+        QVERIFY(hidden(*report.totalModel(), 0) && hidden(*report.totalModel(), 1)
+            && !hidden(*report.totalModel(), 2));
         QCOMPARE(report.reportModel()->rowCount(), 0);
         QCOMPARE(report.totalModel()->rowCount(), 0);
         QVERIFY(!report.exportEnabled());
@@ -214,7 +225,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("no code") << "" << QStringList { "dateFrom", "dateTo", "types", "subtypes", "ids" };
         QTest::newRow("code 0") << "0" << QStringList { "dateFrom", "dateTo", "types", "subtypes", "ids" };
-        QTest::newRow("a code") << "3" << QStringList { "dateFrom", "dateTo", "chargesCode", "types", "subtypes", "ids" };
+        QTest::newRow("a code") << "3"
+                                << QStringList { "dateFrom", "dateTo", "chargesCode", "types", "subtypes",
+                                       "ids" };
     }
 
     void reportQuery()
@@ -268,7 +281,8 @@ private Q_SLOTS:
             &ChargesReportsListModel::addAllCompanyDrivers, &ChargesReportsListModel::addAllOwnerOperators,
             &ChargesReportsListModel::addAllLeasePurchaseDrivers };
         (report.*adds[which])();
-        QVERIFY(QTest::qWaitFor([&] { return !server().requestLog("drivers/short-list").isEmpty(); }, waitMs));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !server().requestLog("drivers/short-list").isEmpty(); }, waitMs));
         const Query sent = lastQuery("drivers/short-list");
         Query expected;
         if (validFrom)
@@ -292,8 +306,8 @@ private Q_SLOTS:
         for (int row = 0; row < charges.rowCount(); ++row)
             rows.append(cell(charges, row, "Description") + "|" + cell(charges, row, "Type") + "|"
                 + cell(charges, row, "Charges Code"));
-        for (const char *expected : { "Escrow deposit|Deduction|", "Fuel advance on the road|Earnings|Fuel advance",
-                 "Lumper at Peoria|Reimbursement|Lumper" })
+        for (const char *expected : { "Escrow deposit|Deduction|",
+                 "Fuel advance on the road|Earnings|Fuel advance", "Lumper at Peoria|Reimbursement|Lumper" })
             QVERIFY2(rows.contains(QLatin1String(expected)), qPrintable(rows.join("; ")));
         QCOMPARE(report.chargesTotalModel()->rowCount(), 1);
         QCOMPARE(cell(*report.chargesTotalModel(), 0, "Driver"), "Samuel Reed");
@@ -303,7 +317,8 @@ private Q_SLOTS:
         report.setFullReport(false);
         QVERIFY(report.exportEnabled());
         QVERIFY(charges.rowCount() > 0);
-        QCOMPARE(XlsxWorkbook(report.reportToXlsx()).sheetNames(), (QStringList { "Total by Drivers", "Total" }));
+        QCOMPARE(
+            XlsxWorkbook(report.reportToXlsx()).sheetNames(), (QStringList { "Total by Drivers", "Total" }));
     }
 
     void pdfSections_data()
@@ -327,7 +342,8 @@ private Q_SLOTS:
         QVERIFY(samuelsReport(charges));
         charges.setFullReport(full);
         bool done = false;
-        charges.reportToPdf(QUrl::fromLocalFile(folder.filePath(QTest::currentDataTag() + QStringLiteral(".pdf"))),
+        charges.reportToPdf(
+            QUrl::fromLocalFile(folder.filePath(QTest::currentDataTag() + QStringLiteral(".pdf"))),
             [&](bool) { done = true; }, complete);
         auto *builder = qobject_cast<HtmlReportBuilder *>(charges.reportBuilder());
         QVERIFY(builder);
@@ -345,7 +361,8 @@ private Q_SLOTS:
         Charges report;
         report.addAll();
         report.addAll();
-        QVERIFY(QTest::qWaitFor([&] { return server().requestLog("drivers/short-list").size() == 2; }, waitMs));
+        QVERIFY(
+            QTest::qWaitFor([&] { return server().requestLog("drivers/short-list").size() == 2; }, waitMs));
         QVERIFY(QTest::qWaitFor([&] { return report.rowCount() > 0; }, waitMs));
         QStringList ids = report.items();
         const qsizetype listed = ids.size();
@@ -363,10 +380,12 @@ private Q_SLOTS:
         QVERIFY(server().holdJobs(true));
         report.calculate();
         QCOMPARE(report.progress(), 0);
-        QVERIFY(QTest::qWaitFor([&] { return !server().requestLog("reports/driver/charge").isEmpty(); }, waitMs));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !server().requestLog("reports/driver/charge").isEmpty(); }, waitMs));
         report.setDateFrom(report.dateFrom().addDays(-1));
         QCOMPARE(report.progress(), -1);
-        QVERIFY(QTest::qWaitFor([&] { return server().requestCount("jobs/reports/*", "DELETE") == 1; }, waitMs));
+        QVERIFY(
+            QTest::qWaitFor([&] { return server().requestCount("jobs/reports/*", "DELETE") == 1; }, waitMs));
         QVERIFY(server().holdJobs(false));
         QCOMPARE(report.reportModel()->rowCount(), 0);
         QVERIFY(!report.exportEnabled());

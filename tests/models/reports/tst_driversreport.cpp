@@ -51,7 +51,8 @@ private:
     Query lastQuery(const QString &path)
     {
         const QVariantList log = server().requestLog(path);
-        return log.isEmpty() ? Query { { "none", "" } } : itemsOf(log.last().toMap().value("query").toString());
+        return log.isEmpty() ? Query { { "none", "" } }
+                             : itemsOf(log.last().toMap().value("query").toString());
     }
 
     bool report(Drivers &drivers)
@@ -90,12 +91,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("rows");
-        QTest::newRow("id 0") << "0" << "Zero" << 1;
-        QTest::newRow("not a number") << "x1" << "Letters" << 1;
-        QTest::newRow("one past 32 bits") << "4294967296" << "Large" << 1;
-        QTest::newRow("empty name") << "8" << "" << 1;
-        QTest::newRow("the same id") << "7" << "Again" << 1;
-        QTest::newRow("07 after 7") << "07" << "Leading zero" << 2;
+        QTest::newRow("id 0") << "0"
+                              << "Zero" << 1;
+        QTest::newRow("not a number") << "x1"
+                                      << "Letters" << 1;
+        QTest::newRow("one past 32 bits") << "4294967296"
+                                          << "Large" << 1;
+        QTest::newRow("empty name") << "8"
+                                    << "" << 1;
+        QTest::newRow("the same id") << "7"
+                                     << "Again" << 1;
+        QTest::newRow("07 after 7") << "07"
+                                    << "Leading zero" << 2;
     }
 
     void refusedDrivers()
@@ -117,17 +124,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("company");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("all") << "addAll" << "" << "" << "";
-        QTest::newRow("company drivers") << "addAllCompanyDrivers" << "0" << "type" << "Company";
-        QTest::newRow("owner operators") << "addAllOwnerOperators" << "3" << "type" << "Owner";
-        QTest::newRow("lease purchase") << "addAllLeasePurchaseDrivers" << "" << "type" << "Lease";
-        QTest::newRow("total miles") << "addTotalMilesPayMethodDrivers" << "" << "payMethod" << "Miles";
-        QTest::newRow("loaded miles") << "addLoadedMilesPayMethodDrivers" << "" << "payMethod" << "LoadedMiles";
-        QTest::newRow("percent") << "addPercentPayMethodDrivers" << "" << "payMethod" << "Percent";
-        QTest::newRow("flat") << "addFlatSalaryPayMethodDrivers" << "" << "payMethod" << "FlatSalary";
-        QTest::newRow("guaranteed miles") << "addGuaranteedMilesPayMethodDrivers" << "" << "payMethod" << "GuaranteedMiles";
-        QTest::newRow("1099") << "add1099TaxFormDrivers" << "" << "taxForm" << "F1099";
-        QTest::newRow("W2") << "addW2TaxFormDrivers" << "" << "taxForm" << "W2";
+        QTest::newRow("all") << "addAll"
+                             << ""
+                             << ""
+                             << "";
+        QTest::newRow("company drivers") << "addAllCompanyDrivers"
+                                         << "0"
+                                         << "type"
+                                         << "Company";
+        QTest::newRow("owner operators") << "addAllOwnerOperators"
+                                         << "3"
+                                         << "type"
+                                         << "Owner";
+        QTest::newRow("lease purchase") << "addAllLeasePurchaseDrivers"
+                                        << ""
+                                        << "type"
+                                        << "Lease";
+        QTest::newRow("total miles") << "addTotalMilesPayMethodDrivers"
+                                     << ""
+                                     << "payMethod"
+                                     << "Miles";
+        QTest::newRow("loaded miles") << "addLoadedMilesPayMethodDrivers"
+                                      << ""
+                                      << "payMethod"
+                                      << "LoadedMiles";
+        QTest::newRow("percent") << "addPercentPayMethodDrivers"
+                                 << ""
+                                 << "payMethod"
+                                 << "Percent";
+        QTest::newRow("flat") << "addFlatSalaryPayMethodDrivers"
+                              << ""
+                              << "payMethod"
+                              << "FlatSalary";
+        QTest::newRow("guaranteed miles") << "addGuaranteedMilesPayMethodDrivers"
+                                          << ""
+                                          << "payMethod"
+                                          << "GuaranteedMiles";
+        QTest::newRow("1099") << "add1099TaxFormDrivers"
+                              << ""
+                              << "taxForm"
+                              << "F1099";
+        QTest::newRow("W2") << "addW2TaxFormDrivers"
+                            << ""
+                            << "taxForm"
+                            << "W2";
     }
 
     void addAllFilters()
@@ -139,9 +179,11 @@ private Q_SLOTS:
         Drivers drivers;
         drivers.setCompanyId(company);
         QVERIFY(QMetaObject::invokeMethod(&drivers, method.toLatin1().constData()));
-        QVERIFY(QTest::qWaitFor([&] { return !server().requestLog("drivers/short-list").isEmpty(); }, waitMs));
+        QVERIFY(
+            QTest::qWaitFor([&] { return !server().requestLog("drivers/short-list").isEmpty(); }, waitMs));
         Query expected { { "dateFrom", drivers.dateFrom().toString(Qt::ISODate) },
-            { "dateTo", drivers.dateTo().toString(Qt::ISODate) }, { "byDelivery", "true" }, { "byOrder", "true" } };
+            { "dateTo", drivers.dateTo().toString(Qt::ISODate) }, { "byDelivery", "true" },
+            { "byOrder", "true" } };
         if (company == "3")
             expected.append(std::pair<QString, QString> { "companyId", "3" });
         if (!name.isEmpty())
@@ -180,11 +222,13 @@ private Q_SLOTS:
         QCOMPARE(XlsxWorkbook(drivers.reportToXlsx()).sheetNames(), (QStringList { "Report", "Total" }));
         drivers.setFullReport(false);
         QVERIFY(drivers.exportEnabled());
-        QCOMPARE(XlsxWorkbook(drivers.reportToXlsx()).sheetNames(), (QStringList { "Total by Drivers", "Total" }));
+        QCOMPARE(
+            XlsxWorkbook(drivers.reportToXlsx()).sheetNames(), (QStringList { "Total by Drivers", "Total" }));
 
         for (const bool complete : { false, true }) {
             bool done = false;
-            drivers.reportToPdf(QUrl::fromLocalFile(folder.filePath(complete ? "all.pdf" : "short.pdf")),
+            drivers.reportToPdf(
+                QUrl::fromLocalFile(folder.filePath(complete ? "all.pdf" : "short.pdf")),
                 [&](bool) { done = true; }, complete);
             auto *builder = qobject_cast<HtmlReportBuilder *>(drivers.reportBuilder());
             QVERIFY(builder);

@@ -8,9 +8,9 @@
 #include "tools/timing/Timing.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QTest>
 #include <QUrlQuery>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -40,7 +40,8 @@ int column(const TableModel &table, const QString &title)
 {
     for (int c = 0; c < table.columnCount(); ++c)
         // The title stands above the header's total and average lines.
-        if (table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().section(QLatin1Char('\n'), 0, 0) == title)
+        if (table.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().section(QLatin1Char('\n'), 0, 0)
+            == title)
             return c;
     return -1;
 }
@@ -60,7 +61,8 @@ double number(QString text)
 QVariantMap orderRow(const QString &type, const QVariant &orderId)
 {
     QVariantMap row { { "coordinatorName", "Cora Coordinator" }, { "truckUnitNumber", "101" },
-        { "orderType", type }, { "rate", 1000.5 }, { "total", 1100.0 }, { "dateFrom", "2026-03-02T08:00:00" } };
+        { "orderType", type }, { "rate", 1000.5 }, { "total", 1100.0 },
+        { "dateFrom", "2026-03-02T08:00:00" } };
     if (orderId.isValid())
         row.insert("orderId", orderId);
     return row;
@@ -133,11 +135,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("id 0") << "0" << "Zero";
-        QTest::newRow("not a number") << "7a" << "Letters";
-        QTest::newRow("past the range") << "4294967296" << "Large";
-        QTest::newRow("empty name") << "8" << "";
-        QTest::newRow("already listed") << "5" << "Again";
+        QTest::newRow("id 0") << "0"
+                              << "Zero";
+        QTest::newRow("not a number") << "7a"
+                                      << "Letters";
+        QTest::newRow("past the range") << "4294967296"
+                                        << "Large";
+        QTest::newRow("empty name") << "8"
+                                    << "";
+        QTest::newRow("already listed") << "5"
+                                        << "Again";
     }
 
     // A refused coordinator leaves the list and the shown report as they are.
@@ -260,13 +267,15 @@ private Q_SLOTS:
         // user allowed them (the demo's administrator).
         QVERIFY(!report.totalModel()->hasTotalHeader());
         QVERIFY(!report.totalModel()->hasAverageHeader());
-        for (const TableModel *table : { report.reportModel(), report.longTotalModel(), report.shortTotalModel() })
+        for (const TableModel *table :
+            { report.reportModel(), report.longTotalModel(), report.shortTotalModel() })
             QVERIFY(table->hasTotalHeader() && table->hasAverageHeader());
         // Each column sums its own cells.
         const TableModel &trucks = *report.longTotalModel();
-        const QStringList header = trucks.headerData(column(trucks, "Orders Total Rate"), Qt::Horizontal, Qt::DisplayRole)
-                                       .toString()
-                                       .split(QLatin1Char('\n'));
+        const QStringList header
+            = trucks.headerData(column(trucks, "Orders Total Rate"), Qt::Horizontal, Qt::DisplayRole)
+                  .toString()
+                  .split(QLatin1Char('\n'));
         QVERIFY2(header.size() >= 2, qPrintable(header.join("|")));
         QVERIFY2(qAbs(number(header.at(1)) - grand) < 0.01, qPrintable(header.join("|")));
         QString tip;
@@ -291,8 +300,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("full");
         QTest::addColumn<QString>("reportFirstTitle");
         QTest::addColumn<QString>("totalFirstTitle");
-        QTest::newRow("full") << true << "Coordinator" << "Truck";
-        QTest::newRow("short") << false << "Truck" << "Coordinator";
+        QTest::newRow("full") << true << "Coordinator"
+                              << "Truck";
+        QTest::newRow("short") << false << "Truck"
+                               << "Coordinator";
     }
 
     void sheets()
@@ -328,7 +339,8 @@ private Q_SLOTS:
         Dispatch report;
         report.addAll();
         report.addAll();
-        QVERIFY(QTest::qWaitFor([&] { return server().requestLog("users/coordinators/short-list").size() == 2; }, waitMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return server().requestLog("users/coordinators/short-list").size() == 2; }, waitMs));
         QVERIFY(QTest::qWaitFor([&] { return report.rowCount() > 0; }, waitMs));
         QStringList ids = report.items();
         const qsizetype listed = ids.size();

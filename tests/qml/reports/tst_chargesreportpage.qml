@@ -25,14 +25,23 @@ TestCase {
             names.push(String(controller.data(controller.index(row, 0), 257)));
         return names;
     }
+    function menuItem(page, name) {
+        return findChild(page.addMenu.contentItem, name);
+    }
     function openReport() {
         window = WindowFactory.createWindow("reports/ChargesReportPage", {});
         verify(window, "the report window opens");
         WindowFactory.showWindow(window);
         return window.page;
     }
-    function menuItem(page, name) {
-        return findChild(page.addMenu.contentItem, name);
+    // Two quick add-alls leave one list of everyone.
+    function test_addAllTwice() {
+        const page = openReport();
+        page.controller.addAll();
+        page.controller.addAll();
+        tryVerify(() => drivers(page.controller).indexOf("Samuel Reed") >= 0, 15000);
+        const names = drivers(page.controller);
+        compare(new Set(names).size, names.length, names.join(", "));
     }
     function test_periodEntries() {
         const page = openReport();
@@ -78,15 +87,6 @@ TestCase {
         controller.remove(0);
         tryVerify(() => !controller.exportEnabled, 5000);
         tryCompare(page.totalTableView, "rowCount", 0, 5000);
-    }
-    // Two quick add-alls leave one list of everyone.
-    function test_addAllTwice() {
-        const page = openReport();
-        page.controller.addAll();
-        page.controller.addAll();
-        tryVerify(() => drivers(page.controller).indexOf("Samuel Reed") >= 0, 15000);
-        const names = drivers(page.controller);
-        compare(new Set(names).size, names.length, names.join(", "));
     }
 
     name: "ChargesReportPage"

@@ -11,6 +11,13 @@ TestCase {
 
     property var window: null
 
+    function addAll(page) {
+        mouseClick(findChild(page, "addButton"));
+        tryVerify(() => page.addMenu.opened, 5000);
+        const item = findChild(page.addMenu.contentItem, "addAllItem") ?? page.addMenu.itemAt(1);
+        mouseClick(item);
+        tryVerify(() => coordinators(page.controller).indexOf("Cora Coordinator") >= 0, 15000);
+    }
     function cleanup() {
         for (const open of WindowFactory.windowsList.slice()) {
             if (open && open.visible !== undefined)
@@ -30,37 +37,6 @@ TestCase {
         verify(window, "the report window opens");
         WindowFactory.showWindow(window);
         return window.page;
-    }
-    function addAll(page) {
-        mouseClick(findChild(page, "addButton"));
-        tryVerify(() => page.addMenu.opened, 5000);
-        const item = findChild(page.addMenu.contentItem, "addAllItem") ?? page.addMenu.itemAt(1);
-        mouseClick(item);
-        tryVerify(() => coordinators(page.controller).indexOf("Cora Coordinator") >= 0, 15000);
-    }
-    function test_opens() {
-        const page = openReport();
-        const controller = page.controller;
-        verify(page.dateTypeSwitch.checked, "by delivery date");
-        verify(!page.typeSwitch.checked, "by truck");
-        verify(!page.reportTypeSwitch.checked, "full report");
-        verify(controller.calculateByDeliveryDate && !controller.calculateByOrder && controller.fullReport);
-        compare(page.eDateFrom.text !== "", true);
-        verify(!page.calculateButton.enabled, "no coordinator yet");
-        compare(page.calculateButton.text, "Calculate");
-        verify(!page.exportToPDFButton.enabled);
-        compare(page.addMenu.count, 2);
-        // The switches write the model, a caption click moves its switch.
-        mouseClick(findChild(page.typeSwitch, "rightCaption"));
-        verify(page.typeSwitch.checked && controller.calculateByOrder);
-        mouseClick(findChild(page.typeSwitch, "rightCaption"));
-        verify(page.typeSwitch.checked, "the active caption leaves it");
-        mouseClick(findChild(page.dateTypeSwitch, "leftCaption"));
-        verify(!controller.calculateByDeliveryDate);
-        mouseClick(findChild(page.reportTypeSwitch, "rightCaption"));
-        verify(!controller.fullReport);
-        compare(page.upperTableView.model, controller.longTotalModel);
-        compare(page.lowerTableView.model, controller.shortTotalModel);
     }
     // Two quick add-alls leave one list of everyone.
     function test_addAllTwice() {
@@ -104,6 +80,30 @@ TestCase {
         tryVerify(() => page.calculateButton.enabled, 15000);
         verify(controller.exportEnabled);
         tryVerify(() => page.upperTableView.rowCount > 0, 5000);
+    }
+    function test_opens() {
+        const page = openReport();
+        const controller = page.controller;
+        verify(page.dateTypeSwitch.checked, "by delivery date");
+        verify(!page.typeSwitch.checked, "by truck");
+        verify(!page.reportTypeSwitch.checked, "full report");
+        verify(controller.calculateByDeliveryDate && !controller.calculateByOrder && controller.fullReport);
+        compare(page.eDateFrom.text !== "", true);
+        verify(!page.calculateButton.enabled, "no coordinator yet");
+        compare(page.calculateButton.text, "Calculate");
+        verify(!page.exportToPDFButton.enabled);
+        compare(page.addMenu.count, 2);
+        // The switches write the model, a caption click moves its switch.
+        mouseClick(findChild(page.typeSwitch, "rightCaption"));
+        verify(page.typeSwitch.checked && controller.calculateByOrder);
+        mouseClick(findChild(page.typeSwitch, "rightCaption"));
+        verify(page.typeSwitch.checked, "the active caption leaves it");
+        mouseClick(findChild(page.dateTypeSwitch, "leftCaption"));
+        verify(!controller.calculateByDeliveryDate);
+        mouseClick(findChild(page.reportTypeSwitch, "rightCaption"));
+        verify(!controller.fullReport);
+        compare(page.upperTableView.model, controller.longTotalModel);
+        compare(page.lowerTableView.model, controller.shortTotalModel);
     }
 
     name: "DispatchReportPage"

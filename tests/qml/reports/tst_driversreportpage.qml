@@ -26,23 +26,6 @@ TestCase {
         WindowFactory.showWindow(window);
         return window.page;
     }
-    function test_opens() {
-        const page = openReport();
-        const controller = page.controller;
-        verify(page.dateTypeSwitch.checked && page.typeSwitch.checked && !page.reportTypeSwitch.checked);
-        verify(controller.calculateByDeliveryDate && controller.calculateByOrder && controller.fullReport);
-        verify(!page.calculateButton.enabled, "no driver yet");
-        mouseClick(findChild(page.typeSwitch, "leftCaption"));
-        verify(!controller.calculateByOrder);
-        verify(page.validDates);
-        page.eDateTo.text = "";
-        tryVerify(() => !page.validDates, 5000);
-        verify(!page.calculateButton.enabled);
-        controller.addItem("41", "Some Driver");
-        controller.addItem("41", "Some Driver");
-        compare(controller.rowCount(), 1);
-        verify(!page.calculateButton.enabled, "the period is not whole");
-    }
     function test_fullAndShort() {
         const page = openReport();
         const controller = page.controller;
@@ -63,6 +46,23 @@ TestCase {
         verify(!page.fullTableView.visible && page.shortTableView.visible);
         tryVerify(() => page.shortTableView.rowCount > 0, 5000);
         verify(controller.exportEnabled);
+    }
+    function test_opens() {
+        const page = openReport();
+        const controller = page.controller;
+        verify(page.dateTypeSwitch.checked && page.typeSwitch.checked && !page.reportTypeSwitch.checked);
+        verify(controller.calculateByDeliveryDate && controller.calculateByOrder && controller.fullReport);
+        verify(!page.calculateButton.enabled, "no driver yet");
+        mouseClick(findChild(page.typeSwitch, "leftCaption"));
+        verify(!controller.calculateByOrder);
+        verify(page.validDates);
+        page.eDateTo.text = "";
+        tryVerify(() => !page.validDates, 5000);
+        verify(!page.calculateButton.enabled);
+        controller.addItem("41", "Some Driver");
+        controller.addItem("41", "Some Driver");
+        compare(controller.rowCount(), 1);
+        verify(!page.calculateButton.enabled, "the period is not whole");
     }
 
     name: "DriversReportPage"

@@ -14,6 +14,11 @@ TestCase {
 
     property var window: null
 
+    function calculate(page) {
+        tryVerify(() => page.calculateButton.enabled, 15000);
+        page.calculateButton.clicked();
+        tryVerify(() => page.controller.progress < 0 && page.controller.exportEnabled, 20000);
+    }
     function cleanup() {
         for (const open of WindowFactory.windowsList.slice()) {
             if (open && open.visible !== undefined)
@@ -41,10 +46,13 @@ TestCase {
         grabImage(window.contentItem).save(path);
         verify(ReportFixture.fileSize(path) > 0, path);
     }
-    function calculate(page) {
-        tryVerify(() => page.calculateButton.enabled, 15000);
-        page.calculateButton.clicked();
-        tryVerify(() => page.controller.progress < 0 && page.controller.exportEnabled, 20000);
+    function test_charges() {
+        const page = openReport("ChargesReportPage");
+        page.controller.addAll();
+        calculate(page);
+        shoot("report-charges-full.png");
+        page.reportTypeSwitch.checked = true;
+        shoot("report-charges-short.png");
     }
     function test_dispatch() {
         const page = openReport("DispatchReportPage");
@@ -67,14 +75,6 @@ TestCase {
         shoot("report-drivers-full.png");
         page.reportTypeSwitch.checked = true;
         shoot("report-drivers-short.png");
-    }
-    function test_charges() {
-        const page = openReport("ChargesReportPage");
-        page.controller.addAll();
-        calculate(page);
-        shoot("report-charges-full.png");
-        page.reportTypeSwitch.checked = true;
-        shoot("report-charges-short.png");
     }
 
     name: "RevenueScreenshots"
