@@ -63,6 +63,8 @@ TEST_F(Reports, QueriesAreCheckedAtOnce)
         { "drivers/short-list", { { "report", "drivers" }, { "payMethod", "Hourly" } }, 400 },
         { "drivers/short-list", { { "report", "drivers" }, { "taxForm", "1099" } }, 400 },
         { "reports/driver", { { "byOrder", "1" } }, 400 },
+        { "reports/truck", { { "byTruck", "maybe" } }, 400 },
+        { "trucks/short-list", { { "companyId", "x" } }, 400 },
         { "reports/driver/charge", { { "types", "Deduction" }, { "subtypes", "DeductionEscrow" } }, 202 },
     };
     for (const Case &c : cases) {
@@ -301,6 +303,34 @@ TEST_F(Reports, DriversOfThePeriod)
         EXPECT_NEAR(perDriver, pay, 0.01);
         EXPECT_NEAR(report["totalReport"]["grossPay"].get<double>(), pay, 0.01);
     }
+}
+
+// The trucks with movements in the period and their report: each truck's
+// revenue adds up to the fleet's, and its movements to its own; truck 101
+// carries the colour of its Reefers group.
+TEST_F(Reports, TrucksOfThePeriod)
+{
+    const Reply listed = get("trucks/short-list", { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } });
+    ASSERT_EQ(listed.status, 200) << listed.body;
+    ASSERT_FALSE(listed.json.empty());
+    httplib::Params query { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } };
+    for (const auto &row : listed.json)
+        query.emplace("ids", std::to_string(row["id"].get<std::int64_t>()));
+    const nlohmann::json report = run("reports/truck", query, admin);
+    ASSERT_TRUE(report.is_object()) << report.dump();
+    std::map<std::string, double> perTruck;
+    for (const auto &row : report["fullReport"])
+        perTruck[row["truckUnitNumber"].dump()] += row["orderTotal"].get<double>();
+    double fleet = 0;
+    bool colored = false;
+    for (const auto &row : report["shortReport"]) {
+        EXPECT_NEAR(row["orderTotal"].get<double>(), perTruck[row["truckUnitNumber"].dump()], 0.01);
+        fleet += row["orderTotal"].get<double>();
+        colored = colored || (row["truckUnitNumber"] == "101" && row["truckGroupColor"] == "#00acc1");
+    }
+    EXPECT_TRUE(colored) << report["shortReport"].dump();
+    EXPECT_NEAR(report["totalReport"]["orderTotal"].get<double>(), fleet, 0.01);
+    EXPECT_EQ(report["totalReport"]["numOfTrucks"].get<std::size_t>(), report["shortReport"].size());
 }
 
 } // namespace

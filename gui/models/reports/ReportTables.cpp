@@ -10,7 +10,15 @@ namespace {
 TableModel *build(QObject *parent, const char *context, std::span<const ReportColumn> columns,
     const QString &stateName, const QString &sortKey, Qt::SortOrder order, bool withTotals)
 {
-    auto *table = new TableModel(parent);
+    return ReportTables::setUp(
+        new TableModel(parent), context, columns, stateName, sortKey, order, withTotals);
+}
+
+} // namespace
+
+TableModel *ReportTables::setUp(TableModel *table, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order, bool withTotals)
+{
     auto *set = new ColumnsModel();
     for (const ReportColumn &c : columns) {
         const char *key = withTotals && !*c.key ? c.field : c.key;
@@ -24,8 +32,6 @@ TableModel *build(QObject *parent, const char *context, std::span<const ReportCo
     table->setSummaryLines(withTotals, withTotals);
     return table;
 }
-
-} // namespace
 
 TableModel *ReportTables::make(QObject *parent, const char *context, std::span<const ReportColumn> columns,
     const QString &stateName, const QString &sortKey, Qt::SortOrder order)

@@ -39,6 +39,10 @@ TableModel *make(QObject *parent, const char *context, std::span<const ReportCol
 
 // The same for a table that shows header totals and averages: these are kept
 // by column key, so a column without a key of its own is keyed by its field.
+// Sets up a table made by the caller (a subclass of TableModel) the same way.
+TableModel *setUp(TableModel *table, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order, bool withTotals);
+
 TableModel *makeWithTotals(QObject *parent, const char *context, std::span<const ReportColumn> columns,
     const QString &stateName, const QString &sortKey, Qt::SortOrder order);
 

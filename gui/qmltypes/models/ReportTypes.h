@@ -8,6 +8,8 @@
 #include "models/reports/ReportsModel.h"
 #include "models/reports/SmartReportModel.h"
 #include "models/reports/TrailerReleaseReport.h"
+#include "models/reports/TrucksReportTableModel.h"
+#include "models/reports/TrucksReportsListModel.h"
 #include "models/reports/UnreleasedTrailersReportModel.h"
 
 #include <QQmlEngine>
@@ -76,4 +78,19 @@ struct DriversReportsListModelForeign
     Q_GADGET
     QML_FOREIGN(DriversReportsListModel)
     QML_NAMED_ELEMENT(DriversReportsListModel)
+};
+
+struct TrucksReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrucksReportsListModel)
+    QML_NAMED_ELEMENT(TrucksReportsListModel)
+};
+
+struct TrucksReportTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrucksReportTableModel)
+    QML_NAMED_ELEMENT(TrucksReportTableModel)
+    QML_UNCREATABLE("The tables of the trucks report.")
 };

@@ -3,6 +3,7 @@
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"
 #include "reports/DriversReport.h"
+#include "reports/TrucksReport.h"
 
 #include "http/Api.h"
 #include "http/HttpError.h"
@@ -28,6 +29,7 @@ constexpr int trailersRight = 94;
 constexpr int dispatchRight = 58;
 constexpr int driverChargesRight = 193;
 constexpr int driversRight = 57;
+constexpr int trucksRight = 60;
 
 struct Known
 {
@@ -40,6 +42,7 @@ constexpr Known known[] = { { "movements-history", movementsHistoryRight },
     { "dispatch", dispatchRight },
     { "driver/charge", driverChargesRight },
     { "driver", driversRight },
+    { "truck", trucksRight },
 };
 
 ReportInput inputOf(const httplib::Request &req)
@@ -95,6 +98,9 @@ void ReportRoutes::registerOn(Api &api)
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
             sendJson(res, 200, reports::coordinators(m_db, session.tenantId, inputOf(req)));
         });
+    api.get("trucks/short-list", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
+        sendJson(res, 200, reports::truckList(m_db, session.tenantId, inputOf(req)));
+    });
     auto run = [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         start(session, req.matches[1], inputOf(req), res);
     };
@@ -126,6 +132,8 @@ void ReportRoutes::start(
         work = reports::driverCharges(scope, input);
     else if (name == "driver")
         work = reports::drivers(scope, input);
+    else if (name == "truck")
+        work = reports::trucks(scope, input);
     else if (name == "trailer/drop")
         work = reports::trailerDrops(scope, input);
     else

@@ -76,6 +76,17 @@ TestCase {
         page.reportTypeSwitch.checked = true;
         shoot("report-drivers-short.png");
     }
+    function test_trucks() {
+        const page = openReport("TrucksReportPage");
+        const from = new Date();
+        from.setDate(from.getDate() - 60);
+        page.controller.dateFrom = from;
+        page.controller.addAllForPeriod();
+        calculate(page);
+        shoot("report-trucks-full.png");
+        page.reportTypeSwitch.checked = true;
+        shoot("report-trucks-short.png");
+    }
 
     name: "RevenueScreenshots"
     visible: true
