@@ -172,54 +172,88 @@ const ReportColumn totalColumns[] = {
         nullptr },
 };
 
-QVariant valueOf(const ReportColumn &c, const QVariant &value)
+// How a column's cell is made from the answer's value.
+enum class Conversion { Text, YesNo, Unsigned, LoadedOrEmpty, OrderType, Number, WholeNumber, Moment };
+
+// A column's answer key and conversion, worked out once per table.
+struct Cell
 {
-    const QLatin1String field(c.field);
-    if (field == QLatin1String("orderId") || field == QLatin1String("movementId"))
+    QString field;
+    Conversion conversion;
+};
+
+QList<Cell> cellsOf(std::span<const ReportColumn> columns)
+{
+    QList<Cell> cells;
+    for (const ReportColumn &c : columns) {
+        const QLatin1String field(c.field);
+        Conversion conversion = Conversion::Number;
+        if (field == QLatin1String("orderId") || field == QLatin1String("movementId"))
+            conversion = Conversion::Unsigned;
+        else if (field == QLatin1String("loaded"))
+            conversion = Conversion::LoadedOrEmpty;
+        else if (field == QLatin1String("orderType"))
+            conversion = Conversion::OrderType;
+        else if (c.type == SqlTableColumn::YesNo)
+            conversion = Conversion::YesNo;
+        else if (c.type == SqlTableColumn::Integer)
+            conversion = Conversion::WholeNumber;
+        else if (c.type == SqlTableColumn::Date)
+            conversion = Conversion::Moment;
+        else if (c.type == SqlTableColumn::None)
+            conversion = Conversion::Text;
+        cells.append({ QString(field), conversion });
+    }
+    return cells;
+}
+
+QVariant valueOf(Conversion conversion, const QVariant &value)
+{
+    switch (conversion) {
+    case Conversion::Unsigned:
         return value.toUInt();
-    if (field == QLatin1String("loaded"))
+    case Conversion::LoadedOrEmpty:
         return value.toBool() ? QCoreApplication::translate("TrucksReportsListModel", "Loaded")
                               : QCoreApplication::translate("TrucksReportsListModel", "Empty");
-    if (field == QLatin1String("orderType"))
+    case Conversion::OrderType:
         return OrderModel::getTypeName(OrderModel::Type(value.toInt()));
-    switch (c.type) {
-    case SqlTableColumn::YesNo:
+    case Conversion::YesNo:
         return value.toBool();
-    case SqlTableColumn::Integer:
+    case Conversion::WholeNumber:
         return value.toLongLong();
-    case SqlTableColumn::Date:
+    case Conversion::Moment:
         // The moment as the answer gives it: the cell shows its day and
         // sorts by the time.
         return value.metaType().id() == QMetaType::QDateTime
             ? value.toDateTime()
             : QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    case SqlTableColumn::None:
+    case Conversion::Text:
         return value.toString();
-    default:
-        return value.toDouble();
+    case Conversion::Number:
+        break;
     }
+    return value.toDouble();
 }
 
-QList<QVariant> rowOf(std::span<const ReportColumn> columns, const QVariantMap &row)
+QList<QVariant> rowOf(const QList<Cell> &cells, const QVariantMap &row, bool withColor)
 {
     QList<QVariant> values;
-    values.reserve(qsizetype(columns.size()) + 1);
-    for (const ReportColumn &c : columns)
-        values.append(valueOf(c, row.value(QString::fromLatin1(c.field))));
+    values.reserve(cells.size() + 1);
+    for (const Cell &cell : cells)
+        values.append(valueOf(cell.conversion, row.value(cell.field)));
+    if (withColor)
+        values.append(row.value(QStringLiteral("truckGroupColor")).toString());
     return values;
 }
 
 // The rows of a list of the answer, each followed by its truck group's colour.
 QList<QList<QVariant>> coloredRows(std::span<const ReportColumn> columns, const QList<QVariant> &list)
 {
+    const QList<Cell> cells = cellsOf(columns);
     QList<QList<QVariant>> rows;
     rows.reserve(list.size());
-    for (const QVariant &entry : list) {
-        const QVariantMap map = entry.toMap();
-        QList<QVariant> row = rowOf(columns, map);
-        row.append(map.value(QStringLiteral("truckGroupColor")).toString());
-        rows.append(row);
-    }
+    for (const QVariant &entry : list)
+        rows.append(rowOf(cells, entry.toMap(), true));
     return rows;
 }
 
@@ -423,7 +457,7 @@ void TrucksReportsListModel::handleResponse(const HttpResult &result)
     m_trucks->setDataSet(coloredRows(truckColumns, trucks));
     m_trucks->updateRowColors();
     setSummaryEnabled(!movements.isEmpty() || !trucks.isEmpty());
-    m_total->setDataSet({ rowOf(totalColumns, report) });
+    m_total->setDataSet({ rowOf(cellsOf(totalColumns), report, false) });
     setExportEnabled(true);
 }
 
