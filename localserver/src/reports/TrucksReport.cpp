@@ -20,17 +20,32 @@ double ratio(double a, double b)
     return b > 0 ? a / b : 0.0;
 }
 
-// A sum over one of the truck's tables in the period: ?1 tenant, ?2 truck,
-// ?3 and ?4 the period's days.
-double sum(Database &db, const std::string &sql, const std::string &tenant, std::int64_t truck,
-    const std::optional<std::string> &from, const std::optional<std::string> &to)
+// Sums grouped by a record id (the first column) over one table in the
+// period: ?1 tenant, ?2 and ?3 the period's days; `count` sums per id.
+std::map<std::int64_t, std::vector<double>> sums(Database &db, const std::string &sql,
+    const std::string &tenant, const std::optional<std::string> &from, const std::optional<std::string> &to,
+    int count)
 {
+    std::map<std::int64_t, std::vector<double>> out;
     Statement s = db.prepare(sql);
     s.bind(1, tenant);
-    s.bind(2, truck);
-    s.bind(3, from.value_or(std::string("0000-01-01")));
-    s.bind(4, to.value_or(std::string("9999-12-31")));
-    return s.step() && !s.isNull(0) ? s.real(0) : 0.0;
+    s.bind(2, from.value_or(std::string("0000-01-01")));
+    s.bind(3, to.value_or(std::string("9999-12-31")));
+    while (s.step()) {
+        if (s.isNull(0))
+            continue;
+        std::vector<double> values;
+        for (int i = 1; i <= count; ++i)
+            values.push_back(s.isNull(i) ? 0.0 : s.real(i));
+        out[s.integer(0)] = std::move(values);
+    }
+    return out;
+}
+
+double part(const std::map<std::int64_t, std::vector<double>> &sums, std::int64_t id, std::size_t index)
+{
+    const auto found = sums.find(id);
+    return found == sums.end() || index >= found->second.size() ? 0.0 : found->second[index];
 }
 
 struct Truck
@@ -80,13 +95,16 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
               " WHERE ch.tenant_id = o.tenant_id AND ch.\"ownerKind\" = 'orders' AND ch.\"ownerId\" = o.id "
               " AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
               "COALESCE(m.\"payUnit\", 0), COALESCE(m.distance, m.miles, 0), "
-              "(SELECT SUM(COALESCE(a.distance, a.miles, 0)) FROM rec_movements a WHERE a.tenant_id = "
-              "o.tenant_id "
-              " AND a.\"ownerKind\" = 'orders' AND a.\"ownerId\" = o.id), "
+              "om.miles, "
               "m.\"driverPayToOwnerId\", m.\"driverId\" "
               "FROM rec_movements m "
               "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
               "JOIN rec_trucks tr ON tr.id = m.\"truckId\" AND tr.tenant_id = m.tenant_id "
+              // Each order's miles once, to share its revenue among its legs.
+              "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(distance, miles, 0)) AS miles "
+              " FROM rec_movements WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") "
+              "om "
+              " ON om.orderId = o.id "
               "LEFT JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
               "LEFT JOIN rec_drivers c ON c.id = m.\"coDriverId\" AND c.tenant_id = m.tenant_id "
               "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
@@ -166,66 +184,62 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
         if (!job.proceed())
             return std::nullopt;
 
-        // What each truck cost in the period besides its drivers' pay.
+        // What each truck cost in the period besides its drivers' pay, one
+        // grouped sum per source for all trucks.
         std::map<std::string, double> all;
         nlohmann::json shortRows = nlohmann::json::array();
         {
             auto guard = db.lock();
+            const std::map<std::int64_t, std::vector<double>> tolls = sums(db,
+                "SELECT \"truckId\", SUM(amount), SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN amount "
+                "END) "
+                "FROM rec_tolls WHERE tenant_id = ?1 AND substr(\"transactionDate\", 1, 10) BETWEEN ?2 AND "
+                "?3 "
+                "GROUP BY \"truckId\"",
+                tenant, from, to, 2);
+            const std::map<std::int64_t, std::vector<double>> codes = sums(db,
+                "SELECT \"truckId\", SUM(COALESCE(\"amountUsed\", 0) + COALESCE(fee, 0)), "
+                "SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN COALESCE(\"amountUsed\", 0) + COALESCE(fee, "
+                "0) END) "
+                "FROM rec_express_codes WHERE tenant_id = ?1 AND COALESCE(void, 0) = 0 "
+                "AND substr(\"issuedDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
+                tenant, from, to, 2);
+            const std::map<std::int64_t, std::vector<double>> fuel = sums(db,
+                "SELECT t.id, SUM(COALESCE(f.total, 0)), "
+                "SUM(CASE WHEN COALESCE(f.\"paidByDriver\", 0) <> 0 THEN COALESCE(f.total, 0) END), "
+                "SUM(COALESCE(f.quantity, 0)) FROM rec_fuel_card_transactions f "
+                "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
+                "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY "
+                "t.id",
+                tenant, from, to, 3);
+            const std::map<std::int64_t, std::vector<double>> driverCharges = sums(db,
+                "SELECT \"ownerId\", SUM(CASE WHEN COALESCE(\"ownerCharge\", 0) = 0 THEN COALESCE(rate, 0) "
+                "END), "
+                "SUM(CASE WHEN COALESCE(\"ownerCharge\", 0) <> 0 THEN COALESCE(rate, 0) END) FROM "
+                "rec_charges "
+                "WHERE tenant_id = ?1 AND \"ownerKind\" = 'drivers' AND type = 'Deduction' "
+                "AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
+                tenant, from, to, 2);
+            const std::map<std::int64_t, std::vector<double>> truckCharges = sums(db,
+                "SELECT \"ownerId\", SUM(COALESCE(rate, 0)) FROM rec_charges WHERE tenant_id = ?1 "
+                "AND \"ownerKind\" = 'trucks' AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
+                tenant, from, to, 1);
+            const std::map<std::int64_t, std::vector<double>> maintenances = sums(db,
+                "SELECT \"truckId\", SUM(COALESCE(amount, 0)) FROM rec_maintenances WHERE tenant_id = ?1 "
+                "AND substr(\"dateFrom\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
+                tenant, from, to, 1);
             for (const std::int64_t id : order) {
                 Truck &t = trucks[id];
-                const std::string unit = t.unit.is_string() ? t.unit.get<std::string>() : std::string();
-                const double tollsAll = sum(db,
-                    "SELECT SUM(amount) FROM rec_tolls WHERE tenant_id = ?1 AND \"truckId\" = ?2 "
-                    "AND substr(\"transactionDate\", 1, 10) BETWEEN ?3 AND ?4",
-                    tenant, id, from, to);
-                const double tollsDriver = sum(db,
-                    "SELECT SUM(amount) FROM rec_tolls WHERE tenant_id = ?1 AND \"truckId\" = ?2 "
-                    "AND substr(\"transactionDate\", 1, 10) BETWEEN ?3 AND ?4 AND \"settlementId\" IS NOT "
-                    "NULL",
-                    tenant, id, from, to);
-                const double codesAll = sum(db,
-                    "SELECT SUM(COALESCE(\"amountUsed\", 0) + COALESCE(fee, 0)) FROM rec_express_codes "
-                    "WHERE tenant_id = ?1 AND \"truckId\" = ?2 AND COALESCE(void, 0) = 0 "
-                    "AND substr(\"issuedDate\", 1, 10) BETWEEN ?3 AND ?4",
-                    tenant, id, from, to);
-                const double codesDriver = sum(db,
-                    "SELECT SUM(COALESCE(\"amountUsed\", 0) + COALESCE(fee, 0)) FROM rec_express_codes "
-                    "WHERE tenant_id = ?1 AND \"truckId\" = ?2 AND COALESCE(void, 0) = 0 "
-                    "AND substr(\"issuedDate\", 1, 10) BETWEEN ?3 AND ?4 AND \"settlementId\" IS NOT NULL",
-                    tenant, id, from, to);
-                const std::string fuel
-                    = "FROM rec_fuel_card_transactions f WHERE f.tenant_id = ?1 AND f.unit = "
-                      "(SELECT \"unitNumber\" FROM rec_trucks WHERE id = ?2) "
-                      "AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?3 AND ?4";
-                const double fuelAll
-                    = sum(db, "SELECT SUM(COALESCE(f.total, 0)) " + fuel, tenant, id, from, to);
-                const double fuelDriver = sum(db,
-                    "SELECT SUM(COALESCE(f.total, 0)) " + fuel + " AND COALESCE(f.\"paidByDriver\", 0) <> 0",
-                    tenant, id, from, to);
-                const double gallons
-                    = sum(db, "SELECT SUM(COALESCE(f.quantity, 0)) " + fuel, tenant, id, from, to);
-                const std::string driverCharges = "SELECT SUM(COALESCE(rate, 0)) FROM rec_charges WHERE "
-                                                  "tenant_id = ?1 AND \"ownerKind\" = 'drivers' "
-                                                  "AND \"ownerId\" = "
-                    + std::to_string(t.driver)
-                    + " AND type = 'Deduction' AND date BETWEEN ?3 AND ?4 AND ?2 = ?2";
-                const double driverPart
-                    = sum(db, driverCharges + " AND COALESCE(\"ownerCharge\", 0) = 0", tenant, id, from, to);
-                const double ownerPart
-                    = sum(db, driverCharges + " AND COALESCE(\"ownerCharge\", 0) <> 0", tenant, id, from, to);
-                const double truckCharges = sum(db,
-                    "SELECT SUM(COALESCE(rate, 0)) FROM rec_charges WHERE tenant_id = ?1 AND \"ownerKind\" = "
-                    "'trucks' "
-                    "AND \"ownerId\" = ?2 AND date BETWEEN ?3 AND ?4",
-                    tenant, id, from, to);
-                const double maintenance = sum(db,
-                    "SELECT SUM(COALESCE(amount, 0)) FROM rec_maintenances WHERE tenant_id = ?1 AND "
-                    "\"truckId\" = ?2 "
-                    "AND substr(\"dateFrom\", 1, 10) BETWEEN ?3 AND ?4",
-                    tenant, id, from, to);
+                const double tollsAll = part(tolls, id, 0), tollsDriver = part(tolls, id, 1);
+                const double codesAll = part(codes, id, 0), codesDriver = part(codes, id, 1);
+                const double fuelAll = part(fuel, id, 0), fuelDriver = part(fuel, id, 1),
+                             gallons = part(fuel, id, 2);
+                const double driverPart = part(driverCharges, t.driver, 0),
+                             ownerPart = part(driverCharges, t.driver, 1);
+                const double truckCharge = part(truckCharges, id, 0), maintenance = part(maintenances, id, 0);
                 const double paychecks = t.paycheck + t.ownerPaycheck;
                 const double cost = paychecks + (tollsAll - tollsDriver) + (codesAll - codesDriver)
-                    + (fuelAll - fuelDriver) + truckCharges + maintenance - (driverPart + ownerPart);
+                    + (fuelAll - fuelDriver) + truckCharge + maintenance - (driverPart + ownerPart);
                 const std::map<std::string, double> figures = { { "rate", t.rate },
                     { "grossPay", t.grossPay }, { "margin", t.orderTotal - paychecks },
                     { "accessorials", t.accessorials }, { "orderTotal", t.orderTotal }, { "miles", t.miles },
@@ -237,7 +251,7 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
                     { "fuelGallons", gallons }, { "paycheck", t.paycheck },
                     { "ownerPaycheck", t.ownerPaycheck }, { "totalPaycheck", paychecks },
                     { "driverCharges", driverPart }, { "ownerCharges", ownerPart },
-                    { "totalCharges", driverPart + ownerPart }, { "truckCharges", truckCharges },
+                    { "totalCharges", driverPart + ownerPart }, { "truckCharges", truckCharge },
                     { "maintenance", maintenance }, { "cost", cost }, { "profit", t.orderTotal - cost } };
                 nlohmann::json row = { { "truckUnitNumber", t.unit }, { "isTruckActive", t.active },
                     { "driverGroups", t.driverGroups }, { "truckGroupColor", t.color },
