@@ -1,6 +1,8 @@
 #include "RecordTest.h"
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 #include <map>
 #include <thread>
 
@@ -49,6 +51,21 @@ TEST_F(Reports, QueriesAreCheckedAtOnce)
         { "reports/trailer/released", { { "trailerType", "4" } }, 400 },
         { "reports/trailer/unReleased", {}, 202 },
         { "reports/trailer/drop", { { "states", "IL" }, { "states", "WI" } }, 202 },
+        { "reports/dispatch", { { "ids", "4 OR 1=1" } }, 400 },
+        { "reports/dispatch", { { "byOrder", "yes" } }, 400 },
+        { "reports/dispatch", { { "ids", "4" }, { "dateFrom", "2026-02-30" } }, 400 },
+        { "reports/driver/charge", { { "types", "Fine" } }, 400 },
+        { "reports/driver/charge", { { "subtypes", "2" } }, 400 },
+        { "reports/driver/charge", { { "driverGroupsIds", "x" } }, 400 },
+        { "drivers/short-list", { { "report", "charges" }, { "type", "Contractor" } }, 400 },
+        { "drivers/short-list", { { "report", "charges" }, { "chargesSubtypes", "Escrow" } }, 400 },
+        { "drivers/short-list", { { "report", "payroll" } }, 400 },
+        { "drivers/short-list", { { "report", "drivers" }, { "payMethod", "Hourly" } }, 400 },
+        { "drivers/short-list", { { "report", "drivers" }, { "taxForm", "1099" } }, 400 },
+        { "reports/driver", { { "byOrder", "1" } }, 400 },
+        { "reports/truck", { { "byTruck", "maybe" } }, 400 },
+        { "trucks/short-list", { { "companyId", "x" } }, 400 },
+        { "reports/driver/charge", { { "types", "Deduction" }, { "subtypes", "DeductionEscrow" } }, 202 },
     };
     for (const Case &c : cases) {
         const Reply reply = get(c.path, c.query);
@@ -129,6 +146,191 @@ TEST_F(Reports, MovementsHistoryRowsOfEachCompany)
                 && row.value("driverName", nlohmann::json()) == "Rosa Vega");
     }
     EXPECT_TRUE(bc502) << blue.dump();
+}
+
+// Northwind's dispatchers are listed by name, Blue Canyon's are not; a
+// period keeps those with orders in it.
+TEST_F(Reports, CoordinatorsOfTheCompany)
+{
+    const Reply all = get("users/coordinators/short-list");
+    ASSERT_EQ(all.status, 200) << all.body;
+    std::vector<std::string> names;
+    for (const auto &row : all.json)
+        names.push_back(row.value("name", ""));
+    EXPECT_NE(std::find(names.begin(), names.end(), "Cora Coordinator"), names.end()) << all.body;
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    const Reply none = get("users/coordinators/short-list", { { "dateFrom", "1990-01-01" }, { "dateTo", "1990-01-02" } });
+    ASSERT_EQ(none.status, 200);
+    EXPECT_TRUE(none.json.empty()) << none.body;
+}
+
+// Cora's orders of the last year: one row per order by order, rows per
+// order and truck by truck, and the truck, coordinator and grand totals of
+// the same rows.
+TEST_F(Reports, DispatchOfCora)
+{
+    std::string cora;
+    for (const auto &row : get("users/coordinators/short-list").json)
+        if (row.value("name", "") == "Cora Coordinator")
+            cora = std::to_string(row["id"].get<std::int64_t>());
+    ASSERT_FALSE(cora.empty());
+    for (const char *byOrder : { "true", "false" }) {
+        const nlohmann::json report = run("reports/dispatch",
+            { { "byDelivery", "false" }, { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" },
+                { "byOrder", byOrder }, { "ids", cora } },
+            admin);
+        ASSERT_TRUE(report.is_object()) << report.dump();
+        const auto &top = report["topReports"];
+        ASSERT_FALSE(top.empty()) << byOrder;
+        std::set<std::int64_t> orders;
+        std::set<std::pair<std::int64_t, std::string>> orderTrucks;
+        double total = 0;
+        for (const auto &row : top) {
+            EXPECT_EQ(row["coordinatorName"], "Cora Coordinator");
+            orders.insert(row["orderId"].get<std::int64_t>());
+            orderTrucks.insert({ row["orderId"].get<std::int64_t>(), row["truckUnitNumber"].dump() });
+            total += row["total"].get<double>();
+            EXPECT_NEAR(row["margin"].get<double>(), row["total"].get<double>() - row["grossPay"].get<double>(), 1e-6);
+            EXPECT_GE(row["total"].get<double>(), row["rate"].get<double>() - 1e-6);
+        }
+        if (std::string(byOrder) == "true") {
+            EXPECT_EQ(orders.size(), top.size());
+        }
+        EXPECT_EQ(orderTrucks.size(), top.size()) << byOrder;
+        EXPECT_NEAR(report["totalReport"]["total"].get<double>(), total, 0.01);
+        double trucks = 0;
+        for (const auto &row : report["bottomFullReports"])
+            trucks += row["total"].get<double>();
+        EXPECT_NEAR(trucks, total, 0.01);
+        ASSERT_EQ(report["bottomShortReports"].size(), 1u);
+        EXPECT_EQ(report["bottomShortReports"][0]["coordinatorName"], "Cora Coordinator");
+    }
+    // Another company's coordinator id lists nothing here.
+    const nlohmann::json other = run("reports/dispatch", { { "ids", "999999" } }, admin);
+    ASSERT_TRUE(other.is_object());
+    EXPECT_TRUE(other["topReports"].empty());
+}
+
+// Samuel Reed's charges of the last two weeks: the escrow subtypes filter
+// by type and subtype, the sums per driver and over all add up, and the
+// drivers list of the period names him with such charges only.
+TEST_F(Reports, DriverChargesOfSamuel)
+{
+    std::string samuel;
+    for (const auto &row : get("drivers/short-list", { { "report", "charges" } }).json)
+        if (row.value("name", "") == "Samuel Reed")
+            samuel = std::to_string(row["id"].get<std::int64_t>());
+    ASSERT_FALSE(samuel.empty());
+    const httplib::Params period { { "ids", samuel } };
+    const nlohmann::json all = run("reports/driver/charge", period, admin);
+    ASSERT_TRUE(all.is_object()) << all.dump();
+    std::set<std::string> descriptions;
+    double deductions = 0;
+    for (const auto &row : all["fullReport"]) {
+        EXPECT_EQ(row["driverName"], "Samuel Reed");
+        descriptions.insert(row.value("description", ""));
+        if (row["type"] == "Deduction")
+            deductions += row["rate"].get<double>();
+    }
+    for (const char *expected : { "Escrow deposit", "Escrow refund", "Fuel advance on the road", "Lumper at Peoria" })
+        EXPECT_TRUE(descriptions.count(expected)) << expected << " " << all.dump();
+    ASSERT_EQ(all["shortReport"].size(), 1u);
+    EXPECT_NEAR(all["shortReport"][0]["deduction"].get<double>(), deductions, 1e-6);
+    EXPECT_NEAR(all["totals"]["deductions"].get<double>(), deductions, 1e-6);
+
+    httplib::Params escrow = period;
+    escrow.emplace("subtypes", "DeductionEscrow");
+    escrow.emplace("subtypes", "ReimbursementEscrow");
+    const nlohmann::json escrows = run("reports/driver/charge", escrow, admin);
+    ASSERT_TRUE(escrows.is_object());
+    ASSERT_EQ(escrows["fullReport"].size(), 2u) << escrows.dump();
+    for (const auto &row : escrows["fullReport"])
+        EXPECT_EQ(row["subtype"], "Escrow");
+    httplib::Params without = period;
+    without.emplace("subtypes", "ReimbursementWithout");
+    const nlohmann::json lumper = run("reports/driver/charge", without, admin);
+    ASSERT_EQ(lumper["fullReport"].size(), 1u) << lumper.dump();
+    EXPECT_EQ(lumper["fullReport"][0]["chargesCode"], "Lumper");
+    EXPECT_EQ(lumper["fullReport"][0]["expenceAccount"], "Lumper reimbursements");
+    EXPECT_EQ(lumper["fullReport"][0]["invoicingCompanyName"], "Northwind Freight Lines");
+
+    // Only drivers with such charges in the period are offered.
+    const Reply escrowDrivers = get("drivers/short-list",
+        { { "report", "charges" }, { "chargesSubtypes", "ReimbursementEscrow" } });
+    ASSERT_EQ(escrowDrivers.status, 200) << escrowDrivers.body;
+    bool listed = false;
+    for (const auto &row : escrowDrivers.json)
+        listed = listed || row.value("name", "") == "Samuel Reed";
+    EXPECT_TRUE(listed) << escrowDrivers.body;
+    const Reply longAgo = get("drivers/short-list",
+        { { "report", "charges" }, { "dateFrom", "1990-01-01" }, { "dateTo", "1990-12-31" } });
+    ASSERT_EQ(longAgo.status, 200);
+    EXPECT_TRUE(longAgo.json.empty()) << longAgo.body;
+}
+
+// The drivers with legs in the period and their report: by order one row
+// per order and driver, by leg one per leg, the sums adding up.
+TEST_F(Reports, DriversOfThePeriod)
+{
+    const Reply listed = get("drivers/short-list",
+        { { "report", "drivers" }, { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } });
+    ASSERT_EQ(listed.status, 200) << listed.body;
+    ASSERT_FALSE(listed.json.empty());
+    httplib::Params query { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } };
+    for (const auto &row : listed.json)
+        query.emplace("ids", std::to_string(row["id"].get<std::int64_t>()));
+    std::size_t byOrderRows = 0;
+    for (const char *byOrder : { "true", "false" }) {
+        httplib::Params q = query;
+        q.emplace("byOrder", byOrder);
+        const nlohmann::json report = run("reports/driver", q, admin);
+        ASSERT_TRUE(report.is_object()) << report.dump();
+        double pay = 0;
+        std::set<std::pair<std::string, std::int64_t>> driverOrders;
+        for (const auto &row : report["fullReport"]) {
+            pay += row["payUnit"].get<double>();
+            driverOrders.insert({ row["driverName"].dump(), row["orderId"].get<std::int64_t>() });
+        }
+        if (std::string(byOrder) == "true") {
+            EXPECT_EQ(driverOrders.size(), report["fullReport"].size());
+            byOrderRows = report["fullReport"].size();
+        } else {
+            EXPECT_GE(report["fullReport"].size(), byOrderRows);
+        }
+        double perDriver = 0;
+        for (const auto &row : report["shortReport"])
+            perDriver += row["payUnit"].get<double>();
+        EXPECT_NEAR(perDriver, pay, 0.01);
+        EXPECT_NEAR(report["totalReport"]["grossPay"].get<double>(), pay, 0.01);
+    }
+}
+
+// The trucks with movements in the period and their report: each truck's
+// revenue adds up to the fleet's, and its movements to its own; truck 101
+// carries the colour of its Reefers group.
+TEST_F(Reports, TrucksOfThePeriod)
+{
+    const Reply listed = get("trucks/short-list", { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } });
+    ASSERT_EQ(listed.status, 200) << listed.body;
+    ASSERT_FALSE(listed.json.empty());
+    httplib::Params query { { "dateFrom", "2020-01-01" }, { "dateTo", "2035-01-01" } };
+    for (const auto &row : listed.json)
+        query.emplace("ids", std::to_string(row["id"].get<std::int64_t>()));
+    const nlohmann::json report = run("reports/truck", query, admin);
+    ASSERT_TRUE(report.is_object()) << report.dump();
+    std::map<std::string, double> perTruck;
+    for (const auto &row : report["fullReport"])
+        perTruck[row["truckUnitNumber"].dump()] += row["orderTotal"].get<double>();
+    double fleet = 0;
+    bool colored = false;
+    for (const auto &row : report["shortReport"]) {
+        EXPECT_NEAR(row["orderTotal"].get<double>(), perTruck[row["truckUnitNumber"].dump()], 0.01);
+        fleet += row["orderTotal"].get<double>();
+        colored = colored || (row["truckUnitNumber"] == "101" && row["truckGroupColor"] == "#00acc1");
+    }
+    EXPECT_TRUE(colored) << report["shortReport"].dump();
+    EXPECT_NEAR(report["totalReport"]["orderTotal"].get<double>(), fleet, 0.01);
+    EXPECT_EQ(report["totalReport"]["numOfTrucks"].get<std::size_t>(), report["shortReport"].size());
 }
 
 } // namespace

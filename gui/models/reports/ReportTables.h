@@ -20,6 +20,7 @@ struct ReportColumn
     SqlTableColumn::Type type;
     int precision;
     const char *field;
+    const char *toolTip = nullptr; // translated in the report's context
 };
 
 // The tables of the report models: columns numbered by position, the user's
@@ -40,5 +41,15 @@ void attach(TableModel *table, const char *context, std::span<const ReportColumn
     const QString &stateName, const QString &sortKey, Qt::SortOrder order);
 // Hides or shows the column at `position` (0-based) of a report table.
 void setColumnHidden(TableModel *table, int position, bool hidden);
+
+// The same for a table that shows header totals and averages: these are kept
+// by column key, so a column without a key of its own is keyed by its field.
+// Sets up a table made by the caller (a subclass of TableModel) the same way;
+// an empty `sortKey` sorts nothing.
+TableModel *setUp(TableModel *table, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order, bool withTotals);
+
+TableModel *makeWithTotals(QObject *parent, const char *context, std::span<const ReportColumn> columns,
+    const QString &stateName, const QString &sortKey, Qt::SortOrder order);
 
 } // namespace ReportTables

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "models/reports/ChargesReportsListModel.h"
+#include "models/reports/DispatchReportsTableModel.h"
+#include "models/reports/DriversReportsListModel.h"
 #include "models/reports/DropTrailerReportModel.h"
 #include "models/reports/IFTATrucksListModel.h"
 #include "models/reports/MileageReportsListModel.h"
@@ -8,6 +11,8 @@
 #include "models/reports/SmartReportModel.h"
 #include "models/reports/TollsReportsListModel.h"
 #include "models/reports/TrailerReleaseReport.h"
+#include "models/reports/TrucksReportTableModel.h"
+#include "models/reports/TrucksReportsListModel.h"
 #include "models/reports/UnreleasedTrailersReportModel.h"
 
 #include <QQmlEngine>
@@ -76,4 +81,40 @@ struct IFTATrucksListModelForeign
     Q_GADGET
     QML_FOREIGN(IFTATrucksListModel)
     QML_NAMED_ELEMENT(IFTATrucksListModel)
+};
+
+struct DispatchReportsTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DispatchReportsTableModel)
+    QML_NAMED_ELEMENT(DispatchReportsTableModel)
+};
+
+struct ChargesReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(ChargesReportsListModel)
+    QML_NAMED_ELEMENT(ChargesReportsListModel)
+};
+
+struct DriversReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(DriversReportsListModel)
+    QML_NAMED_ELEMENT(DriversReportsListModel)
+};
+
+struct TrucksReportsListModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrucksReportsListModel)
+    QML_NAMED_ELEMENT(TrucksReportsListModel)
+};
+
+struct TrucksReportTableModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(TrucksReportTableModel)
+    QML_NAMED_ELEMENT(TrucksReportTableModel)
+    QML_UNCREATABLE("The tables of the trucks report.")
 };

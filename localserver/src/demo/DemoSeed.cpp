@@ -13,6 +13,7 @@
 #include "demo/DemoMessaging.h"
 #include "demo/DemoReports.h"
 #include "demo/DemoMileage.h"
+#include "demo/DemoRevenueReports.h"
 #include "demo/DemoCompanies.h"
 #include "demo/DemoCustomers.h"
 #include "demo/DemoData.h"
@@ -146,6 +147,8 @@ bool DemoSeed::seed(const Services &s)
         // The trailer reports' drops, at the places and on the trailers above.
         { "report records", [&] { return DemoReports::seed(store, companies); } },
         { "mileage records", [&] { return DemoMileage::seed(store, companies); } },
+        // The driver charges report's charges name the charges codes, companies and accounts.
+        { "revenue report records", [&] { return DemoRevenueReports::seed(store, companies); } },
         // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.
         { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
     };

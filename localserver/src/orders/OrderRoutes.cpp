@@ -1,5 +1,4 @@
 #include "orders/OrderRoutes.h"
-#include "reports/ReportShortLists.h"
 
 #include "auth/Account.h"
 #include "auth/AccountStore.h"
@@ -13,6 +12,7 @@
 #include "orders/OrderRules.h"
 #include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "reports/ReportShortLists.h"
 #include "users/StaffAccounts.h"
 #include "util/Clock.h"
 #include "util/DateTimeText.h"

@@ -47,6 +47,8 @@ public:
 struct ReportOutcome
 {
     nlohmann::json rows = nlohmann::json::array();
+    // The rows the summary counts when `rows` is an object of tables.
+    std::optional<std::size_t> rowCount;
     std::string title;
     std::string period;
     std::vector<std::pair<std::string, std::string>> totals;

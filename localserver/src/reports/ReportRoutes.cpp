@@ -1,5 +1,10 @@
 #include "reports/ReportRoutes.h"
 
+#include "reports/DispatchReport.h"
+#include "reports/DriverChargesReport.h"
+#include "reports/DriversReport.h"
+#include "reports/TrucksReport.h"
+
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
@@ -24,6 +29,10 @@ constexpr int trailersRight = 94;
 constexpr int iftaRight = 133;
 constexpr int tollsRight = 189;
 constexpr int mileageRight = 214;
+constexpr int dispatchRight = 58;
+constexpr int driverChargesRight = 193;
+constexpr int driversRight = 57;
+constexpr int trucksRight = 60;
 
 struct Known
 {
@@ -33,7 +42,12 @@ struct Known
 constexpr Known known[] = { { "movements-history", movementsHistoryRight },
     { "trailer/drop", dropTrailerRight }, { "trailer/released", trailersRight },
     { "trailer/unReleased", trailersRight }, { "ifta", iftaRight }, { "mileage", mileageRight },
-    { "toll", tollsRight } };
+    { "toll", tollsRight },
+    { "dispatch", dispatchRight },
+    { "driver/charge", driverChargesRight },
+    { "driver", driversRight },
+    { "truck", trucksRight },
+};
 
 // "[1,2]": the ids of a multipart request, sent as one text field.
 void readIdsText(const std::string &text, std::vector<std::string> &ids)
@@ -131,6 +145,14 @@ void ReportRoutes::start(
     ReportWork work;
     if (name == "movements-history")
         work = reports::movementsHistory(scope, input);
+    else if (name == "dispatch")
+        work = reports::dispatch(scope, input);
+    else if (name == "driver/charge")
+        work = reports::driverCharges(scope, input);
+    else if (name == "driver")
+        work = reports::drivers(scope, input);
+    else if (name == "truck")
+        work = reports::trucks(scope, input);
     else if (name == "trailer/drop")
         work = reports::trailerDrops(scope, input);
     else if (name == "ifta")
@@ -182,7 +204,7 @@ void ReportRoutes::summary(const Session &session, const httplib::Request &req, 
     std::string text = "## " + markdownCell(o.title) + "\n\n";
     if (!o.period.empty())
         text += "**Period:** " + markdownCell(o.period) + "\n\n";
-    text += "The report holds **" + std::to_string(o.rows.size()) + "** rows on " + std::to_string(pages)
+    text += "The report holds **" + std::to_string(o.rowCount.value_or(o.rows.size())) + "** rows on " + std::to_string(pages)
         + (pages == 1 ? " page" : " pages") + ".\n\n";
     if (!o.totals.empty()) {
         text += "| Figure | Value |\n| --- | --- |\n";

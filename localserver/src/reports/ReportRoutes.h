@@ -32,6 +32,14 @@ struct Session;
 //     "trailer/released" and "trailer/unReleased" (94), "ifta" (133, also
 //     multipart with the mileage file "eldFile" and "ids" as "[1,2]"),
 //     "mileage" (214) and "toll" (189).
+//     "dispatch" (58): "topReports", "bottomFullReports",
+//     "bottomShortReports" and "totalReport" of the listed coordinators.
+//     "driver/charge" (193): "fullReport", "shortReport" and "totals" of
+//     the listed drivers' charges. "driver" (57): "fullReport",
+//     "shortReport" and "totalReport" of the listed drivers' legs. "truck"
+//     (60): the listed trucks' (or coordinators') movements and trucks.
+//   GET trucks/short-list [{id, name}]: the trucks by unit number.
+//   GET users/coordinators/short-list [{id, name}]: the dispatchers by name.
 //   POST reports/summary (multipart "file", a PDF of at most 20 MB; else 422
 //     or 413): {"summary"}, Markdown of the caller's last report of the hour
 //     (title, period, rows, main totals) and the upload's page count.

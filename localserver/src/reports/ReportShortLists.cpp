@@ -4,7 +4,10 @@
 #include "http/Api.h"
 #include "http/HttpError.h"
 #include "http/Responses.h"
+#include "reports/DispatchReport.h"
+#include "reports/DriverChargesReport.h"
 #include "reports/ReportInput.h"
+#include "reports/TrucksReport.h"
 
 #include <httplib.h>
 
@@ -21,11 +24,25 @@ struct Query
     std::int64_t companyId = 0;
 };
 
-Query queryOf(const httplib::Request &req)
+ReportInput inputOf(const httplib::Request &req)
 {
     ReportInput input;
     for (const auto &[name, value] : req.params)
         input.items.emplace(name, value);
+    return input;
+}
+
+// The fleet-miles reports list their own candidates; the others (dispatch,
+// trucks, drivers and charges) theirs.
+bool milesReport(const httplib::Request &req)
+{
+    const std::string report = req.get_param_value("report");
+    return report == "ifta" || report == "mileage" || report == "tolls";
+}
+
+Query queryOf(const httplib::Request &req)
+{
+    const ReportInput input = inputOf(req);
     Query q;
     q.report = input.text("report");
     if (q.report != "ifta" && q.report != "mileage" && q.report != "tolls")
@@ -103,6 +120,8 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Que
 
 nlohmann::json ReportShortLists::drivers(Database &db, const std::string &tenantId, const httplib::Request &req)
 {
+    if (!milesReport(req))
+        return reports::reportDrivers(db, tenantId, inputOf(req));
     const Query q = queryOf(req);
     std::string sql = "SELECT d.id, trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')) "
                       "FROM rec_drivers d WHERE d.tenant_id = ?1";
@@ -124,11 +143,15 @@ nlohmann::json ReportShortLists::drivers(Database &db, const std::string &tenant
 void ReportShortLists::registerOn(Api &api)
 {
     api.get("trucks/short-list", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-        sendJson(res, 200, trucks(m_db, session.tenantId, queryOf(req)));
+        sendJson(res, 200,
+            milesReport(req) ? trucks(m_db, session.tenantId, queryOf(req))
+                             : reports::truckList(m_db, session.tenantId, inputOf(req)));
     });
     api.get("users/coordinators/short-list",
         [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
-            sendJson(res, 200, coordinators(m_db, session.tenantId, queryOf(req)));
+            sendJson(res, 200,
+                milesReport(req) ? coordinators(m_db, session.tenantId, queryOf(req))
+                                 : reports::coordinators(m_db, session.tenantId, inputOf(req)));
         });
 }
 

@@ -20,7 +20,9 @@ class Database;
 //   "dateTo" (then only those with movements, or tolls for "tolls", in the
 //   period; "byDelivery" chooses the loads' date), "companyId" (trucks of
 //   that company) and "provider" (read, not used here). Without a period:
-//   every active truck, driver or coordinator. An unknown report is 400.
+//   every active truck, driver or coordinator. Without one of these reports
+//   the lists are those of the dispatch, trucks, drivers and charges reports
+//   (drivers: "report" "charges" or "drivers", else 400).
 class ReportShortLists
 {
 public:

@@ -1,0 +1,181 @@
+// The service's trucks report of a month for 500 trucks over 100,000 stored
+// order movements, from its start to its fetched result, against the same
+// month's movements read as one order's "movements" list; goal: at most 3
+// times.
+#include "common/BenchLocalServer.h"
+#include "common/Smoke.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+using namespace localserver;
+
+namespace {
+
+// Forty orders, each with its legs over the first 29 days of its own 30, so
+// that a period of one order's days holds that order's legs only; the legs
+// run on the 500 trucks in turn.
+constexpr int orderCount = 40;
+const int truckCount = int(Smoke::size(500, 20));
+const int legsPerOrder = int(Smoke::size(100000, 2000)) / orderCount;
+constexpr int reportedOrder = 20;
+constexpr std::int64_t firstDay = 1577836800; // 2020-01-01, before every dated demo record
+constexpr std::int64_t day = 86400;
+
+std::string isoTime(std::int64_t seconds)
+{
+    const std::time_t t = seconds;
+    std::tm tm {};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.000Z", &tm);
+    return text;
+}
+
+std::int64_t orderStart(int order)
+{
+    return firstDay + std::int64_t(order) * 30 * day;
+}
+
+class SeededServer
+{
+public:
+    SeededServer()
+        : service(BenchLocalServer::bulkSeedOptions())
+    {
+        service.signIn();
+        nlohmann::json trucks = nlohmann::json::array();
+        for (int t = 0; t < truckCount; ++t)
+            trucks.push_back({ { "unitNumber", "BM" + std::to_string(1000 + t) } });
+        const nlohmann::json storedTrucks = service.post("/api/app/trucks/bulk", trucks);
+        if (storedTrucks.size() != trucks.size())
+            return;
+        for (const auto &truck : storedTrucks)
+            truckIds.push_back(truck.value("id", std::int64_t(0)));
+        const std::int64_t spacing = 29 * day / legsPerOrder;
+        for (int order = 0; order < orderCount; ++order) {
+            const nlohmann::json stored = service.post("/api/app/orders/bulk",
+                nlohmann::json::array({ { { "orderNumber", "BT-" + std::to_string(order) }, { "status", "Delivered" },
+                    { "rate", 2500 } } }));
+            if (stored.empty())
+                return;
+            const std::int64_t id = stored[0].value("id", std::int64_t(0));
+            if (order == reportedOrder)
+                reportedOrderId = id;
+            const std::string path = "/api/app/orders/" + std::to_string(id) + "/movements/bulk";
+            for (int start = 0; start < legsPerOrder; start += 5000) {
+                nlohmann::json batch = nlohmann::json::array();
+                for (int i = start; i < std::min(legsPerOrder, start + 5000); ++i) {
+                    const std::int64_t from = orderStart(order) + i * spacing;
+                    batch.push_back({ { "status", i % 7 == 0 ? "Empty" : "Loaded" },
+                        { "truckId", truckIds[std::size_t(i % truckCount)] }, { "driverId", 1 + i % 4 },
+                        { "dateFrom", isoTime(from) }, { "dateTo", isoTime(from + spacing / 2) },
+                        { "origin", "Chicago, IL" }, { "destination", "Gary, IN" }, { "distance", 40 + i % 300 },
+                        { "payUnit", 25 + i % 40 } });
+                }
+                if (service.post(path, batch).size() != batch.size())
+                    return;
+            }
+        }
+        seeded = true;
+    }
+
+    BenchLocalServer service;
+    std::vector<std::int64_t> truckIds;
+    std::int64_t reportedOrderId = 0;
+    bool seeded = false;
+};
+
+SeededServer &seeded()
+{
+    static SeededServer instance;
+    return instance;
+}
+
+std::string reportPath(const SeededServer &s)
+{
+    const std::int64_t from = orderStart(reportedOrder);
+    httplib::Params params { { "dateFrom", isoTime(from).substr(0, 10) },
+        { "dateTo", isoTime(from + 29 * day).substr(0, 10) }, { "byDelivery", "false" } };
+    for (const std::int64_t id : s.truckIds)
+        params.emplace("ids", std::to_string(id));
+    return "/api/app/reports/truck?" + httplib::detail::params_to_query_str(params);
+}
+
+std::string runReport(SeededServer &s, const std::string &path)
+{
+    const auto started = s.service.client().Get(path.c_str(), s.service.headers());
+    if (!started || started->status != 202)
+        return {};
+    const auto job = nlohmann::json::parse(started->body, nullptr, false);
+    if (!job.is_object() || !job.contains("jobId"))
+        return {};
+    const std::string result = "/api/app/jobs/reports/" + job["jobId"].get<std::string>() + "/result";
+    for (;;) {
+        const auto reply = s.service.client().Get(result.c_str(), s.service.headers());
+        if (!reply)
+            return {};
+        if (reply->status == 200)
+            return reply->body;
+        if (reply->status != 409)
+            return {};
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+void BM_TrucksReport(benchmark::State &state)
+{
+    SeededServer &s = seeded();
+    if (!s.seeded) {
+        state.SkipWithError("the movements could not be seeded");
+        return;
+    }
+    const std::string path = reportPath(s);
+    // The month answers the one order's legs, no more and no fewer.
+    const auto first = nlohmann::json::parse(runReport(s, path), nullptr, false);
+    if (!first.is_object() || int(first["fullReport"].size()) != legsPerOrder) {
+        state.SkipWithError("the report did not answer the month's movements");
+        return;
+    }
+    for (auto _ : state) {
+        if (runReport(s, path).empty()) {
+            state.SkipWithError("the report failed");
+            break;
+        }
+    }
+    state.counters["movements"] = double(legsPerOrder);
+    state.counters["trucks"] = double(truckCount);
+}
+BENCHMARK(BM_TrucksReport)->Unit(benchmark::kMillisecond);
+
+void BM_MovementsListOfThoseRows(benchmark::State &state)
+{
+    SeededServer &s = seeded();
+    if (!s.seeded) {
+        state.SkipWithError("the movements could not be seeded");
+        return;
+    }
+    httplib::Params params { { "limit", std::to_string(legsPerOrder) }, { "page", "1" },
+        { "fields",
+            "id,status,truckUnitNumber,driverName,coDriverName,distance,payUnit,dateFrom,origin,dateTo,"
+            "destination,splitDrop" } };
+    const std::string path = "/api/app/orders/" + std::to_string(s.reportedOrderId) + "/movements/list?"
+        + httplib::detail::params_to_query_str(params);
+    for (auto _ : state) {
+        const auto reply = s.service.client().Get(path.c_str(), s.service.headers());
+        if (!reply || reply->status != 200 || reply->body.find("\"items\":[{") == std::string::npos) {
+            state.SkipWithError("the list failed");
+            break;
+        }
+    }
+    state.counters["movements"] = double(legsPerOrder);
+}
+BENCHMARK(BM_MovementsListOfThoseRows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,175 @@
+#include "reports/DriversReport.h"
+#include "http/HttpError.h"
+#include "jobs/JobQueue.h"
+#include "reports/DispatchReport.h"
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace localserver::reports {
+namespace {
+
+nlohmann::json textOrNull(const Statement &s, int column)
+{
+    return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
+}
+
+int orderTypeNumber(const std::string &type)
+{
+    return type == "General" ? 1 : type == "Suborder" ? 2 : 0;
+}
+
+double perMile(double amount, double miles)
+{
+    return miles > 0 ? amount / miles : 0.0;
+}
+
+} // namespace
+
+// The legs the listed drivers drove in the period (by their end or their
+// start, "byDelivery"), one row per leg or per order and driver ("byOrder"),
+// with the driver's gross pay, the miles and the gross per mile; the sums
+// per driver and over all.
+ReportWork drivers(const ReportScope &scope, const ReportInput &input)
+{
+    const bool byDelivery = input.flag("byDelivery", true);
+    const bool byOrder = input.flag("byOrder", true);
+    const auto from = input.date("dateFrom");
+    const auto to = input.date("dateTo");
+    const std::int64_t company = input.id("companyId");
+    const std::vector<std::string> groups = recordIds(input, "driverGroupsIds");
+    const std::vector<std::string> ids = recordIds(input, "ids");
+    const std::string tenant = scope.tenantId;
+    return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
+        const char *day = byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"";
+        std::string sql
+            = "SELECT m.\"driverId\", "
+              "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
+              "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
+              "tr.\"unitNumber\", "
+              "(SELECT group_concat(name, ', ') FROM (SELECT g.name AS name FROM "
+              " json_each(COALESCE(d.\"groupIds\", '[]')) j JOIN rec_driver_groups g "
+              " ON g.id = j.value AND g.tenant_id = d.tenant_id ORDER BY g.name)), "
+              "o.id, m.id, o.type, m.origin, m.destination, m.\"dateFrom\", m.\"dateTo\", "
+              "COALESCE(m.\"payUnit\", 0), COALESCE(m.distance, m.miles, 0) "
+              "FROM rec_movements m "
+              "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
+              "JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
+              "LEFT JOIN rec_drivers c ON c.id = m.\"coDriverId\" AND c.tenant_id = m.tenant_id "
+              "LEFT JOIN rec_trucks tr ON tr.id = m.\"truckId\" AND tr.tenant_id = m.tenant_id "
+              "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders' "
+              "AND CAST(m.\"driverId\" AS TEXT) IN (SELECT value FROM json_each(?2))";
+        if (from)
+            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+        if (to)
+            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+        if (company)
+            sql += " AND o.\"invoicingCompanyId\" = ?5";
+        if (!groups.empty())
+            sql += " AND EXISTS (SELECT 1 FROM json_each(COALESCE(d.\"groupIds\", '[]')) j "
+                   "WHERE CAST(j.value AS TEXT) IN (SELECT value FROM json_each(?6)))";
+        sql += " ORDER BY 2, m.\"dateFrom\", m.id";
+        nlohmann::json chosen = nlohmann::json::array(), chosenGroups = nlohmann::json::array();
+        for (const std::string &id : ids)
+            chosen.push_back(id);
+        for (const std::string &id : groups)
+            chosenGroups.push_back(id);
+
+        struct Line
+        {
+            nlohmann::json row;
+            double pay = 0, miles = 0;
+        };
+        std::vector<Line> lines;
+        std::map<std::pair<std::int64_t, std::int64_t>, std::size_t> byDriverOrder;
+        {
+            auto guard = db.lock();
+            Statement s = db.prepare(sql);
+            s.bind(1, tenant);
+            s.bind(2, chosen.dump());
+            if (from)
+                s.bind(3, *from);
+            if (to)
+                s.bind(4, *to);
+            if (company)
+                s.bind(5, company);
+            if (!groups.empty())
+                s.bind(6, chosenGroups.dump());
+            while (s.step()) {
+                const std::int64_t driver = s.integer(0), order = s.integer(5);
+                const double pay = s.real(12), miles = s.real(13);
+                if (byOrder) {
+                    const auto [at, added] = byDriverOrder.try_emplace({ driver, order }, lines.size());
+                    if (!added) {
+                        Line &line = lines[at->second];
+                        line.pay += pay;
+                        line.miles += miles;
+                        line.row["dateTo"] = textOrNull(s, 11);
+                        line.row["locationToName"] = textOrNull(s, 9);
+                        continue;
+                    }
+                }
+                Line line;
+                line.pay = pay;
+                line.miles = miles;
+                line.row = { { "driverId", driver }, { "driverName", textOrNull(s, 1) },
+                    { "coDriverName", textOrNull(s, 2) }, { "truckUnitNumber", textOrNull(s, 3) },
+                    { "driverGroups", textOrNull(s, 4) }, { "orderId", order },
+                    { "movementId", byOrder ? nlohmann::json() : nlohmann::json(s.integer(6)) },
+                    { "type", orderTypeNumber(s.isNull(7) ? std::string() : s.text(7)) },
+                    { "locationFromName", textOrNull(s, 8) }, { "locationToName", textOrNull(s, 9) },
+                    { "dateFrom", textOrNull(s, 10) }, { "dateTo", textOrNull(s, 11) } };
+                lines.push_back(std::move(line));
+            }
+        }
+        job.progress(70);
+        if (!job.proceed())
+            return std::nullopt;
+        nlohmann::json full = nlohmann::json::array();
+        std::map<std::int64_t, Line> perDriver;
+        std::vector<std::int64_t> order;
+        double pay = 0, miles = 0;
+        for (Line &line : lines) {
+            const std::int64_t driver = line.row["driverId"].get<std::int64_t>();
+            auto [entry, added] = perDriver.try_emplace(driver);
+            if (added) {
+                entry->second.row = { { "driverName", line.row["driverName"] },
+                    { "coDriverName", line.row["coDriverName"] },
+                    { "truckUnitNumber", line.row["truckUnitNumber"] },
+                    { "driverGroups", line.row["driverGroups"] } };
+                order.push_back(driver);
+            }
+            entry->second.pay += line.pay;
+            entry->second.miles += line.miles;
+            pay += line.pay;
+            miles += line.miles;
+            line.row.erase("driverId");
+            line.row["payUnit"] = line.pay;
+            line.row["distance"] = line.miles;
+            line.row["arpm"] = perMile(line.pay, line.miles);
+            full.push_back(std::move(line.row));
+        }
+        nlohmann::json shortRows = nlohmann::json::array();
+        for (const std::int64_t driver : order) {
+            Line &sums = perDriver[driver];
+            sums.row["payUnit"] = sums.pay;
+            sums.row["distance"] = sums.miles;
+            sums.row["arpm"] = perMile(sums.pay, sums.miles);
+            shortRows.push_back(std::move(sums.row));
+        }
+        ReportOutcome outcome;
+        outcome.title = "Drivers Report";
+        outcome.period = from.value_or("...") + " - " + to.value_or("...");
+        outcome.rowCount = full.size();
+        char gross[32];
+        std::snprintf(gross, sizeof gross, "%.2f", pay);
+        outcome.totals = { { "Gross", gross }, { "Miles", std::to_string(std::int64_t(miles)) } };
+        outcome.rows = { { "fullReport", std::move(full) }, { "shortReport", std::move(shortRows) },
+            { "totalReport",
+                { { "grossPay", pay }, { "distance", miles }, { "arpm", perMile(pay, miles) } } } };
+        return outcome;
+    };
+}
+
+} // namespace localserver::reports

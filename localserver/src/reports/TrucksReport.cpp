@@ -1,0 +1,329 @@
+#include "reports/TrucksReport.h"
+#include "http/HttpError.h"
+#include "jobs/JobQueue.h"
+#include "reports/DispatchReport.h"
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace localserver::reports {
+namespace {
+
+nlohmann::json textOrNull(const Statement &s, int column)
+{
+    return s.isNull(column) ? nlohmann::json() : nlohmann::json(s.text(column));
+}
+
+double ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0.0;
+}
+
+// Sums grouped by a record id (the first column) over one table in the
+// period: ?1 tenant, ?2 and ?3 the period's days; `count` sums per id.
+std::map<std::int64_t, std::vector<double>> sums(Database &db, const std::string &sql,
+    const std::string &tenant, const std::optional<std::string> &from, const std::optional<std::string> &to,
+    int count)
+{
+    std::map<std::int64_t, std::vector<double>> out;
+    Statement s = db.prepare(sql);
+    s.bind(1, tenant);
+    s.bind(2, from.value_or(std::string("0000-01-01")));
+    s.bind(3, to.value_or(std::string("9999-12-31")));
+    while (s.step()) {
+        if (s.isNull(0))
+            continue;
+        std::vector<double> values;
+        for (int i = 1; i <= count; ++i)
+            values.push_back(s.isNull(i) ? 0.0 : s.real(i));
+        out[s.integer(0)] = std::move(values);
+    }
+    return out;
+}
+
+double part(const std::map<std::int64_t, std::vector<double>> &sums, std::int64_t id, std::size_t index)
+{
+    const auto found = sums.find(id);
+    return found == sums.end() || index >= found->second.size() ? 0.0 : found->second[index];
+}
+
+struct Truck
+{
+    std::int64_t id = 0;
+    nlohmann::json unit, active, driverGroups, color;
+    std::int64_t driver = 0;
+    double rate = 0, accessorials = 0, orderTotal = 0, grossPay = 0, paycheck = 0, ownerPaycheck = 0;
+    double miles = 0, loaded = 0, empty = 0;
+};
+
+const char *keys[] = { "rate", "grossPay", "margin", "accessorials", "orderTotal", "miles", "loadedMiles",
+    "emptyMiles", "tollsAll", "tollsDriver", "tollsNet", "expressCodesAll", "expressCodesDriver",
+    "expressCodesNet", "fuelCardsAll", "fuelCardsDriver", "fuelCardsNet", "fuelGallons", "paycheck",
+    "ownerPaycheck", "totalPaycheck", "driverCharges", "ownerCharges", "totalCharges", "truckCharges",
+    "maintenance", "cost", "profit" };
+
+} // namespace
+
+ReportWork trucks(const ReportScope &scope, const ReportInput &input)
+{
+    const bool byDelivery = input.flag("byDelivery", true);
+    const bool byTruck = input.flag("byTruck", true);
+    const auto from = input.date("dateFrom");
+    const auto to = input.date("dateTo");
+    const std::int64_t company = input.id("companyId");
+    const std::vector<std::string> ids = recordIds(input, "ids");
+    const std::string tenant = scope.tenantId;
+    return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
+        nlohmann::json chosen = nlohmann::json::array();
+        for (const std::string &id : ids)
+            chosen.push_back(id);
+        const char *day = byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"";
+        std::string sql
+            = "SELECT m.\"truckId\", tr.\"unitNumber\", COALESCE(tr.active, 1), "
+              "(SELECT g.color FROM rec_truck_groups g WHERE g.tenant_id = tr.tenant_id AND g.id = COALESCE("
+              " tr.\"defaultGroupId\", (SELECT j.value FROM json_each(COALESCE(tr.\"groupIds\", '[]')) j "
+              "LIMIT 1))), "
+              "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
+              "NULLIF(trim(COALESCE(c.\"firstName\", '') || ' ' || COALESCE(c.\"lastName\", '')), ''), "
+              "(SELECT group_concat(name, ', ') FROM (SELECT g.name AS name FROM "
+              " json_each(COALESCE(d.\"groupIds\", '[]')) j JOIN rec_driver_groups g "
+              " ON g.id = j.value AND g.tenant_id = d.tenant_id ORDER BY g.name)), "
+              "o.id, m.id, m.status, o.type, COALESCE(m.\"splitDrop\", 0), m.origin, m.destination, "
+              "m.\"dateFrom\", m.\"dateTo\", COALESCE(o.rate, 0), "
+              "(SELECT COALESCE(SUM(COALESCE(ch.rate, 0) * COALESCE(ch.quantity, 1)), 0) FROM rec_charges ch "
+              " WHERE ch.tenant_id = o.tenant_id AND ch.\"ownerKind\" = 'orders' AND ch.\"ownerId\" = o.id "
+              " AND COALESCE(ch.\"customerCharge\", 0) <> 0), "
+              "COALESCE(m.\"payUnit\", 0), COALESCE(m.distance, m.miles, 0), "
+              "om.miles, "
+              "m.\"driverPayToOwnerId\", m.\"driverId\" "
+              "FROM rec_movements m "
+              "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
+              "JOIN rec_trucks tr ON tr.id = m.\"truckId\" AND tr.tenant_id = m.tenant_id "
+              // Each order's miles once, to share its revenue among its legs.
+              "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(distance, miles, 0)) AS miles "
+              " FROM rec_movements WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") "
+              "om "
+              " ON om.orderId = o.id "
+              "LEFT JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
+              "LEFT JOIN rec_drivers c ON c.id = m.\"coDriverId\" AND c.tenant_id = m.tenant_id "
+              "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
+        sql += byTruck
+            ? " AND CAST(m.\"truckId\" AS TEXT) IN (SELECT value FROM json_each(?2))"
+            : " AND o.\"planningUserId\" IN (SELECT u.\"accountId\" FROM rec_users u WHERE u.tenant_id = ?1 "
+              "AND CAST(u.id AS TEXT) IN (SELECT value FROM json_each(?2)))";
+        if (from)
+            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+        if (to)
+            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+        if (company)
+            sql += " AND o.\"invoicingCompanyId\" = ?5";
+        sql += " ORDER BY tr.\"unitNumber\", m.\"dateFrom\", m.id";
+
+        std::map<std::int64_t, Truck> trucks;
+        std::vector<std::int64_t> order;
+        nlohmann::json full = nlohmann::json::array();
+        {
+            auto guard = db.lock();
+            Statement s = db.prepare(sql);
+            s.bind(1, tenant);
+            s.bind(2, chosen.dump());
+            if (from)
+                s.bind(3, *from);
+            if (to)
+                s.bind(4, *to);
+            if (company)
+                s.bind(5, company);
+            while (s.step()) {
+                const std::int64_t truckId = s.integer(0);
+                const double miles = s.real(19);
+                const double orderMiles = s.isNull(20) ? 0 : s.real(20);
+                const double share = orderMiles > 0 ? miles / orderMiles : 1.0;
+                const double rate = s.real(16) * share, accessorials = s.real(17) * share;
+                const double pay = s.real(18);
+                const bool toOwner = !s.isNull(21);
+                const bool loaded = s.isNull(9) || s.text(9) != "Empty";
+                const std::string type = s.isNull(10) ? std::string() : s.text(10);
+                auto [entry, added] = trucks.try_emplace(truckId);
+                Truck &t = entry->second;
+                if (added) {
+                    t.id = truckId;
+                    t.unit = textOrNull(s, 1);
+                    t.active = s.integer(2) != 0;
+                    t.color = textOrNull(s, 3);
+                    t.driverGroups = textOrNull(s, 6);
+                    t.driver = s.isNull(22) ? 0 : s.integer(22);
+                    order.push_back(truckId);
+                }
+                t.rate += rate;
+                t.accessorials += accessorials;
+                t.orderTotal += rate + accessorials;
+                t.grossPay += pay;
+                (toOwner ? t.ownerPaycheck : t.paycheck) += pay;
+                t.miles += miles;
+                (loaded ? t.loaded : t.empty) += miles;
+                full.push_back({ { "driverName", textOrNull(s, 4) }, { "coDriverName", textOrNull(s, 5) },
+                    { "truckUnitNumber", t.unit }, { "driverGroups", textOrNull(s, 6) },
+                    { "isTruckActive", t.active }, { "orderId", s.integer(7) },
+                    { "movementId", s.integer(8) }, { "loaded", loaded },
+                    { "orderType",
+                        type == "General"        ? 1
+                            : type == "Suborder" ? 2
+                                                 : 0 },
+                    { "splitDrop", s.integer(11) != 0 }, { "origin", textOrNull(s, 12) },
+                    { "destination", textOrNull(s, 13) }, { "dateFrom", textOrNull(s, 14) },
+                    { "dateTo", textOrNull(s, 15) }, { "orderRate", rate }, { "grossPay", pay },
+                    { "margin", rate + accessorials - pay }, { "orderAccessorials", accessorials },
+                    { "orderTotal", rate + accessorials }, { "arpm", ratio(rate + accessorials, miles) },
+                    { "distance", miles }, { "paycheck", toOwner ? 0.0 : pay },
+                    { "ownerPaycheck", toOwner ? pay : 0.0 }, { "totalPaycheck", pay },
+                    { "truckGroupColor", t.color } });
+            }
+        }
+        job.progress(50);
+        if (!job.proceed())
+            return std::nullopt;
+
+        // What each truck cost in the period besides its drivers' pay, one
+        // grouped sum per source for all trucks.
+        std::map<std::string, double> all;
+        nlohmann::json shortRows = nlohmann::json::array();
+        {
+            auto guard = db.lock();
+            const std::map<std::int64_t, std::vector<double>> tolls = sums(db,
+                "SELECT \"truckId\", SUM(amount), SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN amount "
+                "END) "
+                "FROM rec_tolls WHERE tenant_id = ?1 AND substr(\"transactionDate\", 1, 10) BETWEEN ?2 AND "
+                "?3 "
+                "GROUP BY \"truckId\"",
+                tenant, from, to, 2);
+            const std::map<std::int64_t, std::vector<double>> codes = sums(db,
+                "SELECT \"truckId\", SUM(COALESCE(\"amountUsed\", 0) + COALESCE(fee, 0)), "
+                "SUM(CASE WHEN \"settlementId\" IS NOT NULL THEN COALESCE(\"amountUsed\", 0) + COALESCE(fee, "
+                "0) END) "
+                "FROM rec_express_codes WHERE tenant_id = ?1 AND COALESCE(void, 0) = 0 "
+                "AND substr(\"issuedDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
+                tenant, from, to, 2);
+            const std::map<std::int64_t, std::vector<double>> fuel = sums(db,
+                "SELECT t.id, SUM(COALESCE(f.total, 0)), "
+                "SUM(CASE WHEN COALESCE(f.\"paidByDriver\", 0) <> 0 THEN COALESCE(f.total, 0) END), "
+                "SUM(COALESCE(f.quantity, 0)) FROM rec_fuel_card_transactions f "
+                "JOIN rec_trucks t ON t.tenant_id = f.tenant_id AND t.\"unitNumber\" = f.unit "
+                "WHERE f.tenant_id = ?1 AND substr(f.\"transactionDate\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY "
+                "t.id",
+                tenant, from, to, 3);
+            const std::map<std::int64_t, std::vector<double>> driverCharges = sums(db,
+                "SELECT \"ownerId\", SUM(CASE WHEN COALESCE(\"ownerCharge\", 0) = 0 THEN COALESCE(rate, 0) "
+                "END), "
+                "SUM(CASE WHEN COALESCE(\"ownerCharge\", 0) <> 0 THEN COALESCE(rate, 0) END) FROM "
+                "rec_charges "
+                "WHERE tenant_id = ?1 AND \"ownerKind\" = 'drivers' AND type = 'Deduction' "
+                "AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
+                tenant, from, to, 2);
+            const std::map<std::int64_t, std::vector<double>> truckCharges = sums(db,
+                "SELECT \"ownerId\", SUM(COALESCE(rate, 0)) FROM rec_charges WHERE tenant_id = ?1 "
+                "AND \"ownerKind\" = 'trucks' AND date BETWEEN ?2 AND ?3 GROUP BY \"ownerId\"",
+                tenant, from, to, 1);
+            const std::map<std::int64_t, std::vector<double>> maintenances = sums(db,
+                "SELECT \"truckId\", SUM(COALESCE(amount, 0)) FROM rec_maintenances WHERE tenant_id = ?1 "
+                "AND substr(\"dateFrom\", 1, 10) BETWEEN ?2 AND ?3 GROUP BY \"truckId\"",
+                tenant, from, to, 1);
+            for (const std::int64_t id : order) {
+                Truck &t = trucks[id];
+                const double tollsAll = part(tolls, id, 0), tollsDriver = part(tolls, id, 1);
+                const double codesAll = part(codes, id, 0), codesDriver = part(codes, id, 1);
+                const double fuelAll = part(fuel, id, 0), fuelDriver = part(fuel, id, 1),
+                             gallons = part(fuel, id, 2);
+                const double driverPart = part(driverCharges, t.driver, 0),
+                             ownerPart = part(driverCharges, t.driver, 1);
+                const double truckCharge = part(truckCharges, id, 0), maintenance = part(maintenances, id, 0);
+                const double paychecks = t.paycheck + t.ownerPaycheck;
+                const double cost = paychecks + (tollsAll - tollsDriver) + (codesAll - codesDriver)
+                    + (fuelAll - fuelDriver) + truckCharge + maintenance - (driverPart + ownerPart);
+                const std::map<std::string, double> figures = { { "rate", t.rate },
+                    { "grossPay", t.grossPay }, { "margin", t.orderTotal - paychecks },
+                    { "accessorials", t.accessorials }, { "orderTotal", t.orderTotal }, { "miles", t.miles },
+                    { "loadedMiles", t.loaded }, { "emptyMiles", t.empty }, { "tollsAll", tollsAll },
+                    { "tollsDriver", tollsDriver }, { "tollsNet", tollsAll - tollsDriver },
+                    { "expressCodesAll", codesAll }, { "expressCodesDriver", codesDriver },
+                    { "expressCodesNet", codesAll - codesDriver }, { "fuelCardsAll", fuelAll },
+                    { "fuelCardsDriver", fuelDriver }, { "fuelCardsNet", fuelAll - fuelDriver },
+                    { "fuelGallons", gallons }, { "paycheck", t.paycheck },
+                    { "ownerPaycheck", t.ownerPaycheck }, { "totalPaycheck", paychecks },
+                    { "driverCharges", driverPart }, { "ownerCharges", ownerPart },
+                    { "totalCharges", driverPart + ownerPart }, { "truckCharges", truckCharge },
+                    { "maintenance", maintenance }, { "cost", cost }, { "profit", t.orderTotal - cost } };
+                nlohmann::json row = { { "truckUnitNumber", t.unit }, { "isTruckActive", t.active },
+                    { "driverGroups", t.driverGroups }, { "truckGroupColor", t.color },
+                    { "distance", t.miles }, { "arpm", ratio(t.orderTotal, t.miles) },
+                    { "milePerGallon", ratio(t.miles, gallons) },
+                    { "fuelPerMile", ratio(fuelAll - fuelDriver, t.miles) },
+                    { "costPerMile", ratio(cost, t.miles) } };
+                for (const auto &[key, value] : figures) {
+                    row[key] = value;
+                    all[key] += value;
+                }
+                shortRows.push_back(std::move(row));
+            }
+        }
+        job.progress(80);
+        if (!job.proceed())
+            return std::nullopt;
+        nlohmann::json total = { { "numOfTrucks", order.size() } };
+        for (const char *key : keys)
+            total[key] = all[key];
+        total["arpm"] = ratio(all["orderTotal"], all["miles"]);
+        total["milePerGallon"] = ratio(all["miles"], all["fuelGallons"]);
+        total["fuelPerMile"] = ratio(all["fuelCardsNet"], all["miles"]);
+        total["costPerMile"] = ratio(all["cost"], all["miles"]);
+        ReportOutcome outcome;
+        outcome.title = "Trucks Report";
+        outcome.period = from.value_or("...") + " - " + to.value_or("...");
+        outcome.rowCount = full.size();
+        char text[2][32];
+        std::snprintf(text[0], sizeof text[0], "%.2f", all["orderTotal"]);
+        std::snprintf(text[1], sizeof text[1], "%.2f", all["profit"]);
+        outcome.totals
+            = { { "Trucks", std::to_string(order.size()) }, { "Revenue", text[0] }, { "Profit", text[1] } };
+        outcome.rows = { { "fullReport", std::move(full) }, { "shortReport", std::move(shortRows) },
+            { "totalReport", std::move(total) } };
+        return outcome;
+    };
+}
+
+nlohmann::json truckList(Database &db, const std::string &tenantId, const ReportInput &input)
+{
+    const bool byDelivery = input.flag("byDelivery", true);
+    const auto from = input.date("dateFrom");
+    const auto to = input.date("dateTo");
+    const std::int64_t company = input.id("companyId");
+    const char *day = byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"";
+    std::string sql = "SELECT t.id, t.\"unitNumber\" FROM rec_trucks t WHERE t.tenant_id = ?1";
+    if (company)
+        sql += " AND t.\"companyId\" = ?2";
+    if (from || to) {
+        sql += " AND EXISTS (SELECT 1 FROM rec_movements m WHERE m.tenant_id = t.tenant_id "
+               "AND m.\"ownerKind\" = 'orders' AND m.\"truckId\" = t.id";
+        if (from)
+            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
+        if (to)
+            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+        sql += ")";
+    }
+    sql += " ORDER BY t.\"unitNumber\", t.id";
+    nlohmann::json list = nlohmann::json::array();
+    auto guard = db.lock();
+    Statement s = db.prepare(sql);
+    s.bind(1, tenantId);
+    if (company)
+        s.bind(2, company);
+    if (from)
+        s.bind(3, *from);
+    if (to)
+        s.bind(4, *to);
+    while (s.step())
+        list.push_back({ { "id", s.integer(0) }, { "name", s.isNull(1) ? std::string() : s.text(1) } });
+    return list;
+}
+
+} // namespace localserver::reports
