@@ -117,13 +117,6 @@ const QList<std::pair<int, QList<ChargesReportsListModel::TypeSubtype>>> &subtyp
     return list;
 }
 
-// Hides (or shows) a column of the table by its position in the column set.
-void setColumnHidden(TableModel *table, int column, bool hidden)
-{
-    ColumnsModel *columns = table->columns();
-    columns->setData(columns->index(column, 0), hidden, ColumnsModel::HiddenRole);
-}
-
 } // namespace
 
 ChargesReportsListModel::ChargesReportsListModel(QObject *parent)
@@ -187,10 +180,10 @@ void ChargesReportsListModel::typesChanged()
 {
     const bool shown[] = { deductionsVisible(), reimbursementsVisible(), earningsVisible() };
     for (int i = 0; i < 3; ++i)
-        setColumnHidden(m_drivers, 2 + i, !shown[i]);
+        ReportTables::setColumnHidden(m_drivers, 2 + i, !shown[i]);
     m_drivers->select();
     for (int i = 0; i < 3; ++i)
-        setColumnHidden(m_total, i, !shown[i]);
+        ReportTables::setColumnHidden(m_total, i, !shown[i]);
     m_total->select();
     resetReport();
     Q_EMIT totalValueVisibleChanged();
