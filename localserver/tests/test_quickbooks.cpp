@@ -208,5 +208,126 @@ TEST_F(QuickBooks, WritesOfTheStandIn)
         "610");
 }
 
+TEST_F(QuickBooks, InvoiceRowsOfTheDemo)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const std::int64_t order = idOf("orders", "orderNumber", "NW-1017");
+    const std::int64_t heartland = idOf("customers", "name", "Heartland Foods");
+    const Reply reply = get("quickbooks/invoices-export/" + std::to_string(freightLines),
+        { { "ids", std::to_string(order) } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    ASSERT_EQ(reply.json.size(), 1u);
+    const nlohmann::json &row = reply.json[0];
+    EXPECT_EQ(row["id"], order);
+    EXPECT_EQ(row["billCustomerId"], heartland);
+    // Heartland Foods is not in Freight Lines' QuickBooks, nor is the order.
+    EXPECT_EQ(row["customerQbListId"], "");
+    EXPECT_EQ(row["qbListId"], "");
+    EXPECT_EQ(row["qBInvoiceRefNumber"], "NW-1017");
+    EXPECT_EQ(row["rate"], 1650);
+    EXPECT_EQ(row["driverType"], "None"); // Red River Carriers hauled it
+    EXPECT_FALSE(row["pickupAddress"].get<std::string>().empty());
+    EXPECT_FALSE(row["deliveryAddress"].get<std::string>().empty());
+    EXPECT_EQ(row["invoiceDate"].get<std::string>().size(), 10u);
+    EXPECT_TRUE(row["charges"].is_array());
+
+    // A linked customer gives its QuickBooks Id; an accessorial its total.
+    const std::int64_t loneStar = idOf("customers", "name", "Lone Star Steel");
+    const std::int64_t own = seed("orders",
+        { { { "orderNumber", "QBX-1" }, { "status", "Invoiced" }, { "customerId", loneStar }, { "rate", 900 },
+            { "invoiceNumber", "QBX-1" } } })[0];
+    const Reply added = send("POST", "orders/" + std::to_string(own) + "/charges",
+        { { "type", "Detention" }, { "rate", 37.5 }, { "quantity", 3 }, { "comments", "Two hours" },
+            { "customerCharge", true } });
+    ASSERT_LT(added.status, 300) << added.body;
+    const Reply linked = get("quickbooks/invoices-export/" + std::to_string(freightLines),
+        { { "ids", std::to_string(own) } });
+    ASSERT_EQ(linked.json.size(), 1u) << linked.body;
+    EXPECT_EQ(linked.json[0]["customerQbListId"], "20");
+    EXPECT_EQ(linked.json[0]["paymentTerms"], "Net60");
+    ASSERT_EQ(linked.json[0]["charges"].size(), 1u) << linked.body;
+    EXPECT_EQ(linked.json[0]["charges"][0]["total"], 112.5);
+    EXPECT_EQ(linked.json[0]["charges"][0]["quantity"], 3);
+    EXPECT_EQ(linked.json[0]["charges"][0]["comments"], "Two hours");
+
+    // The history entry of an export, and the number QuickBooks gave.
+    ASSERT_EQ(send("POST", "quickbooks/update-history/" + std::to_string(own)).status, 200);
+    const Reply history = get("orders/" + std::to_string(own) + "/history/list", { { "sort", "id||ASC" } });
+    EXPECT_EQ(values(history.json["items"], "action").back(), "QB");
+    EXPECT_EQ(send("POST", "quickbooks/update-history/999999").status, 404);
+    ASSERT_EQ(send("POST", "orders/" + std::to_string(own) + "/invoice-generate", { { "invoiceNumber", "1044" } })
+                  .status,
+        200);
+    EXPECT_EQ(get("orders/" + std::to_string(own)).json["invoiceNumber"], "1044");
+}
+
+TEST_F(QuickBooks, DocumentsOfTheStandIn)
+{
+    const std::string realm = "realm-documents";
+    const std::string bearer = seededRealm(realm,
+        { { "Customer", nlohmann::json::array({ { { "Id", "5" }, { "DisplayName", "Doc Customer" } } }) },
+            { "Vendor", nlohmann::json::array({ { { "Id", "6" }, { "DisplayName", "Doc Vendor" } } }) },
+            { "Item", nlohmann::json::array({ { { "Id", "7" }, { "Name", "Freight" }, { "Type", "Service" } } }) },
+            { "Account",
+                nlohmann::json::array({ { { "Id", "8" }, { "Name", "Checking" }, { "AccountType", "Bank" } },
+                    { { "Id", "9" }, { "Name", "Fuel" }, { "AccountType", "Expense" } } }) } });
+    const auto code
+        = [](const Reply &reply) { return reply.json["Fault"]["Error"][0].value("code", std::string()); };
+    const auto invoice = [](const std::string &customer, const std::string &item, const char *docNumber) {
+        nlohmann::json body { { "CustomerRef", { { "value", customer } } },
+            { "Line",
+                nlohmann::json::array({ { { "Amount", "100.50" }, { "DetailType", "SalesItemLineDetail" },
+                    { "SalesItemLineDetail", { { "ItemRef", { { "value", item } } } } } } }) } };
+        if (docNumber)
+            body["DocNumber"] = docNumber;
+        return body;
+    };
+    for (const char *reference : { "-1", "0", "Vendor|3" })
+        EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice(reference, "7", nullptr))), "2500") << reference;
+    EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice("5", "0", nullptr))), "2500");
+    const Reply first = qbo("POST", realm, "invoice", bearer, invoice("5", "7", nullptr));
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.json["Invoice"]["DocNumber"], "1001");
+    EXPECT_EQ(first.json["Invoice"]["TotalAmt"], 100.5);
+    EXPECT_EQ(first.json["Invoice"]["Balance"], 100.5);
+    EXPECT_EQ(qbo("POST", realm, "invoice", bearer, invoice("5", "7", nullptr)).json["Invoice"]["DocNumber"], "1002");
+    EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice("5", "7", "1001"))), "6140");
+    const Reply found = query(realm, bearer, "SELECT * FROM Invoice WHERE DocNumber='1002'");
+    EXPECT_EQ(found.json["QueryResponse"]["Invoice"].size(), 1u) << found.body;
+    const std::string id = first.json["Invoice"]["Id"];
+    ASSERT_EQ(client().post("/test/qbo/realms/" + realm + "/invoices/" + id + "/paid", nlohmann::json::object()).status,
+        200);
+    nlohmann::json change = invoice("5", "7", "1001");
+    change["Id"] = id;
+    change["SyncToken"] = "0";
+    const Reply paid = qbo("POST", realm, "invoice?operation=update", bearer, change);
+    ASSERT_EQ(paid.status, 200) << paid.body;
+    EXPECT_EQ(paid.json["Invoice"]["Balance"], 0);
+
+    // A bill line on the bank account names it.
+    const auto bill = [](const std::string &account) {
+        return nlohmann::json { { "VendorRef", { { "value", "6" } } },
+            { "Line",
+                nlohmann::json::array({ { { "Amount", "12.00" }, { "DetailType", "AccountBasedExpenseLineDetail" },
+                    { "AccountBasedExpenseLineDetail", { { "AccountRef", { { "value", account } } } } } } }) } };
+    };
+    const Reply bank = qbo("POST", realm, "bill", bearer, bill("8"));
+    EXPECT_EQ(code(bank), "2090");
+    EXPECT_NE(bank.json["Fault"]["Error"][0]["Detail"].get<std::string>().find("Account Id 8"), std::string::npos);
+    EXPECT_EQ(qbo("POST", realm, "bill", bearer, bill("9")).status, 200);
+
+    // Item names are unique; an update without QtyOnHand keeps it.
+    EXPECT_EQ(code(qbo("POST", realm, "item", bearer, { { "Name", "Freight" }, { "Type", "Service" } })), "6240");
+    const Reply part = qbo("POST", realm, "item", bearer,
+        { { "Name", "Oil filter" }, { "Type", "Inventory" }, { "QtyOnHand", 12 } });
+    ASSERT_EQ(part.status, 200) << part.body;
+    const Reply changed = qbo("POST", realm, "item?operation=update", bearer,
+        { { "Id", part.json["Item"]["Id"] }, { "SyncToken", "0" }, { "Name", "Oil filter" }, { "UnitPrice", "9.50" } });
+    ASSERT_EQ(changed.status, 200) << changed.body;
+    EXPECT_EQ(changed.json["Item"]["QtyOnHand"], 12);
+    const Reply inventory = query(realm, bearer, "SELECT * FROM Item WHERE Type='Inventory'");
+    EXPECT_EQ(values(inventory.json["QueryResponse"]["Item"], "Name"), std::vector<std::string>({ "Oil filter" }));
+}
+
 } // namespace
 } // namespace localserver::test

@@ -32,6 +32,7 @@
 #include "demo/DemoPayeePay.h"
 #include "demo/DemoPlanning.h"
 #include "demo/DemoQuickBooks.h"
+#include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
@@ -108,6 +109,7 @@ bool DemoSeed::seed(const Services &s)
         { "provider accounts", [&] { return DemoProviderAccounts::seed(store, companies); } },
         // The money-codes accounts come from the codes above.
         { "QuickBooks connections", [&] { return DemoQuickBooks::seed(store, companies); } },
+        { "QuickBooks document exports", [&] { return DemoQuickBooksDocuments::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace localserver {
+
+class CompanyContext;
+class QboStandIn;
+class RecordStore;
+
+// What the demo's QuickBooks document exports need in Northwind Freight
+// Lines' connection: the invoice items ("Freight" for company and lease
+// drivers, "Freight - Owner" for owner-operators), invoice files written on
+// export, and in its QuickBooks company the two items and the tax codes
+// "TAX", "NON" and "IL Shop Tax".
+class DemoQuickBooksDocuments
+{
+public:
+    static constexpr const char *freightItemId = "30";
+    static constexpr const char *ownerFreightItemId = "31";
+
+    // The provider's settings, written once.
+    static bool seed(RecordStore &store, CompanyContext &companies);
+    // The items and tax codes, which live in memory: filled at every start.
+    static void seedRealms(QboStandIn &qbo);
+};
+
+} // namespace localserver
