@@ -261,6 +261,47 @@ TEST_F(QuickBooks, InvoiceRowsOfTheDemo)
     EXPECT_EQ(get("orders/" + std::to_string(own)).json["invoiceNumber"], "1044");
 }
 
+TEST_F(QuickBooks, SettlementRowsOfTheDemo)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    // The first (or, with `last`, the latest) settlement whose field holds the value.
+    const auto settlementOf = [&](const std::string &field, std::int64_t value, bool last = false) -> std::int64_t {
+        const Reply list = get("settlements/list",
+            { { "limit", "1000" }, { "fields", "id," + field }, { "sort", last ? "id||DESC" : "id||ASC" } });
+        for (const auto &item : list.json["items"])
+            if (item.value(field, nlohmann::json()) == value || item.value(field, nlohmann::json()) == std::to_string(value))
+                return item["id"].get<std::int64_t>();
+        return 0;
+    };
+    const auto row = [&](std::int64_t id) {
+        const Reply reply = get("quickbooks/settlements-export/" + std::to_string(freightLines), { { "ids", std::to_string(id) } });
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.json.empty() ? nlohmann::json::object() : reply.json[0];
+    };
+    const std::int64_t aishaId = idOf("drivers", "lastName", "Khan");
+    const nlohmann::json aisha = row(settlementOf("driverId", aishaId, true));
+    EXPECT_EQ(aisha["driverType"], "Owner");
+    EXPECT_EQ(aisha["Type"], 2);
+    EXPECT_EQ(aisha["vendorId"], idOf("vendors", "name", "Khan Trucking LLC"));
+    EXPECT_EQ(aisha["vendorQbListId"], "");
+    EXPECT_EQ(aisha["paycheck"], 1480.0);
+    EXPECT_EQ(aisha["paycheckAccountQbListId"], "14");
+    EXPECT_EQ(aisha["fuelCardsAccountQbListId"], "12"); // no owner variant: the company's
+    const nlohmann::json tom = row(settlementOf("driverId", idOf("drivers", "lastName", "Becker"), true));
+    EXPECT_EQ(tom["Type"], 3);
+    EXPECT_EQ(tom["tolls"], 18.6);
+    EXPECT_EQ(tom["tollsAccountQbListId"], ""); // the lease variant has no link
+    const nlohmann::json maria = row(settlementOf("driverId", idOf("drivers", "lastName", "Lopez")));
+    ASSERT_EQ(maria["driverCharges"].size(), 1u) << maria.dump();
+    EXPECT_EQ(maria["driverCharges"][0]["type"], 1);
+    EXPECT_EQ(maria["driverCharges"][0]["rate"], 50.0);
+    EXPECT_EQ(maria["driverCharges"][0]["accountQbListId"], "10");
+    const nlohmann::json redRiver = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
+    EXPECT_EQ(redRiver["carrierQbListId"], "23");
+    EXPECT_GT(redRiver["paycheck"].get<double>(), 0);
+    EXPECT_TRUE(redRiver["carrierCharges"].is_array());
+}
+
 TEST_F(QuickBooks, DocumentsOfTheStandIn)
 {
     const std::string realm = "realm-documents";

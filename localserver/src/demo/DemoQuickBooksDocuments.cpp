@@ -2,10 +2,72 @@
 
 #include "database/Database.h"
 #include "demo/DemoQuickBooks.h"
-#include "demo/DemoTenant.h"
+#include "demo/DemoWriter.h"
 #include "quickbooks/QboStandIn.h"
+#include "records/RecordStore.h"
 
 namespace localserver {
+
+namespace {
+
+constexpr int accountItem = 5;
+
+// The pay accounts of Freight Lines' settlements, each linked to its
+// account in QuickBooks but the lease drivers' tolls; the operating bank
+// account is linked too, so a charge booked on it is refused as a bill line.
+void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t provider)
+{
+    const auto account = [&](const char *name, const char *number) {
+        return w.add("accounts",
+            { { "name", name }, { "accountNumber", number }, { "accountClass", "Expense" },
+                { "accountType", "Expense" }, { "companyId", freightLines } });
+    };
+    const std::int64_t pay = account("Driver pay", "5010");
+    const std::int64_t tolls = account("Tolls", "6130");
+    const std::int64_t leaseTolls = account("Lease tolls", "6131");
+    const std::int64_t fuel = w.find("accounts", "name", "Fuel");
+    const std::int64_t operating = w.find("accounts", "name", "Operating");
+    const struct
+    {
+        std::int64_t account;
+        const char *qbListId;
+    } links[] = { { pay, DemoQuickBooksDocuments::driverPayAccountId }, { fuel, "12" },
+        { tolls, DemoQuickBooksDocuments::tollsAccountId }, { operating, "10" } };
+    for (const auto &link : links)
+        if (link.account)
+            w.add("quickbooks",
+                { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
+                    { "qbListId", link.qbListId } });
+    w.update("quickbooks-providers", provider,
+        { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel ? nlohmann::json(fuel) : nlohmann::json() },
+            { "tollsAccountId", tolls }, { "tollsLeaseAccountId", leaseTolls } });
+
+    // Aisha's week, paid to Khan Trucking LLC (not in QuickBooks yet), and
+    // Tom's, whose lease tolls have no QuickBooks account.
+    const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
+    const std::int64_t khanTrucking = w.find("vendors", "name", "Khan Trucking LLC");
+    if (aisha)
+        w.add("settlements",
+            { { "driverId", std::to_string(aisha) }, { "vendorId", std::to_string(khanTrucking) },
+                { "date", w.day(-7) }, { "cutoffDate", w.day(-8) }, { "paycheck", 1480.0 }, { "fuelCards", 368.25 },
+                { "tolls", 0 }, { "total", 1111.75 }, { "invoicingCompanyId", freightLines },
+                { "companyName", "Northwind Freight Lines" } });
+    if (const std::int64_t tom = w.find("drivers", "lastName", "Becker"))
+        w.add("settlements",
+            { { "driverId", std::to_string(tom) }, { "date", w.day(-7) }, { "cutoffDate", w.day(-8) },
+                { "paycheck", 1100.0 }, { "tolls", 18.6 }, { "total", 1081.4 }, { "invoicingCompanyId", freightLines },
+                { "companyName", "Northwind Freight Lines" } });
+    // Maria's cash advance of her first settlement, booked on the bank.
+    const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
+    const std::int64_t first = maria ? w.find("settlements", "driverId", std::to_string(maria)) : 0;
+    if (first && operating)
+        w.add(w.scope("charges", "drivers", maria),
+            { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-9) },
+                { "rate", 50 }, { "accountId", operating }, { "settlementID", first },
+                { "description", "Cash advance" } });
+}
+
+} // namespace
 
 bool DemoQuickBooksDocuments::seed(RecordStore &store, CompanyContext &companies)
 {
@@ -14,12 +76,15 @@ bool DemoQuickBooksDocuments::seed(RecordStore &store, CompanyContext &companies
         Database &db = store.database();
         if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-quickbooks-documents'").step())
             return;
-        DemoTenant t(store, companies, "northwind");
-        const std::int64_t provider = t.find("quickbooks-providers", "realmId", DemoQuickBooks::freightLinesRealm);
-        if (!provider)
+        DemoWriter w(store, companies, "northwind");
+        const std::int64_t provider
+            = w.find("quickbooks-providers", "realmId", DemoQuickBooks::freightLinesRealm);
+        const std::int64_t freightLines = w.find("companies", "name", "Northwind Freight Lines");
+        if (!provider || !freightLines)
             return;
-        t.update("quickbooks-providers", provider,
+        w.update("quickbooks-providers", provider,
             { { "invoiceItemOwner", "Freight - Owner" }, { "generateInvoice", true } });
+        settlementAccounts(w, freightLines, provider);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-quickbooks-documents', '1')");
         seeded = true;
     });
@@ -37,7 +102,10 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
             { "TaxCode",
                 nlohmann::json::array({ { { "Id", "2" }, { "Name", "TAX" }, { "Taxable", true } },
                     { { "Id", "3" }, { "Name", "NON" }, { "Taxable", false } },
-                    { { "Id", "5" }, { "Name", "IL Shop Tax" }, { "Taxable", true } } }) } });
+                    { { "Id", "5" }, { "Name", "IL Shop Tax" }, { "Taxable", true } } }) },
+            { "Account",
+                nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" }, { "AccountType", "Expense" } },
+                    { { "Id", tollsAccountId }, { "Name", "Tolls" }, { "AccountType", "Expense" } } }) } });
 }
 
 } // namespace localserver

@@ -10,12 +10,16 @@ class RecordStore;
 // Lines' connection: the invoice items ("Freight" for company and lease
 // drivers, "Freight - Owner" for owner-operators), invoice files written on
 // export, and in its QuickBooks company the two items and the tax codes
-// "TAX", "NON" and "IL Shop Tax".
+// "TAX", "NON" and "IL Shop Tax"; the settlements' pay accounts (all linked
+// but the lease drivers' tolls), Aisha Khan's and Tom Becker's settlements
+// and a charge of Maria Lopez's booked on the bank account.
 class DemoQuickBooksDocuments
 {
 public:
     static constexpr const char *freightItemId = "30";
     static constexpr const char *ownerFreightItemId = "31";
+    static constexpr const char *driverPayAccountId = "14";
+    static constexpr const char *tollsAccountId = "15";
 
     // The provider's settings, written once.
     static bool seed(RecordStore &store, CompanyContext &companies);

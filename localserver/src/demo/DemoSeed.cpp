@@ -109,7 +109,6 @@ bool DemoSeed::seed(const Services &s)
         { "provider accounts", [&] { return DemoProviderAccounts::seed(store, companies); } },
         // The money-codes accounts come from the codes above.
         { "QuickBooks connections", [&] { return DemoQuickBooks::seed(store, companies); } },
-        { "QuickBooks document exports", [&] { return DemoQuickBooksDocuments::seed(store, companies); } },
         // Last: the orders' stops, movements, charges, files and history name
         // the places, fleet, carriers and users of all the sets above.
         { "order stops, movements and papers",
@@ -137,6 +136,8 @@ bool DemoSeed::seed(const Services &s)
         { "report records", [&] { return DemoReports::seed(store, companies); } },
         // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.
         { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
+        // After the accounts, pay runs and shop records it names.
+        { "QuickBooks document exports", [&] { return DemoQuickBooksDocuments::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

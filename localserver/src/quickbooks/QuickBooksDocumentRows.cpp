@@ -11,6 +11,15 @@ namespace localserver {
 namespace {
 
 constexpr std::int64_t customerItem = 2;
+constexpr std::int64_t accountItem = 5;
+constexpr std::int64_t carrierItem = 7;
+constexpr std::int64_t vendorItem = 13;
+
+// The driver types by number, as the client numbers them.
+int typeNumber(const std::string &key)
+{
+    return key == "Company" ? 1 : key == "Owner" ? 2 : key == "Lease" ? 3 : 0;
+}
 
 std::string text(const nlohmann::json &record, const char *key)
 {
@@ -128,6 +137,113 @@ nlohmann::json QuickBooksDocumentRows::invoice(std::int64_t id, const nlohmann::
         { "deliveryAddress", place(key(order, "deliveryLocationId")) },
         { "deliveryAddressBilling", billingDelivery ? place(billingDelivery) : std::string() },
         { "charges", charges(id) } };
+}
+
+std::vector<nlohmann::json> QuickBooksDocumentRows::rows(const ListScope &scope,
+    const std::vector<std::string> &fields, const char *settlementField, std::int64_t settlementId) const
+{
+    if (!scope.kind)
+        return {};
+    ListRequest request;
+    request.fields = fields;
+    request.skipCount = true;
+    request.sort = { SortTerm { "id", false } };
+    request.search = nlohmann::json::object();
+    request.search[settlementField] = { { "$eq", settlementId } };
+    return queryRows(m_store, scope, request, m_context);
+}
+
+std::string QuickBooksDocumentRows::accountLink(const nlohmann::json &accountId) const
+{
+    const std::int64_t id = accountId.is_number_integer() ? accountId.get<std::int64_t>()
+        : accountId.is_string()                            ? RecordRoutes::parseId(accountId.get<std::string>())
+                                                           : 0;
+    return id ? m_linkOf(accountItem, id) : std::string();
+}
+
+nlohmann::json QuickBooksDocumentRows::chargeRows(
+    const ListScope &scope, const char *settlementField, std::int64_t settlementId) const
+{
+    nlohmann::json list = nlohmann::json::array();
+    std::vector<std::string> fields { "id", "rate", "type", "accountId" };
+    if (scope.kind && scope.kind->field("chargesCodeId"))
+        fields.push_back("chargesCodeId");
+    for (const nlohmann::json &row : rows(scope, fields, settlementField, settlementId)) {
+        std::int64_t account = key(row, "accountId");
+        if (!account)
+            account = key(record("charges-codes", key(row, "chargesCodeId")), "accountId");
+        list.push_back({ { "id", std::to_string(key(row, "id")) }, { "rate", number(row, "rate") },
+            { "type", text(row, "type") == "Deduction" ? 1 : 0 },
+            { "accountId", account ? std::to_string(account) : std::string() },
+            { "accountQbListId", account ? m_linkOf(accountItem, account) : std::string() } });
+    }
+    return list;
+}
+
+nlohmann::json QuickBooksDocumentRows::settlement(
+    std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const
+{
+    const std::int64_t carrierId = key(settlement, "carrierId");
+    const std::int64_t userId = key(settlement, "UserID");
+    const std::int64_t driverId = key(settlement, "driverId");
+    const nlohmann::json driver = record("drivers", driverId);
+    const std::string driverType = text(driver, "type");
+    const int type = typeNumber(driverType);
+    // The provider's account of a kind of money, by the driver's type.
+    const auto account = [&](const std::string &kind) {
+        const std::string variant = type == 3 ? "Lease" : type == 2 ? "Owner" : "";
+        if (!variant.empty()) {
+            const nlohmann::json chosen = provider.value(kind + variant + "AccountId", nlohmann::json());
+            if (!chosen.is_null() && chosen != "" && chosen != 0)
+                return chosen;
+        }
+        return provider.value(kind + "AccountId", nlohmann::json());
+    };
+    // A pay run written before pay checks were kept pays its total.
+    const auto stored = settlement.find("paycheck");
+    const double paycheck = stored != settlement.end() && stored->is_number() ? stored->get<double>()
+                                                                              : number(settlement, "total");
+    nlohmann::json row { { "id", id }, { "date", dateOf(settlement, { "date" }) }, { "carrierId", carrierId },
+        { "userId", userId }, { "paycheck", paycheck } };
+    const RecordKind *drivers = m_store.kinds().find("drivers");
+    if (carrierId) {
+        row["carrierQbListId"] = m_linkOf(carrierItem, carrierId);
+        row["paycheckAccountQbListId"] = accountLink(provider.value("paycheckAccountId", nlohmann::json()));
+        const ListScope charges { m_store.kinds().find("carrier-charges"), m_tenant, {}, 0 };
+        row["carrierCharges"] = chargeRows(charges, "settlementId", id);
+        return row;
+    }
+    std::int64_t vendorId = key(settlement, "vendorId");
+    if (!vendorId && !userId)
+        vendorId = key(driver, "payToOwnerId");
+    if (!vendorId && userId)
+        vendorId = key(record("users", userId), "vendorId");
+    row["vendorId"] = vendorId;
+    row["vendorQbListId"] = vendorId ? m_linkOf(vendorItem, vendorId) : std::string();
+    if (userId) {
+        row["paycheckAccountQbListId"] = accountLink(provider.value("paycheckAccountIdStaff", nlohmann::json()));
+        row["userCharges"] = nlohmann::json::array();
+        return row;
+    }
+    row["driverType"] = driverType.empty() ? "None" : driverType;
+    row["Type"] = type;
+    row["paycheckAccountQbListId"] = accountLink(account("paycheck"));
+    row["fuelCards"] = number(settlement, "fuelCards");
+    row["fuelCardsAccountQbListId"] = accountLink(account("fuelCards"));
+    row["tolls"] = number(settlement, "tolls");
+    row["tollsAccountQbListId"] = accountLink(account("tolls"));
+    row["moneyCodesAccountQbListId"] = accountLink(account("moneyCodes"));
+    nlohmann::json codes = nlohmann::json::array();
+    const ListScope expressCodes { m_store.kinds().find("express-codes"), m_tenant, {}, 0 };
+    for (const nlohmann::json &code : rows(expressCodes, { "id", "amountUsed", "fee" }, "settlementId", id))
+        codes.push_back({ { "id", std::to_string(key(code, "id")) },
+            { "rate", number(code, "amountUsed") + number(code, "fee") }, { "accountId", "" },
+            { "accountQbListId", "" } });
+    row["expressCodes"] = codes;
+    const ListScope charges { drivers ? m_store.kinds().findOwned(*drivers, "charges") : nullptr, m_tenant, "drivers",
+        driverId };
+    row["driverCharges"] = chargeRows(charges, "settlementID", id);
+    return row;
 }
 
 } // namespace localserver

@@ -7,12 +7,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace localserver {
 
-// The export rows of the documents a QuickBooks export sends: an order as an
-// invoice, with its bill-to customer's link and terms, its driver's type, its
-// addresses and its accessorial charges. "qbListId" is added by the caller.
+// The export rows of the documents a QuickBooks export sends; "qbListId" is
+// added by the caller:
+// - an order as an invoice, with its bill-to customer's link and terms, its
+//   driver's type, its addresses and its accessorial charges;
+// - a settlement as a bill: its payee (carrier, or the vendor a driver or
+//   user is paid to) and their links, its amounts, its express codes and
+//   charges, and the links of the accounts the company's QuickBooks
+//   connection names for each kind of money, by driver type.
 class QuickBooksDocumentRows
 {
 public:
@@ -28,11 +34,17 @@ public:
     { }
 
     nlohmann::json invoice(std::int64_t id, const nlohmann::json &order) const;
+    // `provider` is the company's QuickBooks provider record.
+    nlohmann::json settlement(std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const;
 
 private:
     nlohmann::json record(const char *path, std::int64_t id) const;
     std::string place(std::int64_t locationId) const;
     nlohmann::json charges(std::int64_t orderId) const;
+    std::vector<nlohmann::json> rows(const ListScope &scope, const std::vector<std::string> &fields,
+        const char *settlementField, std::int64_t settlementId) const;
+    std::string accountLink(const nlohmann::json &accountId) const;
+    nlohmann::json chargeRows(const ListScope &scope, const char *settlementField, std::int64_t settlementId) const;
 
     RecordStore &m_store;
     const ListContext &m_context;

@@ -32,9 +32,9 @@ struct ExportKind
     std::string_view path;
     std::int64_t itemType;
 };
-constexpr std::array<ExportKind, 6> exportKinds { { { "customers", "customers", 2 },
+constexpr std::array<ExportKind, 7> exportKinds { { { "customers", "customers", 2 },
     { "vendors", "vendors", 13 }, { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 },
-    { "staff", "users", 14 }, { "invoices", "orders", 4 } } };
+    { "staff", "users", 14 }, { "invoices", "orders", 4 }, { "settlements", "settlements", 6 } } };
 
 std::int64_t idOf(const nlohmann::json &value)
 {
@@ -333,6 +333,22 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
             const auto linked = link(target.scope, itemType, itemId, company);
             return linked ? linked->second : std::string();
         });
+    nlohmann::json provider = nlohmann::json::object();
+    if (of->name == "settlements") {
+        const ListScope providers { m_store.kinds().find("quickbooks-providers"), tenant, {}, 0 };
+        ListRequest request;
+        request.fields = { "id" };
+        request.skipCount = true;
+        request.search = nlohmann::json::object();
+        request.search["companyId"] = { { "$eq", company } };
+        m_store.lists().forEachRow(
+            providers, request, context, [](const std::vector<ListColumn> &) {},
+            [&](const std::vector<nlohmann::json> &values) {
+                if (const auto found = values.empty() ? std::nullopt : m_store.read(providers, idOf(values[0]), context))
+                    provider = *found;
+                return false;
+            });
+    }
     nlohmann::json rows = nlohmann::json::array();
     std::set<std::int64_t> seen;
     for (const std::int64_t id : ids) {
@@ -341,8 +357,9 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         const auto record = m_store.read(records, id, context);
         if (!record)
             continue;
-        nlohmann::json row
-            = of->name == "invoices" ? documents.invoice(id, *record) : rowOf(of->name, id, *record);
+        nlohmann::json row = of->name == "invoices" ? documents.invoice(id, *record)
+            : of->name == "settlements"             ? documents.settlement(id, *record, provider)
+                                                    : rowOf(of->name, id, *record);
         const auto linked = link(target.scope, of->itemType, id, company);
         row["qbListId"] = linked ? linked->second : std::string();
         rows.push_back(std::move(row));
