@@ -138,7 +138,7 @@ TEST_F(QuickBooks, ExportRowsOfEachKind)
     EXPECT_EQ(maria["qbListId"], "24");
     EXPECT_EQ(maria["firstName"], "Maria");
     EXPECT_TRUE(maria.contains("emergencyContact"));
-    EXPECT_EQ(send("GET", "quickbooks/parts-export/" + std::to_string(freightLines)).status, 404);
+    EXPECT_EQ(send("GET", "quickbooks/trucks-export/" + std::to_string(freightLines)).status, 404);
     EXPECT_EQ(send("GET", "quickbooks/customers-export/999999").status, 404);
 }
 
@@ -300,6 +300,30 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     EXPECT_EQ(redRiver["carrierQbListId"], "23");
     EXPECT_GT(redRiver["paycheck"].get<double>(), 0);
     EXPECT_TRUE(redRiver["carrierCharges"].is_array());
+}
+
+TEST_F(QuickBooks, ItemRowsOfTheShop)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const std::int64_t part = seed("parts", { { { "name", "QB export filter" } } })[0];
+    const Reply parts = get("quickbooks/parts-export/" + std::to_string(freightLines), { { "ids", std::to_string(part) } });
+    ASSERT_EQ(parts.json.size(), 1u) << parts.body;
+    EXPECT_EQ(parts.json[0]["name"], "QB export filter");
+    EXPECT_EQ(parts.json[0]["qbListId"], "");
+    // Freight Lines' shop accounts and their QuickBooks links.
+    EXPECT_EQ(parts.json[0]["incomeAccountQBListId"], "11");
+    EXPECT_EQ(parts.json[0]["expenseAccountQBListId"], "18");
+    EXPECT_EQ(parts.json[0]["assetAccountQBListId"], "19");
+    const std::int64_t oilChange = idOf("services", "name", "Oil change");
+    const Reply services
+        = get("quickbooks/services-export/" + std::to_string(freightLines), { { "ids", std::to_string(oilChange) } });
+    ASSERT_EQ(services.json.size(), 1u) << services.body;
+    EXPECT_EQ(services.json[0]["incomeAccountQBListId"], "11");
+    // Another company has no shop accounts of its own.
+    const std::int64_t brokerage = idOf("companies", "name", "Northwind Brokerage");
+    EXPECT_EQ(get("quickbooks/parts-export/" + std::to_string(brokerage), { { "ids", std::to_string(part) } })
+                  .json[0]["incomeAccountQBListId"],
+        "");
 }
 
 TEST_F(QuickBooks, DocumentsOfTheStandIn)

@@ -3,6 +3,7 @@
 #include "IQBProcessor.h"
 
 #include "QBBill.h"
+#include "QBResponse.h"
 
 #include <QHash>
 #include <QMap>

@@ -67,6 +67,43 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
                 { "description", "Cash advance" } });
 }
 
+// The shop's accounts and tax code of Freight Lines' work orders, parts and
+// services, as company settings, with the accounts linked in QuickBooks.
+void shopSettings(DemoWriter &w, std::int64_t freightLines)
+{
+    const std::int64_t income = w.find("accounts", "name", "Freight Revenue");
+    const std::int64_t cost = w.find("accounts", "name", "Parts Cost");
+    const std::int64_t inventory = w.find("accounts", "name", "Parts Inventory");
+    const struct
+    {
+        std::int64_t account;
+        const char *qbListId;
+    } links[] = { { income, "11" }, { cost, DemoQuickBooksDocuments::partsCostAccountId },
+        { inventory, DemoQuickBooksDocuments::partsInventoryAccountId } };
+    for (const auto &link : links)
+        if (link.account)
+            w.add("quickbooks",
+                { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
+                    { "qbListId", link.qbListId } });
+    Database &db = w.store().database();
+    auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
+    read.bindAll(w.tenant());
+    if (!read.step())
+        return;
+    nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
+    if (!settings.is_object())
+        settings = nlohmann::json::object();
+    nlohmann::json &config = settings["config"];
+    if (!config.is_array())
+        config = nlohmann::json::array();
+    const std::pair<const char *, std::string> values[] = { { "ShopTaxCode", "IL Shop Tax" },
+        { "ShopPartsIncomeAccount", std::to_string(income) }, { "ShopPartsExpenseAccount", std::to_string(cost) },
+        { "ShopPartsAssetAccount", std::to_string(inventory) }, { "ShopServicesIncomeAccount", std::to_string(income) } };
+    for (const auto &[name, value] : values)
+        config.push_back({ { "name", name }, { "value", value }, { "companyId", freightLines } });
+    db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1").bindAll(w.tenant(), settings.dump()).run();
+}
+
 } // namespace
 
 bool DemoQuickBooksDocuments::seed(RecordStore &store, CompanyContext &companies)
@@ -85,6 +122,7 @@ bool DemoQuickBooksDocuments::seed(RecordStore &store, CompanyContext &companies
         w.update("quickbooks-providers", provider,
             { { "invoiceItemOwner", "Freight - Owner" }, { "generateInvoice", true } });
         settlementAccounts(w, freightLines, provider);
+        shopSettings(w, freightLines);
         db.exec("INSERT INTO meta (key, value) VALUES ('demo-quickbooks-documents', '1')");
         seeded = true;
     });
@@ -105,7 +143,10 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
                     { { "Id", "5" }, { "Name", "IL Shop Tax" }, { "Taxable", true } } }) },
             { "Account",
                 nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" }, { "AccountType", "Expense" } },
-                    { { "Id", tollsAccountId }, { "Name", "Tolls" }, { "AccountType", "Expense" } } }) } });
+                    { { "Id", tollsAccountId }, { "Name", "Tolls" }, { "AccountType", "Expense" } },
+                    { { "Id", partsCostAccountId }, { "Name", "Parts cost" }, { "AccountType", "Cost of Goods Sold" } },
+                    { { "Id", partsInventoryAccountId }, { "Name", "Parts inventory" },
+                        { "AccountType", "Other Current Asset" } } }) } });
 }
 
 } // namespace localserver

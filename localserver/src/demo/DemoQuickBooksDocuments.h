@@ -12,7 +12,8 @@ class RecordStore;
 // export, and in its QuickBooks company the two items and the tax codes
 // "TAX", "NON" and "IL Shop Tax"; the settlements' pay accounts (all linked
 // but the lease drivers' tolls), Aisha Khan's and Tom Becker's settlements
-// and a charge of Maria Lopez's booked on the bank account.
+// and a charge of Maria Lopez's booked on the bank account; the shop's
+// accounts and tax code ("IL Shop Tax") as Freight Lines' settings.
 class DemoQuickBooksDocuments
 {
 public:
@@ -20,6 +21,8 @@ public:
     static constexpr const char *ownerFreightItemId = "31";
     static constexpr const char *driverPayAccountId = "14";
     static constexpr const char *tollsAccountId = "15";
+    static constexpr const char *partsCostAccountId = "18";
+    static constexpr const char *partsInventoryAccountId = "19";
 
     // The provider's settings, written once.
     static bool seed(RecordStore &store, CompanyContext &companies);

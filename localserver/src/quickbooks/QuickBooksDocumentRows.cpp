@@ -1,5 +1,6 @@
 #include "quickbooks/QuickBooksDocumentRows.h"
 
+#include "database/Database.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "records/RecordQuery.h"
@@ -178,6 +179,44 @@ nlohmann::json QuickBooksDocumentRows::chargeRows(
             { "accountQbListId", account ? m_linkOf(accountItem, account) : std::string() } });
     }
     return list;
+}
+
+std::string QuickBooksDocumentRows::setting(const std::string &name, std::int64_t company) const
+{
+    auto read = m_store.database().prepare("SELECT settings FROM tenants WHERE id = ?1");
+    read.bindAll(m_tenant);
+    if (!read.step())
+        return {};
+    const nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
+    const nlohmann::json config = settings.is_object() ? settings.value("config", nlohmann::json()) : nlohmann::json();
+    if (!config.is_array())
+        return {};
+    std::string own, shared;
+    for (const nlohmann::json &entry : config) {
+        if (!entry.is_object() || entry.value("name", std::string()) != name)
+            continue;
+        const std::int64_t of = key(entry, "companyId");
+        if (of == 0)
+            shared = text(entry, "value");
+        else if (of == company)
+            own = text(entry, "value");
+    }
+    return own.empty() ? shared : own;
+}
+
+nlohmann::json QuickBooksDocumentRows::part(std::int64_t id, const nlohmann::json &part, std::int64_t company) const
+{
+    return { { "id", id }, { "name", text(part, "name") },
+        { "incomeAccountQBListId", accountLink(setting("ShopPartsIncomeAccount", company)) },
+        { "expenseAccountQBListId", accountLink(setting("ShopPartsExpenseAccount", company)) },
+        { "assetAccountQBListId", accountLink(setting("ShopPartsAssetAccount", company)) } };
+}
+
+nlohmann::json QuickBooksDocumentRows::service(
+    std::int64_t id, const nlohmann::json &service, std::int64_t company) const
+{
+    return { { "id", id }, { "name", text(service, "name") },
+        { "incomeAccountQBListId", accountLink(setting("ShopServicesIncomeAccount", company)) } };
 }
 
 nlohmann::json QuickBooksDocumentRows::settlement(

@@ -34,6 +34,10 @@ public:
     { }
 
     nlohmann::json invoice(std::int64_t id, const nlohmann::json &order) const;
+    // A shop part as an inventory item, a shop service as a service item, on
+    // the accounts of the company's shop settings.
+    nlohmann::json part(std::int64_t id, const nlohmann::json &part, std::int64_t company) const;
+    nlohmann::json service(std::int64_t id, const nlohmann::json &service, std::int64_t company) const;
     // `provider` is the company's QuickBooks provider record.
     nlohmann::json settlement(std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const;
 
@@ -44,6 +48,8 @@ private:
     std::vector<nlohmann::json> rows(const ListScope &scope, const std::vector<std::string> &fields,
         const char *settlementField, std::int64_t settlementId) const;
     std::string accountLink(const nlohmann::json &accountId) const;
+    // A setting of the company, else the tenant's; empty when neither has it.
+    std::string setting(const std::string &name, std::int64_t company) const;
     nlohmann::json chargeRows(const ListScope &scope, const char *settlementField, std::int64_t settlementId) const;
 
     RecordStore &m_store;

@@ -32,9 +32,10 @@ struct ExportKind
     std::string_view path;
     std::int64_t itemType;
 };
-constexpr std::array<ExportKind, 7> exportKinds { { { "customers", "customers", 2 },
+constexpr std::array<ExportKind, 9> exportKinds { { { "customers", "customers", 2 },
     { "vendors", "vendors", 13 }, { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 },
-    { "staff", "users", 14 }, { "invoices", "orders", 4 }, { "settlements", "settlements", 6 } } };
+    { "staff", "users", 14 }, { "invoices", "orders", 4 }, { "settlements", "settlements", 6 },
+    { "parts", "parts", 8 }, { "services", "services", 9 } } };
 
 std::int64_t idOf(const nlohmann::json &value)
 {
@@ -359,6 +360,8 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
             continue;
         nlohmann::json row = of->name == "invoices" ? documents.invoice(id, *record)
             : of->name == "settlements"             ? documents.settlement(id, *record, provider)
+            : of->name == "parts"                   ? documents.part(id, *record, company)
+            : of->name == "services"                ? documents.service(id, *record, company)
                                                     : rowOf(of->name, id, *record);
         const auto linked = link(target.scope, of->itemType, id, company);
         row["qbListId"] = linked ? linked->second : std::string();
