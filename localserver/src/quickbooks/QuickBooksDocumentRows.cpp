@@ -14,6 +14,7 @@ namespace {
 constexpr std::int64_t customerItem = 2;
 constexpr std::int64_t accountItem = 5;
 constexpr std::int64_t carrierItem = 7;
+constexpr std::int64_t partItem = 8;
 constexpr std::int64_t vendorItem = 13;
 
 // The driver types by number, as the client numbers them.
@@ -217,6 +218,23 @@ nlohmann::json QuickBooksDocumentRows::service(
 {
     return { { "id", id }, { "name", text(service, "name") },
         { "incomeAccountQBListId", accountLink(setting("ShopServicesIncomeAccount", company)) } };
+}
+
+nlohmann::json QuickBooksDocumentRows::stockOrder(std::int64_t id, const nlohmann::json &order) const
+{
+    const std::int64_t vendorId = key(order, "vendorId");
+    nlohmann::json parts = nlohmann::json::array();
+    const ListScope lines { m_store.kinds().find("stock-order-parts"), m_tenant, {}, 0 };
+    for (const nlohmann::json &line : rows(lines, { "id", "partId", "quantity", "price" }, "stockOrderId", id)) {
+        const std::int64_t partId = key(line, "partId");
+        const double price = number(line, "price");
+        const double quantity = number(line, "quantity");
+        parts.push_back({ { "partId", partId }, { "qbListId", partId ? m_linkOf(partItem, partId) : std::string() },
+            { "price", price }, { "quantity", quantity },
+            { "amount", std::round(std::round(price * 100) / 100 * quantity * 100) / 100 } });
+    }
+    return { { "id", id }, { "vendorId", vendorId },
+        { "companyQbListId", vendorId ? m_linkOf(vendorItem, vendorId) : std::string() }, { "parts", parts } };
 }
 
 nlohmann::json QuickBooksDocumentRows::settlement(

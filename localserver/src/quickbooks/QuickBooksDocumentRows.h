@@ -38,6 +38,8 @@ public:
     // the accounts of the company's shop settings.
     nlohmann::json part(std::int64_t id, const nlohmann::json &part, std::int64_t company) const;
     nlohmann::json service(std::int64_t id, const nlohmann::json &service, std::int64_t company) const;
+    // A stock order as a purchase order from its vendor, with its part lines.
+    nlohmann::json stockOrder(std::int64_t id, const nlohmann::json &order) const;
     // `provider` is the company's QuickBooks provider record.
     nlohmann::json settlement(std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const;
 

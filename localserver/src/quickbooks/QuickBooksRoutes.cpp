@@ -32,10 +32,10 @@ struct ExportKind
     std::string_view path;
     std::int64_t itemType;
 };
-constexpr std::array<ExportKind, 9> exportKinds { { { "customers", "customers", 2 },
+constexpr std::array<ExportKind, 10> exportKinds { { { "customers", "customers", 2 },
     { "vendors", "vendors", 13 }, { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 },
     { "staff", "users", 14 }, { "invoices", "orders", 4 }, { "settlements", "settlements", 6 },
-    { "parts", "parts", 8 }, { "services", "services", 9 } } };
+    { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 } } };
 
 std::int64_t idOf(const nlohmann::json &value)
 {
@@ -362,6 +362,7 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
             : of->name == "settlements"             ? documents.settlement(id, *record, provider)
             : of->name == "parts"                   ? documents.part(id, *record, company)
             : of->name == "services"                ? documents.service(id, *record, company)
+            : of->name == "stock-orders"            ? documents.stockOrder(id, *record)
                                                     : rowOf(of->name, id, *record);
         const auto linked = link(target.scope, of->itemType, id, company);
         row["qbListId"] = linked ? linked->second : std::string();
