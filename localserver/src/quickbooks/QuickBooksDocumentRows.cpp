@@ -15,6 +15,7 @@ constexpr std::int64_t customerItem = 2;
 constexpr std::int64_t accountItem = 5;
 constexpr std::int64_t carrierItem = 7;
 constexpr std::int64_t partItem = 8;
+constexpr std::int64_t serviceItem = 9;
 constexpr std::int64_t vendorItem = 13;
 
 // The driver types by number, as the client numbers them.
@@ -235,6 +236,50 @@ nlohmann::json QuickBooksDocumentRows::stockOrder(std::int64_t id, const nlohman
     }
     return { { "id", id }, { "vendorId", vendorId },
         { "companyQbListId", vendorId ? m_linkOf(vendorItem, vendorId) : std::string() }, { "parts", parts } };
+}
+
+nlohmann::json QuickBooksDocumentRows::workOrder(std::int64_t id, const nlohmann::json &order) const
+{
+    const std::int64_t customerId = key(order, "customerId");
+    nlohmann::json items = nlohmann::json::array();
+    const ListScope parts { m_store.kinds().find("work-order-parts"), m_tenant, {}, 0 };
+    for (const nlohmann::json &line :
+        rows(parts, { "id", "partId", "quantity", "salePrice", "amount" }, "workOrderId", id)) {
+        const std::int64_t partId = key(line, "partId");
+        // Parts are sold taxed, the work itself untaxed.
+        items.push_back({ { "itemType", "Part" }, { "itemId", partId },
+            { "qbListId", partId ? m_linkOf(partItem, partId) : std::string() }, { "taxable", true },
+            { "salePrice", number(line, "salePrice") }, { "quantity", number(line, "quantity") },
+            { "amount", number(line, "amount") }, { "description", text(record("parts", partId), "name") } });
+    }
+    std::string technician;
+    const ListScope services { m_store.kinds().find("work-order-services"), m_tenant, {}, 0 };
+    const ListScope mechanics { m_store.kinds().find("work-order-service-mechanics"), m_tenant, {}, 0 };
+    for (const nlohmann::json &line :
+        rows(services, { "id", "serviceId", "quantity", "salePrice", "amount", "description" }, "workOrderId", id)) {
+        const std::int64_t serviceId = key(line, "serviceId");
+        std::string description = text(line, "description");
+        if (description.empty())
+            description = text(record("services", serviceId), "name");
+        items.push_back({ { "itemType", "Service" }, { "itemId", serviceId },
+            { "qbListId", serviceId ? m_linkOf(serviceItem, serviceId) : std::string() }, { "taxable", false },
+            { "salePrice", number(line, "salePrice") }, { "quantity", number(line, "quantity") },
+            { "amount", number(line, "amount") }, { "description", description } });
+        if (technician.empty())
+            for (const nlohmann::json &mechanic :
+                rows(mechanics, { "id", "mechanicId" }, "workOrderServiceId", key(line, "id"))) {
+                technician = text(record("users", key(mechanic, "mechanicId")), "name");
+                if (!technician.empty())
+                    break;
+            }
+    }
+    return { { "id", id }, { "customerId", customerId },
+        { "customerQbListId", customerId ? m_linkOf(customerItem, customerId) : std::string() },
+        { "truckUnitNumber", text(record("trucks", key(order, "truckId")), "unitNumber") },
+        { "trailerUnitNumber", text(record("trailers", key(order, "trailerId")), "unitNumber") },
+        { "technician", technician }, { "comments", text(order, "comments") },
+        { "taxable", order.value("taxable", nlohmann::json(false)) == nlohmann::json(true) },
+        { "invoiceNumber", text(order, "invoiceNumber") }, { "items", items } };
 }
 
 nlohmann::json QuickBooksDocumentRows::settlement(

@@ -40,6 +40,9 @@ public:
     nlohmann::json service(std::int64_t id, const nlohmann::json &service, std::int64_t company) const;
     // A stock order as a purchase order from its vendor, with its part lines.
     nlohmann::json stockOrder(std::int64_t id, const nlohmann::json &order) const;
+    // A work order as an invoice to its customer: its unit, mechanic and
+    // comments, and its part and service lines.
+    nlohmann::json workOrder(std::int64_t id, const nlohmann::json &order) const;
     // `provider` is the company's QuickBooks provider record.
     nlohmann::json settlement(std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const;
 

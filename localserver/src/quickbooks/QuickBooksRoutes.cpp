@@ -32,10 +32,11 @@ struct ExportKind
     std::string_view path;
     std::int64_t itemType;
 };
-constexpr std::array<ExportKind, 10> exportKinds { { { "customers", "customers", 2 },
+constexpr std::array<ExportKind, 11> exportKinds { { { "customers", "customers", 2 },
     { "vendors", "vendors", 13 }, { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 },
     { "staff", "users", 14 }, { "invoices", "orders", 4 }, { "settlements", "settlements", 6 },
-    { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 } } };
+    { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 },
+    { "work-orders", "work-orders", 12 } } };
 
 std::int64_t idOf(const nlohmann::json &value)
 {
@@ -189,6 +190,11 @@ RecordRoutes::Extension QuickBooksRoutes::extension()
             updateHistory(session, target, RecordRoutes::parseId(rest[1]), res);
             return true;
         }
+        if (rest.size() == 2 && rest[0] == "work-order-update-invoice-number" && req.method == "POST") {
+            requireRight(session);
+            updateWorkOrderNumber(target, RecordRoutes::parseId(rest[1]), req, res);
+            return true;
+        }
         if (rest.size() == 1 && rest[0] == "remove-item" && req.method == "POST") {
             requireRight(session);
             removeLink(target, req, res);
@@ -287,6 +293,21 @@ void QuickBooksRoutes::updateHistory(
     sendJson(res, 200, { { "id", orderId } });
 }
 
+void QuickBooksRoutes::updateWorkOrderNumber(
+    const RecordTarget &target, std::int64_t workOrderId, const httplib::Request &req, httplib::Response &res)
+{
+    const ListScope orders { m_store.kinds().find("work-orders"), target.scope.tenantId, {}, 0 };
+    if (!workOrderId || !m_store.exists(orders, workOrderId))
+        throw HttpError::notFound("No work order " + std::to_string(workOrderId) + ".");
+    const std::string number = text(bodyOf(req), "invoiceNumber");
+    if (number.empty())
+        throw HttpError::badRequest("\"invoiceNumber\" names the invoice number.");
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    m_store.transaction(
+        [&] { m_store.update(orders, workOrderId, { { "invoiceNumber", number } }, context, &target.author); });
+    sendJson(res, 200, { { "id", workOrderId }, { "invoiceNumber", number } });
+}
+
 void QuickBooksRoutes::removeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
@@ -363,6 +384,7 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
             : of->name == "parts"                   ? documents.part(id, *record, company)
             : of->name == "services"                ? documents.service(id, *record, company)
             : of->name == "stock-orders"            ? documents.stockOrder(id, *record)
+            : of->name == "work-orders"             ? documents.workOrder(id, *record)
                                                     : rowOf(of->name, id, *record);
         const auto linked = link(target.scope, of->itemType, id, company);
         row["qbListId"] = linked ? linked->second : std::string();

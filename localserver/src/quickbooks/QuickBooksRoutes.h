@@ -30,6 +30,8 @@ class QboStandIn;
 //        "invoices" gives one row per order (QuickBooksDocumentRows)
 //   POST quickbooks/update-history/<order>   writes the order's history
 //        entry "QB"
+//   POST quickbooks/work-order-update-invoice-number/<id> {"invoiceNumber"}
+//        stores the number QuickBooks gave the work order's invoice
 // "itemType" is the key name of the item type ("CUSTOMER") or its number.
 class QuickBooksRoutes
 {
@@ -57,6 +59,8 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     void storeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void removeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void updateWorkOrderNumber(
+        const RecordTarget &target, std::int64_t workOrderId, const httplib::Request &req, httplib::Response &res);
     void updateHistory(
         const Session &session, const RecordTarget &target, std::int64_t orderId, httplib::Response &res);
     void exportRows(const RecordTarget &target, const std::string &kind, std::int64_t company,
