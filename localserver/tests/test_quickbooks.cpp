@@ -326,6 +326,42 @@ TEST_F(QuickBooks, ItemRowsOfTheShop)
         "");
 }
 
+TEST_F(QuickBooks, ShopOrderRowsOfTheDemo)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const std::string company = std::to_string(freightLines);
+    const std::int64_t workOrder = idOf("work-orders", "invoiceNumber", "WO-1001");
+    const Reply work = get("quickbooks/work-orders-export/" + company, { { "ids", std::to_string(workOrder) } });
+    ASSERT_EQ(work.json.size(), 1u) << work.body;
+    const nlohmann::json &row = work.json[0];
+    EXPECT_EQ(row["truckUnitNumber"], "101");
+    EXPECT_EQ(row["comments"], "PM service");
+    EXPECT_EQ(row["taxable"], true);
+    EXPECT_EQ(row["invoiceNumber"], "WO-1001");
+    EXPECT_EQ(row["technician"], "Shane Shop");
+    EXPECT_EQ(row["customerQbListId"], "");
+    std::vector<std::string> kinds;
+    for (const auto &item : row["items"])
+        kinds.push_back(item["itemType"]);
+    EXPECT_EQ(kinds, (std::vector<std::string> { "Part", "Part", "Service", "Service" }));
+    EXPECT_EQ(row["items"][3]["description"], "Front axle");
+
+    const std::int64_t stockOrder = idOf("stock-orders", "invoiceNumber", "MTP-4410");
+    const Reply stock = get("quickbooks/stock-orders-export/" + company, { { "ids", std::to_string(stockOrder) } });
+    ASSERT_EQ(stock.json.size(), 1u) << stock.body;
+    EXPECT_EQ(stock.json[0]["vendorId"], idOf("vendors", "name", "Midwest Truck Parts"));
+    EXPECT_EQ(stock.json[0]["companyQbListId"], "");
+    EXPECT_EQ(stock.json[0]["qbListId"], "");
+    EXPECT_FALSE(stock.json[0]["parts"].empty());
+
+    const std::int64_t own = seed("work-orders", { { { "comments", "QB number" }, { "invoiceNumber", "WO-QB" } } })[0];
+    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/" + std::to_string(own), { { "invoiceNumber", "1077" } })
+                  .status,
+        200);
+    EXPECT_EQ(get("work-orders/" + std::to_string(own)).json["invoiceNumber"], "1077");
+    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/999999", { { "invoiceNumber", "1" } }).status, 404);
+}
+
 TEST_F(QuickBooks, DocumentsOfTheStandIn)
 {
     const std::string realm = "realm-documents";
