@@ -42,16 +42,9 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
         { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel ? nlohmann::json(fuel) : nlohmann::json() },
             { "tollsAccountId", tolls }, { "tollsLeaseAccountId", leaseTolls } });
 
-    // Aisha's week, paid to Khan Trucking LLC (not in QuickBooks yet), and
-    // Tom's, whose lease tolls have no QuickBooks account.
-    const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
-    const std::int64_t khanTrucking = w.find("vendors", "name", "Khan Trucking LLC");
-    if (aisha)
-        w.add("settlements",
-            { { "driverId", std::to_string(aisha) }, { "vendorId", std::to_string(khanTrucking) },
-                { "date", w.day(-7) }, { "cutoffDate", w.day(-8) }, { "paycheck", 1480.0 }, { "fuelCards", 368.25 },
-                { "tolls", 0 }, { "total", 1111.75 }, { "invoicingCompanyId", freightLines },
-                { "companyName", "Northwind Freight Lines" } });
+    // Aisha Khan's settlements are paid to her owner company, Khan Trucking
+    // LLC, which is not in QuickBooks yet. Tom's week: his lease tolls have
+    // no QuickBooks account.
     if (const std::int64_t tom = w.find("drivers", "lastName", "Becker"))
         w.add("settlements",
             { { "driverId", std::to_string(tom) }, { "date", w.day(-7) }, { "cutoffDate", w.day(-8) },

@@ -11,7 +11,7 @@ class RecordStore;
 // drivers, "Freight - Owner" for owner-operators), invoice files written on
 // export, and in its QuickBooks company the two items and the tax codes
 // "TAX", "NON" and "IL Shop Tax"; the settlements' pay accounts (all linked
-// but the lease drivers' tolls), Aisha Khan's and Tom Becker's settlements
+// but the lease drivers' tolls), Tom Becker's settlement
 // and a charge of Maria Lopez's booked on the bank account; the shop's
 // accounts and tax code ("IL Shop Tax") as Freight Lines' settings.
 class DemoQuickBooksDocuments
