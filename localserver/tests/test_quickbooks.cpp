@@ -296,7 +296,7 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     ASSERT_EQ(maria["driverCharges"].size(), 1u) << maria.dump();
     EXPECT_EQ(maria["driverCharges"][0]["type"], 1);
     EXPECT_EQ(maria["driverCharges"][0]["rate"], 50.0);
-    EXPECT_EQ(maria["driverCharges"][0]["accountQbListId"], "10");
+    EXPECT_EQ(maria["driverCharges"][0]["accountQbListId"], "16");
     const nlohmann::json redRiver = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
     EXPECT_EQ(redRiver["carrierQbListId"], "23");
     EXPECT_GT(redRiver["paycheck"].get<double>(), 0);
@@ -312,14 +312,14 @@ TEST_F(QuickBooks, ItemRowsOfTheShop)
     EXPECT_EQ(parts.json[0]["name"], "QB export filter");
     EXPECT_EQ(parts.json[0]["qbListId"], "");
     // Freight Lines' shop accounts and their QuickBooks links.
-    EXPECT_EQ(parts.json[0]["incomeAccountQBListId"], "11");
+    EXPECT_EQ(parts.json[0]["incomeAccountQBListId"], "17");
     EXPECT_EQ(parts.json[0]["expenseAccountQBListId"], "18");
     EXPECT_EQ(parts.json[0]["assetAccountQBListId"], "19");
     const std::int64_t oilChange = idOf("services", "name", "Oil change");
     const Reply services
         = get("quickbooks/services-export/" + std::to_string(freightLines), { { "ids", std::to_string(oilChange) } });
     ASSERT_EQ(services.json.size(), 1u) << services.body;
-    EXPECT_EQ(services.json[0]["incomeAccountQBListId"], "11");
+    EXPECT_EQ(services.json[0]["incomeAccountQBListId"], "17");
     // Another company has no shop accounts of its own.
     const std::int64_t brokerage = idOf("companies", "name", "Northwind Brokerage");
     EXPECT_EQ(get("quickbooks/parts-export/" + std::to_string(brokerage), { { "ids", std::to_string(part) } })

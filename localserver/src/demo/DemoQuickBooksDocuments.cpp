@@ -23,23 +23,25 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
                 { "accountType", "Expense" }, { "companyId", freightLines } });
     };
     const std::int64_t pay = account("Driver pay", "5010");
+    const std::int64_t fuel = account("Fuel cards", "6105");
     const std::int64_t tolls = account("Tolls", "6130");
     const std::int64_t leaseTolls = account("Lease tolls", "6131");
-    const std::int64_t fuel = w.find("accounts", "name", "Fuel");
-    const std::int64_t operating = w.find("accounts", "name", "Operating");
+    const std::int64_t operating = w.add("accounts",
+        { { "name", "Advances checking" }, { "accountNumber", "1030" }, { "accountClass", "Asset" },
+            { "accountType", "Bank" }, { "companyId", freightLines } });
     const struct
     {
         std::int64_t account;
         const char *qbListId;
     } links[] = { { pay, DemoQuickBooksDocuments::driverPayAccountId }, { fuel, "12" },
-        { tolls, DemoQuickBooksDocuments::tollsAccountId }, { operating, "10" } };
+        { tolls, DemoQuickBooksDocuments::tollsAccountId }, { operating, DemoQuickBooksDocuments::advancesBankId } };
     for (const auto &link : links)
         if (link.account)
             w.add("quickbooks",
                 { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
                     { "qbListId", link.qbListId } });
     w.update("quickbooks-providers", provider,
-        { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel ? nlohmann::json(fuel) : nlohmann::json() },
+        { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel },
             { "tollsAccountId", tolls }, { "tollsLeaseAccountId", leaseTolls } });
 
     // Aisha Khan's settlements are paid to her owner company, Khan Trucking
@@ -53,7 +55,7 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
     // Maria's cash advance of her first settlement, booked on the bank.
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t first = maria ? w.find("settlements", "driverId", std::to_string(maria)) : 0;
-    if (first && operating)
+    if (first)
         w.add(w.scope("charges", "drivers", maria),
             { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-9) },
                 { "rate", 50 }, { "accountId", operating }, { "settlementID", first },
@@ -64,14 +66,19 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
 // services, as company settings, with the accounts linked in QuickBooks.
 void shopSettings(DemoWriter &w, std::int64_t freightLines)
 {
-    const std::int64_t income = w.find("accounts", "name", "Freight Revenue");
-    const std::int64_t cost = w.find("accounts", "name", "Parts Cost");
-    const std::int64_t inventory = w.find("accounts", "name", "Parts Inventory");
+    const auto account = [&](const char *name, const char *number, const char *accountClass, const char *type) {
+        return w.add("accounts",
+            { { "name", name }, { "accountNumber", number }, { "accountClass", accountClass },
+                { "accountType", type }, { "companyId", freightLines } });
+    };
+    const std::int64_t income = account("Shop income", "4200", "Revenue", "Income");
+    const std::int64_t cost = account("Shop parts cost", "5210", "Expense", "CostOfGoodsSold");
+    const std::int64_t inventory = account("Shop parts inventory", "1310", "Asset", "OtherCurrentAsset");
     const struct
     {
         std::int64_t account;
         const char *qbListId;
-    } links[] = { { income, "11" }, { cost, DemoQuickBooksDocuments::partsCostAccountId },
+    } links[] = { { income, DemoQuickBooksDocuments::shopIncomeAccountId }, { cost, DemoQuickBooksDocuments::partsCostAccountId },
         { inventory, DemoQuickBooksDocuments::partsInventoryAccountId } };
     for (const auto &link : links)
         if (link.account)
@@ -137,6 +144,8 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
             { "Account",
                 nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" }, { "AccountType", "Expense" } },
                     { { "Id", tollsAccountId }, { "Name", "Tolls" }, { "AccountType", "Expense" } },
+                    { { "Id", advancesBankId }, { "Name", "Advances checking" }, { "AccountType", "Bank" } },
+                    { { "Id", shopIncomeAccountId }, { "Name", "Shop income" }, { "AccountType", "Income" } },
                     { { "Id", partsCostAccountId }, { "Name", "Parts cost" }, { "AccountType", "Cost of Goods Sold" } },
                     { { "Id", partsInventoryAccountId }, { "Name", "Parts inventory" },
                         { "AccountType", "Other Current Asset" } } }) } });

@@ -12,8 +12,9 @@ class RecordStore;
 // export, and in its QuickBooks company the two items and the tax codes
 // "TAX", "NON" and "IL Shop Tax"; the settlements' pay accounts (all linked
 // but the lease drivers' tolls), Tom Becker's settlement
-// and a charge of Maria Lopez's booked on the bank account; the shop's
-// accounts and tax code ("IL Shop Tax") as Freight Lines' settings.
+// and a charge of Maria Lopez's booked on a bank account; the shop's
+// accounts and tax code ("IL Shop Tax") as Freight Lines' settings. The
+// accounts are the demo's own, so no other account becomes exported.
 class DemoQuickBooksDocuments
 {
 public:
@@ -21,6 +22,8 @@ public:
     static constexpr const char *ownerFreightItemId = "31";
     static constexpr const char *driverPayAccountId = "14";
     static constexpr const char *tollsAccountId = "15";
+    static constexpr const char *advancesBankId = "16";
+    static constexpr const char *shopIncomeAccountId = "17";
     static constexpr const char *partsCostAccountId = "18";
     static constexpr const char *partsInventoryAccountId = "19";
 
