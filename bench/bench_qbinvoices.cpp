@@ -112,7 +112,8 @@ void exportInvoices(benchmark::State &state)
             rows.append(orderRow(batch, i));
             ids.append(rows.last().toMap().value(QStringLiteral("id")).toString());
         }
-        s.server->armFault(QStringLiteral("quickbooks/invoices-export/%1").arg(s.company), 200, 1, { { "body", rows } });
+        s.server->armFault(
+            QStringLiteral("quickbooks/invoices-export/%1").arg(s.company), 200, 1, { { "body", rows } });
         state.ResumeTiming();
         QBInvoicesProcessor processor;
         QEventLoop loop;
@@ -170,26 +171,32 @@ void bareRequests(benchmark::State &state)
             bare.itemQuery = QNetworkRequest(QUrl(api + item.toQuery(), QUrl::TolerantMode));
             bare.termsQuery = QNetworkRequest(QUrl(api + terms.toQuery(), QUrl::TolerantMode));
             bare.invoice = QNetworkRequest(QUrl(api + QStringLiteral("invoice")));
-            QJsonArray lines { QJsonObject { { "Amount", "1850.25" }, { "Description", row.value("pickupAddress").toString() + " - " + row.value("deliveryAddress").toString() },
+            QJsonArray lines { QJsonObject { { "Amount", "1850.25" },
+                { "Description",
+                    row.value("pickupAddress").toString() + " - " + row.value("deliveryAddress").toString() },
                 { "DetailType", "SalesItemLineDetail" },
-                { "SalesItemLineDetail", QJsonObject { { "ItemRef", QJsonObject { { "value", "30" } } },
-                                             { "TaxCodeRef", QJsonObject { { "value", "NON" } } },
-                                             { "UnitPrice", "1850.25" }, { "Qty", "1" } } } } };
+                { "SalesItemLineDetail",
+                    QJsonObject { { "ItemRef", QJsonObject { { "value", "30" } } },
+                        { "TaxCodeRef", QJsonObject { { "value", "NON" } } }, { "UnitPrice", "1850.25" },
+                        { "Qty", "1" } } } } };
             for (int c = 0; c < 3; ++c)
                 lines.append(QJsonObject { { "Amount", QString::number(45.5 * (c + 1), 'f', 2) },
                     { "Description", QStringLiteral("Accessorial Fees: Detention, stop %1").arg(c + 1) },
                     { "DetailType", "SalesItemLineDetail" },
-                    { "SalesItemLineDetail", QJsonObject { { "ItemRef", QJsonObject { { "value", "30" } } },
-                                                 { "TaxCodeRef", QJsonObject { { "value", "NON" } } },
-                                                 { "UnitPrice", "45.50" }, { "Qty", QString::number(c + 1) } } } });
-            bare.invoiceBody = QJsonDocument(QJsonObject { { "CustomerRef", QJsonObject { { "value", "40" } } },
-                                                 { "DocNumber", QStringLiteral("BB-%1-%2").arg(batch).arg(i) },
-                                                 { "SalesTermRef", QJsonObject { { "value", "3" } } },
-                                                 { "TxnDate", "2024-01-10" }, { "DueDate", "2024-02-09" },
-                                                 { "Line", lines } })
-                                   .toJson(QJsonDocument::Compact);
+                    { "SalesItemLineDetail",
+                        QJsonObject { { "ItemRef", QJsonObject { { "value", "30" } } },
+                            { "TaxCodeRef", QJsonObject { { "value", "NON" } } }, { "UnitPrice", "45.50" },
+                            { "Qty", QString::number(c + 1) } } } });
+            bare.invoiceBody = QJsonDocument(
+                QJsonObject { { "CustomerRef", QJsonObject { { "value", "40" } } },
+                    { "DocNumber", QStringLiteral("BB-%1-%2").arg(batch).arg(i) },
+                    { "SalesTermRef", QJsonObject { { "value", "3" } } }, { "TxnDate", "2024-01-10" },
+                    { "DueDate", "2024-02-09" },
+                    { "Line",
+                        lines } }).toJson(QJsonDocument::Compact);
             const uint orderId = row.value("id").toUInt();
-            bare.history = QNetworkRequest(QUrl(app + QStringLiteral("quickbooks/update-history/%1").arg(orderId)));
+            bare.history
+                = QNetworkRequest(QUrl(app + QStringLiteral("quickbooks/update-history/%1").arg(orderId)));
             bare.link = QNetworkRequest(QUrl(app + QStringLiteral("quickbooks")));
             bare.linkBody = QJsonDocument(QJsonObject { { "itemType", "INVOICE" }, { "itemId", int(orderId) },
                                               { "companyId", int(s.company) }, { "qbListId", "9" } })

@@ -213,8 +213,8 @@ TEST_F(QuickBooks, InvoiceRowsOfTheDemo)
     const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
     const std::int64_t order = idOf("orders", "orderNumber", "NW-1017");
     const std::int64_t heartland = idOf("customers", "name", "Heartland Foods");
-    const Reply reply = get("quickbooks/invoices-export/" + std::to_string(freightLines),
-        { { "ids", std::to_string(order) } });
+    const Reply reply = get(
+        "quickbooks/invoices-export/" + std::to_string(freightLines), { { "ids", std::to_string(order) } });
     ASSERT_EQ(reply.status, 200) << reply.body;
     ASSERT_EQ(reply.json.size(), 1u);
     const nlohmann::json &row = reply.json[0];
@@ -240,8 +240,8 @@ TEST_F(QuickBooks, InvoiceRowsOfTheDemo)
         { { "type", "Detention" }, { "rate", 37.5 }, { "quantity", 3 }, { "comments", "Two hours" },
             { "customerCharge", true } });
     ASSERT_LT(added.status, 300) << added.body;
-    const Reply linked = get("quickbooks/invoices-export/" + std::to_string(freightLines),
-        { { "ids", std::to_string(own) } });
+    const Reply linked = get(
+        "quickbooks/invoices-export/" + std::to_string(freightLines), { { "ids", std::to_string(own) } });
     ASSERT_EQ(linked.json.size(), 1u) << linked.body;
     EXPECT_EQ(linked.json[0]["customerQbListId"], "20");
     EXPECT_EQ(linked.json[0]["paymentTerms"], "Net60");
@@ -255,8 +255,9 @@ TEST_F(QuickBooks, InvoiceRowsOfTheDemo)
     const Reply history = get("orders/" + std::to_string(own) + "/history/list", { { "sort", "id||ASC" } });
     EXPECT_EQ(values(history.json["items"], "action").back(), "QB");
     EXPECT_EQ(send("POST", "quickbooks/update-history/999999").status, 404);
-    ASSERT_EQ(send("POST", "orders/" + std::to_string(own) + "/invoice-generate", { { "invoiceNumber", "1044" } })
-                  .status,
+    ASSERT_EQ(
+        send("POST", "orders/" + std::to_string(own) + "/invoice-generate", { { "invoiceNumber", "1044" } })
+            .status,
         200);
     EXPECT_EQ(get("orders/" + std::to_string(own)).json["invoiceNumber"], "1044");
 }
@@ -265,16 +266,19 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
 {
     const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
     // The first (or, with `last`, the latest) settlement whose field holds the value.
-    const auto settlementOf = [&](const std::string &field, std::int64_t value, bool last = false) -> std::int64_t {
+    const auto settlementOf
+        = [&](const std::string &field, std::int64_t value, bool last = false) -> std::int64_t {
         const Reply list = get("settlements/list",
             { { "limit", "1000" }, { "fields", "id," + field }, { "sort", last ? "id||DESC" : "id||ASC" } });
         for (const auto &item : list.json["items"])
-            if (item.value(field, nlohmann::json()) == value || item.value(field, nlohmann::json()) == std::to_string(value))
+            if (item.value(field, nlohmann::json()) == value
+                || item.value(field, nlohmann::json()) == std::to_string(value))
                 return item["id"].get<std::int64_t>();
         return 0;
     };
     const auto row = [&](std::int64_t id) {
-        const Reply reply = get("quickbooks/settlements-export/" + std::to_string(freightLines), { { "ids", std::to_string(id) } });
+        const Reply reply = get("quickbooks/settlements-export/" + std::to_string(freightLines),
+            { { "ids", std::to_string(id) } });
         EXPECT_EQ(reply.status, 200) << reply.body;
         return reply.json.empty() ? nlohmann::json::object() : reply.json[0];
     };
@@ -297,7 +301,8 @@ TEST_F(QuickBooks, SettlementRowsOfTheDemo)
     EXPECT_EQ(maria["driverCharges"][0]["type"], 1);
     EXPECT_EQ(maria["driverCharges"][0]["rate"], 50.0);
     EXPECT_EQ(maria["driverCharges"][0]["accountQbListId"], "16");
-    const nlohmann::json redRiver = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
+    const nlohmann::json redRiver
+        = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
     EXPECT_EQ(redRiver["carrierQbListId"], "23");
     EXPECT_GT(redRiver["paycheck"].get<double>(), 0);
     EXPECT_TRUE(redRiver["carrierCharges"].is_array());
@@ -307,7 +312,8 @@ TEST_F(QuickBooks, ItemRowsOfTheShop)
 {
     const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
     const std::int64_t part = seed("parts", { { { "name", "QB export filter" } } })[0];
-    const Reply parts = get("quickbooks/parts-export/" + std::to_string(freightLines), { { "ids", std::to_string(part) } });
+    const Reply parts
+        = get("quickbooks/parts-export/" + std::to_string(freightLines), { { "ids", std::to_string(part) } });
     ASSERT_EQ(parts.json.size(), 1u) << parts.body;
     EXPECT_EQ(parts.json[0]["name"], "QB export filter");
     EXPECT_EQ(parts.json[0]["qbListId"], "");
@@ -316,8 +322,8 @@ TEST_F(QuickBooks, ItemRowsOfTheShop)
     EXPECT_EQ(parts.json[0]["expenseAccountQBListId"], "18");
     EXPECT_EQ(parts.json[0]["assetAccountQBListId"], "19");
     const std::int64_t oilChange = idOf("services", "name", "Oil change");
-    const Reply services
-        = get("quickbooks/services-export/" + std::to_string(freightLines), { { "ids", std::to_string(oilChange) } });
+    const Reply services = get("quickbooks/services-export/" + std::to_string(freightLines),
+        { { "ids", std::to_string(oilChange) } });
     ASSERT_EQ(services.json.size(), 1u) << services.body;
     EXPECT_EQ(services.json[0]["incomeAccountQBListId"], "17");
     // Another company has no shop accounts of its own.
@@ -332,7 +338,8 @@ TEST_F(QuickBooks, ShopOrderRowsOfTheDemo)
     const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
     const std::string company = std::to_string(freightLines);
     const std::int64_t workOrder = idOf("work-orders", "invoiceNumber", "WO-1001");
-    const Reply work = get("quickbooks/work-orders-export/" + company, { { "ids", std::to_string(workOrder) } });
+    const Reply work
+        = get("quickbooks/work-orders-export/" + company, { { "ids", std::to_string(workOrder) } });
     ASSERT_EQ(work.json.size(), 1u) << work.body;
     const nlohmann::json &row = work.json[0];
     EXPECT_EQ(row["truckUnitNumber"], "101");
@@ -348,19 +355,24 @@ TEST_F(QuickBooks, ShopOrderRowsOfTheDemo)
     EXPECT_EQ(row["items"][3]["description"], "Front axle");
 
     const std::int64_t stockOrder = idOf("stock-orders", "invoiceNumber", "MTP-4410");
-    const Reply stock = get("quickbooks/stock-orders-export/" + company, { { "ids", std::to_string(stockOrder) } });
+    const Reply stock
+        = get("quickbooks/stock-orders-export/" + company, { { "ids", std::to_string(stockOrder) } });
     ASSERT_EQ(stock.json.size(), 1u) << stock.body;
     EXPECT_EQ(stock.json[0]["vendorId"], idOf("vendors", "name", "Midwest Truck Parts"));
     EXPECT_EQ(stock.json[0]["companyQbListId"], "");
     EXPECT_EQ(stock.json[0]["qbListId"], "");
     EXPECT_FALSE(stock.json[0]["parts"].empty());
 
-    const std::int64_t own = seed("work-orders", { { { "comments", "QB number" }, { "invoiceNumber", "WO-QB" } } })[0];
-    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/" + std::to_string(own), { { "invoiceNumber", "1077" } })
+    const std::int64_t own
+        = seed("work-orders", { { { "comments", "QB number" }, { "invoiceNumber", "WO-QB" } } })[0];
+    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/" + std::to_string(own),
+                  { { "invoiceNumber", "1077" } })
                   .status,
         200);
     EXPECT_EQ(get("work-orders/" + std::to_string(own)).json["invoiceNumber"], "1077");
-    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/999999", { { "invoiceNumber", "1" } }).status, 404);
+    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/999999", { { "invoiceNumber", "1" } })
+                  .status,
+        404);
 }
 
 TEST_F(QuickBooks, DocumentsOfTheStandIn)
@@ -369,7 +381,8 @@ TEST_F(QuickBooks, DocumentsOfTheStandIn)
     const std::string bearer = seededRealm(realm,
         { { "Customer", nlohmann::json::array({ { { "Id", "5" }, { "DisplayName", "Doc Customer" } } }) },
             { "Vendor", nlohmann::json::array({ { { "Id", "6" }, { "DisplayName", "Doc Vendor" } } }) },
-            { "Item", nlohmann::json::array({ { { "Id", "7" }, { "Name", "Freight" }, { "Type", "Service" } } }) },
+            { "Item",
+                nlohmann::json::array({ { { "Id", "7" }, { "Name", "Freight" }, { "Type", "Service" } } }) },
             { "Account",
                 nlohmann::json::array({ { { "Id", "8" }, { "Name", "Checking" }, { "AccountType", "Bank" } },
                     { { "Id", "9" }, { "Name", "Fuel" }, { "AccountType", "Expense" } } }) } });
@@ -385,19 +398,23 @@ TEST_F(QuickBooks, DocumentsOfTheStandIn)
         return body;
     };
     for (const char *reference : { "-1", "0", "Vendor|3" })
-        EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice(reference, "7", nullptr))), "2500") << reference;
+        EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice(reference, "7", nullptr))), "2500")
+            << reference;
     EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice("5", "0", nullptr))), "2500");
     const Reply first = qbo("POST", realm, "invoice", bearer, invoice("5", "7", nullptr));
     ASSERT_EQ(first.status, 200) << first.body;
     EXPECT_EQ(first.json["Invoice"]["DocNumber"], "1001");
     EXPECT_EQ(first.json["Invoice"]["TotalAmt"], 100.5);
     EXPECT_EQ(first.json["Invoice"]["Balance"], 100.5);
-    EXPECT_EQ(qbo("POST", realm, "invoice", bearer, invoice("5", "7", nullptr)).json["Invoice"]["DocNumber"], "1002");
+    EXPECT_EQ(qbo("POST", realm, "invoice", bearer, invoice("5", "7", nullptr)).json["Invoice"]["DocNumber"],
+        "1002");
     EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice("5", "7", "1001"))), "6140");
     const Reply found = query(realm, bearer, "SELECT * FROM Invoice WHERE DocNumber='1002'");
     EXPECT_EQ(found.json["QueryResponse"]["Invoice"].size(), 1u) << found.body;
     const std::string id = first.json["Invoice"]["Id"];
-    ASSERT_EQ(client().post("/test/qbo/realms/" + realm + "/invoices/" + id + "/paid", nlohmann::json::object()).status,
+    ASSERT_EQ(client()
+                  .post("/test/qbo/realms/" + realm + "/invoices/" + id + "/paid", nlohmann::json::object())
+                  .status,
         200);
     nlohmann::json change = invoice("5", "7", "1001");
     change["Id"] = id;
@@ -408,27 +425,34 @@ TEST_F(QuickBooks, DocumentsOfTheStandIn)
 
     // A bill line on the bank account names it.
     const auto bill = [](const std::string &account) {
-        return nlohmann::json { { "VendorRef", { { "value", "6" } } },
+        return nlohmann::json {
+            { "VendorRef", { { "value", "6" } } },
             { "Line",
-                nlohmann::json::array({ { { "Amount", "12.00" }, { "DetailType", "AccountBasedExpenseLineDetail" },
-                    { "AccountBasedExpenseLineDetail", { { "AccountRef", { { "value", account } } } } } } }) } };
+                nlohmann::json::array({ { { "Amount", "12.00" },
+                    { "DetailType", "AccountBasedExpenseLineDetail" },
+                    { "AccountBasedExpenseLineDetail", { { "AccountRef", { { "value", account } } } } } } }) }
+        };
     };
     const Reply bank = qbo("POST", realm, "bill", bearer, bill("8"));
     EXPECT_EQ(code(bank), "2090");
-    EXPECT_NE(bank.json["Fault"]["Error"][0]["Detail"].get<std::string>().find("Account Id 8"), std::string::npos);
+    EXPECT_NE(
+        bank.json["Fault"]["Error"][0]["Detail"].get<std::string>().find("Account Id 8"), std::string::npos);
     EXPECT_EQ(qbo("POST", realm, "bill", bearer, bill("9")).status, 200);
 
     // Item names are unique; an update without QtyOnHand keeps it.
-    EXPECT_EQ(code(qbo("POST", realm, "item", bearer, { { "Name", "Freight" }, { "Type", "Service" } })), "6240");
+    EXPECT_EQ(
+        code(qbo("POST", realm, "item", bearer, { { "Name", "Freight" }, { "Type", "Service" } })), "6240");
     const Reply part = qbo("POST", realm, "item", bearer,
         { { "Name", "Oil filter" }, { "Type", "Inventory" }, { "QtyOnHand", 12 } });
     ASSERT_EQ(part.status, 200) << part.body;
     const Reply changed = qbo("POST", realm, "item?operation=update", bearer,
-        { { "Id", part.json["Item"]["Id"] }, { "SyncToken", "0" }, { "Name", "Oil filter" }, { "UnitPrice", "9.50" } });
+        { { "Id", part.json["Item"]["Id"] }, { "SyncToken", "0" }, { "Name", "Oil filter" },
+            { "UnitPrice", "9.50" } });
     ASSERT_EQ(changed.status, 200) << changed.body;
     EXPECT_EQ(changed.json["Item"]["QtyOnHand"], 12);
     const Reply inventory = query(realm, bearer, "SELECT * FROM Item WHERE Type='Inventory'");
-    EXPECT_EQ(values(inventory.json["QueryResponse"]["Item"], "Name"), std::vector<std::string>({ "Oil filter" }));
+    EXPECT_EQ(
+        values(inventory.json["QueryResponse"]["Item"], "Name"), std::vector<std::string>({ "Oil filter" }));
 }
 
 } // namespace

@@ -84,17 +84,17 @@ QBInvoice *QBInvoicesProcessor::makeInvoice(const QVariantMap &row)
     const bool byDelivery = ConfigurationManager::getInstance()
                                 ->getValue(ConfigurationManager::InvoiceUseDeviveryDate, m_companyId)
                                 .toBool();
-    invoice->txnDate
-        = QDate::fromString(text(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10), Qt::ISODate);
+    invoice->txnDate = QDate::fromString(
+        text(row, byDelivery ? "realDeliveryDateTo" : "invoiceDate").left(10), Qt::ISODate);
     invoice->dueDate = CustomerModel::getDueDate(invoice->txnDate, terms);
 
     QBInvoice::Line freight;
     freight.rate = money(row.value(QStringLiteral("rate")).toDouble());
     const bool billingPickup = row.value(QStringLiteral("billingPickupId")).toLongLong() >= 1;
     const bool billingDelivery = row.value(QStringLiteral("billingDeliveryId")).toLongLong() >= 1;
-    freight.description = QStringLiteral("%1 - %2").arg(
-        text(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
-        text(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
+    freight.description
+        = QStringLiteral("%1 - %2").arg(text(row, billingPickup ? "pickupAddressBilling" : "pickupAddress"),
+            text(row, billingDelivery ? "deliveryAddressBilling" : "deliveryAddress"));
     invoice->lines.append(freight);
     for (const QVariant &value : row.value(QStringLiteral("charges")).toList()) {
         const QVariantMap charge = value.toMap();
@@ -159,7 +159,8 @@ void QBInvoicesProcessor::send(uint orderId, QBInvoice *invoice)
     if (invoice->lines.isEmpty() || invoice->lines.first().itemListId.isEmpty()) {
         // Without an item name a query would take whatever item comes first.
         if (invoice->invoiceItem.isEmpty()) {
-            m_errors.append(orderError(orderId, QString(), tr("QuickBooks Item is not set or doesn't exist.")));
+            m_errors.append(
+                orderError(orderId, QString(), tr("QuickBooks Item is not set or doesn't exist.")));
             Q_EMIT handled(orderId);
             return;
         }

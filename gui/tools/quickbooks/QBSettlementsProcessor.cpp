@@ -108,11 +108,12 @@ void QBSettlementsProcessor::handleResponse(const HttpResult &result)
     Q_EMIT initialized(int(m_bills.size()));
 }
 
-QString QBSettlementsProcessor::accountOf(const char *common, const char *owner, const char *lease, int type) const
+QString QBSettlementsProcessor::accountOf(
+    const char *common, const char *owner, const char *lease, int type) const
 {
     const QString chosen = type == DriverModel::Lease ? m_config->value(QLatin1String(lease))
-        : type == DriverModel::Owner                 ? m_config->value(QLatin1String(owner))
-                                                     : QString();
+        : type == DriverModel::Owner                  ? m_config->value(QLatin1String(owner))
+                                                      : QString();
     return chosen.isEmpty() ? m_config->value(QLatin1String(common)) : chosen;
 }
 
@@ -157,7 +158,8 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
         else
             account = accountOf("paycheckAccountId", "paycheckOwnerAccountId", "paycheckLeaseAccountId",
                 int(enumFromKey<DriverModel::Type>(text(row, "driverType"))));
-        if (!add(lineOf(money(paycheck, false), text(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
+        if (!add(lineOf(
+                     money(paycheck, false), text(row, "paycheckAccountQbListId"), account, QBBill::Paycheck),
                 tr("Please fill Paycheck Account in Preferences window.")))
             return;
     }
@@ -166,7 +168,8 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
         const double fuel = real(row, "fuelCards");
         if (fuel > smallestAmount
             && !add(lineOf(money(fuel, true), text(row, "fuelCardsAccountQbListId"),
-                        accountOf("fuelCardsAccountId", "fuelCardsOwnerAccountId", "fuelCardsLeaseAccountId", type),
+                        accountOf(
+                            "fuelCardsAccountId", "fuelCardsOwnerAccountId", "fuelCardsLeaseAccountId", type),
                         QBBill::FuelCard),
                 tr("Please fill Fuel Cards Account in Preferences window.")))
             return;
@@ -178,14 +181,16 @@ void QBSettlementsProcessor::buildBill(const QVariantMap &row)
             QString listId = text(code, "accountQbListId");
             if (listId.isEmpty())
                 listId = text(row, "moneyCodesAccountQbListId");
-            if (!add(lineOf(money(rate, true), listId, text(code, "accountId"), QBBill::MoneyCode, text(code, "id")),
+            if (!add(lineOf(money(rate, true), listId, text(code, "accountId"), QBBill::MoneyCode,
+                         text(code, "id")),
                     tr("Please fill Express Codes Account in Preferences window.")))
                 return;
         }
         const double tolls = real(row, "tolls");
         if (tolls > smallestAmount
             && !add(lineOf(money(tolls, true), text(row, "tollsAccountQbListId"),
-                        accountOf("tollsAccountId", "tollsOwnerAccountId", "tollsLeaseAccountId", type), QBBill::Toll),
+                        accountOf("tollsAccountId", "tollsOwnerAccountId", "tollsLeaseAccountId", type),
+                        QBBill::Toll),
                 tr("Please fill Tolls Account in Preferences window.")))
             return;
     }
@@ -241,7 +246,8 @@ void QBSettlementsProcessor::exportPayee(const QString &kind, uint payeeId)
 void QBSettlementsProcessor::send(uint settlementId, QBBill *bill)
 {
     if (m_buildErrors.contains(settlementId)) {
-        m_errors.append(tr("Settlement %1. %2").arg(QString::number(settlementId), m_buildErrors.value(settlementId)));
+        m_errors.append(
+            tr("Settlement %1. %2").arg(QString::number(settlementId), m_buildErrors.value(settlementId)));
         Q_EMIT handled(settlementId);
         return;
     }
@@ -252,7 +258,8 @@ void QBSettlementsProcessor::send(uint settlementId, QBBill *bill)
     }
     disconnect(m_requestProcessor, nullptr, this, nullptr);
     connect(m_requestProcessor, &QBRequestProcessor::finished, this,
-        [this, settlementId, bill](const QBResponseShared &answer) { billAnswered(settlementId, bill, answer); });
+        [this, settlementId, bill](
+            const QBResponseShared &answer) { billAnswered(settlementId, bill, answer); });
     m_requestProcessor->send(m_config, bill);
 }
 
@@ -272,25 +279,30 @@ void QBSettlementsProcessor::billAnswered(uint settlementId, QBBill *bill, const
     QString message = error;
     QString report;
     if (!bill->useCheck && (bill->vendorId.isEmpty() || bill->vendorId == m_emptyListId)) {
-        message.prepend(QCoreApplication::translate("QObject", "Please choose and export driver Pay to Company first. "));
+        message.prepend(
+            QCoreApplication::translate("QObject", "Please choose and export driver Pay to Company first. "));
     } else if (bill->useCheck && bill->bankAccount.isEmpty()) {
-        message.prepend(QCoreApplication::translate("QObject", "Please fill Bank Account in QB configuration window. "));
+        message.prepend(
+            QCoreApplication::translate("QObject", "Please fill Bank Account in QB configuration window. "));
     } else if (code.toUInt() == 2090) {
         for (const QBBill::ExpenseLine &line : std::as_const(bill->expenseLines)) {
             if (!error.contains(line.accountId))
                 continue;
             if (!line.label.isEmpty())
-                report = tr("Settlement %1, %2 %3. Error %4: Unable to transfer Account %5. Please select another account.")
-                             .arg(QString::number(settlementId), QBBill::getItemTypeName(line.itemType), line.label, code,
-                                 line.accountName);
+                report = tr("Settlement %1, %2 %3. Error %4: Unable to transfer Account %5. Please select "
+                            "another account.")
+                             .arg(QString::number(settlementId), QBBill::getItemTypeName(line.itemType),
+                                 line.label, code, line.accountName);
             else
-                report = tr("Settlement %1. Error %2: Unable to transfer Account %3. Please select another %4 account in "
+                report = tr("Settlement %1. Error %2: Unable to transfer Account %3. Please select another "
+                            "%4 account in "
                             "Preferences")
                              .arg(QString::number(settlementId), code, line.accountName,
                                  QBBill::getItemTypeName(line.itemType));
             break;
         }
     }
-    m_errors.append(report.isEmpty() ? m_itemPattern.arg(QString::number(settlementId), code, message) : report);
+    m_errors.append(
+        report.isEmpty() ? m_itemPattern.arg(QString::number(settlementId), code, message) : report);
     Q_EMIT handled(settlementId);
 }

@@ -173,7 +173,8 @@ void QBStockOrdersProcessor::send(uint stockOrderId, QBPurchaseOrder *order)
     m_requestProcessor->send(m_config, order);
 }
 
-void QBStockOrdersProcessor::answered(uint stockOrderId, QBPurchaseOrder *order, const QBResponseShared &answer)
+void QBStockOrdersProcessor::answered(
+    uint stockOrderId, QBPurchaseOrder *order, const QBResponseShared &answer)
 {
     const QString error = m_requestProcessor->getErrorMessage();
     if (!error.isEmpty()) {
@@ -181,15 +182,17 @@ void QBStockOrdersProcessor::answered(uint stockOrderId, QBPurchaseOrder *order,
         if (order->vendorListId.isEmpty() || order->vendorListId == m_emptyListId)
             message.prepend(QCoreApplication::translate("QObject", "Please export order Vendor first. "));
         else if (!order->id.isEmpty() && !order->lines.isEmpty() && order->lines.first().txnLineId.isEmpty())
-            message.prepend(QCoreApplication::translate("QObject", "QuickBooks Part is not set or doesn't exist. "));
+            message.prepend(
+                QCoreApplication::translate("QObject", "QuickBooks Part is not set or doesn't exist. "));
         for (const QBPurchaseOrderLine &line : std::as_const(order->lines)) {
             if (line.itemListId.isEmpty() || line.itemListId == m_emptyListId) {
-                message.prepend(
-                    QCoreApplication::translate("QObject", "Some Parts of the order were not exported into QuickBooks. "));
+                message.prepend(QCoreApplication::translate(
+                    "QObject", "Some Parts of the order were not exported into QuickBooks. "));
                 break;
             }
         }
-        m_errors.append(m_itemPattern.arg(QString::number(stockOrderId), answer ? answer->getStatusCode() : QString(), message));
+        m_errors.append(m_itemPattern.arg(
+            QString::number(stockOrderId), answer ? answer->getStatusCode() : QString(), message));
         Q_EMIT handled(stockOrderId);
         return;
     }

@@ -27,8 +27,8 @@ public:
 
     // The ids of the records of `kind` the order's lines still wait for
     // (one per line); fills in the lines `listIds` knows.
-    QList<QString> dependenciesList(QBPurchaseOrder *order, const QString &kind,
-        const QHash<uint, QString> &listIds) const;
+    QList<QString> dependenciesList(
+        QBPurchaseOrder *order, const QString &kind, const QHash<uint, QString> &listIds) const;
     // Replaces the lines' references of `kind` by their list ids, or "-1".
     void replaceDependencies(QBPurchaseOrder *order, const QString &kind, QHash<uint, QString> &listIds);
     void send(uint stockOrderId, QBPurchaseOrder *order);

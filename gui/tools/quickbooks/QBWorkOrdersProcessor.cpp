@@ -71,9 +71,11 @@ QString QBWorkOrdersProcessor::noteText(
     if (!truck.isEmpty())
         note.prepend(QStringLiteral("Truck: %1").arg(truck));
     if (!trailer.isEmpty())
-        note.prepend(QStringLiteral("Trailer: %1").arg(trailer) + (truck.isEmpty() ? QString() : QStringLiteral(", ")));
+        note.prepend(QStringLiteral("Trailer: %1").arg(trailer)
+            + (truck.isEmpty() ? QString() : QStringLiteral(", ")));
     if (!technician.isEmpty())
-        note.prepend(QStringLiteral("Technician: %1").arg(technician) + (note.isEmpty() ? QString() : QStringLiteral("\n")));
+        note.prepend(QStringLiteral("Technician: %1").arg(technician)
+            + (note.isEmpty() ? QString() : QStringLiteral("\n")));
     return note;
 }
 
@@ -91,9 +93,10 @@ void QBWorkOrdersProcessor::handleResponse(const HttpResult &result)
             invoice->refNumber = text("invoiceNumber");
             invoice->customerId = text("customerQbListId");
             if (invoice->customerId.isEmpty())
-                invoice->customerId = customerKind + QLatin1Char('|') + QString::number(row.value(QStringLiteral("customerId")).toUInt());
-            const QString note
-                = noteText(text("truckUnitNumber"), text("trailerUnitNumber"), text("technician"), text("comments"));
+                invoice->customerId = customerKind + QLatin1Char('|')
+                    + QString::number(row.value(QStringLiteral("customerId")).toUInt());
+            const QString note = noteText(
+                text("truckUnitNumber"), text("trailerUnitNumber"), text("technician"), text("comments"));
             if (!note.isEmpty()) {
                 QBInvoice::Line line;
                 line.description = note;
@@ -140,7 +143,8 @@ QList<QString> QBWorkOrdersProcessor::dependenciesList(
     return waiting;
 }
 
-void QBWorkOrdersProcessor::replaceDependencies(QBInvoice *invoice, const QString &kind, QHash<uint, QString> &listIds)
+void QBWorkOrdersProcessor::replaceDependencies(
+    QBInvoice *invoice, const QString &kind, QHash<uint, QString> &listIds)
 {
     for (QBInvoice::Line &line : invoice->lines)
         if (isMarker(line.itemListId) && kindOf(line.itemListId) == kind)
@@ -175,7 +179,8 @@ void QBWorkOrdersProcessor::processList()
         }
     }
     for (const QString &kind : { partKind, serviceKind }) {
-        const QList<QString> ids = dependenciesList(invoice, kind, kind == partKind ? m_partListIds : m_serviceListIds);
+        const QList<QString> ids
+            = dependenciesList(invoice, kind, kind == partKind ? m_partListIds : m_serviceListIds);
         if (!ids.isEmpty()) {
             exportItems(invoice, kind, ids);
             return;
@@ -225,32 +230,36 @@ void QBWorkOrdersProcessor::send(uint workOrderId, QBInvoice *invoice)
     }
     const bool linked = !invoice->id.isEmpty();
     connect(m_requestProcessor, &QBRequestProcessor::finished, this,
-        [this, workOrderId, invoice, linked](const QBResponseShared &answer) {
-            answered(workOrderId, invoice, linked, answer);
-        });
+        [this, workOrderId, invoice, linked](
+            const QBResponseShared &answer) { answered(workOrderId, invoice, linked, answer); });
     m_requestProcessor->send(m_config, invoice);
 }
 
-void QBWorkOrdersProcessor::answered(uint workOrderId, QBInvoice *invoice, bool linked, const QBResponseShared &answer)
+void QBWorkOrdersProcessor::answered(
+    uint workOrderId, QBInvoice *invoice, bool linked, const QBResponseShared &answer)
 {
     const QString error = m_requestProcessor->getErrorMessage();
     if (!error.isEmpty()) {
         QString message = error;
         if (unresolved(invoice->customerId, m_emptyListId))
-            message.prepend(
-                QCoreApplication::translate("QObject", "Please set work order customer and make sure it was exported. "));
+            message.prepend(QCoreApplication::translate(
+                "QObject", "Please set work order customer and make sure it was exported. "));
         else if (invoice->lines.isEmpty())
-            message.prepend(QCoreApplication::translate("QObject", "Please, add Part or Service to the Work Order! "));
+            message.prepend(
+                QCoreApplication::translate("QObject", "Please, add Part or Service to the Work Order! "));
         else if (invoice->taxable && unresolved(invoice->taxCodeId, m_emptyListId))
-            message.prepend(QCoreApplication::translate("QObject", "QuickBooks Tax Item is not set or doesn't exist. "));
+            message.prepend(
+                QCoreApplication::translate("QObject", "QuickBooks Tax Item is not set or doesn't exist. "));
         for (const QBInvoice::Line &line : std::as_const(invoice->lines)) {
-            if (unresolved(line.itemListId, m_emptyListId) && !line.rate.isEmpty() && !line.quantity.isEmpty()) {
+            if (unresolved(line.itemListId, m_emptyListId) && !line.rate.isEmpty()
+                && !line.quantity.isEmpty()) {
                 message.prepend(QCoreApplication::translate(
                     "QObject", "Some Parts/Services of the order were not exported into QuickBooks. "));
                 break;
             }
         }
-        m_errors.append(m_itemPattern.arg(QString::number(workOrderId), answer ? answer->getStatusCode() : QString(), message));
+        m_errors.append(m_itemPattern.arg(
+            QString::number(workOrderId), answer ? answer->getStatusCode() : QString(), message));
         Q_EMIT handled(workOrderId);
         return;
     }

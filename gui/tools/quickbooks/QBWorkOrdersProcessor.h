@@ -28,15 +28,15 @@ public:
 
     // The ids of the records of `kind` ("Part", "Service") the invoice's
     // lines still wait for (one per line); fills in what `listIds` knows.
-    QList<QString> dependenciesList(QBInvoice *invoice, const QString &kind,
-        const QHash<uint, QString> &listIds) const;
+    QList<QString> dependenciesList(
+        QBInvoice *invoice, const QString &kind, const QHash<uint, QString> &listIds) const;
     void replaceDependencies(QBInvoice *invoice, const QString &kind, QHash<uint, QString> &listIds);
     // Looks the tax code up when needed, then sends the invoice.
     void send(uint workOrderId, QBInvoice *invoice);
 
     // The first line of a work order's invoice; empty when there is nothing to tell.
-    static QString noteText(const QString &truck, const QString &trailer, const QString &technician,
-        const QString &comments);
+    static QString noteText(
+        const QString &truck, const QString &trailer, const QString &technician, const QString &comments);
 
 protected:
     void init() override;

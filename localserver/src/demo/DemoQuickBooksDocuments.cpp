@@ -34,15 +34,16 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
         std::int64_t account;
         const char *qbListId;
     } links[] = { { pay, DemoQuickBooksDocuments::driverPayAccountId }, { fuel, "12" },
-        { tolls, DemoQuickBooksDocuments::tollsAccountId }, { operating, DemoQuickBooksDocuments::advancesBankId } };
+        { tolls, DemoQuickBooksDocuments::tollsAccountId },
+        { operating, DemoQuickBooksDocuments::advancesBankId } };
     for (const auto &link : links)
         if (link.account)
             w.add("quickbooks",
                 { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
                     { "qbListId", link.qbListId } });
     w.update("quickbooks-providers", provider,
-        { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel },
-            { "tollsAccountId", tolls }, { "tollsLeaseAccountId", leaseTolls } });
+        { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
+            { "tollsLeaseAccountId", leaseTolls } });
 
     // Aisha Khan's settlements are paid to her owner company, Khan Trucking
     // LLC, which is not in QuickBooks yet. Tom's week: his lease tolls have
@@ -50,8 +51,8 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
     if (const std::int64_t tom = w.find("drivers", "lastName", "Becker"))
         w.add("settlements",
             { { "driverId", std::to_string(tom) }, { "date", w.day(-7) }, { "cutoffDate", w.day(-8) },
-                { "paycheck", 1100.0 }, { "tolls", 18.6 }, { "total", 1081.4 }, { "invoicingCompanyId", freightLines },
-                { "companyName", "Northwind Freight Lines" } });
+                { "paycheck", 1100.0 }, { "tolls", 18.6 }, { "total", 1081.4 },
+                { "invoicingCompanyId", freightLines }, { "companyName", "Northwind Freight Lines" } });
     // Maria's cash advance of her first settlement, booked on the bank.
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t first = maria ? w.find("settlements", "driverId", std::to_string(maria)) : 0;
@@ -66,11 +67,12 @@ void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t p
 // services, as company settings, with the accounts linked in QuickBooks.
 void shopSettings(DemoWriter &w, std::int64_t freightLines)
 {
-    const auto account = [&](const char *name, const char *number, const char *accountClass, const char *type) {
-        return w.add("accounts",
-            { { "name", name }, { "accountNumber", number }, { "accountClass", accountClass },
-                { "accountType", type }, { "companyId", freightLines } });
-    };
+    const auto account
+        = [&](const char *name, const char *number, const char *accountClass, const char *type) {
+              return w.add("accounts",
+                  { { "name", name }, { "accountNumber", number }, { "accountClass", accountClass },
+                      { "accountType", type }, { "companyId", freightLines } });
+          };
     const std::int64_t income = account("Shop income", "4200", "Revenue", "Income");
     const std::int64_t cost = account("Shop parts cost", "5210", "Expense", "CostOfGoodsSold");
     const std::int64_t inventory = account("Shop parts inventory", "1310", "Asset", "OtherCurrentAsset");
@@ -78,7 +80,8 @@ void shopSettings(DemoWriter &w, std::int64_t freightLines)
     {
         std::int64_t account;
         const char *qbListId;
-    } links[] = { { income, DemoQuickBooksDocuments::shopIncomeAccountId }, { cost, DemoQuickBooksDocuments::partsCostAccountId },
+    } links[] = { { income, DemoQuickBooksDocuments::shopIncomeAccountId },
+        { cost, DemoQuickBooksDocuments::partsCostAccountId },
         { inventory, DemoQuickBooksDocuments::partsInventoryAccountId } };
     for (const auto &link : links)
         if (link.account)
@@ -96,9 +99,11 @@ void shopSettings(DemoWriter &w, std::int64_t freightLines)
     nlohmann::json &config = settings["config"];
     if (!config.is_array())
         config = nlohmann::json::array();
-    const std::pair<const char *, std::string> values[] = { { "ShopTaxCode", "IL Shop Tax" },
-        { "ShopPartsIncomeAccount", std::to_string(income) }, { "ShopPartsExpenseAccount", std::to_string(cost) },
-        { "ShopPartsAssetAccount", std::to_string(inventory) }, { "ShopServicesIncomeAccount", std::to_string(income) } };
+    const std::pair<const char *, std::string> values[]
+        = { { "ShopTaxCode", "IL Shop Tax" }, { "ShopPartsIncomeAccount", std::to_string(income) },
+              { "ShopPartsExpenseAccount", std::to_string(cost) },
+              { "ShopPartsAssetAccount", std::to_string(inventory) },
+              { "ShopServicesIncomeAccount", std::to_string(income) } };
     for (const auto &[name, value] : values)
         config.push_back({ { "name", name }, { "value", value }, { "companyId", freightLines } });
     db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1").bindAll(w.tenant(), settings.dump()).run();
@@ -142,11 +147,13 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
                     { { "Id", "3" }, { "Name", "NON" }, { "Taxable", false } },
                     { { "Id", "5" }, { "Name", "IL Shop Tax" }, { "Taxable", true } } }) },
             { "Account",
-                nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" }, { "AccountType", "Expense" } },
+                nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" },
+                                            { "AccountType", "Expense" } },
                     { { "Id", tollsAccountId }, { "Name", "Tolls" }, { "AccountType", "Expense" } },
                     { { "Id", advancesBankId }, { "Name", "Advances checking" }, { "AccountType", "Bank" } },
                     { { "Id", shopIncomeAccountId }, { "Name", "Shop income" }, { "AccountType", "Income" } },
-                    { { "Id", partsCostAccountId }, { "Name", "Parts cost" }, { "AccountType", "Cost of Goods Sold" } },
+                    { { "Id", partsCostAccountId }, { "Name", "Parts cost" },
+                        { "AccountType", "Cost of Goods Sold" } },
                     { { "Id", partsInventoryAccountId }, { "Name", "Parts inventory" },
                         { "AccountType", "Other Current Asset" } } }) } });
 }

@@ -174,8 +174,8 @@ void OrderDocumentRoutes::merge(
     sendJson(res, 202, { { "jobId", started.jobId }, { "queueName", started.queueName } });
 }
 
-bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &target, const std::string &what,
-    const httplib::Request &req, httplib::Response &res)
+bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &target,
+    const std::string &what, const httplib::Request &req, httplib::Response &res)
 {
     const Generated &generated = *generatedOf(what);
     const std::int64_t orderId = RecordRoutes::parseId(target.rest[0]);
@@ -200,7 +200,8 @@ bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &t
         const nlohmann::json body = bodyOf(req);
         const std::string number = body.is_object() ? textOf(body, "invoiceNumber") : std::string();
         if (!number.empty() && number != textOf(order, "invoiceNumber")) {
-            m_store.update(target.scope, orderId, { { "invoiceNumber", number } }, company.list(), &target.author);
+            m_store.update(
+                target.scope, orderId, { { "invoiceNumber", number } }, company.list(), &target.author);
             order["invoiceNumber"] = number;
         }
     }

@@ -50,10 +50,11 @@ const nlohmann::json *recordOf(const Entities &entities, const std::string &enti
 }
 
 // The record a reference names; refuses one the realm lacks.
-const nlohmann::json &referenced(const Entities &entities, const nlohmann::json &reference, const char *entity)
+const nlohmann::json &referenced(
+    const Entities &entities, const nlohmann::json &reference, const char *entity)
 {
-    const std::string value = reference.is_object() ? textOf(reference.value("value", nlohmann::json()))
-                                                    : std::string();
+    const std::string value
+        = reference.is_object() ? textOf(reference.value("value", nlohmann::json())) : std::string();
     if (const nlohmann::json *record = recordOf(entities, entity, idOf(value)))
         return *record;
     throw QboFault { "2500", "Invalid Reference Id",
@@ -119,8 +120,8 @@ void number(const Entities &entities, const std::string &entity, nlohmann::json 
         if (std::to_string(id) != own && textOf(other.value("DocNumber", nlohmann::json())) == docNumber)
             throw QboFault { "6140", "Duplicate Document Number Error",
                 "Duplicate Document Number Error : You must specify a different number. This number has "
-                "already been used. DocNumber=" + docNumber + " is assigned to TxnType=" + entity
-                    + " with TxnId=" + std::to_string(id) };
+                "already been used. DocNumber="
+                    + docNumber + " is assigned to TxnType=" + entity + " with TxnId=" + std::to_string(id) };
 }
 
 void checkReferences(const Entities &entities, const std::string &entity, const nlohmann::json &record)

@@ -132,7 +132,8 @@ nlohmann::json QuickBooksDocumentRows::invoice(std::int64_t id, const nlohmann::
         { "driverType", driverType }, { "qBInvoiceRefNumber", text(order, "invoiceNumber") },
         { "paymentTerms", text(customer, "paymentTerms") },
         { "invoiceDate", dateOf(order, { "invoiceDate", "qBInvoiceRefDate" }) },
-        { "realDeliveryDateTo", dateOf(order, { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }) },
+        { "realDeliveryDateTo",
+            dateOf(order, { "realDeliveryDateTo", "realConsigneeDateTo", "deliveredAt" }) },
         { "rate", number(order, "rate") }, { "billingPickupId", billingPickup },
         { "pickupAddress", place(key(order, "pickupId")) },
         { "pickupAddressBilling", billingPickup ? place(billingPickup) : std::string() },
@@ -159,8 +160,8 @@ std::vector<nlohmann::json> QuickBooksDocumentRows::rows(const ListScope &scope,
 std::string QuickBooksDocumentRows::accountLink(const nlohmann::json &accountId) const
 {
     const std::int64_t id = accountId.is_number_integer() ? accountId.get<std::int64_t>()
-        : accountId.is_string()                            ? RecordRoutes::parseId(accountId.get<std::string>())
-                                                           : 0;
+        : accountId.is_string() ? RecordRoutes::parseId(accountId.get<std::string>())
+                                : 0;
     return id ? m_linkOf(accountItem, id) : std::string();
 }
 
@@ -190,7 +191,8 @@ std::string QuickBooksDocumentRows::setting(const std::string &name, std::int64_
     if (!read.step())
         return {};
     const nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
-    const nlohmann::json config = settings.is_object() ? settings.value("config", nlohmann::json()) : nlohmann::json();
+    const nlohmann::json config
+        = settings.is_object() ? settings.value("config", nlohmann::json()) : nlohmann::json();
     if (!config.is_array())
         return {};
     std::string own, shared;
@@ -206,7 +208,8 @@ std::string QuickBooksDocumentRows::setting(const std::string &name, std::int64_
     return own.empty() ? shared : own;
 }
 
-nlohmann::json QuickBooksDocumentRows::part(std::int64_t id, const nlohmann::json &part, std::int64_t company) const
+nlohmann::json QuickBooksDocumentRows::part(
+    std::int64_t id, const nlohmann::json &part, std::int64_t company) const
 {
     return { { "id", id }, { "name", text(part, "name") },
         { "incomeAccountQBListId", accountLink(setting("ShopPartsIncomeAccount", company)) },
@@ -226,16 +229,19 @@ nlohmann::json QuickBooksDocumentRows::stockOrder(std::int64_t id, const nlohman
     const std::int64_t vendorId = key(order, "vendorId");
     nlohmann::json parts = nlohmann::json::array();
     const ListScope lines { m_store.kinds().find("stock-order-parts"), m_tenant, {}, 0 };
-    for (const nlohmann::json &line : rows(lines, { "id", "partId", "quantity", "price" }, "stockOrderId", id)) {
+    for (const nlohmann::json &line :
+        rows(lines, { "id", "partId", "quantity", "price" }, "stockOrderId", id)) {
         const std::int64_t partId = key(line, "partId");
         const double price = number(line, "price");
         const double quantity = number(line, "quantity");
-        parts.push_back({ { "partId", partId }, { "qbListId", partId ? m_linkOf(partItem, partId) : std::string() },
-            { "price", price }, { "quantity", quantity },
-            { "amount", std::round(std::round(price * 100) / 100 * quantity * 100) / 100 } });
+        parts.push_back(
+            { { "partId", partId }, { "qbListId", partId ? m_linkOf(partItem, partId) : std::string() },
+                { "price", price }, { "quantity", quantity },
+                { "amount", std::round(std::round(price * 100) / 100 * quantity * 100) / 100 } });
     }
     return { { "id", id }, { "vendorId", vendorId },
-        { "companyQbListId", vendorId ? m_linkOf(vendorItem, vendorId) : std::string() }, { "parts", parts } };
+        { "companyQbListId", vendorId ? m_linkOf(vendorItem, vendorId) : std::string() },
+        { "parts", parts } };
 }
 
 nlohmann::json QuickBooksDocumentRows::workOrder(std::int64_t id, const nlohmann::json &order) const
@@ -255,16 +261,17 @@ nlohmann::json QuickBooksDocumentRows::workOrder(std::int64_t id, const nlohmann
     std::string technician;
     const ListScope services { m_store.kinds().find("work-order-services"), m_tenant, {}, 0 };
     const ListScope mechanics { m_store.kinds().find("work-order-service-mechanics"), m_tenant, {}, 0 };
-    for (const nlohmann::json &line :
-        rows(services, { "id", "serviceId", "quantity", "salePrice", "amount", "description" }, "workOrderId", id)) {
+    for (const nlohmann::json &line : rows(services,
+             { "id", "serviceId", "quantity", "salePrice", "amount", "description" }, "workOrderId", id)) {
         const std::int64_t serviceId = key(line, "serviceId");
         std::string description = text(line, "description");
         if (description.empty())
             description = text(record("services", serviceId), "name");
         items.push_back({ { "itemType", "Service" }, { "itemId", serviceId },
-            { "qbListId", serviceId ? m_linkOf(serviceItem, serviceId) : std::string() }, { "taxable", false },
-            { "salePrice", number(line, "salePrice") }, { "quantity", number(line, "quantity") },
-            { "amount", number(line, "amount") }, { "description", description } });
+            { "qbListId", serviceId ? m_linkOf(serviceItem, serviceId) : std::string() },
+            { "taxable", false }, { "salePrice", number(line, "salePrice") },
+            { "quantity", number(line, "quantity") }, { "amount", number(line, "amount") },
+            { "description", description } });
         if (technician.empty())
             for (const nlohmann::json &mechanic :
                 rows(mechanics, { "id", "mechanicId" }, "workOrderServiceId", key(line, "id"))) {
@@ -323,7 +330,8 @@ nlohmann::json QuickBooksDocumentRows::settlement(
     row["vendorId"] = vendorId;
     row["vendorQbListId"] = vendorId ? m_linkOf(vendorItem, vendorId) : std::string();
     if (userId) {
-        row["paycheckAccountQbListId"] = accountLink(provider.value("paycheckAccountIdStaff", nlohmann::json()));
+        row["paycheckAccountQbListId"]
+            = accountLink(provider.value("paycheckAccountIdStaff", nlohmann::json()));
         row["userCharges"] = nlohmann::json::array();
         return row;
     }
@@ -342,8 +350,8 @@ nlohmann::json QuickBooksDocumentRows::settlement(
             { "rate", number(code, "amountUsed") + number(code, "fee") }, { "accountId", "" },
             { "accountQbListId", "" } });
     row["expressCodes"] = codes;
-    const ListScope charges { drivers ? m_store.kinds().findOwned(*drivers, "charges") : nullptr, m_tenant, "drivers",
-        driverId };
+    const ListScope charges { drivers ? m_store.kinds().findOwned(*drivers, "charges") : nullptr, m_tenant,
+        "drivers", driverId };
     row["driverCharges"] = chargeRows(charges, "settlementID", id);
     return row;
 }

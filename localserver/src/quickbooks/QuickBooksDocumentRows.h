@@ -44,7 +44,8 @@ public:
     // comments, and its part and service lines.
     nlohmann::json workOrder(std::int64_t id, const nlohmann::json &order) const;
     // `provider` is the company's QuickBooks provider record.
-    nlohmann::json settlement(std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const;
+    nlohmann::json settlement(
+        std::int64_t id, const nlohmann::json &settlement, const nlohmann::json &provider) const;
 
 private:
     nlohmann::json record(const char *path, std::int64_t id) const;
@@ -55,7 +56,8 @@ private:
     std::string accountLink(const nlohmann::json &accountId) const;
     // A setting of the company, else the tenant's; empty when neither has it.
     std::string setting(const std::string &name, std::int64_t company) const;
-    nlohmann::json chargeRows(const ListScope &scope, const char *settlementField, std::int64_t settlementId) const;
+    nlohmann::json chargeRows(
+        const ListScope &scope, const char *settlementField, std::int64_t settlementId) const;
 
     RecordStore &m_store;
     const ListContext &m_context;

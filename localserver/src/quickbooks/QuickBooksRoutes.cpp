@@ -4,9 +4,9 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/OrderJson.h"
 #include "quickbooks/QboStandIn.h"
 #include "quickbooks/QuickBooksDocumentRows.h"
-#include "orders/OrderJson.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "users/StaffAccounts.h"
@@ -288,8 +288,8 @@ void QuickBooksRoutes::updateHistory(
     const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
     if (!orderId || !m_store.exists(orders, orderId))
         throw HttpError::notFound("No order " + std::to_string(orderId) + ".");
-    orderjson::writeHistory(m_store, m_companies, target.scope.tenantId, orderId, session.userId, "QB",
-        "Exported to QuickBooks");
+    orderjson::writeHistory(
+        m_store, m_companies, target.scope.tenantId, orderId, session.userId, "QB", "Exported to QuickBooks");
     sendJson(res, 200, { { "id", orderId } });
 }
 
@@ -303,8 +303,9 @@ void QuickBooksRoutes::updateWorkOrderNumber(
     if (number.empty())
         throw HttpError::badRequest("\"invoiceNumber\" names the invoice number.");
     const auto context = m_companies.of(target.scope.tenantId).list();
-    m_store.transaction(
-        [&] { m_store.update(orders, workOrderId, { { "invoiceNumber", number } }, context, &target.author); });
+    m_store.transaction([&] {
+        m_store.update(orders, workOrderId, { { "invoiceNumber", number } }, context, &target.author);
+    });
     sendJson(res, 200, { { "id", workOrderId }, { "invoiceNumber", number } });
 }
 
@@ -350,8 +351,8 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
     }
     const auto context = m_companies.of(tenant).list();
     const ListScope records { m_store.kinds().find(std::string(of->path)), tenant, {}, 0 };
-    const QuickBooksDocumentRows documents(m_store, context, tenant,
-        [&](std::int64_t itemType, std::int64_t itemId) {
+    const QuickBooksDocumentRows documents(
+        m_store, context, tenant, [&](std::int64_t itemType, std::int64_t itemId) {
             const auto linked = link(target.scope, itemType, itemId, company);
             return linked ? linked->second : std::string();
         });
@@ -366,7 +367,8 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         m_store.lists().forEachRow(
             providers, request, context, [](const std::vector<ListColumn> &) {},
             [&](const std::vector<nlohmann::json> &values) {
-                if (const auto found = values.empty() ? std::nullopt : m_store.read(providers, idOf(values[0]), context))
+                if (const auto found
+                    = values.empty() ? std::nullopt : m_store.read(providers, idOf(values[0]), context))
                     provider = *found;
                 return false;
             });

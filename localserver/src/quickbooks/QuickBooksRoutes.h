@@ -59,8 +59,8 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     void storeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void removeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
-    void updateWorkOrderNumber(
-        const RecordTarget &target, std::int64_t workOrderId, const httplib::Request &req, httplib::Response &res);
+    void updateWorkOrderNumber(const RecordTarget &target, std::int64_t workOrderId,
+        const httplib::Request &req, httplib::Response &res);
     void updateHistory(
         const Session &session, const RecordTarget &target, std::int64_t orderId, httplib::Response &res);
     void exportRows(const RecordTarget &target, const std::string &kind, std::int64_t company,

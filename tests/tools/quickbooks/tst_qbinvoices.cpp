@@ -50,7 +50,8 @@ class TestQBInvoices : public QuickBooksTestCase
         const QJsonArray terms { QJsonObject { { "Id", "7" }, { "Name", "Net 30" } },
             QJsonObject { { "Id", "8" }, { "Name", "Due on Receipt" } } };
         server().exchange("POST", "/test/qbo/realms",
-            QJsonDocument(QJsonObject { { "realmId", company.realm }, { "records", QJsonObject { { "Term", terms } } } })
+            QJsonDocument(QJsonObject { { "realmId", company.realm },
+                              { "records", QJsonObject { { "Term", terms } } } })
                 .toJson(QJsonDocument::Compact));
         return company;
     }
@@ -74,13 +75,18 @@ class TestQBInvoices : public QuickBooksTestCase
     }
 
 private Q_SLOTS:
-    void cleanup() { ConfigurationManager::getInstance()->setValue(ConfigurationManager::InvoiceUseDeviveryDate, false, 0, true); }
+    void cleanup()
+    {
+        ConfigurationManager::getInstance()->setValue(
+            ConfigurationManager::InvoiceUseDeviveryDate, false, 0, true);
+    }
 
     void bodyOfAnExportRecord_data()
     {
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<bool>("byDelivery"); // InvoiceUseDeviveryDate
-        QTest::addColumn<QVariantMap>("expected"); // members of the body; "lines": [[description, rate, qty, amount]]
+        QTest::addColumn<QVariantMap>(
+            "expected"); // members of the body; "lines": [[description, rate, qty, amount]]
         QTest::addColumn<QString>("itemId");
         const QVariantMap base { { "customerQbListId", "40" }, { "invoiceDate", "2024-01-10" },
             { "realDeliveryDateTo", "2024-01-08" }, { "pickupAddress", "Omaha Yard" },
@@ -110,21 +116,24 @@ private Q_SLOTS:
         QTest::newRow("billing delivery 3")
             << with({ { "billingDeliveryId", 3 } }) << false
             << lines({ QStringList { "Omaha Yard - Blind Consignee", "1250.50", "1", "1250.50" } }) << "30";
-        QTest::newRow("no rate")
-            << with({ { "rate", QVariant() } }) << false
-            << lines({ QStringList { "Omaha Yard - St. Louis DC", "0.00", "1", "0.00" } }) << "30";
+        QTest::newRow("no rate") << with({ { "rate", QVariant() } }) << false
+                                 << lines(
+                                        { QStringList { "Omaha Yard - St. Louis DC", "0.00", "1", "0.00" } })
+                                 << "30";
         QTest::newRow("accessorials with and without comments")
             << with({ { "charges",
                    QVariantList { charge(2, 75, 150, "Detention at receiver"), charge(1, 40.255, 40.26, ""),
                        QVariantMap { { "rate", 12.5 } } } } })
             << false
-            << lines({ freight, QStringList { "Accessorial Fees: Detention at receiver", "75.00", "2", "150.00" },
+            << lines({ freight,
+                   QStringList { "Accessorial Fees: Detention at receiver", "75.00", "2", "150.00" },
                    QStringList { "Accessorial Fees", "40.26", "1", "40.26" },
                    QStringList { "Accessorial Fees", "12.50", "0", "0.00" } })
             << "30";
         QTest::newRow("Net 30 on 2024-01-10")
             << with({ { "paymentTerms", "Net30" } }) << false
-            << QVariantMap { { "SalesTermRef", "7" }, { "DueDate", "2024-02-09" }, { "TxnDate", "2024-01-10" } }
+            << QVariantMap { { "SalesTermRef", "7" }, { "DueDate", "2024-02-09" },
+                   { "TxnDate", "2024-01-10" } }
             << "30";
         QTest::newRow("Due on Receipt")
             << with({ { "paymentTerms", "DueOnReceipt" } }) << false
@@ -132,14 +141,13 @@ private Q_SLOTS:
         QTest::newRow("the delivery date")
             << with({ { "paymentTerms", "Net30" } }) << true
             << QVariantMap { { "TxnDate", "2024-01-08" }, { "DueDate", "2024-02-07" } } << "30";
-        QTest::newRow("an owner's item on every line")
-            << with({ { "driverType", "Owner" }, { "charges", QVariantList { charge(1, 50, 50, "Lumper") } } })
-            << false << QVariantMap() << "31";
+        QTest::newRow("an owner's item on every line") << with(
+            { { "driverType", "Owner" }, { "charges", QVariantList { charge(1, 50, 50, "Lumper") } } })
+                                                       << false << QVariantMap() << "31";
         QTest::newRow("a lease driver takes the company's item")
             << with({ { "driverType", "Lease" } }) << false << QVariantMap() << "30";
-        QTest::newRow("the invoice number")
-            << with({ { "qBInvoiceRefNumber", "NW-4410" } }) << false << QVariantMap { { "DocNumber", "NW-4410" } }
-            << "30";
+        QTest::newRow("the invoice number") << with({ { "qBInvoiceRefNumber", "NW-4410" } }) << false
+                                            << QVariantMap { { "DocNumber", "NW-4410" } } << "30";
     }
     void bodyOfAnExportRecord()
     {
@@ -161,7 +169,13 @@ private Q_SLOTS:
         QCOMPARE(body.value("CustomerRef").toObject().value("value").toString(), "40");
         const QJsonArray sentLines = body.value("Line").toArray();
         for (const QJsonValue line : sentLines)
-            QCOMPARE(line.toObject().value("SalesItemLineDetail").toObject().value("ItemRef").toObject().value("value").toString(),
+            QCOMPARE(line.toObject()
+                         .value("SalesItemLineDetail")
+                         .toObject()
+                         .value("ItemRef")
+                         .toObject()
+                         .value("value")
+                         .toString(),
                 itemId);
         for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
             if (it.key() == "lines") {
@@ -170,14 +184,16 @@ private Q_SLOTS:
                 for (int i = 0; i < wanted.size(); ++i) {
                     const QJsonObject line = sentLines.at(i).toObject();
                     const QJsonObject detail = line.value("SalesItemLineDetail").toObject();
-                    const QStringList got { line.value("Description").toString(), detail.value("UnitPrice").toString(),
-                        detail.value("Qty").toString(), line.value("Amount").toString() };
+                    const QStringList got { line.value("Description").toString(),
+                        detail.value("UnitPrice").toString(), detail.value("Qty").toString(),
+                        line.value("Amount").toString() };
                     QCOMPARE(got, it.value().toList().at(i).toStringList());
                 }
                 continue;
             }
             const QJsonValue value = body.value(it.key());
-            const QString got = value.isObject() ? value.toObject().value("value").toString() : value.toString();
+            const QString got
+                = value.isObject() ? value.toObject().value("value").toString() : value.toString();
             if (it.value().isNull())
                 QVERIFY2(!body.contains(it.key()), qPrintable(it.key()));
             else
@@ -235,8 +251,9 @@ private Q_SLOTS:
         QVERIFY(run(processor, company.id, { QString::number(first), QString::number(second) }));
         QCOMPARE(processor.errors(), QStringList());
         QCOMPARE(postedBodies(company, "customer").size(), 1);
-        const QString customerId
-            = realmRecord(company.realm, "Customer", "Unlinked Grain " + company.realm).value("Id").toString();
+        const QString customerId = realmRecord(company.realm, "Customer", "Unlinked Grain " + company.realm)
+                                       .value("Id")
+                                       .toString();
         QVERIFY(!customerId.isEmpty());
         QCOMPARE(links(2, customer, company.id), QStringList({ customerId }));
         const QList<QJsonObject> invoices = postedBodies(company, "invoice");
@@ -261,8 +278,10 @@ private Q_SLOTS:
             << 0;
         QTest::newRow("a changed invoice QuickBooks lacks")
             << QVariantMap { { "customerQbListId", "40" }, { "qbListId", "999" } }
-            << "Order 900401. Error 610: QuickBooks Item is not set or doesn't exist. Object Not Found : Something "
-               "you're trying to use has been made inactive. Check the fields with accounts, customers, items, "
+            << "Order 900401. Error 610: QuickBooks Item is not set or doesn't exist. Object Not Found : "
+               "Something "
+               "you're trying to use has been made inactive. Check the fields with accounts, customers, "
+               "items, "
                "vendors or employees."
             << 0;
         QTest::newRow("a refused creation has no hint")
@@ -307,21 +326,31 @@ private Q_SLOTS:
             { "customerId", add("customers", { { "name", "File Customer " + company.realm } }) } });
         const QString generate = QStringLiteral("orders/%1/invoice-generate").arg(order);
         if (fails)
-            server().armFault(generate, 500, 4, { { "body", QVariantMap { { "message", "No printer for invoices" } } } });
+            server().armFault(
+                generate, 500, 4, { { "body", QVariantMap { { "message", "No printer for invoices" } } } });
         QBInvoicesProcessor processor;
         QVERIFY(run(processor, company.id, { QString::number(order) }));
         const QList<QJsonObject> invoices = postedBodies(company, "invoice");
         QCOMPARE(invoices.size(), 1);
-        const QString stored = realmRecords(company.realm).value("Invoice").toArray().first().toObject().value("DocNumber").toString();
+        const QString stored = realmRecords(company.realm)
+                                   .value("Invoice")
+                                   .toArray()
+                                   .first()
+                                   .toObject()
+                                   .value("DocNumber")
+                                   .toString();
         QCOMPARE(processor.errors(),
-            fails ? QStringList({ QStringLiteral("Order %1. Unable to generate Invoice File. Error: No printer for invoices").arg(order) })
+            fails ? QStringList(
+                { QStringLiteral("Order %1. Unable to generate Invoice File. Error: No printer for invoices")
+                        .arg(order) })
                   : QStringList());
         const QVariantList calls = server().requestLog(generate);
         QVERIFY(!calls.isEmpty());
         const QVariantMap body = calls.last().toMap().value("body").toMap();
         QCOMPARE(body.value("invoiceNumber").toString(), numberSent ? stored : QString());
         const QString expectedNumber = numberSent ? stored : invoiceNumber;
-        QCOMPARE(server().record(tenant(), "orders", order).value("invoiceNumber").toString(), expectedNumber);
+        QCOMPARE(
+            server().record(tenant(), "orders", order).value("invoiceNumber").toString(), expectedNumber);
         // The link is stored whatever became of the file.
         QCOMPARE(links(4, order, company.id).size(), 1);
     }
@@ -330,15 +359,19 @@ private Q_SLOTS:
     {
         const Company company = invoicingCompany();
         server().armFault(exportPath(company.id), 200, 1,
-            { { "body", QVariantList { QVariantMap { { "id", 900501 }, { "customerQbListId", "40" }, { "qBInvoiceRefNumber", "UPD-1" } } } } });
+            { { "body",
+                QVariantList { QVariantMap { { "id", 900501 }, { "customerQbListId", "40" },
+                    { "qBInvoiceRefNumber", "UPD-1" } } } } });
         QBInvoicesProcessor first;
         QVERIFY(run(first, company.id, { "900501" }));
         QCOMPARE(first.errors(), QStringList());
         const QStringList linked = links(4, 900501, company.id);
         QCOMPARE(linked.size(), 1);
         server().armFault(exportPath(company.id), 200, 1,
-            { { "body", QVariantList { QVariantMap { { "id", 900501 }, { "customerQbListId", "40" }, { "qBInvoiceRefNumber", "UPD-1" },
-                    { "qbListId", linked.first() }, { "rate", 99 } } } } });
+            { { "body",
+                QVariantList { QVariantMap { { "id", 900501 }, { "customerQbListId", "40" },
+                    { "qBInvoiceRefNumber", "UPD-1" }, { "qbListId", linked.first() },
+                    { "rate", 99 } } } } });
         server().clearRequestLog();
         QBInvoicesProcessor second;
         QVERIFY(run(second, company.id, { "900501" }));

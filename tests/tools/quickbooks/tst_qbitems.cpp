@@ -8,14 +8,17 @@ const QJsonObject shopAccounts {
     { "Account",
         QJsonArray { QJsonObject { { "Id", "61" }, { "Name", "Shop income" }, { "AccountType", "Income" } },
             QJsonObject { { "Id", "62" }, { "Name", "Parts cost" }, { "AccountType", "Cost of Goods Sold" } },
-            QJsonObject { { "Id", "63" }, { "Name", "Parts stock" }, { "AccountType", "Other Current Asset" } } } },
-    { "Item", QJsonArray { QJsonObject { { "Id", "70" }, { "Name", "Taken part name" }, { "Type", "Inventory" } } } },
+            QJsonObject {
+                { "Id", "63" }, { "Name", "Parts stock" }, { "AccountType", "Other Current Asset" } } } },
+    { "Item",
+        QJsonArray {
+            QJsonObject { { "Id", "70" }, { "Name", "Taken part name" }, { "Type", "Inventory" } } } },
 };
 
 QVariantMap partRow(uint id, const QString &name)
 {
-    return { { "id", id }, { "name", name }, { "incomeAccountQBListId", "61" }, { "expenseAccountQBListId", "62" },
-        { "assetAccountQBListId", "63" } };
+    return { { "id", id }, { "name", name }, { "incomeAccountQBListId", "61" },
+        { "expenseAccountQBListId", "62" }, { "assetAccountQBListId", "63" } };
 }
 
 } // namespace
@@ -28,8 +31,8 @@ class TestQBItems : public QuickBooksTestCase
 
     bool run(IQBProcessor &processor, qint64 company, const QVariantList &rows, const char *kind)
     {
-        server().armFault(QStringLiteral("quickbooks/%1-export/%2").arg(QLatin1String(kind)).arg(company), 200, 1,
-            { { "body", rows } });
+        server().armFault(QStringLiteral("quickbooks/%1-export/%2").arg(QLatin1String(kind)).arg(company),
+            200, 1, { { "body", rows } });
         QList<QString> ids;
         for (const QVariant &row : rows)
             ids.append(row.toMap().value("id").toString());
@@ -48,7 +51,8 @@ private Q_SLOTS:
         QVERIFY(run(processor, company.id,
             { partRow(12, "Brake drum"), partRow(3, longName), partRow(7, "Taken part name") }, "parts"));
         QCOMPARE(processor.errors().size(), 1);
-        QVERIFY2(processor.errors().first().startsWith("Part 7. Error 6240: "), qPrintable(processor.errors().first()));
+        QVERIFY2(processor.errors().first().startsWith("Part 7. Error 6240: "),
+            qPrintable(processor.errors().first()));
         QCOMPARE(handled.count(), 3);
         const QList<QJsonObject> bodies = postedBodies(company, "item");
         QCOMPARE(bodies.size(), 3);
@@ -82,7 +86,8 @@ private Q_SLOTS:
                               { "records",
                                   QJsonObject { { "Item",
                                       QJsonArray { QJsonObject { { "Id", listId }, { "Name", "Air filter" },
-                                          { "Type", "Inventory" }, { "QtyOnHand", 14 }, { "SyncToken", "3" } } } } } } })
+                                          { "Type", "Inventory" }, { "QtyOnHand", 14 },
+                                          { "SyncToken", "3" } } } } } } })
                 .toJson(QJsonDocument::Compact));
         QVariantMap changed = partRow(21, "Air filter (washable)");
         changed.insert("qbListId", listId);
@@ -111,7 +116,14 @@ private Q_SLOTS:
         QCOMPARE(body.value("IncomeAccountRef").toObject().value("value").toString(), "61");
         QVERIFY(!body.contains("ExpenseAccountRef"));
         QCOMPARE(links(9, 5, company.id).size(), 1);
-        QCOMPARE(server().requestLog("quickbooks").last().toMap().value("body").toMap().value("itemType").toString(),
+        QCOMPARE(server()
+                     .requestLog("quickbooks")
+                     .last()
+                     .toMap()
+                     .value("body")
+                     .toMap()
+                     .value("itemType")
+                     .toString(),
             "SERVICE");
     }
 };

@@ -54,7 +54,8 @@ class TestQBSettlements : public QuickBooksTestCase
     }
 
     // Runs the export of the rows; its errors.
-    QStringList exportRows(const Company &company, const QVariantList &rows, QBSettlementsProcessor &processor)
+    QStringList exportRows(
+        const Company &company, const QVariantList &rows, QBSettlementsProcessor &processor)
     {
         server().armFault(exportPath(company.id), 200, 1, { { "body", rows } });
         QList<QString> ids;
@@ -70,31 +71,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<QStringList>("lines"); // "amount@account"
-        QTest::newRow("a driver's money, charges last")
-            << driverRow(1,
-                   { { "fuelCards", 20.5 }, { "fuelCardsAccountQbListId", "52" }, { "tolls", 12 },
-                       { "tollsAccountQbListId", "55" }, { "moneyCodesAccountQbListId", "54" },
-                       { "expressCodes",
-                           QVariantList { QVariantMap { { "id", "31" }, { "rate", 5 }, { "accountQbListId", "53" } },
-                               QVariantMap { { "id", "32" }, { "rate", 7.25 } } } },
-                       { "driverCharges",
-                           QVariantList { QVariantMap { { "id", "88" }, { "rate", 75 }, { "type", 1 }, { "accountQbListId", "56" } },
-                               QVariantMap { { "id", "89" }, { "rate", 40 }, { "type", 2 }, { "accountQbListId", "56" } },
-                               QVariantMap { { "id", "90" }, { "rate", 0 }, { "accountQbListId", "56" } } } } })
-            << QStringList { "900.00@51", "-20.50@52", "-5.00@53", "-7.25@54", "-12.00@55", "-75.00@56", "40.00@56" };
+        QTest::newRow("a driver's money, charges last") << driverRow(1,
+            { { "fuelCards", 20.5 }, { "fuelCardsAccountQbListId", "52" }, { "tolls", 12 },
+                { "tollsAccountQbListId", "55" }, { "moneyCodesAccountQbListId", "54" },
+                { "expressCodes",
+                    QVariantList { QVariantMap { { "id", "31" }, { "rate", 5 }, { "accountQbListId", "53" } },
+                        QVariantMap { { "id", "32" }, { "rate", 7.25 } } } },
+                { "driverCharges",
+                    QVariantList { QVariantMap { { "id", "88" }, { "rate", 75 }, { "type", 1 },
+                                       { "accountQbListId", "56" } },
+                        QVariantMap {
+                            { "id", "89" }, { "rate", 40 }, { "type", 2 }, { "accountQbListId", "56" } },
+                        QVariantMap { { "id", "90" }, { "rate", 0 }, { "accountQbListId", "56" } } } } })
+                                                        << QStringList { "900.00@51", "-20.50@52", "-5.00@53",
+                                                               "-7.25@54", "-12.00@55", "-75.00@56",
+                                                               "40.00@56" };
         QTest::newRow("0.004 is a line of 0.00")
             << driverRow(1, { { "paycheck", 0.004 } }) << QStringList { "0.00@51" };
-        QTest::newRow("a carrier's record, with a user too")
-            << QVariantMap { { "id", 1 }, { "date", "2024-03-08" }, { "carrierId", 9 }, { "userId", 4 },
-                   { "carrierQbListId", "40" }, { "paycheck", 1200 }, { "paycheckAccountQbListId", "51" },
-                   { "fuelCards", 50 }, { "userCharges", QVariantList { QVariantMap { { "rate", 10 }, { "accountQbListId", "56" } } } },
-                   { "carrierCharges", QVariantList { QVariantMap { { "id", "5" }, { "rate", 30 }, { "type", 1 }, { "accountQbListId", "56" } } } } }
-            << QStringList { "1200.00@51", "-30.00@56" };
-        QTest::newRow("a staff user's charges")
-            << QVariantMap { { "id", 1 }, { "date", "2024-03-08" }, { "userId", 4 }, { "vendorQbListId", "40" },
-                   { "paycheck", 600 }, { "paycheckAccountQbListId", "51" }, { "tolls", 9 },
-                   { "userCharges", QVariantList { QVariantMap { { "id", "6" }, { "rate", 10 }, { "accountQbListId", "56" } } } } }
-            << QStringList { "600.00@51", "10.00@56" };
+        QTest::newRow("a carrier's record, with a user too") << QVariantMap { { "id", 1 },
+            { "date", "2024-03-08" }, { "carrierId", 9 }, { "userId", 4 }, { "carrierQbListId", "40" },
+            { "paycheck", 1200 }, { "paycheckAccountQbListId", "51" }, { "fuelCards", 50 },
+            { "userCharges", QVariantList { QVariantMap { { "rate", 10 }, { "accountQbListId", "56" } } } },
+            { "carrierCharges",
+                QVariantList { QVariantMap { { "id", "5" }, { "rate", 30 }, { "type", 1 },
+                    { "accountQbListId", "56" } } } } } << QStringList { "1200.00@51", "-30.00@56" };
+        QTest::newRow("a staff user's charges") << QVariantMap {
+            { "id", 1 }, { "date", "2024-03-08" }, { "userId", 4 }, { "vendorQbListId", "40" },
+            { "paycheck", 600 }, { "paycheckAccountQbListId", "51" }, { "tolls", 9 },
+            { "userCharges",
+                QVariantList { QVariantMap { { "id", "6" }, { "rate", 10 }, { "accountQbListId", "56" } } } }
+        } << QStringList { "600.00@51", "10.00@56" };
     }
     void linesOfARecord()
     {
@@ -110,7 +116,13 @@ private Q_SLOTS:
         QStringList sent;
         for (const QJsonValue line : bills.first().value("Line").toArray())
             sent.append(line.toObject().value("Amount").toString() + "@"
-                + line.toObject().value("AccountBasedExpenseLineDetail").toObject().value("AccountRef").toObject().value("value").toString());
+                + line.toObject()
+                      .value("AccountBasedExpenseLineDetail")
+                      .toObject()
+                      .value("AccountRef")
+                      .toObject()
+                      .value("value")
+                      .toString());
         QCOMPARE(sent, lines);
         QCOMPARE(links(6, 1, company.id).size(), 1);
     }
@@ -123,26 +135,34 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<QString>("error");
         const QVariantMap accounts { { "paycheckAccountId", "700" }, { "paycheckOwnerAccountId", "701" },
-            { "paycheckLeaseAccountId", "" }, { "fuelCardsAccountId", "710" }, { "fuelCardsOwnerAccountId", "711" },
-            { "paycheckAccountIdStaff", "720" } };
-        const QString pay = "Settlement 1. Error 2090: Unable to transfer Account %1. Please select another Paycheck account in Preferences";
+            { "paycheckLeaseAccountId", "" }, { "fuelCardsAccountId", "710" },
+            { "fuelCardsOwnerAccountId", "711" }, { "paycheckAccountIdStaff", "720" } };
+        const QString pay = "Settlement 1. Error 2090: Unable to transfer Account %1. Please select another "
+                            "Paycheck account in Preferences";
         const QVariantMap onBank { { "paycheckAccountQbListId", "59" } };
-        QTest::newRow("owner") << accounts << driverRow(1, merged(onBank, { { "driverType", "Owner" } })) << pay.arg("701");
-        QTest::newRow("lease without its own") << accounts << driverRow(1, merged(onBank, { { "driverType", "Lease" } }))
-                                               << pay.arg("700");
-        QTest::newRow("a type that is no key") << accounts << driverRow(1, merged(onBank, { { "driverType", "Boss" } }))
-                                               << pay.arg("700");
+        QTest::newRow("owner") << accounts << driverRow(1, merged(onBank, { { "driverType", "Owner" } }))
+                               << pay.arg("701");
+        QTest::newRow("lease without its own")
+            << accounts << driverRow(1, merged(onBank, { { "driverType", "Lease" } })) << pay.arg("700");
+        QTest::newRow("a type that is no key")
+            << accounts << driverRow(1, merged(onBank, { { "driverType", "Boss" } })) << pay.arg("700");
         QTest::newRow("staff") << accounts
-                               << QVariantMap { { "id", 1 }, { "userId", 3 }, { "vendorQbListId", "40" }, { "paycheck", 10 },
-                                      { "paycheckAccountQbListId", "59" } }
+                               << QVariantMap { { "id", 1 }, { "userId", 3 }, { "vendorQbListId", "40" },
+                                      { "paycheck", 10 }, { "paycheckAccountQbListId", "59" } }
                                << pay.arg("720");
         QTest::newRow("fuel cards of an owner (Type 2)")
-            << accounts << driverRow(1, { { "Type", 2 }, { "fuelCards", 5 }, { "fuelCardsAccountQbListId", "59" } })
-            << "Settlement 1. Error 2090: Unable to transfer Account 711. Please select another Fuel Card account in Preferences";
+            << accounts
+            << driverRow(1, { { "Type", 2 }, { "fuelCards", 5 }, { "fuelCardsAccountQbListId", "59" } })
+            << "Settlement 1. Error 2090: Unable to transfer Account 711. Please select another Fuel Card "
+               "account in Preferences";
         QTest::newRow("a charge names itself")
             << accounts
-            << driverRow(1, { { "driverCharges", QVariantList { QVariantMap { { "id", "88" }, { "rate", 75 }, { "accountId", "730" }, { "accountQbListId", "59" } } } } })
-            << "Settlement 1, Charge 88. Error 2090: Unable to transfer Account 730. Please select another account.";
+            << driverRow(1,
+                   { { "driverCharges",
+                       QVariantList { QVariantMap { { "id", "88" }, { "rate", 75 }, { "accountId", "730" },
+                           { "accountQbListId", "59" } } } } })
+            << "Settlement 1, Charge 88. Error 2090: Unable to transfer Account 730. Please select another "
+               "account.";
     }
     void accountVariants()
     {
@@ -160,14 +180,17 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<QString>("error");
         QTest::newRow("no pay check account")
-            << driverRow(1, { { "paycheckAccountQbListId", "" }, { "tolls", 4 }, { "tollsAccountQbListId", "55" } })
+            << driverRow(
+                   1, { { "paycheckAccountQbListId", "" }, { "tolls", 4 }, { "tollsAccountQbListId", "55" } })
             << "Settlement 1. Please fill Paycheck Account in Preferences window.";
         QTest::newRow("no express code account")
-            << driverRow(1, { { "expressCodes", QVariantList { QVariantMap { { "id", "3" }, { "rate", 5 } } } } })
+            << driverRow(
+                   1, { { "expressCodes", QVariantList { QVariantMap { { "id", "3" }, { "rate", 5 } } } } })
             << "Settlement 1. Please fill Express Codes Account in Preferences window.";
-        QTest::newRow("no tolls account")
-            << driverRow(1, { { "tolls", 18.6 } }) << "Settlement 1. Please fill Tolls Account in Preferences window.";
-        QTest::newRow("nothing to pay") << driverRow(1, { { "paycheck", 0 } }) << "Settlement 1. The transaction is empty!";
+        QTest::newRow("no tolls account") << driverRow(1, { { "tolls", 18.6 } })
+                                          << "Settlement 1. Please fill Tolls Account in Preferences window.";
+        QTest::newRow("nothing to pay")
+            << driverRow(1, { { "paycheck", 0 } }) << "Settlement 1. The transaction is empty!";
         QTest::newRow("a build error over an empty bill")
             << driverRow(1, { { "paycheck", 0 }, { "fuelCards", 3 } })
             << "Settlement 1. Please fill Fuel Cards Account in Preferences window.";
@@ -192,7 +215,8 @@ private Q_SLOTS:
         const qint64 vendor = add("vendors", { { "name", "Shared Payee " + company.realm } });
         QBSettlementsProcessor processor;
         const QVariantMap unlinked { { "vendorId", vendor }, { "vendorQbListId", "" } };
-        QCOMPARE(exportRows(company, { driverRow(12, unlinked), driverRow(11, unlinked) }, processor), QStringList());
+        QCOMPARE(exportRows(company, { driverRow(12, unlinked), driverRow(11, unlinked) }, processor),
+            QStringList());
         QCOMPARE(postedBodies(company, "vendor").size(), 1);
         const QStringList linked = links(13, vendor, company.id);
         QCOMPARE(linked.size(), 1);
@@ -212,16 +236,24 @@ private Q_SLOTS:
         const QString unknownVendor = "Invalid Reference Id : Vendor assigned is not valid: -1";
         QTest::newRow("a driver paid to no company")
             << QVariantMap() << driverRow(1, { { "vendorId", 0 }, { "vendorQbListId", "" } })
-            << "Settlement 1. Error 2500: Please choose and export driver Pay to Company first. " + unknownVendor << 0;
+            << "Settlement 1. Error 2500: Please choose and export driver Pay to Company first. "
+                + unknownVendor
+            << 0;
         QTest::newRow("a check without its bank account")
-            << QVariantMap { { "useChecks", true } } << driverRow(1, { { "vendorId", 0 }, { "vendorQbListId", "" } })
-            << "Settlement 1. Error 2500: Please fill Bank Account in QB configuration window. " + unknownVendor << 0;
+            << QVariantMap { { "useChecks", true } }
+            << driverRow(1, { { "vendorId", 0 }, { "vendorQbListId", "" } })
+            << "Settlement 1. Error 2500: Please fill Bank Account in QB configuration window. "
+                + unknownVendor
+            << 0;
         QTest::newRow("a check with its bank account")
             << QVariantMap { { "useChecks", true }, { "bankAccount", "Checking" } }
-            << driverRow(1, { { "vendorId", 0 }, { "vendorQbListId", "" } }) << "Settlement 1. Error 2500: " + unknownVendor << 0;
+            << driverRow(1, { { "vendorId", 0 }, { "vendorQbListId", "" } })
+            << "Settlement 1. Error 2500: " + unknownVendor << 0;
         QTest::newRow("a payee its export did not bring")
             << QVariantMap() << driverRow(1, { { "vendorId", 987654 }, { "vendorQbListId", "" } })
-            << "Settlement 1. Error 2500: Please choose and export driver Pay to Company first. " + unknownVendor << 1;
+            << "Settlement 1. Error 2500: Please choose and export driver Pay to Company first. "
+                + unknownVendor
+            << 1;
     }
     void refusalsCarryTheirHints()
     {
@@ -232,7 +264,8 @@ private Q_SLOTS:
         const Company company = connectedCompany(provider, payeesAndAccounts);
         QBSettlementsProcessor processor;
         QCOMPARE(exportRows(company, { row }, processor), QStringList({ error }));
-        QCOMPARE(server().requestCount(QStringLiteral("quickbooks/vendors-export/%1").arg(company.id)), vendorExports);
+        QCOMPARE(server().requestCount(QStringLiteral("quickbooks/vendors-export/%1").arg(company.id)),
+            vendorExports);
     }
 
     void a2090NamingNoLineIsPassedOn()
@@ -243,7 +276,8 @@ private Q_SLOTS:
                 QVariantMap { { "Fault",
                     QVariantMap { { "Error",
                         QVariantList { QVariantMap { { "Message", "Invalid account type" },
-                            { "Detail", "Invalid account type used: Account Id 999" }, { "code", "2090" } } } } } } } } });
+                            { "Detail", "Invalid account type used: Account Id 999" },
+                            { "code", "2090" } } } } } } } } });
         QBSettlementsProcessor processor;
         QCOMPARE(exportRows(company, { driverRow(1) }, processor),
             QStringList({ "Settlement 1. Error 2090: Invalid account type used: Account Id 999" }));

@@ -6,11 +6,13 @@ namespace {
 
 const QJsonObject vendorsAndParts {
     { "Vendor", QJsonArray { QJsonObject { { "Id", "40" }, { "DisplayName", "Linked Parts Supply" } } } },
-    { "Item", QJsonArray { QJsonObject { { "Id", "70" }, { "Name", "Linked filter" }, { "Type", "Inventory" } } } },
+    { "Item",
+        QJsonArray { QJsonObject { { "Id", "70" }, { "Name", "Linked filter" }, { "Type", "Inventory" } } } },
     { "Account",
         QJsonArray { QJsonObject { { "Id", "61" }, { "Name", "Shop income" }, { "AccountType", "Income" } },
             QJsonObject { { "Id", "62" }, { "Name", "Parts cost" }, { "AccountType", "Cost of Goods Sold" } },
-            QJsonObject { { "Id", "63" }, { "Name", "Parts stock" }, { "AccountType", "Other Current Asset" } } } },
+            QJsonObject {
+                { "Id", "63" }, { "Name", "Parts stock" }, { "AccountType", "Other Current Asset" } } } },
 };
 
 QVariantMap line(const QVariantMap &reference, double price, double quantity)
@@ -31,10 +33,11 @@ class TestQBStockOrders : public QuickBooksTestCase
 {
     Q_OBJECT
 
-    QStringList exportRows(const Company &company, const QVariantList &rows, QBStockOrdersProcessor &processor)
+    QStringList exportRows(
+        const Company &company, const QVariantList &rows, QBStockOrdersProcessor &processor)
     {
-        server().armFault(
-            QStringLiteral("quickbooks/stock-orders-export/%1").arg(company.id), 200, 1, { { "body", rows } });
+        server().armFault(QStringLiteral("quickbooks/stock-orders-export/%1").arg(company.id), 200, 1,
+            { { "body", rows } });
         QList<QString> ids;
         for (const QVariant &row : rows)
             ids.append(row.toMap().value("id").toString());
@@ -84,9 +87,11 @@ private Q_SLOTS:
             processor);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(sequence(),
-            QStringList({ "stock-orders-export", "vendors-export", "vendor", "parts-export", "item", "purchaseorder" }));
+            QStringList({ "stock-orders-export", "vendors-export", "vendor", "parts-export", "item",
+                "purchaseorder" }));
         // The part named twice is asked for twice and exported once.
-        const QString query = server().requestLog("quickbooks/parts-export/*").first().toMap().value("query").toString();
+        const QString query
+            = server().requestLog("quickbooks/parts-export/*").first().toMap().value("query").toString();
         QCOMPARE(query.count(QStringLiteral("ids=%1").arg(part)), 2);
         const QString vendorId = links(13, vendor, company.id).value(0);
         const QString partId = links(8, part, company.id).value(0);
@@ -96,10 +101,13 @@ private Q_SLOTS:
         for (const QJsonValue value : order.value("Line").toArray()) {
             const QJsonObject detail = value.toObject().value("ItemBasedExpenseLineDetail").toObject();
             sent.append(QStringList { detail.value("ItemRef").toObject().value("value").toString(),
-                detail.value("UnitPrice").toString(), detail.value("Qty").toString(), value.toObject().value("Amount").toString() }
+                detail.value("UnitPrice").toString(), detail.value("Qty").toString(),
+                value.toObject().value("Amount").toString() }
                             .join(' '));
         }
-        QCOMPARE(sent, QStringList({ partId + " 12.00 2.500 30.00", "70 7.50 1.000 7.50", partId + " 12.00 1.000 12.00" }));
+        QCOMPARE(sent,
+            QStringList(
+                { partId + " 12.00 2.500 30.00", "70 7.50 1.000 7.50", partId + " 12.00 1.000 12.00" }));
         QCOMPARE(links(10, 4, company.id).size(), 1);
     }
 
@@ -108,19 +116,18 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("row");
         QTest::addColumn<QString>("prefix");
         const QVariantMap unknownPart { { "partId", 987001 } };
-        QTest::newRow("a vendor and a part not exported")
-            << QVariantMap { { "vendorId", 987002 }, { "parts", QVariantList { line(unknownPart, 5, 1) } } }
-            << "Some Parts of the order were not exported into QuickBooks. Please export order Vendor first. ";
-        QTest::newRow("a part not exported")
-            << QVariantMap { { "companyQbListId", "40" }, { "parts", QVariantList { line(unknownPart, 5, 1) } } }
-            << "Some Parts of the order were not exported into QuickBooks. ";
+        QTest::newRow("a vendor and a part not exported") << QVariantMap {
+            { "vendorId", 987002 }, { "parts", QVariantList { line(unknownPart, 5, 1) } }
+        } << "Some Parts of the order were not exported into QuickBooks. Please export order Vendor first. ";
+        QTest::newRow("a part not exported") << QVariantMap { { "companyQbListId", "40" },
+            { "parts", QVariantList { line(unknownPart, 5, 1) } } }
+                                             << "Some Parts of the order were not exported into QuickBooks. ";
         QTest::newRow("a line without a part")
             << QVariantMap { { "companyQbListId", "40" }, { "parts", QVariantList { line({}, 5, 1) } } }
             << "Some Parts of the order were not exported into QuickBooks. ";
-        QTest::newRow("a changed order QuickBooks lacks")
-            << QVariantMap { { "companyQbListId", "40" }, { "qbListId", "999" },
-                   { "parts", QVariantList { line({ { "qbListId", "70" } }, 5, 1) } } }
-            << "QuickBooks Part is not set or doesn't exist. ";
+        QTest::newRow("a changed order QuickBooks lacks") << QVariantMap { { "companyQbListId", "40" },
+            { "qbListId", "999" }, { "parts", QVariantList { line({ { "qbListId", "70" } }, 5, 1) } } }
+                                                          << "QuickBooks Part is not set or doesn't exist. ";
     }
     void refusalsTellWhatIsMissing()
     {
@@ -140,8 +147,8 @@ private Q_SLOTS:
     {
         QBStockOrdersProcessor processor;
         QBPurchaseOrder order(nullptr);
-        order.lines = { { {}, "Part|5", {}, {}, {} }, { {}, "Part|0", {}, {}, {} }, { {}, "Vendor|5", {}, {}, {} },
-            { {}, "Part|9", {}, {}, {} }, { {}, "71", {}, {}, {} } };
+        order.lines = { { {}, "Part|5", {}, {}, {} }, { {}, "Part|0", {}, {}, {} },
+            { {}, "Vendor|5", {}, {}, {} }, { {}, "Part|9", {}, {}, {} }, { {}, "71", {}, {}, {} } };
         QHash<uint, QString> known { { 5, "75" } };
         QCOMPARE(processor.dependenciesList(&order, "Part", known), QList<QString>({ "0", "9" }));
         QStringList references;
