@@ -118,9 +118,12 @@ TEST_F(OrderDocuments, BidsAndQuickBooksLinks)
     seed("quickbooks",
         { { { "itemType", 4 }, { "itemId", id }, { "companyId", company }, { "qbListId", "Q1" } } });
     EXPECT_EQ(send("POST", "quickbooks/remove-item", remove).status, 200);
-    EXPECT_EQ(get("quickbooks/list", { { "search", "{\"itemId\":{\"$eq\":" + std::to_string(id) + "}}" } })
-                  .json["items"]
-                  .size(),
+    // Links of other kinds may name the same id.
+    EXPECT_EQ(
+        get("quickbooks/list",
+            { { "search", "{\"itemType\":{\"$eq\":4},\"itemId\":{\"$eq\":" + std::to_string(id) + "}}" } })
+            .json["items"]
+            .size(),
         0u);
 }
 

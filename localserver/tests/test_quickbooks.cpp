@@ -138,7 +138,7 @@ TEST_F(QuickBooks, ExportRowsOfEachKind)
     EXPECT_EQ(maria["qbListId"], "24");
     EXPECT_EQ(maria["firstName"], "Maria");
     EXPECT_TRUE(maria.contains("emergencyContact"));
-    EXPECT_EQ(send("GET", "quickbooks/parts-export/" + std::to_string(freightLines)).status, 404);
+    EXPECT_EQ(send("GET", "quickbooks/trucks-export/" + std::to_string(freightLines)).status, 404);
     EXPECT_EQ(send("GET", "quickbooks/customers-export/999999").status, 404);
 }
 
@@ -206,6 +206,253 @@ TEST_F(QuickBooks, WritesOfTheStandIn)
     EXPECT_EQ(code(qbo("POST", realm, "customer?operation=update", bearer,
                   { { "Id", "777" }, { "SyncToken", "0" } })),
         "610");
+}
+
+TEST_F(QuickBooks, InvoiceRowsOfTheDemo)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const std::int64_t order = idOf("orders", "orderNumber", "NW-1017");
+    const std::int64_t heartland = idOf("customers", "name", "Heartland Foods");
+    const Reply reply = get(
+        "quickbooks/invoices-export/" + std::to_string(freightLines), { { "ids", std::to_string(order) } });
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    ASSERT_EQ(reply.json.size(), 1u);
+    const nlohmann::json &row = reply.json[0];
+    EXPECT_EQ(row["id"], order);
+    EXPECT_EQ(row["billCustomerId"], heartland);
+    // Heartland Foods is not in Freight Lines' QuickBooks, nor is the order.
+    EXPECT_EQ(row["customerQbListId"], "");
+    EXPECT_EQ(row["qbListId"], "");
+    EXPECT_EQ(row["qBInvoiceRefNumber"], "NW-1017");
+    EXPECT_EQ(row["rate"], 1650);
+    EXPECT_EQ(row["driverType"], "None"); // Red River Carriers hauled it
+    EXPECT_FALSE(row["pickupAddress"].get<std::string>().empty());
+    EXPECT_FALSE(row["deliveryAddress"].get<std::string>().empty());
+    EXPECT_EQ(row["invoiceDate"].get<std::string>().size(), 10u);
+    EXPECT_TRUE(row["charges"].is_array());
+
+    // A linked customer gives its QuickBooks Id; an accessorial its total.
+    const std::int64_t loneStar = idOf("customers", "name", "Lone Star Steel");
+    const std::int64_t own = seed("orders",
+        { { { "orderNumber", "QBX-1" }, { "status", "Invoiced" }, { "customerId", loneStar }, { "rate", 900 },
+            { "invoiceNumber", "QBX-1" } } })[0];
+    const Reply added = send("POST", "orders/" + std::to_string(own) + "/charges",
+        { { "type", "Detention" }, { "rate", 37.5 }, { "quantity", 3 }, { "comments", "Two hours" },
+            { "customerCharge", true } });
+    ASSERT_LT(added.status, 300) << added.body;
+    const Reply linked = get(
+        "quickbooks/invoices-export/" + std::to_string(freightLines), { { "ids", std::to_string(own) } });
+    ASSERT_EQ(linked.json.size(), 1u) << linked.body;
+    EXPECT_EQ(linked.json[0]["customerQbListId"], "20");
+    EXPECT_EQ(linked.json[0]["paymentTerms"], "Net60");
+    ASSERT_EQ(linked.json[0]["charges"].size(), 1u) << linked.body;
+    EXPECT_EQ(linked.json[0]["charges"][0]["total"], 112.5);
+    EXPECT_EQ(linked.json[0]["charges"][0]["quantity"], 3);
+    EXPECT_EQ(linked.json[0]["charges"][0]["comments"], "Two hours");
+
+    // The history entry of an export, and the number QuickBooks gave.
+    ASSERT_EQ(send("POST", "quickbooks/update-history/" + std::to_string(own)).status, 200);
+    const Reply history = get("orders/" + std::to_string(own) + "/history/list", { { "sort", "id||ASC" } });
+    EXPECT_EQ(values(history.json["items"], "action").back(), "QB");
+    EXPECT_EQ(send("POST", "quickbooks/update-history/999999").status, 404);
+    ASSERT_EQ(
+        send("POST", "orders/" + std::to_string(own) + "/invoice-generate", { { "invoiceNumber", "1044" } })
+            .status,
+        200);
+    EXPECT_EQ(get("orders/" + std::to_string(own)).json["invoiceNumber"], "1044");
+}
+
+TEST_F(QuickBooks, SettlementRowsOfTheDemo)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    // The first (or, with `last`, the latest) settlement whose field holds the value.
+    const auto settlementOf
+        = [&](const std::string &field, std::int64_t value, bool last = false) -> std::int64_t {
+        const Reply list = get("settlements/list",
+            { { "limit", "1000" }, { "fields", "id," + field }, { "sort", last ? "id||DESC" : "id||ASC" } });
+        for (const auto &item : list.json["items"])
+            if (item.value(field, nlohmann::json()) == value
+                || item.value(field, nlohmann::json()) == std::to_string(value))
+                return item["id"].get<std::int64_t>();
+        return 0;
+    };
+    const auto row = [&](std::int64_t id) {
+        const Reply reply = get("quickbooks/settlements-export/" + std::to_string(freightLines),
+            { { "ids", std::to_string(id) } });
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return reply.json.empty() ? nlohmann::json::object() : reply.json[0];
+    };
+    const std::int64_t aishaId = idOf("drivers", "lastName", "Khan");
+    // Her driver settlements name no vendor: she is paid to her owner company.
+    const nlohmann::json aisha = row(settlementOf("driverId", aishaId));
+    EXPECT_EQ(aisha["driverType"], "Owner");
+    EXPECT_EQ(aisha["Type"], 2);
+    EXPECT_EQ(aisha["vendorId"], idOf("vendors", "name", "Khan Trucking LLC"));
+    EXPECT_EQ(aisha["vendorQbListId"], "");
+    EXPECT_GT(aisha["paycheck"].get<double>(), 0);
+    EXPECT_EQ(aisha["paycheckAccountQbListId"], "14");
+    EXPECT_EQ(aisha["fuelCardsAccountQbListId"], "12"); // no owner variant: the company's
+    const nlohmann::json tom = row(settlementOf("driverId", idOf("drivers", "lastName", "Becker"), true));
+    EXPECT_EQ(tom["Type"], 3);
+    EXPECT_EQ(tom["tolls"], 18.6);
+    EXPECT_EQ(tom["tollsAccountQbListId"], ""); // the lease variant has no link
+    const nlohmann::json maria = row(settlementOf("driverId", idOf("drivers", "lastName", "Lopez")));
+    ASSERT_EQ(maria["driverCharges"].size(), 1u) << maria.dump();
+    EXPECT_EQ(maria["driverCharges"][0]["type"], 1);
+    EXPECT_EQ(maria["driverCharges"][0]["rate"], 50.0);
+    EXPECT_EQ(maria["driverCharges"][0]["accountQbListId"], "16");
+    const nlohmann::json redRiver
+        = row(settlementOf("carrierId", idOf("carriers", "name", "Red River Carriers")));
+    EXPECT_EQ(redRiver["carrierQbListId"], "23");
+    EXPECT_GT(redRiver["paycheck"].get<double>(), 0);
+    EXPECT_TRUE(redRiver["carrierCharges"].is_array());
+}
+
+TEST_F(QuickBooks, ItemRowsOfTheShop)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const std::int64_t part = seed("parts", { { { "name", "QB export filter" } } })[0];
+    const Reply parts
+        = get("quickbooks/parts-export/" + std::to_string(freightLines), { { "ids", std::to_string(part) } });
+    ASSERT_EQ(parts.json.size(), 1u) << parts.body;
+    EXPECT_EQ(parts.json[0]["name"], "QB export filter");
+    EXPECT_EQ(parts.json[0]["qbListId"], "");
+    // Freight Lines' shop accounts and their QuickBooks links.
+    EXPECT_EQ(parts.json[0]["incomeAccountQBListId"], "17");
+    EXPECT_EQ(parts.json[0]["expenseAccountQBListId"], "18");
+    EXPECT_EQ(parts.json[0]["assetAccountQBListId"], "19");
+    const std::int64_t oilChange = idOf("services", "name", "Oil change");
+    const Reply services = get("quickbooks/services-export/" + std::to_string(freightLines),
+        { { "ids", std::to_string(oilChange) } });
+    ASSERT_EQ(services.json.size(), 1u) << services.body;
+    EXPECT_EQ(services.json[0]["incomeAccountQBListId"], "17");
+    // Another company has no shop accounts of its own.
+    const std::int64_t brokerage = idOf("companies", "name", "Northwind Brokerage");
+    EXPECT_EQ(get("quickbooks/parts-export/" + std::to_string(brokerage), { { "ids", std::to_string(part) } })
+                  .json[0]["incomeAccountQBListId"],
+        "");
+}
+
+TEST_F(QuickBooks, ShopOrderRowsOfTheDemo)
+{
+    const std::int64_t freightLines = idOf("companies", "name", "Northwind Freight Lines");
+    const std::string company = std::to_string(freightLines);
+    const std::int64_t workOrder = idOf("work-orders", "invoiceNumber", "WO-1001");
+    const Reply work
+        = get("quickbooks/work-orders-export/" + company, { { "ids", std::to_string(workOrder) } });
+    ASSERT_EQ(work.json.size(), 1u) << work.body;
+    const nlohmann::json &row = work.json[0];
+    EXPECT_EQ(row["truckUnitNumber"], "101");
+    EXPECT_EQ(row["comments"], "PM service");
+    EXPECT_EQ(row["taxable"], true);
+    EXPECT_EQ(row["invoiceNumber"], "WO-1001");
+    EXPECT_EQ(row["technician"], "Shane Shop");
+    EXPECT_EQ(row["customerQbListId"], "");
+    std::vector<std::string> kinds;
+    for (const auto &item : row["items"])
+        kinds.push_back(item["itemType"]);
+    EXPECT_EQ(kinds, (std::vector<std::string> { "Part", "Part", "Service", "Service" }));
+    EXPECT_EQ(row["items"][3]["description"], "Front axle");
+
+    const std::int64_t stockOrder = idOf("stock-orders", "invoiceNumber", "MTP-4410");
+    const Reply stock
+        = get("quickbooks/stock-orders-export/" + company, { { "ids", std::to_string(stockOrder) } });
+    ASSERT_EQ(stock.json.size(), 1u) << stock.body;
+    EXPECT_EQ(stock.json[0]["vendorId"], idOf("vendors", "name", "Midwest Truck Parts"));
+    EXPECT_EQ(stock.json[0]["companyQbListId"], "");
+    EXPECT_EQ(stock.json[0]["qbListId"], "");
+    EXPECT_FALSE(stock.json[0]["parts"].empty());
+
+    const std::int64_t own
+        = seed("work-orders", { { { "comments", "QB number" }, { "invoiceNumber", "WO-QB" } } })[0];
+    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/" + std::to_string(own),
+                  { { "invoiceNumber", "1077" } })
+                  .status,
+        200);
+    EXPECT_EQ(get("work-orders/" + std::to_string(own)).json["invoiceNumber"], "1077");
+    EXPECT_EQ(send("POST", "quickbooks/work-order-update-invoice-number/999999", { { "invoiceNumber", "1" } })
+                  .status,
+        404);
+}
+
+TEST_F(QuickBooks, DocumentsOfTheStandIn)
+{
+    const std::string realm = "realm-documents";
+    const std::string bearer = seededRealm(realm,
+        { { "Customer", nlohmann::json::array({ { { "Id", "5" }, { "DisplayName", "Doc Customer" } } }) },
+            { "Vendor", nlohmann::json::array({ { { "Id", "6" }, { "DisplayName", "Doc Vendor" } } }) },
+            { "Item",
+                nlohmann::json::array({ { { "Id", "7" }, { "Name", "Freight" }, { "Type", "Service" } } }) },
+            { "Account",
+                nlohmann::json::array({ { { "Id", "8" }, { "Name", "Checking" }, { "AccountType", "Bank" } },
+                    { { "Id", "9" }, { "Name", "Fuel" }, { "AccountType", "Expense" } } }) } });
+    const auto code
+        = [](const Reply &reply) { return reply.json["Fault"]["Error"][0].value("code", std::string()); };
+    const auto invoice = [](const std::string &customer, const std::string &item, const char *docNumber) {
+        nlohmann::json body { { "CustomerRef", { { "value", customer } } },
+            { "Line",
+                nlohmann::json::array({ { { "Amount", "100.50" }, { "DetailType", "SalesItemLineDetail" },
+                    { "SalesItemLineDetail", { { "ItemRef", { { "value", item } } } } } } }) } };
+        if (docNumber)
+            body["DocNumber"] = docNumber;
+        return body;
+    };
+    for (const char *reference : { "-1", "0", "Vendor|3" })
+        EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice(reference, "7", nullptr))), "2500")
+            << reference;
+    EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice("5", "0", nullptr))), "2500");
+    const Reply first = qbo("POST", realm, "invoice", bearer, invoice("5", "7", nullptr));
+    ASSERT_EQ(first.status, 200) << first.body;
+    EXPECT_EQ(first.json["Invoice"]["DocNumber"], "1001");
+    EXPECT_EQ(first.json["Invoice"]["TotalAmt"], 100.5);
+    EXPECT_EQ(first.json["Invoice"]["Balance"], 100.5);
+    EXPECT_EQ(qbo("POST", realm, "invoice", bearer, invoice("5", "7", nullptr)).json["Invoice"]["DocNumber"],
+        "1002");
+    EXPECT_EQ(code(qbo("POST", realm, "invoice", bearer, invoice("5", "7", "1001"))), "6140");
+    const Reply found = query(realm, bearer, "SELECT * FROM Invoice WHERE DocNumber='1002'");
+    EXPECT_EQ(found.json["QueryResponse"]["Invoice"].size(), 1u) << found.body;
+    const std::string id = first.json["Invoice"]["Id"];
+    ASSERT_EQ(client()
+                  .post("/test/qbo/realms/" + realm + "/invoices/" + id + "/paid", nlohmann::json::object())
+                  .status,
+        200);
+    nlohmann::json change = invoice("5", "7", "1001");
+    change["Id"] = id;
+    change["SyncToken"] = "0";
+    const Reply paid = qbo("POST", realm, "invoice?operation=update", bearer, change);
+    ASSERT_EQ(paid.status, 200) << paid.body;
+    EXPECT_EQ(paid.json["Invoice"]["Balance"], 0);
+
+    // A bill line on the bank account names it.
+    const auto bill = [](const std::string &account) {
+        return nlohmann::json {
+            { "VendorRef", { { "value", "6" } } },
+            { "Line",
+                nlohmann::json::array({ { { "Amount", "12.00" },
+                    { "DetailType", "AccountBasedExpenseLineDetail" },
+                    { "AccountBasedExpenseLineDetail", { { "AccountRef", { { "value", account } } } } } } }) }
+        };
+    };
+    const Reply bank = qbo("POST", realm, "bill", bearer, bill("8"));
+    EXPECT_EQ(code(bank), "2090");
+    EXPECT_NE(
+        bank.json["Fault"]["Error"][0]["Detail"].get<std::string>().find("Account Id 8"), std::string::npos);
+    EXPECT_EQ(qbo("POST", realm, "bill", bearer, bill("9")).status, 200);
+
+    // Item names are unique; an update without QtyOnHand keeps it.
+    EXPECT_EQ(
+        code(qbo("POST", realm, "item", bearer, { { "Name", "Freight" }, { "Type", "Service" } })), "6240");
+    const Reply part = qbo("POST", realm, "item", bearer,
+        { { "Name", "Oil filter" }, { "Type", "Inventory" }, { "QtyOnHand", 12 } });
+    ASSERT_EQ(part.status, 200) << part.body;
+    const Reply changed = qbo("POST", realm, "item?operation=update", bearer,
+        { { "Id", part.json["Item"]["Id"] }, { "SyncToken", "0" }, { "Name", "Oil filter" },
+            { "UnitPrice", "9.50" } });
+    ASSERT_EQ(changed.status, 200) << changed.body;
+    EXPECT_EQ(changed.json["Item"]["QtyOnHand"], 12);
+    const Reply inventory = query(realm, bearer, "SELECT * FROM Item WHERE Type='Inventory'");
+    EXPECT_EQ(
+        values(inventory.json["QueryResponse"]["Item"], "Name"), std::vector<std::string>({ "Oil filter" }));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
 #include "tools/http/ServerEventType.h"
+#include "tools/quickbooks/QBInvoicesProcessor.h"
 
 #include <QMetaEnum>
 
@@ -66,6 +67,7 @@ OrderModel::OrderModel(QObject *parent)
                                  ->getValue(ConfigurationManager::OrderTimeLocationContinuity)
                                  .toBool();
     m_qbInvoicingCompanyRequired = false;
+    qbProcessor = new QBInvoicesProcessor(this);
 
     connect(this, &EditModel::qbUpdated, this, [this](bool success, EditModel::QBEnabled) {
         if (success)

@@ -11,6 +11,7 @@
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
+#include "tools/quickbooks/QBPartsProcessor.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +44,8 @@ PartModel::PartModel(QObject *parent)
     , m_printer(setting(ConfigName::BarcodePrinter).toString(), setting(ConfigName::BarcodePaperWidth).toDouble(),
           setting(ConfigName::BarcodePaperHeight).toDouble())
 {
-    // No QuickBooks step for parts yet: the record's actions stay unavailable.
+    qbProcessor = new QBPartsProcessor(this);
+    setQbEnabled(true);
     m_printVisible = m_printer.isValid();
     using TabTables::centre;
     using TabTables::left;

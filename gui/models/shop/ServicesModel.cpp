@@ -2,11 +2,12 @@
 
 #include "models/edit/RecordReply.h"
 #include "tools/http/HttpParams.h"
+#include "tools/quickbooks/QBServicesProcessor.h"
 
 ServicesModel::ServicesModel(QObject *parent)
     : EditModel(QStringLiteral("qrc:///qml/pages/edit/ServicesPage.qml"), parent)
 {
-    // No QuickBooks step for services yet: the frame finds no processor.
+    qbProcessor = new QBServicesProcessor(this);
     setQbEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include "models/tables/SqlTableColumn.h"
 #include "models/tables/TableModel.h"
 #include "LinesTableModel.h"
+#include "tools/quickbooks/QBStockOrdersProcessor.h"
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
@@ -66,9 +67,10 @@ StockOrderModel::StockOrderModel(QObject *parent)
     , m_partsModel(new LinesTableModel(this))
     , m_filesModel(new FilesListHttpModel(QStringLiteral("stock_order_files"), this))
 {
-    // No QuickBooks step for stock orders yet: the record's actions stay
-    // unavailable. The lines table shows the lines in their own order and
-    // sorts nothing itself, so that row n is always line n.
+    // The lines table shows the lines in their own order and sorts nothing
+    // itself, so that row n is always line n.
+    qbProcessor = new QBStockOrdersProcessor(this);
+    setQbEnabled(true);
     m_filesModel->initColumns(recordFileColumns("StockOrderModel",
         { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
             { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },

@@ -11,6 +11,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
+#include "tools/quickbooks/QBWorkOrdersProcessor.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QJsonArray>
@@ -50,6 +51,7 @@ WorkOrderModel::WorkOrderModel(QObject *parent)
     , m_partsModel(new WorkOrderLineTable(this))
     , m_servicesModel(new WorkOrderLineTable(this))
 {
+    qbProcessor = new QBWorkOrdersProcessor(this);
     m_canApprove = RightsChecker::getInstance()->hasRight(RightsChecker::WorkOrderApprove);
     m_multipointInspectionRequired = ConfigurationManager::getInstance()
                                          ->getValue(ConfigurationManager::ShopMultipointInspectionRequired, 0)

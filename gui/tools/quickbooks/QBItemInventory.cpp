@@ -44,10 +44,16 @@ QString QBItemInventory::xmlData() const
 
 QJsonObject QBItemInventory::jsonData() const
 {
-    return QJsonObject { { QStringLiteral("Name"), name.left(100) },
+    QJsonObject object { { QStringLiteral("Name"), name.left(100) },
         { QStringLiteral("Type"), QStringLiteral("Inventory") }, { QStringLiteral("TrackQtyOnHand"), true },
-        { QStringLiteral("QtyOnHand"), 0 }, { QStringLiteral("InvStartDate"), QStringLiteral("2015-01-01") },
         { QStringLiteral("IncomeAccountRef"), reference(incomeAccountListId) },
         { QStringLiteral("ExpenseAccountRef"), reference(expenseAccountListId) },
         { QStringLiteral("AssetAccountRef"), reference(assetAccountListId) } };
+    // The opening stock goes with the creation only: on a change it would
+    // set QuickBooks' quantity on hand back to 0.
+    if (id.isEmpty()) {
+        object.insert(QStringLiteral("QtyOnHand"), 0);
+        object.insert(QStringLiteral("InvStartDate"), QStringLiteral("2015-01-01"));
+    }
+    return object;
 }

@@ -3,8 +3,8 @@
 #include "IQBAddFieldRequest.h"
 
 // Creates or changes an inventory item in QuickBooks: a part of the shop.
-// No stock level is sent; QuickBooks Online gets the same fixed start
-// quantity and date on every create and update.
+// No stock level of the shop is sent: a new item starts with the quantity 0
+// on a fixed date, and a change leaves QuickBooks' quantity as it is.
 class QBItemInventory : public IQBAddFieldRequest
 {
 public:

@@ -15,6 +15,7 @@
 #include "database/Schema.h"
 #include "demo/DemoChat.h"
 #include "demo/DemoQuickBooks.h"
+#include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoSeed.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
@@ -403,8 +404,10 @@ Server::Server(const ServerOptions &options)
         log::warning(std::string(DemoSeed::olderVersionMessage));
     if (options.demo)
         DemoSeed::seed({ *m->db, m->accounts, m->hasher, m->store, m->companies, m->files, options.testHooks });
-    if (options.demo)
+    if (options.demo) {
         DemoQuickBooks::seedRealms(m->qbo);
+        DemoQuickBooksDocuments::seedRealms(m->qbo);
+    }
     if (options.demo && DemoChat::seed(m->chat, m->store, m->companies, m->clock.nowSeconds() * 1000))
         log::info("demo chat seeded");
     if (options.demo) {

@@ -37,6 +37,7 @@
 #include "demo/DemoPlanning.h"
 #include "demo/DemoPreferences.h"
 #include "demo/DemoQuickBooks.h"
+#include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
@@ -151,6 +152,8 @@ bool DemoSeed::seed(const Services &s)
         { "revenue report records", [&] { return DemoRevenueReports::seed(store, companies); } },
         // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.
         { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
+        // After the accounts, pay runs and shop records it names.
+        { "QuickBooks document exports", [&] { return DemoQuickBooksDocuments::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

@@ -63,7 +63,7 @@ RecordRoutes::Extension OrderDocumentRoutes::extension()
             return files(session, target, req, res);
         if (!kind.owned && kind.path == "orders" && target.rest.size() == 2 && req.method == "POST"
             && generatedOf(target.rest[1]))
-            return generate(session, target, target.rest[1], res);
+            return generate(session, target, target.rest[1], req, res);
         if (kind.owned && kind.path == "bids" && target.scope.ownerKind == "orders" && req.method == "POST"
             && target.rest.empty()) {
             createBid(session, target, req, res);
@@ -174,8 +174,8 @@ void OrderDocumentRoutes::merge(
     sendJson(res, 202, { { "jobId", started.jobId }, { "queueName", started.queueName } });
 }
 
-bool OrderDocumentRoutes::generate(
-    const Session &session, const RecordTarget &target, const std::string &what, httplib::Response &res)
+bool OrderDocumentRoutes::generate(const Session &session, const RecordTarget &target,
+    const std::string &what, const httplib::Request &req, httplib::Response &res)
 {
     const Generated &generated = *generatedOf(what);
     const std::int64_t orderId = RecordRoutes::parseId(target.rest[0]);
@@ -183,7 +183,7 @@ bool OrderDocumentRoutes::generate(
     const auto found = orderId ? m_store.read(target.scope, orderId, company.list()) : std::nullopt;
     if (!found)
         throw HttpError::notFound("No orders record " + target.rest[0] + ".");
-    const nlohmann::json &order = *found;
+    nlohmann::json order = *found;
     const std::string status = textOf(order, "status");
     const bool carrier = idOf(order.value("carrierId", nlohmann::json())) != 0;
     const bool truck = idOf(order.value("truckId", nlohmann::json())) != 0;
@@ -194,6 +194,17 @@ bool OrderDocumentRoutes::generate(
     if (what == "invoice-generate" && !invoicedOrLater(status))
         throw HttpError(409, "The order is not invoiced yet.");
 
+    // The invoice number QuickBooks gave the order's invoice replaces the
+    // order's own before the file is written.
+    if (what == "invoice-generate" && !req.body.empty()) {
+        const nlohmann::json body = bodyOf(req);
+        const std::string number = body.is_object() ? textOf(body, "invoiceNumber") : std::string();
+        if (!number.empty() && number != textOf(order, "invoiceNumber")) {
+            m_store.update(
+                target.scope, orderId, { { "invoiceNumber", number } }, company.list(), &target.author);
+            order["invoiceNumber"] = number;
+        }
+    }
     std::string bol = textOf(order, "bol");
     if (what == "bol-generate" && bol.empty()) {
         bol = std::to_string(orderId);

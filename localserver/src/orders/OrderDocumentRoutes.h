@@ -24,7 +24,9 @@ class JobQueue;
 //   POST orders/<id>/rc-generate              with a carrier (else 409)
 //   POST orders/<id>/bol-generate             with a truck or a carrier; an
 //                                            empty "bol" becomes the order id
-//   POST orders/<id>/invoice-generate         Invoiced or later (else 409)
+//   POST orders/<id>/invoice-generate         Invoiced or later (else 409);
+//                                            {"invoiceNumber"} becomes the
+//                                            order's invoice number first
 //   POST orders/<id>/bids                     {"comments", "price" above 0, an
 //                                            existing "carrierId"}: stored
 //                                            Unapproved, dated, with its user
@@ -61,8 +63,8 @@ public:
 private:
     bool files(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
-    bool generate(
-        const Session &session, const RecordTarget &target, const std::string &what, httplib::Response &res);
+    bool generate(const Session &session, const RecordTarget &target, const std::string &what,
+        const httplib::Request &req, httplib::Response &res);
     void createBid(const Session &session, const RecordTarget &target, const httplib::Request &req,
         httplib::Response &res);
     void merge(const Session &session, const RecordTarget &target, const httplib::Request &req,

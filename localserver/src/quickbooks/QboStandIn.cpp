@@ -1,6 +1,8 @@
 #include "quickbooks/QboStandIn.h"
 
 #include "http/Responses.h"
+#include "quickbooks/QboDocuments.h"
+#include "quickbooks/QboFault.h"
 #include "quickbooks/QboStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -15,17 +17,9 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<std::string_view, 5> entityNames { "Customer", "Vendor", "Employee", "Account", "Term" };
+constexpr std::array<std::string_view, 10> entityNames { "Customer", "Vendor", "Employee", "Account", "Term",
+    "Invoice", "Bill", "Item", "PurchaseOrder", "TaxCode" };
 constexpr std::array<std::string_view, 3> nameLists { "Customer", "Vendor", "Employee" };
-
-// A refusal QuickBooks words in its "Fault" body.
-struct QboFault
-{
-    std::string code;
-    std::string message;
-    std::string detail;
-    std::string type = "ValidationFault";
-};
 
 std::string lower(std::string text)
 {
@@ -109,6 +103,10 @@ bool matches(
         value = member(record, "Id");
     else if (field == "displayname" || field == "name")
         value = lower(displayName(entity, record));
+    else if (field == "docnumber")
+        value = lower(member(record, "DocNumber"));
+    else if (field == "type")
+        value = lower(member(record, "Type"));
     else
         value = activeOf(record) ? "true" : "false";
     for (const std::string &wanted : condition.values)
@@ -218,20 +216,12 @@ void QboStandIn::checkName(const Realm &realm, const std::string &entity, const 
             "Please use a different name." };
 }
 
-void QboStandIn::checkReferences(const Realm &realm, const nlohmann::json &record) const
+void QboStandIn::checkReferences(const Realm &realm, const std::string &entity, nlohmann::json &record,
+    const nlohmann::json &previous) const
 {
-    static const std::map<std::string, std::string> references { { "SalesTermRef", "Term" },
-        { "TermRef", "Term" }, { "ParentRef", "Account" }, { "APAccountRef", "Account" } };
-    for (const auto &[name, entity] : references) {
-        const auto it = record.find(name);
-        if (it == record.end() || !it->is_object())
-            continue;
-        const std::int64_t id = idOf(member(*it, "value"));
-        const auto list = realm.entities.find(entity);
-        if (!id || list == realm.entities.end() || !list->second.count(id))
-            throw QboFault { "2500", "Invalid Reference Id",
-                "Invalid Reference Id : " + entity + " assigned is not valid: " + member(*it, "value") };
-    }
+    qbodocuments::number(realm.entities, entity, record);
+    qbodocuments::checkReferences(realm.entities, entity, record);
+    qbodocuments::total(entity, record, previous);
 }
 
 nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohmann::json body, bool update)
@@ -265,7 +255,7 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
             record["DisplayName"] = displayName(entity, record);
         }
         checkName(realm, entity, record);
-        checkReferences(realm, record);
+        checkReferences(realm, entity, record, found->second);
         found->second = record;
         return record;
     }
@@ -275,7 +265,7 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
         record["DisplayName"] = displayName(entity, record);
     record["Id"] = std::string();
     checkName(realm, entity, record);
-    checkReferences(realm, record);
+    checkReferences(realm, entity, record, nullptr);
     const std::int64_t id = realm.nextId++;
     record["Id"] = std::to_string(id);
     record["SyncToken"] = "0";
@@ -293,7 +283,8 @@ nlohmann::json QboStandIn::query(const Realm &realm, const std::string &text) co
     bool namesActive = false;
     for (const auto &condition : statement->conditions) {
         const std::string field = lower(condition.field);
-        if (field != "id" && field != "displayname" && field != "name" && field != "active")
+        if (field != "id" && field != "displayname" && field != "name" && field != "active"
+            && field != "docnumber" && field != "type")
             throw QboFault { "4000", "Error parsing query",
                 "QueryValidationError: property '" + condition.field + "' is not queryable" };
         namesActive = namesActive || field == "active";
@@ -401,6 +392,19 @@ void QboStandIn::registerHooksOn(httplib::Server &server)
             { { "realmId", found->first }, { "sandbox", found->second.sandbox },
                 { "tokenExpires", found->second.expires }, { "records", records } });
     });
+    server.Post("/test/qbo/realms/([^/]+)/invoices/([0-9]+)/paid",
+        [this](const httplib::Request &req, httplib::Response &res) {
+            std::lock_guard lock(m_mutex);
+            const auto found = m_realms.find(req.matches[1]);
+            if (found == m_realms.end())
+                return sendMessage(res, 404, "No such realm.");
+            auto &invoices = found->second.entities["Invoice"];
+            const auto invoice = invoices.find(idOf(req.matches[2]));
+            if (invoice == invoices.end())
+                return sendMessage(res, 404, "No such invoice.");
+            invoice->second["Balance"] = 0;
+            sendJson(res, 200, invoice->second);
+        });
     server.Post(
         "/test/qbo/realms/([^/]+)/expire-token", [this](const httplib::Request &req, httplib::Response &res) {
             std::lock_guard lock(m_mutex);

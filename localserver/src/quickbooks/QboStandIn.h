@@ -24,7 +24,9 @@ class Clock;
 //        {"Customer": {..., "Id", "SyncToken"}, "time"}
 //   GET  /qbo[-sandbox]/v3/company/<realm>/query?query=<statement>
 //        {"QueryResponse": {"Customer": [...], "startPosition", "maxResults"}, "time"}
-// for the entities Customer, Vendor, Employee, Account and Term. Refusals are
+// for the entities Customer, Vendor, Employee, Account, Term, Invoice, Bill,
+// Item, PurchaseOrder and TaxCode (the documents' own checks are those of
+// QboDocuments.h; statements also filter on DocNumber and Type). Refusals are
 // 400 {"Fault": {"Error": [{"Message", "Detail", "code"}], "type"}, "time"}:
 // 6240 a display name another customer, vendor or employee holds (or an
 // account's name), 5010 an update without the current SyncToken, 610 an
@@ -40,7 +42,9 @@ class Clock;
 // Test hooks: POST /test/qbo/realms {"realmId", "sandbox", "records":
 // {"Customer": [...]}} seeds a realm; GET /test/qbo/realms/<realm> reads it
 // ({"realmId", "sandbox", "tokenExpires", "records"}); POST
-// /test/qbo/realms/<realm>/expire-token lets its token run out.
+// /test/qbo/realms/<realm>/expire-token lets its token run out; POST
+// /test/qbo/realms/<realm>/invoices/<id>/paid marks an invoice paid
+// (Balance 0).
 class QboStandIn
 {
 public:
@@ -79,7 +83,9 @@ private:
     nlohmann::json store(Realm &realm, const std::string &entity, nlohmann::json body, bool update);
     nlohmann::json query(const Realm &realm, const std::string &statement) const;
     void checkName(const Realm &realm, const std::string &entity, const nlohmann::json &record) const;
-    void checkReferences(const Realm &realm, const nlohmann::json &record) const;
+    // Numbers, checks and totals a record before it is stored.
+    void checkReferences(const Realm &realm, const std::string &entity, nlohmann::json &record,
+        const nlohmann::json &previous) const;
     Realm &realmOf(const std::string &realmId, bool sandbox);
     std::string now() const;
 

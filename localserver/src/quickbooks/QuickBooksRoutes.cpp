@@ -4,7 +4,9 @@
 #include "http/HttpError.h"
 #include "http/JsonBody.h"
 #include "http/Responses.h"
+#include "orders/OrderJson.h"
 #include "quickbooks/QboStandIn.h"
+#include "quickbooks/QuickBooksDocumentRows.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "users/StaffAccounts.h"
@@ -30,9 +32,11 @@ struct ExportKind
     std::string_view path;
     std::int64_t itemType;
 };
-constexpr std::array<ExportKind, 5> exportKinds { { { "customers", "customers", 2 },
+constexpr std::array<ExportKind, 11> exportKinds { { { "customers", "customers", 2 },
     { "vendors", "vendors", 13 }, { "carriers", "carriers", 7 }, { "drivers", "drivers", 3 },
-    { "staff", "users", 14 } } };
+    { "staff", "users", 14 }, { "invoices", "orders", 4 }, { "settlements", "settlements", 6 },
+    { "parts", "parts", 8 }, { "services", "services", 9 }, { "stock-orders", "stock-orders", 10 },
+    { "work-orders", "work-orders", 12 } } };
 
 std::int64_t idOf(const nlohmann::json &value)
 {
@@ -181,6 +185,16 @@ RecordRoutes::Extension QuickBooksRoutes::extension()
             storeLink(target, req, res);
             return true;
         }
+        if (rest.size() == 2 && rest[0] == "update-history" && req.method == "POST") {
+            requireRight(session);
+            updateHistory(session, target, RecordRoutes::parseId(rest[1]), res);
+            return true;
+        }
+        if (rest.size() == 2 && rest[0] == "work-order-update-invoice-number" && req.method == "POST") {
+            requireRight(session);
+            updateWorkOrderNumber(target, RecordRoutes::parseId(rest[1]), req, res);
+            return true;
+        }
         if (rest.size() == 1 && rest[0] == "remove-item" && req.method == "POST") {
             requireRight(session);
             removeLink(target, req, res);
@@ -268,6 +282,33 @@ void QuickBooksRoutes::storeLink(
     sendJson(res, replaced ? 200 : 201, *m_store.read(target.scope, id, context));
 }
 
+void QuickBooksRoutes::updateHistory(
+    const Session &session, const RecordTarget &target, std::int64_t orderId, httplib::Response &res)
+{
+    const ListScope orders { m_store.kinds().find("orders"), target.scope.tenantId, {}, 0 };
+    if (!orderId || !m_store.exists(orders, orderId))
+        throw HttpError::notFound("No order " + std::to_string(orderId) + ".");
+    orderjson::writeHistory(
+        m_store, m_companies, target.scope.tenantId, orderId, session.userId, "QB", "Exported to QuickBooks");
+    sendJson(res, 200, { { "id", orderId } });
+}
+
+void QuickBooksRoutes::updateWorkOrderNumber(
+    const RecordTarget &target, std::int64_t workOrderId, const httplib::Request &req, httplib::Response &res)
+{
+    const ListScope orders { m_store.kinds().find("work-orders"), target.scope.tenantId, {}, 0 };
+    if (!workOrderId || !m_store.exists(orders, workOrderId))
+        throw HttpError::notFound("No work order " + std::to_string(workOrderId) + ".");
+    const std::string number = text(bodyOf(req), "invoiceNumber");
+    if (number.empty())
+        throw HttpError::badRequest("\"invoiceNumber\" names the invoice number.");
+    const auto context = m_companies.of(target.scope.tenantId).list();
+    m_store.transaction([&] {
+        m_store.update(orders, workOrderId, { { "invoiceNumber", number } }, context, &target.author);
+    });
+    sendJson(res, 200, { { "id", workOrderId }, { "invoiceNumber", number } });
+}
+
 void QuickBooksRoutes::removeLink(
     const RecordTarget &target, const httplib::Request &req, httplib::Response &res)
 {
@@ -310,6 +351,28 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
     }
     const auto context = m_companies.of(tenant).list();
     const ListScope records { m_store.kinds().find(std::string(of->path)), tenant, {}, 0 };
+    const QuickBooksDocumentRows documents(
+        m_store, context, tenant, [&](std::int64_t itemType, std::int64_t itemId) {
+            const auto linked = link(target.scope, itemType, itemId, company);
+            return linked ? linked->second : std::string();
+        });
+    nlohmann::json provider = nlohmann::json::object();
+    if (of->name == "settlements") {
+        const ListScope providers { m_store.kinds().find("quickbooks-providers"), tenant, {}, 0 };
+        ListRequest request;
+        request.fields = { "id" };
+        request.skipCount = true;
+        request.search = nlohmann::json::object();
+        request.search["companyId"] = { { "$eq", company } };
+        m_store.lists().forEachRow(
+            providers, request, context, [](const std::vector<ListColumn> &) {},
+            [&](const std::vector<nlohmann::json> &values) {
+                if (const auto found
+                    = values.empty() ? std::nullopt : m_store.read(providers, idOf(values[0]), context))
+                    provider = *found;
+                return false;
+            });
+    }
     nlohmann::json rows = nlohmann::json::array();
     std::set<std::int64_t> seen;
     for (const std::int64_t id : ids) {
@@ -318,7 +381,13 @@ void QuickBooksRoutes::exportRows(const RecordTarget &target, const std::string 
         const auto record = m_store.read(records, id, context);
         if (!record)
             continue;
-        nlohmann::json row = rowOf(of->name, id, *record);
+        nlohmann::json row = of->name == "invoices" ? documents.invoice(id, *record)
+            : of->name == "settlements"             ? documents.settlement(id, *record, provider)
+            : of->name == "parts"                   ? documents.part(id, *record, company)
+            : of->name == "services"                ? documents.service(id, *record, company)
+            : of->name == "stock-orders"            ? documents.stockOrder(id, *record)
+            : of->name == "work-orders"             ? documents.workOrder(id, *record)
+                                                    : rowOf(of->name, id, *record);
         const auto linked = link(target.scope, of->itemType, id, company);
         row["qbListId"] = linked ? linked->second : std::string();
         rows.push_back(std::move(row));

@@ -26,7 +26,12 @@ class QboStandIn;
 //        that link (404 without one)
 //   GET  quickbooks/<kind>-export/<company>?ids=..  (or POST {"ids"})   the
 //        export rows of customers, vendors, carriers, drivers and staff, in
-//        the order asked, each with the company's "qbListId" ("" unlinked)
+//        the order asked, each with the company's "qbListId" ("" unlinked);
+//        "invoices" gives one row per order (QuickBooksDocumentRows)
+//   POST quickbooks/update-history/<order>   writes the order's history
+//        entry "QB"
+//   POST quickbooks/work-order-update-invoice-number/<id> {"invoiceNumber"}
+//        stores the number QuickBooks gave the work order's invoice
 // "itemType" is the key name of the item type ("CUSTOMER") or its number.
 class QuickBooksRoutes
 {
@@ -54,6 +59,10 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     void storeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void removeLink(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
+    void updateWorkOrderNumber(const RecordTarget &target, std::int64_t workOrderId,
+        const httplib::Request &req, httplib::Response &res);
+    void updateHistory(
+        const Session &session, const RecordTarget &target, std::int64_t orderId, httplib::Response &res);
     void exportRows(const RecordTarget &target, const std::string &kind, std::int64_t company,
         const httplib::Request &req, httplib::Response &res);
     // The link record of a type, item and company: its id and "qbListId".

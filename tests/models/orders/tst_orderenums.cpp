@@ -144,10 +144,11 @@ private Q_SLOTS:
         QSignalSpy changed(&order, &OrderModel::statusChanged);
         order.setStatus(O::Invoiced);
         QCOMPARE(order.statusDisplayText(), QStringLiteral("Invoiced"));
-        // Without a QuickBooks processor the order offers none.
-        QCOMPARE(order.qbEnabled(), 0);
+        QCOMPARE(order.qbEnabled(), int(EditModel::QBAll));
         order.setStatus(O::Invoiced);
         QCOMPARE(changed.count(), 1);
+        order.setStatus(O::Delivered);
+        QCOMPARE(order.qbEnabled(), 0);
     }
 
     void billingInfoOfTheBillToCustomer()

@@ -454,6 +454,10 @@ private Q_SLOTS:
                 "<COGSAccountRef><ListID>EXP-1</ListID></COGSAccountRef>"
                 "<AssetAccountRef><ListID>AST-1</ListID></AssetAccountRef>"));
         item.id = "I-9";
+        // A change keeps QuickBooks' quantity on hand.
+        QVERIFY(!item.jsonData().contains("QtyOnHand"));
+        QVERIFY(!item.jsonData().contains("InvStartDate"));
+        QCOMPARE(item.jsonData().value("TrackQtyOnHand").toBool(), true);
         std::unique_ptr<IQBQueryFieldRequest> query(item.query());
         QCOMPARE(query->queryData(), QStringLiteral("SELECT * FROM Item WHERE Id='I-9'"));
         QVERIFY(item.toXml().contains("<ItemInventoryMod><ListID>I-9</ListID>"));

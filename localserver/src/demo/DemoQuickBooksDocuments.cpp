@@ -1,0 +1,161 @@
+#include "demo/DemoQuickBooksDocuments.h"
+
+#include "database/Database.h"
+#include "demo/DemoQuickBooks.h"
+#include "demo/DemoWriter.h"
+#include "quickbooks/QboStandIn.h"
+#include "records/RecordStore.h"
+
+namespace localserver {
+
+namespace {
+
+constexpr int accountItem = 5;
+
+// The pay accounts of Freight Lines' settlements, each linked to its
+// account in QuickBooks but the lease drivers' tolls; the operating bank
+// account is linked too, so a charge booked on it is refused as a bill line.
+void settlementAccounts(DemoWriter &w, std::int64_t freightLines, std::int64_t provider)
+{
+    const auto account = [&](const char *name, const char *number) {
+        return w.add("accounts",
+            { { "name", name }, { "accountNumber", number }, { "accountClass", "Expense" },
+                { "accountType", "Expense" }, { "companyId", freightLines } });
+    };
+    const std::int64_t pay = account("Driver pay", "5010");
+    const std::int64_t fuel = account("Fuel cards", "6105");
+    const std::int64_t tolls = account("Tolls", "6130");
+    const std::int64_t leaseTolls = account("Lease tolls", "6131");
+    const std::int64_t operating = w.add("accounts",
+        { { "name", "Advances checking" }, { "accountNumber", "1030" }, { "accountClass", "Asset" },
+            { "accountType", "Bank" }, { "companyId", freightLines } });
+    const struct
+    {
+        std::int64_t account;
+        const char *qbListId;
+    } links[] = { { pay, DemoQuickBooksDocuments::driverPayAccountId }, { fuel, "12" },
+        { tolls, DemoQuickBooksDocuments::tollsAccountId },
+        { operating, DemoQuickBooksDocuments::advancesBankId } };
+    for (const auto &link : links)
+        if (link.account)
+            w.add("quickbooks",
+                { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
+                    { "qbListId", link.qbListId } });
+    w.update("quickbooks-providers", provider,
+        { { "paycheckAccountId", pay }, { "fuelCardsAccountId", fuel }, { "tollsAccountId", tolls },
+            { "tollsLeaseAccountId", leaseTolls } });
+
+    // Aisha Khan's settlements are paid to her owner company, Khan Trucking
+    // LLC, which is not in QuickBooks yet. Tom's week: his lease tolls have
+    // no QuickBooks account.
+    if (const std::int64_t tom = w.find("drivers", "lastName", "Becker"))
+        w.add("settlements",
+            { { "driverId", std::to_string(tom) }, { "date", w.day(-7) }, { "cutoffDate", w.day(-8) },
+                { "paycheck", 1100.0 }, { "tolls", 18.6 }, { "total", 1081.4 },
+                { "invoicingCompanyId", freightLines }, { "companyName", "Northwind Freight Lines" } });
+    // Maria's cash advance of her first settlement, booked on the bank.
+    const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
+    const std::int64_t first = maria ? w.find("settlements", "driverId", std::to_string(maria)) : 0;
+    if (first)
+        w.add(w.scope("charges", "drivers", maria),
+            { { "driverId", maria }, { "type", "Deduction" }, { "subtype", "None" }, { "date", w.day(-9) },
+                { "rate", 50 }, { "accountId", operating }, { "settlementID", first },
+                { "description", "Cash advance" } });
+}
+
+// The shop's accounts and tax code of Freight Lines' work orders, parts and
+// services, as company settings, with the accounts linked in QuickBooks.
+void shopSettings(DemoWriter &w, std::int64_t freightLines)
+{
+    const auto account
+        = [&](const char *name, const char *number, const char *accountClass, const char *type) {
+              return w.add("accounts",
+                  { { "name", name }, { "accountNumber", number }, { "accountClass", accountClass },
+                      { "accountType", type }, { "companyId", freightLines } });
+          };
+    const std::int64_t income = account("Shop income", "4200", "Revenue", "Income");
+    const std::int64_t cost = account("Shop parts cost", "5210", "Expense", "CostOfGoodsSold");
+    const std::int64_t inventory = account("Shop parts inventory", "1310", "Asset", "OtherCurrentAsset");
+    const struct
+    {
+        std::int64_t account;
+        const char *qbListId;
+    } links[] = { { income, DemoQuickBooksDocuments::shopIncomeAccountId },
+        { cost, DemoQuickBooksDocuments::partsCostAccountId },
+        { inventory, DemoQuickBooksDocuments::partsInventoryAccountId } };
+    for (const auto &link : links)
+        if (link.account)
+            w.add("quickbooks",
+                { { "itemType", accountItem }, { "itemId", link.account }, { "companyId", freightLines },
+                    { "qbListId", link.qbListId } });
+    Database &db = w.store().database();
+    auto read = db.prepare("SELECT settings FROM tenants WHERE id = ?1");
+    read.bindAll(w.tenant());
+    if (!read.step())
+        return;
+    nlohmann::json settings = nlohmann::json::parse(read.text(0), nullptr, false);
+    if (!settings.is_object())
+        settings = nlohmann::json::object();
+    nlohmann::json &config = settings["config"];
+    if (!config.is_array())
+        config = nlohmann::json::array();
+    const std::pair<const char *, std::string> values[]
+        = { { "ShopTaxCode", "IL Shop Tax" }, { "ShopPartsIncomeAccount", std::to_string(income) },
+              { "ShopPartsExpenseAccount", std::to_string(cost) },
+              { "ShopPartsAssetAccount", std::to_string(inventory) },
+              { "ShopServicesIncomeAccount", std::to_string(income) } };
+    for (const auto &[name, value] : values)
+        config.push_back({ { "name", name }, { "value", value }, { "companyId", freightLines } });
+    db.prepare("UPDATE tenants SET settings = ?2 WHERE id = ?1").bindAll(w.tenant(), settings.dump()).run();
+}
+
+} // namespace
+
+bool DemoQuickBooksDocuments::seed(RecordStore &store, CompanyContext &companies)
+{
+    bool seeded = false;
+    store.transaction([&] {
+        Database &db = store.database();
+        if (db.prepare("SELECT 1 FROM meta WHERE key = 'demo-quickbooks-documents'").step())
+            return;
+        DemoWriter w(store, companies, "northwind");
+        const std::int64_t provider
+            = w.find("quickbooks-providers", "realmId", DemoQuickBooks::freightLinesRealm);
+        const std::int64_t freightLines = w.find("companies", "name", "Northwind Freight Lines");
+        if (!provider || !freightLines)
+            return;
+        w.update("quickbooks-providers", provider,
+            { { "invoiceItemOwner", "Freight - Owner" }, { "generateInvoice", true } });
+        settlementAccounts(w, freightLines, provider);
+        shopSettings(w, freightLines);
+        db.exec("INSERT INTO meta (key, value) VALUES ('demo-quickbooks-documents', '1')");
+        seeded = true;
+    });
+    return seeded;
+}
+
+void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
+{
+    qbo.seed(DemoQuickBooks::freightLinesRealm, false,
+        { { "Item",
+              nlohmann::json::array({ { { "Id", freightItemId }, { "Name", "Freight" }, { "Type", "Service" },
+                                          { "IncomeAccountRef", { { "value", "11" } } } },
+                  { { "Id", ownerFreightItemId }, { "Name", "Freight - Owner" }, { "Type", "Service" },
+                      { "IncomeAccountRef", { { "value", "11" } } } } }) },
+            { "TaxCode",
+                nlohmann::json::array({ { { "Id", "2" }, { "Name", "TAX" }, { "Taxable", true } },
+                    { { "Id", "3" }, { "Name", "NON" }, { "Taxable", false } },
+                    { { "Id", "5" }, { "Name", "IL Shop Tax" }, { "Taxable", true } } }) },
+            { "Account",
+                nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" },
+                                            { "AccountType", "Expense" } },
+                    { { "Id", tollsAccountId }, { "Name", "Tolls" }, { "AccountType", "Expense" } },
+                    { { "Id", advancesBankId }, { "Name", "Advances checking" }, { "AccountType", "Bank" } },
+                    { { "Id", shopIncomeAccountId }, { "Name", "Shop income" }, { "AccountType", "Income" } },
+                    { { "Id", partsCostAccountId }, { "Name", "Parts cost" },
+                        { "AccountType", "Cost of Goods Sold" } },
+                    { { "Id", partsInventoryAccountId }, { "Name", "Parts inventory" },
+                        { "AccountType", "Other Current Asset" } } }) } });
+}
+
+} // namespace localserver
