@@ -9,6 +9,7 @@
 #include "models/tables/ColumnsModel.h"
 #include "models/tables/SqlTableColumn.h"
 #include "tools/converters/MoneyConverter.h"
+#include "tools/quickbooks/QBSettlementsProcessor.h"
 
 #include <QCoreApplication>
 
@@ -50,6 +51,8 @@ SettlementModel::SettlementModel(QObject *parent)
     , m_groupsLoader(new DriverGroupsLoader(m_driverGroupsModel, this))
     , m_filesModel(new FilesListHttpModel(QStringLiteral("settlement_files"), this))
 {
+    // The settlement goes to QuickBooks as a bill of its own invoicing company.
+    qbProcessor = new QBSettlementsProcessor(this);
     m_qbInvoicingCompanyRequired = false;
     connect(m_groupsLoader, &DriverGroupsLoader::failed, this,
         [this](const QString &text) { Q_EMIT error(text, TextNormal); });

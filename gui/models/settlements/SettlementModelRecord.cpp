@@ -142,8 +142,7 @@ void SettlementModel::readRecord(const QVariantMap &row)
     if (m_driverGroupsModel->rowCount() > 0)
         m_groupsLoader->checkGroups(row.value(QStringLiteral("driverGroups")));
 
-    // QuickBooks: none for a settlement that carries a negative charge, and
-    // none while this build has no QuickBooks step for settlements.
+    // QuickBooks: none for a settlement that carries a negative charge.
     const bool negative = value("negativeDriverChargeId").toUInt() != 0
         || value("negativeCarrierChargeId").toUInt() != 0 || value("negativeUserChargeId").toUInt() != 0;
     if (negative || !qbProcessor)

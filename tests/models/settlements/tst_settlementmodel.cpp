@@ -74,13 +74,31 @@ private Q_SLOTS:
         QCOMPARE(model.expressCodes(), 7.5);
         QCOMPARE(model.deductions(), 12.0);
         QCOMPARE(model.payValueOwner(), 88.0);
-        // No QuickBooks step for settlements in this build: no action offered.
-        QCOMPARE(model.qbEnabled(), 0);
+        // Not linked yet: QuickBooks offers the update.
+        QCOMPARE(model.qbEnabled(), int(EditModel::QBUpdate));
 
         model.setVendorId("0");
         QCOMPARE(model.vendorId(), QString());
         model.setVendorId(vendor);
         QCOMPARE(model.vendorId(), vendor);
+    }
+
+    // A settlement with a negative charge is not offered to QuickBooks; one
+    // without an invoicing company fails at once, sending nothing.
+    void quickBooksOffer()
+    {
+        SettlementModel negative;
+        QVERIFY(loadModel(negative, seedSettlement({ { "driverId", maria }, { "negativeDriverChargeId", 5 } })));
+        QCOMPARE(negative.qbEnabled(), 0);
+
+        SettlementModel companyless;
+        QVERIFY(loadModel(companyless, seedSettlement({ { "driverId", maria }, { "invoicingCompanyId", 0 } })));
+        QCOMPARE(companyless.qbEnabled(), int(EditModel::QBUpdate));
+        QSignalSpy updated(&companyless, &EditModel::qbUpdated);
+        companyless.updateQB(uint(company.toUInt()));
+        QVERIFY(!updated.isEmpty() || updated.wait(5000));
+        QCOMPARE(updated.first().at(0).toBool(), false);
+        QCOMPARE(companyless.qbEnabled(), int(EditModel::QBUpdate));
     }
 
     void ownerFlagByType_data()
