@@ -30,7 +30,7 @@ public:
         nlohmann::json trucks = nlohmann::json::array();
         for (int t = 0; t < truckCount; ++t)
             trucks.push_back({ { "unitNumber", "BM-" + std::to_string(t) }, { "mpG", 6.5 } });
-        for (const auto &truck : service.post("/api/app/trucks/bulk", trucks))
+        for (const auto &truck : service.post("/api/app/trucks/bulk?answer=records", trucks))
             truckIds.push_back(truck.value("id", std::int64_t(0)));
         if (int(truckIds.size()) != truckCount)
             return;

@@ -51,7 +51,7 @@ public:
         nlohmann::json trucks = nlohmann::json::array();
         for (int t = 0; t < truckCount; ++t)
             trucks.push_back({ { "unitNumber", "BM" + std::to_string(1000 + t) } });
-        const nlohmann::json storedTrucks = service.post("/api/app/trucks/bulk", trucks);
+        const nlohmann::json storedTrucks = service.post("/api/app/trucks/bulk?answer=records", trucks);
         if (storedTrucks.size() != trucks.size())
             return;
         for (const auto &truck : storedTrucks)

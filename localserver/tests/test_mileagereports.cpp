@@ -20,7 +20,7 @@ std::string daysAgo(int days)
 }
 
 // The IFTA, mileage and tolls reports and their short lists over Northwind's
-// past loads NW-0001 onward of trucks 101-104 (104 buys no fuel and belongs
+// past loads NW-2001 onward of trucks 101-104 (104 buys no fuel and belongs
 // to NW Dedicated, whose IFTA miles come from Samsara).
 class MileageReports : public RecordTest
 {
@@ -103,7 +103,7 @@ TEST_F(MileageReports, QueriesAreCheckedAtOnce)
         { "reports/toll", { { "filterType", "" } }, 400 },
         { "reports/toll", { { "filterType", "Trucks" }, { "transponder", "" } }, 202 },
         { "trucks/short-list", { { "report", "fleet" } }, 400 },
-        { "users/coordinators/short-list", {}, 400 },
+        { "users/coordinators/short-list", { { "report", "fleet" } }, 400 },
         { "drivers/short-list", { { "report", "tolls" }, { "dateFrom", "yesterday" } }, 400 },
     };
     for (const Case &c : cases) {

@@ -50,7 +50,8 @@ set(_badge_icons
     send_email update terms_and_condition privacy_policy info eld
     tab_general tab_files tab_comments tab_photos tab_charges tab_express_codes tab_fuel_card_transactions tab_stops tab_movements
     tab_maintenances tab_ltl tab_log tab_cargo_dimensions tab_billing tab_bids tab_verification tab_violations pto
-    pmi odometer inventory insurance extra_pay trailer_pool tab_cross_reference dispatch hold roll_back void)
+    pmi odometer inventory insurance extra_pay trailer_pool tab_cross_reference tab_orders highlighting widgets log
+    dispatch hold roll_back void)
 list(APPEND _icons ${_badge_icons})
 
 set(FERROW_ARTWORK_PATHS)

@@ -916,6 +916,7 @@ QHash<QString, Drawing> catalogue()
         "tab_fuel_card_transactions", "tab_stops", "tab_movements", "tab_maintenances", "tab_ltl",
         "tab_log", "tab_cargo_dimensions", "tab_billing", "tab_bids", "tab_verification", "tab_violations",
         "pto", "pmi", "odometer", "inventory", "insurance", "extra_pay", "trailer_pool", "tab_cross_reference",
+        "tab_orders", "highlighting", "widgets", "log",
         // The order's action buttons.
         "dispatch", "hold", "roll_back", "void" };
     for (const char *name : badges) {

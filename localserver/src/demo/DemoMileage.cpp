@@ -113,7 +113,7 @@ void loads(DemoWriter &w)
             const int pickup = -(10 + 14 * trip + 3 * k);
             const int delivery = pickup + 1;
             char orderNumber[16];
-            std::snprintf(orderNumber, sizeof orderNumber, "NW-%04d", ++number);
+            std::snprintf(orderNumber, sizeof orderNumber, "NW-%04d", 2000 + ++number);
             const std::int64_t order = w.add("orders",
                 { { "orderNumber", orderNumber }, { "status", "Completed" }, { "type", "General" },
                     { "customerId", keyOrNull(customer) }, { "rate", lane.rate }, { "pickupDate", w.day(pickup) },

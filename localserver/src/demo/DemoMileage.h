@@ -6,7 +6,7 @@ class CompanyContext;
 class RecordStore;
 
 // Northwind's past fifteen months on the road for the mileage, IFTA and
-// tolls reports: completed loads NW-0001 onward of trucks 101-104, every two
+// tolls reports: completed loads NW-2001 onward of trucks 101-104, every two
 // weeks a loaded leg out of Chicago or Dallas and its empty leg back, with
 // the miles of each state; fuel bought along the lanes (truck 104 buys none)
 // and tolls at the IL, IN, OH, OK and TX plazas on the trucks' transponders.

@@ -100,7 +100,7 @@ void shopSettings(DemoWriter &w, std::int64_t freightLines)
     if (!config.is_array())
         config = nlohmann::json::array();
     const std::pair<const char *, std::string> values[]
-        = { { "ShopTaxCode", "IL Shop Tax" }, { "ShopPartsIncomeAccount", std::to_string(income) },
+        = { { "ShopTaxCode", "IL Sales Tax" }, { "ShopPartsIncomeAccount", std::to_string(income) },
               { "ShopPartsExpenseAccount", std::to_string(cost) },
               { "ShopPartsAssetAccount", std::to_string(inventory) },
               { "ShopServicesIncomeAccount", std::to_string(income) } };
@@ -145,7 +145,7 @@ void DemoQuickBooksDocuments::seedRealms(QboStandIn &qbo)
             { "TaxCode",
                 nlohmann::json::array({ { { "Id", "2" }, { "Name", "TAX" }, { "Taxable", true } },
                     { { "Id", "3" }, { "Name", "NON" }, { "Taxable", false } },
-                    { { "Id", "5" }, { "Name", "IL Shop Tax" }, { "Taxable", true } } }) },
+                    { { "Id", "5" }, { "Name", "IL Sales Tax" }, { "Taxable", true } } }) },
             { "Account",
                 nlohmann::json::array({ { { "Id", driverPayAccountId }, { "Name", "Driver pay" },
                                             { "AccountType", "Expense" } },

@@ -10,10 +10,10 @@ class RecordStore;
 // Lines' connection: the invoice items ("Freight" for company and lease
 // drivers, "Freight - Owner" for owner-operators), invoice files written on
 // export, and in its QuickBooks company the two items and the tax codes
-// "TAX", "NON" and "IL Shop Tax"; the settlements' pay accounts (all linked
+// "TAX", "NON" and "IL Sales Tax"; the settlements' pay accounts (all linked
 // but the lease drivers' tolls), Tom Becker's settlement
 // and a charge of Maria Lopez's booked on a bank account; the shop's
-// accounts and tax code ("IL Shop Tax") as Freight Lines' settings. The
+// accounts and tax code ("IL Sales Tax") as Freight Lines' settings. The
 // accounts are the demo's own, so no other account becomes exported.
 class DemoQuickBooksDocuments
 {

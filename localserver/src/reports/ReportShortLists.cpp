@@ -32,12 +32,11 @@ ReportInput inputOf(const httplib::Request &req)
     return input;
 }
 
-// The fleet-miles reports list their own candidates; the others (dispatch,
-// trucks, drivers and charges) theirs.
+// The fleet-miles reports list their own candidates ("report" names one of
+// them); the dispatch and trucks reports ask without "report".
 bool milesReport(const httplib::Request &req)
 {
-    const std::string report = req.get_param_value("report");
-    return report == "ifta" || report == "mileage" || report == "tolls";
+    return req.has_param("report");
 }
 
 Query queryOf(const httplib::Request &req)
@@ -120,7 +119,8 @@ nlohmann::json coordinators(Database &db, const std::string &tenantId, const Que
 
 nlohmann::json ReportShortLists::drivers(Database &db, const std::string &tenantId, const httplib::Request &req)
 {
-    if (!milesReport(req))
+    // The drivers and charges reports name theirs.
+    if (const std::string report = req.get_param_value("report"); report == "charges" || report == "drivers")
         return reports::reportDrivers(db, tenantId, inputOf(req));
     const Query q = queryOf(req);
     std::string sql = "SELECT d.id, trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')) "

@@ -20,9 +20,10 @@ class Database;
 //   "dateTo" (then only those with movements, or tolls for "tolls", in the
 //   period; "byDelivery" chooses the loads' date), "companyId" (trucks of
 //   that company) and "provider" (read, not used here). Without a period:
-//   every active truck, driver or coordinator. Without one of these reports
-//   the lists are those of the dispatch, trucks, drivers and charges reports
-//   (drivers: "report" "charges" or "drivers", else 400).
+//   every active truck, driver or coordinator. An unknown report is 400.
+//   Without "report" the trucks and coordinators are those of the trucks and
+//   dispatch reports; drivers with "report" "charges" or "drivers" those of
+//   the drivers and charges reports.
 class ReportShortLists
 {
 public:

@@ -103,6 +103,8 @@ private Q_SLOTS:
 
         DriverModel driver;
         QVERIFY(loadAndWait(driver, maria));
+        // One page holds all of Maria's tolls, whatever the demo gives her.
+        table(driver.tollsModel())->setLimitCount(10000);
         QSignalSpy rows(table(driver.tollsModel()), &HttpTableModel::rowsLoaded);
         driver.addToll(toll);
         QVERIFY(rows.wait(10000));

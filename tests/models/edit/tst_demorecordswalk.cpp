@@ -76,6 +76,7 @@ const QStringList noRecordOfTheirOwn {
     QStringLiteral("order_dispatch"),
     QStringLiteral("changes_log"),
     QStringLiteral("driver_pay_method"), // a driver's pay on a movement
+    QStringLiteral("config"), // the company's preferences, saved by their own tests
     // Readings are only added: their windows open new ones.
     QStringLiteral("truck_odometers"),
     QStringLiteral("trailer_engine_hours"),
@@ -415,6 +416,9 @@ private Q_SLOTS:
             // charges of a completed one) opens read-only: there is no save.
             if (model->readOnly() || neverChanged.contains(window))
                 continue;
+            // A paired settlement asks whether both go; the walk says yes.
+            if (model->metaObject()->indexOfProperty("saveBothSettlements") >= 0)
+                model->setProperty("saveBothSettlements", true);
             bool saved = false;
             if (!save(*model, &saved) || !saved) {
                 failures << record.path + QStringLiteral(": does not save: ") + model->errorText();

@@ -14,12 +14,12 @@ private Q_SLOTS:
     void emptyListIsPostedAndAFailureReported()
     {
         QObject owner;
-        MovementDistanceCalculator *calculator = MovementDistanceCalculator::saveMiles(42, {}, &owner);
+        MovementDistanceCalculator *calculator = MovementDistanceCalculator::saveMiles(987654, {}, &owner);
         QSignalSpy finished(calculator, &MovementDistanceCalculator::finished);
         QVERIFY(finished.wait());
-        // There is no order 42: the service's message comes back.
-        QCOMPARE(finished.first().first().toString(), QStringLiteral("No orders record 42."));
-        const QVariantList log = server().requestLog(QStringLiteral("orders/42/movements/save-miles"));
+        // There is no order 987654: the service's message comes back.
+        QCOMPARE(finished.first().first().toString(), QStringLiteral("No orders record 987654."));
+        const QVariantList log = server().requestLog(QStringLiteral("orders/987654/movements/save-miles"));
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.first().toMap().value("method").toString(), QStringLiteral("POST"));
         QCOMPARE(log.first().toMap().value("body").toMap(), (QVariantMap { { "routes", QVariantList() } }));

@@ -84,7 +84,7 @@ const QByteArray twoTrucks = R"({"errors": [], "warnings": [], "fullReport": [
 } // namespace
 
 // The IFTA, mileage and tolls report models against the local service's
-// demo (Northwind's trucks 101-104 and their past loads NW-0001 onward, NW
+// demo (Northwind's trucks 101-104 and their past loads NW-2001 onward, NW
 // Dedicated importing its IFTA miles from Samsara) and against answers of
 // the service's form where a figure must be exact.
 class TestMileageReportModels : public QObject

@@ -199,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(!model->request()->isInProgress());
         QCOMPARE(server().requestCount("orders/list", "GET"), 2);
         QCOMPARE(errors.size(), status ? 1 : 0);
-        QCOMPARE(model->rowCount(), ordersTotal());
+        QCOMPARE(model->rowCount(), qMin(ordersTotal(), model->limitCount()));
     }
 
     void sortIsTheService()
@@ -316,6 +316,8 @@ private Q_SLOTS:
             1);
         auto model = list("orders", { "orderNumber", "rate" });
         model->setSort(QStringLiteral("orderNumber"), Qt::AscendingOrder);
+        // One page holds every order, whatever the demo has.
+        model->setLimitCount(qMax(ordersTotal(), 1));
         QVERIFY(loaded(*model));
         const QStringList numbers = column(*model, 0);
         // NW-1009 reached its pickup late.

@@ -155,6 +155,9 @@ FleetTestCase {
                 window.page.tabPanel.activate(i);
         }
         tryVerify(() => tab.made && tab.table.rowCount > 0, 10000);
+        // One page holds every toll of the owner, whatever the demo gives it.
+        tab.tableModel.limitCount = 100000;
+        tab.tableModel.select();
         let row = -1;
         tryVerify(() => {
             for (let r = 0; r < tab.table.rowCount; ++r) {

@@ -5,7 +5,7 @@ import ferrow.utils
 
 // The mileage report page as the Reports menu opens it: the tax rate field
 // that one state enables, the tax columns that follow it, and a run over
-// Northwind's trucks 101-104 and their past loads NW-0001 onward.
+// Northwind's trucks 101-104 and their past loads NW-2001 onward.
 TestCase {
     id: testCase
 

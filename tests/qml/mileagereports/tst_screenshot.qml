@@ -5,7 +5,7 @@ import ferrow.utils
 
 // Pictures of the IFTA, mileage and tolls report windows into the folder
 // FERROW_SCREENSHOT names (skipped without it), signed in as Northwind's
-// administrator over its past loads NW-0001 onward: the IFTA report full
+// administrator over its past loads NW-2001 onward: the IFTA report full
 // and short with the warnings of truck 104, the mileage report of Texas
 // with its tax columns, the tolls report full and short. Run under Xvfb
 // with the xcb platform, where the style draws its images.

@@ -12,6 +12,7 @@ TestCase {
 
     // ConfigurationName numbers the tests change.
     readonly property int ediTendersEnabled: 138
+    readonly property int companyName: 17
     readonly property int hideShop: 76
     readonly property int orderTargetCostPercent: 48
     property var restore: []
@@ -214,6 +215,8 @@ TestCase {
     }
     function test_targetPresetEqualToTheStoredOneSendsNothing() {
         setConfig(orderTargetCostPercent, "10");
+        // The company the page opens on, whatever an earlier save left.
+        setConfig(companyName, "Northwind Freight Lines");
         const page = open();
         const field = page.general.targetPresetField;
         tryCompare(field, "text", "10.00", 5000);

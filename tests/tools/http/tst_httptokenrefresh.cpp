@@ -247,16 +247,16 @@ private Q_SLOTS:
     {
         Timing::setScale(0.01); // the transfer time-out outlasts the delay
         auto restore = qScopeGuard([] { Timing::setScale(0.001); });
-        server->armFault(QStringLiteral("orders/88"), 401, 1, { { "delayMs", 300 } });
+        server->armFault(QStringLiteral("orders/987688"), 401, 1, { { "delayMs", 300 } });
         HttpRequest request;
-        request.get(QStringLiteral("orders/88"));
+        request.get(QStringLiteral("orders/987688"));
         QSignalSpy refreshed(manager(), &HttpManager::accessTokenRefreshed);
         manager()->refreshAccessToken(60); // while the service holds the request
         QVERIFY(refreshed.wait());
         const HttpResult result = waitForResult(request);
         QCOMPARE(result.status, 404); // the service's real answer
         QCOMPARE(refreshes().size(), 1);
-        const QVariantList sent = server->requestLog(QStringLiteral("orders/88"));
+        const QVariantList sent = server->requestLog(QStringLiteral("orders/987688"));
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.last().toMap().value("tokenFingerprint").toString(),
             LocalServer::fingerprint(manager()->getAccessToken()));
