@@ -312,32 +312,9 @@ void ChargesReportsListModel::addAllDrivers(int type)
             QString::fromLatin1(QMetaEnum::fromType<DriverModel::Type>().valueToKey(type)) });
     query.append({ QStringLiteral("report"), QStringLiteral("charges") });
 
-    const quint64 run = ++m_listRun;
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    request->setUrlQueryItems(query);
-    connect(request, &HttpRequest::finished, this, [this, run](const HttpResult &result) {
-        // Only the newest list counts: two quick add-alls list everyone once.
-        if (run != m_listRun)
-            return;
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        beginResetModel();
-        ListMenuItemsModel::items.clear();
-        if (result.parser) {
-            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-                Item item;
-                item.id = row.value(QStringLiteral("id")).toString();
-                item.text = row.value(QStringLiteral("name")).toString();
-                item.extraText = row.value(QStringLiteral("payTo")).toString();
-                ListMenuItemsModel::items.append(item);
-            }
-        }
-        endResetModel();
+    listAllItems(QStringLiteral("drivers/short-list"), query, [](Item &item, const QVariantMap &row) {
+        item.extraText = row.value(QStringLiteral("payTo")).toString();
     });
-    request->get(QStringLiteral("drivers/short-list"));
 }
 
 void ChargesReportsListModel::calculate()

@@ -108,5 +108,4 @@ private:
     QString m_chargesCodeId;
     bool m_fullReport = true;
     // Bumped by each add-all: an older list answer finds another number.
-    quint64 m_listRun = 0;
 };

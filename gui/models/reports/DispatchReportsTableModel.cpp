@@ -227,30 +227,7 @@ void DispatchReportsTableModel::addItem(const QString &id, const QString &name)
 void DispatchReportsTableModel::addAll()
 {
     clearEverything();
-    const quint64 run = ++m_listRun;
-    auto *request = new HttpRequest(this);
-    request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, [this, run](const HttpResult &result) {
-        // Only the newest list counts: two quick add-alls list everyone once.
-        if (run != m_listRun)
-            return;
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        beginResetModel();
-        ListMenuItemsModel::items.clear();
-        if (result.parser) {
-            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-                Item item;
-                item.id = row.value(QStringLiteral("id")).toString();
-                item.text = row.value(QStringLiteral("name")).toString();
-                ListMenuItemsModel::items.append(item);
-            }
-        }
-        endResetModel();
-    });
-    request->get(QStringLiteral("users/coordinators/short-list"));
+    listAllItems(QStringLiteral("users/coordinators/short-list"), {});
 }
 
 uint DispatchReportsTableModel::orderId(int selectedRow) const

@@ -83,5 +83,4 @@ private:
     QDate m_dateFrom;
     QDate m_dateTo;
     // Bumped by each add-all: an older list answer finds another number.
-    quint64 m_listRun = 0;
 };

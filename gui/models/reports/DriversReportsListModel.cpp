@@ -266,31 +266,7 @@ void DriversReportsListModel::addAllDrivers(const std::pair<QString, QString> &f
         query.append(filter);
     query.append({ QStringLiteral("report"), QStringLiteral("drivers") });
 
-    const quint64 run = ++m_listRun;
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    request->setUrlQueryItems(query);
-    connect(request, &HttpRequest::finished, this, [this, run](const HttpResult &result) {
-        // Only the newest list counts: two quick add-alls list everyone once.
-        if (run != m_listRun)
-            return;
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        beginResetModel();
-        ListMenuItemsModel::items.clear();
-        if (result.parser) {
-            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-                Item item;
-                item.id = row.value(QStringLiteral("id")).toString();
-                item.text = row.value(QStringLiteral("name")).toString();
-                ListMenuItemsModel::items.append(item);
-            }
-        }
-        endResetModel();
-    });
-    request->get(QStringLiteral("drivers/short-list"));
+    listAllItems(QStringLiteral("drivers/short-list"), query);
 }
 
 void DriversReportsListModel::select()

@@ -98,5 +98,4 @@ private:
     QDate m_dateTo;
     QString m_companyId;
     // Bumped by each add-all: an older list answer finds another number.
-    quint64 m_listRun = 0;
 };

@@ -222,17 +222,8 @@ void IFTATrucksListModel::addAllItems(bool forPeriod)
     query.append({ QStringLiteral("provider"), keyOf(m_provider) });
     if (m_companyId.isValid())
         query.append({ QStringLiteral("companyId"), m_companyId.toString() });
-    ReportShortList::send(this, m_shortList, QStringLiteral("trucks/short-list"), query, [this](const HttpResult &result) {
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        beginResetModel();
-        for (const auto &[id, name] : ReportShortList::rowsOf(result)) {
-            ListMenuItemsModel::items.append(ReportShortList::item(id, name));
-            initModel(int(ListMenuItemsModel::items.size()) - 1);
-        }
-        endResetModel();
+    listAllItems(QStringLiteral("trucks/short-list"), query, [this](Item &, const QVariantMap &) {
+        initModel(int(ListMenuItemsModel::items.size()) - 1);
     });
 }
 

@@ -153,5 +153,4 @@ private:
     // before have been summed; a reset of the sums drops a pending build.
     bool m_publishPending = false;
     quint64 m_sumsRun = 0;
-    QPointer<HttpRequest> m_shortList;
 };

@@ -160,16 +160,7 @@ void MileageReportsListModel::addAllItems(bool forPeriod)
     }
     query.append({ QStringLiteral("byDelivery"), boolText(m_byDelivery) });
     query.append({ QStringLiteral("report"), QStringLiteral("mileage") });
-    ReportShortList::send(this, m_shortList, QStringLiteral("trucks/short-list"), query, [this](const HttpResult &result) {
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        beginResetModel();
-        for (const auto &[id, name] : ReportShortList::rowsOf(result))
-            ListMenuItemsModel::items.append(ReportShortList::item(id, name));
-        endResetModel();
-    });
+    listAllItems(QStringLiteral("trucks/short-list"), query);
 }
 
 void MileageReportsListModel::select()

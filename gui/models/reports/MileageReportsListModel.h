@@ -78,5 +78,4 @@ private:
     QDate m_dateTo;
     double m_taxRate = 0;
     bool m_byDelivery = true;
-    QPointer<HttpRequest> m_shortList;
 };

@@ -1,10 +1,12 @@
 #include "ReportsModel.h"
 
+#include "models/reports/ReportShortList.h"
 #include "tools/converters/FileConverter.h"
 #include "tools/converters/HtmlReportBuilder.h"
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/HttpResult.h"
+#include "tools/http/HttpResultParser.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -146,7 +148,8 @@ void ReportsModel::initHtmlReportBuilder(std::function<void(bool)> done)
     Q_EMIT startPdfPrinting();
 }
 
-void ReportsModel::reportToPdf(const QUrl &, std::function<void(bool)>, bool) { }
+void ReportsModel::reportToPdf(const QUrl &, std::function<void(bool)>, bool)
+{ }
 
 QByteArray ReportsModel::reportToXlsx()
 {
@@ -195,5 +198,28 @@ void ReportsModel::exportXlsx(const QUrl &fileUrl)
         m_exportEnabled = true;
         if (!written)
             Q_EMIT error(tr("Could not write the file to selected directory!"));
+    });
+}
+
+void ReportsModel::listAllItems(const QString &path, const QList<std::pair<QString, QString>> &query,
+    std::function<void(Item &item, const QVariantMap &row)> each)
+{
+    ReportShortList::send(this, m_shortList, path, query, [this, each](const HttpResult &result) {
+        if (!result.isSuccess()) {
+            Q_EMIT error(result.errorText);
+            return;
+        }
+        beginResetModel();
+        ListMenuItemsModel::items.clear();
+        if (result.parser) {
+            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
+                ListMenuItemsModel::items.append(
+                    ReportShortList::item(row.value(QStringLiteral("id")).toString(),
+                        row.value(QStringLiteral("name")).toString()));
+                if (each)
+                    each(ListMenuItemsModel::items.last(), row);
+            }
+        }
+        endResetModel();
     });
 }

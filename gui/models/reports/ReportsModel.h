@@ -29,11 +29,12 @@ class ReportsModel : public ListMenuItemsModel
     Q_OBJECT
     Q_PROPERTY(int progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool summarizing READ summarizing NOTIFY summarizingChanged BINDABLE bindableSummarizing)
-    Q_PROPERTY(bool summaryEnabled READ summaryEnabled NOTIFY summaryEnabledChanged BINDABLE
-            bindableSummaryEnabled)
-    Q_PROPERTY(bool exportEnabled READ exportEnabled NOTIFY exportEnabledChanged BINDABLE bindableExportEnabled
-            FINAL)
-    Q_PROPERTY(QString smartSummary READ smartSummary NOTIFY smartSummaryChanged BINDABLE bindableSmartSummary)
+    Q_PROPERTY(
+        bool summaryEnabled READ summaryEnabled NOTIFY summaryEnabledChanged BINDABLE bindableSummaryEnabled)
+    Q_PROPERTY(bool exportEnabled READ exportEnabled NOTIFY exportEnabledChanged BINDABLE
+            bindableExportEnabled FINAL)
+    Q_PROPERTY(
+        QString smartSummary READ smartSummary NOTIFY smartSummaryChanged BINDABLE bindableSmartSummary)
 
 public:
     // Up to this many ids travel as query items of a GET; more go as the
@@ -85,6 +86,13 @@ protected:
     void setSummaryEnabled(bool enabled) { m_summaryEnabled = enabled; }
     void setExportEnabled(bool enabled) { m_exportEnabled = enabled; }
 
+    // Lists every row of a short list (GET `path` with the query, {"id",
+    // "name"} rows) as the report's items; `each` may add to an item from its
+    // row and runs once the item is in the list. A newer call drops the
+    // answer of one still running; a failure is reported through error().
+    void listAllItems(const QString &path, const QList<std::pair<QString, QString>> &query,
+        std::function<void(Item &item, const QVariantMap &row)> each = {});
+
     void fetch(const QString &reportPath, QList<std::pair<QString, QString>> &queryItems);
     void fetchMultipart(const QString &reportPath, const QString &filePath,
         QList<std::pair<QString, QString>> &queryItems, const QString &fieldName);
@@ -103,6 +111,7 @@ protected:
     bool sendItemIds = true;
 
 private:
+    QPointer<HttpRequest> m_shortList;
     void endSummary(const QString &errorText);
     void removeSummaryFile();
     void exportPdf(const QUrl &fileUrl);

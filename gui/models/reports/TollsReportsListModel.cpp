@@ -217,16 +217,7 @@ void TollsReportsListModel::addAllItems(bool forPeriod)
         query.append({ QStringLiteral("dateTo"), m_dateTo.toString(Qt::ISODate) });
     }
     query.append({ QStringLiteral("report"), QStringLiteral("tolls") });
-    ReportShortList::send(this, m_shortList, paths[m_filterType], query, [this](const HttpResult &result) {
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        beginResetModel();
-        for (const auto &[id, name] : ReportShortList::rowsOf(result))
-            ListMenuItemsModel::items.append(ReportShortList::item(id, name));
-        endResetModel();
-    });
+    listAllItems(paths[m_filterType], query);
 }
 
 void TollsReportsListModel::calculate()

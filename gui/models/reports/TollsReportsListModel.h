@@ -98,5 +98,4 @@ private:
     QString m_transponders;
     bool m_fullReport = true;
     int m_filterType = 0;
-    QPointer<HttpRequest> m_shortList;
 };

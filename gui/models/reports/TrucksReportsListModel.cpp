@@ -390,33 +390,9 @@ void TrucksReportsListModel::addAllItems(bool forPeriod)
         if (!m_companyId.isEmpty())
             query.append({ QStringLiteral("companyId"), m_companyId });
     }
-    const quint64 run = ++m_listRun;
-    auto *request = new HttpRequest();
-    request->setAutoDelete(true);
-    if (!query.isEmpty())
-        request->setUrlQueryItems(query);
-    connect(request, &HttpRequest::finished, this, [this, run](const HttpResult &result) {
-        // Only the newest list counts: two quick add-alls list everyone once.
-        if (run != m_listRun)
-            return;
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
-            return;
-        }
-        beginResetModel();
-        ListMenuItemsModel::items.clear();
-        if (result.parser) {
-            for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next()) {
-                Item item;
-                item.id = row.value(QStringLiteral("id")).toString();
-                item.text = row.value(QStringLiteral("name")).toString();
-                ListMenuItemsModel::items.append(item);
-            }
-        }
-        endResetModel();
-    });
-    request->get(
-        m_byTruck ? QStringLiteral("trucks/short-list") : QStringLiteral("users/coordinators/short-list"));
+    listAllItems(
+        m_byTruck ? QStringLiteral("trucks/short-list") : QStringLiteral("users/coordinators/short-list"),
+        query);
 }
 
 void TrucksReportsListModel::select()

@@ -80,5 +80,4 @@ private:
     bool m_fullReport = true;
     QString m_companyId;
     // Bumped by each add-all: an older list answer finds another number.
-    quint64 m_listRun = 0;
 };
