@@ -171,9 +171,10 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 10
 
-                ReportSideSwitch {
+                ReportLabelSwitch {
                     id: dateBasisSwitch
                     Layout.fillWidth: true
+                    captionWidth: 60
                     checked: true
                     leftText: qsTr("By Pickup Date")
                     objectName: "dateBasisSwitch"
@@ -402,11 +403,12 @@ Page {
 
                     target: trucksList.view
                 }
-                ReportSideSwitch {
+                ReportLabelSwitch {
                     id: reportTypeSwitch
                     Layout.bottomMargin: 10
                     Layout.fillWidth: true
                     Layout.topMargin: 15
+                    captionWidth: 60
                     leftText: qsTr("Full Report")
                     objectName: "reportTypeSwitch"
                     rightText: qsTr("Short Report")

@@ -69,9 +69,10 @@ Page {
                 anchors.fill: parent
                 anchors.margins: 10
 
-                ReportSideSwitch {
+                ReportLabelSwitch {
                     id: dateKindSwitch
                     Layout.fillWidth: true
+                    captionWidth: 60
                     checked: true
                     leftText: qsTr("By Pickup Date")
                     objectName: "dateKindSwitch"

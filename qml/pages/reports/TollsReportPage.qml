@@ -224,11 +224,12 @@ Page {
                     model: page.controller
                     objectName: "trucksList"
                 }
-                ReportSideSwitch {
+                ReportLabelSwitch {
                     id: reportTypeSwitch
                     Layout.bottomMargin: 10
                     Layout.fillWidth: true
                     Layout.topMargin: 15
+                    captionWidth: 60
                     leftText: qsTr("Full Report")
                     objectName: "reportTypeSwitch"
                     rightText: qsTr("Short Report")

@@ -43,8 +43,8 @@ TestCase {
         const page = openReport();
         const controller = page.controller;
         verify(page.dateKindSwitch.checked, "by delivery date");
-        compare(findChild(page.dateKindSwitch, "rightLabel").color, Qt.color("#0D98DA"));
-        compare(findChild(page.dateKindSwitch, "leftLabel").color, Qt.color("lightgray"));
+        compare(findChild(page.dateKindSwitch, "rightCaption").color, Qt.color("#0D98DA"));
+        compare(findChild(page.dateKindSwitch, "leftCaption").color, Qt.color("lightgray"));
         verify(!page.taxRateField.enabled);
         verify(columnHidden(controller.mileageModel, 7));
         verify(columnHidden(controller.totalModel, 5));

@@ -77,7 +77,7 @@ TestCase {
             compare(String(table.data(table.index(row, 1), Qt.DisplayRole)), "EZ-000119");
 
         // The short report: the totals by truck and the grand total.
-        mouseClick(findChild(page.reportTypeSwitch, "rightLabel"));
+        mouseClick(findChild(page.reportTypeSwitch, "rightCaption"));
         verify(!controller.fullReport);
         verify(page.totalTableView.visible && !page.reportTableView.visible);
         verify(page.totalTableView.rowCount > 0);
