@@ -189,3 +189,18 @@ void IQBProcessor::storeQuickBooksItem(
             { QStringLiteral("qbListId"), qbListId } },
         0);
 }
+
+void IQBProcessor::exportDependencies(IQBProcessor *exporter, const QList<QString> &ids,
+    QHash<uint, QString> &listIds, const std::function<void()> &resolved)
+{
+    connect(exporter, &IQBProcessor::finished, this, [this, exporter, &listIds, resolved] {
+        m_errors.append(exporter->errors());
+        const QHash<uint, QString> stored = exporter->storedListIds();
+        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
+            listIds.insert(it.key(), it.value());
+        resolved();
+        exporter->deleteLater();
+        processList();
+    });
+    exporter->process(m_companyId, ids);
+}

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class HttpRequest;
 class HttpResult;
 class QBRequestProcessor;
@@ -103,6 +105,12 @@ protected:
     // errors, a created record is linked under `itemType`; either way the
     // record ends with handled(id).
     void sendItem(class IQBFieldRequest *request, uint id, ItemType itemType);
+    // Runs `exporter`, a new processor of another kind, over `ids` that the
+    // current record waits for: its errors join this run's and the list ids
+    // it stored join `listIds`; then `resolved` fills in the record's
+    // references and the run goes on with processList().
+    void exportDependencies(IQBProcessor *exporter, const QList<QString> &ids, QHash<uint, QString> &listIds,
+        const std::function<void()> &resolved);
 
     void clearErrors() { m_errors.clear(); }
     void addError(const QString &error) { m_errors.append(error); }

@@ -3,6 +3,7 @@
 #include "QBCustomersProcessor.h"
 #include "QBInvoice.h"
 #include "QBItemQuery.h"
+#include "QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
 #include "QBTermsQuery.h"
 #include "QuickBooksConfig.h"
@@ -27,14 +28,6 @@ QString money(double value)
 QString text(const QVariantMap &row, const char *key)
 {
     return row.value(QLatin1String(key)).toString();
-}
-
-// The id after the "|" of a marker; 0 when there is none.
-uint markedId(const QString &marker)
-{
-    bool ok = false;
-    const uint id = marker.section(QLatin1Char('|'), 1, 1).toUInt(&ok, 10);
-    return ok ? id : 0;
 }
 
 } // namespace
@@ -120,7 +113,7 @@ void QBInvoicesProcessor::processList()
     const auto first = m_invoices.begin();
     QBInvoice *invoice = first.value();
     if (invoice->customerId.contains(QLatin1Char('|'))) {
-        const uint customerId = markedId(invoice->customerId);
+        const uint customerId = QBReferenceMarker::idOf(invoice->customerId);
         if (m_customerListIds.contains(customerId)) {
             invoice->customerId = m_customerListIds.value(customerId);
         } else if (customerId == 0) {
@@ -138,20 +131,11 @@ void QBInvoicesProcessor::processList()
 
 void QBInvoicesProcessor::exportCustomer(uint customerId)
 {
-    auto *customers = new QBCustomersProcessor(this);
-    connect(customers, &IQBProcessor::finished, this, [this, customers, customerId] {
-        m_errors.append(customers->errors());
-        const QHash<uint, QString> stored = customers->storedListIds();
-        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
-            m_customerListIds.insert(it.key(), it.value());
-        if (!m_invoices.isEmpty()) {
-            QBInvoice *invoice = m_invoices.first();
-            invoice->customerId = m_customerListIds.value(customerId, m_emptyListId);
-        }
-        customers->deleteLater();
-        processList();
-    });
-    customers->process(m_companyId, QString::number(customerId));
+    exportDependencies(new QBCustomersProcessor(this), { QString::number(customerId) }, m_customerListIds,
+        [this, customerId] {
+            if (!m_invoices.isEmpty())
+                m_invoices.first()->customerId = m_customerListIds.value(customerId, m_emptyListId);
+        });
 }
 
 void QBInvoicesProcessor::send(uint orderId, QBInvoice *invoice)

@@ -1,6 +1,7 @@
 #include "QBSettlementsProcessor.h"
 
 #include "QBCarriersProcessor.h"
+#include "QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
 #include "QBVendorsProcessor.h"
 #include "QuickBooksConfig.h"
@@ -65,13 +66,6 @@ QList<QBBill::ExpenseLine> chargeLines(const QVariantList &charges)
             text(charge, "accountQbListId"), text(charge, "accountId"), QBBill::Charge, text(charge, "id")));
     }
     return lines;
-}
-
-uint markedId(const QString &marker)
-{
-    bool ok = false;
-    const uint number = marker.section(QLatin1Char('|'), 1, 1).toUInt(&ok, 10);
-    return ok ? number : 0;
 }
 
 } // namespace
@@ -208,7 +202,7 @@ void QBSettlementsProcessor::processList()
     QBBill *bill = first.value();
     if (bill->vendorId.contains(QLatin1Char('|'))) {
         const QString kind = bill->vendorId.section(QLatin1Char('|'), 0, 0);
-        const uint payeeId = markedId(bill->vendorId);
+        const uint payeeId = QBReferenceMarker::idOf(bill->vendorId);
         const QHash<uint, QString> &dict = getDict(kind);
         if (dict.contains(payeeId)) {
             bill->vendorId = dict.value(payeeId);
@@ -229,18 +223,11 @@ void QBSettlementsProcessor::exportPayee(const QString &kind, uint payeeId)
 {
     IQBProcessor *payees = kind == carrierKind ? static_cast<IQBProcessor *>(new QBCarriersProcessor(this))
                                                : new QBVendorsProcessor(this);
-    connect(payees, &IQBProcessor::finished, this, [this, payees, kind, payeeId] {
-        m_errors.append(payees->errors());
-        QHash<uint, QString> &dict = getDict(kind);
-        const QHash<uint, QString> stored = payees->storedListIds();
-        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
-            dict.insert(it.key(), it.value());
+    QHash<uint, QString> &dict = getDict(kind);
+    exportDependencies(payees, { QString::number(payeeId) }, dict, [this, &dict, payeeId] {
         if (!m_bills.isEmpty())
             m_bills.first()->vendorId = dict.value(payeeId, m_emptyListId);
-        payees->deleteLater();
-        processList();
     });
-    payees->process(m_companyId, QString::number(payeeId));
 }
 
 void QBSettlementsProcessor::send(uint settlementId, QBBill *bill)

@@ -2,6 +2,7 @@
 
 #include "QBPartsProcessor.h"
 #include "QBPurchaseOrder.h"
+#include "QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
 #include "QBVendorsProcessor.h"
 #include "QuickBooksConfig.h"
@@ -15,29 +16,9 @@ namespace {
 const QString vendorKind = QStringLiteral("Vendor");
 const QString partKind = QStringLiteral("Part");
 
-bool isMarker(const QString &reference)
-{
-    return reference.contains(QLatin1Char('|'));
-}
-
-QString kindOf(const QString &marker)
-{
-    return marker.section(QLatin1Char('|'), 0, 0);
-}
-
-uint idOf(const QString &marker)
-{
-    bool ok = false;
-    const uint id = marker.section(QLatin1Char('|'), 1, 1).toUInt(&ok, 10);
-    return ok ? id : 0;
-}
-
-QString marker(const QString &kind, uint id)
-{
-    return kind + QLatin1Char('|') + QString::number(id);
-}
-
 } // namespace
+
+using namespace QBReferenceMarker;
 
 QBStockOrdersProcessor::QBStockOrdersProcessor(QObject *parent)
     : IQBProcessor(parent)
@@ -64,13 +45,13 @@ void QBStockOrdersProcessor::handleResponse(const HttpResult &result)
             order->id = row.value(QStringLiteral("qbListId")).toString();
             order->vendorListId = row.value(QStringLiteral("companyQbListId")).toString();
             if (order->vendorListId.isEmpty())
-                order->vendorListId = marker(vendorKind, row.value(QStringLiteral("vendorId")).toUInt());
+                order->vendorListId = make(vendorKind, row.value(QStringLiteral("vendorId")).toUInt());
             for (const QVariant &value : row.value(QStringLiteral("parts")).toList()) {
                 const QVariantMap part = value.toMap();
                 QBPurchaseOrderLine line;
                 line.itemListId = part.value(QStringLiteral("qbListId")).toString();
                 if (line.itemListId.isEmpty())
-                    line.itemListId = marker(partKind, part.value(QStringLiteral("partId")).toUInt());
+                    line.itemListId = make(partKind, part.value(QStringLiteral("partId")).toUInt());
                 line.rate = QString::number(part.value(QStringLiteral("price")).toDouble(), 'f', 2);
                 line.quantity = QString::number(part.value(QStringLiteral("quantity")).toDouble(), 'f', 3);
                 line.amount = QString::number(part.value(QStringLiteral("amount")).toDouble(), 'f', 2);
@@ -85,30 +66,13 @@ void QBStockOrdersProcessor::handleResponse(const HttpResult &result)
 QList<QString> QBStockOrdersProcessor::dependenciesList(
     QBPurchaseOrder *order, const QString &kind, const QHash<uint, QString> &listIds) const
 {
-    QList<QString> waiting;
-    for (QBPurchaseOrderLine &line : order->lines) {
-        if (!isMarker(line.itemListId))
-            continue;
-        const uint id = idOf(line.itemListId);
-        const bool ofKind = kindOf(line.itemListId) == kind;
-        if (id == 0)
-            line.itemListId = m_emptyListId;
-        if (!ofKind)
-            continue;
-        if (listIds.contains(id))
-            line.itemListId = listIds.value(id);
-        else
-            waiting.append(QString::number(id));
-    }
-    return waiting;
+    return waitingIds(order->lines, kind, listIds, m_emptyListId);
 }
 
 void QBStockOrdersProcessor::replaceDependencies(
     QBPurchaseOrder *order, const QString &kind, QHash<uint, QString> &listIds)
 {
-    for (QBPurchaseOrderLine &line : order->lines)
-        if (isMarker(line.itemListId) && kindOf(line.itemListId) == kind)
-            line.itemListId = listIds.value(idOf(line.itemListId), m_emptyListId);
+    replaceMarkers(order->lines, kind, listIds, m_emptyListId);
 }
 
 void QBStockOrdersProcessor::processList()
@@ -124,33 +88,17 @@ void QBStockOrdersProcessor::processList()
         if (m_vendorListIds.contains(vendorId)) {
             order->vendorListId = m_vendorListIds.value(vendorId);
         } else {
-            auto *vendors = new QBVendorsProcessor(this);
-            connect(vendors, &IQBProcessor::finished, this, [this, vendors, order, vendorId] {
-                m_errors.append(vendors->errors());
-                const QHash<uint, QString> stored = vendors->storedListIds();
-                for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
-                    m_vendorListIds.insert(it.key(), it.value());
-                order->vendorListId = m_vendorListIds.value(vendorId, m_emptyListId);
-                vendors->deleteLater();
-                processList();
-            });
-            vendors->process(m_companyId, QString::number(vendorId));
+            exportDependencies(new QBVendorsProcessor(this), { QString::number(vendorId) }, m_vendorListIds,
+                [this, order, vendorId] {
+                    order->vendorListId = m_vendorListIds.value(vendorId, m_emptyListId);
+                });
             return;
         }
     }
     const QList<QString> parts = dependenciesList(order, partKind, m_partListIds);
     if (!parts.isEmpty()) {
-        auto *exporter = new QBPartsProcessor(this);
-        connect(exporter, &IQBProcessor::finished, this, [this, exporter, order] {
-            m_errors.append(exporter->errors());
-            const QHash<uint, QString> stored = exporter->storedListIds();
-            for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
-                m_partListIds.insert(it.key(), it.value());
-            replaceDependencies(order, partKind, m_partListIds);
-            exporter->deleteLater();
-            processList();
-        });
-        exporter->process(m_companyId, parts);
+        exportDependencies(new QBPartsProcessor(this), parts, m_partListIds,
+            [this, order] { replaceDependencies(order, partKind, m_partListIds); });
         return;
     }
     const uint stockOrderId = first.key();

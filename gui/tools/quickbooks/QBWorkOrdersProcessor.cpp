@@ -3,6 +3,7 @@
 #include "QBCustomersProcessor.h"
 #include "QBInvoice.h"
 #include "QBPartsProcessor.h"
+#include "QBReferenceMarker.h"
 #include "QBRequestProcessor.h"
 #include "QBServicesProcessor.h"
 #include "QBTaxCodeQuery.h"
@@ -21,29 +22,14 @@ const QString customerKind = QStringLiteral("Customer");
 const QString partKind = QStringLiteral("Part");
 const QString serviceKind = QStringLiteral("Service");
 
-bool isMarker(const QString &reference)
-{
-    return reference.contains(QLatin1Char('|'));
-}
-
-QString kindOf(const QString &marker)
-{
-    return marker.section(QLatin1Char('|'), 0, 0);
-}
-
-uint idOf(const QString &marker)
-{
-    bool ok = false;
-    const uint id = marker.section(QLatin1Char('|'), 1, 1).toUInt(&ok, 10);
-    return ok ? id : 0;
-}
-
 bool unresolved(const QString &reference, const QString &empty)
 {
     return reference.isEmpty() || reference == empty;
 }
 
 } // namespace
+
+using namespace QBReferenceMarker;
 
 QBWorkOrdersProcessor::QBWorkOrdersProcessor(QObject *parent)
     : IQBProcessor(parent)
@@ -93,8 +79,7 @@ void QBWorkOrdersProcessor::handleResponse(const HttpResult &result)
             invoice->refNumber = text("invoiceNumber");
             invoice->customerId = text("customerQbListId");
             if (invoice->customerId.isEmpty())
-                invoice->customerId = customerKind + QLatin1Char('|')
-                    + QString::number(row.value(QStringLiteral("customerId")).toUInt());
+                invoice->customerId = make(customerKind, row.value(QStringLiteral("customerId")).toUInt());
             const QString note = noteText(
                 text("truckUnitNumber"), text("trailerUnitNumber"), text("technician"), text("comments"));
             if (!note.isEmpty()) {
@@ -108,8 +93,8 @@ void QBWorkOrdersProcessor::handleResponse(const HttpResult &result)
                 line.taxable = invoice->taxable && item.value(QStringLiteral("taxable")).toBool();
                 line.itemListId = item.value(QStringLiteral("qbListId")).toString();
                 if (line.itemListId.isEmpty())
-                    line.itemListId = item.value(QStringLiteral("itemType")).toString() + QLatin1Char('|')
-                        + QString::number(item.value(QStringLiteral("itemId")).toUInt());
+                    line.itemListId = make(item.value(QStringLiteral("itemType")).toString(),
+                        item.value(QStringLiteral("itemId")).toUInt());
                 line.rate = QString::number(item.value(QStringLiteral("salePrice")).toDouble(), 'f', 2);
                 line.quantity = QString::number(item.value(QStringLiteral("quantity")).toDouble(), 'f', 3);
                 line.amount = QString::number(item.value(QStringLiteral("amount")).toDouble(), 'f', 2);
@@ -125,30 +110,13 @@ void QBWorkOrdersProcessor::handleResponse(const HttpResult &result)
 QList<QString> QBWorkOrdersProcessor::dependenciesList(
     QBInvoice *invoice, const QString &kind, const QHash<uint, QString> &listIds) const
 {
-    QList<QString> waiting;
-    for (QBInvoice::Line &line : invoice->lines) {
-        if (!isMarker(line.itemListId))
-            continue;
-        const uint id = idOf(line.itemListId);
-        const bool ofKind = kindOf(line.itemListId) == kind;
-        if (id == 0)
-            line.itemListId = m_emptyListId;
-        if (!ofKind)
-            continue;
-        if (listIds.contains(id))
-            line.itemListId = listIds.value(id);
-        else
-            waiting.append(QString::number(id));
-    }
-    return waiting;
+    return waitingIds(invoice->lines, kind, listIds, m_emptyListId);
 }
 
 void QBWorkOrdersProcessor::replaceDependencies(
     QBInvoice *invoice, const QString &kind, QHash<uint, QString> &listIds)
 {
-    for (QBInvoice::Line &line : invoice->lines)
-        if (isMarker(line.itemListId) && kindOf(line.itemListId) == kind)
-            line.itemListId = listIds.value(idOf(line.itemListId), m_emptyListId);
+    replaceMarkers(invoice->lines, kind, listIds, m_emptyListId);
 }
 
 void QBWorkOrdersProcessor::processList()
@@ -164,17 +132,10 @@ void QBWorkOrdersProcessor::processList()
         if (m_customerListIds.contains(customerId)) {
             invoice->customerId = m_customerListIds.value(customerId);
         } else {
-            auto *customers = new QBCustomersProcessor(this);
-            connect(customers, &IQBProcessor::finished, this, [this, customers, invoice, customerId] {
-                m_errors.append(customers->errors());
-                const QHash<uint, QString> stored = customers->storedListIds();
-                for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
-                    m_customerListIds.insert(it.key(), it.value());
-                invoice->customerId = m_customerListIds.value(customerId, m_emptyListId);
-                customers->deleteLater();
-                processList();
-            });
-            customers->process(m_companyId, QString::number(customerId));
+            exportDependencies(new QBCustomersProcessor(this), { QString::number(customerId) },
+                m_customerListIds, [this, invoice, customerId] {
+                    invoice->customerId = m_customerListIds.value(customerId, m_emptyListId);
+                });
             return;
         }
     }
@@ -195,17 +156,9 @@ void QBWorkOrdersProcessor::exportItems(QBInvoice *invoice, const QString &kind,
 {
     IQBProcessor *exporter = kind == partKind ? static_cast<IQBProcessor *>(new QBPartsProcessor(this))
                                               : new QBServicesProcessor(this);
-    connect(exporter, &IQBProcessor::finished, this, [this, exporter, invoice, kind] {
-        m_errors.append(exporter->errors());
-        QHash<uint, QString> &listIds = kind == partKind ? m_partListIds : m_serviceListIds;
-        const QHash<uint, QString> stored = exporter->storedListIds();
-        for (auto it = stored.constBegin(); it != stored.constEnd(); ++it)
-            listIds.insert(it.key(), it.value());
-        replaceDependencies(invoice, kind, listIds);
-        exporter->deleteLater();
-        processList();
-    });
-    exporter->process(m_companyId, ids);
+    QHash<uint, QString> &listIds = kind == partKind ? m_partListIds : m_serviceListIds;
+    exportDependencies(exporter, ids, listIds,
+        [this, invoice, kind, &listIds] { replaceDependencies(invoice, kind, listIds); });
 }
 
 void QBWorkOrdersProcessor::send(uint workOrderId, QBInvoice *invoice)
