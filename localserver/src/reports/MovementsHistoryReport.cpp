@@ -1,4 +1,5 @@
 #include "jobs/JobQueue.h"
+#include "reports/MovementPeriods.h"
 #include "reports/ReportInput.h"
 #include "util/TimeZone.h"
 
@@ -43,22 +44,33 @@ ReportWork movementsHistory(const ReportScope &scope, const ReportInput &input)
     const std::string tenant = scope.tenantId;
 
     return [=](Database &db, JobContext &job) -> std::optional<ReportOutcome> {
-        std::string sql = "SELECT m.id, m.\"ownerId\", o.\"loadNumber\", tr.\"unitNumber\", tl.\"unitNumber\", "
-            "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
-            "(SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u "
-            " WHERE u.id = COALESCE(m.\"coordinatorId\", o.\"planningUserId\")), "
-            "m.status, COALESCE(m.distance, m.miles, 0), "
-            "(COALESCE(m.\"splitDrop\", 0) <> 0 OR s.type = 'SplitDrop'), m.\"dateFrom\", m.origin, "
-            "m.\"dateTo\", m.destination, s.type, "
-            "COALESCE(m.\"driverSettlementId\", m.\"carrierSettlementId\", m.\"coDriverSettlementId\") "
-            "FROM rec_movements m "
-            "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
-            "LEFT JOIN rec_trucks tr ON tr.id = m.\"truckId\" AND tr.tenant_id = m.tenant_id "
-            "LEFT JOIN rec_trailers tl ON tl.id = m.\"trailerId\" AND tl.tenant_id = m.tenant_id "
-            "LEFT JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
-            "LEFT JOIN rec_stops s ON s.id = m.\"orderStopEndId\" AND s.tenant_id = m.tenant_id "
-            "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
+        std::string sql
+            = "SELECT m.id, m.\"ownerId\", o.\"loadNumber\", tr.\"unitNumber\", tl.\"unitNumber\", "
+              "NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), ''), "
+              "(SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u "
+              " WHERE u.id = COALESCE(m.\"coordinatorId\", o.\"planningUserId\")), "
+              "m.status, COALESCE(m.distance, m.miles, 0), "
+              "(COALESCE(m.\"splitDrop\", 0) <> 0 OR s.type = 'SplitDrop'), m.\"dateFrom\", m.origin, "
+              "m.\"dateTo\", m.destination, s.type, "
+              "COALESCE(m.\"driverSettlementId\", m.\"carrierSettlementId\", m.\"coDriverSettlementId\") "
+              "FROM rec_movements m "
+              "JOIN rec_orders o ON o.id = m.\"ownerId\" AND o.tenant_id = m.tenant_id "
+              "LEFT JOIN rec_trucks tr ON tr.id = m.\"truckId\" AND tr.tenant_id = m.tenant_id "
+              "LEFT JOIN rec_trailers tl ON tl.id = m.\"trailerId\" AND tl.tenant_id = m.tenant_id "
+              "LEFT JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
+              "LEFT JOIN rec_stops s ON s.id = m.\"orderStopEndId\" AND s.tenant_id = m.tenant_id "
+              "WHERE m.tenant_id = ?1 AND m.\"ownerKind\" = 'orders'";
         // Every value below is bound; only fixed texts are joined into the SQL.
+        // The spans' R-tree finds the period's legs; the dates' own test
+        // below keeps exactly those that overlap it.
+        if (from || to) {
+            sql += std::string(" AND m.id IN (SELECT id FROM ") + MovementPeriods::spanTable + " WHERE 1";
+            if (from)
+                sql += " AND hi >= ?2";
+            if (to)
+                sql += " AND lo <= ?3";
+            sql += ")";
+        }
         if (from)
             sql += " AND julianday(COALESCE(m.\"dateTo\", m.\"dateFrom\")) >= ?2";
         if (to)

@@ -3,6 +3,7 @@
 #include "reports/DispatchReport.h"
 #include "reports/DriverChargesReport.h"
 #include "reports/DriversReport.h"
+#include "reports/MovementPeriods.h"
 #include "reports/TrucksReport.h"
 
 #include "http/Api.h"
@@ -117,6 +118,7 @@ std::string markdownCell(std::string text)
 
 void ReportRoutes::registerOn(Api &api)
 {
+    MovementPeriods::prepare(m_db);
     api.post("reports/summary", [this](const Session &session, const httplib::Request &req, httplib::Response &res) {
         summary(session, req, res);
     });

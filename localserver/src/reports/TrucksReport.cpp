@@ -78,7 +78,16 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
         nlohmann::json chosen = nlohmann::json::array();
         for (const std::string &id : ids)
             chosen.push_back(id);
-        const char *day = byDelivery ? "m.\"dateTo\"" : "m.\"dateFrom\"";
+        // The legs of the period, by the day of their delivery or pickup.
+        auto periodTest = [&](const std::string &alias) {
+            const std::string day = alias + (byDelivery ? ".\"dateTo\"" : ".\"dateFrom\"");
+            std::string test;
+            if (from)
+                test += " AND substr(" + day + ", 1, 10) >= ?3";
+            if (to)
+                test += " AND substr(" + day + ", 1, 10) <= ?4";
+            return test;
+        };
         std::string sql
             = "SELECT m.\"truckId\", tr.\"unitNumber\", COALESCE(tr.active, 1), "
               "(SELECT g.color FROM rec_truck_groups g WHERE g.tenant_id = tr.tenant_id AND g.id = COALESCE("
@@ -102,8 +111,11 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
               "JOIN rec_trucks tr ON tr.id = m.\"truckId\" AND tr.tenant_id = m.tenant_id "
               // Each order's miles once, to share its revenue among its legs.
               "LEFT JOIN (SELECT \"ownerId\" AS orderId, SUM(COALESCE(distance, miles, 0)) AS miles "
-              " FROM rec_movements WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' GROUP BY \"ownerId\") "
-              "om "
+              " FROM rec_movements WHERE tenant_id = ?1 AND \"ownerKind\" = 'orders' "
+              " AND \"ownerId\" IN (SELECT p.\"ownerId\" FROM rec_movements p WHERE p.tenant_id = ?1 "
+              "  AND p.\"ownerKind\" = 'orders'"
+            + periodTest("p")
+            + ") GROUP BY \"ownerId\") om "
               " ON om.orderId = o.id "
               "LEFT JOIN rec_drivers d ON d.id = m.\"driverId\" AND d.tenant_id = m.tenant_id "
               "LEFT JOIN rec_drivers c ON c.id = m.\"coDriverId\" AND c.tenant_id = m.tenant_id "
@@ -112,10 +124,7 @@ ReportWork trucks(const ReportScope &scope, const ReportInput &input)
             ? " AND CAST(m.\"truckId\" AS TEXT) IN (SELECT value FROM json_each(?2))"
             : " AND o.\"planningUserId\" IN (SELECT u.\"accountId\" FROM rec_users u WHERE u.tenant_id = ?1 "
               "AND CAST(u.id AS TEXT) IN (SELECT value FROM json_each(?2)))";
-        if (from)
-            sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
-        if (to)
-            sql += std::string(" AND substr(") + day + ", 1, 10) <= ?4";
+        sql += periodTest("m");
         if (company)
             sql += " AND o.\"invoicingCompanyId\" = ?5";
         sql += " ORDER BY tr.\"unitNumber\", m.\"dateFrom\", m.id";
