@@ -70,8 +70,9 @@ TEST_F(Reports, QueriesAreCheckedAtOnce)
     for (const Case &c : cases) {
         const Reply reply = get(c.path, c.query);
         EXPECT_EQ(reply.status, c.status) << c.path << " " << reply.body;
-        if (c.status == 400)
+        if (c.status == 400) {
             EXPECT_FALSE(reply.message().empty()) << c.path;
+        }
     }
 }
 
