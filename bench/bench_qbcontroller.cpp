@@ -50,7 +50,8 @@ QVariantList records(const QString &kind, int count, uint company)
         else if (kind == "settlements")
             list.append(QVariantMap { { "date", "2026-11-02" } });
         else if (kind == "stock-orders")
-            list.append(QVariantMap { { "date", "2026-11-02T08:00:00Z" }, { "invoiceNumber", name }, { "warehouseId", 1 } });
+            list.append(QVariantMap {
+                { "date", "2026-11-02T08:00:00Z" }, { "invoiceNumber", name }, { "warehouseId", 1 } });
         else if (kind == "work-orders")
             list.append(QVariantMap { { "invoiceNumber", name } });
         else if (kind == "accounts")
@@ -82,7 +83,9 @@ Service &service()
             QVariantMap { { "companyId", s.company }, { "type", "Online" } });
         const int count = int(Smoke::size(10000, 3));
         for (const QString &kind : kinds)
-            if (s.server->addRecords(QStringLiteral("northwind"), recordPath(kind), records(kind, count, s.company))
+            if (s.server
+                    ->addRecords(
+                        QStringLiteral("northwind"), recordPath(kind), records(kind, count, s.company))
                     .size()
                 != count)
                 return false;
@@ -130,7 +133,8 @@ void bareGets(benchmark::State &state)
         bytes = 0;
         for (const QString &kind : kinds) {
             HttpRequest paths;
-            QNetworkRequest request(paths.initUrl(QStringLiteral("quickbooks/%1/%2").arg(kind).arg(s.company)));
+            QNetworkRequest request(
+                paths.initUrl(QStringLiteral("quickbooks/%1/%2").arg(kind).arg(s.company)));
             HttpRequest::setCommonHeaders(request);
             HttpRequest::setAuthorizationHeader(request);
             QNetworkReply *reply = network.get(request);

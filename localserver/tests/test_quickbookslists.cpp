@@ -52,6 +52,10 @@ TEST_F(QuickBooksLists, RecordsWithTheirLinksOfTheCompany)
     rows = listOf("drivers", company);
     EXPECT_EQ(rows[drivers[0]]["name"], "Lena Brandt");
     EXPECT_EQ(rows[drivers[0]]["qbListId"], "72");
+    // A pay run without a payee name is named by its driver.
+    const auto settlements
+        = seed("settlements", { { { "date", "2026-11-02" }, { "driverId", drivers[0] } } });
+    EXPECT_EQ(listOf("settlements", company)[settlements[0]]["name"], "2026-11-02 Lena Brandt");
 }
 
 TEST_F(QuickBooksLists, AccountsAndInvoicesOfTheCompanyOnly)

@@ -7,7 +7,9 @@
 #include "records/RecordStore.h"
 
 #include <array>
+#include <map>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace localserver {
@@ -73,7 +75,7 @@ std::vector<std::string> fieldsOf(std::string_view kind)
     if (kind == "invoices")
         return { "id", "orderNumber" };
     if (kind == "settlements")
-        return { "id", "date", "name" };
+        return { "id", "date", "name", "driverId", "carrierId", "UserID" };
     if (kind == "stock-orders")
         return { "id", "invoiceNumber", "vendorName" };
     if (kind == "work-orders")
@@ -142,11 +144,35 @@ nlohmann::json QuickBooksItemLists::list(
         request.search["status"] = { { "$eq", "Invoiced" } };
         request.search["invoicingCompanyId"] = { { "$eq", company } };
     }
+    // A pay run that keeps no payee name is named by its driver, carrier or user.
+    std::map<std::pair<std::string, std::int64_t>, std::string> payees;
+    const auto payee = [&](const nlohmann::json &row) {
+        for (const auto &[key, path, nameKey] : { std::tuple { "driverId", "drivers", "" },
+                 std::tuple { "carrierId", "carriers", "name" }, std::tuple { "UserID", "users", "name" } }) {
+            const std::int64_t payeeId = number(row, key);
+            if (!payeeId)
+                continue;
+            const auto known = payees.find({ path, payeeId });
+            if (known != payees.end())
+                return known->second;
+            const ListScope scope { m_store.kinds().find(path), tenant, {}, 0 };
+            const auto record = m_store.read(scope, payeeId, context);
+            std::string name;
+            if (record)
+                name = *nameKey ? text(*record, nameKey)
+                                : joined({ text(*record, "firstName"), text(*record, "lastName") });
+            payees[{ path, payeeId }] = name;
+            return name;
+        }
+        return std::string();
+    };
     const ListScope records { m_store.kinds().find(std::string(kind->path)), tenant, {}, 0 };
     nlohmann::json rows = nlohmann::json::array();
-    for (const nlohmann::json &row : queryRows(m_store, records, request, context)) {
+    for (nlohmann::json &row : queryRows(m_store, records, request, context)) {
         const std::int64_t id = number(row, "id");
         const auto link = links.find(id);
+        if (kind->name == "settlements" && text(row, "name").empty())
+            row["name"] = payee(row);
         rows.push_back({ { "id", id }, { "name", nameOf(kind->name, row) },
             { "qbListId", link == links.end() ? std::string() : link->second } });
     }
