@@ -25,6 +25,7 @@ public:
         const char *noRowsText; // "We couldn't find any Driver to import"
         bool fromProvider;      // takes an ELD provider's list too
         bool clearOnFileParse;  // empties the preview when a file parse starts
+        const char *sortKey = nullptr; // the column key the preview sorts by, ascending
     };
 
     RecordImportModel(const Kind &kind, QObject *parent);

@@ -14,8 +14,9 @@ namespace localserver {
 //        company-document-types|driver-document-types>/parse-template
 //       an XLSX of the kind's import columns with one sample row, as an
 //       attachment (written from the import layout where the kind has one)
-//   POST <drivers|trucks|trailers|carriers|company-document-types|
-//         driver-document-types|fuel-card-transactions>/parse
+//   POST <drivers|trucks|trailers|carriers|customers|locations|vendors|
+//         company-document-types|driver-document-types|
+//         fuel-card-transactions>/parse
 //       multipart "file" (an XLSX or CSV; "provider" for fuel-card files,
 //       EfsIMAP so far): the file's records by the kind's layout; or, for
 //       drivers and trucks, {"providerId"}: what that ELD account lists.
@@ -45,6 +46,11 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+
+    // The import parse of an upload to "<kind>/parse" where another route
+    // owns the path (customers: its JSON body is the MC lookup).
+    void parseUpload(const Session &session, const std::string &kind, const httplib::Request &req,
+        httplib::Response &res);
 
     // The file name of a kind's import template.
     static std::string templateName(const std::string &path);
