@@ -42,7 +42,7 @@ TEST_F(RecordImports, WorkbooksParseToTheFieldsTheImportsRead)
     // "Active" as the file words it; a zip that was a number as its text.
     EXPECT_EQ(customers.json[0]["active"], "No");
     EXPECT_EQ(customers.json[0]["zip"], "61602");
-    EXPECT_EQ(customers.json[0]["companyName"], "Prairie Grain Cooperative");
+    EXPECT_EQ(customers.json[0]["companyName"], "Harvest Grain Cooperative");
     EXPECT_EQ(customers.json[0]["wexCapitalRefNo"], "WX-1001");
     EXPECT_FALSE(customers.json[1].contains("mcNumber"));
 

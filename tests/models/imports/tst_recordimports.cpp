@@ -165,18 +165,18 @@ private Q_SLOTS:
         QCOMPARE(load(model, fixture("customers.xlsx")), QString());
         QCOMPARE(model.processing(), false);
         QCOMPARE(columnOf(model, 0),
-            (QStringList { "Cedar Mills", "Cedar Mills", "O'Brien Hauling", "Prairie Grain Co" }));
+            (QStringList { "Cedar Mills", "Cedar Mills", "Harvest Grain Co", "O'Brien Hauling" }));
         // Equal names keep the file's order.
         QCOMPARE(cell(model, 0, 3), QVariant(QStringLiteral("Rockford")));
         QCOMPARE(cell(model, 1, 3), QVariant(QStringLiteral("Elgin")));
-        QCOMPARE(cell(model, 3, 10), QVariant(false));
+        QCOMPARE(cell(model, 2, 10), QVariant(false));
         QCOMPARE(cell(model, 1, 10), QVariant(false));
         QCOMPARE(cell(model, 0, 10), QVariant(true));
-        QCOMPARE(shown(model, 3, 10), QStringLiteral("No"));
+        QCOMPARE(shown(model, 2, 10), QStringLiteral("No"));
         // The zip was a number in the sheet; the phone stays as the file wrote it.
-        QCOMPARE(cell(model, 3, 5), QVariant(QStringLiteral("61602")));
-        QCOMPARE(cell(model, 3, 7), QVariant(QStringLiteral("(309) 555-0140")));
-        QCOMPARE(shown(model, 3, 7), QStringLiteral("+1 309 555 0140"));
+        QCOMPARE(cell(model, 2, 5), QVariant(QStringLiteral("61602")));
+        QCOMPARE(cell(model, 2, 7), QVariant(QStringLiteral("(309) 555-0140")));
+        QCOMPARE(shown(model, 2, 7), QStringLiteral("+1 309 555 0140"));
         QCOMPARE(cell(model, 0, 8), QVariant(QString()));
 
         QVERIFY(!model.valuesChecked());
@@ -192,12 +192,12 @@ private Q_SLOTS:
         const QVariantMap first = sent.first().toMap();
         QCOMPARE(first.keys().size(), 12);
         QCOMPARE(first.value("city").toString(), QStringLiteral("Rockford"));
-        QCOMPARE(sent.last().toMap().value("name").toString(), QStringLiteral("Prairie Grain Co"));
-        QCOMPARE(sent.last().toMap().value("active").typeId(), QMetaType::Bool);
-        const QVariantList prairie = records(
-            QStringLiteral("customers"), QStringLiteral("name"), QStringLiteral("Prairie Grain Co"));
-        QCOMPARE(prairie.size(), 1);
-        QCOMPARE(prairie.first().toMap().value("active").toBool(), false);
+        QCOMPARE(sent.at(1).toMap().value("name").toString(), QStringLiteral("Harvest Grain Co"));
+        QCOMPARE(sent.at(1).toMap().value("active").typeId(), QMetaType::Bool);
+        const QVariantList harvest = records(
+            QStringLiteral("customers"), QStringLiteral("name"), QStringLiteral("Harvest Grain Co"));
+        QCOMPARE(harvest.size(), 1);
+        QCOMPARE(harvest.first().toMap().value("active").toBool(), false);
         QCOMPARE(
             records(QStringLiteral("customers"), QStringLiteral("name"), QStringLiteral("O'Brien Hauling"))
                 .size(),
@@ -385,6 +385,55 @@ private Q_SLOTS:
         const QVariantList truck104
             = records(QStringLiteral("trucks"), QStringLiteral("unitNumber"), QStringLiteral("104"));
         QCOMPARE(truck104.size(), 1);
+    }
+
+    // What an account may answer beyond the demo's: letters, equal names,
+    // ids as numbers, a fuel-type key, fields missing.
+    void eldRowsAreCleanedAsTheyCome()
+    {
+        const uint demoEld = account("Demo ELD");
+        const QVariantList drivers { QVariantMap { { "firstName", "zoe" }, { "email", "Zoe.Ray@Example.com" },
+                                         { "phoneNumber", "not a number" } },
+            QVariantMap { { "firstName", "Adam" }, { "lastName", "first" }, { "phoneNumber", "(312) 555 0101" },
+                { "eld", QVariantMap { { "eldId", 9 }, { "providerId", 3 } } } },
+            QVariantMap { { "firstName", "Adam" }, { "lastName", "second" } } };
+        server().armFault(QStringLiteral("drivers/parse"), 200, 1, { { "body", drivers } });
+        DriversEldModel people;
+        QCOMPARE(loadAccount(people, demoEld), QString());
+        QCOMPARE(columnOf(people, 0), (QStringList { "ADAM", "ADAM", "ZOE" }));
+        QCOMPARE(columnOf(people, 1), (QStringList { "FIRST", "SECOND", "" }));
+        QCOMPARE(cell(people, 0, 2), QVariant(QStringLiteral("+13125550101")));
+        QCOMPARE(cell(people, 2, 2), QVariant(QStringLiteral("not a number")));
+        QCOMPARE(cell(people, 2, 5), QVariant(QStringLiteral("Zoe.Ray@Example.com")));
+        people.tableModel()->checkAll();
+        const QVariantList sent = people.dataToSave();
+        QCOMPARE(sent.at(0).toMap().value("eld").toMap(), (QVariantMap { { "eldId", 9 }, { "providerId", 3 } }));
+        const QVariantMap zoe = sent.at(2).toMap();
+        QCOMPARE(zoe.value("active"), QVariant(false));
+        QVERIFY(zoe.value("eld").toMap().value("eldId").isNull());
+        QVERIFY(zoe.value("eld").toMap().contains("providerId"));
+
+        const QVariantList trucks { QVariantMap { { "unitNumber", "t-9" }, { "vinNumber", "1abc" }, { "tag", "pl-1" },
+                                        { "year", "2021a" }, { "fuelType", "diesel" }, { "companyId", 4 },
+                                        { "eld", QVariantMap { { "eldId", 42 }, { "providerId", 3 } } } },
+            QVariantMap { { "unitNumber", "T-1" }, { "fuelType", "" } } };
+        server().armFault(QStringLiteral("trucks/parse"), 200, 1, { { "body", trucks } });
+        TrucksEldModel fleet;
+        QCOMPARE(loadAccount(fleet, demoEld), QString());
+        QCOMPARE(columnOf(fleet, 2), (QStringList { "T-1", "T-9" }));
+        QCOMPARE(cell(fleet, 1, 6), QVariant(QStringLiteral("1ABC")));
+        QCOMPARE(cell(fleet, 1, 4), QVariant(QStringLiteral("PL-1")));
+        QCOMPARE(cell(fleet, 1, 1), QVariant(QStringLiteral("2021a")));
+        QCOMPARE(cell(fleet, 1, 7), QVariant(QStringLiteral("diesel")));
+        QCOMPARE(shown(fleet, 1, 7), QStringLiteral("Diesel"));
+        fleet.tableModel()->checkAll();
+        const QVariantList saved = fleet.dataToSave();
+        QVERIFY(!saved.at(0).toMap().contains("fuelType"));
+        QVERIFY(saved.at(0).toMap().value("companyId").isNull());
+        const QVariantMap t9 = saved.at(1).toMap();
+        QCOMPARE(t9.value("fuelType"), QVariant(QStringLiteral("diesel")));
+        QCOMPARE(t9.value("companyId"), QVariant(qint64(4)));
+        QCOMPARE(t9.value("eld").toMap(), (QVariantMap { { "eldId", "42" }, { "providerId", qint64(3) } }));
     }
 
     // Only the latest load fills the preview, and processing lasts until its

@@ -84,12 +84,12 @@ TestCase {
         const importButton = findChild(window.page, "importButton");
         // Nothing ticked, nothing to import.
         verify(!importButton.enabled);
-        const prairie = ImportsFixture.rowOf(model.tableModel, 0, "Prairie Grain Co");
+        const harvest = ImportsFixture.rowOf(model.tableModel, 0, "Harvest Grain Co");
         const obrien = ImportsFixture.rowOf(model.tableModel, 0, "O'Brien Hauling");
-        verify(prairie === 3 && obrien === 2);
-        // Prairie Grain is inactive: the list shows active customers.
+        verify(harvest === 2 && obrien === 3);
+        // Harvest Grain is inactive: the list shows active customers.
         model.tableModel.setChecked(0, true);
-        model.tableModel.setChecked(prairie, true);
+        model.tableModel.setChecked(harvest, true);
         model.tableModel.setChecked(obrien, true);
         const outcome = runImport(window);
         compare(outcome[0], "Finished with errors");
