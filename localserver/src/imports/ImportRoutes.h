@@ -20,7 +20,9 @@ namespace localserver {
 //       multipart "file" (an XLSX or CSV; "provider" for fuel-card files,
 //       EfsIMAP so far): the file's records by the kind's layout; or, for
 //       drivers and trucks, {"providerId"}: what that ELD account lists.
-//       Over 25 MB 413; a file that cannot be read safely 422 {"message"}
+//       Over 25 MB 413; a file that cannot be read safely 422 {"message"}.
+//       On customers/parse only a multipart body reaches here (JSON is the
+//       registry's MC lookup, CustomerRegistryRoutes)
 //   POST <the same kinds>/bulk
 //       the import save (ImportBulk), at most 1000 records (413); with the
 //       query item answer=records the plain bulk write that answers the
