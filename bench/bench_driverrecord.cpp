@@ -46,7 +46,7 @@ public:
         headers = { { "Authorization", "Bearer " + token }, { "X-Tenant-ID", "northwind" } };
 
         customer = post(
-            "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
+            "/api/app/customers/bulk?answer=records", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
         std::vector<std::int64_t> drivers;
         for (int start = 0; start < driverCount; start += 5000) {
             nlohmann::json batch = nlohmann::json::array();

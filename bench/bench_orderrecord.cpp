@@ -30,10 +30,10 @@ public:
                 { "city", "City " + std::to_string(i) }, { "state", i % 2 ? "IL" : "WI" },
                 { "latitude", 40.0 + i * 0.05 }, { "longitude", -89.0 - i * 0.05 } });
         std::vector<std::int64_t> locations;
-        for (const auto &l : service.post("/api/app/locations/bulk", places))
+        for (const auto &l : service.post("/api/app/locations/bulk?answer=records", places))
             locations.push_back(l["id"]);
         customer = service.post(
-            "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
+            "/api/app/customers/bulk?answer=records", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
         const auto driver = service.post("/api/app/drivers/bulk?answer=records",
             nlohmann::json::array({ { { "firstName", "Bench" }, { "lastName", "Driver" } } }))[0]["id"];
 

@@ -27,7 +27,7 @@ public:
             customers.push_back({ { "name", std::string(words[i % 8]) + " Freight " + std::to_string(i) },
                 { "state", i % 2 ? "IL" : "TX" } });
         std::vector<std::int64_t> ids;
-        for (const auto &c : service.post("/api/app/customers/bulk", customers))
+        for (const auto &c : service.post("/api/app/customers/bulk?answer=records", customers))
             ids.push_back(c["id"]);
         const char *statuses[]
             = { "Booked", "Dispatched", "In transit", "Delivered", "Invoiced", "Canceled" };

@@ -21,7 +21,7 @@ struct SeededTrucks
     {
         service.signIn();
         customer = service.post(
-            "/api/app/customers/bulk", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
+            "/api/app/customers/bulk?answer=records", nlohmann::json::array({ { { "name", "Bench Customer" } } }))[0]["id"];
         std::vector<std::int64_t> trucks;
         for (int start = 0; start < truckCount; start += 2500) {
             nlohmann::json batch = nlohmann::json::array();

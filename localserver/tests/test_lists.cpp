@@ -147,7 +147,7 @@ TEST_F(Lists, CountersAnswerOnlyTheTabsAsked)
 
 TEST_F(Lists, BulkCreatesAndUpdatesInOneStepOrNotAtAll)
 {
-    const Reply bulk = send("POST", "customers/bulk",
+    const Reply bulk = send("POST", "customers/bulk?answer=records",
         { { { "id", customers[0] }, { "city", "Houston" } },
             { { "name", "Echo Express" }, { "email", "e@lists.test" } } });
     ASSERT_EQ(bulk.status, 200) << bulk.body;
@@ -157,7 +157,7 @@ TEST_F(Lists, BulkCreatesAndUpdatesInOneStepOrNotAtAll)
     EXPECT_GT(bulk.json[1]["id"].get<std::int64_t>(), customers[3]);
 
     // One bad item refuses the whole batch: the first item's change is not kept.
-    const Reply bad = send("POST", "customers/bulk",
+    const Reply bad = send("POST", "customers/bulk?answer=records",
         { { { "id", customers[1] }, { "city", "Springfield" } },
             { { "name", "Foxtrot" }, { "colour", "red" } } });
     EXPECT_EQ(bad.status, 400);

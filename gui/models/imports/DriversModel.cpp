@@ -95,3 +95,7 @@ const RecordImportModel::Kind kind { cells, "DriversModel", "drivers",
 DriversModel::DriversModel(QObject *parent)
     : RecordImportModel(kind, parent)
 { }
+
+DriversModel::DriversModel(const Kind &ownKind, QObject *parent)
+    : RecordImportModel(ownKind, parent)
+{ }

@@ -12,4 +12,8 @@ class DriversModel : public RecordImportModel
 
 public:
     explicit DriversModel(QObject *parent = nullptr);
+
+protected:
+    // An import of the same records with a preview of its own.
+    DriversModel(const Kind &kind, QObject *parent);
 };

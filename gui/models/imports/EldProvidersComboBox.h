@@ -16,7 +16,8 @@ public:
     explicit EldProvidersComboBox(QObject *parent = nullptr);
 
     // Starts again from the file entry and asks the service for the
-    // providers; finished() follows every answer, failed ones included.
+    // providers; finished() follows the answer, a failed one included. An
+    // answer to an earlier fill() is dropped: the list is the latest one's.
     Q_INVOKABLE void fill();
 
 Q_SIGNALS:
@@ -27,4 +28,5 @@ private:
     void addProviders(const HttpResult &result);
 
     QString m_tableName;
+    quint64 m_fillNumber = 0;
 };

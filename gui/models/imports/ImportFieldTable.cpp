@@ -57,6 +57,14 @@ QVariant readCell(const Cell &cell, const QVariant &value, bool known)
         return known ? integer(value) : QString::fromLatin1(cell.fallback).toLongLong();
     case Read::AsGiven:
         return known ? value : QVariant(QString());
+    case Read::PhoneOrRaw: {
+        const QString e164 = phone(value);
+        return e164.isEmpty() ? raw(value) : e164;
+    }
+    case Read::IntegerOrNull:
+        return value.isNull() ? QVariant() : QVariant(integer(value));
+    case Read::RawOrNullValue:
+        return value.isNull() ? QVariant() : QVariant(raw(value));
     }
     return {};
 }
@@ -70,9 +78,9 @@ ColumnsModel *columns(std::span<const Cell> cells, const char *context, QObject 
         if (!shown(cell))
             continue;
         model->addColumn(new SqlTableColumn(SqlTableColumn::AUTO_ID,
-            QCoreApplication::translate(context, cell.title), QString(), cell.width,
-            SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault, Qt::Alignment(cell.alignment), cell.type,
-            cell.precision));
+            QCoreApplication::translate(context, cell.title), QString::fromLatin1(cell.columnKey), cell.width,
+            SqlTableColumn::Sortable | SqlTableColumn::VisibleByDefault, Qt::Alignment(cell.alignment),
+            cell.type, cell.precision));
     }
     return model;
 }

@@ -34,6 +34,9 @@ enum class Read {
     Choice,      // simplified; `fallback` when no record has the field
     WholeChoice, // a whole number; `fallback` when no record has the field
     AsGiven,     // unchanged; empty text when no record has the field
+    PhoneOrRaw,  // E.164 when valid, else the text as it came
+    IntegerOrNull,  // a whole number; null when the row has no value
+    RawOrNullValue, // as text, unchanged; null when the row has no value
 };
 
 enum class Save {
@@ -57,6 +60,7 @@ struct Cell
     const char *fallback = nullptr;
     Save save = Save::Plain;
     const char *key = nullptr;
+    const char *columnKey = nullptr; // the column's key (a default sort names it)
 };
 
 // The columns of the shown cells, translated in `context`.

@@ -12,6 +12,8 @@ RecordImportModel::RecordImportModel(const Kind &kind, QObject *parent)
 {
     previewColumns = ImportFieldTable::columns(kind.cells, kind.context, this);
     setPreviewColumns(previewColumns);
+    if (kind.sortKey)
+        tableModel()->setDefaultSort(QString::fromLatin1(kind.sortKey), Qt::AscendingOrder);
     tableModel()->setCheckable(true);
     m_resourcePath = QString::fromLatin1(kind.resource);
     m_displayName = m_resourcePath;

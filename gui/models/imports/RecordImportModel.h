@@ -8,7 +8,8 @@
 class ColumnsModel;
 
 // The imports of fleet and partner records (drivers, trucks, trailers,
-// carriers): the service parses the workbook (or a provider's list), every
+// carriers, customers, locations, vendors, and drivers and trucks of an ELD
+// account): the service parses the workbook (or a provider's list), every
 // record it returns becomes one unticked row of the preview, cleaned as the
 // kind's cell table says, and the ticked rows are saved in bulk. Nothing is
 // marked or skipped here: the service reports duplicates when it saves.
@@ -25,6 +26,7 @@ public:
         const char *noRowsText; // "We couldn't find any Driver to import"
         bool fromProvider;      // takes an ELD provider's list too
         bool clearOnFileParse;  // empties the preview when a file parse starts
+        const char *sortKey = nullptr; // the column key the preview sorts by, ascending
     };
 
     RecordImportModel(const Kind &kind, QObject *parent);

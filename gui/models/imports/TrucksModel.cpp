@@ -71,3 +71,7 @@ const RecordImportModel::Kind kind { cells, "TrucksModel", "trucks",
 TrucksModel::TrucksModel(QObject *parent)
     : RecordImportModel(kind, parent)
 { }
+
+TrucksModel::TrucksModel(const Kind &ownKind, QObject *parent)
+    : RecordImportModel(ownKind, parent)
+{ }

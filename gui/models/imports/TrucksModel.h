@@ -11,4 +11,8 @@ class TrucksModel : public RecordImportModel
 
 public:
     explicit TrucksModel(QObject *parent = nullptr);
+
+protected:
+    // An import of the same records with a preview of its own.
+    TrucksModel(const Kind &kind, QObject *parent);
 };

@@ -2,10 +2,15 @@
 
 #include "models/imports/CarriersModel.h"
 #include "models/imports/DocumentTypesModel.h"
+#include "models/imports/DriversEldModel.h"
 #include "models/imports/DriversModel.h"
 #include "models/imports/EFSFuelCardsModel.h"
+#include "models/imports/ImportCustomersModel.h"
+#include "models/imports/ImportLocationsModel.h"
 #include "models/imports/TrailersModel.h"
+#include "models/imports/TrucksEldModel.h"
 #include "models/imports/TrucksModel.h"
+#include "models/imports/VendorsModel.h"
 
 #include <QHash>
 #include <QQmlEngine>
@@ -45,6 +50,11 @@ const QHash<QString, Make> &makers()
         { QStringLiteral("drivers"), &make<DriversModel> },
         { QStringLiteral("trucks"), &make<TrucksModel> },
         { QStringLiteral("trailers"), &make<TrailersModel> },
+        { QStringLiteral("customers"), &make<ImportCustomersModel> },
+        { QStringLiteral("locations"), &make<ImportLocationsModel> },
+        { QStringLiteral("vendors"), &make<VendorsModel> },
+        { QStringLiteral("drivers_eld"), &make<DriversEldModel> },
+        { QStringLiteral("trucks_eld"), &make<TrucksEldModel> },
         { QStringLiteral("company-document-types"), &makeDocumentTypes },
         { QStringLiteral("driver-document-types"), &makeDocumentTypes },
     };

@@ -615,6 +615,11 @@ Server::Server(const ServerOptions &options)
     m->loadBoards.registerOn(m->api);
     m->reverseGeocode.registerOn(m->api);
     m->chat.registerOn(m->api);
+    // A customer file posted to "customers/parse" is an import; JSON is the MC lookup.
+    m->customerRegistry.setUploads(
+        [&imports = m->imports](const Session &session, const httplib::Request &req, httplib::Response &res) {
+            imports.parseUpload(session, "customers", req, res);
+        });
     m->customerRegistry.registerOn(m->api);
     m->records.addExtension(OrderGroupNames::extension());
     m->store.onRemove(m->documentTypes.removeHook());

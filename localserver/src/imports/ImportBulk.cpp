@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "records/RecordQuery.h"
+#include "vendors/VendorRoutes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -120,6 +121,12 @@ std::string matchKey(const std::string &kind, const nlohmann::json &record)
         return folded(record.value("unitNumber", nlohmann::json()));
     if (kind == "carriers")
         return folded(record.value("mcNumber", nlohmann::json()));
+    if (kind == "customers" || kind == "vendors")
+        return folded(record.value("name", nlohmann::json()));
+    if (kind == "locations") {
+        const std::string name = folded(record.value("name", nlohmann::json()));
+        return name.empty() ? name : name + '\n' + folded(record.value("address", nlohmann::json()));
+    }
     if (kind == "company-document-types" || kind == "driver-document-types")
         return folded(record.value("name", nlohmann::json()));
     if (kind == "fuel-card-transactions") {
@@ -149,6 +156,13 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
     if (kind == "carriers")
         return "The carrier " + text(record, "name") + " with MC number " + text(record, "mcNumber")
             + " exists already.";
+    if (kind == "customers")
+        return "The customer " + text(record, "name") + " exists already.";
+    if (kind == "vendors")
+        return "The vendor " + text(record, "name") + " exists already.";
+    if (kind == "locations")
+        return "The location " + text(record, "name") + " at \"" + text(record, "address")
+            + "\" exists already.";
     if (kind == "fuel-card-transactions")
         return "The transaction of card " + text(record, "cardNumber") + " on "
             + text(record, "transactionDate").substr(0, 10) + ", invoice " + text(record, "invoice")
@@ -166,6 +180,12 @@ std::string refusal(const std::string &kind, const nlohmann::json &record)
         return std::string(kind == "trucks" ? "A truck" : "A trailer") + " needs a unit number.";
     if (kind == "carriers" && empty("name"))
         return "A carrier needs a name.";
+    if ((kind == "customers" || kind == "locations" || kind == "vendors") && empty("name"))
+        return "A"
+            + std::string(kind == "customers" ? " customer"
+                    : kind == "vendors"       ? " vendor"
+                                              : " location")
+            + " needs a name.";
     if ((kind == "company-document-types" || kind == "driver-document-types") && empty("name"))
         return "A document type needs a name.";
     if (kind == "fuel-card-transactions" && (empty("cardNumber") || empty("transactionDate")))
@@ -234,8 +254,9 @@ nlohmann::json ImportBulk::save(
     {
         ListRequest request;
         request.fields = { "id" };
-        for (const char *name : { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name",
-                 "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId" })
+        for (const char *name :
+            { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name", "cardNumber",
+                "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId", "address" })
             if (kind.field(name))
                 request.fields.push_back(name);
         for (const auto &row : queryRows(m_store, scope, request, context)) {
@@ -271,6 +292,9 @@ nlohmann::json ImportBulk::save(
             continue;
         }
         try {
+            // The checks a vendor's own save makes (its type and tax id forms).
+            if (kind.path == "vendors")
+                VendorRoutes::checkVendor(record);
             m_store.transaction([&] {
                 if (target) {
                     m_store.update(scope, target, record, context, author);

@@ -12,8 +12,9 @@ namespace localserver {
 // The save of an import: every record of the batch on its own. A record
 // that matches one the company has is updated (trucks and trailers by unit
 // number, drivers by their ELD link) or skipped with a message (a driver of
-// the same name and licence, a carrier of the same MC number, a document
-// type of the same name, a fuel-card transaction of the same card, date,
+// the same name and licence, a carrier of the same MC number, a customer or
+// vendor of the same name, a location of the same name and address, a
+// document type of the same name, a fuel-card transaction of the same card, date,
 // invoice and amount); one the kind's rules refuse counts as an error with
 // that rule's message. Answers {insertedCount, updatedCount, skippedCount,
 // errorCount, skippedMessages, errorMessages}.

@@ -40,6 +40,12 @@ int importRight(const std::string &kind)
         return 245;
     if (kind == "carriers")
         return 105;
+    if (kind == "customers")
+        return 242;
+    if (kind == "locations")
+        return 243;
+    if (kind == "vendors")
+        return 240;
     if (kind == "fuel-card-transactions")
         return 84;
     if (kind == "company-document-types")
@@ -175,6 +181,15 @@ void ImportRoutes::requireImportRight(const Session &session, const std::string 
         || (member->userType != StaffAccounts::administrator
             && !StaffAccounts::hasRight(member->rights, importRight(kind))))
         throw HttpError::forbidden("You have no right to import " + kind + ".");
+}
+
+void ImportRoutes::parseUpload(
+    const Session &session, const std::string &kind, const httplib::Request &req, httplib::Response &res)
+{
+    const RecordTarget target { { &m_store.kinds().get(kind), session.tenantId, {}, 0 }, { "parse" }, {},
+        { session.userId, {} } };
+    requireImportRight(session, kind);
+    parse(target, req, res);
 }
 
 void ImportRoutes::parse(const RecordTarget &target, const httplib::Request &req, httplib::Response &res)

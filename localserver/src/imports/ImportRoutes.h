@@ -14,12 +14,15 @@ namespace localserver {
 //        company-document-types|driver-document-types>/parse-template
 //       an XLSX of the kind's import columns with one sample row, as an
 //       attachment (written from the import layout where the kind has one)
-//   POST <drivers|trucks|trailers|carriers|company-document-types|
-//         driver-document-types|fuel-card-transactions>/parse
+//   POST <drivers|trucks|trailers|carriers|customers|locations|vendors|
+//         company-document-types|driver-document-types|
+//         fuel-card-transactions>/parse
 //       multipart "file" (an XLSX or CSV; "provider" for fuel-card files,
 //       EfsIMAP so far): the file's records by the kind's layout; or, for
 //       drivers and trucks, {"providerId"}: what that ELD account lists.
-//       Over 25 MB 413; a file that cannot be read safely 422 {"message"}
+//       Over 25 MB 413; a file that cannot be read safely 422 {"message"}.
+//       On customers/parse only a multipart body reaches here (JSON is the
+//       registry's MC lookup, CustomerRegistryRoutes)
 //   POST <the same kinds>/bulk
 //       the import save (ImportBulk), at most 1000 records (413); with the
 //       query item answer=records the plain bulk write that answers the
@@ -45,6 +48,11 @@ public:
     { }
 
     RecordRoutes::Extension extension();
+
+    // The import parse of an upload to "<kind>/parse" where another route
+    // owns the path (customers: its JSON body is the MC lookup).
+    void parseUpload(const Session &session, const std::string &kind, const httplib::Request &req,
+        httplib::Response &res);
 
     // The file name of a kind's import template.
     static std::string templateName(const std::string &path);

@@ -63,7 +63,10 @@ std::optional<nlohmann::json> CustomerRegistryRoutes::findByDot(const std::strin
 
 void CustomerRegistryRoutes::registerOn(Api &api)
 {
-    api.post("customers/parse", [](const Session &, const httplib::Request &req, httplib::Response &res) {
+    api.post("customers/parse", [this](const Session &session, const httplib::Request &req,
+                                        httplib::Response &res) {
+        if (req.is_multipart_form_data() && m_uploads)
+            return m_uploads(session, req, res);
         const JsonBody body = JsonBody::parse(req);
         const nlohmann::json &json = body.json();
         if (!json.is_object())

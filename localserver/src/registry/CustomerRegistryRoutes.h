@@ -1,5 +1,7 @@
 #pragma once
 
+#include "http/Api.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -17,9 +19,12 @@ class Api;
 //     {"name", "address", "city", "state", "zip", "country", "mcNumber",
 //     "dotNumber", "creditRating"}, or 404 {"message"} for a number it does
 //     not list. An MC number is used when both are sent.
+//   A multipart body on the same path is a customer import file: it goes to
+//   the handler given to setUploads (the import parse).
 class CustomerRegistryRoutes
 {
 public:
+    void setUploads(Api::Handler uploads) { m_uploads = std::move(uploads); }
     void registerOn(Api &api);
 
     // The entry with that MC or DOT number (digits only), if listed.
@@ -27,6 +32,9 @@ public:
     static std::optional<nlohmann::json> findByDot(const std::string &digits);
     // The digits of a number as sent; nullopt when it holds anything else.
     static std::optional<std::string> digits(const std::string &number, bool mcPrefix);
+
+private:
+    Api::Handler m_uploads;
 };
 
 } // namespace localserver

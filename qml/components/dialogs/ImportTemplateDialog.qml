@@ -72,6 +72,8 @@ T.Dialog {
     width: 300
 
     onAboutToShow: {
+        // Each opening says afresh whether the company has providers.
+        message.text = "";
         if (eldList)
             eldProviders.fill();
     }

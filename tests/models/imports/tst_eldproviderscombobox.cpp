@@ -85,11 +85,50 @@ private Q_SLOTS:
         QSignalSpy finished(&model, &EldProvidersComboBox::finished);
         model.fill();
         model.fill();
-        QVERIFY(QTest::qWaitFor([&finished] { return finished.count() == 2; }, 10000));
+        // The answer to the latest fill lists; the earlier one is dropped.
+        QVERIFY(finished.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(session->server().requestCount("trucks/eld-providers", "GET"), 2, 10000);
+        QCOMPARE(finished.count(), 1);
         const QStringList listed = rows(model);
         QCOMPARE(listed.filter(QStringLiteral("From a file|")).size(), 1);
         QCOMPARE(listed.filter(QStringLiteral("ELD: Demo ELD|")).size(), 1);
         QCOMPARE(listed.filter(QStringLiteral("Samsara: Samsara|")).size(), 1);
+    }
+
+    // Opened for drivers, then for trucks before the drivers' answer came:
+    // the drivers' answer (here one of its own) adds nothing and ends nothing.
+    void anAnswerToAnEarlierFillIsDropped()
+    {
+        EldProvidersComboBox model;
+        model.setProperty("tableName", "drivers");
+        session->server().armFault("drivers/eld-providers", 200, 1,
+            { { "delayMs", 200 },
+                { "body",
+                    QVariantList {
+                        QVariantMap { { "id", 77 }, { "provider", "Stale" }, { "name", "Drivers" } } } } });
+        session->server().armDelay("trucks/eld-providers", 800);
+        QSignalSpy finished(&model, &EldProvidersComboBox::finished);
+        model.fill();
+        model.setProperty("tableName", "trucks");
+        model.fill();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.count(), 1);
+        const QStringList listed = rows(model);
+        QVERIFY2(listed.filter(QStringLiteral("Stale")).isEmpty(), qPrintable(listed.join(',')));
+        QVERIFY2(listed.filter(QStringLiteral("ELD: Demo ELD|")).size() == 1, qPrintable(listed.join(',')));
+    }
+
+    // Blue Canyon has no ELD account: the file entry alone.
+    void aCompanyWithoutProvidersListsTheFileEntryOnly()
+    {
+        QVERIFY(session->signIn(DemoAccounts::blueCanyonDispatcher));
+        EldProvidersComboBox model;
+        model.setProperty("tableName", "drivers");
+        QSignalSpy finished(&model, &EldProvidersComboBox::finished);
+        model.fill();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(rows(model), QStringList { "From a file|fromFile" });
+        QVERIFY(session->signIn());
     }
 };
 

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls as T
+import QtTest
+import ferrow.components.dialogs
+import ferrow.testing
+import ferrow.utils
+
+// Imports as a person makes them: the list's Import button, the workbook
+// (or the ELD account), the preview, the ticks, Import, the outcome, and the
+// list showing the new records.
+TestCase {
+    id: testCase
+
+    function cleanup() {
+        for (const window of WindowFactory.windowsList.slice()) {
+            if (window && window.visible !== undefined)
+                window.destroy();
+        }
+        WindowFactory.windowsList = [];
+        TestServer.clearFaults();
+        verify(ImportsFixture.signIn("admin@northwind.example.com"));
+    }
+    function listWindow(table) {
+        const window = WindowFactory.tableWindow(table);
+        WindowFactory.showWindow(window);
+        tryVerify(() => window.page.tableModel.rowCount() > 0, 10000);
+        return window;
+    }
+    function newestWindow(made) {
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        tryVerify(() => window.page.importModel !== null && window.page.importModel.tableModel.rowCount() > 0 && !window.page.importModel.processing, 10000);
+        return window;
+    }
+    // Import, then the workbook in the upload dialog: the import window.
+    function importWorkbook(list, file) {
+        const button = findChild(list.page, "importButton");
+        verify(button !== null && button.visible, "Import is offered");
+        mouseClick(button);
+        const upload = list.page.importer.fileDialog;
+        tryVerify(() => upload.opened);
+        upload.fileName = ImportsFixture.importFixture(file);
+        const made = WindowFactory.windowsList.length;
+        upload.accept();
+        return newestWindow(made);
+    }
+    // Import, then the account in the source choice: the import window.
+    function importFromAccount(list, account) {
+        mouseClick(findChild(list.page, "importButton"));
+        const dialog = list.page.importer.templateDialog;
+        tryVerify(() => dialog.opened);
+        tryVerify(() => dialog.templateBox.count > 1, 10000);
+        compare(dialog.templateBox.textAt(0), "From a file");
+        let row = -1;
+        for (let i = 1; i < dialog.templateBox.count; ++i) {
+            if (dialog.templateBox.textAt(i) === account)
+                row = i;
+        }
+        verify(row > 0, account + " is offered");
+        dialog.templateBox.currentIndex = row;
+        const made = WindowFactory.windowsList.length;
+        dialog.accept();
+        return newestWindow(made);
+    }
+    // Import in the import window, then the outcome's title and text.
+    function runImport(window) {
+        const button = findChild(window.page, "importButton");
+        tryVerify(() => button.enabled);
+        mouseClick(button);
+        tryVerify(() => window.page.messageDialog.opened, 15000);
+        return [window.page.messageDialog.title, window.page.messageDialog.detailedText];
+    }
+    function closeOutcome(window, list, path) {
+        TestServer.clearRequestLog();
+        window.page.messageDialog.accept();
+        tryVerify(() => TestServer.requestCount(path + "/list", "GET") >= 1, 10000);
+    }
+
+    function test_customersWorkbook() {
+        const list = listWindow("customers");
+        const window = importWorkbook(list, "customers.xlsx");
+        const model = window.page.importModel;
+        compare(model.tableModel.rowCount(), 4);
+        const importButton = findChild(window.page, "importButton");
+        // Nothing ticked, nothing to import.
+        verify(!importButton.enabled);
+        const harvest = ImportsFixture.rowOf(model.tableModel, 0, "Harvest Grain Co");
+        const obrien = ImportsFixture.rowOf(model.tableModel, 0, "O'Brien Hauling");
+        verify(harvest === 2 && obrien === 3);
+        // Harvest Grain is inactive: the list shows active customers.
+        model.tableModel.setChecked(0, true);
+        model.tableModel.setChecked(harvest, true);
+        model.tableModel.setChecked(obrien, true);
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished with errors");
+        verify(outcome[1].indexOf("2 customers were imported successfully.") >= 0, outcome[1]);
+        verify(outcome[1].indexOf("The customer O'Brien Hauling exists already.") >= 0, outcome[1]);
+        closeOutcome(window, list, "customers");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "Cedar Mills") === 1, 10000);
+    }
+    function test_locationsWorkbook() {
+        const list = listWindow("locations");
+        const window = importWorkbook(list, "locations.xlsx");
+        const model = window.page.importModel;
+        const harbor = ImportsFixture.rowOf(model.tableModel, 0, "Harbor Terminal");
+        verify(harbor >= 0);
+        model.tableModel.setChecked(harbor, true);
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished");
+        compare(outcome[1], "All locations were imported successfully.");
+        closeOutcome(window, list, "locations");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "Harbor Terminal") === 1, 10000);
+    }
+    function test_vendorsWorkbook() {
+        const list = listWindow("vendors");
+        const window = importWorkbook(list, "vendors.xlsx");
+        const model = window.page.importModel;
+        compare(model.tableModel.rowCount(), 3);
+        model.tableModel.checkAll();
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished with errors");
+        verify(outcome[1].indexOf("2 vendors were imported successfully.") >= 0, outcome[1]);
+        verify(outcome[1].indexOf("The vendor MIDWAY TRUCK REPAIR exists already.") >= 0, outcome[1]);
+        closeOutcome(window, list, "vendors");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "name", "LAKEVIEW FUEL SUPPLY") === 1, 10000);
+    }
+    function test_driversOfTheDemoEldAccount() {
+        const list = listWindow("drivers");
+        const window = importFromAccount(list, "ELD: Demo ELD");
+        const model = window.page.importModel;
+        compare(model.tableModel.rowCount(), 4);
+        compare(ImportsFixture.rowOf(model.tableModel, 0, "MARIA"), 2);
+        model.tableModel.checkAll();
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished");
+        compare(outcome[1], "All drivers were imported successfully.");
+        const bulk = TestServer.requestLog("drivers/bulk");
+        // Saved with the account: Maria, linked before, is updated.
+        verify(bulk[bulk.length - 1].params.providerId > 0);
+        verify(outcome[1] !== "" && TestServer.requestLog("drivers/parse").length === 1);
+        closeOutcome(window, list, "drivers");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "lastName", "MARSH") === 1, 10000);
+    }
+    function test_trucksOfTheDemoEldAccount() {
+        const list = listWindow("trucks");
+        const window = importFromAccount(list, "ELD: Demo ELD");
+        const model = window.page.importModel;
+        compare(model.tableModel.rowCount(), 5);
+        model.tableModel.setChecked(ImportsFixture.rowOf(model.tableModel, 2, "E-203"), true);
+        const outcome = runImport(window);
+        compare(outcome[0], "Finished");
+        closeOutcome(window, list, "trucks");
+        tryVerify(() => ImportsFixture.rowsWith(list.page.tableModel, "unitNumber", "E-203") === 1, 10000);
+    }
+    // Blue Canyon has no ELD account: the choice says so.
+    function test_noActiveProviders() {
+        verify(ImportsFixture.signIn("dispatch@bluecanyon.example.com"));
+        const dialog = createTemporaryObject(templateComponent, testCase, {
+                "tableName": "drivers"
+            });
+        dialog.open();
+        tryVerify(() => dialog.opened);
+        const message = findChild(dialog.contentItem, "messageLabel");
+        tryCompare(message, "text", "No active ELD providers.", 10000);
+        compare(dialog.templateBox.count, 1);
+        compare(dialog.templateBox.textAt(0), "From a file");
+        dialog.close();
+    }
+
+    height: 600
+    visible: true
+    when: windowShown
+    width: 800
+
+    Component {
+        id: templateComponent
+        ImportTemplateDialog {
+        }
+    }
+}
