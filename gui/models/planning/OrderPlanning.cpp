@@ -147,6 +147,8 @@ void OrderPlanning::handleLoadBoardProviders(const HttpResult &result)
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
         m_loadBoardProviders.insert(row.value(QStringLiteral("companyId")).toString(),
             LoadBoardProviderModel::providerFromKey(row.value(QStringLiteral("provider")).toString()));
+    // A truck chosen before the answer came gets its button now.
+    enablePostToDAT();
 }
 
 uint OrderPlanning::orderId(int row) const

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls as T
 import QtQuick.Layouts
 import ferrow.components
+import ferrow.enums
 import ferrow.models
-import ferrow.utils
 import ferrow.validators
 import qml
 
