@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import ferrow.testing
+import ferrow.utils
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a file (run it under Xvfb; the command is in the README): the posting form
@@ -25,6 +26,12 @@ TestCase {
         WindowFactory.showWindow(window);
         tryVerify(() => window.page.item !== null && !window.page.editModel.loading, 15000);
         const page = window.page.item;
+        // Truck 101 greets with its alert comment first.
+        if (unit === "101") {
+            tryVerify(() => page.alertDialog.opened, 10000);
+            page.alertDialog.close();
+            tryVerify(() => !page.alertDialog.visible, 5000);
+        }
         page.general.datButton.clicked();
         const popup = page.postTruckPopup;
         tryVerify(() => popup.opened && popup.page !== null && popup.page.item !== null, 10000);
