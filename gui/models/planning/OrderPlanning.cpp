@@ -58,6 +58,8 @@ OrderPlanning::OrderPlanning(QObject *parent)
         loadDriverGroups();
         connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::enableButtons);
         connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::checkDriverChange);
+        // A posting made or deleted from the form shows once the trucks reload.
+        connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::enablePostToDAT);
         connect(
             m_trucksModel, &HttpTableModel::rowsLoaded, &m_trucksRefreshTimer, qOverload<>(&QTimer::start));
         connect(&m_trucksRefreshTimer, &QTimer::timeout, m_trucksModel, &TableModel::select);

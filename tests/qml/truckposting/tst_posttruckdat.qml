@@ -231,8 +231,24 @@ TestCase {
         compare(TestServer.requestCount("trucks/" + truck + "/posting-info", "GET"), 1);
         compare(view.item.referenceField.text, "101");
         compare(view.editModel.postingId, "");
-        popup.close();
-        tryCompare(popup, "visible", false);
+        // Posted from here, the reloaded row shows the posting.
+        const form = view.item;
+        pickPlace(form.originField, form.editModel.originSuggestionModel, "60607");
+        pickPlace(form.destinationField, form.editModel.destinationSuggestionModel, "75201");
+        child(view, "okButton").clicked();
+        tryCompare(popup, "visible", false, 10000);
+        tryCompare(trucks.datButton, "text", "Posted to DAT", 10000);
+        compare(trucks.datButton.color, ButtonColors.Green);
+
+        trucks.datButton.clicked();
+        tryVerify(() => popup.opened && loader.item !== null && loader.item.item !== null, 10000);
+        const posted = loader.item;
+        tryVerify(() => posted.editModel.postingId.indexOf("DAT-101-") === 0 && !posted.editModel.loading, 10000);
+        posted.item.deleteButton.clicked();
+        tryCompare(posted.item.deleteTruckDialog, "opened", true);
+        posted.item.deleteTruckDialog.accept();
+        tryCompare(popup, "visible", false, 10000);
+        tryCompare(trucks.datButton, "text", "Post to DAT", 10000);
     }
     // Blue Canyon has no DAT account: its trucks offer no posting.
     function test_5_noButtonWithoutADatAccount() {
