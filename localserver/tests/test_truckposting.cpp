@@ -27,10 +27,12 @@ protected:
         return { { "companyId", freightLines() }, { "truckId", truckId }, { "equipmentType", "R" },
             { "referenceId", "101" }, { "ltl", false }, { "length", 53 }, { "weight", 44000 },
             { "comments", "" }, { "minRatePerMile", 2.1 }, { "contactType", "Phone" },
-            { "exposure", { { "earliestAvailability", "2099-12-30" }, { "latestAvailability", "2099-12-31" } } },
+            { "exposure",
+                { { "earliestAvailability", "2099-12-30" }, { "latestAvailability", "2099-12-31" } } },
             { "origin", { { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" } } },
             { "destination",
-                { { "type", "Place" }, { "placeInfo", { { "city", "Dallas" }, { "state", "TX" }, { "zip", "75201" } } } } } };
+                { { "type", "Place" },
+                    { "placeInfo", { { "city", "Dallas" }, { "state", "TX" }, { "zip", "75201" } } } } } };
     }
     static nlohmann::json ids(const std::string &postingId, const std::string &provider = "dat")
     {
@@ -73,16 +75,24 @@ TEST_F(TruckPosting, RefusalsAndBadRequests)
     const Case cases[] = {
         { "unknown company", with([](auto &b) { b["companyId"] = 99999; }), 400, nullptr },
         { "unknown truck", with([](auto &b) { b["truckId"] = 99999; }), 400, nullptr },
-        { "a company without DAT", with([&](auto &b) { b["companyId"] = idOf("companies", "name", "NW Dedicated"); }), 400, nullptr },
+        { "a company without DAT",
+            with([&](auto &b) { b["companyId"] = idOf("companies", "name", "NW Dedicated"); }), 400,
+            nullptr },
         { "contact no key", with([](auto &b) { b["contactType"] = "phone"; }), 400, nullptr },
         { "length 0", with([](auto &b) { b["length"] = 0; }), 200, "length" },
         { "length 200", with([](auto &b) { b["length"] = 200; }), 200, "length" },
         { "weight 0", with([](auto &b) { b["weight"] = 0; }), 200, "weight" },
         { "71 characters", with([](auto &b) { b["comments"] = std::string(71, 'x'); }), 200, "comments" },
-        { "ends yesterday", with([](auto &b) { b["exposure"]["latestAvailability"] = "2000-01-01"; }), 200, "past" },
+        { "ends yesterday", with([](auto &b) { b["exposure"]["latestAvailability"] = "2000-01-01"; }), 200,
+            "past" },
         { "unknown origin", with([](auto &b) { b["origin"]["zip"] = "00001"; }), 200, "origin" },
-        { "place without zip", with([](auto &b) { b["destination"]["placeInfo"].erase("zip"); }), 200, "place" },
-        { "area without states", with([](auto &b) { b["destination"] = { { "type", "Area" }, { "areaInfo", { { "states", nlohmann::json::array() } } } }; }), 200, "area" },
+        { "place without zip", with([](auto &b) { b["destination"]["placeInfo"].erase("zip"); }), 200,
+            "place" },
+        { "area without states", with([](auto &b) {
+             b["destination"]
+                 = { { "type", "Area" }, { "areaInfo", { { "states", nlohmann::json::array() } } } };
+         }),
+            200, "area" },
     };
     for (const Case &k : cases) {
         const Reply reply = client().post("load-boards/truck/post", k.body, TestClient::bearer(admin));
@@ -93,7 +103,8 @@ TEST_F(TruckPosting, RefusalsAndBadRequests)
         }
         ASSERT_EQ(reply.json["errors"].size(), 1u) << k.name << ": " << reply.body;
         EXPECT_EQ(reply.json["errors"][0]["provider"], "dat");
-        EXPECT_NE(reply.json["errors"][0]["message"].get<std::string>().find(k.refusal), std::string::npos) << k.name;
+        EXPECT_NE(reply.json["errors"][0]["message"].get<std::string>().find(k.refusal), std::string::npos)
+            << k.name;
         EXPECT_FALSE(reply.json.contains("ids")) << k.name;
     }
     EXPECT_EQ(get("trucks/" + std::to_string(t101)).json.value("postingData", nlohmann::json()).size(), 0u);
@@ -128,12 +139,14 @@ TEST_F(TruckPosting, PostGetUpdateRefreshDelete)
     ASSERT_EQ(refreshed.status, 200);
     EXPECT_NE(refreshed.json["postedTrucks"][0]["postedTruckData"]["updatedDate"], data["updatedDate"]);
 
-    nlohmann::json change = { { "companyId", freightLines() },
+    nlohmann::json change = {
+        { "companyId", freightLines() },
         { "updatingTruck",
             { { "postingId", id }, { "provider", "dat" },
                 { "updatingTruckData",
                     { { "ltl", true }, { "length", 48 }, { "weight", 40000 }, { "comments", "Call first" },
-                        { "minRatePerMile", 2.5 }, { "contactType", "Email" }, { "isExposed", false } } } } } };
+                        { "minRatePerMile", 2.5 }, { "contactType", "Email" }, { "isExposed", false } } } } }
+    };
     const Reply updated = client().post("load-boards/truck/update", change, TestClient::bearer(admin));
     ASSERT_EQ(updated.status, 200) << updated.body;
     const nlohmann::json after = updated.json["postedTrucks"][0]["postedTruckData"];
@@ -145,7 +158,8 @@ TEST_F(TruckPosting, PostGetUpdateRefreshDelete)
     change["updatingTruck"]["updatingTruckData"]["length"] = 250;
     const Reply refused = client().post("load-boards/truck/update", change, TestClient::bearer(admin));
     ASSERT_EQ(refused.json["errors"].size(), 1u);
-    EXPECT_EQ(client().post("load-boards/truck/get", ids(id), TestClient::bearer(admin))
+    EXPECT_EQ(client()
+                  .post("load-boards/truck/get", ids(id), TestClient::bearer(admin))
                   .json["postedTrucks"][0]["postedTruckData"]["length"],
         48);
 
@@ -154,7 +168,8 @@ TEST_F(TruckPosting, PostGetUpdateRefreshDelete)
     EXPECT_TRUE(deleted.json["errors"].empty());
     EXPECT_TRUE(get("trucks/" + std::to_string(t101)).json["postingData"].empty());
     for (const char *operation : { "get", "refresh", "delete" }) {
-        const Reply gone = client().post(std::string("load-boards/truck/") + operation, ids(id), TestClient::bearer(admin));
+        const Reply gone = client().post(
+            std::string("load-boards/truck/") + operation, ids(id), TestClient::bearer(admin));
         ASSERT_EQ(gone.json["errors"].size(), 1u) << operation;
         EXPECT_EQ(gone.json["errors"][0]["message"], "Posting not found") << operation;
     }

@@ -36,7 +36,8 @@ PostTruckDATModel::PostTruckDATModel(QObject *parent)
     const QMap<QString, QString> states = StatesConverter::getUsaStatesMap();
     for (auto it = states.cbegin(); it != states.cend(); ++it)
         m_statesModel->add(it.key() + QStringLiteral(" - ") + it.value(), it.key(), it.key(), false);
-    connect(m_statesModel, &MultiComboBoxModel::displayTextChanged, this, &PostTruckDATModel::onStatesChanged);
+    connect(
+        m_statesModel, &MultiComboBoxModel::displayTextChanged, this, &PostTruckDATModel::onStatesChanged);
 }
 
 QAbstractListModel *PostTruckDATModel::equipmentTypeModel() const
@@ -62,11 +63,11 @@ bool PostTruckDATModel::destinationEditable() const
     return m_statesModel->checkedValues().size() < 2;
 }
 
-#define POSTING_SETTER(name, Type, member)                                                                          \
-    void PostTruckDATModel::name(Type value)                                                                         \
-    {                                                                                                                \
-        if (assign(member, value))                                                                                   \
-            Q_EMIT dataChanged();                                                                                    \
+#define POSTING_SETTER(name, Type, member)                                                                   \
+    void PostTruckDATModel::name(Type value)                                                                 \
+    {                                                                                                        \
+        if (assign(member, value))                                                                           \
+            Q_EMIT dataChanged();                                                                            \
     }
 
 POSTING_SETTER(setOrigin, const QString &, m_origin)

@@ -131,8 +131,10 @@ public:
 
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void deleteTruck();
-    Q_INVOKABLE void prepareAndLoad(const QString &truckId, const QString &companyId, const QString &postingId = QString());
-    Q_INVOKABLE void prepareAndLoad(unsigned int truckId, const QString &companyId, const QString &postingId = QString());
+    Q_INVOKABLE void prepareAndLoad(
+        const QString &truckId, const QString &companyId, const QString &postingId = QString());
+    Q_INVOKABLE void prepareAndLoad(
+        unsigned int truckId, const QString &companyId, const QString &postingId = QString());
     Q_INVOKABLE void clearOriginInfo();
     Q_INVOKABLE void clearDestinationInfo();
     Q_INVOKABLE void fillOriginInfo(int index);
@@ -175,7 +177,8 @@ protected:
 
 private:
     // Sends a request whose reply `handler` reads (a member of this model).
-    void send(const QString &path, const HttpParams &params, void (PostTruckDATModel::*handler)(const HttpResult &));
+    void send(const QString &path, const HttpParams &params,
+        void (PostTruckDATModel::*handler)(const HttpResult &));
     void onStatesChanged();
     // The body's "exposure", "contactType" and the other values a post and
     // an update share.

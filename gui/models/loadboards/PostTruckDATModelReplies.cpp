@@ -60,7 +60,8 @@ void PostTruckDATModel::readPostedTruck(const QVariantMap &truck)
     m_referenceId = text(truck, "referenceId");
     m_comments = text(truck, "comments");
     bool known = false;
-    const int contact = QMetaEnum::fromType<ContactType>().keyToValue(text(truck, "contactType").toLatin1().constData(), &known);
+    const int contact = QMetaEnum::fromType<ContactType>().keyToValue(
+        text(truck, "contactType").toLatin1().constData(), &known);
     m_contactVia = known ? ContactType(contact) : ContactType(-1);
     const QVariantMap exposure = mapOf(truck, "exposure");
     if (!exposure.isEmpty()) {

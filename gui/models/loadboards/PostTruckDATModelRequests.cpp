@@ -19,7 +19,8 @@ QString contactKey(PostTruckDATModel::ContactType type)
 
 QString destinationKey(PostTruckDATModel::DestinationType type)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<PostTruckDATModel::DestinationType>().valueToKey(int(type)));
+    return QString::fromLatin1(
+        QMetaEnum::fromType<PostTruckDATModel::DestinationType>().valueToKey(int(type)));
 }
 
 } // namespace
@@ -33,7 +34,8 @@ void PostTruckDATModel::send(
     request->post(path, params, 0);
 }
 
-void PostTruckDATModel::prepareAndLoad(const QString &truckId, const QString &companyId, const QString &postingId)
+void PostTruckDATModel::prepareAndLoad(
+    const QString &truckId, const QString &companyId, const QString &postingId)
 {
     clear();
     setProcessing(true);
@@ -52,7 +54,8 @@ void PostTruckDATModel::prepareAndLoad(const QString &truckId, const QString &co
         loadTruck();
 }
 
-void PostTruckDATModel::prepareAndLoad(unsigned int truckId, const QString &companyId, const QString &postingId)
+void PostTruckDATModel::prepareAndLoad(
+    unsigned int truckId, const QString &companyId, const QString &postingId)
 {
     prepareAndLoad(QString::number(truckId), companyId, postingId);
 }
@@ -64,7 +67,8 @@ void PostTruckDATModel::loadNew()
     setProcessing(true);
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
-    connect(request, &HttpRequest::finished, this, &PostTruckDATModel::handlePostingInfoReply, Qt::QueuedConnection);
+    connect(request, &HttpRequest::finished, this, &PostTruckDATModel::handlePostingInfoReply,
+        Qt::QueuedConnection);
     request->get(QStringLiteral("trucks/%1/posting-info").arg(m_truckId.toString()));
 }
 
@@ -114,7 +118,8 @@ HttpParams PostTruckDATModel::getTruckParams() const
     params.insert(QStringLiteral("companyId"), m_companyId);
     params.insert(QStringLiteral("truckId"), m_truckId);
     params.insert(QStringLiteral("ids"),
-        QVariantMap { { QStringLiteral("postingId"), m_postingId }, { QStringLiteral("provider"), datProvider } });
+        QVariantMap {
+            { QStringLiteral("postingId"), m_postingId }, { QStringLiteral("provider"), datProvider } });
     return params;
 }
 
@@ -122,7 +127,8 @@ QVariantMap PostTruckDATModel::sharedValues() const
 {
     QVariantMap values { { QStringLiteral("ltl"), m_ltl }, { QStringLiteral("length"), m_length },
         { QStringLiteral("weight"), m_weight }, { QStringLiteral("comments"), m_comments },
-        { QStringLiteral("minRatePerMile"), m_minRpM }, { QStringLiteral("contactType"), contactKey(m_contactVia) } };
+        { QStringLiteral("minRatePerMile"), m_minRpM },
+        { QStringLiteral("contactType"), contactKey(m_contactVia) } };
     QVariantMap exposure;
     if (m_availableFrom.isValid())
         exposure.insert(QStringLiteral("earliestAvailability"), m_availableFrom.toString(Qt::ISODate));
@@ -138,7 +144,8 @@ QVariantMap PostTruckDATModel::sharedValues() const
 QVariantMap PostTruckDATModel::destinationValue(bool *send) const
 {
     const QVariantList states = m_statesModel->checkedValues();
-    *send = !(m_destinationCity.isEmpty() && m_destinationZip.isEmpty() && m_destination.isEmpty() && states.isEmpty());
+    *send = !(m_destinationCity.isEmpty() && m_destinationZip.isEmpty() && m_destination.isEmpty()
+        && states.isEmpty());
     QVariantMap destination;
     if (!*send)
         return destination;
@@ -146,7 +153,8 @@ QVariantMap PostTruckDATModel::destinationValue(bool *send) const
         destination.insert(QStringLiteral("type"), destinationKey(Place));
         destination.insert(QStringLiteral("placeInfo"),
             QVariantMap { { QStringLiteral("city"), m_destinationCity },
-                { QStringLiteral("state"), states.isEmpty() ? m_destinationState : states.first().toString() },
+                { QStringLiteral("state"),
+                    states.isEmpty() ? m_destinationState : states.first().toString() },
                 { QStringLiteral("zip"), m_destinationZip } });
     } else if (m_destinationCity.isEmpty() && !states.isEmpty()) {
         destination.insert(QStringLiteral("type"), destinationKey(Area));
@@ -183,7 +191,7 @@ HttpParams PostTruckDATModel::updateParams() const
     HttpParams params;
     params.insert(QStringLiteral("companyId"), m_companyId);
     params.insert(QStringLiteral("updatingTruck"),
-        QVariantMap { { QStringLiteral("postingId"), m_postingId }, { QStringLiteral("provider"), datProvider },
-            { QStringLiteral("updatingTruckData"), data } });
+        QVariantMap { { QStringLiteral("postingId"), m_postingId },
+            { QStringLiteral("provider"), datProvider }, { QStringLiteral("updatingTruckData"), data } });
     return params;
 }

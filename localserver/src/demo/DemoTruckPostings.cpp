@@ -29,7 +29,8 @@ bool DemoTruckPostings::seed(RecordStore &store, CompanyContext &companies)
         const std::int64_t truck = north.find("trucks", "unitNumber", "104");
         if (truck) {
             const auto record = store.read(north.scope("trucks"), truck, north.context());
-            const nlohmann::json company = record ? record->value("companyId", nlohmann::json()) : nlohmann::json();
+            const nlohmann::json company
+                = record ? record->value("companyId", nlohmann::json()) : nlohmann::json();
             const std::string today = north.context().today;
             north.update("trucks", truck,
                 { { "postingData",
@@ -50,7 +51,8 @@ bool DemoTruckPostings::seed(RecordStore &store, CompanyContext &companies)
                             { { "earliestAvailability", today.substr(0, 10) },
                                 { "latestAvailability", dayOf(today, 3) } } },
                         { "origin", { { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" } } },
-                        { "destination", { { "type", "Area" }, { "areaInfo", { { "states", { "TX", "OK" } } } } } },
+                        { "destination",
+                            { { "type", "Area" }, { "areaInfo", { { "states", { "TX", "OK" } } } } } },
                         { "createdDate", dayOf(today, -1) + "T14:00:00.000Z" },
                         { "updatedDate", today.substr(0, 10) + "T08:00:00.000Z" },
                         { "isExposed", true },

@@ -48,7 +48,8 @@ std::int64_t positiveId(const nlohmann::json &body, const char *key)
 
 std::string lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(
+        text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
@@ -91,7 +92,8 @@ nlohmann::json replyWith(const nlohmann::json &errors)
 
 nlohmann::json notFound()
 {
-    return replyWith(nlohmann::json::array({ { { "provider", provider }, { "message", "Posting not found" } } }));
+    return replyWith(
+        nlohmann::json::array({ { { "provider", provider }, { "message", "Posting not found" } } }));
 }
 
 // The posting as the board answers it.
@@ -111,12 +113,14 @@ nlohmann::json postedTruck(const nlohmann::json &posting)
 
 void TruckPostingRoutes::registerOn(Api &api)
 {
-    api.get("trucks/(\\d+)/posting-info", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
-        sendJson(res, 200, postingInfo(s.tenantId, RecordRoutes::parseId(req.matches[1])));
-    });
-    api.post("load-boards/truck/post", [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
-        sendJson(res, 200, post(s.tenantId, objectBody(req)));
-    });
+    api.get("trucks/(\\d+)/posting-info",
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200, postingInfo(s.tenantId, RecordRoutes::parseId(req.matches[1])));
+        });
+    api.post("load-boards/truck/post",
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200, post(s.tenantId, objectBody(req)));
+        });
     for (const char *operation : { "get", "refresh", "update", "delete" })
         api.post(std::string("load-boards/truck/") + operation,
             [this, operation](const Session &s, const httplib::Request &req, httplib::Response &res) {
@@ -143,13 +147,14 @@ nlohmann::json TruckPostingRoutes::postingInfo(const std::string &tenantId, std:
     nlohmann::json info = { { "equipmentType", "" }, { "length", 0 }, { "weight", 0 },
         { "referenceId", textOf(*truck, "unitNumber") } };
     const std::int64_t trailerId = idOf(*truck, "trailerId");
-    const auto trailer = trailerId ? m_store.read(scope(tenantId, "trailers"), trailerId, context) : std::nullopt;
+    const auto trailer
+        = trailerId ? m_store.read(scope(tenantId, "trailers"), trailerId, context) : std::nullopt;
     if (!trailer)
         return info;
     info["equipmentType"] = boardCode(textOf(*trailer, "type"));
     const std::int64_t dimensionId = idOf(*trailer, "dimensionId");
-    const auto size
-        = dimensionId ? m_store.read(scope(tenantId, "trailer-dimensions"), dimensionId, context) : std::nullopt;
+    const auto size = dimensionId ? m_store.read(scope(tenantId, "trailer-dimensions"), dimensionId, context)
+                                  : std::nullopt;
     if (size) {
         // Inches inside the trailer, posted as whole feet.
         info["length"] = std::int64_t(std::llround(double(numberOf(*size, "insideCargoLength", 0)) / 12.0));
@@ -162,8 +167,8 @@ bool TruckPostingRoutes::hasDatAccount(const std::string &tenantId, std::int64_t
 {
     ListRequest request;
     request.fields = { "id", "provider", "companyId", "active" };
-    for (const auto &row : queryRows(m_store, scope(tenantId, "load-board-providers"), request,
-             m_companies.of(tenantId).list()))
+    for (const auto &row :
+        queryRows(m_store, scope(tenantId, "load-board-providers"), request, m_companies.of(tenantId).list()))
         if (lower(textOf(row, "provider")) == provider && row.value("active", true)
             && idOf(row, "companyId") == companyId)
             return true;
@@ -181,7 +186,8 @@ bool TruckPostingRoutes::knowsZip(const std::string &tenantId, const std::string
     return !queryRows(m_store, scope(tenantId, "zips"), request, m_companies.of(tenantId).list()).empty();
 }
 
-nlohmann::json TruckPostingRoutes::refusals(const std::string &tenantId, const nlohmann::json &values, bool withLane)
+nlohmann::json TruckPostingRoutes::refusals(
+    const std::string &tenantId, const nlohmann::json &values, bool withLane)
 {
     nlohmann::json errors = nlohmann::json::array();
     const auto refuse = [&errors](const std::string &message) {
@@ -219,7 +225,8 @@ nlohmann::json TruckPostingRoutes::refusals(const std::string &tenantId, const n
             refuse("A destination place needs its city and ZIP code.");
     } else if (type == "Area") {
         const nlohmann::json area = destination->value("areaInfo", nlohmann::json::object());
-        const nlohmann::json states = area.is_object() ? area.value("states", nlohmann::json::array()) : nlohmann::json();
+        const nlohmann::json states
+            = area.is_object() ? area.value("states", nlohmann::json::array()) : nlohmann::json();
         if (!states.is_array() || states.empty())
             refuse("A destination area needs at least one state.");
     } else if (type != "Open") {
@@ -253,7 +260,9 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohm
             postings = nlohmann::json::array();
         // One posting per board: a new one replaces the truck's earlier one.
         postings.erase(std::remove_if(postings.begin(), postings.end(),
-                           [](const nlohmann::json &p) { return p.is_object() && lower(textOf(p, "provider")) == provider; }),
+                           [](const nlohmann::json &p) {
+                               return p.is_object() && lower(textOf(p, "provider")) == provider;
+                           }),
             postings.end());
         const std::string id = "DAT-" + textOf(*truck, "unitNumber") + "-" + std::to_string(m_next++);
         nlohmann::json posting = body;
@@ -268,7 +277,8 @@ nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohm
     return reply;
 }
 
-std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(const std::string &tenantId, const nlohmann::json &ids)
+std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(
+    const std::string &tenantId, const nlohmann::json &ids)
 {
     if (!ids.is_object() || lower(textOf(ids, "provider")) != provider)
         return std::nullopt;
@@ -277,7 +287,8 @@ std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(const std::str
         return std::nullopt;
     ListRequest request;
     request.fields = { "id", "postingData" };
-    for (const auto &row : queryRows(m_store, scope(tenantId, "trucks"), request, m_companies.of(tenantId).list())) {
+    for (const auto &row :
+        queryRows(m_store, scope(tenantId, "trucks"), request, m_companies.of(tenantId).list())) {
         const nlohmann::json postings = row.value("postingData", nlohmann::json::array());
         if (!postings.is_array())
             continue;
@@ -318,8 +329,8 @@ nlohmann::json TruckPostingRoutes::onPosting(
                 throw HttpError::badRequest("\"updatingTruckData\" must be an object.");
             checkContact(data);
             nlohmann::json changed = posting;
-            for (const char *key :
-                { "ltl", "length", "weight", "comments", "minRatePerMile", "contactType", "exposure", "isExposed" })
+            for (const char *key : { "ltl", "length", "weight", "comments", "minRatePerMile", "contactType",
+                     "exposure", "isExposed" })
                 if (data.contains(key))
                     changed[key] = data[key];
             if (!data.contains("exposure"))
@@ -338,9 +349,11 @@ nlohmann::json TruckPostingRoutes::onPosting(
     return reply;
 }
 
-void TruckPostingRoutes::writePostings(const std::string &tenantId, std::int64_t truckId, const nlohmann::json &postings)
+void TruckPostingRoutes::writePostings(
+    const std::string &tenantId, std::int64_t truckId, const nlohmann::json &postings)
 {
-    m_store.update(scope(tenantId, "trucks"), truckId, { { "postingData", postings } }, m_companies.of(tenantId).list());
+    m_store.update(
+        scope(tenantId, "trucks"), truckId, { { "postingData", postings } }, m_companies.of(tenantId).list());
 }
 
 } // namespace localserver

@@ -75,7 +75,8 @@ private:
     ListScope scope(const std::string &tenantId, const char *path) const;
     nlohmann::json postingInfo(const std::string &tenantId, std::int64_t truckId);
     nlohmann::json post(const std::string &tenantId, const nlohmann::json &body);
-    nlohmann::json onPosting(const std::string &tenantId, const std::string &operation, const nlohmann::json &body);
+    nlohmann::json onPosting(
+        const std::string &tenantId, const std::string &operation, const nlohmann::json &body);
     std::optional<Found> find(const std::string &tenantId, const nlohmann::json &ids);
     bool hasDatAccount(const std::string &tenantId, std::int64_t companyId);
     bool knowsZip(const std::string &tenantId, const std::string &zip);

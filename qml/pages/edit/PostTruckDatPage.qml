@@ -31,8 +31,8 @@ EditPage {
     readonly property alias ltlBox: ltlBox
     readonly property alias minRpmField: minRpmField
     readonly property alias originField: originField
-    readonly property bool posted: editModel.postingId !== ""
     readonly property alias postDateField: postDateField
+    readonly property bool posted: editModel.postingId !== ""
     readonly property alias referenceField: referenceField
     readonly property alias refreshButton: bRefresh
     readonly property alias statesBox: statesBox

@@ -106,7 +106,8 @@ private Q_SLOTS:
     {
         server().armFault("trucks/" + truck101 + "/posting-info", 200, 1,
             { { "body",
-                QVariantMap { { "equipmentType", "ZZ" }, { "length", 0 }, { "weight", 1 }, { "referenceId", "ABCDEFGHIJ" } } } });
+                QVariantMap { { "equipmentType", "ZZ" }, { "length", 0 }, { "weight", 1 },
+                    { "referenceId", "ABCDEFGHIJ" } } } });
         auto model = opened(truck101);
         QVERIFY(model);
         QCOMPARE(model->length(), 1);
@@ -114,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(model->referenceId(), QStringLiteral("ABCDEFGH"));
         QCOMPARE(model->equipmentType(), QString());
 
-        server().armFault("trucks/" + truck101 + "/posting-info", 500, 1, { { "body", QVariantMap { { "message", "down" } } } });
+        server().armFault("trucks/" + truck101 + "/posting-info", 500, 1,
+            { { "body", QVariantMap { { "message", "down" } } } });
         auto failed = std::make_unique<PostTruckDATModel>();
         QSignalSpy errors(failed.get(), &EditModel::error);
         QSignalSpy loaded(failed.get(), &EditModel::loaded);
@@ -155,12 +157,14 @@ private Q_SLOTS:
 
         const QVariantMap days { { "earliestAvailability", QDate::currentDate().toString(Qt::ISODate) },
             { "latestAvailability", QDate::currentDate().toString(Qt::ISODate) } };
-        QTest::newRow("no destination") << Setup([](PostTruckDATModel &) { }) << QVariant() << QVariant(days);
+        QTest::newRow("no destination") << Setup([](PostTruckDATModel &) {}) << QVariant() << QVariant(days);
         QTest::newRow("a city without ZIP is open")
             << Setup([](PostTruckDATModel &m) { m.updateDestination("Dallas", "TX"); })
             << QVariant(QVariantMap { { "type", "Open" } }) << QVariant(days);
         QTest::newRow("three states are an area")
-            << Setup([](PostTruckDATModel &m) { m.statesModel()->setCheckedValues(QList<QString> { "TX", "OK", "AR" }); })
+            << Setup([](PostTruckDATModel &m) {
+                   m.statesModel()->setCheckedValues(QList<QString> { "TX", "OK", "AR" });
+               })
             << QVariant(QVariantMap { { "type", "Area" },
                    { "areaInfo", QVariantMap { { "states", QVariantList { "AR", "OK", "TX" } } } } })
             << QVariant(days);
@@ -170,7 +174,8 @@ private Q_SLOTS:
                    m.setDestinationZip("75201");
                })
             << QVariant(QVariantMap { { "type", "Place" },
-                   { "placeInfo", QVariantMap { { "city", "Dallas" }, { "state", "TX" }, { "zip", "75201" } } } })
+                   { "placeInfo",
+                       QVariantMap { { "city", "Dallas" }, { "state", "TX" }, { "zip", "75201" } } } })
             << QVariant(days);
         QTest::newRow("a place with no state checked keeps its own")
             << Setup([](PostTruckDATModel &m) {
@@ -179,20 +184,17 @@ private Q_SLOTS:
                    m.statesModel()->uncheckAll();
                })
             << QVariant(QVariantMap { { "type", "Place" },
-                   { "placeInfo", QVariantMap { { "city", "Dallas" }, { "state", "TX" }, { "zip", "75201" } } } })
+                   { "placeInfo",
+                       QVariantMap { { "city", "Dallas" }, { "state", "TX" }, { "zip", "75201" } } } })
             << QVariant(days);
-        QTest::newRow("no valid day, no exposure")
-            << Setup([](PostTruckDATModel &m) {
-                   m.setAvailableFrom(QDate());
-                   m.setAvailableTo(QDate());
-               })
-            << QVariant() << QVariant();
-        QTest::newRow("the last day alone")
-            << Setup([](PostTruckDATModel &m) {
-                   m.setAvailableFrom(QDate());
-                   m.setAvailableTo(QDate(2099, 12, 31));
-               })
-            << QVariant() << QVariant(QVariantMap { { "latestAvailability", "2099-12-31" } });
+        QTest::newRow("no valid day, no exposure") << Setup([](PostTruckDATModel &m) {
+            m.setAvailableFrom(QDate());
+            m.setAvailableTo(QDate());
+        }) << QVariant() << QVariant();
+        QTest::newRow("the last day alone") << Setup([](PostTruckDATModel &m) {
+            m.setAvailableFrom(QDate());
+            m.setAvailableTo(QDate(2099, 12, 31));
+        }) << QVariant() << QVariant(QVariantMap { { "latestAvailability", "2099-12-31" } });
     }
     // The origin stays empty: the board refuses it, so no test posts the truck.
     void postBody()
@@ -301,13 +303,15 @@ private Q_SLOTS:
         QVERIFY(model);
         server().armFault("load-boards/truck/post", 200, 1,
             { { "body",
-                QVariantMap { { "errors", QVariantList { provider("Origin unknown"), provider("Try later", QString()) } } } } });
+                QVariantMap { { "errors",
+                    QVariantList { provider("Origin unknown"), provider("Try later", QString()) } } } } });
         QSignalSpy errors(model.get(), &EditModel::error);
         QSignalSpy changed(model.get(), &PostTruckDATModel::postingIdChanged);
         QVariantMap body;
         QVERIFY(!saveAndRead(*model, "load-boards/truck/post", &body));
         QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Provider: dat. Origin unknown\r\nTry later"));
+        QCOMPARE(
+            errors.first().at(0).toString(), QStringLiteral("Provider: dat. Origin unknown\r\nTry later"));
         QCOMPARE(changed.count(), 0);
         QVERIFY(model->postingId().isEmpty());
         QVERIFY(!model->processing());
@@ -328,7 +332,8 @@ private Q_SLOTS:
         QVERIFY2(id.startsWith("DAT-101-"), qPrintable(id));
         QCOMPARE(model->postingId(), id);
         QVERIFY(model->isCommentMandatory());
-        QCOMPARE(body.value("origin"), QVariant(QVariantMap { { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" } }));
+        QCOMPARE(body.value("origin"),
+            QVariant(QVariantMap { { "city", "Chicago" }, { "state", "IL" }, { "zip", "60607" } }));
 
         model->setLength(48);
         model->setIsExposed(false);
@@ -363,13 +368,18 @@ private Q_SLOTS:
 
         changed.clear();
         QList<QString> order;
-        connect(model.get(), &PostTruckDATModel::postingIdChanged, this, [&order](const QString &v) { order << "id:" + v; });
+        connect(model.get(), &PostTruckDATModel::postingIdChanged, this,
+            [&order](const QString &v) { order << "id:" + v; });
         connect(model.get(), &PostTruckDATModel::forceClose, this, [&order] { order << "close"; });
         model->deleteTruck();
         QVERIFY(loaded.wait(10000));
         QCOMPARE(order, (QList<QString> { "id:", "close" }));
         QVERIFY(model->postingId().isEmpty());
-        QVERIFY(server().record(tenant(), "trucks", truck101.toLongLong()).value("postingData").toList().isEmpty());
+        QVERIFY(server()
+                    .record(tenant(), "trucks", truck101.toLongLong())
+                    .value("postingData")
+                    .toList()
+                    .isEmpty());
     }
 };
 

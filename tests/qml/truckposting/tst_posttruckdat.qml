@@ -152,7 +152,6 @@ TestCase {
         compare(form.contactBox.currentText, "Alternate phone/Cell");
         verify(form.refreshButton.buttonEnabled);
         compare(form.refreshButton.toolTipText, "");
-
         form.lengthField.forceActiveFocus();
         form.lengthField.selectAll();
         keyClick("4");
@@ -187,7 +186,6 @@ TestCase {
         compare(form.commentsLabel.text, "Comments*");
         verify(form.commentsField.mandatory);
         model.isCommentMandatory = false;
-
         model.updateDestination("Dallas", "TX");
         model.destinationZip = "75201";
         verify(!form.statesBox.enabled, "a place holds the states");
@@ -239,7 +237,6 @@ TestCase {
         tryCompare(popup, "visible", false, 10000);
         tryCompare(trucks.datButton, "text", "Posted to DAT", 10000);
         compare(trucks.datButton.color, ButtonColors.Green);
-
         trucks.datButton.clicked();
         tryVerify(() => popup.opened && loader.item !== null && loader.item.item !== null, 10000);
         const posted = loader.item;

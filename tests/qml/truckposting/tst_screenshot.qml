@@ -8,7 +8,6 @@ import ferrow.utils
 // of truck 101 before it is posted, and truck 104's posting.
 TestCase {
     id: testCase
-
     function idOf(path, member, value) {
         for (let id = 1; id < 200; ++id) {
             const record = TestServer.record(PostingFixture.tenant(), path, id);
