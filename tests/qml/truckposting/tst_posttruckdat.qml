@@ -168,6 +168,44 @@ TestCase {
         tryVerify(() => !model.processing, 10000);
         verify(form.refreshButton.buttonEnabled);
     }
+    // A posting's place comes as loaded: the ZIP the load fills in does
+    // not rewrite the destination.
+    function test_2b_loadedPlaceStays() {
+        TestServer.armFault("load-boards/truck/get", 200, 1, {
+                "body": {
+                    "errors": [],
+                    "postedTrucks": [{
+                            "postedTruckData": {
+                                "origin": {
+                                    "city": "Chicago",
+                                    "state": "IL",
+                                    "zip": "60607"
+                                },
+                                "destination": {
+                                    "type": "Place",
+                                    "placeInfo": {
+                                        "city": "Dallas",
+                                        "state": "TX",
+                                        "zip": "75201"
+                                    }
+                                },
+                                "length": 53,
+                                "weight": 45000,
+                                "contactType": "Phone"
+                            }
+                        }]
+                }
+            });
+        const page = openTruck("104");
+        const form = openForm(page).item;
+        const model = form.editModel;
+        compare(model.destination, "Dallas");
+        compare(form.zipField.text, "75201");
+        tryVerify(() => form.zipField.city === "Dallas", 10000, "the ZIP looked up");
+        compare(model.destination, "Dallas");
+        compare(form.statesBox.displayText, "TX");
+        verify(form.refreshButton.buttonEnabled);
+    }
     // The form's limits and the lane's rules on a new posting.
     function test_3_fieldRules() {
         const page = openTruck("101");
@@ -195,6 +233,19 @@ TestCase {
         verify(!form.destinationField.enabled && !form.zipField.enabled);
         compare(form.destinationField.text, "");
         verify(form.statesBox.enabled);
+    }
+    // A ZIP code typed into the ZIP field brings its city and state.
+    function test_3b_zipFillsTheDestination() {
+        const page = openTruck("101");
+        const form = openForm(page).item;
+        const model = form.editModel;
+        form.zipField.textField.forceActiveFocus();
+        for (const c of "75201")
+            keyClick(c);
+        tryCompare(model, "destination", "Dallas, TX", 10000);
+        compare(model.destinationZip, "75201");
+        compare(form.statesBox.displayText, "TX");
+        verify(!form.statesBox.enabled);
     }
     // The planning window's button opens the form for its selected truck.
     function test_4_planningOpensTheSelectedTruck() {
