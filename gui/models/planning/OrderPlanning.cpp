@@ -58,6 +58,8 @@ OrderPlanning::OrderPlanning(QObject *parent)
         loadDriverGroups();
         connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::enableButtons);
         connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::checkDriverChange);
+        // A posting made or deleted from the form shows once the trucks reload.
+        connect(m_trucksModel, &HttpTableModel::rowsLoaded, this, &OrderPlanning::enablePostToDAT);
         connect(
             m_trucksModel, &HttpTableModel::rowsLoaded, &m_trucksRefreshTimer, qOverload<>(&QTimer::start));
         connect(&m_trucksRefreshTimer, &QTimer::timeout, m_trucksModel, &TableModel::select);
@@ -147,6 +149,8 @@ void OrderPlanning::handleLoadBoardProviders(const HttpResult &result)
     for (QVariantMap row = result.parser->first(); !row.isEmpty(); row = result.parser->next())
         m_loadBoardProviders.insert(row.value(QStringLiteral("companyId")).toString(),
             LoadBoardProviderModel::providerFromKey(row.value(QStringLiteral("provider")).toString()));
+    // A truck chosen before the answer came gets its button now.
+    enablePostToDAT();
 }
 
 uint OrderPlanning::orderId(int row) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/loadboards/LoadBoardModel.h"
+#include "models/loadboards/PostTruckDATModel.h"
 #include "models/suggestions/ZipSuggestionListModel.h"
 
 #include <QQmlEngine>
@@ -20,4 +21,12 @@ struct ZipSuggestionListModelForeign
     Q_GADGET
     QML_FOREIGN(ZipSuggestionListModel)
     QML_ANONYMOUS
+};
+
+// The edit model of a truck's DAT posting; the posting window makes its own.
+struct PostTruckDATModelForeign
+{
+    Q_GADGET
+    QML_FOREIGN(PostTruckDATModel)
+    QML_NAMED_ELEMENT(PostTruckDATModel)
 };

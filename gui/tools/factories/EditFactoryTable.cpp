@@ -53,6 +53,7 @@
 #include "models/fleet/TruckInventoryModel.h"
 #include "models/fleet/TruckOdometerModel.h"
 #include "models/fleet/TruckModel.h"
+#include "models/loadboards/PostTruckDATModel.h"
 #include "models/locations/LocationModel.h"
 #include "models/orders/DispatchEmptyMoveModel.h"
 #include "models/settlements/DriverPayMethodModel.h"
@@ -193,7 +194,7 @@ const Entry entries[] = {
     { "orders_quote", makeQuoteOrder, "OrderPage" },
     { "part_comments", makeOwned<CommentModel>, "CommentPage", "parts" },
     { "parts", make<PartModel>, "PartPage" },
-    { "post_truck_dat" }, // PostTruckDATModel
+    { "post_truck_dat", make<PostTruckDATModel>, "PostTruckDatPage" },
     { "qb_providers" }, // QbProvidersModel
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },
     { "saint_john", make<SaintJohnParametersModel>, "SaintJohnParametersPage" },

@@ -89,6 +89,7 @@
 #include "orders/OrderRoutes.h"
 #include "orders/RateConfRoutes.h"
 #include "loadboards/LoadBoardRoutes.h"
+#include "loadboards/TruckPostingRoutes.h"
 #include "maps/ReverseGeocodeRoutes.h"
 #include "orders/StopRoutes.h"
 #include "packet/PacketCipher.h"
@@ -360,6 +361,7 @@ struct Server::Parts
     OrderRoutes orders;
     InvoiceSubmissionRoutes invoiceSubmissions { store, companies, accounts, jobs, orders };
     LoadBoardRoutes loadBoards { store, companies, accounts, jobs, providerAccounts };
+    TruckPostingRoutes truckPostings { store, companies };
     ReverseGeocodeRoutes reverseGeocode { store, companies };
     MapAccounts mapAccounts;
     RoutePlanner planner;
@@ -613,6 +615,7 @@ Server::Server(const ServerOptions &options)
     m->locationRoutes.registerOn(m->api);
     m->rateConfs.registerOn(m->api);
     m->loadBoards.registerOn(m->api);
+    m->truckPostings.registerOn(m->api);
     m->reverseGeocode.registerOn(m->api);
     m->chat.registerOn(m->api);
     // A customer file posted to "customers/parse" is an import; JSON is the MC lookup.

@@ -47,6 +47,7 @@
 #include "demo/DemoWorkOrders.h"
 #include "demo/DemoStaff.h"
 #include "demo/DemoTextMessages.h"
+#include "demo/DemoTruckPostings.h"
 #include "demo/DemoTrucks.h"
 #include "demo/DemoStoredSettlements.h"
 #include "demo/DemoVendors.h"
@@ -130,6 +131,8 @@ bool DemoSeed::seed(const Services &s)
         { "EDI tenders", [&] { return DemoTenders::seed(store, companies); } },
         // The load boards' start and a pin-only pickup's place.
         { "load boards", [&] { return DemoLoadBoards::seed(store, companies); } },
+        // Truck 104's posting starts from the load boards' Chicago ZIP code.
+        { "truck postings", [&] { return DemoTruckPostings::seed(store, companies); } },
         // The claims' orders, drivers, charges and places come from the sets above.
         { "claims and accidents", [&] { return DemoClaims::seed(store, companies, files); } },
         // The pay runs' legs and items, on the orders of the story.

@@ -14,6 +14,7 @@ ColumnLayout {
     id: root
 
     readonly property alias calendarSwitch: typeSwitch
+    readonly property alias datButton: datButton
     property bool completed: false
     // The page's OrderPlanning.
     required property var planning
@@ -21,6 +22,7 @@ ColumnLayout {
     readonly property var model: planning.trucksModel
     // The planning page, which opens the windows.
     required property var owner
+    readonly property alias postTruckPopup: postTruckPopup
     readonly property alias searchNearbyTruckDialog: searchNearbyTruckDialog
     readonly property alias table: trucksTable
     readonly property alias toolBar: toolRow
@@ -152,11 +154,11 @@ ColumnLayout {
                 Layout.fillWidth: true
             }
             Button {
+                id: datButton
                 color: root.planning.postingIdDAT !== "" ? ButtonColors.Green : ButtonColors.None
                 icon.name: "export"
                 objectName: "datButton"
                 text: root.planning.postingIdDAT !== "" ? qsTr("Posted to DAT") : qsTr("Post to DAT")
-                // The posting form comes with the load-board postings.
                 visible: root.planning.postToDATEnabled && EditFactory.hasPage("post_truck_dat")
 
                 onClicked: postTruckPopup.open()
@@ -342,6 +344,7 @@ ColumnLayout {
             id: postLoader
             active: postTruckPopup.opened || postTruckPopup.visible
             anchors.fill: parent
+            objectName: "postLoader"
 
             // The page reaches the popup by its id.
             // qmllint disable unqualified

@@ -77,6 +77,7 @@ const QStringList noRecordOfTheirOwn {
     QStringLiteral("changes_log"),
     QStringLiteral("driver_pay_method"), // a driver's pay on a movement
     QStringLiteral("config"), // the company's preferences, saved by their own tests
+    QStringLiteral("post_truck_dat"), // a truck's posting on the DAT board, opened by the truck
     // Readings are only added: their windows open new ones.
     QStringLiteral("truck_odometers"),
     QStringLiteral("trailer_engine_hours"),

@@ -1,0 +1,359 @@
+#include "loadboards/TruckPostingRoutes.h"
+
+#include "http/Api.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "orders/JsonMembers.h"
+#include "records/KindRegistry.h"
+#include "records/RecordQuery.h"
+#include "records/RecordRoutes.h"
+#include "util/Clock.h"
+#include "util/DateTimeText.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+namespace localserver {
+namespace {
+
+using members::idOf;
+using members::textOf;
+
+constexpr const char *provider = "dat";
+
+nlohmann::json objectBody(const httplib::Request &req)
+{
+    const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+    if (!body || !body->is_object())
+        throw HttpError::badRequest("The body must be a JSON object.");
+    return *body;
+}
+
+std::int64_t positiveId(const nlohmann::json &body, const char *key)
+{
+    const auto it = body.find(key);
+    if (it == body.end())
+        return 0;
+    if (it->is_number_integer())
+        return std::max<std::int64_t>(0, it->get<std::int64_t>());
+    if (it->is_number_unsigned())
+        return std::int64_t(it->get<std::uint64_t>());
+    return 0;
+}
+
+std::string lower(std::string text)
+{
+    std::transform(
+        text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// Characters, not bytes, of a UTF-8 text.
+std::size_t characters(const std::string &text)
+{
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::int64_t numberOf(const nlohmann::json &values, const char *key, std::int64_t fallback)
+{
+    const auto it = values.find(key);
+    if (it == values.end() || !it->is_number())
+        return fallback;
+    return it->is_number_float() ? std::int64_t(std::llround(it->get<double>())) : it->get<std::int64_t>();
+}
+
+void checkContact(const nlohmann::json &values)
+{
+    static const std::set<std::string> contacts = { "Phone", "Cell", "Email" };
+    const auto it = values.find("contactType");
+    if (it != values.end() && !(it->is_string() && contacts.count(it->get<std::string>())))
+        throw HttpError::badRequest("\"contactType\" must be Phone, Cell or Email.");
+}
+
+// The board's code of a trailer type of the fleet.
+std::string boardCode(const std::string &trailerType)
+{
+    if (trailerType == "DV" || trailerType == "V")
+        return "V";
+    if (trailerType == "R" || trailerType == "F")
+        return trailerType;
+    return trailerType;
+}
+
+nlohmann::json replyWith(const nlohmann::json &errors)
+{
+    return { { "errors", errors } };
+}
+
+nlohmann::json notFound()
+{
+    return replyWith(
+        nlohmann::json::array({ { { "provider", provider }, { "message", "Posting not found" } } }));
+}
+
+// The posting as the board answers it.
+nlohmann::json postedTruck(const nlohmann::json &posting)
+{
+    nlohmann::json data = posting;
+    data.erase("provider");
+    data.erase("companyId");
+    if (!data.contains("destination") || !data["destination"].is_object())
+        data["destination"] = { { "type", "Open" } };
+    nlohmann::json reply = replyWith(nlohmann::json::array());
+    reply["postedTrucks"] = nlohmann::json::array({ { { "postedTruckData", data } } });
+    return reply;
+}
+
+} // namespace
+
+void TruckPostingRoutes::registerOn(Api &api)
+{
+    api.get("trucks/(\\d+)/posting-info",
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200, postingInfo(s.tenantId, RecordRoutes::parseId(req.matches[1])));
+        });
+    api.post("load-boards/truck/post",
+        [this](const Session &s, const httplib::Request &req, httplib::Response &res) {
+            sendJson(res, 200, post(s.tenantId, objectBody(req)));
+        });
+    for (const char *operation : { "get", "refresh", "update", "delete" })
+        api.post(std::string("load-boards/truck/") + operation,
+            [this, operation](const Session &s, const httplib::Request &req, httplib::Response &res) {
+                sendJson(res, 200, onPosting(s.tenantId, operation, objectBody(req)));
+            });
+}
+
+ListScope TruckPostingRoutes::scope(const std::string &tenantId, const char *path) const
+{
+    return { m_store.kinds().find(path), tenantId, {}, 0 };
+}
+
+std::string TruckPostingRoutes::now() const
+{
+    return datetime::formatUtc(m_companies.clock().nowSeconds() * 1000);
+}
+
+nlohmann::json TruckPostingRoutes::postingInfo(const std::string &tenantId, std::int64_t truckId)
+{
+    const auto context = m_companies.of(tenantId).list();
+    const auto truck = truckId ? m_store.read(scope(tenantId, "trucks"), truckId, context) : std::nullopt;
+    if (!truck)
+        throw HttpError::notFound("No such truck.");
+    nlohmann::json info = { { "equipmentType", "" }, { "length", 0 }, { "weight", 0 },
+        { "referenceId", textOf(*truck, "unitNumber") } };
+    const std::int64_t trailerId = idOf(*truck, "trailerId");
+    const auto trailer
+        = trailerId ? m_store.read(scope(tenantId, "trailers"), trailerId, context) : std::nullopt;
+    if (!trailer)
+        return info;
+    info["equipmentType"] = boardCode(textOf(*trailer, "type"));
+    const std::int64_t dimensionId = idOf(*trailer, "dimensionId");
+    const auto size = dimensionId ? m_store.read(scope(tenantId, "trailer-dimensions"), dimensionId, context)
+                                  : std::nullopt;
+    if (size) {
+        // Inches inside the trailer, posted as whole feet.
+        info["length"] = std::int64_t(std::llround(double(numberOf(*size, "insideCargoLength", 0)) / 12.0));
+        info["weight"] = numberOf(*size, "weightCapacity", 0);
+    }
+    return info;
+}
+
+bool TruckPostingRoutes::hasDatAccount(const std::string &tenantId, std::int64_t companyId)
+{
+    ListRequest request;
+    request.fields = { "id", "provider", "companyId", "active" };
+    for (const auto &row :
+        queryRows(m_store, scope(tenantId, "load-board-providers"), request, m_companies.of(tenantId).list()))
+        if (lower(textOf(row, "provider")) == provider && row.value("active", true)
+            && idOf(row, "companyId") == companyId)
+            return true;
+    return false;
+}
+
+bool TruckPostingRoutes::knowsZip(const std::string &tenantId, const std::string &zip)
+{
+    if (zip.empty())
+        return false;
+    ListRequest request;
+    request.fields = { "id" };
+    request.limit = 1;
+    request.search = { { "zip", { { "$eq", zip } } } };
+    return !queryRows(m_store, scope(tenantId, "zips"), request, m_companies.of(tenantId).list()).empty();
+}
+
+nlohmann::json TruckPostingRoutes::refusals(
+    const std::string &tenantId, const nlohmann::json &values, bool withLane)
+{
+    nlohmann::json errors = nlohmann::json::array();
+    const auto refuse = [&errors](const std::string &message) {
+        errors.push_back({ { "provider", provider }, { "message", message } });
+    };
+    const std::int64_t length = numberOf(values, "length", 0);
+    if (length < 1 || length > maximumLength)
+        refuse("The length must be from 1 to " + std::to_string(maximumLength) + " feet.");
+    if (numberOf(values, "weight", 0) < 1)
+        refuse("The weight must be at least 1 pound.");
+    if (characters(textOf(values, "comments")) > std::size_t(maximumComments))
+        refuse("The comments must not be longer than " + std::to_string(maximumComments) + " characters.");
+    const nlohmann::json exposure = values.value("exposure", nlohmann::json::object());
+    if (exposure.is_object()) {
+        const std::string until = textOf(exposure, "latestAvailability");
+        const std::string today = m_companies.of(tenantId).today;
+        if (!until.empty() && until.substr(0, 10) < today.substr(0, 10))
+            refuse("The availability ends in the past.");
+    }
+    if (!withLane)
+        return errors;
+    const nlohmann::json origin = values.value("origin", nlohmann::json::object());
+    const std::string zip = origin.is_object() ? textOf(origin, "zip") : std::string();
+    if (!knowsZip(tenantId, zip))
+        refuse("The origin ZIP code \"" + zip + "\" is unknown.");
+    const auto destination = values.find("destination");
+    if (destination == values.end() || destination->is_null())
+        return errors;
+    if (!destination->is_object())
+        throw HttpError::badRequest("\"destination\" must be an object.");
+    const std::string type = textOf(*destination, "type");
+    if (type == "Place") {
+        const nlohmann::json place = destination->value("placeInfo", nlohmann::json::object());
+        if (!place.is_object() || textOf(place, "city").empty() || textOf(place, "zip").empty())
+            refuse("A destination place needs its city and ZIP code.");
+    } else if (type == "Area") {
+        const nlohmann::json area = destination->value("areaInfo", nlohmann::json::object());
+        const nlohmann::json states
+            = area.is_object() ? area.value("states", nlohmann::json::array()) : nlohmann::json();
+        if (!states.is_array() || states.empty())
+            refuse("A destination area needs at least one state.");
+    } else if (type != "Open") {
+        throw HttpError::badRequest("The destination \"type\" must be Place, Area or Open.");
+    }
+    return errors;
+}
+
+nlohmann::json TruckPostingRoutes::post(const std::string &tenantId, const nlohmann::json &body)
+{
+    nlohmann::json reply;
+    m_store.transaction([&] {
+        const auto context = m_companies.of(tenantId).list();
+        const std::int64_t companyId = positiveId(body, "companyId");
+        if (!companyId || !m_store.exists(scope(tenantId, "companies"), companyId))
+            throw HttpError::badRequest("Unknown company.");
+        const std::int64_t truckId = positiveId(body, "truckId");
+        const auto truck = truckId ? m_store.read(scope(tenantId, "trucks"), truckId, context) : std::nullopt;
+        if (!truck)
+            throw HttpError::badRequest("Unknown truck.");
+        if (!hasDatAccount(tenantId, companyId))
+            throw HttpError::badRequest("The company has no active DAT account.");
+        checkContact(body);
+        const nlohmann::json errors = refusals(tenantId, body, true);
+        if (!errors.empty()) {
+            reply = replyWith(errors);
+            return;
+        }
+        nlohmann::json postings = truck->value("postingData", nlohmann::json::array());
+        if (!postings.is_array())
+            postings = nlohmann::json::array();
+        // One posting per board: a new one replaces the truck's earlier one.
+        postings.erase(std::remove_if(postings.begin(), postings.end(),
+                           [](const nlohmann::json &p) {
+                               return p.is_object() && lower(textOf(p, "provider")) == provider;
+                           }),
+            postings.end());
+        const std::string id = "DAT-" + textOf(*truck, "unitNumber") + "-" + std::to_string(m_next++);
+        nlohmann::json posting = body;
+        const std::string stamp = now();
+        posting.update({ { "provider", provider }, { "postingId", id }, { "createdDate", stamp },
+            { "updatedDate", stamp }, { "isExposed", true } });
+        postings.push_back(posting);
+        writePostings(tenantId, truckId, postings);
+        reply = replyWith(nlohmann::json::array());
+        reply["ids"] = nlohmann::json::array({ { { "postingId", id } } });
+    });
+    return reply;
+}
+
+std::optional<TruckPostingRoutes::Found> TruckPostingRoutes::find(
+    const std::string &tenantId, const nlohmann::json &ids)
+{
+    if (!ids.is_object() || lower(textOf(ids, "provider")) != provider)
+        return std::nullopt;
+    const std::string postingId = textOf(ids, "postingId");
+    if (postingId.empty())
+        return std::nullopt;
+    ListRequest request;
+    request.fields = { "id", "postingData" };
+    for (const auto &row :
+        queryRows(m_store, scope(tenantId, "trucks"), request, m_companies.of(tenantId).list())) {
+        const nlohmann::json postings = row.value("postingData", nlohmann::json::array());
+        if (!postings.is_array())
+            continue;
+        for (std::size_t i = 0; i < postings.size(); ++i)
+            if (postings[i].is_object() && lower(textOf(postings[i], "provider")) == provider
+                && textOf(postings[i], "postingId") == postingId)
+                return Found { idOf(row, "id"), postings, i };
+    }
+    return std::nullopt;
+}
+
+nlohmann::json TruckPostingRoutes::onPosting(
+    const std::string &tenantId, const std::string &operation, const nlohmann::json &body)
+{
+    nlohmann::json reply;
+    m_store.transaction([&] {
+        const bool update = operation == "update";
+        const nlohmann::json updating = body.value("updatingTruck", nlohmann::json::object());
+        auto found = find(tenantId, update ? updating : body.value("ids", nlohmann::json::object()));
+        if (!found) {
+            reply = notFound();
+            return;
+        }
+        nlohmann::json &posting = found->postings[found->index];
+        if (operation == "get") {
+            reply = postedTruck(posting);
+            return;
+        }
+        if (operation == "delete") {
+            found->postings.erase(found->postings.begin() + std::ptrdiff_t(found->index));
+            writePostings(tenantId, found->truckId, found->postings);
+            reply = replyWith(nlohmann::json::array());
+            return;
+        }
+        if (update) {
+            const nlohmann::json data = updating.value("updatingTruckData", nlohmann::json::object());
+            if (!data.is_object())
+                throw HttpError::badRequest("\"updatingTruckData\" must be an object.");
+            checkContact(data);
+            nlohmann::json changed = posting;
+            for (const char *key : { "ltl", "length", "weight", "comments", "minRatePerMile", "contactType",
+                     "exposure", "isExposed" })
+                if (data.contains(key))
+                    changed[key] = data[key];
+            if (!data.contains("exposure"))
+                changed.erase("exposure");
+            const nlohmann::json errors = refusals(tenantId, changed, false);
+            if (!errors.empty()) {
+                reply = replyWith(errors);
+                return;
+            }
+            posting = changed;
+        }
+        posting["updatedDate"] = now();
+        writePostings(tenantId, found->truckId, found->postings);
+        reply = postedTruck(posting);
+    });
+    return reply;
+}
+
+void TruckPostingRoutes::writePostings(
+    const std::string &tenantId, std::int64_t truckId, const nlohmann::json &postings)
+{
+    m_store.update(
+        scope(tenantId, "trucks"), truckId, { { "postingData", postings } }, m_companies.of(tenantId).list());
+}
+
+} // namespace localserver
