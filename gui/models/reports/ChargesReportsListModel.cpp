@@ -337,11 +337,7 @@ void ChargesReportsListModel::calculate()
 
 void ChargesReportsListModel::handleResponse(const HttpResult &result)
 {
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
-    }
-    const QVariantMap report = result.parser ? result.parser->first() : QVariantMap();
+    const QVariantMap report = reportObject(result);
     if (report.isEmpty())
         return;
     const QList<QVariant> charges = report.value(QStringLiteral("fullReport")).toList();

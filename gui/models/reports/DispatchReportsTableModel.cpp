@@ -260,11 +260,7 @@ void DispatchReportsTableModel::fillTotal(const QMap<QString, QVariant> &report)
 
 void DispatchReportsTableModel::handleResponse(const HttpResult &result)
 {
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
-    }
-    const QVariantMap report = result.parser ? result.parser->first() : QVariantMap();
+    const QVariantMap report = reportObject(result);
     if (report.isEmpty())
         return;
     fillDispatchReports(report.value(QStringLiteral("topReports")).toList());

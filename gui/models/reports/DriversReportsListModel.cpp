@@ -295,11 +295,7 @@ uint DriversReportsListModel::orderId(int selectedRow) const
 
 void DriversReportsListModel::handleResponse(const HttpResult &result)
 {
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
-    }
-    const QVariantMap report = result.parser ? result.parser->first() : QVariantMap();
+    const QVariantMap report = reportObject(result);
     if (report.isEmpty())
         return;
     const QList<QVariant> lines = report.value(QStringLiteral("fullReport")).toList();

@@ -179,11 +179,7 @@ void MileageReportsListModel::select()
 
 void MileageReportsListModel::handleResponse(const HttpResult &result)
 {
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
-    }
-    const QVariantMap answer = result.parser ? result.parser->first() : QVariantMap();
+    const QVariantMap answer = reportObject(result);
     if (!answer.isEmpty()) {
         QList<QList<QVariant>> rows;
         for (const QVariant &element : answer.value(QStringLiteral("data")).toList()) {

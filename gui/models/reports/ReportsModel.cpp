@@ -75,6 +75,15 @@ void ReportsModel::prepareRequest(
     });
 }
 
+QVariantMap ReportsModel::reportObject(const HttpResult &result)
+{
+    if (!result.isSuccess()) {
+        Q_EMIT error(result.errorText);
+        return {};
+    }
+    return result.parser ? result.parser->first() : QVariantMap();
+}
+
 void ReportsModel::fetch(const QString &reportPath, QList<std::pair<QString, QString>> &queryItems)
 {
     HttpParams params;

@@ -94,6 +94,9 @@ protected:
         std::function<void(Item &item, const QVariantMap &row)> each = {});
 
     void fetch(const QString &reportPath, QList<std::pair<QString, QString>> &queryItems);
+    // The answer's one object; empty when the report failed (error() has
+    // then been emitted) or answered nothing.
+    QVariantMap reportObject(const HttpResult &result);
     void fetchMultipart(const QString &reportPath, const QString &filePath,
         QList<std::pair<QString, QString>> &queryItems, const QString &fieldName);
     void prepareRequest(QList<std::pair<QString, QString>> &queryItems, HttpParams &params, bool idsAsText);

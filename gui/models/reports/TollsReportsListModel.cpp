@@ -235,11 +235,7 @@ void TollsReportsListModel::calculate()
 
 void TollsReportsListModel::handleResponse(const HttpResult &result)
 {
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
-    }
-    const QVariantMap answer = result.parser ? result.parser->first() : QVariantMap();
+    const QVariantMap answer = reportObject(result);
     if (!answer.isEmpty()) {
         const auto transactions = rowsOf(answer.value(QStringLiteral("fullReport")).toList(), transactionColumns);
         const auto byTruck = rowsOf(answer.value(QStringLiteral("shortReport")).toList(), byTruckColumns);

@@ -419,11 +419,7 @@ uint TrucksReportsListModel::orderId(int selectedRow) const
 
 void TrucksReportsListModel::handleResponse(const HttpResult &result)
 {
-    if (!result.isSuccess()) {
-        Q_EMIT error(result.errorText);
-        return;
-    }
-    const QVariantMap report = result.parser ? result.parser->first() : QVariantMap();
+    const QVariantMap report = reportObject(result);
     if (report.isEmpty())
         return;
     const QList<QVariant> movements = report.value(QStringLiteral("fullReport")).toList();
