@@ -173,6 +173,22 @@ private Q_SLOTS:
         QVERIFY(realmRecord(company.realm, "Account", "Mismatched").isEmpty());
     }
 
+    void freightLinesFuelAccounts()
+    {
+        // "Fuel - Reefer"'s parent "Fuel" is not in Freight Lines' QuickBooks yet.
+        const qint64 freightLines = idByName("companies", "Northwind Freight Lines").toLongLong();
+        const qint64 fuel = idByName("accounts", "Fuel").toLongLong();
+        const qint64 reefer = idByName("accounts", "Fuel - Reefer").toLongLong();
+        QCOMPARE(link(fuel, freightLines), QString());
+        QBAccountsProcessor processor;
+        const Run outcome = run(processor, freightLines, { fuel, reefer });
+        QCOMPARE(outcome.errors, QStringList());
+        QCOMPARE(outcome.initialized, (QList<int> { 2, 1 }));
+        const QJsonObject stored = realmRecord(QStringLiteral("9130354917"), "Account", "Fuel - Reefer");
+        QCOMPARE(stored.value("ParentRef").toObject().value("value").toString(), link(fuel, freightLines));
+        QCOMPARE(stored.value("AcctNum").toString(), QStringLiteral("6110"));
+    }
+
     void theExportRows()
     {
         const Company company = connectedCompany();
