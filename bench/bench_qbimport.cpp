@@ -51,11 +51,12 @@ QJsonObject vendor(int i)
         { "CompanyName", QStringLiteral("Bench Vendor %1 LLC").arg(i) }, { "GivenName", "Pat" },
         { "FamilyName", "Lee" },
         { "BillAddr",
-            QJsonObject { { "Line1", "1 Bench Way" }, { "City", "Chicago" }, { "CountrySubDivisionCode", "IL" },
-                { "PostalCode", "60601" }, { "Country", "USA" } } },
+            QJsonObject { { "Line1", "1 Bench Way" }, { "City", "Chicago" },
+                { "CountrySubDivisionCode", "IL" }, { "PostalCode", "60601" }, { "Country", "USA" } } },
         { "PrimaryPhone", QJsonObject { { "FreeFormNumber", "(312) 555-0177" } } },
         { "PrimaryEmailAddr", QJsonObject { { "Address", "ap@bench.example.com" } } },
-        { "AcctNum", QStringLiteral("B-%1").arg(i) }, { "TaxIdentifier", "XXXXXX1825" }, { "Vendor1099", true } };
+        { "AcctNum", QStringLiteral("B-%1").arg(i) }, { "TaxIdentifier", "XXXXXX1825" },
+        { "Vendor1099", true } };
 }
 
 Service &service()
@@ -128,9 +129,10 @@ QByteArray importBody(int count)
         rows.append(QJsonObject { { "name", QStringLiteral("BENCH VENDOR %1").arg(i) },
             { "vendorName", QStringLiteral("BENCH VENDOR %1 LLC").arg(i) }, { "firstName", "PAT" },
             { "lastName", "LEE" }, { "address", "1 BENCH WAY" }, { "city", "CHICAGO" }, { "state", "IL" },
-            { "country", "USA" }, { "zip", "60601" }, { "taxId", "00-0001825" }, { "phoneNumber", "+13125550177" },
-            { "email", "ap@bench.example.com" }, { "comments", "" }, { "active", true }, { "f1099", true },
-            { "accountNumber", QStringLiteral("B-%1").arg(i) }, { "qbListId", QString::number(i + 1) } });
+            { "country", "USA" }, { "zip", "60601" }, { "taxId", "00-0001825" },
+            { "phoneNumber", "+13125550177" }, { "email", "ap@bench.example.com" }, { "comments", "" },
+            { "active", true }, { "f1099", true }, { "accountNumber", QStringLiteral("B-%1").arg(i) },
+            { "qbListId", QString::number(i + 1) } });
     return QJsonDocument(rows).toJson(QJsonDocument::Compact);
 }
 

@@ -10,10 +10,7 @@ namespace {
 class QuickBooksImports : public RecordTest
 {
 protected:
-    std::int64_t company(const std::string &name)
-    {
-        return seed("companies", { { { "name", name } } })[0];
-    }
+    std::int64_t company(const std::string &name) { return seed("companies", { { { "name", name } } })[0]; }
     Reply import(const std::string &kind, std::int64_t company, const std::string &body,
         const std::string &type = "New")
     {
@@ -51,11 +48,12 @@ TEST_F(QuickBooksImports, MalformedImportsAreRefused)
 TEST_F(QuickBooksImports, RowsAreSavedAndLinked)
 {
     const std::int64_t id = company("Imports Saved");
-    const nlohmann::json rows = nlohmann::json::array({ { { "name", "IMPORTED TERMS" }, { "paymentTerms", 2 },
-                                                            { "billingActive", 0 }, { "billingCity", "OMAHA" },
-                                                            { "qbListId", "31" } },
-        { { "name", "BAD TERMS" }, { "paymentTerms", 7 }, { "qbListId", "32" } },
-        { { "name", nullptr }, { "qbListId", "33" } }, { { "id", 999999 }, { "name", "GONE" }, { "qbListId", "34" } } });
+    const nlohmann::json rows = nlohmann::json::array(
+        { { { "name", "IMPORTED TERMS" }, { "paymentTerms", 2 }, { "billingActive", 0 },
+              { "billingCity", "OMAHA" }, { "qbListId", "31" } },
+            { { "name", "BAD TERMS" }, { "paymentTerms", 7 }, { "qbListId", "32" } },
+            { { "name", nullptr }, { "qbListId", "33" } },
+            { { "id", 999999 }, { "name", "GONE" }, { "qbListId", "34" } } });
     const Reply reply = import("customers", id, rows.dump());
     ASSERT_EQ(reply.status, 200) << reply.body;
     ASSERT_EQ(messages(reply).size(), 3u) << reply.body;
@@ -71,8 +69,8 @@ TEST_F(QuickBooksImports, RowsAreSavedAndLinked)
     EXPECT_EQ(stored.json["billingActive"], false);
     // The same QuickBooks customer again, with its service id: changed, not added.
     const Reply again = import("customers", id,
-        nlohmann::json::array({ { { "id", std::stoll(customer) }, { "name", "IMPORTED TERMS" }, { "paymentTerms", 4 },
-                                  { "qbListId", "31" } } })
+        nlohmann::json::array({ { { "id", std::stoll(customer) }, { "name", "IMPORTED TERMS" },
+                                  { "paymentTerms", 4 }, { "qbListId", "31" } } })
             .dump(),
         "Existing");
     ASSERT_EQ(again.status, 200) << again.body;
@@ -85,13 +83,17 @@ TEST_F(QuickBooksImports, AccountsBelongToTheCompanyAndFindTheirParent)
 {
     const std::int64_t id = company("Imports Accounts");
     const std::int64_t other = company("Imports Other");
-    const nlohmann::json rows = nlohmann::json::array(
-        { { { "name", "Child" }, { "companyId", id }, { "accountType", "Income" }, { "accountClass", 5 },
-              { "accountNumber", nullptr }, { "parentListId", "8" }, { "active", true }, { "qbListId", "9" } },
+    const nlohmann::json rows
+        = nlohmann::json::array({ { { "name", "Child" }, { "companyId", id }, { "accountType", "Income" },
+                                      { "accountClass", 5 }, { "accountNumber", nullptr },
+                                      { "parentListId", "8" }, { "active", true }, { "qbListId", "9" } },
             { { "name", "Parent" }, { "companyId", id }, { "accountType", "Income" }, { "accountClass", 0 },
-                { "accountNumber", "4000" }, { "parentListId", "" }, { "active", true }, { "qbListId", "8" } },
-            { { "name", "Elsewhere" }, { "companyId", other }, { "accountType", "Income" }, { "qbListId", "10" } },
-            { { "name", "Odd type" }, { "companyId", id }, { "accountType", "Crypto" }, { "qbListId", "11" } } });
+                { "accountNumber", "4000" }, { "parentListId", "" }, { "active", true },
+                { "qbListId", "8" } },
+            { { "name", "Elsewhere" }, { "companyId", other }, { "accountType", "Income" },
+                { "qbListId", "10" } },
+            { { "name", "Odd type" }, { "companyId", id }, { "accountType", "Crypto" },
+                { "qbListId", "11" } } });
     const Reply reply = import("accounts", id, rows.dump());
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(messages(reply).size(), 2u) << reply.body;

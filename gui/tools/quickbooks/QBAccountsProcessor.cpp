@@ -29,12 +29,14 @@ void QBAccountsProcessor::handleResponse(const HttpResult &result)
             auto *account = new QBAccount(this);
             account->name = row.value(QStringLiteral("name")).toString();
             account->accountNumber = row.value(QStringLiteral("accountNumber")).toString();
-            account->type = AccountTypesQBHelper::typeFromString(row.value(QStringLiteral("accountType")).toString());
+            account->type
+                = AccountTypesQBHelper::typeFromString(row.value(QStringLiteral("accountType")).toString());
             account->subType = AccountTypesQBHelper::getSubType(account->type);
             account->parentId = row.value(QStringLiteral("parentListId")).toString();
             account->subAccount = row.value(QStringLiteral("subaccount")).toBool();
             account->active = row.value(QStringLiteral("active")).toBool();
-            account->classification = QBTypes::AccountClass(row.value(QStringLiteral("accountClass")).toInt());
+            account->classification
+                = QBTypes::AccountClass(row.value(QStringLiteral("accountClass")).toInt());
             account->id = row.value(QStringLiteral("qbListId")).toString();
             m_accounts.insert(row.value(QStringLiteral("id")).toUInt(), account);
         }

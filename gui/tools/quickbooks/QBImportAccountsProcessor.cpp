@@ -15,7 +15,8 @@ bool QBImportAccountsProcessor::isImportable(QBTypes::AccountType type)
 {
     using Type = QBTypes::AccountType;
     static const QSet<Type> importable { Type::Expense, Type::OtherExpense, Type::Income, Type::OtherIncome,
-        Type::CostOfGoodsSold, Type::OtherCurrentAsset, Type::LongTermLiability, Type::OtherCurrentLiability };
+        Type::CostOfGoodsSold, Type::OtherCurrentAsset, Type::LongTermLiability,
+        Type::OtherCurrentLiability };
     return importable.contains(type);
 }
 

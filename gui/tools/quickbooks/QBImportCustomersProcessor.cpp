@@ -27,10 +27,13 @@ QVariantMap QBImportCustomersProcessor::rowOf(const IQBAddFieldRequest *record) 
     const auto *customer = static_cast<const QBCustomer *>(record);
     return { { QStringLiteral("active"), customer->getActive() }, { QStringLiteral("name"), customer->name },
         { QStringLiteral("companyName"), customer->companyName },
-        { QStringLiteral("phoneNumber"), LibphonenumberWebkitWrapper::instance()->formatInternational(customer->phone) },
+        { QStringLiteral("phoneNumber"),
+            LibphonenumberWebkitWrapper::instance()->formatInternational(customer->phone) },
         { QStringLiteral("billingEmail"), customer->email },
-        { QStringLiteral("billingAddress"), customer->address }, { QStringLiteral("billingCity"), customer->city },
-        { QStringLiteral("billingState"), customer->state }, { QStringLiteral("billingZip"), customer->postalCode },
+        { QStringLiteral("billingAddress"), customer->address },
+        { QStringLiteral("billingCity"), customer->city },
+        { QStringLiteral("billingState"), customer->state },
+        { QStringLiteral("billingZip"), customer->postalCode },
         { QStringLiteral("billingCountry"), customer->country }, { QStringLiteral("billingActive"), 0 },
         { QStringLiteral("paymentTerms"), uint(CustomerModel::getPaymentTermsByName(customer->terms)) },
         { QStringLiteral("qbListId"), customer->id } };

@@ -42,7 +42,8 @@ void QBImportPaidInvoicesProcessor::invoiceAnswered(const QString &orderId, cons
 {
     const QString error = m_requestProcessor->getErrorMessage();
     if (!error.isEmpty()) {
-        addError(tr("Order %1. Error %2: %3").arg(orderId, answer ? answer->getStatusCode() : QString(), error));
+        addError(
+            tr("Order %1. Error %2: %3").arg(orderId, answer ? answer->getStatusCode() : QString(), error));
         Q_EMIT handled(orderNumber(orderId));
         return;
     }
@@ -62,8 +63,8 @@ void QBImportPaidInvoicesProcessor::complete(const QString &orderId)
         // A refusal without a text still tells which order stays open, by its status.
         if (!result.isSuccess())
             addError(tr("Order %1. Error: %2")
-                         .arg(orderId, result.errorText.isEmpty() ? QString::number(result.status)
-                                                                   : result.errorText));
+                         .arg(orderId,
+                             result.errorText.isEmpty() ? QString::number(result.status) : result.errorText));
         Q_EMIT handled(orderNumber(orderId));
     });
     request->post(QStringLiteral("orders/%1/complete").arg(HttpRequest::percentEncoded(orderId)), {}, 0);

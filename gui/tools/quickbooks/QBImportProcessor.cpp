@@ -90,8 +90,8 @@ void QBImportProcessor::processList()
     auto *request = new HttpRequest(this);
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, &QBImportProcessor::importAnswered);
-    request->setUrlQueryItems({ { QStringLiteral("type"),
-        QString::fromLatin1(QMetaEnum::fromType<Type>().valueToKey(m_type)) } });
+    request->setUrlQueryItems(
+        { { QStringLiteral("type"), QString::fromLatin1(QMetaEnum::fromType<Type>().valueToKey(m_type)) } });
     request->postBulk(m_path.arg(m_companyId), rows);
 }
 

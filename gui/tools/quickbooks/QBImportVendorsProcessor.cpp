@@ -31,7 +31,8 @@ QVariantMap QBImportVendorsProcessor::rowOf(const IQBAddFieldRequest *record) co
         { QStringLiteral("zip"), vendor->postalCode },
         // A tax id the service would refuse is left out rather than the vendor.
         { QStringLiteral("taxId"), VendorModel::checkTaxID(vendor->taxId) ? vendor->taxId : QString() },
-        { QStringLiteral("phoneNumber"), LibphonenumberWebkitWrapper::instance()->formatE164(vendor->phone, false) },
+        { QStringLiteral("phoneNumber"),
+            LibphonenumberWebkitWrapper::instance()->formatE164(vendor->phone, false) },
         { QStringLiteral("email"), vendor->email }, { QStringLiteral("comments"), vendor->notes },
         { QStringLiteral("active"), vendor->active != QLatin1String("false") },
         { QStringLiteral("f1099"), vendor->eligible1099 != QLatin1String("false") },

@@ -22,12 +22,14 @@ void accountTypes(DemoTenant &t)
         const char *accountClass;
         const char *type;
     } accounts[] = { { "Driver deductions", "Liability", "OtherCurrentLiability" },
-        { "Lumper reimbursements", "Expense", "Expense" }, { "Money codes clearing", "Asset", "OtherCurrentAsset" },
+        { "Lumper reimbursements", "Expense", "Expense" },
+        { "Money codes clearing", "Asset", "OtherCurrentAsset" },
         { "Brokerage settlements", "Liability", "OtherCurrentLiability" },
         { "Dedicated driver pay", "Expense", "Expense" } };
     for (const auto &account : accounts)
         if (const std::int64_t id = t.find("accounts", "name", account.name))
-            t.update("accounts", id, { { "accountClass", account.accountClass }, { "accountType", account.type } });
+            t.update("accounts", id,
+                { { "accountClass", account.accountClass }, { "accountType", account.type } });
 }
 
 void northwind(DemoTenant &t)
@@ -50,7 +52,8 @@ void northwind(DemoTenant &t)
 void blueCanyon(DemoTenant &t)
 {
     if (const std::int64_t id = t.find("accounts", "name", "Canyon deductions"))
-        t.update("accounts", id, { { "accountClass", "Liability" }, { "accountType", "OtherCurrentLiability" } });
+        t.update(
+            "accounts", id, { { "accountClass", "Liability" }, { "accountType", "OtherCurrentLiability" } });
 }
 
 nlohmann::json account(const char *id, const char *name, const char *type, const char *number = "")
@@ -96,7 +99,8 @@ void DemoQuickBooksSync::seedRealms(QboStandIn &qbo)
                   account("43", "Deposits", "Other Asset", "1800"),
                   account("44", "Accounts Receivable (A/R)", "Accounts Receivable", "1100"),
                   account("45", "Accounts Payable (A/P)", "Accounts Payable", "2000"),
-                  account("46", "Owner's equity", "Equity", "3000"), account("47", "Fleet card", "Credit Card", "2050"),
+                  account("46", "Owner's equity", "Equity", "3000"),
+                  account("47", "Fleet card", "Credit Card", "2050"),
                   account("48", "Interest earned", "Other Income", "7010"),
                   account("49", "Late payment penalties", "Other Expense", "8010"), detention, inactive }) },
             { "Customer",
@@ -104,32 +108,39 @@ void DemoQuickBooksSync::seedRealms(QboStandIn &qbo)
                                             { "CompanyName", "Lone Star Steel" },
                                             { "PrimaryPhone", { { "FreeFormNumber", loneStarPhone } } },
                                             { "SalesTermRef", { { "value", "4" }, { "name", "Net 60" } } } },
-                    { { "Id", "27" }, { "DisplayName", "Heartland Foods" }, { "CompanyName", "Heartland Foods Inc" },
+                    { { "Id", "27" }, { "DisplayName", "Heartland Foods" },
+                        { "CompanyName", "Heartland Foods Inc" },
                         { "PrimaryPhone", { { "FreeFormNumber", "(402) 555-0123" } } },
                         { "PrimaryEmailAddr", { { "Address", "ap@heartlandfoods.example.com" } } },
                         { "BillAddr",
-                            { { "Line1", "77 Market St" }, { "City", "Omaha" }, { "CountrySubDivisionCode", "NE" },
-                                { "PostalCode", "68102" }, { "Country", "USA" } } },
+                            { { "Line1", "77 Market St" }, { "City", "Omaha" },
+                                { "CountrySubDivisionCode", "NE" }, { "PostalCode", "68102" },
+                                { "Country", "USA" } } },
                         { "SalesTermRef", { { "value", "3" }, { "name", "Net 30" } } } },
                     { { "Id", "28" }, { "DisplayName", "Badger State Dairy" },
-                        { "BillAddr", { { "City", "Eau Claire" }, { "CountrySubDivisionCode", "WI" } } } } }) },
+                        { "BillAddr",
+                            { { "City", "Eau Claire" }, { "CountrySubDivisionCode", "WI" } } } } }) },
             { "Vendor",
-                nlohmann::json::array({ { { "Id", "25" }, { "DisplayName", "Midwest Tire Supply" },
-                                            { "CompanyName", "Midwest Tire Supply LLC" }, { "TaxIdentifier", "36-4471825" },
-                                            { "PrimaryPhone", { { "FreeFormNumber", "(312) 555-0177" } } },
-                                            { "AcctNum", "NW-2210" }, { "Vendor1099", true },
-                                            { "BillAddr",
-                                                { { "Line1", "1200 W Lake St" }, { "City", "Chicago" },
-                                                    { "CountrySubDivisionCode", "IL" }, { "PostalCode", "60607" } } } },
-                    { { "Id", "26" }, { "DisplayName", "Great Plains Fuel" }, { "TaxIdentifier", "364471826" },
-                        { "PrimaryEmailAddr", { { "Address", "billing@greatplainsfuel.example.com" } } } } }) },
+                nlohmann::json::array(
+                    { { { "Id", "25" }, { "DisplayName", "Midwest Tire Supply" },
+                          { "CompanyName", "Midwest Tire Supply LLC" }, { "TaxIdentifier", "36-4471825" },
+                          { "PrimaryPhone", { { "FreeFormNumber", "(312) 555-0177" } } },
+                          { "AcctNum", "NW-2210" }, { "Vendor1099", true },
+                          { "BillAddr",
+                              { { "Line1", "1200 W Lake St" }, { "City", "Chicago" },
+                                  { "CountrySubDivisionCode", "IL" }, { "PostalCode", "60607" } } } },
+                        { { "Id", "26" }, { "DisplayName", "Great Plains Fuel" },
+                            { "TaxIdentifier", "364471826" },
+                            { "PrimaryEmailAddr",
+                                { { "Address", "billing@greatplainsfuel.example.com" } } } } }) },
             { "Invoice",
                 nlohmann::json::array({ { { "Id", paidInvoiceId }, { "DocNumber", "NW-1005" },
                     { "CustomerRef", { { "value", "21" } } },
                     { "Line",
                         nlohmann::json::array({ { { "Amount", 1200 }, { "DetailType", "SalesItemLineDetail" },
                             { "SalesItemLineDetail",
-                                { { "ItemRef", { { "value", DemoQuickBooksDocuments::freightItemId } } } } } } }) },
+                                { { "ItemRef",
+                                    { { "value", DemoQuickBooksDocuments::freightItemId } } } } } } }) },
                     { "TotalAmt", 1200 }, { "Balance", 0 } } }) } });
 }
 

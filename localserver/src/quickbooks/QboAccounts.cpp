@@ -68,8 +68,8 @@ std::string textOf(const nlohmann::json &account, const char *key)
 const AccountType *typeNamed(const std::string &name)
 {
     const auto &table = types();
-    const auto found
-        = std::find_if(table.begin(), table.end(), [&](const AccountType &type) { return type.name == name; });
+    const auto found = std::find_if(
+        table.begin(), table.end(), [&](const AccountType &type) { return type.name == name; });
     return found == table.end() ? nullptr : &*found;
 }
 

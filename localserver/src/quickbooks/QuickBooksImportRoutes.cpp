@@ -27,8 +27,8 @@ constexpr std::int64_t vendorItem = 13;
 constexpr std::array<std::string_view, 6> accountClasses { "None", "Asset", "Equity", "Expense", "Liability",
     "Revenue" };
 // The account types by key name, each with its class.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> accountTypes { {
-    { "None", "None" }, { "Expense", "Expense" }, { "OtherExpense", "Expense" }, { "Income", "Revenue" },
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> accountTypes { { { "None", "None" },
+    { "Expense", "Expense" }, { "OtherExpense", "Expense" }, { "Income", "Revenue" },
     { "OtherIncome", "Revenue" }, { "CostOfGoodsSold", "Expense" }, { "FixedAsset", "Asset" },
     { "OtherAsset", "Asset" }, { "OtherCurrentAsset", "Asset" }, { "LongTermLiability", "Liability" },
     { "OtherCurrentLiability", "Liability" }, { "Bank", "Asset" }, { "AccountsReceivable", "Asset" },
@@ -195,7 +195,8 @@ nlohmann::json fieldsOf(std::string_view kind, const nlohmann::json &row, std::i
     fields["accountType"] = type;
     // A class that is none or unknown is the type's.
     const auto classIt = row.find("accountClass");
-    const std::int64_t number = classIt != row.end() && classIt->is_number_integer() ? classIt->get<std::int64_t>() : 0;
+    const std::int64_t number
+        = classIt != row.end() && classIt->is_number_integer() ? classIt->get<std::int64_t>() : 0;
     fields["accountClass"] = number > 0 && number < std::int64_t(accountClasses.size())
         ? std::string(accountClasses[std::size_t(number)])
         : std::string(knownType->second);
@@ -212,7 +213,8 @@ RecordRoutes::Extension QuickBooksImportRoutes::extension()
         const auto &rest = target.rest;
         if (kind.owned || kind.path != "quickbooks" || rest.empty())
             return false;
-        if (rest.size() == 2 && rest[0] == "accounts-export" && (req.method == "GET" || req.method == "POST")) {
+        if (rest.size() == 2 && rest[0] == "accounts-export"
+            && (req.method == "GET" || req.method == "POST")) {
             requireRight(session);
             accountRows(target, RecordRoutes::parseId(rest[1]), req, res);
             return true;
@@ -221,8 +223,8 @@ RecordRoutes::Extension QuickBooksImportRoutes::extension()
         if (rest.size() == 3 && rest[2] == "bulk" && req.method == "POST" && rest[0].size() > suffix.size()
             && rest[0].compare(rest[0].size() - suffix.size(), suffix.size(), suffix) == 0) {
             requireRight(session);
-            importRows(target, rest[0].substr(0, rest[0].size() - suffix.size()), RecordRoutes::parseId(rest[1]),
-                req, res);
+            importRows(target, rest[0].substr(0, rest[0].size() - suffix.size()),
+                RecordRoutes::parseId(rest[1]), req, res);
             return true;
         }
         return false;
@@ -274,9 +276,11 @@ void QuickBooksImportRoutes::accountRows(
         const std::string accountClass = text(*record, "accountClass");
         const auto classIt = std::find(accountClasses.begin(), accountClasses.end(), accountClass);
         rows.push_back({ { "id", id }, { "name", text(*record, "name") },
-            { "accountNumber", text(*record, "accountNumber") }, { "accountType", text(*record, "accountType") },
+            { "accountNumber", text(*record, "accountNumber") },
+            { "accountType", text(*record, "accountType") },
             { "accountClass", classIt == accountClasses.end() ? 0 : classIt - accountClasses.begin() },
-            { "subaccount", parent != 0 }, { "parentListId", parent ? links.listIdOf(parent) : std::string() },
+            { "subaccount", parent != 0 },
+            { "parentListId", parent ? links.listIdOf(parent) : std::string() },
             { "active", record->value("active", true) }, { "qbListId", links.listIdOf(id) } });
     }
     sendJson(res, 200, rows);
@@ -298,7 +302,8 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
         throw HttpError::notFound("No company " + std::to_string(company) + ".");
     const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("[]") : req.body);
     if (!parsed || !parsed->is_array()
-        || !std::all_of(parsed->begin(), parsed->end(), [](const nlohmann::json &row) { return row.is_object(); }))
+        || !std::all_of(
+            parsed->begin(), parsed->end(), [](const nlohmann::json &row) { return row.is_object(); }))
         throw HttpError::badRequest("An import is a JSON array of records.");
     const auto context = m_companies.of(tenant).list();
     const ListScope records { m_store.kinds().find(std::string(kind->name)), tenant, {}, 0 };
@@ -315,7 +320,8 @@ void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::s
                 if (const auto it = row.find("id"); it != row.end() && !it->is_null()) {
                     id = idOf(*it);
                     if (id <= 0 || !m_store.exists(records, id))
-                        throw HttpError::notFound("No " + std::string(kind->name) + " record " + text(row, "id") + ".");
+                        throw HttpError::notFound(
+                            "No " + std::string(kind->name) + " record " + text(row, "id") + ".");
                     m_store.update(records, id, fields, context, &target.author);
                 } else {
                     id = m_store.create(records, fields, context, &target.author);

@@ -41,8 +41,8 @@ public:
 
 private:
     void requireRight(const Session &session) const;
-    void accountRows(
-        const RecordTarget &target, std::int64_t company, const httplib::Request &req, httplib::Response &res);
+    void accountRows(const RecordTarget &target, std::int64_t company, const httplib::Request &req,
+        httplib::Response &res);
     void importRows(const RecordTarget &target, const std::string &kind, std::int64_t company,
         const httplib::Request &req, httplib::Response &res);
 

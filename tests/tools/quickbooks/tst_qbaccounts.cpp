@@ -95,7 +95,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.initialized, QList<int> { 1 });
         const QList<QJsonObject> bodies = postedBodies(company, "account");
         QCOMPARE(bodies.size(), 1);
-        QCOMPARE(bodies.first().value("ParentRef").toObject().value("value").toString(), link(parent, company.id));
+        QCOMPARE(
+            bodies.first().value("ParentRef").toObject().value("value").toString(), link(parent, company.id));
     }
 
     void firstPassErrorsAreKept()
@@ -103,7 +104,8 @@ private Q_SLOTS:
         // QuickBooks holds another "Repairs"; duplicates are not rewritten.
         const Company company = connectedCompany({},
             { { "Account",
-                QJsonArray { QJsonObject { { "Id", "70" }, { "Name", "Repairs" }, { "AccountType", "Expense" } } } } });
+                QJsonArray { QJsonObject {
+                    { "Id", "70" }, { "Name", "Repairs" }, { "AccountType", "Expense" } } } } });
         const qint64 repairs = account(company.id, "Repairs");
         const qint64 parent = account(company.id, "Insurance");
         const qint64 child = account(company.id, "Insurance - Cargo", "Expense", parent);
@@ -113,7 +115,11 @@ private Q_SLOTS:
         QCOMPARE(outcome.errors.size(), 1);
         QVERIFY2(outcome.errors.first().startsWith(QStringLiteral("Account %1. Error 6240: ").arg(repairs)),
             qPrintable(outcome.errors.first()));
-        QCOMPARE(realmRecord(company.realm, "Account", "Insurance - Cargo").value("ParentRef").toObject().value("value").toString(),
+        QCOMPARE(realmRecord(company.realm, "Account", "Insurance - Cargo")
+                     .value("ParentRef")
+                     .toObject()
+                     .value("value")
+                     .toString(),
             link(parent, company.id));
     }
 
@@ -123,11 +129,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("onlineType");
         QTest::addColumn<QString>("subType");
         QTest::addColumn<QString>("classification");
-        QTest::newRow("other current asset") << "OtherCurrentAsset" << "Other Current Asset" << "EmployeeCashAdvances"
+        QTest::newRow("other current asset") << "OtherCurrentAsset"
+                                             << "Other Current Asset"
+                                             << "EmployeeCashAdvances"
                                              << "Asset";
-        QTest::newRow("written apart") << "Cost of Goods Sold" << "Cost of Goods Sold" << "CostOfLaborCos" << "Expense";
-        QTest::newRow("credit card") << "CreditCard" << "Credit Card" << "CreditCard" << "Liability";
-        QTest::newRow("no such type") << "Crypto" << "" << "" << "";
+        QTest::newRow("written apart") << "Cost of Goods Sold"
+                                       << "Cost of Goods Sold"
+                                       << "CostOfLaborCos"
+                                       << "Expense";
+        QTest::newRow("credit card") << "CreditCard"
+                                     << "Credit Card"
+                                     << "CreditCard"
+                                     << "Liability";
+        QTest::newRow("no such type") << "Crypto"
+                                      << ""
+                                      << ""
+                                      << "";
     }
     void typesAndSubTypes()
     {
@@ -151,7 +168,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(outcome.errors, QStringList());
-        const QJsonObject stored = realmRecord(company.realm, "Account", QStringLiteral("Typed ") + QTest::currentDataTag());
+        const QJsonObject stored
+            = realmRecord(company.realm, "Account", QStringLiteral("Typed ") + QTest::currentDataTag());
         QCOMPARE(stored.value("Classification").toString(), classification);
         QCOMPARE(stored.value("Id").toString(), link(id, company.id));
     }

@@ -74,7 +74,8 @@ class TestQBImports : public QuickBooksTestCase
     QVariantList postedRows(const char *kind, qint64 company)
     {
         const QVariantList log = posts(kind, company);
-        return log.size() == 1 ? log.first().toMap().value("body").toList() : QVariantList { "(posts)", log.size() };
+        return log.size() == 1 ? log.first().toMap().value("body").toList()
+                               : QVariantList { "(posts)", log.size() };
     }
 
     // The start positions of the page queries sent to QuickBooks.
@@ -127,7 +128,8 @@ private Q_SLOTS:
     {
         const Company company = connectedCompany({}, { { "Vendor", vendorsNamed("Broken", 150) } });
         QVariantMap options = fault("3001", "Request throttled");
-        options.insert("query", QVariantMap { { "query", "SELECT * FROM Vendor STARTPOSITION 101 MAXRESULTS 100" } });
+        options.insert(
+            "query", QVariantMap { { "query", "SELECT * FROM Vendor STARTPOSITION 101 MAXRESULTS 100" } });
         server().armFault(company.path("query"), 400, 1, options);
         QBImportVendorsProcessor processor;
         const Run outcome = run(processor, company.id, {}, IQBProcessor::All);
@@ -146,9 +148,11 @@ private Q_SLOTS:
         QTest::newRow("All, the same") << int(IQBProcessor::All) << Map { { "41", "1" }, { "42", "3" } }
                                        << QStringList { "1=41", "2=0", "3=42" };
         QTest::newRow("Existing: only the linked")
-            << int(IQBProcessor::Existing) << Map { { "41", "1" }, { "42", "3" } } << QStringList { "1=41", "3=42" };
+            << int(IQBProcessor::Existing) << Map { { "41", "1" }, { "42", "3" } }
+            << QStringList { "1=41", "3=42" };
         QTest::newRow("two ids of one vendor: the first as text")
-            << int(IQBProcessor::Existing) << Map { { "20", "2" }, { "100", "2" } } << QStringList { "2=100" };
+            << int(IQBProcessor::Existing) << Map { { "20", "2" }, { "100", "2" } }
+            << QStringList { "2=100" };
         QTest::newRow("Existing, a key that is no number")
             << int(IQBProcessor::Existing) << Map { { "x7", "1" }, { "4294967296", "2" }, { "43", "3" } }
             << QStringList { "3=43" };
@@ -178,15 +182,16 @@ private Q_SLOTS:
 
     void vendorsArePostedInTheServicesForm()
     {
-        const QJsonArray vendors { QJsonObject { { "Id", "1" }, { "DisplayName", "Tax Dashed" },
-                                       { "TaxIdentifier", "XXXXXX1825" },
-                                       { "PrimaryPhone", QJsonObject { { "FreeFormNumber", "(312) 555-0177" } } },
-                                       { "AcctNum", "NW-2210" }, { "Vendor1099", true } },
+        const QJsonArray vendors {
+            QJsonObject { { "Id", "1" }, { "DisplayName", "Tax Dashed" }, { "TaxIdentifier", "XXXXXX1825" },
+                { "PrimaryPhone", QJsonObject { { "FreeFormNumber", "(312) 555-0177" } } },
+                { "AcctNum", "NW-2210" }, { "Vendor1099", true } },
             QJsonObject { { "Id", "2" }, { "DisplayName", "Tax Plain" }, { "TaxIdentifier", "364471825" },
                 { "Vendor1099", false } },
             QJsonObject { { "Id", "3" }, { "DisplayName", "Tax Lettered" }, { "TaxIdentifier", "12" },
                 { "PrimaryPhone", QJsonObject { { "FreeFormNumber", "call dispatch" } } } },
-            QJsonObject { { "Id", "4" }, { "DisplayName", "Tax Social" }, { "TaxIdentifier", "XXXXXXX6789" } } };
+            QJsonObject { { "Id", "4" }, { "DisplayName", "Tax Social" }, { "TaxIdentifier", "XXXXXXX6789" } }
+        };
         const Company company = connectedCompany({}, { { "Vendor", vendors } });
         QBImportVendorsProcessor processor;
         QCOMPARE(run(processor, company.id, {}, IQBProcessor::New).errors, QStringList());
@@ -208,7 +213,8 @@ private Q_SLOTS:
         QVERIFY(!rows.at(1).toMap().value("accountNumber").isNull());
         QCOMPARE(rows.at(1).toMap().value("accountNumber").toString(), QString());
         QCOMPARE(rows.at(2).toMap().value("phoneNumber").toString(), QString());
-        const QVariantMap stored = server().record(tenant(), "vendors", idByName("vendors", "TAX DASHED").toLongLong());
+        const QVariantMap stored
+            = server().record(tenant(), "vendors", idByName("vendors", "TAX DASHED").toLongLong());
         QCOMPARE(stored.value("taxId").toString(), QStringLiteral("00-0001825"));
         QCOMPARE(stored.value("phoneNumber").toString(), QStringLiteral("+13125550177"));
     }
@@ -254,23 +260,25 @@ private Q_SLOTS:
 
     void accountsOfAnImportableType()
     {
-        const auto qbAccount = [](const char *id, const char *name, const char *type, const char *number = "") {
-            QJsonObject account { { "Id", id }, { "Name", name }, { "AccountType", type } };
-            if (*number)
-                account.insert("AcctNum", number);
-            return account;
-        };
+        const auto qbAccount
+            = [](const char *id, const char *name, const char *type, const char *number = "") {
+                  QJsonObject account { { "Id", id }, { "Name", name }, { "AccountType", type } };
+                  if (*number)
+                      account.insert("AcctNum", number);
+                  return account;
+              };
         // The sub-account comes before its parent.
         QJsonObject sub = qbAccount("4", "Detention", "Income", "4015");
         sub.insert("SubAccount", true);
         sub.insert("ParentRef", QJsonObject { { "value", "5" } });
-        const QJsonArray accounts { qbAccount("1", "New checking", "Bank"), qbAccount("2", "Linked checking", "Bank"),
-            qbAccount("3", "Repairs", "Expense"), sub, qbAccount("5", "Freight", "Income", "4010"),
-            qbAccount("6", "Retained", "Equity") };
+        const QJsonArray accounts { qbAccount("1", "New checking", "Bank"),
+            qbAccount("2", "Linked checking", "Bank"), qbAccount("3", "Repairs", "Expense"), sub,
+            qbAccount("5", "Freight", "Income", "4010"), qbAccount("6", "Retained", "Equity") };
         const Company company = connectedCompany({}, { { "Account", accounts } });
         const qint64 linked = add("accounts", { { "name", "Linked checking" }, { "companyId", company.id } });
         QBImportAccountsProcessor processor;
-        const Run outcome = run(processor, company.id, { { QString::number(linked), "2" } }, IQBProcessor::New);
+        const Run outcome
+            = run(processor, company.id, { { QString::number(linked), "2" } }, IQBProcessor::New);
         QCOMPARE(outcome.errors, QStringList());
         QCOMPARE(outcome.initialized, 6);
         QStringList names;
@@ -306,7 +314,9 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("body");
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("two refused rows")
-            << 200 << QVariant(QVariantList { QVariantMap { { "errorMessages", QVariantList { "first", "second" } } } })
+            << 200
+            << QVariant(
+                   QVariantList { QVariantMap { { "errorMessages", QVariantList { "first", "second" } } } })
             << QStringList { "first", "second" };
         QTest::newRow("no messages") << 200 << QVariant(QVariantList { QVariantMap {} }) << QStringList {};
         QTest::newRow("the import refused")
@@ -318,8 +328,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QVariant, body);
         QFETCH(QStringList, errors);
-        const Company company = connectedCompany({}, { { "Customer", QJsonArray { QJsonObject {
-                                                                       { "Id", "1" }, { "DisplayName", "Said To" } } } } });
+        const Company company = connectedCompany({},
+            { { "Customer", QJsonArray { QJsonObject { { "Id", "1" }, { "DisplayName", "Said To" } } } } });
         server().armFault(importPath("customers", company.id), status, 1, { { "body", body } });
         QBImportCustomersProcessor processor;
         QCOMPARE(run(processor, company.id, {}, IQBProcessor::All).errors, errors);
@@ -330,9 +340,11 @@ private Q_SLOTS:
         const Company company = connectedCompany({}, { { "Vendor", vendorsNamed("Refused", 2) } });
         QBImportVendorsProcessor processor;
         // Two service ids that name no vendor.
-        const Run outcome = run(processor, company.id, { { "999990", "1" }, { "999991", "2" } }, IQBProcessor::Existing);
+        const Run outcome
+            = run(processor, company.id, { { "999990", "1" }, { "999991", "2" } }, IQBProcessor::Existing);
         QCOMPARE(outcome.errors.size(), 2);
-        QVERIFY2(outcome.errors.first().startsWith("Vendor \"REFUSED 1\": "), qPrintable(outcome.errors.first()));
+        QVERIFY2(
+            outcome.errors.first().startsWith("Vendor \"REFUSED 1\": "), qPrintable(outcome.errors.first()));
     }
 
     void freightLinesDemo()

@@ -52,7 +52,10 @@ class TestQBPaidInvoices : public QuickBooksTestCase
         return add("orders", { { "orderNumber", number }, { "status", "Invoiced" } });
     }
 
-    QString status(qint64 order) { return server().record(tenant(), "orders", order).value("status").toString(); }
+    QString status(qint64 order)
+    {
+        return server().record(tenant(), "orders", order).value("status").toString();
+    }
 
     // The invoice ids QuickBooks was asked for, in order.
     QStringList queried(const Company &company)
@@ -82,18 +85,20 @@ private Q_SLOTS:
         const qint64 order = invoicedOrder(QStringLiteral("PI-") + QTest::currentDataTag());
         QVERIFY(order);
         QBImportPaidInvoicesProcessor processor;
-        const Run outcome = run(processor, company.id, { { QString::number(order), "5" } }, IQBProcessor::CompleteOrder);
+        const Run outcome
+            = run(processor, company.id, { { QString::number(order), "5" } }, IQBProcessor::CompleteOrder);
         QCOMPARE(outcome.errors, QStringList());
         QCOMPARE(outcome.initialized, 1);
         QCOMPARE(outcome.handled, QList<uint> { uint(order) });
         QCOMPARE(this->status(order), status);
-        QCOMPARE(server().requestCount(QStringLiteral("orders/%1/complete").arg(order)), status == "Completed" ? 1 : 0);
+        QCOMPARE(server().requestCount(QStringLiteral("orders/%1/complete").arg(order)),
+            status == "Completed" ? 1 : 0);
     }
 
     void ordersGoInTheTextOrderOfTheirIds()
     {
-        const Company company = connectedCompany({},
-            { { "Invoice", QJsonArray { invoice("1", 12.5), invoice("2", 12.5), invoice("3", 12.5) } } });
+        const Company company = connectedCompany(
+            {}, { { "Invoice", QJsonArray { invoice("1", 12.5), invoice("2", 12.5), invoice("3", 12.5) } } });
         QBImportPaidInvoicesProcessor processor;
         const Run outcome = run(processor, company.id, { { "99", "3" }, { "105", "1" }, { "2000", "2" } },
             IQBProcessor::CompleteOrder);
@@ -110,10 +115,13 @@ private Q_SLOTS:
             { { "body",
                 QVariantMap { { "Fault",
                     QVariantMap { { "Error",
-                        QVariantList { QVariantMap { { "Message", "Invoice unreadable" }, { "code", "4000" } } } } } } } } });
+                        QVariantList { QVariantMap {
+                            { "Message", "Invoice unreadable" }, { "code", "4000" } } } } } } } } });
         QBImportPaidInvoicesProcessor processor;
-        const Run outcome = run(processor, company.id, { { QString::number(order), "5" } }, IQBProcessor::CompleteOrder);
-        QCOMPARE(outcome.errors, QStringList { QStringLiteral("Order %1. Error 4000: Invoice unreadable").arg(order) });
+        const Run outcome
+            = run(processor, company.id, { { QString::number(order), "5" } }, IQBProcessor::CompleteOrder);
+        QCOMPARE(outcome.errors,
+            QStringList { QStringLiteral("Order %1. Error 4000: Invoice unreadable").arg(order) });
         QCOMPARE(status(order), QStringLiteral("Invoiced"));
     }
 
@@ -121,7 +129,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariantMap>("fault"); // empty: the service's own refusal
         QTest::addColumn<QString>("error");
-        QTest::newRow("the order is not Invoiced") << QVariantMap() << "Only an Invoiced order can be completed";
+        QTest::newRow("the order is not Invoiced")
+            << QVariantMap() << "Only an Invoiced order can be completed";
         QTest::newRow("a refusal without its own text")
             << QVariantMap { { "status", 409 }, { "bodyText", "" } } << "";
     }
@@ -131,13 +140,16 @@ private Q_SLOTS:
         QFETCH(QString, error);
         const Company company = connectedCompany({}, { { "Invoice", QJsonArray { invoice("5", 0) } } });
         const qint64 order = fault.isEmpty()
-            ? add("orders", { { "orderNumber", QStringLiteral("PI-refused-") + QTest::currentDataTag() }, { "status", "Delivered" } })
+            ? add("orders",
+                { { "orderNumber", QStringLiteral("PI-refused-") + QTest::currentDataTag() },
+                    { "status", "Delivered" } })
             : invoicedOrder(QStringLiteral("PI-refused-") + QTest::currentDataTag());
         if (!fault.isEmpty())
-            server().armFault(QStringLiteral("orders/%1/complete").arg(order), fault.value("status").toInt(), 1,
-                { { "bodyText", fault.value("bodyText") } });
+            server().armFault(QStringLiteral("orders/%1/complete").arg(order), fault.value("status").toInt(),
+                1, { { "bodyText", fault.value("bodyText") } });
         QBImportPaidInvoicesProcessor processor;
-        const Run outcome = run(processor, company.id, { { QString::number(order), "5" } }, IQBProcessor::CompleteOrder);
+        const Run outcome
+            = run(processor, company.id, { { QString::number(order), "5" } }, IQBProcessor::CompleteOrder);
         QCOMPARE(outcome.errors.size(), 1);
         const QString line = QStringLiteral("Order %1. Error: ").arg(order);
         QVERIFY2(outcome.errors.first().startsWith(line + error), qPrintable(outcome.errors.first()));
