@@ -148,11 +148,12 @@ TEST_F(OrderDocuments, ChargeRefusalsByOrderStatus)
 
 TEST_F(OrderDocuments, DemoInvoiceIsLinkedToAnotherCompany)
 {
-    // The one invoice among the demo's QuickBooks links (an account has one too).
+    // The demo's one invoice linked under Northwind Brokerage (its QuickBooks
+    // id "80000001-<order>"; NW-1005 is linked under Freight Lines as well).
     const Reply links = get("quickbooks/list");
     nlohmann::json invoices = nlohmann::json::array();
     for (const auto &item : links.json["items"])
-        if (item["itemType"] == 4)
+        if (item["itemType"] == 4 && item.value("qbListId", std::string()).rfind("80000001-", 0) == 0)
             invoices.push_back(item);
     ASSERT_EQ(invoices.size(), 1u) << links.body;
     const auto link = invoices[0];

@@ -6,6 +6,7 @@
 #include "tools/http/HttpParams.h"
 #include "tools/http/HttpRecordPath.h"
 #include "tools/quickbooks/AccountTypesQBHelper.h"
+#include "tools/quickbooks/QBAccountsProcessor.h"
 
 #include <QCoreApplication>
 
@@ -96,6 +97,7 @@ AccountModel::AccountModel(QObject *parent)
     , m_specialTypes { Type::AccountsPayable, Type::AccountsReceivable, Type::Equity }
 {
     m_qbInvoicingCompanyRequired = false;
+    qbProcessor = new QBAccountsProcessor(this);
     for (const Named &entry : classNames)
         m_accountClasses->addItem(getAccountClassName(Class(entry.value)), entry.value);
     applyClassRule();

@@ -32,6 +32,9 @@ QList<QBCustomer *> QBCustomersParser::parseJson(const QBResponseShared &respons
             customer.email
                 = text(object.value(QLatin1String("PrimaryEmailAddr")).toObject(), QStringLiteral("Address"));
             customer.setActive(object.value(QLatin1String("Active")).toBool());
+            // QuickBooks names the terms beside their Id where it knows them.
+            customer.terms
+                = text(object.value(QLatin1String("SalesTermRef")).toObject(), QStringLiteral("name"));
         });
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "IQBProcessor.h"
+#include "QBImportProcessor.h"
+#include "QBTypes.h"
 
-// Imports the company's QuickBooks accounts into the service.
-class QBImportAccountsProcessor : public IQBProcessor
+// Imports the company's QuickBooks chart of accounts into the company's
+// accounts: an account the service links to is changed; of the others only
+// expense, income, cost and the current-asset and liability kinds are added
+// (not in an Existing run), never a bank, receivable or payable account.
+class QBImportAccountsProcessor : public QBImportProcessor
 {
     Q_OBJECT
 
@@ -12,7 +16,12 @@ public:
 
     IQBProcessor *create() override { return new QBImportAccountsProcessor; }
 
-protected Q_SLOTS:
-    void init() override;
-    void processList() override;
+    // Whether an account of this type that the service lacks is imported.
+    static bool isImportable(QBTypes::AccountType type);
+
+protected:
+    IQBQueryFieldRequest *pageQuery(int startPosition, int maxResults) override;
+    QList<IQBAddFieldRequest *> parse(const QBResponseShared &answer) override;
+    QVariantMap rowOf(const IQBAddFieldRequest *record) const override;
+    bool keeps(const IQBAddFieldRequest *record, uint serviceId) const override;
 };

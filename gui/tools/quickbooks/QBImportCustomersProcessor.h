@@ -1,9 +1,11 @@
 #pragma once
 
-#include "IQBProcessor.h"
+#include "QBImportProcessor.h"
 
-// Imports the company's QuickBooks customers into the service.
-class QBImportCustomersProcessor : public IQBProcessor
+// Imports the company's QuickBooks customers into the service's customers: a
+// customer the service links to is changed, the others are added (not in an
+// Existing run), with the payment terms QuickBooks names.
+class QBImportCustomersProcessor : public QBImportProcessor
 {
     Q_OBJECT
 
@@ -12,7 +14,8 @@ public:
 
     IQBProcessor *create() override { return new QBImportCustomersProcessor; }
 
-protected Q_SLOTS:
-    void init() override;
-    void processList() override;
+protected:
+    IQBQueryFieldRequest *pageQuery(int startPosition, int maxResults) override;
+    QList<IQBAddFieldRequest *> parse(const QBResponseShared &answer) override;
+    QVariantMap rowOf(const IQBAddFieldRequest *record) const override;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "IQBProcessor.h"
+#include "QBResponse.h"
 
-// Completes the orders whose QuickBooks invoice is paid.
+// Completes the orders whose QuickBooks invoice is paid. A CompleteOrder
+// run takes the orders of its map (order id to the QuickBooks id of its
+// invoice) in the text order of their ids, reads each invoice and completes
+// the order in the service when its balance is 0; any other type ends
+// without asking QuickBooks anything.
 class QBImportPaidInvoicesProcessor : public IQBProcessor
 {
     Q_OBJECT
@@ -15,4 +20,9 @@ public:
 protected Q_SLOTS:
     void init() override;
     void processList() override;
+
+private:
+    void invoiceAnswered(const QString &orderId, const QBResponseShared &answer);
+    void complete(const QString &orderId);
+    static uint orderNumber(const QString &orderId);
 };

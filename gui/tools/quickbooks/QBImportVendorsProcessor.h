@@ -1,9 +1,11 @@
 #pragma once
 
-#include "IQBProcessor.h"
+#include "QBImportProcessor.h"
 
-// Imports the company's QuickBooks vendors into the service.
-class QBImportVendorsProcessor : public IQBProcessor
+// Imports the company's QuickBooks vendors into the service's vendors: a vendor
+// the service links to is changed, the others are added (not in an Existing
+// run). Tax ids of another form and phones are put in the service's form.
+class QBImportVendorsProcessor : public QBImportProcessor
 {
     Q_OBJECT
 
@@ -12,7 +14,8 @@ public:
 
     IQBProcessor *create() override { return new QBImportVendorsProcessor; }
 
-protected Q_SLOTS:
-    void init() override;
-    void processList() override;
+protected:
+    IQBQueryFieldRequest *pageQuery(int startPosition, int maxResults) override;
+    QList<IQBAddFieldRequest *> parse(const QBResponseShared &answer) override;
+    QVariantMap rowOf(const IQBAddFieldRequest *record) const override;
 };

@@ -16,6 +16,7 @@
 #include "demo/DemoChat.h"
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksDocuments.h"
+#include "demo/DemoQuickBooksSync.h"
 #include "demo/DemoSeed.h"
 #include "dispatch/DispatchRoutes.h"
 #include "dispatch/StartPointRoutes.h"
@@ -39,6 +40,7 @@
 #include "integrations/ProviderAccountRoutes.h"
 #include "integrations/TollProviderRoutes.h"
 #include "quickbooks/QboStandIn.h"
+#include "quickbooks/QuickBooksImportRoutes.h"
 #include "quickbooks/QuickBooksRoutes.h"
 #include "comments/CommentRules.h"
 #include "claims/ClaimFileRules.h"
@@ -340,6 +342,7 @@ struct Server::Parts
     TollProviderRoutes tollProviders { store, companies, records, providerAccounts };
     QboStandIn qbo { clock };
     QuickBooksRoutes quickBooks { store, companies, accounts, qbo };
+    QuickBooksImportRoutes quickBooksImports { store, companies, accounts };
     AccountingRoutes accountingRoutes { store, companies, accounts, records, clock };
     FuelCardRoutes fuelCards { store, companies, accounts, records };
     CommentRules commentRules { store, companies, accounts };
@@ -409,6 +412,7 @@ Server::Server(const ServerOptions &options)
     if (options.demo) {
         DemoQuickBooks::seedRealms(m->qbo);
         DemoQuickBooksDocuments::seedRealms(m->qbo);
+        DemoQuickBooksSync::seedRealms(m->qbo);
     }
     if (options.demo && DemoChat::seed(m->chat, m->store, m->companies, m->clock.nowSeconds() * 1000))
         log::info("demo chat seeded");
@@ -533,6 +537,7 @@ Server::Server(const ServerOptions &options)
     m->records.addExtension(m->providerAccounts.extension());
     m->records.addExtension(m->eldAccounts.extension());
     m->records.addExtension(m->tollProviders.extension());
+    m->records.addExtension(m->quickBooksImports.extension());
     m->records.addExtension(m->quickBooks.extension());
     m->records.addExtension(m->sms.extension());
     m->records.addExtension(m->accountingRoutes.extension());

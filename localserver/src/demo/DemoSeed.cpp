@@ -39,6 +39,7 @@
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoQuickBooksLinks.h"
+#include "demo/DemoQuickBooksSync.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoSafety.h"
@@ -157,6 +158,8 @@ bool DemoSeed::seed(const Services &s)
         { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
         // After the accounts, pay runs and shop records it names.
         { "QuickBooks document exports", [&] { return DemoQuickBooksDocuments::seed(store, companies); } },
+        // After the connections, the charges codes' accounts and the orders it links.
+        { "QuickBooks sync runs", [&] { return DemoQuickBooksSync::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

@@ -1,6 +1,7 @@
 #include "quickbooks/QboStandIn.h"
 
 #include "http/Responses.h"
+#include "quickbooks/QboAccounts.h"
 #include "quickbooks/QboDocuments.h"
 #include "quickbooks/QboFault.h"
 #include "quickbooks/QboStatement.h"
@@ -179,6 +180,8 @@ void QboStandIn::seed(const std::string &realmId, bool sandbox, const nlohmann::
             record["Active"] = activeOf(record);
             if (entity == "Employee" && !record.contains("DisplayName"))
                 record["DisplayName"] = displayName(entity, record);
+            if (entity == "Account")
+                qboaccounts::complete(record);
             realm.entities[entity][id] = record;
         }
     }
@@ -254,6 +257,8 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
             record.erase("DisplayName");
             record["DisplayName"] = displayName(entity, record);
         }
+        if (entity == "Account")
+            qboaccounts::check(record, found->second);
         checkName(realm, entity, record);
         checkReferences(realm, entity, record, found->second);
         found->second = record;
@@ -264,6 +269,8 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
     if (entity == "Employee" && !record.contains("DisplayName"))
         record["DisplayName"] = displayName(entity, record);
     record["Id"] = std::string();
+    if (entity == "Account")
+        qboaccounts::check(record, nullptr);
     checkName(realm, entity, record);
     checkReferences(realm, entity, record, nullptr);
     const std::int64_t id = realm.nextId++;

@@ -26,7 +26,8 @@ class Clock;
 //        {"QueryResponse": {"Customer": [...], "startPosition", "maxResults"}, "time"}
 // for the entities Customer, Vendor, Employee, Account, Term, Invoice, Bill,
 // Item, PurchaseOrder and TaxCode (the documents' own checks are those of
-// QboDocuments.h; statements also filter on DocNumber and Type). Refusals are
+// QboDocuments.h, an account's type and detail type those of QboAccounts.h;
+// statements also filter on DocNumber and Type). Refusals are
 // 400 {"Fault": {"Error": [{"Message", "Detail", "code"}], "type"}, "time"}:
 // 6240 a display name another customer, vendor or employee holds (or an
 // account's name), 5010 an update without the current SyncToken, 610 an

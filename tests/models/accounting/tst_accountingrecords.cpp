@@ -300,15 +300,28 @@ private Q_SLOTS:
         QVERIFY(!texts(account->accounts()).contains("Accounts Payable"));
     }
 
-    void quickBooksOffWithoutProcessor()
+    void quickBooksActionsShow()
     {
+        // An account of its own, so that the demo's stay as they are.
         auto account = made<AccountModel>("accounts");
-        QVERIFY(load(*account, idByName("accounts", "Fuel")));
-        QCOMPARE(account->qbEnabled(), 0);
+        QVERIFY(load(*account, QStringLiteral("0")));
+        account->setName(QStringLiteral("Detention paid"));
+        account->setAccountClass(QBTypes::AccountClass::Expense);
+        account->setInvoicingCompanyId(idByName("companies", "Northwind Freight Lines"));
+        bool ok = false;
+        QVERIFY(save(*account, &ok));
+        QVERIFY2(ok, qPrintable(account->errorText()));
+        QVERIFY(account->qbEnabled() != 0);
         QSignalSpy updated(account.get(), &EditModel::qbUpdated);
+        // The account's own invoicing company, whatever the page passes.
         account->updateQB(0);
-        QCOMPARE(updated.count(), 1);
-        QCOMPARE(updated.first().at(0).toBool(), false);
+        QVERIFY(updated.wait(20000));
+        QVERIFY2(updated.first().at(0).toBool(), qPrintable(account->errorText()));
+        QVERIFY(account->isQBExported());
+        QVERIFY(!account->isTypeEnabled());
+        account->unlinkQB(0);
+        QVERIFY(updated.wait(20000));
+        QVERIFY2(updated.last().at(0).toBool(), qPrintable(account->errorText()));
         QVERIFY(!account->isQBExported());
     }
 

@@ -1,0 +1,351 @@
+#include "quickbooks/QuickBooksImportRoutes.h"
+
+#include "auth/AccountStore.h"
+#include "http/HttpError.h"
+#include "http/JsonBody.h"
+#include "http/Responses.h"
+#include "quickbooks/QuickBooksRoutes.h"
+#include "records/KindRegistry.h"
+#include "records/ListRequest.h"
+#include "users/StaffAccounts.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string_view>
+
+namespace localserver {
+namespace {
+
+constexpr std::int64_t customerItem = 2;
+constexpr std::int64_t accountItem = 5;
+constexpr std::int64_t vendorItem = 13;
+
+constexpr std::array<std::string_view, 6> accountClasses { "None", "Asset", "Equity", "Expense", "Liability",
+    "Revenue" };
+// The account types by key name, each with its class.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> accountTypes { { { "None", "None" },
+    { "Expense", "Expense" }, { "OtherExpense", "Expense" }, { "Income", "Revenue" },
+    { "OtherIncome", "Revenue" }, { "CostOfGoodsSold", "Expense" }, { "FixedAsset", "Asset" },
+    { "OtherAsset", "Asset" }, { "OtherCurrentAsset", "Asset" }, { "LongTermLiability", "Liability" },
+    { "OtherCurrentLiability", "Liability" }, { "Bank", "Asset" }, { "AccountsReceivable", "Asset" },
+    { "Equity", "Equity" }, { "AccountsPayable", "Liability" }, { "CreditCard", "Liability" } } };
+constexpr std::array<std::string_view, 5> paymentTerms { "None", "Net15", "Net30", "Net60", "DueOnReceipt" };
+constexpr std::array<std::string_view, 5> importTypes { "None", "New", "Existing", "All", "CompleteOrder" };
+
+// The import kinds: the record path, the item type of their links and the
+// word a refused row is named by.
+struct ImportKind
+{
+    std::string_view name;
+    std::int64_t itemType;
+    std::string_view word;
+};
+constexpr std::array<ImportKind, 3> importKinds { { { "vendors", vendorItem, "Vendor" },
+    { "customers", customerItem, "Customer" }, { "accounts", accountItem, "Account" } } };
+
+std::string text(const nlohmann::json &record, const char *key)
+{
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null())
+        return {};
+    if (it->is_string())
+        return it->get<std::string>();
+    return it->dump();
+}
+
+std::int64_t idOf(const nlohmann::json &value)
+{
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (value.is_string())
+        return RecordRoutes::parseId(value.get<std::string>());
+    return 0;
+}
+
+// The links of one item type with a company, both ways.
+class Links
+{
+public:
+    Links(RecordStore &store, const ListScope &scope, const ListContext &context, std::int64_t itemType,
+        std::int64_t company)
+        : m_store(store)
+        , m_scope(scope)
+        , m_context(context)
+        , m_itemType(itemType)
+        , m_company(company)
+    {
+        ListRequest request;
+        request.fields = { "id", "itemId", "qbListId" };
+        request.skipCount = true;
+        request.search = nlohmann::json::object();
+        request.search["itemType"] = { { "$eq", itemType } };
+        request.search["companyId"] = { { "$eq", company } };
+        m_store.lists().forEachRow(
+            scope, request, context, [](const std::vector<ListColumn> &) {},
+            [&](const std::vector<nlohmann::json> &values) {
+                if (values.size() < 3)
+                    return true;
+                const std::string listId = values[2].is_string() ? values[2].get<std::string>() : "";
+                m_byItem[idOf(values[1])] = { idOf(values[0]), listId };
+                m_byListId.try_emplace(listId, idOf(values[1]));
+                return true;
+            });
+    }
+
+    std::string listIdOf(std::int64_t item) const
+    {
+        const auto found = m_byItem.find(item);
+        return found == m_byItem.end() ? std::string() : found->second.second;
+    }
+    std::int64_t itemOf(const std::string &listId) const
+    {
+        const auto found = m_byListId.find(listId);
+        return listId.empty() || found == m_byListId.end() ? 0 : found->second;
+    }
+    // Links the item to `listId`, replacing its earlier link.
+    void store(std::int64_t item, const std::string &listId, const ChangeAuthor &author)
+    {
+        if (const auto found = m_byItem.find(item); found != m_byItem.end()) {
+            if (found->second.second != listId)
+                m_store.update(m_scope, found->second.first, { { "qbListId", listId } }, m_context, &author);
+            found->second.second = listId;
+        } else {
+            const std::int64_t id = m_store.create(m_scope,
+                { { "itemType", m_itemType }, { "itemId", item }, { "companyId", m_company },
+                    { "qbListId", listId } },
+                m_context, &author);
+            m_byItem[item] = { id, listId };
+        }
+        m_byListId.try_emplace(listId, item);
+    }
+
+private:
+    RecordStore &m_store;
+    ListScope m_scope;
+    ListContext m_context;
+    std::int64_t m_itemType;
+    std::int64_t m_company;
+    std::map<std::int64_t, std::pair<std::int64_t, std::string>> m_byItem;
+    std::map<std::string, std::int64_t> m_byListId;
+};
+
+// Copies the keys of `row` that `keys` names into `fields`.
+void copy(nlohmann::json &fields, const nlohmann::json &row, std::initializer_list<const char *> keys)
+{
+    for (const char *key : keys)
+        if (const auto it = row.find(key); it != row.end())
+            fields[key] = *it;
+}
+
+bool truthy(const nlohmann::json &value)
+{
+    if (value.is_boolean())
+        return value.get<bool>();
+    return value.is_number() && value.get<double>() != 0;
+}
+
+// The stored fields of one imported row; throws HttpError 400 for a value
+// the record cannot hold.
+nlohmann::json fieldsOf(std::string_view kind, const nlohmann::json &row, std::int64_t company)
+{
+    nlohmann::json fields = nlohmann::json::object();
+    if (kind == "vendors") {
+        copy(fields, row,
+            { "name", "vendorName", "firstName", "lastName", "address", "city", "state", "country", "zip",
+                "taxId", "phoneNumber", "email", "comments", "active", "f1099", "accountNumber" });
+        return fields;
+    }
+    if (kind == "customers") {
+        copy(fields, row,
+            { "name", "companyName", "phoneNumber", "active", "billingEmail", "billingAddress", "billingCity",
+                "billingState", "billingZip", "billingCountry" });
+        if (const auto it = row.find("billingActive"); it != row.end()) {
+            const bool own = truthy(*it);
+            fields["billingActive"] = own;
+            // Without billing information of its own the customer's
+            // profile is what it is billed at.
+            if (!own)
+                for (const auto &[profile, billing] : { std::pair { "address", "billingAddress" },
+                         { "city", "billingCity" }, { "state", "billingState" }, { "zip", "billingZip" },
+                         { "country", "billingCountry" }, { "email", "billingEmail" } })
+                    if (row.contains(billing))
+                        fields[profile] = row[billing];
+        }
+        if (const auto it = row.find("paymentTerms"); it != row.end()) {
+            const std::int64_t terms = it->is_number_integer() ? it->get<std::int64_t>() : -1;
+            if (terms < 0 || terms >= std::int64_t(paymentTerms.size()))
+                throw HttpError::badRequest("\"paymentTerms\" must be a number from 0 to 4.");
+            fields["paymentTerms"] = std::string(paymentTerms[std::size_t(terms)]);
+        }
+        return fields;
+    }
+    copy(fields, row, { "name", "accountNumber", "active" });
+    if (const auto it = row.find("companyId"); it != row.end() && idOf(*it) != company)
+        throw HttpError::badRequest("The account belongs to another company.");
+    fields["companyId"] = company;
+    const std::string type = text(row, "accountType");
+    const auto knownType = std::find_if(
+        accountTypes.begin(), accountTypes.end(), [&](const auto &entry) { return entry.first == type; });
+    if (knownType == accountTypes.end())
+        throw HttpError::badRequest("\"accountType\" names no account type: " + type + ".");
+    fields["accountType"] = type;
+    // A class that is none or unknown is the type's.
+    const auto classIt = row.find("accountClass");
+    const std::int64_t number
+        = classIt != row.end() && classIt->is_number_integer() ? classIt->get<std::int64_t>() : 0;
+    fields["accountClass"] = number > 0 && number < std::int64_t(accountClasses.size())
+        ? std::string(accountClasses[std::size_t(number)])
+        : std::string(knownType->second);
+    return fields;
+}
+
+} // namespace
+
+RecordRoutes::Extension QuickBooksImportRoutes::extension()
+{
+    return [this](const Session &session, const RecordTarget &target, const httplib::Request &req,
+               httplib::Response &res) {
+        const RecordKind &kind = *target.scope.kind;
+        const auto &rest = target.rest;
+        if (kind.owned || kind.path != "quickbooks" || rest.empty())
+            return false;
+        if (rest.size() == 2 && rest[0] == "accounts-export"
+            && (req.method == "GET" || req.method == "POST")) {
+            requireRight(session);
+            accountRows(target, RecordRoutes::parseId(rest[1]), req, res);
+            return true;
+        }
+        constexpr std::string_view suffix = "-import";
+        if (rest.size() == 3 && rest[2] == "bulk" && req.method == "POST" && rest[0].size() > suffix.size()
+            && rest[0].compare(rest[0].size() - suffix.size(), suffix.size(), suffix) == 0) {
+            requireRight(session);
+            importRows(target, rest[0].substr(0, rest[0].size() - suffix.size()),
+                RecordRoutes::parseId(rest[1]), req, res);
+            return true;
+        }
+        return false;
+    };
+}
+
+void QuickBooksImportRoutes::requireRight(const Session &session) const
+{
+    const auto member = m_accounts.membership(session.userId, session.tenantId);
+    if (member
+        && (member->userType == StaffAccounts::administrator
+            || StaffAccounts::hasRight(member->rights, QuickBooksRoutes::quickBooksRight)))
+        return;
+    throw HttpError::forbidden("You have no right to work with QuickBooks.");
+}
+
+void QuickBooksImportRoutes::accountRows(
+    const RecordTarget &target, std::int64_t company, const httplib::Request &req, httplib::Response &res)
+{
+    const std::string &tenant = target.scope.tenantId;
+    const ListScope companies { m_store.kinds().find("companies"), tenant, {}, 0 };
+    if (!company || !m_store.exists(companies, company))
+        throw HttpError::notFound("No company " + std::to_string(company) + ".");
+    std::vector<std::int64_t> ids;
+    if (req.method == "POST") {
+        const auto body = JsonBody::parseValue(req.body.empty() ? std::string("{}") : req.body);
+        const auto list = body && body->is_object() ? body->find("ids") : nlohmann::json::const_iterator();
+        if (!body || !body->is_object() || list == body->end() || !list->is_array())
+            throw HttpError::badRequest("\"ids\" lists the accounts to export.");
+        for (const auto &value : *list)
+            ids.push_back(idOf(value));
+    } else {
+        const std::size_t count = req.get_param_value_count("ids");
+        for (std::size_t i = 0; i < count; ++i)
+            ids.push_back(RecordRoutes::parseId(req.get_param_value("ids", i)));
+    }
+    const auto context = m_companies.of(tenant).list();
+    const ListScope accounts { m_store.kinds().find("accounts"), tenant, {}, 0 };
+    const Links links(m_store, target.scope, context, accountItem, company);
+    nlohmann::json rows = nlohmann::json::array();
+    std::set<std::int64_t> seen;
+    for (const std::int64_t id : ids) {
+        if (!id || !seen.insert(id).second)
+            continue;
+        const auto record = m_store.read(accounts, id, context);
+        if (!record)
+            continue;
+        const std::int64_t parent = idOf(record->value("parentId", nlohmann::json()));
+        const std::string accountClass = text(*record, "accountClass");
+        const auto classIt = std::find(accountClasses.begin(), accountClasses.end(), accountClass);
+        rows.push_back({ { "id", id }, { "name", text(*record, "name") },
+            { "accountNumber", text(*record, "accountNumber") },
+            { "accountType", text(*record, "accountType") },
+            { "accountClass", classIt == accountClasses.end() ? 0 : classIt - accountClasses.begin() },
+            { "subaccount", parent != 0 },
+            { "parentListId", parent ? links.listIdOf(parent) : std::string() },
+            { "active", record->value("active", true) }, { "qbListId", links.listIdOf(id) } });
+    }
+    sendJson(res, 200, rows);
+}
+
+void QuickBooksImportRoutes::importRows(const RecordTarget &target, const std::string &kindName,
+    std::int64_t company, const httplib::Request &req, httplib::Response &res)
+{
+    const auto kind = std::find_if(
+        importKinds.begin(), importKinds.end(), [&](const ImportKind &k) { return k.name == kindName; });
+    if (kind == importKinds.end())
+        throw HttpError::notFound("QuickBooks imports no " + kindName + ".");
+    const std::string type = req.get_param_value("type");
+    if (std::find(importTypes.begin(), importTypes.end(), type) == importTypes.end())
+        throw HttpError::badRequest("\"type\" is None, New, Existing, All or CompleteOrder.");
+    const std::string &tenant = target.scope.tenantId;
+    const ListScope companies { m_store.kinds().find("companies"), tenant, {}, 0 };
+    if (!company || !m_store.exists(companies, company))
+        throw HttpError::notFound("No company " + std::to_string(company) + ".");
+    const auto parsed = JsonBody::parseValue(req.body.empty() ? std::string("[]") : req.body);
+    if (!parsed || !parsed->is_array()
+        || !std::all_of(
+            parsed->begin(), parsed->end(), [](const nlohmann::json &row) { return row.is_object(); }))
+        throw HttpError::badRequest("An import is a JSON array of records.");
+    const auto context = m_companies.of(tenant).list();
+    const ListScope records { m_store.kinds().find(std::string(kind->name)), tenant, {}, 0 };
+    Links links(m_store, target.scope, context, kind->itemType, company);
+    nlohmann::json errors = nlohmann::json::array();
+    // Accounts whose parent is named by its link, placed once every row is in.
+    std::vector<std::pair<std::int64_t, std::string>> parents;
+    for (const nlohmann::json &row : *parsed) {
+        const std::string name = text(row, "name");
+        try {
+            m_store.transaction([&] {
+                const nlohmann::json fields = fieldsOf(kind->name, row, company);
+                std::int64_t id = 0;
+                if (const auto it = row.find("id"); it != row.end() && !it->is_null()) {
+                    id = idOf(*it);
+                    if (id <= 0 || !m_store.exists(records, id))
+                        throw HttpError::notFound(
+                            "No " + std::string(kind->name) + " record " + text(row, "id") + ".");
+                    m_store.update(records, id, fields, context, &target.author);
+                } else {
+                    id = m_store.create(records, fields, context, &target.author);
+                }
+                const std::string listId = text(row, "qbListId");
+                if (!listId.empty())
+                    links.store(id, listId, target.author);
+                if (kind->itemType == accountItem)
+                    parents.emplace_back(id, text(row, "parentListId"));
+            });
+        } catch (const HttpError &error) {
+            errors.push_back(std::string(kind->word) + " \"" + name + "\": " + error.what());
+        }
+    }
+    for (const auto &[account, parentListId] : parents) {
+        const std::int64_t parent = links.itemOf(parentListId);
+        // A parent the service did not take in leaves the account at the top.
+        m_store.transaction([&] {
+            m_store.update(records, account,
+                { { "parentId", parent && parent != account ? nlohmann::json(parent) : nlohmann::json() } },
+                context, &target.author);
+        });
+    }
+    sendJson(res, 200, nlohmann::json::array({ { { "errorMessages", errors } } }));
+}
+
+} // namespace localserver
