@@ -1,7 +1,9 @@
 #include "imports/ImportBulk.h"
 
 #include "http/HttpError.h"
+#include "imports/ImportLayouts.h"
 #include "records/RecordQuery.h"
+#include "util/DateTimeText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -107,9 +109,24 @@ const char *deductName(const std::string &number)
     return nullptr;
 }
 
+// The day of a date-time as the store keeps it (UTC), whether the text
+// names its zone or is the company's time.
+std::string storedDay(const nlohmann::json &record, const char *name, int offsetMinutes)
+{
+    const std::string written = text(record, name);
+    const auto ms = datetime::parseDateTime(written, offsetMinutes);
+    return ms ? datetime::formatUtc(*ms).substr(0, 10) : written.substr(0, 10);
+}
+
+std::string cents(const nlohmann::json &record, const char *name)
+{
+    const auto amount = numberOf(record.value(name, nlohmann::json()));
+    return amount ? std::to_string(std::llround(*amount * 100)) : std::string();
+}
+
 // What makes two records of a kind one: its key text, or empty when the
 // kind keeps no such key (or the record lacks it).
-std::string matchKey(const std::string &kind, const nlohmann::json &record)
+std::string matchKey(const std::string &kind, const nlohmann::json &record, int offsetMinutes)
 {
     if (kind == "drivers") {
         const std::string first = folded(record.value("firstName", nlohmann::json()));
@@ -123,12 +140,16 @@ std::string matchKey(const std::string &kind, const nlohmann::json &record)
     if (kind == "company-document-types" || kind == "driver-document-types")
         return folded(record.value("name", nlohmann::json()));
     if (kind == "fuel-card-transactions") {
-        const auto amount = numberOf(record.value("amount", nlohmann::json()));
-        const std::string date = text(record, "transactionDate").substr(0, 10);
-        return folded(record.value("cardNumber", nlohmann::json())) + '\n' + date + '\n'
-            + folded(record.value("invoice", nlohmann::json())) + '\n'
-            + (amount ? std::to_string(std::llround(*amount * 100)) : std::string());
+        return folded(record.value("cardNumber", nlohmann::json())) + '\n'
+            + storedDay(record, "transactionDate", offsetMinutes) + '\n'
+            + folded(record.value("invoice", nlohmann::json())) + '\n' + cents(record, "amount");
     }
+    if (kind == "tolls")
+        return folded(record.value("transponder", nlohmann::json())) + '\n'
+            + storedDay(record, "transactionDate", offsetMinutes) + '\n'
+            + folded(record.value("plaza", nlohmann::json())) + '\n' + cents(record, "amount");
+    if (kind == "express-codes")
+        return folded(record.value("code", nlohmann::json()));
     return {};
 }
 
@@ -153,6 +174,11 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
         return "The transaction of card " + text(record, "cardNumber") + " on "
             + text(record, "transactionDate").substr(0, 10) + ", invoice " + text(record, "invoice")
             + ", is imported already.";
+    if (kind == "tolls")
+        return "The toll of transponder " + text(record, "transponder") + " at " + text(record, "plaza") + " on "
+            + text(record, "transactionDate").substr(0, 10) + " is imported already.";
+    if (kind == "express-codes")
+        return "The money code " + text(record, "code") + " is imported already.";
     return "The document type \"" + text(record, "name") + "\" exists already.";
 }
 
@@ -170,6 +196,10 @@ std::string refusal(const std::string &kind, const nlohmann::json &record)
         return "A document type needs a name.";
     if (kind == "fuel-card-transactions" && (empty("cardNumber") || empty("transactionDate")))
         return "A fuel-card transaction needs a card number and a date.";
+    if (kind == "tolls" && (empty("transponder") || empty("transactionDate")))
+        return "A toll needs a transponder and a transaction date.";
+    if (kind == "express-codes" && empty("code"))
+        return "A money code needs its code.";
     return {};
 }
 
@@ -180,9 +210,20 @@ nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &
     nlohmann::json out = nlohmann::json::object();
     if (!record.is_object())
         return out;
+    // A provider's file names its fields its own way; its layout says where
+    // each is stored.
+    const ImportLayout *layout
+        = options.provider.empty() ? nullptr : ImportLayouts::find(kind.path, options.provider);
     for (const auto &[written, value] : record.items()) {
         std::string key = written;
         nlohmann::json given = value;
+        if (layout) {
+            for (const ImportColumn &column : layout->columns)
+                if (column.stored && key == column.field) {
+                    key = column.stored;
+                    break;
+                }
+        }
         if (kind.path == "drivers") {
             if (key == "payMethod" || key == "fuelCardDeducted" || key == "deductTolls") {
                 const std::string number = value.is_string() ? value.get<std::string>() : value.dump();
@@ -228,6 +269,7 @@ nlohmann::json ImportBulk::save(
     const RecordKind &kind = *scope.kind;
     const auto company = m_companies.of(scope.tenantId);
     const auto context = company.list();
+    const int offset = company.codec.offsetMinutes();
     // What the company has, by the keys the import matches on.
     std::map<std::string, std::int64_t> known;
     std::map<std::string, std::int64_t> linked;
@@ -235,12 +277,13 @@ nlohmann::json ImportBulk::save(
         ListRequest request;
         request.fields = { "id" };
         for (const char *name : { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name",
-                 "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId" })
+                 "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId",
+                 "transponder", "plaza", "code" })
             if (kind.field(name))
                 request.fields.push_back(name);
         for (const auto &row : queryRows(m_store, scope, request, context)) {
             const std::int64_t id = row.value("id", std::int64_t(0));
-            if (const std::string key = matchKey(kind.path, row); !key.empty() && key.find_first_not_of('\n') != std::string::npos)
+            if (const std::string key = matchKey(kind.path, row, offset); !key.empty() && key.find_first_not_of('\n') != std::string::npos)
                 known.emplace(key, id);
             if (const std::string key = eldKey(row); !key.empty())
                 linked.emplace(key, id);
@@ -258,7 +301,7 @@ nlohmann::json ImportBulk::save(
             errorMessages.push_back(row + rule);
             continue;
         }
-        const std::string key = matchKey(kind.path, record);
+        const std::string key = matchKey(kind.path, record, offset);
         const std::string link = eldKey(record);
         std::int64_t target = 0;
         if (const auto found = linked.find(link); !link.empty() && found != linked.end())
