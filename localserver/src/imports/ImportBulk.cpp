@@ -254,7 +254,8 @@ nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &
         // An id of 0 names no record.
         if (field->type == FieldType::Integer && coerced == 0 && field->name.ends_with("Id"))
             coerced = nullptr;
-        if (coerced.is_null() && field->required)
+        // An empty cell leaves a field with a default to its default.
+        if (coerced.is_null() && (field->required || !field->defaultValue.is_null()))
             continue;
         out[field->name] = coerced;
     }
