@@ -30,9 +30,9 @@ public:
     using ImportFuelCardsModel::checkReply;
 };
 
-const QStringList efsFields { "cardNumber", "transactionDate", "invoice", "unit", "driverName",
-    "locationName", "city", "state", "fees", "item", "unitPrice", "quantity", "amount", "retailUnitPrice",
-    "discount", "retailAmount" };
+const QStringList efsFields { "cardNumber", "transactionDate", "invoice", "unit", "driverName", "locationName",
+    "city", "state", "fees", "item", "unitPrice", "quantity", "amount", "retailUnitPrice", "discount",
+    "retailAmount" };
 
 // A parse reply of `count` transactions, one a day, oldest first.
 HttpResult efsReply(int count)
@@ -42,8 +42,8 @@ HttpResult efsReply(int count)
     for (int i = 0; i < count; ++i) {
         parser->append({ QStringLiteral("7083-0500-100%1").arg(i % 5), first.addDays(i).toString(Qt::ISODate),
             QString::number(880000 + i), QStringLiteral("101"), QStringLiteral("MARIA LOPEZ"),
-            QStringLiteral("Harbor Fuel"), QStringLiteral("Salem"), QStringLiteral("OR"), 1.5,
-            QStringLiteral("ULSD"), 3.899, 120.5, 469.83, 4.099, 24.1, 493.93 });
+            QStringLiteral("Harbor Fuel"), QStringLiteral("Salem"), QStringLiteral("OR"), 1.5, QStringLiteral("ULSD"),
+            3.899, 120.5, 469.83, 4.099, 24.1, 493.93 });
     }
     return HttpResult(parser, nullptr);
 }
@@ -168,13 +168,12 @@ HttpResult driversReply(int count)
 {
     auto *parser = new HttpResultParser(driverFields);
     for (int i = 0; i < count; ++i) {
-        parser->append({ QStringLiteral("  driver  %1 ").arg(i), QStringLiteral("Sample"),
-            QStringLiteral("12 harbor rd"), QStringLiteral("portland"), QStringLiteral("oregon"),
-            QStringLiteral("97201"), true,
+        parser->append({ QStringLiteral("  driver  %1 ").arg(i), QStringLiteral("Sample"), QStringLiteral("12 harbor rd"),
+            QStringLiteral("portland"), QStringLiteral("oregon"), QStringLiteral("97201"), true,
             QStringLiteral("(503) 555-%1").arg(i % 10000, 4, 10, QLatin1Char('0')),
             QStringLiteral("503 555 %1").arg((i + 7) % 10000, 4, 10, QLatin1Char('0')),
-            QStringLiteral("driver%1@example.com").arg(i), QStringLiteral("OR-%1").arg(i),
-            QStringLiteral("or"), QStringLiteral("2024-01-08") });
+            QStringLiteral("driver%1@example.com").arg(i), QStringLiteral("OR-%1").arg(i), QStringLiteral("or"),
+            QStringLiteral("2024-01-08") });
     }
     return HttpResult(parser, nullptr);
 }
