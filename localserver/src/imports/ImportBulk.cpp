@@ -2,6 +2,7 @@
 
 #include "http/HttpError.h"
 #include "imports/ImportLayouts.h"
+#include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
 #include "util/DateTimeText.h"
 
@@ -203,6 +204,60 @@ std::string refusal(const std::string &kind, const nlohmann::json &record)
     return {};
 }
 
+// Who an imported fuel-card purchase, toll or money code belongs to: the
+// truck and driver the card or transponder is on, or the driver named.
+class Holders
+{
+public:
+    Holders(RecordStore &store, const ListScope &scope, const ListContext &context)
+    {
+        const std::string &kind = scope.kind->path;
+        const char *path = kind == "tolls" ? "transponders" : kind == "fuel-card-transactions" ? "fuel-cards" : "drivers";
+        if (kind != "tolls" && kind != "fuel-card-transactions" && kind != "express-codes")
+            return;
+        const RecordKind *holders = store.kinds().find(path);
+        if (!holders)
+            return;
+        ListRequest request;
+        if (kind == "express-codes") {
+            request.fields = { "id", "firstName", "lastName" };
+        } else {
+            m_number = kind == "tolls" ? "transponder" : "cardNumber";
+            request.fields = { kind == "tolls" ? "transponderNumber" : "cardNumber", "truckId", "driverId" };
+        }
+        for (const auto &row : queryRows(store, { holders, scope.tenantId, {}, 0 }, request, context)) {
+            if (kind == "express-codes") {
+                const std::string name = folded(row.value("firstName", nlohmann::json())) + " "
+                    + folded(row.value("lastName", nlohmann::json()));
+                m_holders.emplace(name, nlohmann::json { { "driverId", row.value("id", nlohmann::json()) } });
+            } else {
+                m_holders.emplace(folded(row.value(request.fields[0], nlohmann::json())),
+                    nlohmann::json { { "truckId", row.value("truckId", nlohmann::json()) },
+                        { "driverId", row.value("driverId", nlohmann::json()) } });
+            }
+        }
+    }
+
+    // Fills the record's truck and driver where it names none.
+    void link(const RecordKind &kind, nlohmann::json &record, const nlohmann::json &given) const
+    {
+        if (m_holders.empty())
+            return;
+        const std::string key = m_number ? folded(record.value(m_number, nlohmann::json()))
+                                         : folded(given.value("issuedTo", nlohmann::json()));
+        const auto found = m_holders.find(key);
+        if (key.empty() || found == m_holders.end())
+            return;
+        for (const auto &[field, id] : found->second.items())
+            if (kind.field(field) && !id.is_null() && record.value(field, nlohmann::json()).is_null())
+                record[field] = id;
+    }
+
+private:
+    const char *m_number = nullptr;
+    std::map<std::string, nlohmann::json> m_holders;
+};
+
 } // namespace
 
 nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &record, const Options &options)
@@ -290,13 +345,16 @@ nlohmann::json ImportBulk::save(
                 linked.emplace(key, id);
         }
     }
+    const Holders holders(m_store, scope, context);
     int inserted = 0, updated = 0, skipped = 0, errors = 0;
     nlohmann::json skippedMessages = nlohmann::json::array();
     nlohmann::json errorMessages = nlohmann::json::array();
     const bool updates = kind.path == "trucks" || kind.path == "trailers";
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string row = "Record " + std::to_string(i + 1) + ": ";
-        const nlohmann::json record = stored(kind, records[i], options);
+        nlohmann::json record = stored(kind, records[i], options);
+        if (records[i].is_object())
+            holders.link(kind, record, records[i]);
         if (const std::string rule = refusal(kind.path, record); !rule.empty()) {
             ++errors;
             errorMessages.push_back(row + rule);

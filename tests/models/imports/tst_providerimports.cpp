@@ -309,6 +309,43 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             QCOMPARE(found.first().toMap().value(it.key()).toString(), it.value().toString());
+        // On the truck and driver the company's card is on.
+        const QVariantMap card
+            = records("fuel-cards", "cardNumber", found.first().toMap().value("cardNumber").toString())
+                  .value(0)
+                  .toMap();
+        for (const char *holder : { "truckId", "driverId" })
+            QCOMPARE(found.first().toMap().value(holder).toString(), card.value(holder).toString());
+    }
+
+    void everyChunkCarriesTheProviderAndEveryField()
+    {
+        const auto model = make("pilot_fly_j_fuel_cards");
+        // Fields no column shows go back as they came.
+        server().armFault("fuel-card-transactions/parse", 200, 1,
+            { { "body",
+                QVariantList {
+                    QVariantMap { { "cardNumber", "7083-0500-1007" }, { "transactionDate", "2026-10-01" },
+                        { "invoiceAmount", 10 }, { "siteCode", "PFJ-1" } },
+                    QVariantMap { { "cardNumber", "7083-0500-1007" }, { "transactionDate", "2026-10-02" },
+                        { "invoiceAmount", 20 } },
+                    QVariantMap { { "cardNumber", "7083-0500-1007" }, { "transactionDate", "2026-10-03" },
+                        { "invoiceAmount", 30 }, { "transactionNumber", "9001" } } } } });
+        QCOMPARE(load(*model, fixture("pilot-flying-j-transactions.xlsx")), QString());
+        model->setChunkSize(2);
+        QVERIFY(save(*model).startsWith("fuel transactions"));
+        const QVariantList chunks = server().requestLog("fuel-card-transactions/bulk");
+        QCOMPARE(chunks.size(), 2);
+        for (const QVariant &chunk : chunks)
+            QCOMPARE(QUrlQuery(chunk.toMap().value("query").toString()).queryItemValue("provider"),
+                QStringLiteral("PilotFlyJ"));
+        const QVariantList first = chunks.first().toMap().value("body").toList();
+        QCOMPARE(first.size(), 2);
+        QCOMPARE(first.first().toMap().value("siteCode"), QVariant("PFJ-1"));
+        // Every record carries every field of the reply, null where it had none.
+        QVERIFY(first.last().toMap().contains("siteCode"));
+        QCOMPARE(chunks.last().toMap().value("body").toList().first().toMap().value("transactionNumber"),
+            QVariant("9001"));
     }
 
     void unreadableValuesShowEmptyAndGoBackAsParsed()
@@ -454,6 +491,16 @@ private Q_SLOTS:
         QVERIFY2(outcome.contains("1 entries were skipped") && outcome.contains("is imported already."),
             qPrintable(outcome));
         const QVariantMap bulk = server().requestLog("tolls/bulk").last().toMap();
+        // On the truck or driver the transponder is on.
+        const QString transponder = cell(*model, 0, 2).toString();
+        const QVariantMap tag = records("transponders", "transponderNumber", transponder).value(0).toMap();
+        QVariantMap toll;
+        for (const QVariant &stored : records("tolls", "transponder", transponder))
+            if (stored.toMap().value("plaza") == plazas.first())
+                toll = stored.toMap();
+        QVERIFY(!toll.isEmpty());
+        for (const char *holder : { "truckId", "driverId" })
+            QCOMPARE(toll.value(holder).toString(), tag.value(holder).toString());
         QCOMPARE(bulk.value("query").toString(), QString());
         QCOMPARE(QJsonArray::fromVariantList(bulk.value("body").toList()),
             QJsonArray::fromVariantList(model->rowsToSave()));
@@ -527,6 +574,9 @@ private Q_SLOTS:
             qPrintable(outcome));
         const QVariantList voided = records("express-codes", "code", "88120346");
         QCOMPARE(voided.size(), 1);
+        // Issued to Aisha Khan: her code.
+        QCOMPARE(voided.first().toMap().value("driverId").toString(),
+            records("drivers", "lastName", "Khan").value(0).toMap().value("id").toString());
         QCOMPARE(voided.first().toMap().value("void"), QVariant(true));
         QCOMPARE(voided.first().toMap().value("originalAmount").toDouble(), 80.0);
     }
