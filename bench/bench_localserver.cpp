@@ -335,8 +335,9 @@ const std::string &tcsFile()
         text += "\r\n";
         const std::int64_t rows = Smoke::size(200000, 1000);
         for (std::int64_t r = 0; r < rows; ++r) {
-            text += "05/" + std::to_string(1 + r % 28) + "/2026 09:" + std::to_string(10 + r % 50) + ",7083-0500-"
-                + std::to_string(1001 + r % 5) + ",103,AISHA KHAN,5301,\"TA Ontario, OR\",Ontario,OR,455.10,112.4,"
+            text += "05/" + std::to_string(1 + r % 28) + "/2026 09:" + std::to_string(10 + r % 50)
+                + ",7083-0500-" + std::to_string(1001 + r % 5)
+                + ",103,AISHA KHAN,5301,\"TA Ontario, OR\",Ontario,OR,455.10,112.4,"
                   "4.049,11.24,0,0,,,0,0,0,,0,0,18.90,5,3.78,0,,,0,0,,11.24,11.24,0,0,462.76\r\n";
         }
         return text;

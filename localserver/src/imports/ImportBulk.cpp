@@ -176,8 +176,8 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
             + text(record, "transactionDate").substr(0, 10) + ", invoice " + text(record, "invoice")
             + ", is imported already.";
     if (kind == "tolls")
-        return "The toll of transponder " + text(record, "transponder") + " at " + text(record, "plaza") + " on "
-            + text(record, "transactionDate").substr(0, 10) + " is imported already.";
+        return "The toll of transponder " + text(record, "transponder") + " at " + text(record, "plaza")
+            + " on " + text(record, "transactionDate").substr(0, 10) + " is imported already.";
     if (kind == "express-codes")
         return "The money code " + text(record, "code") + " is imported already.";
     return "The document type \"" + text(record, "name") + "\" exists already.";
@@ -212,7 +212,9 @@ public:
     Holders(RecordStore &store, const ListScope &scope, const ListContext &context)
     {
         const std::string &kind = scope.kind->path;
-        const char *path = kind == "tolls" ? "transponders" : kind == "fuel-card-transactions" ? "fuel-cards" : "drivers";
+        const char *path = kind == "tolls"     ? "transponders"
+            : kind == "fuel-card-transactions" ? "fuel-cards"
+                                               : "drivers";
         if (kind != "tolls" && kind != "fuel-card-transactions" && kind != "express-codes")
             return;
         const RecordKind *holders = store.kinds().find(path);
@@ -339,7 +341,8 @@ nlohmann::json ImportBulk::save(
                 request.fields.push_back(name);
         for (const auto &row : queryRows(m_store, scope, request, context)) {
             const std::int64_t id = row.value("id", std::int64_t(0));
-            if (const std::string key = matchKey(kind.path, row, offset); !key.empty() && key.find_first_not_of('\n') != std::string::npos)
+            if (const std::string key = matchKey(kind.path, row, offset);
+                !key.empty() && key.find_first_not_of('\n') != std::string::npos)
                 known.emplace(key, id);
             if (const std::string key = eldKey(row); !key.empty())
                 linked.emplace(key, id);

@@ -21,8 +21,8 @@ namespace localserver {
 namespace {
 
 constexpr std::array<const char *, 12> templateKinds { "customers", "locations", "carriers", "trailers",
-    "vendors", "drivers", "trucks", "company-document-types", "driver-document-types", "fuel-card-transactions",
-    "tolls", "express-codes" };
+    "vendors", "drivers", "trucks", "company-document-types", "driver-document-types",
+    "fuel-card-transactions", "tolls", "express-codes" };
 
 // The kinds whose files come in one layout per provider, named in "provider".
 bool byProvider(const std::string &kind)
@@ -251,10 +251,12 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
     sendJson(res, 200, m_bulk.save(target.scope, records, options, &target.author));
 }
 
-void ImportRoutes::sendTemplate(const RecordTarget &target, const std::string &provider, httplib::Response &res)
+void ImportRoutes::sendTemplate(
+    const RecordTarget &target, const std::string &provider, httplib::Response &res)
 {
     const RecordKind &kind = *target.scope.kind;
-    const ImportLayout *layout = ImportLayouts::find(kind.path, byProvider(kind.path) ? provider : std::string());
+    const ImportLayout *layout
+        = ImportLayouts::find(kind.path, byProvider(kind.path) ? provider : std::string());
     if (byProvider(kind.path) && !layout)
         throw HttpError::badRequest("No import template for the provider \"" + provider + "\".");
     ExportTable table;
@@ -278,8 +280,8 @@ void ImportRoutes::sendTemplate(const RecordTarget &target, const std::string &p
     res.set_content(XlsxExport::write(table, m_scratch),
         "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
     res.set_header("Content-Disposition",
-        FileNames::contentDisposition(templateName(layout && !layout->provider.empty()
-                ? kind.path + " " + layout->provider : kind.path)));
+        FileNames::contentDisposition(templateName(
+            layout && !layout->provider.empty() ? kind.path + " " + layout->provider : kind.path)));
 }
 
 void ImportRoutes::sendEldProviders(const RecordTarget &target, httplib::Response &res)

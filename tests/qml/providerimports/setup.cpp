@@ -32,7 +32,8 @@ public:
             { { QStringLiteral("search"), QStringLiteral("{\"%1\":{\"$eq\":\"%2\"}}").arg(field, value) } });
         request.get(path + QStringLiteral("/list"));
         const HttpResult result = HttpTestSupport::waitForResult(request);
-        return result.parser ? result.parser->first().value(QStringLiteral("items")).toList() : QVariantList();
+        return result.parser ? result.parser->first().value(QStringLiteral("items")).toList()
+                             : QVariantList();
     }
 };
 
