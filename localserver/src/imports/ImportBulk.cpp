@@ -10,6 +10,7 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <optional>
 
 namespace localserver {
 namespace {
@@ -260,6 +261,17 @@ private:
     std::map<std::string, nlohmann::json> m_holders;
 };
 
+// The provider's own record of a purchase: the fields the file filled.
+nlohmann::json providerRecord(const nlohmann::json &given)
+{
+    nlohmann::json transaction = nlohmann::json::object();
+    if (given.is_object())
+        for (const auto &[key, value] : given.items())
+            if (!value.is_null())
+                transaction[key] = value;
+    return { { "transaction", transaction } };
+}
+
 } // namespace
 
 nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &record, const Options &options)
@@ -349,6 +361,14 @@ nlohmann::json ImportBulk::save(
         }
     }
     const Holders holders(m_store, scope, context);
+    // A provider's purchase is kept as the provider wrote it too; the
+    // transaction names that record.
+    const RecordKind *originalKind = kind.path == "fuel-card-transactions" && !options.provider.empty()
+        ? m_store.kinds().find("fuel-card-provider-transactions")
+        : nullptr;
+    const std::optional<ListScope> originals = originalKind
+        ? std::optional<ListScope>(ListScope { originalKind, scope.tenantId, {}, 0 })
+        : std::nullopt;
     int inserted = 0, updated = 0, skipped = 0, errors = 0;
     nlohmann::json skippedMessages = nlohmann::json::array();
     nlohmann::json errorMessages = nlohmann::json::array();
@@ -380,6 +400,9 @@ nlohmann::json ImportBulk::save(
                 if (target) {
                     m_store.update(scope, target, record, context, author);
                 } else {
+                    if (originals)
+                        record["fuelCardTransactionId"]
+                            = m_store.create(*originals, providerRecord(records[i]), context, author);
                     target = m_store.create(scope, record, context, author);
                 }
             });

@@ -16,7 +16,9 @@ namespace localserver {
 // type of the same name, a fuel-card transaction of the same card, date,
 // invoice and amount, a toll of the same transponder, date, plaza and
 // amount, a money code of the same code); one the kind's rules refuse
-// counts as an error with that rule's message. A fuel-card purchase or toll
+// counts as an error with that rule's message. A provider's fuel-card
+// purchase is also kept whole as the provider's record of it, which the
+// transaction names. A fuel-card purchase or toll
 // goes on the truck and driver its card or transponder is on, a money code
 // on the driver it was issued to. Answers {insertedCount, updatedCount,
 // skippedCount, errorCount, skippedMessages, errorMessages}.

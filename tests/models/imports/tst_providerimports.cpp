@@ -214,6 +214,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("storedField");
         QTest::addColumn<QString>("storedValue");
         QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("originalField"); // a field only the provider's record keeps
+        QTest::addColumn<QString>("originalValue");
         // Equal dates keep the file's order; a missing or unreadable value is empty or 0.
         QTest::newRow("LOVEs") << "loves_fuel_cards"
                                << "loves-transactions.csv"
@@ -223,7 +225,9 @@ private Q_SLOTS:
                                << 0 << 10 << QVariant(0.0) << "locationName"
                                << "Love's #412, Exit 374"
                                << QVariantMap { { "amount", 468.2 }, { "quantity", 118.25 },
-                                      { "item", "DIESEL" }, { "provider", "LOVEs" }, { "unit", "101" } };
+                                      { "item", "DIESEL" }, { "provider", "LOVEs" }, { "unit", "101" } }
+                               << "dieselGrossCost"
+                               << "480.6";
         QTest::newRow("Motive") << "motive_fuel_cards"
                                 << "motive-transactions.csv"
                                 << "Motive" << 0 << 1
@@ -233,7 +237,9 @@ private Q_SLOTS:
                                 << "MV-20061"
                                 << QVariantMap { { "amount", 402.75 },
                                        { "locationName", "Pilot #388, Boise" }, { "unit", "104" },
-                                       { "provider", "Motive" }, { "total", 394.65 } };
+                                       { "provider", "Motive" }, { "total", 394.65 } }
+                                << "description1"
+                                << "Diesel";
         QTest::newRow("TCS") << "tcs_fuel_cards"
                              << "tcs-transactions.csv"
                              << "TcsIMAP" << 0 << 1
@@ -242,7 +248,9 @@ private Q_SLOTS:
                              << 1 << 8 << QVariant(0.0) << "locationName"
                              << "Petro Joliet"
                              << QVariantMap { { "amount", 141.75 }, { "fees", 1.25 },
-                                    { "provider", "TcsIMAP" } };
+                                    { "provider", "TcsIMAP" } }
+                             << "checkDriverInformation"
+                             << "Comchek 44, J. Carter";
         QTest::newRow("QuikQ") << "quikq_fuel_cards"
                                << "quikq-transactions.csv"
                                << "QuikqIMAP" << 0 << 1
@@ -250,7 +258,9 @@ private Q_SLOTS:
                                << 6 << QVariant(qint64(7)) << "invoice"
                                << "0048812"
                                << QVariantMap { { "amount", 389.0 }, { "item", "ULSD" },
-                                      { "yourUnitPrice", 3.9 }, { "provider", "QuikqIMAP" } };
+                                      { "yourUnitPrice", 3.9 }, { "provider", "QuikqIMAP" } }
+                               << "posTicketNumber"
+                               << "T-5520";
         QTest::newRow("Pilot Flying J")
             << "pilot_fly_j_fuel_cards"
             << "pilot-flying-j-transactions.xlsx"
@@ -258,7 +268,9 @@ private Q_SLOTS:
             << 1 << 4 << QVariant(qint64(388)) << "invoice"
             << "0771203"
             << QVariantMap { { "amount", 350.06 }, { "city", "Boise" }, { "unit", "105" },
-                   { "provider", "PilotFlyJ" } };
+                   { "provider", "PilotFlyJ" } }
+            << "storeNumber"
+            << "0388";
     }
     void transactionFilesPreviewNewestFirstAndSaveWhole()
     {
@@ -274,6 +286,8 @@ private Q_SLOTS:
         QFETCH(QString, storedField);
         QFETCH(QString, storedValue);
         QFETCH(QVariantMap, stored);
+        QFETCH(QString, originalField);
+        QFETCH(QString, originalValue);
         const auto model = make(name);
         QCOMPARE(load(*model, fixture(file)), QString());
         QVERIFY(!model->processing());
@@ -309,6 +323,23 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
             QCOMPARE(found.first().toMap().value(it.key()).toString(), it.value().toString());
+        // The provider's own record of it, as the file had it.
+        HttpRequest read;
+        QSignalSpy readDone(&read, &HttpRequest::finished);
+        read.get(QStringLiteral("fuel-card-transactions/%1?extraData=true")
+                     .arg(found.first().toMap().value("id").toString()));
+        QVERIFY(readDone.wait(10000));
+        const QVariantMap original = readDone.first()
+                                         .first()
+                                         .value<HttpResult>()
+                                         .document.object()
+                                         .value("extraData")
+                                         .toObject()
+                                         .value("originalTransaction")
+                                         .toObject()
+                                         .toVariantMap();
+        QCOMPARE(original.value("cardNumber"), found.first().toMap().value("cardNumber"));
+        QCOMPARE(original.value(originalField).toString(), originalValue);
         // On the truck and driver the company's card is on.
         const QVariantMap card
             = records("fuel-cards", "cardNumber", found.first().toMap().value("cardNumber").toString())
