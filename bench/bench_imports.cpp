@@ -3,12 +3,16 @@
 // table in one reset (bareAppend): at most 2 times. 10,000 drivers with two
 // phone numbers each cleaned into the drivers preview (driversPreview),
 // against their rows put in one reset (bareDrivers): at most 3 times.
+// 50,000 TCS transactions of 36 columns arriving in no order into the
+// preview sorted newest first (tcsPreview), against the same rows set at
+// once (tcsBareAppend): at most 2 times.
 #include "common/BenchmarkMain.h"
 #include "common/Smoke.h"
 
 #include "models/imports/DriversModel.h"
 #include "models/imports/EFSFuelCardsModel.h"
 #include "models/imports/ImportFieldTable.h"
+#include "models/imports/TCSFuelCardsModel.h"
 #include "models/tables/TableModel.h"
 #include "tools/http/HttpResult.h"
 #include "tools/http/HttpResultParser.h"
@@ -73,6 +77,83 @@ void bareAppend(benchmark::State &state)
     }
 }
 BENCHMARK(bareAppend)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+class TcsProbe : public TCSFuelCardsModel
+{
+public:
+    using ImportFuelCardsModel::checkReply;
+    using TCSFuelCardsModel::previewRow;
+};
+
+// A parse reply of `count` TCS transactions whose days and times come in no
+// order (a stride through the year), 36 fields each as the service writes them.
+HttpResult tcsReply(int count)
+{
+    QStringList fields { "transactionDate", "cardNumber", "unitNumber", "driverName", "trailerNumber",
+        "truckStop", "city", "state" };
+    for (const char *group : { "fuel", "bio", "reefer", "def", "gas" })
+        for (const char *part : { "Amount", "Quantity", "Ppg" })
+            fields.append(QLatin1StringView(group) + QLatin1StringView(part));
+    fields << "fuelDiscount"
+           << "bioDiscount"
+           << "reeferDiscount"
+           << "oilAmount"
+           << "oilQuantity"
+           << "cash"
+           << "checkAmount"
+           << "checkDriverInformation"
+           << "discount"
+           << "companyDiscount"
+           << "driverDiscount"
+           << "fee"
+           << "amount";
+    auto *parser = new HttpResultParser(fields);
+    const QDateTime first(QDate(2026, 1, 1), QTime(0, 0));
+    for (int i = 0; i < count; ++i) {
+        QVariantList row {
+            first.addSecs(qint64(i) * 7919 % (365 * 86400)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+            QStringLiteral("7083-0500-100%1").arg(i % 5), QStringLiteral("103"), QStringLiteral("AISHA KHAN"),
+            QStringLiteral("5301"), QStringLiteral("TA Ontario"), QStringLiteral("Ontario"),
+            QStringLiteral("OR")
+        };
+        while (row.size() < fields.size() - 6)
+            row.append(12.5 + row.size());
+        row << 0.0 << 0.0 << QString() << 11.24 << 11.24 << 0.0;
+        row.append(462.76);
+        while (row.size() < fields.size())
+            row.append(0.0);
+        parser->append(row);
+    }
+    return HttpResult(parser, nullptr);
+}
+
+void tcsPreview(benchmark::State &state)
+{
+    const HttpResult reply = tcsReply(int(Smoke::size(50000, 500)));
+    for (auto _ : state) {
+        TcsProbe model;
+        model.checkReply(reply);
+        benchmark::DoNotOptimize(model.tableModel()->rowCount());
+    }
+}
+BENCHMARK(tcsPreview)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+void tcsBareAppend(benchmark::State &state)
+{
+    const HttpResult reply = tcsReply(int(Smoke::size(50000, 500)));
+    for (auto _ : state) {
+        TcsProbe model;
+        QList<QList<QVariant>> rows;
+        QVariantList kept;
+        for (QVariantMap row = reply.parser->first(); !row.isEmpty(); row = reply.parser->next()) {
+            rows.append(model.previewRow(row));
+            kept.append(row);
+        }
+        model.tableModel()->setDataSet(rows);
+        benchmark::DoNotOptimize(model.tableModel()->rowCount());
+    }
+}
+BENCHMARK(tcsBareAppend)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
 
 class DriversProbe : public DriversModel
 {

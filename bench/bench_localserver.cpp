@@ -323,4 +323,66 @@ void BM_BareCsvSplit(benchmark::State &state)
 }
 BENCHMARK(BM_BareCsvSplit)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
 
+// 200,000 TCS transactions (36 columns, quoted commas, empty cells) read to
+// the parse reply, against the same file split at its commas and line breaks.
+const std::string &tcsFile()
+{
+    static const std::string bytes = [] {
+        const ImportLayout &layout = *ImportLayouts::find("fuel-card-transactions", "TcsIMAP");
+        std::string text;
+        for (std::size_t c = 0; c < layout.columns.size(); ++c)
+            text += (c ? "," : "") + std::string(layout.columns[c].header);
+        text += "\r\n";
+        const std::int64_t rows = Smoke::size(200000, 1000);
+        for (std::int64_t r = 0; r < rows; ++r) {
+            text += "05/" + std::to_string(1 + r % 28) + "/2026 09:" + std::to_string(10 + r % 50)
+                + ",7083-0500-" + std::to_string(1001 + r % 5)
+                + ",103,AISHA KHAN,5301,\"TA Ontario, OR\",Ontario,OR,455.10,112.4,"
+                  "4.049,11.24,0,0,,,0,0,0,,0,0,18.90,5,3.78,0,,,0,0,,11.24,11.24,0,0,462.76\r\n";
+        }
+        return text;
+    }();
+    return bytes;
+}
+
+void BM_ParseTcsCsv200k(benchmark::State &state)
+{
+    const std::string &bytes = tcsFile();
+    const ImportLayout &layout = *ImportLayouts::find("fuel-card-transactions", "TcsIMAP");
+    for (auto _ : state) {
+        ImportRecordWriter writer(layout);
+        std::string reason;
+        bool header = true;
+        CsvReader::forEachRow(CsvReader::toUtf8(bytes), [&](CsvReader::Cells cells) {
+            if (std::exchange(header, false))
+                writer.header(cells, reason);
+            else
+                writer.record(cells);
+        });
+        const std::string json = writer.finish();
+        benchmark::DoNotOptimize(json.data());
+    }
+}
+BENCHMARK(BM_ParseTcsCsv200k)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
+void BM_BareTcsCsvSplit(benchmark::State &state)
+{
+    const std::string &bytes = tcsFile();
+    for (auto _ : state) {
+        std::vector<std::vector<std::string_view>> rows;
+        std::vector<std::string_view> row;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == ',' || bytes[i] == '\n') {
+                row.emplace_back(bytes.data() + start, i - start);
+                start = i + 1;
+                if (bytes[i] == '\n')
+                    rows.push_back(std::move(row)), row.clear();
+            }
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_BareTcsCsvSplit)->Unit(benchmark::kMillisecond)->Apply(Smoke::minTime<2>);
+
 } // namespace imports

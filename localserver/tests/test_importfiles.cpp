@@ -106,11 +106,19 @@ TEST_F(ImportFiles, WorkbooksAndCsvFilesParseByTheirKindsLayout)
     EXPECT_EQ(old.json[0]["locationName"], "Caf\xc3\xa9 Fuel \xe2\x80\x93 Rt 9");
     EXPECT_EQ(old.json[0]["transactionDate"], "2026-12-02");
 
-    // Other providers' files wait for their imports.
+    // A provider without a file layout is refused; LOVEs' own file reads by its layout.
     EXPECT_EQ(sendForm("POST", "fuel-card-transactions/parse",
-                  upload(fixture("efs-transactions.csv"), "x.csv", "LOVEs"))
+                  upload(fixture("efs-transactions.csv"), "x.csv", "Relay"))
                   .status,
         400);
+    const Reply loves = sendForm("POST", "fuel-card-transactions/parse",
+        upload(fixture("loves-transactions.csv"), "loves.csv", "LOVEs"));
+    ASSERT_EQ(loves.status, 200) << loves.body;
+    ASSERT_EQ(loves.json.size(), 5u) << loves.body;
+    EXPECT_EQ(loves.json[0]["transactionDate"], "2026-12-02 06:40:00");
+    EXPECT_EQ(loves.json[0]["truckStop"], "Love's #412, Exit 374");
+    EXPECT_EQ(loves.json[1]["transactionDate"], "2026-12-01");
+    EXPECT_FALSE(loves.json[2].contains("totalAmountDue"));
 }
 
 TEST_F(ImportFiles, FilesThatCannotBeReadSafelyAreRefused)

@@ -5,8 +5,15 @@
 #include "models/imports/DriversEldModel.h"
 #include "models/imports/DriversModel.h"
 #include "models/imports/EFSFuelCardsModel.h"
+#include "models/imports/ExpressCodesModel.h"
 #include "models/imports/ImportCustomersModel.h"
 #include "models/imports/ImportLocationsModel.h"
+#include "models/imports/ImportTollsModel.h"
+#include "models/imports/LovesFuelCardsModel.h"
+#include "models/imports/MotiveFuelCardsModel.h"
+#include "models/imports/PilotFlyJFuelCardsModel.h"
+#include "models/imports/QuikqFuelCardsModel.h"
+#include "models/imports/TCSFuelCardsModel.h"
 #include "models/imports/TrailersModel.h"
 #include "models/imports/TrucksEldModel.h"
 #include "models/imports/TrucksModel.h"
@@ -36,6 +43,11 @@ template<typename Model> QObject *make(const QString &, QObject *parent)
     return new Model(parent);
 }
 
+template<TollProvidersModel::Provider provider> QObject *makeTolls(const QString &, QObject *parent)
+{
+    return new ImportTollsModel(provider, parent);
+}
+
 QObject *makeDocumentTypes(const QString &name, QObject *parent)
 {
     return new DocumentTypesModel(name, parent);
@@ -46,6 +58,16 @@ const QHash<QString, Make> &makers()
 {
     static const QHash<QString, Make> table {
         { QStringLiteral("efs_fuel_cards"), &make<EFSFuelCardsModel> },
+        { QStringLiteral("loves_fuel_cards"), &make<LovesFuelCardsModel> },
+        { QStringLiteral("motive_fuel_cards"), &make<MotiveFuelCardsModel> },
+        { QStringLiteral("tcs_fuel_cards"), &make<TCSFuelCardsModel> },
+        { QStringLiteral("quikq_fuel_cards"), &make<QuikqFuelCardsModel> },
+        { QStringLiteral("pilot_fly_j_fuel_cards"), &make<PilotFlyJFuelCardsModel> },
+        { QStringLiteral("ezpass_tolls"), &makeTolls<TollProvidersModel::EZPass> },
+        { QStringLiteral("ipass_tolls"), &makeTolls<TollProvidersModel::IPass> },
+        { QStringLiteral("ktag_tolls"), &makeTolls<TollProvidersModel::Ktag> },
+        { QStringLiteral("prepass_tolls"), &makeTolls<TollProvidersModel::PrePass> },
+        { QStringLiteral("express_codes"), &make<ExpressCodesModel> },
         { QStringLiteral("carriers"), &make<CarriersModel> },
         { QStringLiteral("drivers"), &make<DriversModel> },
         { QStringLiteral("trucks"), &make<TrucksModel> },

@@ -1,13 +1,17 @@
 #include "imports/ImportBulk.h"
 
 #include "http/HttpError.h"
+#include "imports/ImportLayouts.h"
+#include "records/KindRegistry.h"
 #include "records/RecordQuery.h"
+#include "util/DateTimeText.h"
 #include "vendors/VendorRoutes.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <optional>
 
 namespace localserver {
 namespace {
@@ -108,9 +112,24 @@ const char *deductName(const std::string &number)
     return nullptr;
 }
 
+// The day of a date-time as the store keeps it (UTC), whether the text
+// names its zone or is the company's time.
+std::string storedDay(const nlohmann::json &record, const char *name, int offsetMinutes)
+{
+    const std::string written = text(record, name);
+    const auto ms = datetime::parseDateTime(written, offsetMinutes);
+    return ms ? datetime::formatUtc(*ms).substr(0, 10) : written.substr(0, 10);
+}
+
+std::string cents(const nlohmann::json &record, const char *name)
+{
+    const auto amount = numberOf(record.value(name, nlohmann::json()));
+    return amount ? std::to_string(std::llround(*amount * 100)) : std::string();
+}
+
 // What makes two records of a kind one: its key text, or empty when the
 // kind keeps no such key (or the record lacks it).
-std::string matchKey(const std::string &kind, const nlohmann::json &record)
+std::string matchKey(const std::string &kind, const nlohmann::json &record, int offsetMinutes)
 {
     if (kind == "drivers") {
         const std::string first = folded(record.value("firstName", nlohmann::json()));
@@ -130,12 +149,16 @@ std::string matchKey(const std::string &kind, const nlohmann::json &record)
     if (kind == "company-document-types" || kind == "driver-document-types")
         return folded(record.value("name", nlohmann::json()));
     if (kind == "fuel-card-transactions") {
-        const auto amount = numberOf(record.value("amount", nlohmann::json()));
-        const std::string date = text(record, "transactionDate").substr(0, 10);
-        return folded(record.value("cardNumber", nlohmann::json())) + '\n' + date + '\n'
-            + folded(record.value("invoice", nlohmann::json())) + '\n'
-            + (amount ? std::to_string(std::llround(*amount * 100)) : std::string());
+        return folded(record.value("cardNumber", nlohmann::json())) + '\n'
+            + storedDay(record, "transactionDate", offsetMinutes) + '\n'
+            + folded(record.value("invoice", nlohmann::json())) + '\n' + cents(record, "amount");
     }
+    if (kind == "tolls")
+        return folded(record.value("transponder", nlohmann::json())) + '\n'
+            + storedDay(record, "transactionDate", offsetMinutes) + '\n'
+            + folded(record.value("plaza", nlohmann::json())) + '\n' + cents(record, "amount");
+    if (kind == "express-codes")
+        return folded(record.value("code", nlohmann::json()));
     return {};
 }
 
@@ -167,6 +190,11 @@ std::string describe(const std::string &kind, const nlohmann::json &record)
         return "The transaction of card " + text(record, "cardNumber") + " on "
             + text(record, "transactionDate").substr(0, 10) + ", invoice " + text(record, "invoice")
             + ", is imported already.";
+    if (kind == "tolls")
+        return "The toll of transponder " + text(record, "transponder") + " at " + text(record, "plaza")
+            + " on " + text(record, "transactionDate").substr(0, 10) + " is imported already.";
+    if (kind == "express-codes")
+        return "The money code " + text(record, "code") + " is imported already.";
     return "The document type \"" + text(record, "name") + "\" exists already.";
 }
 
@@ -190,7 +218,78 @@ std::string refusal(const std::string &kind, const nlohmann::json &record)
         return "A document type needs a name.";
     if (kind == "fuel-card-transactions" && (empty("cardNumber") || empty("transactionDate")))
         return "A fuel-card transaction needs a card number and a date.";
+    if (kind == "tolls" && (empty("transponder") || empty("transactionDate")))
+        return "A toll needs a transponder and a transaction date.";
+    if (kind == "express-codes" && empty("code"))
+        return "A money code needs its code.";
     return {};
+}
+
+// Who an imported fuel-card purchase, toll or money code belongs to: the
+// truck and driver the card or transponder is on, or the driver named.
+class Holders
+{
+public:
+    Holders(RecordStore &store, const ListScope &scope, const ListContext &context)
+    {
+        const std::string &kind = scope.kind->path;
+        const char *path = kind == "tolls"     ? "transponders"
+            : kind == "fuel-card-transactions" ? "fuel-cards"
+                                               : "drivers";
+        if (kind != "tolls" && kind != "fuel-card-transactions" && kind != "express-codes")
+            return;
+        const RecordKind *holders = store.kinds().find(path);
+        if (!holders)
+            return;
+        ListRequest request;
+        if (kind == "express-codes") {
+            request.fields = { "id", "firstName", "lastName" };
+        } else {
+            m_number = kind == "tolls" ? "transponder" : "cardNumber";
+            request.fields = { kind == "tolls" ? "transponderNumber" : "cardNumber", "truckId", "driverId" };
+        }
+        for (const auto &row : queryRows(store, { holders, scope.tenantId, {}, 0 }, request, context)) {
+            if (kind == "express-codes") {
+                const std::string name = folded(row.value("firstName", nlohmann::json())) + " "
+                    + folded(row.value("lastName", nlohmann::json()));
+                m_holders.emplace(name, nlohmann::json { { "driverId", row.value("id", nlohmann::json()) } });
+            } else {
+                m_holders.emplace(folded(row.value(request.fields[0], nlohmann::json())),
+                    nlohmann::json { { "truckId", row.value("truckId", nlohmann::json()) },
+                        { "driverId", row.value("driverId", nlohmann::json()) } });
+            }
+        }
+    }
+
+    // Fills the record's truck and driver where it names none.
+    void link(const RecordKind &kind, nlohmann::json &record, const nlohmann::json &given) const
+    {
+        if (m_holders.empty())
+            return;
+        const std::string key = m_number ? folded(record.value(m_number, nlohmann::json()))
+                                         : folded(given.value("issuedTo", nlohmann::json()));
+        const auto found = m_holders.find(key);
+        if (key.empty() || found == m_holders.end())
+            return;
+        for (const auto &[field, id] : found->second.items())
+            if (kind.field(field) && !id.is_null() && record.value(field, nlohmann::json()).is_null())
+                record[field] = id;
+    }
+
+private:
+    const char *m_number = nullptr;
+    std::map<std::string, nlohmann::json> m_holders;
+};
+
+// The provider's own record of a purchase: the fields the file filled.
+nlohmann::json providerRecord(const nlohmann::json &given)
+{
+    nlohmann::json transaction = nlohmann::json::object();
+    if (given.is_object())
+        for (const auto &[key, value] : given.items())
+            if (!value.is_null())
+                transaction[key] = value;
+    return { { "transaction", transaction } };
 }
 
 } // namespace
@@ -200,9 +299,20 @@ nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &
     nlohmann::json out = nlohmann::json::object();
     if (!record.is_object())
         return out;
+    // A provider's file names its fields its own way; its layout says where
+    // each is stored.
+    const ImportLayout *layout
+        = options.provider.empty() ? nullptr : ImportLayouts::find(kind.path, options.provider);
     for (const auto &[written, value] : record.items()) {
         std::string key = written;
         nlohmann::json given = value;
+        if (layout) {
+            for (const ImportColumn &column : layout->columns)
+                if (column.stored && key == column.field) {
+                    key = column.stored;
+                    break;
+                }
+        }
         if (kind.path == "drivers") {
             if (key == "payMethod" || key == "fuelCardDeducted" || key == "deductTolls") {
                 const std::string number = value.is_string() ? value.get<std::string>() : value.dump();
@@ -233,7 +343,8 @@ nlohmann::json ImportBulk::stored(const RecordKind &kind, const nlohmann::json &
         // An id of 0 names no record.
         if (field->type == FieldType::Integer && coerced == 0 && field->name.ends_with("Id"))
             coerced = nullptr;
-        if (coerced.is_null() && field->required)
+        // An empty cell leaves a field with a default to its default.
+        if (coerced.is_null() && (field->required || !field->defaultValue.is_null()))
             continue;
         out[field->name] = coerced;
     }
@@ -248,38 +359,51 @@ nlohmann::json ImportBulk::save(
     const RecordKind &kind = *scope.kind;
     const auto company = m_companies.of(scope.tenantId);
     const auto context = company.list();
+    const int offset = company.codec.offsetMinutes();
     // What the company has, by the keys the import matches on.
     std::map<std::string, std::int64_t> known;
     std::map<std::string, std::int64_t> linked;
     {
         ListRequest request;
         request.fields = { "id" };
-        for (const char *name :
-            { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name", "cardNumber",
-                "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId", "address" })
+        for (const char *name : { "firstName", "lastName", "licenseNumber", "unitNumber", "mcNumber", "name",
+                 "cardNumber", "transactionDate", "invoice", "amount", "eldLinkId", "eldLinkProviderId", "address",
+                 "transponder", "plaza", "code" })
             if (kind.field(name))
                 request.fields.push_back(name);
         for (const auto &row : queryRows(m_store, scope, request, context)) {
             const std::int64_t id = row.value("id", std::int64_t(0));
-            if (const std::string key = matchKey(kind.path, row); !key.empty() && key.find_first_not_of('\n') != std::string::npos)
+            if (const std::string key = matchKey(kind.path, row, offset);
+                !key.empty() && key.find_first_not_of('\n') != std::string::npos)
                 known.emplace(key, id);
             if (const std::string key = eldKey(row); !key.empty())
                 linked.emplace(key, id);
         }
     }
+    const Holders holders(m_store, scope, context);
+    // A provider's purchase is kept as the provider wrote it too; the
+    // transaction names that record.
+    const RecordKind *originalKind = kind.path == "fuel-card-transactions" && !options.provider.empty()
+        ? m_store.kinds().find("fuel-card-provider-transactions")
+        : nullptr;
+    const std::optional<ListScope> originals = originalKind
+        ? std::optional<ListScope>(ListScope { originalKind, scope.tenantId, {}, 0 })
+        : std::nullopt;
     int inserted = 0, updated = 0, skipped = 0, errors = 0;
     nlohmann::json skippedMessages = nlohmann::json::array();
     nlohmann::json errorMessages = nlohmann::json::array();
     const bool updates = kind.path == "trucks" || kind.path == "trailers";
     for (std::size_t i = 0; i < records.size(); ++i) {
         const std::string row = "Record " + std::to_string(i + 1) + ": ";
-        const nlohmann::json record = stored(kind, records[i], options);
+        nlohmann::json record = stored(kind, records[i], options);
+        if (records[i].is_object())
+            holders.link(kind, record, records[i]);
         if (const std::string rule = refusal(kind.path, record); !rule.empty()) {
             ++errors;
             errorMessages.push_back(row + rule);
             continue;
         }
-        const std::string key = matchKey(kind.path, record);
+        const std::string key = matchKey(kind.path, record, offset);
         const std::string link = eldKey(record);
         std::int64_t target = 0;
         if (const auto found = linked.find(link); !link.empty() && found != linked.end())
@@ -299,6 +423,9 @@ nlohmann::json ImportBulk::save(
                 if (target) {
                     m_store.update(scope, target, record, context, author);
                 } else {
+                    if (originals)
+                        record["fuelCardTransactionId"]
+                            = m_store.create(*originals, providerRecord(records[i]), context, author);
                     target = m_store.create(scope, record, context, author);
                 }
             });

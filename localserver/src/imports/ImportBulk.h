@@ -14,10 +14,15 @@ namespace localserver {
 // number, drivers by their ELD link) or skipped with a message (a driver of
 // the same name and licence, a carrier of the same MC number, a customer or
 // vendor of the same name, a location of the same name and address, a
-// document type of the same name, a fuel-card transaction of the same card, date,
-// invoice and amount); one the kind's rules refuse counts as an error with
-// that rule's message. Answers {insertedCount, updatedCount, skippedCount,
-// errorCount, skippedMessages, errorMessages}.
+// document type of the same name, a fuel-card transaction of the same card,
+// date, invoice and amount, a toll of the same transponder, date, plaza and
+// amount, a money code of the same code); one the kind's rules refuse
+// counts as an error with that rule's message. A provider's fuel-card
+// purchase is also kept whole as the provider's record of it, which the
+// transaction names. A fuel-card purchase or toll
+// goes on the truck and driver its card or transponder is on, a money code
+// on the driver it was issued to. Answers {insertedCount, updatedCount,
+// skippedCount, errorCount, skippedMessages, errorMessages}.
 class ImportBulk
 {
 public:

@@ -1,5 +1,7 @@
 #include "imports/ImportLayouts.h"
 
+#include "imports/ProviderImportLayouts.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -232,15 +234,18 @@ bool isIsoDate(std::string_view text)
 
 const ImportLayout *ImportLayouts::find(std::string_view kind, std::string_view provider)
 {
-    for (const ImportLayout &layout : layouts())
-        if (layout.kind == kind && layout.provider == provider)
-            return &layout;
+    for (const auto *all : { &layouts(), &providerImportLayouts() })
+        for (const ImportLayout &layout : *all)
+            if (layout.kind == kind && layout.provider == provider)
+                return &layout;
     return nullptr;
 }
 
 bool ImportLayouts::isImportKind(std::string_view kind)
 {
-    return std::any_of(layouts().begin(), layouts().end(), [&](const ImportLayout &l) { return l.kind == kind; });
+    const auto same = [&](const ImportLayout &l) { return l.kind == kind; };
+    return std::any_of(layouts().begin(), layouts().end(), same)
+        || std::any_of(providerImportLayouts().begin(), providerImportLayouts().end(), same);
 }
 
 void ImportLayouts::appendValue(std::string &json, ImportColumn::Type type, std::string_view text)

@@ -20,6 +20,7 @@ struct ImportColumn
     const char *field;
     Type type;
     const char *sample; // the template's sample value, as the cell's text
+    const char *stored = nullptr; // the stored record's field, where it differs from `field`
 };
 
 struct ImportLayout

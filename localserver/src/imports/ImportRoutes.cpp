@@ -20,8 +20,15 @@
 namespace localserver {
 namespace {
 
-constexpr std::array<const char *, 9> templateKinds { "customers", "locations", "carriers", "trailers",
-    "vendors", "drivers", "trucks", "company-document-types", "driver-document-types" };
+constexpr std::array<const char *, 12> templateKinds { "customers", "locations", "carriers", "trailers",
+    "vendors", "drivers", "trucks", "company-document-types", "driver-document-types",
+    "fuel-card-transactions", "tolls", "express-codes" };
+
+// The kinds whose files come in one layout per provider, named in "provider".
+bool byProvider(const std::string &kind)
+{
+    return kind == "fuel-card-transactions" || kind == "tolls";
+}
 
 bool isTemplateKind(const std::string &path)
 {
@@ -48,6 +55,10 @@ int importRight(const std::string &kind)
         return 240;
     if (kind == "fuel-card-transactions")
         return 84;
+    if (kind == "tolls")
+        return 244;
+    if (kind == "express-codes")
+        return 89;
     if (kind == "company-document-types")
         return 41;
     return 3; // driver-document-types: drivers' edit right
@@ -158,7 +169,7 @@ RecordRoutes::Extension ImportRoutes::extension()
         if (req.method != "GET")
             return false;
         if (rest.size() == 1 && rest[0] == "parse-template" && isTemplateKind(path)) {
-            sendTemplate(target, res);
+            sendTemplate(target, req.get_param_value("provider"), res);
             return true;
         }
         if (rest.size() == 1 && rest[0] == "eld-providers" && (path == "drivers" || path == "trucks")) {
@@ -203,10 +214,11 @@ void ImportRoutes::parse(const RecordTarget &target, const httplib::Request &req
     if (file.content.size() > maxFileBytes)
         throw HttpError(413, "The import file is larger than 25 MB.");
     std::string provider;
-    if (kind == "fuel-card-transactions") {
+    if (byProvider(kind)) {
         provider = req.has_file("provider") ? req.get_file_value("provider").content : std::string();
         if (provider.empty())
-            throw HttpError::badRequest("A fuel-card file needs its \"provider\".");
+            throw HttpError::badRequest(
+                std::string(kind == "tolls" ? "A toll" : "A fuel-card") + " file needs its \"provider\".");
     }
     const ImportLayout *layout = ImportLayouts::find(kind, provider);
     if (!layout)
@@ -254,13 +266,18 @@ void ImportRoutes::saveImport(const RecordTarget &target, const httplib::Request
     sendJson(res, 200, m_bulk.save(target.scope, records, options, &target.author));
 }
 
-void ImportRoutes::sendTemplate(const RecordTarget &target, httplib::Response &res)
+void ImportRoutes::sendTemplate(
+    const RecordTarget &target, const std::string &provider, httplib::Response &res)
 {
     const RecordKind &kind = *target.scope.kind;
+    const ImportLayout *layout
+        = ImportLayouts::find(kind.path, byProvider(kind.path) ? provider : std::string());
+    if (byProvider(kind.path) && !layout)
+        throw HttpError::badRequest("No import template for the provider \"" + provider + "\".");
     ExportTable table;
     table.title = kind.path;
     std::vector<nlohmann::json> sample;
-    if (const ImportLayout *layout = ImportLayouts::find(kind.path)) {
+    if (layout) {
         for (const ImportColumn &column : layout->columns) {
             table.headers.push_back(column.header);
             sample.push_back(column.sample);
@@ -277,7 +294,9 @@ void ImportRoutes::sendTemplate(const RecordTarget &target, httplib::Response &r
     res.status = 200;
     res.set_content(XlsxExport::write(table, m_scratch),
         "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-    res.set_header("Content-Disposition", FileNames::contentDisposition(templateName(kind.path)));
+    res.set_header("Content-Disposition",
+        FileNames::contentDisposition(templateName(
+            layout && !layout->provider.empty() ? kind.path + " " + layout->provider : kind.path)));
 }
 
 void ImportRoutes::sendEldProviders(const RecordTarget &target, httplib::Response &res)

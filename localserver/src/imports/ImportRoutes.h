@@ -11,14 +11,19 @@ namespace localserver {
 
 // What the client's imports ask of the service beside the records:
 //   GET <customers|locations|carriers|trailers|vendors|drivers|trucks|
-//        company-document-types|driver-document-types>/parse-template
+//        company-document-types|driver-document-types|fuel-card-transactions|
+//        tolls|express-codes>/parse-template[?provider=]
 //       an XLSX of the kind's import columns with one sample row, as an
-//       attachment (written from the import layout where the kind has one)
+//       attachment (written from the import layout where the kind has one;
+//       fuel-card transactions and tolls by the provider's layout, 400
+//       without one)
 //   POST <drivers|trucks|trailers|carriers|customers|locations|vendors|
 //         company-document-types|driver-document-types|
-//         fuel-card-transactions>/parse
+//         fuel-card-transactions|tolls|express-codes>/parse
 //       multipart "file" (an XLSX or CSV; "provider" for fuel-card files,
-//       EfsIMAP so far): the file's records by the kind's layout; or, for
+//       EfsIMAP, LOVEs, Motive, TcsIMAP, QuikqIMAP, PilotFlyJ, and toll
+//       files, EZPass, IPass, Ktag, PrePass; others 400): the file's records
+//       by the kind's layout; or, for
 //       drivers and trucks, {"providerId"}: what that ELD account lists.
 //       Over 25 MB 413; a file that cannot be read safely 422 {"message"}.
 //       On customers/parse only a multipart body reaches here (JSON is the
@@ -61,7 +66,7 @@ public:
     static std::string parseFile(const ImportLayout &layout, const std::string &bytes);
 
 private:
-    void sendTemplate(const RecordTarget &target, httplib::Response &res);
+    void sendTemplate(const RecordTarget &target, const std::string &provider, httplib::Response &res);
     void parse(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void parseProvider(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);
     void saveImport(const RecordTarget &target, const httplib::Request &req, httplib::Response &res);

@@ -69,14 +69,19 @@ TestCase {
         compare(findChild(dialog.contentItem, "messageLabel").text, "No active ELD providers.");
     }
     function test_onlyTemplatesWithAnImportAreOffered() {
-        // Of the fuel-card templates the fixture's factory imports EFS only.
+        // Every fuel-card provider of the list imports; LOVEs is no template.
         const dialog = createTemporaryObject(templateComponent, testCase, {
                 "tableName": "fuel_card_transactions"
             });
-        compare(dialog.templateBox.count, 2);
-        compare(dialog.templateBox.textAt(1), "EFS Fuel Cards");
+        const names = [];
+        for (let row = 0; row < dialog.templateBox.count; ++row)
+            names.push(dialog.templateBox.textAt(row));
+        compare(names, [" ", "EFS Fuel Cards", "TCS Fuel Cards", "QuikQ Fuel Cards", "Pilot Flying J Fuel Cards", "Motive Fuel Cards"]);
         dialog.tableName = "tolls";
-        compare(dialog.templateBox.count, 3);
+        compare(dialog.templateBox.count, 5);
+        dialog.tableName = "express_codes";
+        compare(dialog.templateBox.count, 2);
+        compare(dialog.templateBox.textAt(1), "EFS Money Codes");
     }
     function test_ktagTollsFromAFile() {
         const dialog = createTemporaryObject(templateComponent, testCase, {

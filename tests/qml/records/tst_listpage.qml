@@ -52,11 +52,13 @@ TestCase {
     // record page: a list without them does not offer them, whatever the
     // user's rights.
     function test_onlyWhatOpensIsOffered() {
-        // Express codes have the import right but no import model here.
-        const codes = list("express_codes");
-        verify(WindowFactory.canImport("express_codes"));
-        verify(!findChild(codes.page, "importButton").visible);
-        codes.destroy();
+        // Express codes and tolls have the import right and their import models.
+        for (const name of ["express_codes", "tolls"]) {
+            const imported = list(name);
+            verify(WindowFactory.canImport(name));
+            verify(findChild(imported.page, "importButton").visible, name);
+            imported.destroy();
+        }
         // Locations: the rights are there, their record page comes later.
         const locations = list("locations");
         const page = WindowFactory.hasRecordWindow("locations");

@@ -1,0 +1,205 @@
+import QtQuick
+import QtTest
+import ferrow.testing
+import ferrow.utils
+
+// Each provider's file imported as a user does: the list's Import button,
+// the template, the file, the preview, Import, the outcome naming the
+// skipped row, and the list reloaded with the new records stored.
+TestCase {
+    id: testCase
+    function cell(model, row, column) {
+        const table = model.tableModel;
+        return String(table.data(table.index(row, column), Qt.DisplayRole));
+    }
+    function cleanup() {
+        for (const window of WindowFactory.windowsList.slice()) {
+            if (window && window.visible !== undefined)
+                window.destroy();
+        }
+        WindowFactory.windowsList = [];
+    }
+    function test_aFileImportedFromItsList(data) {
+        const list = WindowFactory.tableWindow(data.table);
+        verify(list !== null);
+        WindowFactory.showWindow(list);
+        const button = findChild(list.page, "importButton");
+        tryVerify(() => button.visible);
+        const dialog = list.page.importer.templateDialog;
+        button.clicked();
+        tryVerify(() => dialog.opened);
+        let row = -1;
+        for (let i = 0; i < dialog.templateBox.count; ++i) {
+            if (dialog.templateBox.textAt(i) === data.template)
+                row = i;
+        }
+        verify(row > 0, data.template);
+        dialog.templateBox.currentIndex = row;
+        dialog.accept();
+        compare(dialog.fileOpenDialog.nameFilters, [data.filter]);
+        dialog.fileOpenDialog.fileName = ImportsFixture.importFixture(data.file);
+        const made = WindowFactory.windowsList.length;
+        dialog.fileOpenDialog.accepted();
+        tryVerify(() => WindowFactory.windowsList.length > made, 5000);
+        const window = WindowFactory.windowsList[WindowFactory.windowsList.length - 1];
+        const model = window.page.importModel;
+        tryVerify(() => model.tableModel.rowCount() === data.rows && !model.processing, 15000);
+        // The preview as shown: its first row and a converted cell.
+        for (const [column, text] of data.firstRow)
+            compare(cell(model, 0, column), text, "column " + column);
+        const importButton = findChild(window.page, "importButton");
+        tryVerify(() => importButton.enabled);
+        const listed = TestServer.requestCount(data.path + "/list", "GET");
+        importButton.clicked();
+        tryVerify(() => window.page.messageDialog.opened, 15000);
+        compare(window.page.messageDialog.title, "Finished with errors");
+        const summary = window.page.messageDialog.detailedText;
+        verify(summary.indexOf((data.rows - 1) + " " + data.noun + " were imported successfully.") >= 0, summary);
+        verify(summary.indexOf("1 entries were skipped") >= 0, summary);
+        verify(summary.indexOf(data.skipped) >= 0, summary);
+        window.page.messageDialog.accept();
+        tryVerify(() => TestServer.requestCount(data.path + "/list", "GET") > listed, 10000);
+        const stored = ImportsFixture.find(data.path, data.field, data.value);
+        compare(stored.length, 1);
+        for (const key in data.stored)
+            compare(String(stored[0][key]), String(data.stored[key]), key);
+    }
+    function test_aFileImportedFromItsList_data() {
+        const fuel = {
+            "table": "fuel_card_transactions",
+            "path": "fuel-card-transactions",
+            "filter": "CSV File (*.csv)",
+            "noun": "fuel transactions"
+        };
+        const tolls = {
+            "table": "tolls",
+            "path": "tolls",
+            "filter": "CSV File (*.csv)",
+            "noun": "toll transactions"
+        };
+        return [Object.assign({}, fuel, {
+                    "tag": "TCS",
+                    "template": "TCS Fuel Cards",
+                    "file": "tcs-transactions.csv",
+                    "rows": 4,
+                    "firstRow": [[1, "7083-0500-1002"], [28, "$40.00"]],
+                    "skipped": "The transaction of card 7083-0500-1003 on 2026-05-01",
+                    "field": "locationName",
+                    "value": "Petro Joliet",
+                    "stored": {
+                        "provider": "TcsIMAP",
+                        "amount": 141.75
+                    }
+                }), Object.assign({}, fuel, {
+                    "tag": "QuikQ",
+                    "template": "QuikQ Fuel Cards",
+                    "file": "quikq-transactions.csv",
+                    "rows": 3,
+                    "firstRow": [[1, "7083-0500-1005"], [6, "0"], [13, "6.000"]],
+                    "skipped": "invoice 0048812, is imported already.",
+                    "field": "invoice",
+                    "value": "0048813",
+                    "stored": {
+                        "provider": "QuikqIMAP",
+                        "amount": 21
+                    }
+                }), Object.assign({}, fuel, {
+                    "tag": "Pilot Flying J",
+                    "template": "Pilot Flying J Fuel Cards",
+                    "filter": "XLSX File (*.xlsx)",
+                    "file": "pilot-flying-j-transactions.xlsx",
+                    "rows": 3,
+                    "firstRow": [[0, "7083-0500-1006"], [4, "612"], [8, "0"]],
+                    "skipped": "invoice 0771203, is imported already.",
+                    "field": "invoice",
+                    "value": "0771204",
+                    "stored": {
+                        "provider": "PilotFlyJ",
+                        "city": "Ogden"
+                    }
+                }), Object.assign({}, fuel, {
+                    "tag": "Motive",
+                    "template": "Motive Fuel Cards",
+                    "file": "motive-transactions.csv",
+                    "rows": 4,
+                    "firstRow": [[1, "7083-0500-1004"], [4, "Pilot #388, Boise"]],
+                    "skipped": "invoice MV-20061, is imported already.",
+                    "field": "invoice",
+                    "value": "MV-20062",
+                    "stored": {
+                        "provider": "Motive",
+                        "amount": 311.4
+                    }
+                }), Object.assign({}, tolls, {
+                    "tag": "E-ZPass",
+                    "template": "E-ZPass",
+                    "file": "ezpass-tolls.csv",
+                    "rows": 4,
+                    "firstRow": [[2, "EZ-000120"], [3, "Newark Bay Extension"], [4, "$3.45"]],
+                    "skipped": "The toll of transponder EZ-000120 at Delaware Memorial Bridge, NJ on 2026-02-27 is imported already.",
+                    "field": "plaza",
+                    "value": "Goethals Bridge",
+                    "stored": {
+                        "transponder": "EZ-000120",
+                        "amount": 0
+                    }
+                }), Object.assign({}, tolls, {
+                    "tag": "I-PASS",
+                    "template": "I-PASS",
+                    "file": "ipass-tolls.csv",
+                    "rows": 3,
+                    "firstRow": [[3, "Elgin Plaza 9"], [5, "Illinois Tollway"]],
+                    "skipped": "at Elgin Plaza 9 on 2026-03-01 is imported already.",
+                    "field": "plaza",
+                    "value": "Belvidere, Plaza 3",
+                    "stored": {
+                        "facilityAgency": "Illinois Tollway",
+                        "amount": 4.1
+                    }
+                }), Object.assign({}, tolls, {
+                    "tag": "Ktag",
+                    "template": "Ktag",
+                    "file": "ktag-tolls.csv",
+                    "rows": 3,
+                    "firstRow": [[3, "Emporia"], [4, "$6.25"]],
+                    "skipped": "at Emporia on 2026-03-03 is imported already.",
+                    "field": "plaza",
+                    "value": "Wichita, East",
+                    "stored": {
+                        "transponder": "EZ-000121"
+                    }
+                }), Object.assign({}, tolls, {
+                    "tag": "PrePass",
+                    "template": "Prepass",
+                    "file": "prepass-tolls.csv",
+                    "rows": 3,
+                    "firstRow": [[3, "Westpoint"], [5, ""]],
+                    "skipped": "at Gary Toll Plaza on 2026-03-05 is imported already.",
+                    "field": "plaza",
+                    "value": "Westpoint",
+                    "stored": {
+                        "transponder": "EZ-000119",
+                        "amount": 9.6
+                    }
+                }), {
+                "tag": "money codes",
+                "table": "express_codes",
+                "path": "express-codes",
+                "filter": "CSV File (*.csv)",
+                "noun": "money codes",
+                "template": "EFS Money Codes",
+                "file": "money-codes.csv",
+                "rows": 4,
+                "firstRow": [[0, "10245"], [1, "Maria Lopez"], [3, "$2.50"], [8, "No"]],
+                "skipped": "The money code 88120345 is imported already.",
+                "field": "code",
+                "value": "88120347",
+                "stored": {
+                    "refNumber": "10247",
+                    "originalAmount": 45
+                }
+            }];
+    }
+
+    when: windowShown
+}
