@@ -39,6 +39,7 @@
 #include "demo/DemoQuickBooks.h"
 #include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoQuickBooksLinks.h"
+#include "demo/DemoQuickBooksProviders.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoSafety.h"
@@ -154,6 +155,8 @@ bool DemoSeed::seed(const Services &s)
         { "work orders", [&] { return DemoWorkOrders::seed(store, companies); } },
         // After the accounts, pay runs and shop records it names.
         { "QuickBooks document exports", [&] { return DemoQuickBooksDocuments::seed(store, companies); } },
+        // The providers' settings name the companies' accounts and the shop's services.
+        { "QuickBooks provider settings", [&] { return DemoQuickBooksProviders::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

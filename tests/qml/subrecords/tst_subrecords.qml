@@ -76,7 +76,7 @@ Item {
                     "result": true
                 }, {
                     "tag": "no model yet",
-                    "name": "qb_providers",
+                    "name": "post_truck_dat",
                     "result": false
                 }, {
                     "tag": "model without a page",
