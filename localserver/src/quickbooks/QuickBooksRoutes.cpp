@@ -7,6 +7,7 @@
 #include "orders/OrderJson.h"
 #include "quickbooks/QboStandIn.h"
 #include "quickbooks/QuickBooksDocumentRows.h"
+#include "quickbooks/QuickBooksItemLists.h"
 #include "records/KindRegistry.h"
 #include "records/ListRequest.h"
 #include "users/StaffAccounts.h"
@@ -198,6 +199,12 @@ RecordRoutes::Extension QuickBooksRoutes::extension()
         if (rest.size() == 1 && rest[0] == "remove-item" && req.method == "POST") {
             requireRight(session);
             removeLink(target, req, res);
+            return true;
+        }
+        if (rest.size() == 2 && req.method == "GET" && QuickBooksItemLists::isList(rest[0])) {
+            requireRight(session);
+            sendJson(res, 200,
+                QuickBooksItemLists(m_store, m_companies).list(target, rest[0], RecordRoutes::parseId(rest[1])));
             return true;
         }
         constexpr std::string_view suffix = "-export";

@@ -28,6 +28,8 @@ class QboStandIn;
 //        export rows of customers, vendors, carriers, drivers and staff, in
 //        the order asked, each with the company's "qbListId" ("" unlinked);
 //        "invoices" gives one row per order (QuickBooksDocumentRows)
+//   GET  quickbooks/<kind>/<company>   the records the QuickBooks page offers
+//        (QuickBooksItemLists)
 //   POST quickbooks/update-history/<order>   writes the order's history
 //        entry "QB"
 //   POST quickbooks/work-order-update-invoice-number/<id> {"invoiceNumber"}
