@@ -195,9 +195,10 @@ EditPage {
                     }
                     ButtonWithToolTip {
                         id: connectButton
-                        Layout.preferredWidth: 90
+                        // At least 90 wide, and wide enough for "Disconnect".
+                        Layout.preferredWidth: Math.max(90, implicitWidth)
                         buttonEnabled: !page.editModel.isNew && page.editModel.connectButtonEnabled
-                        buttonWidth: 90
+                        buttonWidth: width
                         color: page.editModel.loggedIn ? ButtonColors.Red : ButtonColors.Green
                         objectName: "connectButton"
                         text: page.editModel.loggedIn ? qsTr("Disconnect") : qsTr("Connect")

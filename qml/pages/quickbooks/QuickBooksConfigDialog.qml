@@ -30,6 +30,8 @@ T.Dialog {
         return Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation);
     }
 
+    // Room for the title, the file row and OK.
+    height: 160
     modal: true
     parent: T.Overlay.overlay
     standardButtons: T.Dialog.Ok

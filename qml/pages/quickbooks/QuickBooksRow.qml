@@ -34,15 +34,19 @@ RowLayout {
     Label {
         id: rowLabel
         Layout.minimumWidth: 230
+        // One column for every row's label, the longest included.
+        Layout.preferredWidth: 240
         font.pixelSize: 14
     }
     ComboBox {
         id: choiceBox
         Layout.fillWidth: true
         Layout.maximumWidth: 180
+        Layout.preferredWidth: 180
         enabled: !root.processing
         noUpper: true
         objectName: "choiceBox"
+        textRole: "text"
     }
     Button {
         id: itemsButton
