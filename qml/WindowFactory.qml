@@ -108,6 +108,7 @@ QtObject {
             "factoring_providers": ["Factoring Provider", 700, 300, true],
             "email_smtp_providers": ["Email Service", 400, 450, true],
             "loadboard_providers": ["Load Board Provider", 400, 330, true],
+            "qb_providers": ["QuickBooks Provider", 520, 630, true],
             "eld_providers": ["ELD Provider", 400, 450, true],
             "toll_providers": ["Toll Provider", 400, 360, true],
             "express_code_providers": ["Express Code Provider", 400, 400, true, -1, {

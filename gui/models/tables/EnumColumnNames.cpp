@@ -32,6 +32,7 @@
 #include "models/providers/ExpressCodeProviderModel.h"
 #include "models/providers/FactoringProvidersModel.h"
 #include "models/providers/LoadBoardProviderModel.h"
+#include "models/providers/QbProvidersModel.h"
 #include "models/providers/ServiceProviderModel.h"
 #include "models/providers/SmtpProviderModel.h"
 #include "models/providers/TollProvidersModel.h"
@@ -175,6 +176,7 @@ const QHash<int, NameFunction> &names()
             &keyName<FuelCardModel::PageProvider, &FuelCardModel::getProviderName> },
         { SqlTableColumn::ExpressCodeType,
             &keyName<ExpressCodeProviderModel::Type, &ExpressCodeProviderModel::getTypeName> },
+        { SqlTableColumn::QbType, &keyName<QbProvidersModel::Type, &QbProvidersModel::getTypeName> },
     };
     return table;
 }

@@ -18,6 +18,7 @@
 #include "models/charges/UserChargeModel.h"
 #include "models/charges/UserRecurringChargeModel.h"
 #include "models/providers/ExpressCodeProviderModel.h"
+#include "models/providers/QbProvidersModel.h"
 #include "models/providers/SaintJohnParametersModel.h"
 #include "models/providers/TollProvidersModel.h"
 #include "models/vendors/VendorModel.h"
@@ -195,7 +196,7 @@ const Entry entries[] = {
     { "part_comments", makeOwned<CommentModel>, "CommentPage", "parts" },
     { "parts", make<PartModel>, "PartPage" },
     { "post_truck_dat", make<PostTruckDATModel>, "PostTruckDatPage" },
-    { "qb_providers" }, // QbProvidersModel
+    { "qb_providers", make<QbProvidersModel>, "QbProvidersPage" },
     { "rate_conf_parse_preview", make<RateConfParsePreviewModel>, "RateConfParsePreviewPage" },
     { "saint_john", make<SaintJohnParametersModel>, "SaintJohnParametersPage" },
     { "scheduled_jobs", make<ScheduledJobModel>, "ScheduledJobPage" },

@@ -40,6 +40,7 @@
 #include "demo/DemoQuickBooksDocuments.h"
 #include "demo/DemoQuickBooksLinks.h"
 #include "demo/DemoQuickBooksSync.h"
+#include "demo/DemoQuickBooksProviders.h"
 #include "demo/DemoRecordTables.h"
 #include "demo/DemoRecords.h"
 #include "demo/DemoSafety.h"
@@ -160,6 +161,8 @@ bool DemoSeed::seed(const Services &s)
         { "QuickBooks document exports", [&] { return DemoQuickBooksDocuments::seed(store, companies); } },
         // After the connections, the charges codes' accounts and the orders it links.
         { "QuickBooks sync runs", [&] { return DemoQuickBooksSync::seed(store, companies); } },
+        // The providers' settings name the companies' accounts and the shop's services.
+        { "QuickBooks provider settings", [&] { return DemoQuickBooksProviders::seed(store, companies); } },
     };
     for (const auto &[name, seedSet] : sets)
         if (seedSet())

@@ -35,18 +35,25 @@ constexpr std::array<std::string_view, 12> fuelCardProviders { "None", "Comdata"
     "EfsIMAP", "FleetOne", "TcsIMAP", "QuikqIMAP", "LOVEs", "PilotFlyJ", "Motive", "Relay" };
 constexpr std::array<std::string_view, 3> serviceMailboxes { "TcsIMAP", "QuikqIMAP", "PilotFlyJ" };
 constexpr std::array<std::string_view, 2> mailboxTypes { "Default", "Custom" };
+constexpr std::array<std::string_view, 2> quickBooksTypes { "Desktop", "Online" };
+// The expense accounts of a QuickBooks provider, records of its company's chart.
+constexpr std::array<const char *, 14> quickBooksAccounts { "fuelCardsAccountId", "fuelCardsOwnerAccountId",
+    "fuelCardsLeaseAccountId", "moneyCodesAccountId", "moneyCodesOwnerAccountId", "moneyCodesLeaseAccountId",
+    "paycheckAccountId", "paycheckOwnerAccountId", "paycheckLeaseAccountId", "paycheckStaffAccountId",
+    "tollsAccountId", "tollsOwnerAccountId", "tollsLeaseAccountId", "chargesStaffAccountId" };
 constexpr std::array<std::string_view, 8> callbackWords { "apex", "quickbooks", "google", "yahoo",
     "microsoft", "outlook", "motive", "uberfreight" };
 
 bool isAccountKind(const std::string &path)
 {
     return path == "factoring-providers" || path == "email-smtp-providers" || path == "load-board-providers"
-        || path == "fuel-card-providers" || path == "express-code-providers";
+        || path == "fuel-card-providers" || path == "express-code-providers"
+        || path == "quickbooks-providers";
 }
 
 bool hasSignIn(const std::string &path)
 {
-    return isAccountKind(path) || path == "eld-providers" || path == "quickbooks-providers";
+    return isAccountKind(path) || path == "eld-providers";
 }
 
 template<std::size_t N> bool isKey(const std::array<std::string_view, N> &keys, const nlohmann::json &value)
@@ -236,6 +243,8 @@ nlohmann::json ProviderAccountRoutes::checked(
         other.bindAll(tenant, idOf(company), id);
         if (other.step())
             throw HttpError(409, "The invoicing company already has a factoring provider.");
+    } else if (path == "quickbooks-providers") {
+        checkQuickBooks(target, id, body, stored);
     } else if (path == "fuel-card-providers") {
         // The old EFS mailbox connection is kept only to be shown.
         if (id && textOf(stored, "provider") == "EfsIMAP")
@@ -306,6 +315,46 @@ nlohmann::json ProviderAccountRoutes::checked(
     if (signInWord(path, merged).empty() && target.scope.kind->field("loggedIn"))
         body["loggedIn"] = false;
     return body;
+}
+
+void ProviderAccountRoutes::checkQuickBooks(
+    const RecordTarget &target, std::int64_t id, nlohmann::json &body, const nlohmann::json &stored)
+{
+    const std::string &tenant = target.scope.tenantId;
+    // The QuickBooks Online company is the service's, made at sign-in.
+    body.erase("realmId");
+    checkKey(quickBooksTypes, body, stored, "type", "\"type\" must be Desktop or Online.");
+    const auto current = [&](const char *member) {
+        const auto it = body.find(member);
+        return it != body.end() ? *it : stored.value(member, nlohmann::json());
+    };
+    const std::int64_t company = idOf(current("companyId"));
+    if (!exists("companies", tenant, company, ""))
+        throw HttpError::badRequest("\"companyId\" must name a company.");
+    {
+        Database &db = m_store.database();
+        auto guard = db.lock();
+        auto other = db.prepare("SELECT 1 FROM \"" + target.scope.kind->table()
+            + "\" WHERE tenant_id = ?1 AND \"companyId\" = ?2 AND id <> ?3 LIMIT 1");
+        other.bindAll(tenant, company, id);
+        if (other.step())
+            throw HttpError(409, "The invoicing company already has a QuickBooks provider.");
+    }
+    // An account of another company's chart would book into the wrong books.
+    const bool companyChanged
+        = body.contains("companyId") && idOf(stored.value("companyId", nlohmann::json())) != company;
+    for (const char *member : quickBooksAccounts) {
+        if (!body.contains(member) && !companyChanged)
+            continue;
+        const std::int64_t account = idOf(current(member));
+        if (account
+            && !exists("accounts", tenant, account, " AND \"companyId\" = " + std::to_string(company)))
+            throw HttpError::badRequest(
+                std::string("\"") + member + "\" must be an account of the invoicing company.");
+    }
+    // The staff paycheck account is read by the sync under its older name too.
+    if (const auto it = body.find("paycheckStaffAccountId"); it != body.end())
+        body["paycheckAccountIdStaff"] = *it;
 }
 
 void ProviderAccountRoutes::save(

@@ -36,6 +36,11 @@ class PacketCipher;
 //        company; a Default mailbox (TcsIMAP, QuikqIMAP, PilotFlyJ) gets the
 //        login "<tenant>-<id>@fuelcards.example.com" and keeps no password
 //   POST|PUT express-code-providers[/<id>]   "companyId" a company
+//   POST|PUT quickbooks-providers[/<id>]   one per invoicing company (409),
+//        "companyId" a company and "type" Desktop or Online (400); each of
+//        the fourteen "...AccountId" an account of that company or null
+//        (400); "realmId" is the service's own; "paycheckStaffAccountId" is
+//        also kept as "paycheckAccountIdStaff"
 //   GET  <kind>/<id>      the record, secrets in plain text
 // "loggedIn" is never taken from a client; moving an account to a provider
 // without web sign-in clears it.
@@ -88,6 +93,8 @@ private:
         const RecordTarget &target, std::int64_t id, const httplib::Request &req, httplib::Response &res);
     nlohmann::json checked(
         const RecordTarget &target, std::int64_t id, nlohmann::json body, const nlohmann::json &stored);
+    void checkQuickBooks(
+        const RecordTarget &target, std::int64_t id, nlohmann::json &body, const nlohmann::json &stored);
     void setLoggedIn(const std::string &tenantId, const std::string &path, std::int64_t id, bool on);
     bool exists(
         const std::string &path, const std::string &tenantId, std::int64_t id, const std::string &where);

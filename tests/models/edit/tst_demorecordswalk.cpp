@@ -331,11 +331,13 @@ class TestDemoRecordsWalk : public EditRecordTestCase
             }
         QList<Record> out;
         if (owner.isEmpty()) {
-            // The load boards' window name is older than their service path,
-            // the message history lives under the texts' own path and the
-            // tenders under the EDI tenders'.
+            // The load boards' and QuickBooks providers' window names are
+            // older than their service paths, the message history lives
+            // under the texts' own path and the tenders under the EDI tenders'.
             const QString kind = window == QLatin1StringView("loadboard_providers")
                 ? QStringLiteral("load-board-providers")
+                : window == QLatin1StringView("qb_providers")
+                ? QStringLiteral("quickbooks-providers")
                 : window == QLatin1StringView("sms_history")
                 ? QStringLiteral("text-messages")
                 : window == QLatin1StringView("tenders")

@@ -193,14 +193,37 @@ TestCase {
         compare(rows.filter(r => r.key.name === "SettlementsHideTractor").length, 1, "for Freight Lines only");
         compare(row(rows, "SettlementsExpressCodeComments", 0).value, true);
     }
-    function test_accountsWithoutAPageListAndDeleteOnly() {
+    // The QuickBooks connections open their page: Edit on a listed company, Add on a new record.
+    function test_quickBooksAccountsOpenTheirPage() {
         const page = open();
-        activate(4);
-        const tab = page.quickBooksLoader.item;
-        tryVerify(() => tab.made, 5000);
-        verify(!findChild(tab, "addButton").visible);
-        verify(!findChild(tab, "editButton").visible);
+        const tab = providerTab(page, 4, page.quickBooksLoader);
+        verify(findChild(tab, "addButton").visible);
+        verify(findChild(tab, "editButton").visible);
         verify(findChild(tab, "deleteButton").visible);
+        let row = -1;
+        for (let r = 0; r < tab.tableModel.rowCount(); ++r) {
+            if (tab.tableModel.data(tab.tableModel.index(r, 1)) === "NW Dedicated")
+                row = r;
+        }
+        verify(row >= 0, "NW Dedicated is listed");
+        compare(tab.tableModel.data(tab.tableModel.index(row, 2)), "Desktop");
+        selectRow(tab, row);
+        tryVerify(() => findChild(tab, "editButton").enabled, 5000);
+        findChild(tab, "editButton").clicked();
+        tryVerify(() => tab.popup.opened && tab.popup.page !== null && tab.popup.page.item !== null
+                  && !tab.popup.page.editModel.loading, 10000);
+        compare(tab.popup.width, 520);
+        compare(tab.popup.height, 630);
+        compare(tab.popup.page.editModel.bankAccount, "Dedicated checking");
+        verify(tab.popup.page.item.useCheckBox.visible);
+        tab.popup.page.close();
+        tryVerify(() => !tab.popup.visible, 5000);
+        findChild(tab, "addButton").clicked();
+        tryVerify(() => tab.popup.opened && tab.popup.page !== null && tab.popup.page.item !== null, 10000);
+        verify(tab.popup.page.editModel.isNew);
+        verify(!tab.popup.page.item.connectButton.buttonEnabled);
+        tab.popup.page.close();
+        tryVerify(() => !tab.popup.visible, 5000);
     }
     function test_administratorValuesNeverFromAdministrators() {
         const page = open();

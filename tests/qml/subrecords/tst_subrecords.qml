@@ -75,10 +75,6 @@ Item {
                     "name": "order_charges",
                     "result": true
                 }, {
-                    "tag": "no model yet",
-                    "name": "qb_providers",
-                    "result": false
-                }, {
                     "tag": "model without a page",
                     "name": "test_pageless",
                     "result": false

@@ -1,0 +1,380 @@
+import QtQuick
+import QtTest
+import ferrow.enums
+import ferrow.testing
+import ferrow.utils
+
+// The QuickBooks page as the main menu opens it, on Northwind Freight Lines
+// (connected to its QuickBooks Online company, realm 9130354917) with
+// vendors and customers the tests add: the first load, the Go button per
+// tab, the order of a run's steps, its errors after the closing load, the
+// close question during a run, and the item and company-file dialogs.
+TestCase {
+    id: testCase
+
+    property var page: null
+    readonly property string realm: "9130354917"
+    property var statuses: []
+    property var window: null
+
+    function choose(rowName, value) {
+        const box = row(rowName).choiceBox;
+        for (let i = 0; i < box.count; ++i) {
+            if (box.valueAt(i) === value) {
+                box.currentIndex = i;
+                return;
+            }
+        }
+        fail("no choice " + value + " in " + rowName);
+    }
+    function cleanup() {
+        if (window) {
+            window.page.d.processing = false;
+            window.destroy();
+        }
+        WindowFactory.singlePages["quickbooks/QuickBooksPage"] = null;
+        WindowFactory.windowsList = [];
+        window = null;
+        page = null;
+        TestServer.clearFaults();
+    }
+    function clickEntry(filterRow, modifiers) {
+        const list = page.qbItemsDialog.list;
+        list.positionViewAtIndex(filterRow, 0);
+        let entry = null;
+        tryVerify(() => {
+                entry = list.itemAtIndex(filterRow);
+                return entry !== null;
+            }, 5000);
+        const area = findChild(entry, "entryArea");
+        mouseClick(area, 5, area.height / 2, Qt.LeftButton, modifiers);
+    }
+    function companyId(name) {
+        const row = QbPageFixture.list("companies", ["id", "name"]).find(company => company.name === name);
+        verify(row !== undefined, "no company " + name);
+        return Number(row.id);
+    }
+    function init() {
+        TestServer.clearRequestLog();
+        statuses = [];
+    }
+    function openItems(rowName) {
+        const button = row(rowName).itemsButton;
+        verify(button.enabled, rowName + " offers its records");
+        mouseClick(button);
+        tryVerify(() => page.qbItemsDialog.opened, 5000);
+    }
+    // Opens the window and moves it to Freight Lines, connected to its QuickBooks company.
+    function openOnFreightLines() {
+        openPage();
+        const lines = companyId("Northwind Freight Lines");
+        const box = page.companyBox;
+        for (let i = 0; i < box.count; ++i) {
+            if (Number(box.valueAt(i)) === lines)
+                box.currentIndex = i;
+        }
+        tryVerify(() => page.d.companyId === lines && !page.processing, 20000, "Freight Lines' load");
+        return page;
+    }
+    // Opens the window as the main menu does and waits for the first load.
+    function openPage() {
+        WindowFactory.openPage("quickbooks/QuickBooksPage");
+        window = WindowFactory.singlePages["quickbooks/QuickBooksPage"];
+        verify(window, "the page has a window");
+        page = window.page;
+        page.statusLabel.textChanged.connect(() => statuses.push(page.statusLabel.text));
+        tryVerify(() => page.d.companyId > 0 && !page.processing, 20000, "first load");
+        return page;
+    }
+    // Ticks only the records of a row's list named `names`, through its item dialog.
+    function pickOnly(rowName, type, names) {
+        choose(rowName, type);
+        const list = row(rowName).items;
+        // Everything comes in ticked: the toggle unticks all of the choice.
+        openItems(rowName);
+        mouseClick(page.qbItemsDialog.toggleAllButton);
+        for (const name of names) {
+            page.qbItemsDialog.searchField.text = name;
+            tryVerify(() => page.qbItemsDialog.filter.rowCount() === 1);
+            clickEntry(0, Qt.NoModifier);
+        }
+        mouseClick(page.qbItemsDialog.doneButton);
+        tryVerify(() => !page.qbItemsDialog.visible);
+        return list;
+    }
+    function row(name) {
+        return findChild(page, name);
+    }
+    function selectedAt(filterRow) {
+        const filter = page.qbItemsDialog.filter;
+        return filter.data(filter.index(filterRow, 0), 258) === true;
+    }
+    function test_aOpensOnTheFirstCompany() {
+        openPage();
+        compare(page.companyBox.currentIndex, 0);
+        compare(page.d.companyId, Number(page.companyBox.valueAt(0)));
+        verify(statuses.indexOf("Updating info...") >= 0, JSON.stringify(statuses));
+        compare(page.statusLabel.text, "");
+        verify(TestServer.requestCount("quickbooks/vendors/" + page.d.companyId, "GET") >= 1);
+        compare(page.progressBar.to, 13);
+        // Every demo company has its connection: the company-file button stays hidden.
+        verify(!page.menuButton.visible);
+        verify(page.refreshButton.enabled);
+        compare(page.controller.isOnline, 1);
+    }
+    function test_closingDuringARunAsks() {
+        const name = "QB Page Vendor Slow";
+        QbPageFixture.addRecord("vendors", {
+                "name": name
+            });
+        openOnFreightLines();
+        pickOnly("cVendors", QBProcessType.New, [name]);
+        TestServer.armDelay("/qbo/v3/company/" + realm + "/vendor", 2000);
+        mouseClick(page.goButton);
+        verify(page.processing);
+        window.close();
+        tryVerify(() => page.closeDialog.opened, 5000);
+        verify(window.visible, "the window stays");
+        page.closeDialog.reject();
+        tryVerify(() => !page.processing && !page.closeDialog.visible, 30000);
+        verify(window.visible);
+        // During a run OK closes the window.
+        choose("cVendors", QBProcessType.All);
+        TestServer.armDelay("quickbooks/vendors-export/" + page.d.companyId, 3000);
+        verify(page.goButton.enabled);
+        page.goButton.clicked();
+        verify(page.processing);
+        const closing = window;
+        closing.close();
+        tryVerify(() => page.closeDialog.opened, 5000);
+        page.closeDialog.accept();
+        tryVerify(() => !closing || !closing.visible, 10000);
+        window = null;
+        page = null;
+    }
+    function test_companyFileIsKeptPerCompany() {
+        openOnFreightLines();
+        const dialog = page.configDialog;
+        const first = page.d.companyId;
+        dialog.open();
+        tryVerify(() => dialog.opened, 5000);
+        dialog.clearButton.clicked();
+        compare(dialog.companyFileField.text, "");
+        verify(!dialog.clearButton.enabled);
+        const path = QbPageFixture.writeFile("Northwind.qbw", "company file");
+        dialog.fileDialog.fileName = path;
+        dialog.fileDialog.accepted();
+        compare(dialog.companyFileField.text, path);
+        verify(dialog.clearButton.enabled);
+        compare(dialog.config.getCompanyFile(first), path);
+        dialog.close();
+        tryVerify(() => !dialog.visible);
+        // Another company shows its own file, or none.
+        const firstIndex = page.companyBox.currentIndex;
+        const otherIndex = firstIndex === 0 ? 1 : 0;
+        page.companyBox.currentIndex = otherIndex;
+        tryVerify(() => page.d.companyId !== first && !page.processing, 20000);
+        const second = page.d.companyId;
+        dialog.config.setCompanyFile(second, "");
+        page.companyBox.currentIndex = firstIndex;
+        tryVerify(() => page.d.companyId === first && !page.processing, 20000);
+        compare(dialog.companyFileField.text, path);
+        page.companyBox.currentIndex = otherIndex;
+        tryVerify(() => page.d.companyId === second && !page.processing, 20000);
+        compare(dialog.companyFileField.text, "");
+        verify(!dialog.clearButton.enabled);
+        page.companyBox.currentIndex = firstIndex;
+        tryVerify(() => page.d.companyId === first && !page.processing, 20000);
+        compare(dialog.companyFileField.text, path);
+        dialog.open();
+        tryVerify(() => dialog.opened, 5000);
+        dialog.clearButton.clicked();
+        compare(dialog.config.getCompanyFile(first), "");
+        dialog.close();
+    }
+    function test_errorsOfAllStepsShowOnceAfterTheLoad() {
+        const vendor = "QB Page Vendor Refused";
+        const customer = "QB Page Customer Refused";
+        const vendorId = QbPageFixture.addRecord("vendors", {
+                "name": vendor
+            });
+        const customerId = QbPageFixture.addRecord("customers", {
+                "name": customer
+            });
+        openOnFreightLines();
+        pickOnly("cVendors", QBProcessType.New, [vendor]);
+        pickOnly("cCustomers", QBProcessType.New, [customer]);
+        vendorFault("vendor", "The vendor was refused");
+        vendorFault("customer", "The customer was refused");
+        let openedWhileLoading = false;
+        page.errorDialog.aboutToShow.connect(() => openedWhileLoading = openedWhileLoading || page.processing);
+        statuses = [];
+        mouseClick(page.goButton);
+        tryVerify(() => page.errorDialog.opened, 30000);
+        verify(!openedWhileLoading);
+        verify(!page.processing);
+        compare(statuses[statuses.length - 2], "Updating info...");
+        compare(page.statusLabel.text, "");
+        compare(page.errorDialog.title, "Finished with errors");
+        const lines = page.errorDialog.detailedText.split("\n");
+        compare(lines.length, 2, page.errorDialog.detailedText);
+        verify(lines[0].startsWith("Vendor " + vendorId + "."), lines[0]);
+        verify(lines[0].indexOf("The vendor was refused") >= 0, lines[0]);
+        verify(lines[1].indexOf(customerId) >= 0 && lines[1].indexOf("The customer was refused") >= 0, lines[1]);
+        page.errorDialog.close();
+        // A later load shows them no more.
+        mouseClick(page.refreshButton);
+        tryVerify(() => !page.processing, 20000);
+        verify(!page.errorDialog.opened);
+    }
+    function test_goFollowsTheShownTab() {
+        openOnFreightLines();
+        verify(!page.goButton.enabled);
+        choose("cImportVendors", QBProcessType.Existing);
+        verify(!page.goButton.enabled, "a choice on the other tab");
+        page.tabBar.currentIndex = 1;
+        tryVerify(() => page.goButton.enabled);
+        choose("cImportVendors", QBProcessType.None);
+        verify(!page.goButton.enabled);
+        page.tabBar.currentIndex = 0;
+        choose("cInvoices", QBProcessType.New);
+        verify(page.goButton.enabled);
+        // The import rows of records in QuickBooks offer hand-picking for Existing only.
+        verify(!row("cImportCustomers").itemsButton.enabled);
+        choose("cImportCustomers", QBProcessType.New);
+        verify(!row("cImportCustomers").itemsButton.enabled);
+        choose("cImportCustomers", QBProcessType.Existing);
+        verify(row("cImportCustomers").itemsButton.enabled);
+    }
+    function test_itemDialogSearchAndRanges() {
+        const names = ["QBP Range Alpha", "QBP Range Bravo", "QBP Range Charlie", "QBP Range Delta", "QBP Range Echo", "QBP Range Foxtrot"];
+        for (const name of names)
+            QbPageFixture.addRecord("vendors", {
+                    "name": name
+                });
+        openOnFreightLines();
+        choose("cVendors", QBProcessType.All);
+        openItems("cVendors");
+        const dialog = page.qbItemsDialog;
+        const filter = dialog.filter;
+        compare(dialog.searchField.text, "");
+        compare(filter.rowCount(), row("cVendors").items.rowCount(), "All with no search shows every record");
+        dialog.searchField.text = "qbp range";
+        tryVerify(() => filter.rowCount() === 6);
+        dialog.searchField.text = "QBP RANGE ECHO";
+        tryVerify(() => filter.rowCount() === 1);
+        dialog.searchField.text = "QBP Range";
+        tryVerify(() => filter.rowCount() === 6);
+        // Shift on the fifth row right after opening: rows 1-5 take the opposite of the fifth.
+        dialog.close();
+        openItems("cVendors");
+        dialog.searchField.text = "QBP Range";
+        tryVerify(() => filter.rowCount() === 6);
+        clickEntry(1, Qt.NoModifier);
+        clickEntry(1, Qt.NoModifier);
+        dialog.close();
+        openItems("cVendors");
+        dialog.searchField.text = "QBP Range";
+        tryVerify(() => filter.rowCount() === 6);
+        verify(selectedAt(4));
+        clickEntry(4, Qt.ShiftModifier);
+        for (let r = 0; r < 5; ++r)
+            verify(!selectedAt(r), "row " + r + " unticked");
+        verify(selectedAt(5), "the sixth stays");
+        // Shift on the anchor flips only it.
+        clickEntry(4, Qt.ShiftModifier);
+        verify(selectedAt(4));
+        verify(!selectedAt(3));
+        // Check/Uncheck All acts on every record of the choice, not only the shown ones.
+        const list = row("cVendors").items;
+        mouseClick(dialog.toggleAllButton);
+        let ticked = 0;
+        for (let r = 0; r < list.rowCount(); ++r)
+            ticked += list.data(list.index(r, 0), 258) === true ? 1 : 0;
+        compare(ticked, 0, "the first shown record was unticked: all are now");
+        mouseClick(dialog.toggleAllButton);
+        for (let r = 0; r < list.rowCount(); ++r)
+            verify(list.data(list.index(r, 0), 258) === true);
+        mouseClick(dialog.doneButton);
+        tryVerify(() => !dialog.visible);
+    }
+    function test_noCompanyNoRun() {
+        TestServer.armFault("companies/invoicing-list", 200, 1, {
+                "method": "GET",
+                "body": []
+            });
+        WindowFactory.openPage("quickbooks/QuickBooksPage");
+        window = WindowFactory.singlePages["quickbooks/QuickBooksPage"];
+        page = window.page;
+        // Connected before the list can answer: the answer comes in a later turn.
+        const listed = resetSpy.createObject(testCase, {
+                "target": page.companyBox.model
+            });
+        listed.wait(10000);
+        compare(page.d.companyId, 0);
+        verify(!page.processing);
+        choose("cVendors", QBProcessType.All);
+        verify(!page.goButton.enabled);
+        verify(!page.refreshButton.enabled);
+        verify(!page.menuButton.visible);
+        page.d.processExport();
+        page.d.init();
+        verify(!page.processing);
+        compare(TestServer.requestLog("quickbooks/vendors/*").length, 0);
+    }
+    function test_runGoesInItsOrderAndEndsWithALoad() {
+        const name = "QB Page Vendor Order";
+        QbPageFixture.addRecord("vendors", {
+                "name": name
+            });
+        openOnFreightLines();
+        pickOnly("cVendors", QBProcessType.New, [name]);
+        // No invoice is ticked: the step ends at once.
+        choose("cInvoices", QBProcessType.New);
+        const invoices = row("cInvoices").items;
+        if (invoices.rowCount() > 0 && invoices.data(invoices.index(0, 0), 258) === true)
+            invoices.checkAll(QBProcessType.New);
+        const vendorPath = "/qbo/v3/company/" + realm + "/vendor";
+        const before = TestServer.requestCount(vendorPath, "POST");
+        statuses = [];
+        mouseClick(page.goButton);
+        verify(page.processing);
+        verify(!page.goButton.enabled);
+        verify(!page.companyBox.enabled);
+        tryVerify(() => !page.processing, 30000);
+        compare(statuses, ["Exporting vendors...", "Exporting invoices...", "Updating info...", ""]);
+        compare(TestServer.requestCount(vendorPath, "POST"), before + 1);
+        verify(!page.errorDialog.opened);
+        // The closing load lists the vendor as in QuickBooks now.
+        const filter = page.qbItemsDialog.filter;
+        choose("cVendors", QBProcessType.Existing);
+        openItems("cVendors");
+        page.qbItemsDialog.searchField.text = name;
+        tryVerify(() => filter.rowCount() === 1);
+        page.qbItemsDialog.close();
+    }
+    function vendorFault(realmEntity, message) {
+        TestServer.armFault("/qbo/v3/company/" + realm + "/" + realmEntity, 400, 1, {
+                "method": "POST",
+                "body": {
+                    "Fault": {
+                        "Error": [{
+                                "Message": message,
+                                "code": "6000"
+                            }]
+                    }
+                }
+            });
+    }
+
+    name: "QuickBooksPage"
+    visible: true
+    when: windowShown
+
+    Component {
+        id: resetSpy
+        SignalSpy {
+            signalName: "modelReset"
+        }
+    }
+}
