@@ -288,13 +288,25 @@ TestCase {
         verify(route.origin !== "29.756900,-95.362500");
     }
     // The results end at the buttons table's left edge, and scrolled to the
-    // end they show all of their last column there (the table's own
-    // estimate of its width fell short of "Notes").
-    function test_theResultsScrollToTheEndOfTheirLastColumn() {
+    // end they show all of their last column there: in a window narrower
+    // than the columns (the table's own estimate of its width fell short of
+    // "Notes") and in one wider (the last column filled the whole control,
+    // its end under the buttons).
+    function test_theResultsScrollToTheEndOfTheirLastColumn_data() {
+        return [{
+                "tag": "narrower",
+                "width": 1280
+            }, {
+                "tag": "wider",
+                "width": 2600
+            }];
+    }
+    function test_theResultsScrollToTheEndOfTheirLastColumn(data) {
         openResults();
-        window.width = 1280;
+        window.width = data.width;
         const body = page.loadBoardsTable.contentTable;
         const buttons = page.buttonsTable;
+        tryCompare(body, "width", data.width - 10 - buttons.width);
         compare(body.mapToItem(page, body.width, 0).x, buttons.mapToItem(page, 0, 0).x);
         const row = rowOf("CHRobinson", "CHR-7781");
         const columns = page.loadBoardsTable.headerModel.columnCount();
@@ -302,14 +314,14 @@ TestCase {
         tryVerify(() => cellsOfRow(row)[type] !== undefined, 5000);
         compare(cellsOfRow(row)[type].shownText, "Van");
         // Where the scroll bar at its end takes the view.
-        body.contentX = body.contentWidth - body.width;
-        let last;
         tryVerify(() => {
-                last = cellsOfRow(row)[columns - 1];
-                return last !== undefined;
-            }, 5000, "the last column is laid out");
-        compare(last.shownText, "Appointment required at delivery.");
-        compare(Math.round(last.mapToItem(body, last.width, 0).x), Math.round(body.width), "its right edge at the view's");
+                body.contentX = Math.max(0, body.contentWidth - body.width);
+                const last = cellsOfRow(row)[columns - 1];
+                return last !== undefined && Math.round(last.mapToItem(body, last.width, 0).x) === Math.round(body.width);
+            }, 5000, "the last column ends at the view's right edge");
+        compare(cellsOfRow(row)[columns - 1].shownText, "Appointment required at delivery.");
+        if (data.tag === "wider")
+            compare(body.contentWidth, body.width, "nothing to scroll");
         body.contentX = 0;
     }
     function test_twoProvidersFailingBesideTheDatLoads() {
