@@ -151,7 +151,7 @@ Item {
         anchors.top: parent.top
         color: cell.rowBackground
         visible: width > 0
-        width: cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.width - cell.control.d.headerWidth) : 0
+        width: cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.contentTable.width - cell.control.d.headerWidth) : 0
     }
     Loader {
         id: checkLoader

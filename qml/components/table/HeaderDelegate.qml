@@ -16,7 +16,7 @@ Rectangle {
     required property var control
 
     // The free width right of the last column (header background only).
-    readonly property int fillerWidth: isLast && !control.stretchLastSection ? Math.max(0, control.width - control.d.headerWidth) : 0
+    readonly property int fillerWidth: isLast && !control.stretchLastSection ? Math.max(0, control.contentTable.width - control.d.headerWidth) : 0
     readonly property bool filterSet: priv.filterSet
     readonly property string headerText: priv.headerText
     readonly property bool isLast: column === control.headerModel.columnCount() - 1
@@ -28,7 +28,7 @@ Rectangle {
 
     color: "#374486"
     implicitHeight: control.header.height
-    implicitWidth: isLast ? Math.max(columnWidth, control.width - control.d.headerWidth + columnWidth) : columnWidth
+    implicitWidth: isLast ? Math.max(columnWidth, control.contentTable.width - control.d.headerWidth + columnWidth) : columnWidth
 
     Component.onCompleted: {
         priv.readHeaderText();

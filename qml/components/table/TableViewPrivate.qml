@@ -76,8 +76,10 @@ QtObject {
         if (!control.model || !header.model)
             return 50;
         const width = Math.max(31, Number(header.data(header.index(0, column), ColumnsModel.WidthRole)));
+        // The last column fills the view, which a page may end short of the
+        // control's right edge (the load boards' buttons stand there).
         if (column === header.columnCount() - 1)
-            return Math.max(width, control.width - headerWidth + width);
+            return Math.max(width, control.contentTable.width - headerWidth + width);
         return width;
     }
     function currentRowId() {

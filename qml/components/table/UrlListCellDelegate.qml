@@ -91,7 +91,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.top: parent.top
             clip: true
-            width: Math.max(0, cell.width - (cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.width - cell.control.d.headerWidth) : 0) - viewButton.width - 30)
+            width: Math.max(0, cell.width - (cell.isLast && !cell.control.stretchLastSection ? Math.max(0, cell.control.contentTable.width - cell.control.d.headerWidth) : 0) - viewButton.width - 30)
 
             HyperLabel {
                 id: label

@@ -1,9 +1,11 @@
 #include "common/QuickTestSetup.h"
 #include "common/RecordFixture.h"
 #include "common/SessionFixture.h"
+#include "tools/configuration/ConfigurationManager.h"
 #include "tools/rights/RightsChecker.h"
 
 #include <QQmlEngine>
+#include <QTest>
 #include <QtQuickTest>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
@@ -40,8 +42,10 @@ private:
 };
 
 // Starts the local service and signs the Northwind administrator in before
-// the documents run, as after the sign-in page; the record fixture
-// (LoadBoardsFixture in ferrow.testing) reads the records they name.
+// the documents run, as after the sign-in page, with the company's map
+// settings read as the sign-in reads them (without the map key the load
+// dialog's route is refused); the record fixture (LoadBoardsFixture in
+// ferrow.testing) reads the records they name.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -53,6 +57,11 @@ public Q_SLOTS:
     void applicationAvailable()
     {
         session = SessionFixture::signedIn();
+        ConfigurationManager *config = ConfigurationManager::getInstance();
+        config->readMapsServiceConfig();
+        if (!QTest::qWaitFor(
+                [config] { return !config->getStringValue(ConfigurationManager::MapKey, 0).isEmpty(); }, 20000))
+            qFatal("The map settings did not arrive");
         fixture = std::make_unique<RecordFixture>(*session, QStringLiteral("LQ"));
         RecordFixture::takeUserId();
         RecordFixture::useFormats();

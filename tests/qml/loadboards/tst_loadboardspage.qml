@@ -52,6 +52,32 @@ TestCase {
         tryVerify(() => page.controller.providersModel.displayText !== "", 10000, "accounts");
         return page;
     }
+    // The body cells a results row shows now, by column.
+    function cellsOfRow(row) {
+        const cells = {};
+        const walk = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (child.visible && child.row === row && child.column !== undefined && child.shownText !== undefined)
+                    cells[child.column] = child;
+                walk(child);
+            }
+        };
+        walk(page.loadBoardsTable.contentTable.contentItem);
+        return cells;
+    }
+    // What the load dialog's map page holds of route 2: its request's
+    // places and the lines drawn for it.
+    function drawnRoute() {
+        let result;
+        let done = false;
+        page.dialog.webMap.view.runJavaScript("(function () { const s = directionsDisplayMap[2]; return s ? JSON.stringify({ routes: Object.keys(directionsDisplayMap), " + "origin: s.request.origin.location, destination: s.request.destination.location, " + "waypoints: (s.request.waypoints || []).length, lines: s.polylines.length }) : ''; })()", value => {
+                result = value;
+                done = true;
+            });
+        tryVerify(() => done, 10000);
+        return result ? JSON.parse(result) : null;
+    }
     function companyId(name) {
         const companies = page.controller.companyModel;
         for (let row = 0; row < companies.rowCount(); ++row) {
@@ -229,6 +255,74 @@ TestCase {
         verify(findChild(dialog.contentItem, "customerName").visible);
         compare(findChild(dialog.contentItem, "customerName").text, "Freshline Produce");
         verify(dialog.bookButton.enabled);
+    }
+    // The load's stops are asked for as route 2 once the dialog has slid in,
+    // and the line is drawn; the next load replaces it.
+    function test_theLoadDialogDrawsTheLoadsRoute() {
+        openResults();
+        const dialog = page.dialog;
+        page.buttonsTable.view(rowOf("DAT", "LB-5001"));
+        tryVerify(() => dialog.opened, 5000);
+        let route = null;
+        tryVerify(() => {
+                route = drawnRoute();
+                return route !== null && route.lines > 0;
+            }, 30000, "the route of LB-5001 is drawn");
+        compare(route.routes, ["2"]);
+        compare(route.origin, "41.852500,-87.646600", "the Chicago pickup");
+        compare(route.destination, "29.756900,-95.362500", "the Houston delivery");
+        compare(route.waypoints, 0);
+        compare(route.lines, 1);
+        verify(dialog.webMap.totalDistance > 900, String(dialog.webMap.totalDistance));
+        dialog.close();
+        tryVerify(() => !dialog.visible, 5000);
+
+        // Two pickups and two deliveries: three legs, and nothing left of the first load.
+        page.buttonsTable.view(rowOf("UberFreight", "UF-3301"));
+        tryVerify(() => dialog.opened, 5000);
+        tryVerify(() => {
+                route = drawnRoute();
+                return route !== null && route.waypoints === 2 && route.lines === 3;
+            }, 30000, "the route of UF-3301 is drawn: " + JSON.stringify(route));
+        compare(route.routes, ["2"]);
+        verify(route.origin !== "29.756900,-95.362500");
+    }
+    // The results end at the buttons table's left edge, and scrolled to the
+    // end they show all of their last column there: in a window narrower
+    // than the columns (the table's own estimate of its width fell short of
+    // "Notes") and in one wider (the last column filled the whole control,
+    // its end under the buttons).
+    function test_theResultsScrollToTheEndOfTheirLastColumn_data() {
+        return [{
+                "tag": "narrower",
+                "width": 1280
+            }, {
+                "tag": "wider",
+                "width": 2600
+            }];
+    }
+    function test_theResultsScrollToTheEndOfTheirLastColumn(data) {
+        openResults();
+        window.width = data.width;
+        const body = page.loadBoardsTable.contentTable;
+        const buttons = page.buttonsTable;
+        tryCompare(body, "width", data.width - 10 - buttons.width);
+        compare(body.mapToItem(page, body.width, 0).x, buttons.mapToItem(page, 0, 0).x);
+        const row = rowOf("CHRobinson", "CHR-7781");
+        const columns = page.loadBoardsTable.headerModel.columnCount();
+        const type = page.loadBoardsTable.columnIndex("equipmentType");
+        tryVerify(() => cellsOfRow(row)[type] !== undefined, 5000);
+        compare(cellsOfRow(row)[type].shownText, "Van");
+        // Where the scroll bar at its end takes the view.
+        tryVerify(() => {
+                body.contentX = Math.max(0, body.contentWidth - body.width);
+                const last = cellsOfRow(row)[columns - 1];
+                return last !== undefined && Math.round(last.mapToItem(body, last.width, 0).x) === Math.round(body.width);
+            }, 5000, "the last column ends at the view's right edge");
+        compare(cellsOfRow(row)[columns - 1].shownText, "Appointment required at delivery.");
+        if (data.tag === "wider")
+            compare(body.contentWidth, body.width, "nothing to scroll");
+        body.contentX = 0;
     }
     function test_twoProvidersFailingBesideTheDatLoads() {
         openPage();

@@ -6,9 +6,9 @@ import qml
 
 // Pictures for a person to look at, taken only when FERROW_SCREENSHOT names
 // a file (run it under Xvfb; the command is in the README): Northwind
-// Freight Lines' loads around Chicago, the load dialog of LB-5001 with its
-// route, and the suggested-locations dialog of that DAT load with its
-// customer row.
+// Freight Lines' loads around Chicago (and scrolled to their last column),
+// the load dialog of LB-5001 with its route, and the suggested-locations
+// dialog of that DAT load with its customer row.
 TestCase {
     id: testCase
 
@@ -37,6 +37,12 @@ TestCase {
         tryVerify(() => !controller.processing && controller.loadBoardsModel.rowCount() > 0, 15000);
         wait(500);
         grabImage(window.contentItem).save(path);
+        // The results scrolled to their end: the columns from "Type" on.
+        const body = page.loadBoardsTable.contentTable;
+        body.contentX = body.contentWidth - body.width;
+        wait(500);
+        grabImage(window.contentItem).save(path.replace(/\.png$/, "") + "-end.png");
+        body.contentX = 0;
         let row = -1;
         for (let r = 0; r < controller.loadBoardsModel.rowCount(); ++r) {
             if (String(controller.loadBoardsModel.cellData(r, "loadKey")) === "DAT|LB-5001")
@@ -45,7 +51,17 @@ TestCase {
         verify(row >= 0);
         page.buttonsTable.view(row);
         tryVerify(() => page.dialog.opened, 5000);
-        tryVerify(() => !page.dialog.webMap.processing, 15000);
+        // Until the page has drawn the route's line.
+        tryVerify(() => {
+                let lines = -1;
+                let done = false;
+                page.dialog.webMap.view.runJavaScript("directionsDisplayMap[2] ? directionsDisplayMap[2].polylines.length : 0", value => {
+                        lines = value;
+                        done = true;
+                    });
+                tryVerify(() => done, 10000);
+                return lines > 0;
+            }, 30000, "the route is drawn");
         wait(1500);
         grabImage(window.contentItem).save(path.replace(/\.png$/, "") + "-load.png");
         page.dialog.close();
