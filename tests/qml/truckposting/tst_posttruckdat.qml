@@ -200,7 +200,7 @@ TestCase {
         const form = openForm(page).item;
         const model = form.editModel;
         compare(model.destination, "Dallas");
-        compare(form.zipField.text, "75201");
+        tryCompare(form.zipField, "text", "75201", 10000, "the loaded ZIP shown");
         tryVerify(() => form.zipField.city === "Dallas", 10000, "the ZIP looked up");
         compare(model.destination, "Dallas");
         compare(form.statesBox.displayText, "TX");
