@@ -255,6 +255,11 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         columnWidthProvider: column => d.columnWidthProvider(column)
+        // The view would keep the width it estimated from the columns it
+        // laid out first, short of wide ones further right, and its scroll
+        // bar would stop inside the last column. The columns give the exact
+        // width (the last widens to the view's width when they are narrower).
+        contentWidth: Math.max(d.headerWidth, width)
         focus: true
         model: root.model
         rowHeightProvider: () => root.rowsHeight

@@ -328,11 +328,6 @@ Page {
             columnsFilterEnable: false
             columnsParent: page
             contentTable.anchors.right: buttonsTable.left
-            // The table would keep the width it estimated from the columns it
-            // laid out first, short of the wide ones at the end: the scroll
-            // bar then stopped inside "Notes". The columns give the exact one
-            // (the last widens to the view's width when they are narrower).
-            contentTable.contentWidth: Math.max(loadBoardsTable.d.headerWidth, loadBoardsTable.contentTable.width)
             customAnalyticsAction: true
             exportFileName: qsTr("Load Boards List ") + Qt.formatDate(new Date(), "yyyy-MM-dd")
             headerTable.anchors.right: buttonsTable.left
