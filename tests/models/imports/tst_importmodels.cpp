@@ -1,3 +1,4 @@
+#include "ImportTestSteps.h"
 #include "common/SessionFixture.h"
 #include "models/imports/CarriersModel.h"
 #include "models/imports/DocumentTypesModel.h"
@@ -19,10 +20,9 @@
 
 namespace {
 
-QString fixture(const char *name)
-{
-    return QStringLiteral(FERROW_IMPORT_FIXTURES "/") + QLatin1StringView(name);
-}
+using ImportTestSteps::cell;
+using ImportTestSteps::fixture;
+using ImportTestSteps::load;
 
 // Records what load() picked.
 class SourceProbe : public ImportModel
@@ -72,16 +72,6 @@ private:
     std::unique_ptr<SessionFixture> session;
     LocalServer &server() { return session->server(); }
 
-    // Loads the file and waits for its outcome: "" after loaded(), else the error.
-    static QString load(ImportModel &model, const QString &path)
-    {
-        QSignalSpy loaded(&model, &ImportModel::loaded);
-        QSignalSpy failed(&model, &ImportModel::error);
-        model.load(path);
-        if (loaded.isEmpty() && failed.isEmpty() && !QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, 15000))
-            return QStringLiteral("no outcome");
-        return failed.isEmpty() ? QString() : failed.first().first().toString();
-    }
     // Saves and waits for the end: success's name, or "error:" and the text.
     static QString save(ImportModel &model)
     {
@@ -96,10 +86,6 @@ private:
             return QStringLiteral("saved");
         return failed.isEmpty() ? succeeded.first().first().toString()
                                 : QStringLiteral("error:") + failed.first().first().toString();
-    }
-    static QVariant cell(const ImportTableModel &model, int row, int column)
-    {
-        return model.tableModel()->rows().at(row).value(column);
     }
     static int rowWith(const ImportTableModel &model, int column, const QVariant &value)
     {

@@ -1,3 +1,4 @@
+#include "ImportTestSteps.h"
 #include "common/SessionFixture.h"
 #include "models/imports/ExpressCodesModel.h"
 #include "models/imports/ImportTollsModel.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-QString fixture(const QString &name)
-{
-    return QStringLiteral(FERROW_IMPORT_FIXTURES "/") + name;
-}
+using ImportTestSteps::cell;
+using ImportTestSteps::fixture;
+using ImportTestSteps::load;
+using ImportTestSteps::save;
 
 // Translates every text it is asked for, so a title that stays as written
 // shows it has not been asked.
@@ -82,31 +83,6 @@ private:
     std::unique_ptr<SessionFixture> session;
     LocalServer &server() { return session->server(); }
 
-    static QString load(ImportModel &model, const QString &path)
-    {
-        QSignalSpy loaded(&model, &ImportModel::loaded);
-        QSignalSpy failed(&model, &ImportModel::error);
-        model.load(path);
-        const auto done = [&] { return !loaded.isEmpty() || !failed.isEmpty(); };
-        if (!done() && !QTest::qWaitFor(done, 15000))
-            return QStringLiteral("no outcome");
-        return failed.isEmpty() ? QString() : failed.first().first().toString();
-    }
-    static QString save(ImportModel &model)
-    {
-        QSignalSpy succeeded(&model, &ImportModel::success);
-        QSignalSpy failed(&model, &ImportModel::error);
-        model.save();
-        const auto done = [&] { return !succeeded.isEmpty() || !failed.isEmpty(); };
-        if (!done() && !QTest::qWaitFor(done, 30000))
-            return QStringLiteral("no outcome");
-        return failed.isEmpty() ? succeeded.first().first().toString()
-                                : QStringLiteral("error:") + failed.first().first().toString();
-    }
-    static QVariant cell(const ImportTableModel &model, int row, int column)
-    {
-        return model.tableModel()->rows().at(row).value(column);
-    }
     QVariantList records(const QString &path, const QString &field, const QString &value)
     {
         HttpRequest request;

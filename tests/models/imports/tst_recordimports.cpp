@@ -1,3 +1,4 @@
+#include "ImportTestSteps.h"
 #include "common/SessionFixture.h"
 #include "models/imports/DriversEldModel.h"
 #include "models/imports/ImportCustomersModel.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-QString fixture(const char *name)
-{
-    return QStringLiteral(FERROW_IMPORT_FIXTURES "/") + QLatin1StringView(name);
-}
+using ImportTestSteps::cell;
+using ImportTestSteps::fixture;
+using ImportTestSteps::load;
+using ImportTestSteps::save;
 
 } // namespace
 
@@ -36,17 +37,6 @@ private:
     std::unique_ptr<SessionFixture> session;
     LocalServer &server() { return session->server(); }
 
-    // Loads the file and waits for its outcome: "" after loaded(), else the error.
-    static QString load(ImportModel &model, const QString &path)
-    {
-        QSignalSpy loaded(&model, &ImportModel::loaded);
-        QSignalSpy failed(&model, &ImportModel::error);
-        model.load(path);
-        const auto done = [&] { return !loaded.isEmpty() || !failed.isEmpty(); };
-        if (!done() && !QTest::qWaitFor(done, 15000))
-            return QStringLiteral("no outcome");
-        return failed.isEmpty() ? QString() : failed.first().first().toString();
-    }
     // Loads an ELD account's list and waits until processing ends: "" or the error.
     static QString loadAccount(ImportTableModel &model, uint account)
     {
@@ -55,22 +45,6 @@ private:
         if (!QTest::qWaitFor([&] { return !model.processing(); }, 15000))
             return QStringLiteral("no outcome");
         return failed.isEmpty() ? QString() : failed.first().first().toString();
-    }
-    // Saves and waits for the end: success's name, or "error:" and the text.
-    static QString save(ImportModel &model)
-    {
-        QSignalSpy succeeded(&model, &ImportModel::success);
-        QSignalSpy failed(&model, &ImportModel::error);
-        model.save();
-        const auto done = [&] { return !succeeded.isEmpty() || !failed.isEmpty(); };
-        if (!done() && !QTest::qWaitFor(done, 30000))
-            return QStringLiteral("no outcome");
-        return failed.isEmpty() ? succeeded.first().first().toString()
-                                : QStringLiteral("error:") + failed.first().first().toString();
-    }
-    static QVariant cell(const ImportTableModel &model, int row, int column)
-    {
-        return model.tableModel()->rows().at(row).value(column);
     }
     static QStringList columnOf(const ImportTableModel &model, int column)
     {
