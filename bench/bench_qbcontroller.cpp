@@ -7,6 +7,7 @@
 // Goal: the load takes at most 1.5 times the bare GETs.
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
+#include "common/QuickBooksCompany.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/quickbooks/QuickBooks.h"
@@ -74,13 +75,10 @@ Service &service()
         s.server = HttpTestSupport::startService();
         if (!s.server->isRunning() || !HttpTestSupport::signIn(*s.server, DemoAccounts::admin))
             return false;
-        const QVariantList company = s.server->addRecords(QStringLiteral("northwind"),
-            QStringLiteral("companies"), QVariantMap { { "name", "Bench QuickBooks Lists Co" } });
-        if (company.isEmpty())
+        s.company = addQuickBooksCompany(
+            *s.server, QStringLiteral("Bench QuickBooks Lists Co"), QVariantMap { { "type", "Online" } });
+        if (s.company == 0)
             return false;
-        s.company = company.first().toMap().value(QStringLiteral("id")).toUInt();
-        s.server->addRecords(QStringLiteral("northwind"), QStringLiteral("quickbooks-providers"),
-            QVariantMap { { "companyId", s.company }, { "type", "Online" } });
         const int count = int(Smoke::size(10000, 3));
         for (const QString &kind : kinds)
             if (s.server

@@ -6,6 +6,7 @@
 // Goal: the export takes at most 1.5 times the bare POSTs.
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
+#include "common/QuickBooksCompany.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/quickbooks/QBCustomer.h"
 #include "tools/quickbooks/QBCustomersProcessor.h"
@@ -47,14 +48,10 @@ Service &service()
         s.server = HttpTestSupport::startService();
         if (!s.server->isRunning() || !HttpTestSupport::signIn(*s.server, DemoAccounts::admin))
             return false;
-        const QVariantList company = s.server->addRecords(QStringLiteral("northwind"),
-            QStringLiteral("companies"), QVariantMap { { "name", "Bench QuickBooks Co" } });
-        if (company.isEmpty())
+        s.company = addQuickBooksCompany(*s.server, QStringLiteral("Bench QuickBooks Co"),
+            QVariantMap { { "type", "Online" }, { "loggedIn", true }, { "realmId", realm } });
+        if (s.company == 0)
             return false;
-        s.company = company.first().toMap().value(QStringLiteral("id")).toUInt();
-        s.server->addRecords(QStringLiteral("northwind"), QStringLiteral("quickbooks-providers"),
-            QVariantMap { { "companyId", s.company }, { "type", "Online" }, { "loggedIn", true },
-                { "realmId", realm } });
         // The terms the customers name.
         s.server->exchange("POST", "/test/qbo/realms",
             QByteArray("{\"realmId\": \"") + realm

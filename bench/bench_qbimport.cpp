@@ -8,6 +8,7 @@
 #include "application/UiPlugins.h"
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
+#include "common/QuickBooksCompany.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/support/HttpTestSupport.h"
 #include "tools/quickbooks/QBImportVendorsProcessor.h"
@@ -66,14 +67,10 @@ Service &service()
         s.server = HttpTestSupport::startService();
         if (!s.server->isRunning() || !HttpTestSupport::signIn(*s.server, DemoAccounts::admin))
             return false;
-        const QVariantList company = s.server->addRecords(QStringLiteral("northwind"),
-            QStringLiteral("companies"), QVariantMap { { "name", "Bench QuickBooks Import Co" } });
-        if (company.isEmpty())
+        s.company = addQuickBooksCompany(*s.server, QStringLiteral("Bench QuickBooks Import Co"),
+            QVariantMap { { "type", "Online" }, { "loggedIn", true }, { "realmId", realm } });
+        if (s.company == 0)
             return false;
-        s.company = company.first().toMap().value(QStringLiteral("id")).toUInt();
-        s.server->addRecords(QStringLiteral("northwind"), QStringLiteral("quickbooks-providers"),
-            QVariantMap { { "companyId", s.company }, { "type", "Online" }, { "loggedIn", true },
-                { "realmId", realm } });
         s.vendors = int(Smoke::size(2500, 150));
         QJsonArray vendors;
         for (int i = 0; i < s.vendors; ++i)

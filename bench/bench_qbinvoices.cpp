@@ -7,6 +7,7 @@
 // Goal: the export takes at most 1.5 times the bare requests.
 #include "common/DemoAccounts.h"
 #include "common/LocalServer.h"
+#include "common/QuickBooksCompany.h"
 #include "tools/http/HttpManager.h"
 #include "tools/http/HttpRequest.h"
 #include "tools/http/support/HttpTestSupport.h"
@@ -52,14 +53,11 @@ Service &service()
         s.server = HttpTestSupport::startService();
         if (!s.server->isRunning() || !HttpTestSupport::signIn(*s.server, DemoAccounts::admin))
             return false;
-        const QVariantList company = s.server->addRecords(QStringLiteral("northwind"),
-            QStringLiteral("companies"), QVariantMap { { "name", "Bench Invoices Co" } });
-        if (company.isEmpty())
+        s.company = addQuickBooksCompany(*s.server, QStringLiteral("Bench Invoices Co"),
+            QVariantMap { { "type", "Online" }, { "loggedIn", true }, { "realmId", realm },
+                { "invoiceItem", "Freight" } });
+        if (s.company == 0)
             return false;
-        s.company = company.first().toMap().value(QStringLiteral("id")).toUInt();
-        s.server->addRecords(QStringLiteral("northwind"), QStringLiteral("quickbooks-providers"),
-            QVariantMap { { "companyId", s.company }, { "type", "Online" }, { "loggedIn", true },
-                { "realmId", realm }, { "invoiceItem", "Freight" } });
         // The item, the terms and the customer the invoices name.
         s.server->exchange("POST", "/test/qbo/realms",
             QByteArray("{\"realmId\": \"") + realm
