@@ -10,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -227,8 +228,11 @@ private Q_SLOTS:
 
     void failedCompaniesLeaveErrorTextAlone()
     {
-        server().armFault(QStringLiteral("quickbooks-providers/companies-with-charges"), 500, 1,
+        // The earlier cases' models may still have their companies request on
+        // the way: every request of the case's time fails, not just the first.
+        server().armFault(QStringLiteral("quickbooks-providers/companies-with-charges"), 500, 10,
             { { "body", QVariantMap { { "message", "Companies are away" } } } });
+        const auto disarm = qScopeGuard([this] { server().clearFaults(); });
         UserModel user;
         QSignalSpy errors(&user, &EditModel::error);
         QVERIFY(loadAndWait(user, grace));
