@@ -60,6 +60,7 @@
 #include "files/FileRoutes.h"
 #include "files/FileStore.h"
 #include "inspections/VehicleInspectionRoutes.h"
+#include "http/AnswerEncoding.h"
 #include "http/Api.h"
 #include "http/Authenticator.h"
 #include "http/HttpError.h"
@@ -439,6 +440,8 @@ Server::Server(const ServerOptions &options)
     TestHooks *hooks = m->hooks.get();
     const Authenticator &authenticator = m->authenticator;
     http.set_pre_routing_handler([hooks](const httplib::Request &req, httplib::Response &res) {
+        // The library hands its own, writable request to this handler.
+        AnswerEncoding::preferGzip(const_cast<httplib::Request &>(req));
         return hooks && hooks->applyFault(req, res) ? httplib::Server::HandlerResponse::Handled
                                                     : httplib::Server::HandlerResponse::Unhandled;
     });

@@ -147,11 +147,13 @@ ListEngine::Prepared ListEngine::prepare(
         where.append(" AND (").append(filters.compile(request.search)).append(")");
     if (!kind.condition.is_null())
         where.append(" AND (").append(filters.compile(kind.condition)).append(")");
+    bool computedCondition = false;
     for (const QueryFilterSpec &item : kind.queryFilters) {
         const auto it = request.items.find(item.item);
         if (it == request.items.end() || it->second.empty()
             || std::find(item.all.begin(), item.all.end(), it->second) != item.all.end())
             continue;
+        computedCondition = computedCondition || kind.computedField(item.field);
         const nlohmann::json condition = { { item.field, { { item.op, it->second } } } };
         where.append(" AND (").append(filters.compile(condition)).append(")");
     }
@@ -176,8 +178,10 @@ ListEngine::Prepared ListEngine::prepare(
         }
         terms = &defaults;
     }
+    bool idOrder = true;
     for (const SortTerm &term : *terms) {
         const ResolvedColumn column = resolver.resolve(term.field);
+        idOrder = idOrder && column.sql == "t0.id";
         order += (order.empty() ? " ORDER BY " : ", ") + column.sql
             + (column.type == FieldType::Text ? " COLLATE NOCASE" : "")
             + (term.descending ? " DESC" : " ASC");
@@ -190,7 +194,13 @@ ListEngine::Prepared ListEngine::prepare(
     // than one pass. Record ids still go straight to their rows, and so does
     // one field equal to one value.
     const std::string scan = request.search.is_null() || singleEquality(request.search) ? "" : " NOT INDEXED";
-    const std::string from = " FROM \"" + kind.table() + "\" AS t0" + scan + resolver.joins();
+    // A page in id order under a computed query-item condition (subqueries
+    // for each row) reads the rows in id order and stops at its limit:
+    // through the index of another condition it would compute the condition
+    // for every row that index finds, before sorting them.
+    const bool pageInIdOrder = computedCondition && idOrder && request.limit > 0 && group.empty();
+    const std::string from = " FROM \"" + kind.table() + "\" AS t0" + (pageInIdOrder ? " NOT INDEXED" : scan)
+        + resolver.joins();
     p.select.append("SELECT " + selectList)
         .append(hintColumns)
         .append(from)

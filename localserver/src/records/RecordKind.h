@@ -125,6 +125,10 @@ struct RecordKind
     std::vector<QueryFilterSpec> queryFilters;
     std::vector<NearbyFilterSpec> nearbyFilters;
     std::vector<IdListFilterSpec> idListFilters;
+    // Indexes of several of the kind's fields, each after the tenant:
+    // {"partId", "warehouseId"} finds a part's rows in one warehouse from the
+    // index alone.
+    std::vector<std::vector<std::string>> indexes;
     std::vector<std::string> defaultRelations; // embedded by a record read unless the client names others
     std::vector<std::string> naturalKey;       // a create that repeats an existing key updates that record
     std::vector<std::string> defaultSort;      // sort terms of lists that name none ("name||ASC")

@@ -79,6 +79,17 @@ void RecordSchema::apply(Database &db, const KindRegistry &kinds)
                 script += "CREATE INDEX IF NOT EXISTS " + quoted(kind->table() + "_" + f.name) + " ON " + table
                     + " (tenant_id, " + quoted(f.name) + collation + ");\n";
             }
+            for (const auto &fields : kind->indexes) {
+                std::string suffix, columns = "tenant_id";
+                for (const std::string &field : fields) {
+                    const FieldSpec *f = kind->field(field);
+                    suffix += "_" + field;
+                    const bool text = f && f->type == FieldType::Text;
+                    columns += ", " + quoted(field) + (text ? " COLLATE NOCASE" : "");
+                }
+                script += "CREATE INDEX IF NOT EXISTS " + quoted(kind->table() + suffix) + " ON " + table + " ("
+                    + columns + ");\n";
+            }
         }
         db.exec(script);
     });

@@ -7,14 +7,17 @@ namespace {
 // names (every warehouse for 0), all of it or only the units with a serial
 // number: the units of its stock rows and of the stock order lines bought
 // into the warehouse, plus what stored transition orders brought in, less
-// what they took out, less what work orders of the warehouse used.
-std::string stockSum(bool serialOnly)
+// what they took out, less what work orders of the warehouse used. Without
+// `stockRows`, all of that but the stock rows.
+std::string stockSum(bool serialOnly, bool stockRows = true)
 {
     const std::string serial = serialOnly ? " AND COALESCE(l.\"serialNumber\", '') <> ''" : "";
-    return "(SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_part_stock\" l WHERE l.tenant_id = t0.tenant_id"
-           " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR l.\"warehouseId\" = {?warehouseId})"
-        + serial
-        + ") + (SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_stock_order_parts\" l JOIN \"rec_stock_orders\" o"
+    const std::string rows = "(SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_part_stock\" l"
+                             " WHERE l.tenant_id = t0.tenant_id AND l.\"partId\" = {id}"
+                             " AND ({?warehouseId} = 0 OR l.\"warehouseId\" = {?warehouseId})"
+        + serial + ") + ";
+    return (stockRows ? rows : std::string())
+        + "(SELECT COALESCE(SUM(l.\"quantity\"), 0) FROM \"rec_stock_order_parts\" l JOIN \"rec_stock_orders\" o"
           " ON o.id = l.\"stockOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
           " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR o.\"warehouseId\" = {?warehouseId})"
         + serial
@@ -28,6 +31,20 @@ std::string stockSum(bool serialOnly)
           " ON o.id = l.\"workOrderId\" AND o.tenant_id = l.tenant_id WHERE l.tenant_id = t0.tenant_id"
           " AND l.\"partId\" = {id} AND ({?warehouseId} = 0 OR o.\"warehouseId\" = {?warehouseId})"
         + serial + ")";
+}
+
+// The warehouse a part is listed under: the one the query item names when
+// the part is kept there or has stock rows or units there, else its home
+// warehouse. A part at home in the warehouse is decided without reading its
+// stock, and one with a stock row there by that row alone (the index of part
+// and warehouse holds it); only the others sum their orders, whose stock rows
+// then add nothing.
+std::string listedWarehouse()
+{
+    return "CASE WHEN {?warehouseId} = 0 OR {warehouseId} = {?warehouseId} THEN {warehouseId}"
+           " WHEN EXISTS (SELECT 1 FROM \"rec_part_stock\" s WHERE s.tenant_id = t0.tenant_id"
+           " AND s.\"partId\" = {id} AND s.\"warehouseId\" = {?warehouseId}) OR ("
+        + stockSum(false, false) + ") <> 0 THEN {?warehouseId} ELSE {warehouseId} END";
 }
 
 RecordKind warehousesKind()
@@ -61,19 +78,14 @@ RecordKind partsKind()
         indexed(text("category", "Category")),
         // Months.
         withDefault(field("warranty", FieldType::Integer, "Warranty"), 0) };
-    // Each part's sums and its listing look its rows up by part: the unary
-    // plus keeps SQLite from walking a whole warehouse's stock per part.
+    // Each part's sums look its rows up by part.
     parts.computed = { { "quantitySum", FieldType::Number, stockSum(false), "Quantity" },
         { "quantity", FieldType::Number, stockSum(false), "Quantity on hand" },
         { "quantitySumBySerialNumber", FieldType::Number, stockSum(true), "Quantity with serial number" },
-        { "listedWarehouseId", FieldType::Integer,
-            "CASE WHEN {?warehouseId} <> 0 AND (EXISTS (SELECT 1 FROM \"rec_part_stock\" s"
-            " WHERE s.tenant_id = t0.tenant_id AND s.\"partId\" = {id} AND +s.\"warehouseId\" = "
-            "{?warehouseId}) OR ("
-                + stockSum(false)
-                + ") <> 0)"
-                  " THEN {?warehouseId} ELSE {warehouseId} END",
-            "Listed warehouse" } };
+        { "listedWarehouseId", FieldType::Integer, listedWarehouse(), "Listed warehouse" } };
+    // The count of a warehouse's parts of a category reads the category's
+    // parts and their home warehouses from this index alone.
+    parts.indexes = { { "category", "warehouseId" } };
     // "categoryId" keeps the parts of that category and of every category
     // below it: their ids begin with its id.
     parts.queryFilters = { { "warehouseId", "listedWarehouseId", { "0" } },
@@ -94,6 +106,8 @@ RecordKind partStockKind()
     stock.fields = { indexed(required(field("partId", FieldType::Integer, "Part"))),
         indexed(required(field("warehouseId", FieldType::Integer, "Warehouse"))),
         field("quantity", FieldType::Number, "Quantity"), text("serialNumber", "Serial Number") };
+    // Whether a part has stock rows in a warehouse, from the index alone.
+    stock.indexes = { { "partId", "warehouseId" } };
     stock.defaultSort = { "id||ASC" };
     return stock;
 }
