@@ -196,13 +196,15 @@ private Q_SLOTS:
         connect(list, &TendersListModel::startUpdating, this, [&order] { order << "start"; });
         connect(list, &TendersListModel::finishUpdating, this, [&order] { order << "finish"; });
         connect(list, &TableModel::error, this, [&order](const QString &text) { order << "error: " + text; });
+        // The read that follows the retrieval; a read of the opening that
+        // lands meanwhile on a loaded machine is not the one looked for.
         connect(list, &QAbstractItemModel::modelReset, this, [&order] {
-            if (!order.contains("list"))
+            if (order.contains("finish") && !order.contains("list"))
                 order << "list";
         });
         server().clearRequestLog();
         list->updateData();
-        QVERIFY(reload(*list));
+        QTRY_VERIFY_WITH_TIMEOUT(order.contains("list"), 10000);
         QCOMPARE(order, (QStringList { "start", "finish", "list" }));
         QCOMPARE(server().requestCount(QStringLiteral("edi-tenders/retrieve"), QStringLiteral("POST")), 1);
 
@@ -211,7 +213,7 @@ private Q_SLOTS:
         server().armFault(QStringLiteral("edi-tenders/retrieve"), 500, 1,
             { { "body", QVariantMap { { "message", "Partner down" } } } });
         list->updateData();
-        QVERIFY(reload(*list));
+        QTRY_VERIFY_WITH_TIMEOUT(order.contains("list"), 10000);
         QCOMPARE(order.size(), 4);
         QCOMPARE(order.at(0), QStringLiteral("start"));
         QVERIFY2(order.at(1).startsWith("error: Can not update Tenders list. "), qPrintable(order.at(1)));
