@@ -181,8 +181,13 @@ private Q_SLOTS:
     {
         UserModel user;
         QVERIFY(loadAndWait(user, grace));
-        QVERIFY(selectAndWait(user.chargesModel()));
-        const int before = user.chargesModel()->totalCount();
+        // The total comes with its own request, after the rows: each figure
+        // is read once the total has caught up with the rows shown.
+        TableModel *charges = user.chargesModel();
+        const auto settled = [charges] { return charges->totalCount() == charges->rowCount(); };
+        QVERIFY(selectAndWait(charges));
+        QTRY_VERIFY(settled());
+        const int before = charges->totalCount();
         server().clearRequestLog();
 
         QSignalSpy rows(table(user.chargesModel()), &HttpTableModel::rowsLoaded);
@@ -194,13 +199,14 @@ private Q_SLOTS:
         QCOMPARE(posts.first().toMap().value("method").toString(), "POST");
         // An empty parameter set: the REST client sends a POST of it without a body.
         QVERIFY(posts.first().toMap().value("bodyText").toString().isEmpty());
-        QTRY_VERIFY(user.chargesModel()->totalCount() > before);
-        const int after = user.chargesModel()->totalCount();
+        QTRY_VERIFY(charges->rowCount() > before && settled());
+        const int after = charges->totalCount();
 
         user.createRecurringCharges();
         QVERIFY(rows.wait(10000));
         QVERIFY(flush());
-        QCOMPARE(user.chargesModel()->totalCount(), after);
+        QTRY_VERIFY(settled());
+        QCOMPARE(charges->totalCount(), after);
 
         // A new user sends nothing.
         UserModel fresh;
