@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
   qtkeychain-qt6-dev libcrypto++-dev libqpdf-dev libxlsxwriter-dev
   libminizip-dev libexpat1-dev libsqlite3-dev libcpp-httplib-dev nlohmann-json3-dev
   libsodium-dev libssl-dev libgtest-dev libbenchmark-dev
-  libstb-dev libsimdjson-dev qpdf
+  libstb-dev libsimdjson-dev qpdf mold
 )
 RUNTIME_PACKAGES=(
   libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins
