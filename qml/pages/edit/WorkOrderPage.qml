@@ -673,10 +673,14 @@ EditPage {
         height: 100
         modal: true
         objectName: "serviceMechanicsPopup"
-        standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+        // A read-only work order shows its technicians and changes nothing.
+        standardButtons: page.readOnly ? T.Dialog.Close : T.Dialog.Ok | T.Dialog.Cancel
         width: 250
 
-        onAccepted: page.editModel.setServiceMechanics(page.editModel.serviceLineRow(line))
+        onAccepted: {
+            if (!page.readOnly)
+                page.editModel.setServiceMechanics(page.editModel.serviceLineRow(line));
+        }
 
         ColumnLayout {
             anchors.fill: parent
