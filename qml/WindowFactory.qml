@@ -184,8 +184,10 @@ QtObject {
         return (name in records) && EditFactory.hasPage(name);
     }
 
-    // Rights of list pages. A key made for a name holds only when the
-    // catalogue knows it or the user is an Administrator.
+    // Rights of list pages: the key of the name's record prefix, or a second
+    // key. The second names the settlements right for scheduled jobs (and
+    // for the movements list); for any other name it has an empty prefix
+    // ("_edit"), which no catalogue entry knows and so asks for Empty.
     function canAdd(name) {
         if ((name in noAdd))
             return false;
@@ -194,12 +196,12 @@ QtObject {
     function canDelete(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_delete") || (name === "scheduled_jobs" && Rights.hasRight("settlements_delete"));
+        return Rights.hasRight(EditFactory.rightName(name) + "_delete") || Rights.hasRight(secondPrefix(name, ["scheduled_jobs"]) + "_delete");
     }
     function canEdit(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_edit") || (name === "scheduled_jobs" && Rights.hasRight("settlements_edit"));
+        return Rights.hasRight(EditFactory.rightName(name) + "_edit") || Rights.hasRight(secondPrefix(name, ["scheduled_jobs"]) + "_edit");
     }
     function canImport(name) {
         return (name in importable) && Rights.hasRight(EditFactory.rightName(name) + "_import");
@@ -212,7 +214,11 @@ QtObject {
     function canViewList(name) {
         if (name === "zips")
             return true;
-        return Rights.hasRight(EditFactory.rightName(name) + "_view") || ((name === "scheduled_jobs" || name === "movements") && Rights.hasRight("settlements_view"));
+        return Rights.hasRight(EditFactory.rightName(name) + "_view") || Rights.hasRight(secondPrefix(name, ["scheduled_jobs", "movements"]) + "_view");
+    }
+    // The prefix of the second key: "settlements" for the names given, else empty.
+    function secondPrefix(name, settlementNames) {
+        return settlementNames.indexOf(name) >= 0 ? "settlements" : "";
     }
     function cloneEditView(name, itemId) {
         const window = editViewWindow(name);
