@@ -185,9 +185,11 @@ QtObject {
     }
 
     // Rights of list pages: the key of the name's record prefix, or a second
-    // key. The second names the settlements right for scheduled jobs (and
-    // for the movements list); for any other name it has an empty prefix
-    // ("_edit"), which no catalogue entry knows and so asks for Empty.
+    // key, the settlements right for scheduled jobs (and for the movements
+    // list). Other names have no second key: one made from an empty prefix
+    // ("_edit") names no right and would ask for Empty, the first bit, which
+    // a manager's defaults hold, so that it would open every list's Edit and
+    // Delete to whoever holds that bit.
     function canAdd(name) {
         if ((name in noAdd))
             return false;
@@ -196,12 +198,12 @@ QtObject {
     function canDelete(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_delete") || Rights.hasRight(secondPrefix(name, ["scheduled_jobs"]) + "_delete");
+        return Rights.hasRight(EditFactory.rightName(name) + "_delete") || hasSecondKey(name, ["scheduled_jobs"], "_delete");
     }
     function canEdit(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_edit") || Rights.hasRight(secondPrefix(name, ["scheduled_jobs"]) + "_edit");
+        return Rights.hasRight(EditFactory.rightName(name) + "_edit") || hasSecondKey(name, ["scheduled_jobs"], "_edit");
     }
     function canImport(name) {
         return (name in importable) && Rights.hasRight(EditFactory.rightName(name) + "_import");
@@ -214,11 +216,11 @@ QtObject {
     function canViewList(name) {
         if (name === "zips")
             return true;
-        return Rights.hasRight(EditFactory.rightName(name) + "_view") || Rights.hasRight(secondPrefix(name, ["scheduled_jobs", "movements"]) + "_view");
+        return Rights.hasRight(EditFactory.rightName(name) + "_view") || hasSecondKey(name, ["scheduled_jobs", "movements"], "_view");
     }
-    // The prefix of the second key: "settlements" for the names given, else empty.
-    function secondPrefix(name, settlementNames) {
-        return settlementNames.indexOf(name) >= 0 ? "settlements" : "";
+    // The settlements key with that suffix, for the names given only.
+    function hasSecondKey(name, settlementNames, suffix) {
+        return settlementNames.indexOf(name) >= 0 && Rights.hasRight("settlements" + suffix);
     }
     function cloneEditView(name, itemId) {
         const window = editViewWindow(name);

@@ -232,39 +232,46 @@ TestCase {
                 "name": "drivers",
                 "expected": true
             }, {
-                "tag": "manager with bit 0: vendors delete by the empty-prefix key",
+                "tag": "manager with bit 0: vendors delete, refused on purpose",
                 "type": manager,
                 "rights": [0, "vendors_view"],
                 "ask": "canDelete",
                 "name": "vendors",
-                "expected": true
+                "expected": false
             }, {
                 "tag": "manager with bit 0: companies delete",
                 "type": manager,
                 "rights": [0],
                 "ask": "canDelete",
                 "name": "companies",
-                "expected": true
+                "expected": false
             }, {
                 "tag": "manager with bit 0: drivers edit",
                 "type": manager,
                 "rights": [0],
                 "ask": "canEdit",
                 "name": "drivers",
-                "expected": true
+                "expected": false
             }, {
                 "tag": "manager with bit 0: trucks list",
                 "type": manager,
                 "rights": [0],
                 "ask": "canViewList",
                 "name": "trucks",
-                "expected": true
+                "expected": false
             }, {
                 "tag": "coordinator with bit 0: trucks view",
                 "type": coordinator,
                 "rights": [0],
                 "ask": "canView",
                 "name": "trucks",
+                "expected": false
+            }, {
+                "tag": "coordinator with bit 0: scheduled jobs, whose own key the catalogue does not know, asks Empty",
+                "type": coordinator,
+                "rights": [0],
+                "ask": "canEdit",
+                "name": "scheduled_jobs",
                 "expected": true
             }, {
                 "tag": "coordinator with bit 0: add takes no second key",
@@ -335,7 +342,7 @@ TestCase {
                 "rights": [0],
                 "ask": "canEdit",
                 "name": "drivers",
-                "expected": true
+                "expected": false
             }, {
                 "tag": "nobody signed in without rights: drivers edit",
                 "type": 0,
