@@ -615,6 +615,7 @@ EditPage {
         }
         FilesTabLoader {
             id: files
+            cameraButtonVisible: true
             editModel: page.editModel
             readOnly: page.readOnly
             rights: Rights.WorkOrderView

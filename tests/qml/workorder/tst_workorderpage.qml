@@ -114,6 +114,26 @@ TestCase {
             partWindow.destroy();
         }
     }
+    // With a camera, the Documents tab offers "Capture Photo", which opens
+    // the camera page.
+    function test_documentsCapturePhoto() {
+        const page = open(orderId("WO-1001"));
+        const tabs = page.tabPanelModel.data;
+        let documents = -1;
+        for (let i = 0; i < tabs.length; ++i)
+            if (tabs[i].text === "Documents")
+                documents = i;
+        verify(documents >= 0);
+        window.page.tabPanel.activate(documents);
+        tryVerify(() => page.files.table !== null, 10000);
+        const capture = findChild(page.files.table, "captureButton");
+        verify(capture !== null);
+        tryVerify(() => capture.visible, 5000);
+        compare(capture.text, "Capture Photo");
+        mouseClick(capture);
+        tryCompare(page.files.table.cameraPopup, "opened", true, 5000);
+        page.files.table.cameraPopup.close();
+    }
     function test_aShopUserSeesNoMoney() {
         verify(ShopFixture.signIn("shop@northwind.example.com"));
         try {
