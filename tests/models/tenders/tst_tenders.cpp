@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 // The EDI tenders window's controller against the local service: the list
@@ -144,20 +145,26 @@ private Q_SLOTS:
         if (filter != TendersListModel::Available) {
             server().clearRequestLog();
             controller->setFilter(filter);
-            QVERIFY(reload(*list));
         }
-        const QList<QUrlQuery> queries = RequestLog::queries(server(), QStringLiteral("edi-tenders/list"));
-        QVERIFY(!queries.isEmpty());
-        const QUrlQuery &query = queries.last();
-        QCOMPARE(query.queryItemValue(QStringLiteral("status")), QString::number(filter));
+        // The read of this filter: a read of the opening may still answer
+        // after it was asked, so the test looks for it rather than the last.
+        QUrlQuery query;
+        const auto asked = [&] {
+            for (const QUrlQuery &q : RequestLog::queries(server(), QStringLiteral("edi-tenders/list")))
+                if (q.queryItemValue(QStringLiteral("status")) == QString::number(filter))
+                    query = q;
+            return !query.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(asked(), 10000);
         const QString search = query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded);
         for (const QString &part : searchHolds)
             QVERIFY2(search.contains(part), qPrintable(search));
-        const QStringList numbers = loadNumbers(*list);
-        for (const QString &number : found)
-            QVERIFY2(numbers.contains(number), qPrintable(number + " not in " + numbers.join(',')));
-        for (const QString &number : notFound)
-            QVERIFY2(!numbers.contains(number), qPrintable(number));
+        const auto shows = [&] {
+            const QStringList numbers = loadNumbers(*list);
+            return std::all_of(found.begin(), found.end(), [&](const QString &n) { return numbers.contains(n); })
+                && std::none_of(notFound.begin(), notFound.end(), [&](const QString &n) { return numbers.contains(n); });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shows(), qPrintable(loadNumbers(*list).join(',')), 10000);
         // One accept/reject cell per row, enabled under Available only.
         TableModel *side = list->buttonsModel();
         QCOMPARE(side->rowCount(), list->rowCount());
