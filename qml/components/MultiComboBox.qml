@@ -84,7 +84,7 @@ ComboBox {
             anchors.fill: parent
             hoverEnabled: true
         }
-        T.ToolTip {
+        ToolTip {
             delay: 1000
             text: row.model.toolTip !== undefined && row.model.toolTip !== null ? String(row.model.toolTip) : ""
             visible: hover.containsMouse && text !== ""

@@ -200,6 +200,7 @@ ComboBox {
                             horizontalAlignment: Text.AlignHCenter
                             objectName: "noMatchesLabel"
                             text: "No matches found"
+                            textFormat: Text.PlainText
                             visible: root.model !== null && root.model !== undefined && !root.model.isFetching && list.count === 0
                             width: root.width - 10
                             wrapMode: Text.WordWrap

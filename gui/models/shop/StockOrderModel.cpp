@@ -11,6 +11,7 @@
 #include "tools/converters/DateHelper.h"
 #include "tools/converters/MoneyConverter.h"
 #include "tools/http/HttpParams.h"
+#include "tools/http/HttpPath.h"
 #include "tools/rights/RightsChecker.h"
 
 namespace {
@@ -164,7 +165,7 @@ void StockOrderModel::loadNew()
 
 void StockOrderModel::loadExisting()
 {
-    readRecord(QStringLiteral("stock-orders/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+    readRecord(HttpPath::of(QStringLiteral("stock-orders"), itemId()), [this] {
         m_date = recordValues.value(QStringLiteral("date")).toDateTime();
         m_invoiceNumber = text(recordValues.value(QStringLiteral("invoiceNumber")));
         m_vendorId = DB::ForeignKey(text(recordValues.value(QStringLiteral("vendorId"))));
@@ -221,7 +222,7 @@ void StockOrderModel::saveModel()
     params.insert(QStringLiteral("invoiceNumber"), m_invoiceNumber);
     params.insert(QStringLiteral("vendorId"), m_vendorId);
     if (!isNew()) {
-        writeRecord(QStringLiteral("stock-orders/%1").arg(HttpRequest::percentEncoded(itemId())), params);
+        writeRecord(HttpPath::of(QStringLiteral("stock-orders"), itemId()), params);
         return;
     }
     params.insert(QStringLiteral("warehouseId"), m_warehouseId);
