@@ -69,6 +69,7 @@ ComboBox {
                 leftPadding: 10
                 rightPadding: 40
                 text: row.model.name !== undefined ? row.model.name : ""
+                textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
             }

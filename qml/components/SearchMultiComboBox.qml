@@ -172,6 +172,7 @@ ComboBox {
                             maximumLineCount: 1
                             rightPadding: 33
                             text: row.model.name !== undefined ? row.model.name : ""
+                            textFormat: Text.PlainText
                             verticalAlignment: Text.AlignVCenter
                         }
 

@@ -131,7 +131,8 @@ QString SafeMarkdown::sanitize(const QString &markdown)
         const QString lineEnd = n + 1 < lines.size() ? QStringLiteral("\n") : QString();
         if (!fence.isEmpty()) {
             // Code as it stands, until the fence closes.
-            out += line + lineEnd;
+            out += line;
+            out += lineEnd;
             if (closesFence(line, fence))
                 fence.clear();
             continue;
@@ -146,7 +147,8 @@ QString SafeMarkdown::sanitize(const QString &markdown)
             fence = opening;
             continue;
         }
-        paragraph += line + lineEnd;
+        paragraph += line;
+        paragraph += lineEnd;
     }
     escapeParagraph(out, paragraph);
     return out;

@@ -6,12 +6,12 @@
 
 // Builds a service path from a fixed resource and the values that go into it:
 // HttpPath::of(u"api-keys", id) gives "api-keys/12". Each value becomes one
-// path segment, every byte but letters, digits and "-_~" percent-encoded, so
+// path segment, every byte but letters, digits and "-._~" percent-encoded, so
 // a value holding "/", "?", "#" or ".." can never address another path.
 class HttpPath
 {
 public:
-    // One encoded segment; dots are encoded too ("." and ".." are no segments).
+    // One encoded segment.
     static QString segment(const QString &value);
     template<std::integral Number>
     static QString segment(Number value)

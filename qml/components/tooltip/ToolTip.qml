@@ -4,7 +4,7 @@ import QtQuick.Controls as T
 // The tool tip of the program's controls: white plain text, on one line when
 // it fits and wrapped at words when it does not. Unless showOnFullWidth is
 // set it is at most half as wide as the window that holds it.
-ToolTip {
+T.ToolTip {
     id: root
 
     // The window that holds the tool tip, or failing that the top item above it.

@@ -15,14 +15,17 @@ class TestProviderPaths : public EditRecordTestCase
 {
     Q_OBJECT
 
-    // The raw paths (as the client encoded them) of the requests since `after`.
-    QStringList rawPathsAfter(qint64 after, const QString &method)
+    // The raw paths (as the client encoded them) of the record requests under
+    // `resource` since `after` (its lists left out).
+    QStringList rawPathsAfter(qint64 after, const QString &method, const QString &resource)
     {
         QStringList paths;
         for (const QVariant &entry : server().requestLog()) {
             const QVariantMap map = entry.toMap();
-            if (map.value("seq").toLongLong() > after && map.value("method").toString() == method)
-                paths.append(map.value("rawPath").toString());
+            const QString raw = map.value("rawPath").toString();
+            if (map.value("seq").toLongLong() > after && map.value("method").toString() == method
+                && raw.startsWith("/api/app/" + resource + "/") && !raw.endsWith("/list"))
+                paths.append(raw);
         }
         return paths;
     }
@@ -45,9 +48,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("encoded");
         const std::pair<const char *, const char *> ids[] = {
-            { "1/../../users", "1%2F%2E%2E%2F%2E%2E%2Fusers" },
+            { "1/../../users", "1%2F..%2F..%2Fusers" },
             { "5?fields=password#x", "5%3Ffields%3Dpassword%23x" },
-            { "..", "%2E%2E" },
+            { "..", "%252E%252E" },
         };
         for (const char *resource : { "api-keys", "edi-providers", "edi-partnerships", "service-providers" })
             for (const auto &[id, encoded] : ids)
@@ -73,14 +76,14 @@ private Q_SLOTS:
             { { "method", "GET" }, { "body", QVariantMap { { "name", "Probe" }, { "type", "Maps" } } } });
         qint64 before = lastSeq();
         model->load(id);
-        QTRY_VERIFY_WITH_TIMEOUT(!rawPathsAfter(before, "GET").isEmpty(), 10000);
-        QCOMPARE(rawPathsAfter(before, "GET"), QStringList { expected });
+        QTRY_VERIFY_WITH_TIMEOUT(!rawPathsAfter(before, "GET", resource).isEmpty(), 10000);
+        QCOMPARE(rawPathsAfter(before, "GET", resource), QStringList { expected });
         QTRY_VERIFY_WITH_TIMEOUT(!model->loading(), 10000);
 
         before = lastSeq();
         model->save();
-        QTRY_VERIFY_WITH_TIMEOUT(!rawPathsAfter(before, "PUT").isEmpty(), 10000);
-        QCOMPARE(rawPathsAfter(before, "PUT"), QStringList { expected });
+        QTRY_VERIFY_WITH_TIMEOUT(!rawPathsAfter(before, "PUT", resource).isEmpty(), 10000);
+        QCOMPARE(rawPathsAfter(before, "PUT", resource), QStringList { expected });
         QTRY_VERIFY_WITH_TIMEOUT(!model->saving(), 10000);
     }
 };

@@ -14,9 +14,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("path");
         QTest::newRow("an id") << "12" << "api-keys/12";
-        QTest::newRow("a slash and dot segments") << "1/../../users" << "api-keys/1%2F%2E%2E%2F%2E%2E%2Fusers";
+        QTest::newRow("a slash and dot segments") << "1/../../users" << "api-keys/1%2F..%2F..%2Fusers";
         QTest::newRow("a query and a fragment") << "5?active=true#top" << "api-keys/5%3Factive%3Dtrue%23top";
-        QTest::newRow("a dot segment alone") << ".." << "api-keys/%2E%2E";
+        QTest::newRow("a dot segment alone") << ".." << "api-keys/%252E%252E";
+        QTest::newRow("one dot alone") << "." << "api-keys/%252E";
+        QTest::newRow("three dots are a name") << "..." << "api-keys/...";
         QTest::newRow("blanks and a percent sign") << "a b%20" << "api-keys/a%20b%2520";
         QTest::newRow("non-Latin letters") << QString::fromUtf8("Zoë") << "api-keys/Zo%C3%AB";
         QTest::newRow("empty") << "" << "api-keys/";
