@@ -4,6 +4,7 @@
 #include "common/QmlWarningGuard.h"
 #include "tools/validators/LibphonenumberWebkitWrapper.h"
 #include "tools/timing/Timing.h"
+#include "tools/http/QmlNetworkGuard.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -26,6 +27,7 @@ void prepareEngine(QQmlEngine *engine)
 {
     Application::registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/"));
+    QmlNetworkGuard::install(engine);
     QmlWarningGuard::watch(engine);
     // The phone fields' native validator runs the library in an engine of
     // its own.

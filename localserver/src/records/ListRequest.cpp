@@ -58,6 +58,7 @@ bool flag(const httplib::Request &req, const char *name)
 ListRequest ListRequest::fromQuery(const httplib::Request &req)
 {
     ListRequest r;
+    r.maskCredentials = true;
     for (const auto &[name, value] : req.params)
         r.items.emplace(name, value);
     r.limit = std::max<std::int64_t>(0, number(req, "limit", 0));

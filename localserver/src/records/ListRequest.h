@@ -38,6 +38,9 @@ struct ListRequest
     std::string idName = "id";
     bool distinct = false;
     std::map<std::string, std::string> items; // every query item, for the filters of a kind
+    // A client's list: stored credentials answer only a marker and take no
+    // sort. The server's own reads see the values.
+    bool maskCredentials = false;
 
     static ListRequest fromQuery(const httplib::Request &req);
 };
