@@ -79,7 +79,8 @@ class CustomerModel : public EditModel
     Q_PROPERTY(bool wexCapitalVisible READ wexCapitalVisible WRITE setWexCapitalVisible NOTIFY
             wexCapitalVisibleChanged)
     Q_PROPERTY(bool isMcChecking READ isMcChecking WRITE setIsMcChecking NOTIFY isMcCheckingChanged)
-    Q_PROPERTY(bool mcButtonVisible READ mcButtonVisible WRITE setMcButtonVisible CONSTANT)
+    // Fixed at construction (the company setting of that moment).
+    Q_PROPERTY(bool mcButtonVisible READ mcButtonVisible CONSTANT)
     Q_PROPERTY(ComboBoxListModel *billingMethodModel READ billingMethodModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *billingTypeModel READ billingTypeModel CONSTANT)
     Q_PROPERTY(ComboBoxListModel *creditRatingModel READ creditRatingModel CONSTANT)
