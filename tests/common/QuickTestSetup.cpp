@@ -24,6 +24,8 @@ void useProgramLook(double timingScale, bool hoverEnabled)
 
 void prepareEngine(QQmlEngine *engine)
 {
+    // First, so that the registrations' own warnings are seen.
+    QmlWarningGuard::install();
     Application::registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/"));
     QmlWarningGuard::watch(engine);
