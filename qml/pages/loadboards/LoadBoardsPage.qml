@@ -39,6 +39,18 @@ Page {
         loadBoardsTable.selection.select(row);
         controller.book(loadBoardsTable.currentRow);
     }
+    // A typed ZIP left without a pick: when one of the suggestions carries
+    // it, fill the place from that row (through `fill`) and keep the text.
+    function takeTypedZip(suggestions, typed, fill) {
+        const row = suggestions.indexOfZip(typed);
+        if (row < 0)
+            return false;
+        fill(row);
+        return true;
+    }
+    function tellZipDropped(typed) {
+        notifier.showWarning(qsTr("\"%1\" is not a place of the list: type a ZIP or a city and choose it from the suggestions.").arg(typed));
+    }
     function runSearch() {
         Tracker.customScreenTriggered(page.title, page.analyticsName, "loadboards_search");
         controller.search();
@@ -120,8 +132,12 @@ Page {
                         validator: ZipCityStateValidator {
                         }
 
+                        // A typed ZIP that a suggestion carries is taken as if picked.
+                        acceptTypedText: typed => page.takeTypedZip(controller.originSuggestionModel, typed, row => controller.fillOriginInfo(row))
+
                         onInvalidSuggestionClicked: controller.clearOriginInfo()
                         onTextEdited: (text, index) => controller.fillOriginInfo(index)
+                        onTypedTextDropped: typed => page.tellZipDropped(typed)
                         onUpdateSuggestion: text => {
                             if (!controller.processing)
                                 controller.originSuggestionModel.fillSuggestion(text);
@@ -191,8 +207,11 @@ Page {
                         validator: ZipCityStateValidator {
                         }
 
+                        acceptTypedText: typed => page.takeTypedZip(controller.destinationSuggestionModel, typed, row => controller.fillDestinationInfo(row))
+
                         onInvalidSuggestionClicked: controller.clearDestinationInfo()
                         onTextEdited: (text, index) => controller.fillDestinationInfo(index)
+                        onTypedTextDropped: typed => page.tellZipDropped(typed)
                         onUpdateSuggestion: text => {
                             if (!controller.processing)
                                 controller.destinationSuggestionModel.fillSuggestion(text);
