@@ -48,7 +48,7 @@ bool ExportRoutes::handle(
         ExportTable table;
         table.title = base;
         const std::int64_t wanted
-            = request.limit > 0 ? std::min(request.limit, total - (request.page - 1) * request.limit) : total;
+            = request.limit > 0 ? std::min(request.limit, total - std::min(total, request.offset())) : total;
         ListRequest batch = request;
         bool more = true;
         for (std::int64_t page = 1; more; ++page) {

@@ -40,6 +40,11 @@ struct ListRequest
     std::map<std::string, std::string> items; // every query item, for the filters of a kind
 
     static ListRequest fromQuery(const httplib::Request &req);
+
+    // The rows before the page: (page - 1) * limit, held at the largest
+    // 64-bit number where it would not fit, so that a page far past the end
+    // reads as empty instead of wrapping round to an early page.
+    std::int64_t offset() const;
 };
 
 } // namespace localserver
