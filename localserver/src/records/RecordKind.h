@@ -24,6 +24,7 @@ struct FieldSpec
     bool internal = false;                 // kept by the server, never read or written by clients
     nlohmann::json defaultValue = nullptr; // stored when a create leaves the field out
     bool listed = false;                   // described for the client's lists only
+    bool coded = false;                    // holds key names ("InProgress"): exports write them as words
 };
 
 // A reference to other records. To one: `key` is a field of this kind holding
