@@ -10,13 +10,13 @@ import ferrow.utils
 FocusScope {
     id: root
 
-    property string bindingProperty: ""
-    property QtObject bindingTarget: null
-    property bool clearOnFocusChanged: false
     // With clearOnFocusChanged: asked, when the field is left without a
     // pick, whether the page can take the typed text as it stands (a ZIP
     // that one of the suggestions carries); true keeps the text.
     property var acceptTypedText: null
+    property string bindingProperty: ""
+    property QtObject bindingTarget: null
+    property bool clearOnFocusChanged: false
     property bool expandEnabled: true
     property bool highlightMandatory: false
     property bool mandatory: false

@@ -74,22 +74,15 @@ Item {
         }
         saveDialog.fileName = exportFileName;
     }
+    function fileUrlPath(fileUrl) {
+        const text = String(fileUrl);
+        return text.startsWith("file://") ? decodeURIComponent(text.substring(7)) : text;
+    }
     // The suffix of the first name filter ("Excel Files (*.xlsx)" gives
     // "xlsx"); empty when there is none.
     function filterSuffix(filters) {
         const found = filters && filters.length > 0 ? /\*\.([A-Za-z0-9]+)/.exec(String(filters[0])) : null;
         return found ? found[1] : "";
-    }
-    // The name with "." and the suffix appended unless it ends so already
-    // (in any case).
-    function withSuffix(name, suffix) {
-        if (suffix === "" || name.toLowerCase().endsWith("." + suffix.toLowerCase()))
-            return name;
-        return name + "." + suffix;
-    }
-    function fileUrlPath(fileUrl) {
-        const text = String(fileUrl);
-        return text.startsWith("file://") ? decodeURIComponent(text.substring(7)) : text;
     }
     function goToFirstPage() {
         goToPage(1);
@@ -153,6 +146,13 @@ Item {
         model.limitOffset = offset;
         if (isHttpModel)
             model.page = page;
+    }
+    // The name with "." and the suffix appended unless it ends so already
+    // (in any case).
+    function withSuffix(name, suffix) {
+        if (suffix === "" || name.toLowerCase().endsWith("." + suffix.toLowerCase()))
+            return name;
+        return name + "." + suffix;
     }
 
     implicitHeight: 30

@@ -39,6 +39,10 @@ Page {
         loadBoardsTable.selection.select(row);
         controller.book(loadBoardsTable.currentRow);
     }
+    function runSearch() {
+        Tracker.customScreenTriggered(page.title, page.analyticsName, "loadboards_search");
+        controller.search();
+    }
     // A typed ZIP left without a pick: when one of the suggestions carries
     // it, fill the place from that row (through `fill`) and keep the text.
     function takeTypedZip(suggestions, typed, fill) {
@@ -50,10 +54,6 @@ Page {
     }
     function tellZipDropped(typed) {
         notifier.showWarning(qsTr("\"%1\" is not a place of the list: type a ZIP or a city and choose it from the suggestions.").arg(typed));
-    }
-    function runSearch() {
-        Tracker.customScreenTriggered(page.title, page.analyticsName, "loadboards_search");
-        controller.search();
     }
     function viewRow(row) {
         loadBoardsTable.selection.select(row);
@@ -70,7 +70,6 @@ Page {
 
     LoadBoards {
         id: controller
-
         onError: errorString => notifier.showError(errorString)
         onMessage: messageString => notifier.showMessage(messageString)
         onOpenSuggestLocationDialog: {
@@ -122,6 +121,9 @@ Page {
                     DynamicSuggestionEditField {
                         id: originZip
                         Layout.fillWidth: true
+
+                        // A typed ZIP that a suggestion carries is taken as if picked.
+                        acceptTypedText: typed => page.takeTypedZip(controller.originSuggestionModel, typed, row => controller.fillOriginInfo(row))
                         clearOnFocusChanged: true
                         maximumLength: 50
                         minSearchTextLength: 3
@@ -131,9 +133,6 @@ Page {
 
                         validator: ZipCityStateValidator {
                         }
-
-                        // A typed ZIP that a suggestion carries is taken as if picked.
-                        acceptTypedText: typed => page.takeTypedZip(controller.originSuggestionModel, typed, row => controller.fillOriginInfo(row))
 
                         onInvalidSuggestionClicked: controller.clearOriginInfo()
                         onTextEdited: (text, index) => controller.fillOriginInfo(index)
@@ -197,6 +196,7 @@ Page {
                     DynamicSuggestionEditField {
                         id: destinationZip
                         Layout.fillWidth: true
+                        acceptTypedText: typed => page.takeTypedZip(controller.destinationSuggestionModel, typed, row => controller.fillDestinationInfo(row))
                         clearOnFocusChanged: true
                         maximumLength: 50
                         minSearchTextLength: 3
@@ -206,8 +206,6 @@ Page {
 
                         validator: ZipCityStateValidator {
                         }
-
-                        acceptTypedText: typed => page.takeTypedZip(controller.destinationSuggestionModel, typed, row => controller.fillDestinationInfo(row))
 
                         onInvalidSuggestionClicked: controller.clearDestinationInfo()
                         onTextEdited: (text, index) => controller.fillDestinationInfo(index)

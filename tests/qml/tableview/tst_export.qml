@@ -84,7 +84,6 @@ TestCase {
         verify(GridFixture.fileSize(path + ".csv") > 0);
         compare(GridFixture.fileSize(path), 0);
         pager.exportedFileDialog.close();
-
         table = GridFixture.drivers(false, 3);
         control.model = table;
         const local = GridFixture.tempPath("Drivers 2026-12-28");
