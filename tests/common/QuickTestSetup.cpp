@@ -25,6 +25,8 @@ void useProgramLook(double timingScale, bool hoverEnabled)
 
 void prepareEngine(QQmlEngine *engine)
 {
+    // First, so that the registrations' own warnings are seen.
+    QmlWarningGuard::install();
     Application::registerQmlTypes();
     engine->addImportPath(QStringLiteral("qrc:/"));
     QmlNetworkGuard::install(engine);

@@ -220,10 +220,7 @@ ListEngine::Prepared ListEngine::prepare(
         .append(where)
         .append(group + order);
     if (request.limit > 0)
-        p.select.append(" LIMIT ")
-            .value(request.limit)
-            .append(" OFFSET ")
-            .value((request.page - 1) * request.limit);
+        p.select.append(" LIMIT ").value(request.limit).append(" OFFSET ").value(request.offset());
     const std::string counted = where.sql + distinctSql;
     p.count.append(distinctSql.empty() ? "SELECT COUNT(*)" : "SELECT COUNT(DISTINCT " + distinctSql + ")")
         .append(" FROM \"" + kind.table() + "\" AS t0" + scan + resolver.joinsFor(counted))

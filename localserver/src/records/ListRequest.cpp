@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <limits>
 
 namespace localserver {
 namespace {
@@ -54,6 +55,15 @@ bool flag(const httplib::Request &req, const char *name)
 }
 
 } // namespace
+
+std::int64_t ListRequest::offset() const
+{
+    if (limit <= 0 || page <= 1)
+        return 0;
+    if (page - 1 > std::numeric_limits<std::int64_t>::max() / limit)
+        return std::numeric_limits<std::int64_t>::max();
+    return (page - 1) * limit;
+}
 
 ListRequest ListRequest::fromQuery(const httplib::Request &req)
 {

@@ -43,6 +43,11 @@ struct ListRequest
     bool maskCredentials = false;
 
     static ListRequest fromQuery(const httplib::Request &req);
+
+    // The rows before the page: (page - 1) * limit, held at the largest
+    // 64-bit number where it would not fit, so that a page far past the end
+    // reads as empty instead of wrapping round to an early page.
+    std::int64_t offset() const;
 };
 
 } // namespace localserver

@@ -24,6 +24,7 @@ struct FieldSpec
     bool internal = false;                 // kept by the server, never read or written by clients
     nlohmann::json defaultValue = nullptr; // stored when a create leaves the field out
     bool listed = false;                   // described for the client's lists only
+    bool coded = false;                    // holds key names ("InProgress"): exports write them as words
     // A stored password, key or token: lists answer only `credentialMarker`
     // in its place, record reads carry it only to those who edit the account,
     // and a save that sends the marker back keeps the stored value. Secrets

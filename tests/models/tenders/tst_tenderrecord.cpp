@@ -109,6 +109,46 @@ private Q_SLOTS:
             QStringLiteral("2200 S Halsted St, Chicago, IL 60608, USA"));
     }
 
+    // The stop panel and the tender read one window the same way: the
+    // shipper's and the consignee's, of demo tenders and of one with stops
+    // just before and at midnight.
+    void stopWindowsReadAsTheTender_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("EDI-77007") << tenderOf("EDI-77007");
+        QTest::newRow("EDI-88101") << tenderOf("EDI-88101");
+        const QVariantList stops { QVariantMap { { "id", 1 }, { "type", "Pickup" },
+                                       { "name", "Late shipper" }, { "dateFrom", "2026-12-29T23:00:00" },
+                                       { "dateTo", "2026-12-29T23:59:00" } },
+            QVariantMap { { "id", 2 }, { "type", "Delivery" }, { "name", "Early consignee" },
+                { "dateFrom", "2026-12-31T00:00:00" }, { "dateTo", "2026-12-31T06:00:00" } } };
+        QTest::newRow("around midnight")
+            << QString::number(ownTender({ { "pickupDateFrom", "2026-12-29T23:00:00" },
+                   { "pickupDateTo", "2026-12-29T23:59:00" }, { "deliveryDateFrom", "2026-12-31T00:00:00" },
+                   { "deliveryDateTo", "2026-12-31T06:00:00" }, { "stops", stops } }));
+    }
+    void stopWindowsReadAsTheTender()
+    {
+        QFETCH(QString, id);
+        QVERIFY(!id.isEmpty());
+        auto tender = opened(id);
+        QVERIFY(tender);
+        auto *stops = tender->tenderStopModel();
+        QTRY_VERIFY_WITH_TIMEOUT(stops->rowCount() >= 2, 10000);
+        const auto at = [stops](int row, int role) { return stops->index(row).data(role).toDateTime(); };
+        const int last = stops->rowCount() - 1;
+        QCOMPARE(at(0, TenderStopsModel::DateFromRole), tender->pickupFrom());
+        QCOMPARE(at(0, TenderStopsModel::DateToRole), tender->pickupTo());
+        QCOMPARE(at(last, TenderStopsModel::DateFromRole), tender->deliveryFrom());
+        QCOMPARE(at(last, TenderStopsModel::DateToRole), tender->deliveryTo());
+        if (QTest::currentDataTag() == QLatin1String("around midnight")) {
+            // The company's wall-clock time, as the partner wrote it.
+            QCOMPARE(tender->pickupTo().toString("yyyy-MM-dd HH:mm"), "2026-12-29 23:59");
+            QCOMPARE(
+                at(last, TenderStopsModel::DateFromRole).toString("yyyy-MM-dd HH:mm"), "2026-12-31 00:00");
+        }
+    }
+
     void statusAndAnswerability_data()
     {
         QTest::addColumn<QString>("loadNumber");
