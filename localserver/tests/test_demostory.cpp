@@ -90,7 +90,8 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     const nlohmann::json first = order("NW-1001");
     EXPECT_EQ(first["driverName"], "Maria Lopez");
     EXPECT_EQ(first["orderTrucks"], "101");
-    EXPECT_TRUE(first["dispatched"].get<bool>());
+    // Assigned: planned, waiting for its dispatch, which makes it In Progress.
+    EXPECT_FALSE(first["dispatched"].get<bool>());
     // Aisha Khan and Samuel Reed as a team on truck 102 with trailer 5302.
     const nlohmann::json team = items(path(order("NW-1003")) + "/movements/list").front();
     EXPECT_EQ(team["driverName"], "Aisha Khan");
@@ -116,7 +117,7 @@ TEST_F(DemoStory, TheDispatchStoryNamesItsPeopleAndPlaces)
     EXPECT_NE(split[1]["truckId"], split[2]["truckId"]);
     // NW-1009 reached its second pickup late, with a reason.
     const nlohmann::json late = items(path(order("NW-1009")) + "/stops/list").at(1);
-    EXPECT_EQ(late["status"], "CheckedIn");
+    EXPECT_EQ(late["status"], "Dispatched");
     EXPECT_EQ(late["lateReason"], "BE");
     EXPECT_TRUE(order("NW-1009")["late"].get<bool>());
     // NW-1015 calls at three places; NW-1014 is the LTL load.

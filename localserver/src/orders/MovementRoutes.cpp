@@ -205,6 +205,8 @@ void MovementRoutes::updateDriverPay(const Session &session, const RecordTarget 
     m_legs.store().transaction([&] {
         m_legs.store().update(
             target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        if (fields.contains("distance"))
+            m_legs.stopsMoved(target.scope.tenantId, target.scope.ownerId);
         m_legs.history(target, target.scope.ownerId, "MovementEdit",
             "Driver pay of movement " + std::to_string(id) + " changed");
         updated = movement(target, id);
@@ -272,6 +274,8 @@ void MovementRoutes::update(const Session &session, const RecordTarget &target, 
     m_legs.store().transaction([&] {
         m_legs.store().update(
             target.scope, id, fields, m_legs.context(target.scope.tenantId), &target.author);
+        if (fields.contains("distance"))
+            m_legs.stopsMoved(target.scope.tenantId, target.scope.ownerId);
         m_legs.history(
             target, target.scope.ownerId, "MovementEdit", "Movement " + std::to_string(id) + " edited");
         updated = movement(target, id);
@@ -365,6 +369,7 @@ void MovementRoutes::addEmptyMove(
         const std::int64_t newId = m_legs.store().create(target.scope, fields, context, &target.author);
         m_legs.history(target, target.scope.ownerId, "EmptyMove",
             "Empty move " + std::to_string(newId) + " added after movement " + std::to_string(id));
+        m_legs.stopsMoved(tenantId, target.scope.ownerId); // its empty miles
         created = movement(target, newId);
     });
     m_legs.legsChanged(tenantId, target.scope.ownerId);
