@@ -298,9 +298,14 @@ void MovementRoutes::emptyMoveInfo(const RecordTarget &target, std::int64_t id, 
         if (const auto record = m_legs.store().read(
                 { &m_legs.store().kinds().get("trucks"), tenantId, {}, 0 }, truck, m_legs.context(tenantId)))
             unitNumber = textOf(*record, "unitNumber");
+    // Where the movement ends: its end point, else the place of its last stop.
+    std::int64_t end = keyOf(loaded, "locationEndId");
+    if (end <= 0 && keyOf(loaded, "orderStopEndId") > 0)
+        for (const auto &stop : m_legs.children(tenantId, "stops", target.scope.ownerId))
+            if (keyOf(stop, "id") == keyOf(loaded, "orderStopEndId"))
+                end = keyOf(stop, "locationId");
     sendJson(res, 200,
-        { { "truckId", keyValue(truck) }, { "unitNumber", unitNumber },
-            { "locationEndId", keyValue(keyOf(loaded, "locationEndId")) },
+        { { "truckId", keyValue(truck) }, { "unitNumber", unitNumber }, { "locationEndId", keyValue(end) },
             { "trailerId", keyValue(keyOf(loaded, "trailerId")) },
             { "dateTo", loaded.value("dateTo", nlohmann::json()) },
             { "driverGroups", groupsOf(tenantId, loaded.value("driverGroups", nlohmann::json())) } });
