@@ -270,6 +270,17 @@ TestCase {
         compare(panel.emptyMilesText, shown(order.emptyMiles));
         compare(panel.totalMilesText, shown(Number(order.loadedMiles) + Number(order.emptyMiles)));
         verify(Number(order.loadedMiles) > 259, "road miles, not the crow's");
+        // Its picture for the README, beside the window's own one (under Xvfb
+        // with FERROW_SCREENSHOT set).
+        const path = DispatchPageFixture.screenshotPath();
+        if (path === "")
+            return;
+        window.width = 1350;
+        window.height = 800;
+        wait(3000);
+        let saved = false;
+        window.contentItem.grabToImage(result => saved = result.saveToFile(path.replace(/\.png$/, "") + "-NW-1001.png"));
+        tryVerify(() => saved, 10000);
     }
 
     // A picture of the window with the locked route of a dispatched stop
