@@ -164,6 +164,20 @@ TEST_F(DemoStory, DeliveredOrdersCarryTheirPapersChargesAndHistory)
     EXPECT_TRUE(voided);
     EXPECT_EQ(items(path(order("NW-1007")) + "/bids/list").size(), 2u);
     EXPECT_TRUE(order("NW-1002")["tenderId"].is_number());
+
+    // The tenders these orders came from were accepted (the service makes an
+    // order from a tender only then) and answer no second accept; the
+    // partner updated NW-1007's and canceled NW-1013's since.
+    for (const char *number : { "NW-1002", "NW-1007", "NW-1008", "NW-1013", "NW-1019" }) {
+        const nlohmann::json id = order(number)["tenderId"];
+        ASSERT_TRUE(id.is_number()) << number;
+        const std::string tender = "edi-tenders/" + std::to_string(id.get<std::int64_t>());
+        const Reply read = get(tender);
+        ASSERT_EQ(read.status, 200) << number;
+        EXPECT_TRUE(read.json.value("accepted", false)) << number;
+        EXPECT_FALSE(read.json.value("rejected", true)) << number;
+        EXPECT_EQ(send("POST", tender + "/accept").status, 409) << number;
+    }
 }
 
 // A data folder of its own, removed after the test.

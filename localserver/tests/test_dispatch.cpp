@@ -180,8 +180,9 @@ TEST_F(Dispatch, TheOrdersMilesFollowItsRouteAndThenItsMovements)
     ASSERT_EQ(done.status, 200) << done.body;
     const Reply list = get(movements + "/list", { { "fields", "id,status,locked,distance" } });
     ASSERT_EQ(list.json["items"].size(), 2u) << list.body;
+    // The planned movement is gone (its id may be taken again by a new one).
     for (const auto &m : list.json["items"]) {
-        EXPECT_NE(m["id"], planned[0]);
+        EXPECT_NE(m["distance"], 999) << m.dump();
         EXPECT_EQ(m["locked"], true);
     }
     const nlohmann::json after = get(base).json;

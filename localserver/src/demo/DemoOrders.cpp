@@ -404,7 +404,7 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
     if (plan.fromTender) {
         const std::string number = plan.number;
         // The partner's tender as it was sent: NW-1007's was updated since,
-        // NW-1013's canceled, NW-1019's offer ran out yesterday and NW-1008's
+        // NW-1013's canceled and NW-1019's offer ran out yesterday, after it
         // was accepted.
         const int status = number == "NW-1007" ? 4 : number == "NW-1013" ? 1 : 0;
         nlohmann::json tender = { { "status", status }, { "loadNumber", plan.loadNumber },
@@ -432,9 +432,10 @@ void writeOrderFields(DemoWriter &w, DemoOrderRecords &order)
                 { "dateTo", order.stops[i].value("scheduledDateTo", nlohmann::json()) } });
         }
         tender["stops"] = std::move(stops);
-        // NW-1008 is the order made when the dispatcher accepted its tender.
-        if (number == "NW-1008")
-            tender["accepted"] = true;
+        // Each of these orders was made when the dispatcher accepted its
+        // tender (the service makes an order from a tender only then); the
+        // partner updated NW-1007's and canceled NW-1013's since.
+        tender["accepted"] = true;
         if (number == "NW-1002") {
             tender["warnings"]
                 = { "Appointment not confirmed by the consignee", "Rate differs from the contract" };
