@@ -10,11 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The EDI tender record against the local service: the demo tenders of
-// NW-1002, NW-1007, NW-1013 and NW-1019 as a dispatcher opens them, the
-// fall-back read when the partner gives nothing, and the answers to a
-// tender (accept with the partner's warnings, reject in two steps) on
-// tenders of the test's own.
+// The EDI tender record against the local service: the demo tenders as a
+// dispatcher opens them (NW-1002's with its parties, the open EDI-881xx and
+// the accepted ones the orders were made from), the fall-back read when the
+// partner gives nothing, and the answers to a tender (accept with the
+// partner's warnings, reject in two steps) on tenders of the test's own.
 class TestTenderRecord : public EditRecordTestCase
 {
     Q_OBJECT
@@ -156,10 +156,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("clockAfterExpiration"); // seconds; 0 leaves the clock alone
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("answerable");
-        QTest::newRow("Available (NW-1002)") << "EDI-77002" << QVariantMap() << 0 << "Available" << true;
-        QTest::newRow("Updated (NW-1007)") << "EDI-77007" << QVariantMap() << 0 << "Updated" << true;
-        QTest::newRow("Canceled (NW-1013)") << "EDI-77013" << QVariantMap() << 0 << "Canceled" << false;
-        QTest::newRow("expired (NW-1019)") << "EDI-77019" << QVariantMap() << 0 << "Expired" << false;
+        // The demo's open tenders, and those its orders were made from.
+        QTest::newRow("Available (EDI-88101)") << "EDI-88101" << QVariantMap() << 0 << "Available" << true;
+        QTest::newRow("Expired (EDI-88105)") << "EDI-88105" << QVariantMap() << 0 << "Expired" << false;
+        QTest::newRow("Rejected (EDI-88104)") << "EDI-88104" << QVariantMap() << 0 << "Rejected" << false;
+        QTest::newRow("accepted: NW-1002") << "EDI-77002" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("accepted, updated since: NW-1007")
+            << "EDI-77007" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("accepted, canceled since: NW-1013")
+            << "EDI-77013" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("accepted before its offer ran out: NW-1019")
+            << "EDI-77019" << QVariantMap() << 0 << "Accepted" << false;
+        QTest::newRow("Updated") << "" << QVariantMap { { "status", 4 } } << 0 << "Updated" << true;
+        QTest::newRow("Canceled") << "" << QVariantMap { { "status", 1 } } << 0 << "Canceled" << false;
         const QVariantMap expiring { { "offerExpiration", "2031-03-10T15:00:00.000Z" } };
         QTest::newRow("a minute before its expiration") << "" << expiring << -60 << "Available" << true;
         QTest::newRow("a minute after its expiration") << "" << expiring << 60 << "Expired" << false;
@@ -202,7 +211,7 @@ private Q_SLOTS:
                   .object();
         QCOMPARE(relations.keys(), (QStringList { "consignee", "order", "shipper" }));
         QCOMPARE(reads.first().queryItemValue("mergeRelations"), QStringLiteral("true"));
-        QCOMPARE(tender->status(), QStringLiteral("Updated"));
+        QCOMPARE(tender->status(), QStringLiteral("Accepted"));
         QCOMPARE(tender->loadNumber(), QStringLiteral("EDI-77007"));
     }
 

@@ -109,17 +109,17 @@ private Q_SLOTS:
         QTest::newRow("Available") << uint(TendersListModel::Available)
                                    << QStringList { R"x({"status":{"$ne":1}})x",
                                           R"x({"accepted":{"$ne":true}})x", open }
-                                   << QStringList { "EDI-88101", "EDI-88102", "EDI-88103", "EDI-77007" }
-                                   << QStringList { "EDI-88104", "EDI-88105", "EDI-77013", "EDI-77019",
-                                          "LSS-5544" }
+                                   << QStringList { "EDI-88101", "EDI-88102", "EDI-88103" }
+                                   << QStringList { "EDI-88104", "EDI-88105", "EDI-77002", "EDI-77007",
+                                          "EDI-77013", "EDI-77019", "LSS-5544" }
                                    << true;
         QTest::newRow("Canceled") << uint(TendersListModel::Canceled)
                                   << QStringList { R"x({"status":{"$eq":1}})x", open }
                                   << QStringList { "EDI-77013" } << QStringList { "EDI-88101" } << false;
         QTest::newRow("Accepted") << uint(TendersListModel::Accepted)
                                   << QStringList { R"x({"accepted":{"$eq":true}})x" }
-                                  << QStringList { "LSS-5544" } << QStringList { "EDI-88101", "EDI-88104" }
-                                  << false;
+                                  << QStringList { "LSS-5544", "EDI-77002", "EDI-77007", "EDI-77019" }
+                                  << QStringList { "EDI-88101", "EDI-88104", "EDI-77013" } << false;
         QTest::newRow("Rejected") << uint(TendersListModel::Rejected)
                                   << QStringList { R"x({"rejected":{"$eq":true}})x" }
                                   << QStringList { "EDI-88104" } << QStringList { "LSS-5544" } << false;
@@ -128,8 +128,8 @@ private Q_SLOTS:
                                  << QStringList { "EDI-88101" } << false;
         QTest::newRow("Expired") << uint(TendersListModel::Expired)
                                  << QStringList { R"x({"offerExpiration":{"$ltSD":"NOW()"}})x" }
-                                 << QStringList { "EDI-88105", "EDI-77019" }
-                                 << QStringList { "EDI-88101", "EDI-88104" } << false;
+                                 << QStringList { "EDI-88105" }
+                                 << QStringList { "EDI-88101", "EDI-88104", "EDI-77019" } << false;
     }
 
     void listShowsTheTendersOfEachState()
