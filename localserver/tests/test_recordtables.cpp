@@ -144,6 +144,26 @@ TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
         EXPECT_NE(item["id"], truckCharge.json["id"]);
 }
 
+// Truck 101's charge tabs list as many rows, under the truck page's own
+// filter, as their badges count.
+TEST_F(RecordTables, TruckChargeBadgesCountWhatTheTabsList)
+{
+    const std::int64_t truck = idOf("trucks", "unitNumber", "101");
+    ASSERT_NE(truck, 0);
+    const std::string base = "trucks/" + std::to_string(truck) + "/";
+    const Reply counters = get(base + "counters", { { "tabs", "recurringCharges,charges" } });
+    ASSERT_EQ(counters.status, 200) << counters.body;
+    for (const auto &[tab, path] : { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
+        SCOPED_TRACE(tab);
+        const Reply rows = get(base + path + "/list",
+            { { "fields", "id" }, { "limit", "100" },
+                { "search", "{\"TruckID\":{\"$eq\":" + std::to_string(truck) + "}}" } });
+        ASSERT_EQ(rows.status, 200) << rows.body;
+        EXPECT_GT(counters.json.value(tab, 0), 0);
+        EXPECT_EQ(std::int64_t(rows.json["items"].size()), counters.json.value(tab, -1));
+    }
+}
+
 TEST_F(RecordTables, DriverSettlementsAndTheMovementsTheyPay)
 {
     const std::int64_t driver = aisha();

@@ -128,6 +128,24 @@ void compute(RecordKind &kind, const Name &name)
 
 void addListNames(std::vector<RecordKind> &kinds)
 {
+    // A settlement's type is its payee's, as the settlement reads it: a
+    // driver's (or the owner's of a paired one), a carrier's or a staff
+    // user's. What a write names as the type is kept as "payeeType".
+    for (RecordKind &kind : kinds) {
+        if (kind.owned || kind.isView() || kind.path != "settlements" || kind.computedField("type"))
+            continue;
+        for (FieldSpec &field : kind.fields)
+            if (field.name == "type")
+                field.name = "payeeType";
+        if (!kind.field("payeeType"))
+            kind.fields.push_back(text("payeeType", "Payee type"));
+        kind.aliases.push_back({ "type", "payeeType" });
+        kind.computed.push_back({ "type", FieldType::Text,
+            "CASE WHEN COALESCE(CAST({driverId} AS INTEGER), 0) <> 0 THEN (CASE WHEN {payeeType} = 'Owner' THEN "
+            "'Owner' ELSE 'Driver' END) WHEN COALESCE(CAST({carrierId} AS INTEGER), 0) <> 0 THEN 'Carrier' "
+            "WHEN COALESCE(CAST({UserID} AS INTEGER), 0) <> 0 THEN 'Staff' ELSE {payeeType} END",
+            "Type" });
+    }
     for (const Name &name : names())
         for (RecordKind &kind : kinds)
             if (name.owned ? kind.owned && kind.path == name.path
