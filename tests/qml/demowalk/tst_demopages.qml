@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import ferrow.testing
 import qml
@@ -18,7 +19,7 @@ TestCase {
             if (!node)
                 return;
             if (node.highlightMandatory === true)
-                out.push(node.objectName || node.bindingProperty || String(node));
+                out.push(node.objectName || node.bindingProperty || node.placeholderText || String(node));
             for (let i = 0; node.children && i < node.children.length; ++i)
                 walk(node.children[i]);
         };
@@ -27,7 +28,7 @@ TestCase {
     }
     // What the page says of one record: "" when its check passes.
     function refusal(window, record) {
-        const page = pageComponent.createObject(testCase, {
+        const page = pageComponent.createObject(host.contentItem, {
                 "name": window
             });
         try {
@@ -41,7 +42,9 @@ TestCase {
                 return "does not open: " + page.editModel.errorText();
             if (page.readOnly)
                 return "";
-            if (page.highlightMandatoryFields(page.item))
+            // The page's lists and look-ups fill its controls after the
+            // record arrives: the check passes once they have.
+            if (tryVerifyQuietly(() => page.highlightMandatoryFields(page.item), 2000))
                 return "";
             return "refused by the page: " + marked(page.item).join(", ");
         } finally {
@@ -82,6 +85,14 @@ TestCase {
     width: 1000
     when: windowShown
 
+    // The pages' window: the check looks at the controls the user sees.
+    Window {
+        id: host
+
+        height: 800
+        visible: true
+        width: 1000
+    }
     Component {
         id: pageComponent
 
