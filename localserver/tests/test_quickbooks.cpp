@@ -164,10 +164,73 @@ TEST_F(QuickBooks, StatementsOfTheStandIn)
     EXPECT_EQ(names("SELECT * FROM Customer WHERE Id='4'"), std::vector<std::string>({ "Gamma" }));
     EXPECT_EQ(names("SELECT * FROM Customer WHERE DisplayName='Nobody'"), std::vector<std::string>());
     for (const char *bad : { "SELECT * FROM Customer WHERE", "SELECT * FROM Invoicez",
-             "SELECT * FROM Customer WHERE Balance='1'", "SELECT * FROM Customer WHERE DisplayName='open" }) {
+             "SELECT * FROM Customer WHERE Notes='1'", "SELECT * FROM Customer WHERE Name='Beta'",
+             "SELECT * FROM Customer ORDERBY Notes", "SELECT * FROM Customer WHERE DisplayName='open",
+             "SELECT * FROM Customer WHERE DisplayName ! 'Beta'", "SELECT Id FROM Customer" }) {
         const Reply reply = query("realm-statements", bearer, bad);
         EXPECT_EQ(reply.status, 400) << bad;
         EXPECT_EQ(reply.json["Fault"]["Error"][0]["code"], "4000") << bad;
+    }
+}
+
+// The filterable properties of each entity with QuickBooks Online's
+// operators, sorting, paging and counting.
+TEST_F(QuickBooks, FilterablePropertiesOfTheStandIn)
+{
+    const std::string realm = "realm-filters";
+    const std::string bearer = seededRealm(realm,
+        { { "Account",
+              nlohmann::json::array({ { { "Id", "1" }, { "Name", "Checking" }, { "AccountType", "Bank" } },
+                  { { "Id", "2" }, { "Name", "Savings" }, { "AccountType", "Bank" }, { "Active", false } },
+                  { { "Id", "3" }, { "Name", "Freight Income" }, { "AccountType", "Income" } },
+                  { { "Id", "4" }, { "Name", "Fuel" }, { "AccountType", "Expense" } } }) },
+            { "Invoice",
+                nlohmann::json::array({ { { "Id", "10" }, { "DocNumber", "1001" }, { "TxnDate", "2026-11-02" },
+                                            { "CustomerRef", { { "value", "7" } } }, { "TotalAmt", 950.5 },
+                                            { "Balance", 0 } },
+                    { { "Id", "11" }, { "DocNumber", "1002" }, { "TxnDate", "2026-12-01" },
+                        { "CustomerRef", { { "value", "8" } } }, { "TotalAmt", 1200 }, { "Balance", 1200 } },
+                    { { "Id", "12" }, { "DocNumber", "1003" }, { "TxnDate", "2026-12-15" },
+                        { "CustomerRef", { { "value", "7" } } }, { "TotalAmt", 80 }, { "Balance", 80 } } }) } });
+    const auto run = [&](const std::string &statement) {
+        const Reply reply = query(realm, bearer, statement);
+        EXPECT_EQ(reply.status, 200) << statement << ": " << reply.body;
+        return reply.json["QueryResponse"];
+    };
+    const auto field = [&](const std::string &statement, const char *entity, const char *name) {
+        return values(run(statement).value(entity, nlohmann::json::array()), name);
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(field("select * from Account where AccountType = 'Bank'", "Account", "Name"), Names({ "Checking" }));
+    EXPECT_EQ(field("SELECT * FROM Account WHERE AccountType='Bank' AND Active IN (true,false)", "Account", "Name"),
+        Names({ "Checking", "Savings" }));
+    EXPECT_EQ(field("SELECT * FROM Account WHERE Classification = 'Revenue'", "Account", "Name"),
+        Names({ "Freight Income" }));
+    EXPECT_EQ(field("SELECT * FROM Account WHERE Name LIKE 'F%'", "Account", "Name"), Names({ "Freight Income", "Fuel" }));
+    EXPECT_EQ(field("SELECT * FROM Account WHERE Name LIKE '%in%' ORDERBY Name DESC", "Account", "Name"),
+        Names({ "Freight Income", "Checking" }));
+    EXPECT_EQ(field("SELECT * FROM Account WHERE Id IN ('4', '1') ORDER BY Name", "Account", "Name"),
+        Names({ "Checking", "Fuel" }));
+    EXPECT_EQ(field("SELECT * FROM Account WHERE MetaData.CreateTime > '2000-01-01T00:00:00-08:00'", "Account", "Name").size(), 3u);
+    EXPECT_EQ(field("SELECT * FROM Account WHERE MetaData.LastUpdatedTime < '2000-01-01'", "Account", "Name"), Names());
+    EXPECT_EQ(field("SELECT * FROM Invoice WHERE TotalAmt > '100' ORDERBY TotalAmt DESC", "Invoice", "DocNumber"),
+        Names({ "1002", "1001" }));
+    EXPECT_EQ(field("SELECT * FROM Invoice WHERE TxnDate >= '2026-12-01' AND TxnDate <= '2026-12-10'", "Invoice", "DocNumber"),
+        Names({ "1002" }));
+    EXPECT_EQ(field("SELECT * FROM Invoice WHERE CustomerRef = '7' ORDERBY TxnDate DESC STARTPOSITION 1 MAXRESULTS 1",
+                  "Invoice", "DocNumber"),
+        Names({ "1003" }));
+    EXPECT_EQ(field("SELECT * FROM Invoice WHERE Balance = '0'", "Invoice", "DocNumber"), Names({ "1001" }));
+    EXPECT_EQ(run("SELECT COUNT(*) FROM Invoice WHERE CustomerRef = '7'").value("totalCount", -1), 2);
+    EXPECT_EQ(run("select count(*) from Account").value("totalCount", -1), 3);
+    // A property QuickBooks Online does not filter on is refused as it refuses it.
+    for (const char *refused : { "SELECT * FROM Account WHERE Bogus = '1'", "SELECT * FROM Invoice WHERE Line = '1'",
+             "SELECT * FROM Account ORDERBY Bogus" }) {
+        const Reply reply = query(realm, bearer, refused);
+        EXPECT_EQ(reply.status, 400) << refused;
+        EXPECT_NE(reply.json["Fault"]["Error"][0].value("Detail", std::string()).find("is not queryable"),
+            std::string::npos)
+            << refused << ": " << reply.body;
     }
 }
 

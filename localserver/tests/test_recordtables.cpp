@@ -18,6 +18,15 @@ protected:
         return list.json["items"].empty() ? 0 : list.json["items"][0]["id"].get<std::int64_t>();
     }
 
+    std::int64_t idOf(const std::string &path, const std::string &field, const std::string &value)
+    {
+        const Reply list = get(path + "/list", { { "fields", "id," + field }, { "limit", "1000" } });
+        for (const auto &item : list.json["items"])
+            if (item.value(field, std::string()) == value)
+                return item["id"].get<std::int64_t>();
+        return 0;
+    }
+
     std::int64_t aisha()
     {
         const Reply list = get("drivers/list", { { "fields", "id,firstName" }, { "limit", "200" } });
@@ -71,6 +80,88 @@ TEST_F(RecordTables, RecurringChargeGoesOnlyUnderItsDriver)
         send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 200);
     EXPECT_EQ(
         send("DELETE", "drivers/" + std::to_string(driver) + "/recurring-charges/" + charge).status, 404);
+}
+
+// The list of every driver's recurring charges and a driver's own tab read
+// one store: a charge saved from the driver page is listed with its
+// driver's name, its equipment and accounts, and its row opens that charge.
+TEST_F(RecordTables, RecurringChargesListAndDriverPageShareOneStore)
+{
+    const std::int64_t driver = aisha();
+    const std::int64_t truck = idOf("trucks", "unitNumber", "101");
+    const std::int64_t fuel = idOf("accounts", "name", "Fuel");
+    const Reply saved = send("POST", "drivers/" + std::to_string(driver) + "/recurring-charges",
+        { { "type", "Deduction" }, { "subtype", "EquipmentLeasingOdometer" }, { "dateFrom", "2026-04-06" },
+            { "rate", 0.1 }, { "truckId", truck }, { "accountId", fuel }, { "recurring", "Weekly" },
+            { "deductionDay", "Monday" }, { "description", "Odometer lease" } });
+    ASSERT_EQ(saved.status, 201) << saved.body;
+    const std::int64_t id = saved.json["id"].get<std::int64_t>();
+    const Reply list = get("driver-recurring-charges/list",
+        { { "fields", "id,driverId,driverName,type,subtype,truckName,invoicingCompany,expenseAccount,description" },
+            { "limit", "500" } });
+    ASSERT_EQ(list.status, 200) << list.body;
+    nlohmann::json row;
+    std::set<std::int64_t> listed;
+    for (const auto &item : list.json["items"]) {
+        listed.insert(item["id"].get<std::int64_t>());
+        if (item["id"] == id)
+            row = item;
+    }
+    ASSERT_TRUE(row.is_object()) << list.body;
+    EXPECT_EQ(row["driverId"], driver);
+    EXPECT_EQ(row["driverName"], "Aisha Khan");
+    EXPECT_EQ(row["truckName"], "101");
+    EXPECT_EQ(row["expenseAccount"], "Fuel");
+    EXPECT_EQ(row["invoicingCompany"], "Northwind Freight Lines");
+    EXPECT_EQ(row["description"], "Odometer lease");
+    // Each row opens its own charge.
+    for (const std::int64_t one : listed) {
+        const Reply opened = get("driver-recurring-charges/" + std::to_string(one));
+        ASSERT_EQ(opened.status, 200) << one << ": " << opened.body;
+        EXPECT_EQ(opened.json["id"], one);
+    }
+    EXPECT_EQ(get("driver-recurring-charges/" + std::to_string(id)).json["description"], "Odometer lease");
+    // The driver's tab holds exactly the rows the list names for the driver.
+    const Reply tab = get("drivers/" + std::to_string(driver) + "/recurring-charges/list",
+        { { "fields", "id" }, { "limit", "500" } });
+    const Reply ofDriver = get("driver-recurring-charges/list",
+        { { "fields", "id" }, { "limit", "500" },
+            { "search", "{\"driverId\":{\"$eq\":" + std::to_string(driver) + "}}" } });
+    std::set<std::int64_t> inTab, inList;
+    for (const auto &item : tab.json["items"])
+        inTab.insert(item["id"].get<std::int64_t>());
+    for (const auto &item : ofDriver.json["items"])
+        inList.insert(item["id"].get<std::int64_t>());
+    EXPECT_EQ(inTab, inList);
+    EXPECT_TRUE(inTab.count(id));
+    // A truck's recurring charge stays off the drivers' list.
+    const Reply truckCharge = send("POST", "trucks/" + std::to_string(truck) + "/recurring-charges",
+        { { "type", "Deduction" }, { "dateFrom", "2026-04-06" }, { "rate", 30 }, { "recurring", "Monthly" } });
+    ASSERT_EQ(truckCharge.status, 201) << truckCharge.body;
+    EXPECT_EQ(get("driver-recurring-charges/" + std::to_string(truckCharge.json["id"].get<std::int64_t>())).status, 404);
+    const Reply again = get("driver-recurring-charges/list", { { "fields", "id" }, { "limit", "500" } });
+    for (const auto &item : again.json["items"])
+        EXPECT_NE(item["id"], truckCharge.json["id"]);
+}
+
+// Truck 101's charge tabs list as many rows, under the truck page's own
+// filter, as their badges count.
+TEST_F(RecordTables, TruckChargeBadgesCountWhatTheTabsList)
+{
+    const std::int64_t truck = idOf("trucks", "unitNumber", "101");
+    ASSERT_NE(truck, 0);
+    const std::string base = "trucks/" + std::to_string(truck) + "/";
+    const Reply counters = get(base + "counters", { { "tabs", "recurringCharges,charges" } });
+    ASSERT_EQ(counters.status, 200) << counters.body;
+    for (const auto &[tab, path] : { std::pair { "recurringCharges", "recurring-charges" }, { "charges", "charges" } }) {
+        SCOPED_TRACE(tab);
+        const Reply rows = get(base + path + "/list",
+            { { "fields", "id" }, { "limit", "100" },
+                { "search", "{\"TruckID\":{\"$eq\":" + std::to_string(truck) + "}}" } });
+        ASSERT_EQ(rows.status, 200) << rows.body;
+        EXPECT_GT(counters.json.value(tab, 0), 0);
+        EXPECT_EQ(std::int64_t(rows.json["items"].size()), counters.json.value(tab, -1));
+    }
 }
 
 TEST_F(RecordTables, DriverSettlementsAndTheMovementsTheyPay)

@@ -129,7 +129,7 @@ std::int64_t maintenance(DemoWriter &w)
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t shop = w.add("vendors",
         { { "name", "Midway Truck Repair" }, { "type", "NA" }, { "taxId", "36-5512900" }, { "address", "4800 S Pulaski Rd" },
-            { "city", "Chicago" }, { "state", "IL" }, { "zip", "60632" } });
+            { "city", "Chicago" }, { "state", "IL" }, { "zip", "60632" }, { "country", "USA" } });
     const std::int64_t parts = w.find("accounts", "name", "Parts Cost");
     const std::int64_t id = w.add("maintenances",
         { { "truckId", truck }, { "driverId", maria }, { "shopId", shop }, { "accountId", parts },

@@ -90,10 +90,12 @@ void northwind(Carriers &c)
             { "safetyRatingDate", c.day(-200) }, { "daysToPay", 30 }, { "monitorIns", true },
             { "certInsOnFile", true }, { "f1099", true }, { "creditApproved", true } });
     c.add("carriers",
-        { { "name", "Prairie Wind Transport" }, { "city", "Wichita" }, { "state", "KS" },
+        { { "name", "Prairie Wind Transport" }, { "address", "3400 N Broadway" }, { "city", "Wichita" },
+            { "state", "KS" }, { "zip", "67219" }, { "country", "USA" },
             { "safetyRating", "Conditional" }, { "daysToPay", 15 } });
     c.add("carriers",
-        { { "name", "Old Route Trucking" }, { "city", "Amarillo" }, { "state", "TX" },
+        { { "name", "Old Route Trucking" }, { "address", "1100 S Grand St" }, { "city", "Amarillo" },
+            { "state", "TX" }, { "zip", "79104" }, { "country", "USA" },
             { "safetyRating", "Unsatisfactory" }, { "active", false } });
 
     c.add("carrier-contacts",
@@ -172,7 +174,8 @@ void northwind(Carriers &c)
 void blueCanyon(Carriers &c)
 {
     c.add("carriers",
-        { { "name", "Mesa Haulers" }, { "city", "Phoenix" }, { "state", "AZ" },
+        { { "name", "Mesa Haulers" }, { "address", "2850 W Buckeye Rd" }, { "city", "Phoenix" },
+            { "state", "AZ" }, { "zip", "85009" }, { "country", "USA" },
             { "safetyRating", "Satisfactory" } });
 }
 

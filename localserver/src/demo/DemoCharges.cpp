@@ -48,8 +48,11 @@ bool DemoCharges::seed(RecordStore &store, CompanyContext &companies)
         return ListScope { store.kinds().findOwned(owner, path), tenant, owner.path, id };
     };
     const auto recurring = [&](const RecordKind &owner, std::int64_t id, nlohmann::json charge) {
+        // The service names the charge's owner as a write under it does.
         if (owner.path == "drivers")
             charge["driverId"] = id;
+        if (owner.path == "trucks")
+            charge["truckId"] = id;
         store.create(owned(owner, "recurring-charges", id), charge, context);
     };
     const auto charge = [&](std::int64_t driver, nlohmann::json fields) {

@@ -83,7 +83,8 @@ Seeded northwind(Claims &c)
     const std::int64_t yard = c.find("locations", "name", "Fleet Yard D&H");
     const std::int64_t clinic = c.add("vendors",
         { { "name", "Joliet Occupational Health" }, { "type", "NA" }, { "businessType", "LLC" },
-            { "taxId", "36-5512087" }, { "city", "Joliet" }, { "state", "IL" }, { "zip", "60431" },
+            { "taxId", "36-5512087" }, { "address", "2300 Glenwood Ave" }, { "city", "Joliet" },
+            { "state", "IL" }, { "zip", "60431" },
             { "country", "USA" } });
 
     // Six rolls of paper soaked through the trailer's roof on the way.

@@ -36,31 +36,33 @@ void northwind(DemoTenant &t)
     t.add("accounts",
         { { "name", "Dedicated driver pay" }, { "companyId", dedicated }, { "accountNumber", "5010" } });
     t.update("companies", freightLines, { { "moneyCodesAccountId", moneyCodes } });
+    // A code names the users who may use it: most are open to every user.
+    const nlohmann::json everyone = systemUsers(t, 100);
 
     t.add("charges-codes",
         { { "name", "Fuel advance" }, { "description", "Cash advance for fuel on the road" },
-            { "accountId", deductions }, { "type", "Deduction" } });
+            { "accountId", deductions }, { "type", "Deduction" }, { "users", everyone } });
     t.add("charges-codes",
         { { "name", "Lumper" }, { "description", "Lumper fee paid at the dock" }, { "accountId", lumpers },
             { "type", "Reimbursement" }, { "requireOrderNumber", true }, { "users", systemUsers(t, 2) },
             { "moveStatuses", nlohmann::json::array({ 1, 3 }) } });
     t.add("charges-codes",
         { { "name", "Old detention" }, { "accountId", lumpers }, { "type", "Earnings" },
-            { "active", false } });
+            { "active", false }, { "users", everyone } });
     // An earning for anyone, and one issued only on an order that is
     // Assigned or In Progress.
     t.add("charges-codes",
         { { "name", "Safety bonus" }, { "description", "Quarterly safety bonus" },
-            { "accountId", lumpers }, { "type", "Earnings" } });
+            { "accountId", lumpers }, { "type", "Earnings" }, { "users", everyone } });
     t.add("charges-codes",
         { { "name", "Layover pay" }, { "description", "Paid while the truck waits on an order" },
             { "accountId", lumpers }, { "type", "Earnings" }, { "requireOrderNumber", true },
-            { "moveStatuses", nlohmann::json::array({ 1, 2 }) } });
+            { "moveStatuses", nlohmann::json::array({ 1, 2 }) }, { "users", everyone } });
     t.add("wire-codes",
         { { "name", "Comcheck" }, { "description", "Comchek express code" }, { "accountId", moneyCodes },
-            { "moveStatuses", nlohmann::json::array({ 2 }) } });
+            { "moveStatuses", nlohmann::json::array({ 2 }) }, { "users", everyone } });
     t.add(
-        "wire-codes", { { "name", "EFS Check" }, { "accountId", moneyCodes }, { "addToSettlement", false } });
+        "wire-codes", { { "name", "EFS Check" }, { "accountId", moneyCodes }, { "addToSettlement", false }, { "users", everyone } });
 }
 
 void blueCanyon(DemoTenant &t)
@@ -69,8 +71,9 @@ void blueCanyon(DemoTenant &t)
     const std::int64_t account
         = t.add("accounts", { { "name", "Canyon deductions" }, { "companyId", logistics } });
     t.update("companies", logistics, { { "moneyCodesAccountId", account } });
-    t.add("charges-codes", { { "name", "Canyon fuel" }, { "accountId", account }, { "type", "Deduction" } });
-    t.add("wire-codes", { { "name", "Canyon Comcheck" }, { "accountId", account } });
+    const nlohmann::json everyone = systemUsers(t, 100);
+    t.add("charges-codes", { { "name", "Canyon fuel" }, { "accountId", account }, { "type", "Deduction" }, { "users", everyone } });
+    t.add("wire-codes", { { "name", "Canyon Comcheck" }, { "accountId", account }, { "users", everyone } });
 }
 
 } // namespace

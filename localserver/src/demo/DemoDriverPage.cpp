@@ -174,7 +174,8 @@ void records(Records &r)
     // the older one was e-mailed already.
     const std::int64_t vendor = r.add("vendors",
         { { "name", "Lopez Hauling Services" }, { "email", "payables@lopezhauling.example.com" },
-            { "taxId", "36-4418851" } });
+            { "taxId", "36-4418851" }, { "address", "3140 S Kedzie Ave" }, { "city", "Chicago" },
+            { "state", "IL" }, { "zip", "60623" }, { "country", "USA" } });
     std::vector<std::int64_t> hers;
     for (const std::int64_t settlement : r.all("settlements")) {
         const nlohmann::json driver = r.read("settlements", settlement).value("driverId", nlohmann::json());

@@ -165,7 +165,8 @@ void northwind(Drivers &d)
     charge(maria, "Earnings", "Advance", 300, -14);
     charge(maria, "Deduction", "Advance", 100, -7);
     d.add(d.scope("recurring-charges", lena),
-        { { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" }, { "dateFrom", d.day(-90) },
+        { { "driverId", lena }, { "type", "Deduction" }, { "subtype", "EquipmentLeasingMiles" },
+            { "dateFrom", d.day(-90) }, { "date", d.day(-92) },
             { "rate", 75 }, { "description", "Trailer lease" } });
     d.add(d.scope("pto", maria),
         { { "dateFrom", d.day(-40) }, { "dateTo", d.day(-36) }, { "userName", "Cora Coordinator" },
@@ -186,10 +187,17 @@ void blueCanyon(Drivers &d)
     const nlohmann::json rosa = { { "firstName", "Rosa" }, { "lastName", "Vega" }, { "licenseNumber", "AZ-900-1" },
         { "licenseState", "AZ" }, { "type", "Company" }, { "payMethod", "Miles" }, { "payValue", 0.58 },
         { "email", "rosa.vega@example.com" } };
-    if (const std::int64_t made = d.first("drivers", "lastName", "Vega"))
-        d.update("drivers", made, rosa);
+    std::int64_t id = d.first("drivers", "lastName", "Vega");
+    if (id)
+        d.update("drivers", id, rosa);
     else
-        d.add(d.scope("drivers"), rosa);
+        id = d.add(d.scope("drivers"), rosa);
+    // Her weekly phone plan, taken from her pay.
+    if (id)
+        d.add(d.scope("recurring-charges", id),
+            { { "driverId", id }, { "type", "Deduction" }, { "dateFrom", d.day(-60) }, { "date", d.day(-62) },
+                { "rate", 12.5 }, { "recurring", "Weekly" }, { "deductionDay", "Friday" },
+                { "description", "Company phone plan" } });
 }
 
 } // namespace

@@ -98,6 +98,29 @@ nlohmann::json vanSize()
         { "rearDoorType", "RollUp" }, { "dockHigh", true }, { "straps", true } };
 }
 
+// A stored truck names where it stands and since when: the trucks that
+// name no place stand at the company's yard, since their last report (or
+// yesterday morning).
+void parkAt(Fleet &f, std::int64_t yard)
+{
+    if (!yard)
+        return;
+    std::vector<std::int64_t> trucks;
+    {
+        auto statement = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("trucks").table()
+            + "\" WHERE tenant_id = ?1 AND COALESCE(\"locationId\", 0) = 0 ORDER BY id");
+        statement.bind(1, f.tenant());
+        while (statement.step())
+            trucks.push_back(statement.integer(0));
+    }
+    for (const std::int64_t truck : trucks) {
+        const nlohmann::json since = f.read("trucks", truck).value("locationDate", nlohmann::json());
+        f.update("trucks", truck,
+            { { "locationId", yard },
+                { "locationDate", since.is_string() ? since : nlohmann::json(f.day(-1) + "T06:00:00Z") } });
+    }
+}
+
 void northwind(Fleet &f)
 {
     const std::int64_t maria = f.find("drivers", "lastName", "Lopez");
@@ -124,7 +147,9 @@ void northwind(Fleet &f)
     const std::int64_t t5305 = f.trailer("5305",
         { { "type", "R" }, { "year", 2023 }, { "plate", "P5305" }, { "plateState", "IL" },
             { "expirationDate", f.day(400) },
-            { "locationId", yard ? nlohmann::json(yard) : nlohmann::json() }, { "weight", 15200 } },
+            { "locationId", yard ? nlohmann::json(yard) : nlohmann::json() },
+            { "locationDate", yard ? nlohmann::json(f.day(-2) + "T15:30:00Z") : nlohmann::json() },
+            { "weight", 15200 } },
         reeferSize());
     (void)t5305;
 
@@ -192,11 +217,21 @@ void northwind(Fleet &f)
     for (const auto &[number, provider] : providers)
         if (const std::int64_t id = f.find("transponders", "transponderNumber", number))
             f.update("transponders", id, { { "provider", provider } });
+    parkAt(f, yard);
 }
 
 void blueCanyon(Fleet &f)
 {
     f.trailer("8801", { { "type", "DV" }, { "year", 2020 }, { "expirationDate", f.day(250) } }, vanSize());
+    std::int64_t yard = 0;
+    {
+        auto statement = f.store().database().prepare("SELECT id FROM \"" + f.store().kinds().get("locations").table()
+            + "\" WHERE tenant_id = ?1 ORDER BY id LIMIT 1");
+        statement.bind(1, f.tenant());
+        if (statement.step())
+            yard = statement.integer(0);
+    }
+    parkAt(f, yard);
 }
 
 } // namespace

@@ -92,6 +92,9 @@ public:
             kind = m_store.kinds().find(kind->source);
             rows = 0;
         }
+        // A view over records kept under other records ("movements") fills nothing.
+        if (kind && kind->isView())
+            return;
         if (!kind || kind->singleton)
             return;
         const ListScope scope { kind, m_tenantId, {}, 0 };

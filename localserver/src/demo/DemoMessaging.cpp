@@ -25,7 +25,9 @@ void notifications(DemoWriter &w)
         return;
     const std::string order = std::to_string(w.find("orders", "orderNumber", "NW-1003"));
     const std::string charge
-        = std::to_string(firstId(w, "driver-recurring-charges", "\"driverName\" = 'Aisha Khan'"));
+        = std::to_string(firstId(w, "driver-recurring-charges",
+            "\"ownerKind\" = 'drivers' AND \"ownerId\" = (SELECT d.id FROM \"rec_drivers\" d WHERE d.tenant_id = ?1 "
+            "AND d.\"firstName\" = 'Aisha' AND d.\"lastName\" = 'Khan')"));
     struct Note
     {
         int day;

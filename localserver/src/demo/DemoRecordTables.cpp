@@ -134,14 +134,21 @@ void northwind(RecordStore &store, CompanyContext &companies)
     }
     const std::int64_t aisha = firstId(store, "drivers", tenant, "\"firstName\" = 'Aisha'");
     if (aisha) {
-        const ListScope charges { &store.kinds().get("driver-recurring-charges"), tenant, {}, 0 };
+        // Her lease deduction and her fuel reimbursement, kept under her.
+        const ListScope charges { store.kinds().findOwned(store.kinds().get("drivers"), "recurring-charges"),
+            tenant, "drivers", aisha };
+        const std::int64_t fuel = firstId(store, "accounts", tenant, "\"name\" = 'Fuel'");
         store.create(charges,
-            { { "active", true }, { "driverId", aisha }, { "driverName", "Aisha Khan" },
-                { "dateFrom", "2026-01-05" }, { "type", "Deduction" } },
+            { { "active", true }, { "driverId", aisha }, { "date", "2026-01-02" }, { "dateFrom", "2026-01-05" },
+                { "type", "Deduction" }, { "subtype", "None" }, { "rate", 150 },
+                { "recurring", "Weekly" }, { "deductionDay", "Monday" },
+                { "description", "Truck lease payment" } },
             context);
         store.create(charges,
-            { { "active", true }, { "driverId", aisha }, { "driverName", "Aisha Khan" },
-                { "dateFrom", "2026-02-02" }, { "type", "Reimbursement" } },
+            { { "active", true }, { "driverId", aisha }, { "date", "2026-01-30" }, { "dateFrom", "2026-02-02" },
+                { "type", "Reimbursement" }, { "rate", 40 }, { "recurring", "Weekly" },
+                { "deductionDay", "Friday" }, { "description", "Fuel reimbursement" },
+                { "accountId", fuel ? nlohmann::json(fuel) : nlohmann::json() } },
             context);
         settlements(store, context, tenant, aisha);
     }

@@ -115,7 +115,7 @@ bool DemoShop::seed(RecordStore &store, CompanyContext &companies, const Account
         const std::int64_t midwest = north.add("vendors",
             { { "name", "Midwest Truck Parts" }, { "type", "NA" }, { "businessType", "LLC" },
                 { "taxId", "36-7720418" }, { "address", "2100 W Jefferson St" }, { "city", "Joliet" },
-                { "state", "IL" }, { "zip", "60435" } });
+                { "state", "IL" }, { "zip", "60435" }, { "country", "USA" } });
         const std::int64_t firstBuy = north.add("stock-orders",
             { { "date", "2026-03-02T10:00:00Z" }, { "invoiceNumber", "MTP-4410" }, { "vendorId", midwest },
                 { "warehouseId", main } });

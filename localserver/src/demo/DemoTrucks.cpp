@@ -102,10 +102,10 @@ void tabsOf101(Trucks &t, std::int64_t truck)
     t.add(t.owned("odometers", truck),
         { { "date", t.day(-1) + "T18:00:00Z" }, { "odometer", 415250 }, { "comments", "End of week" } });
     t.add(t.owned("recurring-charges", truck),
-        { { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) }, { "recurring", "Weekly" },
-            { "description", "Truck lease" } });
+        { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "dateFrom", t.day(-60) },
+            { "recurring", "Weekly" }, { "description", "Truck lease" } });
     t.add(t.owned("charges", truck),
-        { { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },
+        { { "truckId", truck }, { "type", "Deduction" }, { "rate", 150 }, { "date", t.day(-7) },
             { "description", "Truck lease" } });
     t.add(t.scope("maintenances"),
         { { "truckId", truck }, { "dateFrom", t.day(-30) + "T08:00:00Z" },

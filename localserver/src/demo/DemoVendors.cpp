@@ -45,19 +45,20 @@ void northwind(Vendors &v)
             { "accountNumber", "9917305528" }, { "routing", "271070801" } });
     v.add({ { "name", "Reyes Yard Services" }, { "type", "Staff" }, { "businessType", "SoleProprietorship" },
         { "firstName", "Luis" }, { "lastName", "Reyes" }, { "taxId", "234-56-7890" }, { "f1099", true },
-        { "city", "Cicero" }, { "state", "IL" }, { "zip", "60804" }, { "country", "USA" },
-        { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
+        { "address", "5200 W 26th St" }, { "city", "Cicero" }, { "state", "IL" }, { "zip", "60804" },
+        { "country", "USA" }, { "bankName", "Lakeshore Community Bank" }, { "bankNumber", "071000013" },
         { "originatorIdentifier", "1362841957" }, { "accountNumber", "5502817733" },
         { "routing", "071000013" } });
     v.add({ { "name", "Old Mill Hauling Inc" }, { "type", "Driver" }, { "businessType", "CCorp" },
-        { "taxId", "36-9021145" }, { "active", false }, { "city", "Joliet" }, { "state", "IL" },
+        { "taxId", "36-9021145" }, { "active", false }, { "address", "410 Mill St" }, { "city", "Joliet" },
+        { "state", "IL" }, { "zip", "60432" }, { "country", "USA" },
         { "comments", "Contract ended" } });
 }
 
 void blueCanyon(Vendors &v)
 {
     v.add({ { "name", "Mesa Fuel Supply" }, { "type", "NA" }, { "businessType", "LLC" },
-        { "taxId", "86-1102934" }, { "city", "Phoenix" }, { "state", "AZ" }, { "zip", "85009" },
+        { "taxId", "86-1102934" }, { "address", "3300 W Lower Buckeye Rd" }, { "city", "Phoenix" }, { "state", "AZ" }, { "zip", "85009" },
         { "country", "USA" } });
 }
 

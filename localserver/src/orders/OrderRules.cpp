@@ -152,10 +152,38 @@ nlohmann::json OrderRules::keyName(std::string_view member, const nlohmann::json
     return keys ? keyNameOf(value, *keys) : value;
 }
 
+namespace {
+
+// A movement's filter names its order's status by number as "filterStatus".
+void orderStatusKeysIn(nlohmann::json &filter)
+{
+    if (filter.is_array()) {
+        for (auto &item : filter)
+            orderStatusKeysIn(item);
+        return;
+    }
+    if (!filter.is_object())
+        return;
+    for (auto &[member, condition] : filter.items()) {
+        if (member != "filterStatus") {
+            orderStatusKeysIn(condition);
+            continue;
+        }
+        nlohmann::json named = { { "status", condition } };
+        OrderRules::keyNamesInFilter(named);
+        condition = named["status"];
+    }
+}
+
+} // namespace
+
 void OrderRules::keyNamesInFilter(const RecordKind &kind, nlohmann::json &filter)
 {
-    if ((kind.isView() ? kind.source : kind.path) == "orders")
+    const std::string &path = kind.isView() ? kind.source : kind.path;
+    if (path == "orders")
         keyNamesInFilter(filter);
+    else if (path == "movements")
+        orderStatusKeysIn(filter);
 }
 
 bool OrderRules::isClosed(std::string_view status)

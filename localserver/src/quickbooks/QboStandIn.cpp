@@ -4,6 +4,7 @@
 #include "quickbooks/QboAccounts.h"
 #include "quickbooks/QboDocuments.h"
 #include "quickbooks/QboFault.h"
+#include "quickbooks/QboQueryable.h"
 #include "quickbooks/QboStatement.h"
 #include "util/Clock.h"
 #include "util/Crypto.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <vector>
 
 namespace localserver {
 namespace {
@@ -95,24 +98,117 @@ std::string displayName(const std::string &entity, const nlohmann::json &record)
     return name;
 }
 
-bool matches(
-    const std::string &entity, const nlohmann::json &record, const QboStatement::Condition &condition)
+std::optional<double> numberOf(const std::string &text)
 {
-    const std::string field = lower(condition.field);
-    std::string value;
-    if (field == "id")
-        value = member(record, "Id");
-    else if (field == "displayname" || field == "name")
-        value = lower(displayName(entity, record));
-    else if (field == "docnumber")
-        value = lower(member(record, "DocNumber"));
-    else if (field == "type")
-        value = lower(member(record, "Type"));
-    else
-        value = activeOf(record) ? "true" : "false";
-    for (const std::string &wanted : condition.values)
-        if ((field == "id" ? wanted : lower(wanted)) == value)
-            return true;
+    if (text.empty() || text.size() > 30)
+        return std::nullopt;
+    std::size_t used = 0;
+    try {
+        const double value = std::stod(text, &used);
+        if (used == text.size())
+            return value;
+    } catch (const std::exception &) {
+    }
+    return std::nullopt;
+}
+
+bool isTimeProperty(const std::string &property)
+{
+    return property.rfind("MetaData.", 0) == 0 || property == "TxnDate" || property == "DueDate"
+        || property == "HiredDate" || property == "ReleasedDate";
+}
+
+// -1, 0 or 1 as a record's value stands to a statement's value: numbers as
+// numbers, dates and times as instants, texts without regard to case.
+int compare(const std::string &property, const nlohmann::json &value, const std::string &wanted)
+{
+    const std::string text = textOf(value);
+    if (isTimeProperty(property)) {
+        const auto a = datetime::parseDateTime(text, 0);
+        const auto b = datetime::parseDateTime(wanted, 0);
+        if (a && b)
+            return *a < *b ? -1 : *a > *b ? 1 : 0;
+    }
+    if (!value.is_boolean()) {
+        const auto a = numberOf(text);
+        const auto b = numberOf(wanted);
+        if (a && b)
+            return *a < *b ? -1 : *a > *b ? 1 : 0;
+    }
+    const std::string a = lower(text);
+    const std::string b = lower(wanted);
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+// LIKE: '%' stands for any text, the rest matches without regard to case.
+bool like(const std::string &text, const std::string &pattern)
+{
+    const std::string value = lower(text);
+    const std::string wanted = lower(pattern);
+    std::size_t v = 0;
+    std::size_t p = 0;
+    std::size_t star = std::string::npos;
+    std::size_t mark = 0;
+    while (v < value.size()) {
+        if (p < wanted.size() && wanted[p] == '%') {
+            star = p++;
+            mark = v;
+        } else if (p < wanted.size() && wanted[p] == value[v]) {
+            ++p;
+            ++v;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            v = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < wanted.size() && wanted[p] == '%')
+        ++p;
+    return p == wanted.size();
+}
+
+bool matches(const nlohmann::json &record, const QboStatement::Condition &condition)
+{
+    using Op = QboStatement::Op;
+    const nlohmann::json value = qboqueryable::valueOf(record, condition.field);
+    if (value.is_null() || condition.values.empty())
+        return false;
+    const std::string &wanted = condition.values.front();
+    switch (condition.op) {
+    case Op::Equal:
+        return compare(condition.field, value, wanted) == 0;
+    case Op::Less:
+        return compare(condition.field, value, wanted) < 0;
+    case Op::Greater:
+        return compare(condition.field, value, wanted) > 0;
+    case Op::LessOrEqual:
+        return compare(condition.field, value, wanted) <= 0;
+    case Op::GreaterOrEqual:
+        return compare(condition.field, value, wanted) >= 0;
+    case Op::Like:
+        return like(textOf(value), wanted);
+    case Op::In:
+        return std::any_of(condition.values.begin(), condition.values.end(),
+            [&](const std::string &one) { return compare(condition.field, value, one) == 0; });
+    }
+    return false;
+}
+
+// Records without the property sort first, as QuickBooks sorts blanks.
+bool before(const nlohmann::json &a, const nlohmann::json &b, const std::vector<QboStatement::Order> &orders)
+{
+    for (const QboStatement::Order &order : orders) {
+        const nlohmann::json x = qboqueryable::valueOf(a, order.field);
+        const nlohmann::json y = qboqueryable::valueOf(b, order.field);
+        int sign = 0;
+        if (x.is_null() || y.is_null())
+            sign = x.is_null() == y.is_null() ? 0 : x.is_null() ? -1 : 1;
+        else
+            sign = compare(order.field, x, textOf(y));
+        if (sign != 0)
+            return order.descending ? sign > 0 : sign < 0;
+    }
     return false;
 }
 
@@ -182,6 +278,8 @@ void QboStandIn::seed(const std::string &realmId, bool sandbox, const nlohmann::
                 record["DisplayName"] = displayName(entity, record);
             if (entity == "Account")
                 qboaccounts::complete(record);
+            if (!record.contains("MetaData"))
+                record["MetaData"] = { { "CreateTime", now() }, { "LastUpdatedTime", now() } };
             realm.entities[entity][id] = record;
         }
     }
@@ -253,6 +351,8 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
         record["Id"] = std::to_string(id);
         record["SyncToken"] = std::to_string(idOf(member(found->second, "SyncToken")) + 1);
         record["Active"] = activeOf(record);
+        record["MetaData"] = { { "CreateTime", member(found->second.value("MetaData", nlohmann::json::object()), "CreateTime") },
+            { "LastUpdatedTime", now() } };
         if (entity == "Employee" && !body.contains("DisplayName")) {
             record.erase("DisplayName");
             record["DisplayName"] = displayName(entity, record);
@@ -276,43 +376,50 @@ nlohmann::json QboStandIn::store(Realm &realm, const std::string &entity, nlohma
     const std::int64_t id = realm.nextId++;
     record["Id"] = std::to_string(id);
     record["SyncToken"] = "0";
+    record["MetaData"] = { { "CreateTime", now() }, { "LastUpdatedTime", now() } };
     realm.entities[entity][id] = record;
     return record;
 }
 
 nlohmann::json QboStandIn::query(const Realm &realm, const std::string &text) const
 {
-    const auto statement = QboStatement::parse(text);
+    auto statement = QboStatement::parse(text);
     const std::string entity = statement ? entityOf(lower(statement->entity)) : std::string();
     if (!statement || entity.empty())
         throw QboFault { "4000", "Error parsing query",
             "QueryParserError: Encountered an unknown statement in \"" + text + "\"", "ValidationFault" };
     bool namesActive = false;
-    for (const auto &condition : statement->conditions) {
-        const std::string field = lower(condition.field);
-        if (field != "id" && field != "displayname" && field != "name" && field != "active"
-            && field != "docnumber" && field != "type")
+    const auto known = [&](std::string &field) {
+        const std::string name = qboqueryable::property(entity, field);
+        if (name.empty())
             throw QboFault { "4000", "Error parsing query",
-                "QueryValidationError: property '" + condition.field + "' is not queryable" };
-        namesActive = namesActive || field == "active";
+                "QueryValidationError: property '" + field + "' is not queryable" };
+        field = name;
+    };
+    for (auto &condition : statement->conditions) {
+        known(condition.field);
+        namesActive = namesActive || condition.field == "Active";
     }
-    nlohmann::json found = nlohmann::json::array();
-    long skipped = 0;
-    if (const auto list = realm.entities.find(entity); list != realm.entities.end()) {
-        for (const auto &[id, record] : list->second) {
-            if (!namesActive && !activeOf(record))
-                continue;
-            if (!std::all_of(statement->conditions.begin(), statement->conditions.end(),
-                    [&](const auto &condition) { return matches(entity, record, condition); }))
-                continue;
-            if (++skipped < statement->startPosition)
-                continue;
-            if (long(found.size()) >= statement->maxResults)
-                break;
-            found.push_back(record);
-        }
-    }
+    for (auto &order : statement->orders)
+        known(order.field);
+    std::vector<const nlohmann::json *> kept;
+    if (const auto list = realm.entities.find(entity); list != realm.entities.end())
+        for (const auto &[id, record] : list->second)
+            if ((namesActive || activeOf(record))
+                && std::all_of(statement->conditions.begin(), statement->conditions.end(),
+                    [&](const auto &condition) { return matches(record, condition); }))
+                kept.push_back(&record);
     nlohmann::json answer = nlohmann::json::object();
+    if (statement->count) {
+        answer["totalCount"] = kept.size();
+        return answer;
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+        [&](const nlohmann::json *a, const nlohmann::json *b) { return before(*a, *b, statement->orders); });
+    nlohmann::json found = nlohmann::json::array();
+    for (std::size_t i = std::size_t(statement->startPosition - 1);
+         i < kept.size() && long(found.size()) < statement->maxResults; ++i)
+        found.push_back(*kept[i]);
     if (!found.empty()) {
         answer["startPosition"] = statement->startPosition;
         answer["maxResults"] = found.size();

@@ -27,12 +27,15 @@ class Clock;
 // for the entities Customer, Vendor, Employee, Account, Term, Invoice, Bill,
 // Item, PurchaseOrder and TaxCode (the documents' own checks are those of
 // QboDocuments.h, an account's type and detail type those of QboAccounts.h;
-// statements also filter on DocNumber and Type). Refusals are
+// statements filter and sort on the properties QboQueryable.h lists, and
+// COUNT(*) answers {"totalCount"}). Records carry MetaData.CreateTime and
+// LastUpdatedTime. Refusals are
 // 400 {"Fault": {"Error": [{"Message", "Detail", "code"}], "type"}, "time"}:
 // 6240 a display name another customer, vendor or employee holds (or an
 // account's name), 5010 an update without the current SyncToken, 610 an
 // update of a record it lacks, 2500 a reference to a record it lacks, 2010 a
-// body it cannot read, 4000 a statement it cannot read. A bearer that is not
+// body it cannot read, 4000 a statement it cannot read or a property that
+// is not queryable. A bearer that is not
 // the realm's current token (expired, voided, or of the other environment)
 // gets 401 with the lowercase {"fault"} body.
 //

@@ -18,7 +18,12 @@ std::string lower(std::string text)
     return text;
 }
 
-// Words, quoted texts and the signs = , ( ) *; nullopt for an open quote.
+bool isSign(char c)
+{
+    return c == '=' || c == '<' || c == '>' || c == ',' || c == '(' || c == ')' || c == '*';
+}
+
+// Words, quoted texts and the signs = < > <= >= , ( ) *; nullopt for an open quote.
 std::optional<std::vector<Token>> tokens(const std::string &text)
 {
     std::vector<Token> out;
@@ -46,13 +51,18 @@ std::optional<std::vector<Token>> tokens(const std::string &text)
             if (!closed)
                 return std::nullopt;
             out.push_back({ value, true });
-        } else if (c == '=' || c == ',' || c == '(' || c == ')' || c == '*') {
-            out.push_back({ std::string(1, c), false });
-            ++i;
+        } else if (isSign(c)) {
+            if ((c == '<' || c == '>') && i + 1 < text.size() && text[i + 1] == '=') {
+                out.push_back({ std::string(1, c) + "=", false });
+                i += 2;
+            } else {
+                out.push_back({ std::string(1, c), false });
+                ++i;
+            }
         } else {
             std::string word;
-            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])) && text[i] != '='
-                && text[i] != ',' && text[i] != '(' && text[i] != ')' && text[i] != '\'')
+            while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i])) && !isSign(text[i])
+                && text[i] != '\'')
                 word += text[i++];
             out.push_back({ word, false });
         }
@@ -67,11 +77,44 @@ bool isWord(const Token &token, const char *word)
 
 std::optional<long> number(const Token &token)
 {
-    if (token.quoted || token.text.empty()
+    if (token.quoted || token.text.empty() || token.text.size() > 9
         || !std::all_of(
             token.text.begin(), token.text.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     return std::stol(token.text);
+}
+
+bool isSignToken(const Token &token, const char *sign)
+{
+    return !token.quoted && token.text == sign;
+}
+
+std::optional<QboStatement::Op> comparison(const Token &token)
+{
+    using Op = QboStatement::Op;
+    if (token.quoted)
+        return std::nullopt;
+    if (token.text == "=")
+        return Op::Equal;
+    if (token.text == "<")
+        return Op::Less;
+    if (token.text == ">")
+        return Op::Greater;
+    if (token.text == "<=")
+        return Op::LessOrEqual;
+    if (token.text == ">=")
+        return Op::GreaterOrEqual;
+    if (lower(token.text) == "like")
+        return Op::Like;
+    if (lower(token.text) == "in")
+        return Op::In;
+    return std::nullopt;
+}
+
+// A property name: a word that is no sign.
+bool isName(const Token *token)
+{
+    return token && !token->quoted && !token->text.empty() && !isSign(token->text[0]);
 }
 
 } // namespace
@@ -82,36 +125,49 @@ std::optional<QboStatement> QboStatement::parse(const std::string &text)
     if (!list)
         return std::nullopt;
     const std::vector<Token> &t = *list;
-    std::size_t i = 0;
     const auto at = [&](std::size_t k) -> const Token * { return k < t.size() ? &t[k] : nullptr; };
-    if (!at(3) || !isWord(t[0], "select") || t[1].text != "*" || t[1].quoted || !isWord(t[2], "from")
-        || t[3].quoted)
-        return std::nullopt;
     QboStatement statement;
-    statement.entity = t[3].text;
-    i = 4;
+    if (!at(0) || !isWord(t[0], "select"))
+        return std::nullopt;
+    std::size_t i = 1;
+    if (at(i) && isSignToken(t[i], "*")) {
+        ++i;
+    } else if (at(i + 3) && isWord(t[i], "count") && isSignToken(t[i + 1], "(") && isSignToken(t[i + 2], "*")
+        && isSignToken(t[i + 3], ")")) {
+        statement.count = true;
+        i += 4;
+    } else {
+        return std::nullopt;
+    }
+    if (!at(i + 1) || !isWord(t[i], "from") || !isName(at(i + 1)))
+        return std::nullopt;
+    statement.entity = t[i + 1].text;
+    i += 2;
     if (at(i) && isWord(t[i], "where")) {
         ++i;
         while (true) {
             const Token *name = at(i);
-            const Token *op = at(i + 1);
-            if (!name || name->quoted || !op)
+            const Token *opToken = at(i + 1);
+            if (!isName(name) || !opToken)
                 return std::nullopt;
-            Condition condition { name->text, {} };
+            const auto op = comparison(*opToken);
+            if (!op)
+                return std::nullopt;
+            Condition condition { name->text, *op, {} };
             i += 2;
-            if (!op->quoted && op->text == "=") {
+            if (*op != Op::In) {
                 const Token *value = at(i);
-                if (!value)
+                if (!value || (!value->quoted && (value->text.empty() || isSign(value->text[0]))))
                     return std::nullopt;
                 condition.values.push_back(value->text);
                 ++i;
-            } else if (isWord(*op, "in")) {
-                if (!at(i) || t[i].quoted || t[i].text != "(")
+            } else {
+                if (!at(i) || !isSignToken(t[i], "("))
                     return std::nullopt;
                 ++i;
                 while (true) {
                     const Token *value = at(i);
-                    if (!value)
+                    if (!value || (!value->quoted && (value->text.empty() || isSign(value->text[0]))))
                         return std::nullopt;
                     condition.values.push_back(value->text);
                     ++i;
@@ -124,11 +180,28 @@ std::optional<QboStatement> QboStatement::parse(const std::string &text)
                     if (next->text != ",")
                         return std::nullopt;
                 }
-            } else {
-                return std::nullopt;
             }
             statement.conditions.push_back(std::move(condition));
             if (at(i) && isWord(t[i], "and")) {
+                ++i;
+                continue;
+            }
+            break;
+        }
+    }
+    if (at(i) && (isWord(t[i], "orderby") || (isWord(t[i], "order") && at(i + 1) && isWord(t[i + 1], "by")))) {
+        i += isWord(t[i], "order") ? 2 : 1;
+        while (true) {
+            if (!isName(at(i)) || isWord(t[i], "startposition") || isWord(t[i], "maxresults"))
+                return std::nullopt;
+            Order order { t[i].text, false };
+            ++i;
+            if (at(i) && (isWord(t[i], "asc") || isWord(t[i], "desc"))) {
+                order.descending = isWord(t[i], "desc");
+                ++i;
+            }
+            statement.orders.push_back(std::move(order));
+            if (at(i) && isSignToken(t[i], ",")) {
                 ++i;
                 continue;
             }

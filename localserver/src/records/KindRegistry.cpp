@@ -46,7 +46,10 @@ KindRegistry::KindRegistry(std::vector<RecordKind> kinds)
             const FieldSpec *field = kind.field(alias.field);
             if (!field)
                 fail(kind, "the alias " + alias.name + " names the unknown field " + alias.field);
-            kind.computed.push_back({ alias.name, field->type, "{" + alias.field + "}", field->label });
+            // A kind that computes the name itself reads it so; writes
+            // under the name still go to the field.
+            if (!kind.computedField(alias.name))
+                kind.computed.push_back({ alias.name, field->type, "{" + alias.field + "}", field->label });
         }
         if (kind.owned) {
             kind.fields.push_back({ ownerKindField, FieldType::Text, {}, false, true, true });

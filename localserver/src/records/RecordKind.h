@@ -85,7 +85,8 @@ struct HintSpec
 };
 
 // Another name of a field: a write under it goes to the field, and reads
-// answer it beside the field with the same value.
+// answer it beside the field with the same value (or, when the kind
+// computes a field of that name, with what it computes).
 struct AliasSpec
 {
     std::string name;

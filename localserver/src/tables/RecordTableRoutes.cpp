@@ -146,18 +146,8 @@ void RecordTableRoutes::removeRecurringCharge(
         || (member->userType != StaffAccounts::administrator
             && !StaffAccounts::hasRight(member->rights, recurringChargesDelete)))
         throw HttpError::forbidden("You have no right to delete recurring charges.");
-    const ListScope charges { &m_store.kinds().get("driver-recurring-charges"), session.tenantId, {}, 0 };
     const auto context = m_companies.of(session.tenantId).list();
-    const auto charge = chargeId ? m_store.read(charges, chargeId, context) : std::nullopt;
-    const auto owner = charge ? charge->value("driverId", nlohmann::json()) : nlohmann::json();
-    const bool ownedByDriver = (owner.is_number_integer() && owner.get<std::int64_t>() == driverId)
-        || (owner.is_string() && owner.get<std::string>() == std::to_string(driverId));
-    if (driverId && ownedByDriver) {
-        m_store.remove(charges, chargeId);
-        sendJson(res, 200, { { "id", chargeId } });
-        return;
-    }
-    // The driver page keeps its recurring charges under the driver itself.
+    // A driver's recurring charges are kept under the driver.
     const ListScope owned { m_store.kinds().findOwned(m_store.kinds().get("drivers"), "recurring-charges"),
         session.tenantId, "drivers", driverId };
     if (!driverId || !owned.kind || !chargeId || !m_store.read(owned, chargeId, context))

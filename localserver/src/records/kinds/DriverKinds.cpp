@@ -156,8 +156,27 @@ void addDriverTabFields(std::vector<RecordKind> &kinds)
     if (RecordKind *recurring = find(kinds, "recurring-charges", true)) {
         addMissing(*recurring, field("date", FieldType::Date, "Created"));
         addMissing(*recurring, field("collectDataFrom", FieldType::Date, "Collect data from"));
-        addMissing(*recurring, text("truckName", "Truck"));
-        addMissing(*recurring, text("trailerName", "Trailer"));
+        // The tables name a charge's equipment, invoicing company and expense
+        // account as its page reads them: the truck and trailer it counts,
+        // the expense account and that account's company.
+        const std::pair<const char *, const char *> names[] = {
+            { "truckName",
+                "SELECT t.\"unitNumber\" FROM \"rec_trucks\" t WHERE t.id = {truckId} AND t.tenant_id = {tenant_id}" },
+            { "trailerName",
+                "SELECT t.\"unitNumber\" FROM \"rec_trailers\" t WHERE t.id = (CASE WHEN {ownerKind} = 'trailers' "
+                "THEN {ownerId} ELSE {reeferTrailerId} END) AND t.tenant_id = {tenant_id}" },
+            { "invoicingCompany",
+                "SELECT c.\"name\" FROM \"rec_companies\" c WHERE c.tenant_id = {tenant_id} AND c.id = COALESCE("
+                "(SELECT a.\"companyId\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = {tenant_id}), "
+                "{companyId})" },
+            { "expenseAccount",
+                "SELECT a.\"name\" FROM \"rec_accounts\" a WHERE a.id = {accountId} AND a.tenant_id = {tenant_id}" },
+        };
+        for (const auto &[name, expression] : names) {
+            std::erase_if(recurring->fields, [&](const FieldSpec &spec) { return spec.name == name; });
+            if (!recurring->computedField(name))
+                recurring->computed.push_back({ name, FieldType::Text, expression, "" });
+        }
     }
     // A settlement e-mail goes to the vendor paid.
     if (RecordKind *vendors = find(kinds, "vendors", false))

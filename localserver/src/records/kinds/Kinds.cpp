@@ -44,6 +44,8 @@ std::vector<RecordKind> describedKinds(bool testKinds)
     addScheduledJobFields(all);
     addAccountingFields(all);
     addClaimFields(all);
+    addListNames(all);
+    completeOwnedViews(all);
     return all;
 }
 

@@ -32,6 +32,10 @@ std::vector<RecordKind> integrationKinds();    // EDI providers and partnerships
 std::vector<RecordKind> accountingKinds();
 // The read-only views over the described kinds.
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds);
+void completeOwnedViews(std::vector<RecordKind> &kinds);
+// The names lists show beside the ids a record holds (a truck's trailer,
+// company and coordinator), computed from the records they name.
+void addListNames(std::vector<RecordKind> &kinds);
 // The kinds of the service; with testKinds also those of the client's tests.
 std::vector<RecordKind> describedKinds(bool testKinds = false);
 // The stops and movements of orders, with the fields their forms edit.

@@ -100,7 +100,13 @@ void addListFields(std::vector<RecordKind> &kinds)
         const auto view = viewAt(list.path);
         if (view == views.end())
             continue;
-        RecordKind &source = kindOf(kinds, view->source);
+        // A view over records kept under their owners stores its fields with them.
+        const auto owned = std::find_if(kinds.begin(), kinds.end(), [&](const RecordKind &kind) {
+            return kind.path == view->source && kind.owned;
+        });
+        const bool topLevel = std::any_of(kinds.begin(), kinds.end(),
+            [&](const RecordKind &kind) { return kind.path == view->source && !kind.owned; });
+        RecordKind &source = !topLevel && owned != kinds.end() ? *owned : kindOf(kinds, view->source);
         for (const ListField &field : list.fields) {
             if (described(*view, field.name))
                 continue;

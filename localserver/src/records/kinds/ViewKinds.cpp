@@ -24,6 +24,37 @@ RecordKind viewOf(const std::vector<RecordKind> &kinds, const std::string &sourc
     return view;
 }
 
+// A read-only list of the records of the owned kind `source` that records
+// of `ownerKind` keep, under `path`; `computed` comes first and hides the
+// source's fields of the same names.
+RecordKind ownedView(const std::vector<RecordKind> &kinds, const std::string &source, std::string path,
+    const std::string &ownerKind, std::vector<ComputedSpec> computed)
+{
+    const auto owned = std::find_if(
+        kinds.begin(), kinds.end(), [&](const RecordKind &kind) { return kind.path == source && kind.owned; });
+    RecordKind view;
+    view.path = std::move(path);
+    view.source = source;
+    view.computed = std::move(computed);
+    const auto hidden = [&view](const std::string &name) { return view.computedField(name) != nullptr; };
+    if (owned != kinds.end()) {
+        for (const FieldSpec &field : owned->fields)
+            if (!hidden(field.name))
+                view.fields.push_back(field);
+        for (const ComputedSpec &more : owned->computed)
+            if (!hidden(more.name))
+                view.computed.push_back(more);
+        view.relations = owned->relations;
+        view.aliases = owned->aliases;
+    }
+    view.fields.push_back({ "ownerKind", FieldType::Text, {}, false, true, true });
+    view.fields.push_back({ "ownerId", FieldType::Integer, {}, false, true, true });
+    view.computed.push_back({ "keptBy", FieldType::Text, "{ownerKind}", "Kept by" });
+    view.condition = { { "keptBy", { { "$eq", ownerKind } } } };
+    view.defaultSort = { "id||DESC" };
+    return view;
+}
+
 } // namespace
 
 std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
@@ -66,7 +97,58 @@ std::vector<RecordKind> viewKinds(const std::vector<RecordKind> &kinds)
     planning.nearbyFilters = { { "", "nearbyZip", "nearbyRadius", "", "latitude", "longitude" } };
     views.push_back(std::move(planning));
 
+    // Every driver's recurring charges in one list: the charges each driver
+    // keeps (a driver page writes them under the driver), with the driver's
+    // name. A row opens the charge itself ("driver-recurring-charges/<id>").
+    RecordKind driverCharges = ownedView(kinds, "recurring-charges", "driver-recurring-charges", "drivers",
+        { { "driverId", FieldType::Integer, "{ownerId}", "Driver" },
+            { "driverName", FieldType::Text,
+                "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), '')"
+                " FROM \"rec_drivers\" d WHERE d.id = {ownerId} AND d.tenant_id = {tenant_id}",
+                "Driver" } });
+    views.push_back(std::move(driverCharges));
+
+    // Every order's movements in one list (their order's number, status and
+    // company come with the movements themselves).
+    views.push_back(ownedView(kinds, "movements", "movements", "orders", {}));
+
     return views;
+}
+
+// A view over records kept under their owners takes what was described of
+// them after it was made.
+void completeOwnedViews(std::vector<RecordKind> &kinds)
+{
+    for (RecordKind &view : kinds) {
+        if (!view.isView())
+            continue;
+        const auto topLevel = std::find_if(kinds.begin(), kinds.end(),
+            [&](const RecordKind &kind) { return kind.path == view.source && !kind.owned && !kind.isView(); });
+        const auto owned = std::find_if(kinds.begin(), kinds.end(),
+            [&](const RecordKind &kind) { return kind.path == view.source && kind.owned; });
+        if (topLevel != kinds.end() || owned == kinds.end())
+            continue;
+        const RecordKind source = *owned;
+        const auto named = [&view](const std::string &name) {
+            return view.field(name) || view.computedField(name) || view.relation(name) || view.alias(name);
+        };
+        for (const FieldSpec &field : source.fields)
+            if (!named(field.name))
+                view.fields.push_back(field);
+        // What the source computes, the view computes too (its list fields
+        // were stored fields when it was made).
+        for (const ComputedSpec &computed : source.computed) {
+            std::erase_if(view.fields, [&](const FieldSpec &field) { return field.name == computed.name; });
+            if (!named(computed.name))
+                view.computed.push_back(computed);
+        }
+        for (const RelationSpec &relation : source.relations)
+            if (!named(relation.name))
+                view.relations.push_back(relation);
+        for (const AliasSpec &alias : source.aliases)
+            if (!named(alias.name))
+                view.aliases.push_back(alias);
+    }
 }
 
 } // namespace localserver

@@ -1,0 +1,156 @@
+#include "records/kinds/Kinds.h"
+
+#include <algorithm>
+
+namespace localserver {
+namespace {
+
+// The name of a staff user of the company.
+std::string userName(const std::string &key)
+{
+    return "SELECT NULLIF(trim(u.first_name || ' ' || u.last_name), '') FROM users u JOIN memberships m ON "
+           "m.user_id = u.id AND m.tenant_id = {tenant_id} WHERE u.id = {"
+        + key + "}";
+}
+
+std::string driverName(const std::string &key)
+{
+    return "SELECT NULLIF(trim(COALESCE(d.\"firstName\", '') || ' ' || COALESCE(d.\"lastName\", '')), '') FROM "
+           "\"rec_drivers\" d WHERE d.id = {"
+        + key + "} AND d.tenant_id = {tenant_id}";
+}
+
+// The `column` of the record of `table` whose id `key` holds.
+std::string named(const std::string &table, const std::string &column, const std::string &key)
+{
+    return "SELECT x.\"" + column + "\" FROM \"" + table + "\" x WHERE x.id = {" + key
+        + "} AND x.tenant_id = {tenant_id}";
+}
+
+// The name of the company an expense account belongs to.
+std::string accountCompany(const std::string &key)
+{
+    return "SELECT c.\"name\" FROM \"rec_accounts\" a JOIN \"rec_companies\" c ON c.id = a.\"companyId\" AND "
+           "c.tenant_id = a.tenant_id WHERE a.id = {"
+        + key + "} AND a.tenant_id = {tenant_id}";
+}
+
+struct Name
+{
+    const char *path;
+    const char *name;
+    FieldType type;
+    std::string expression;
+    bool owned = false; // of the kind kept under other records
+};
+
+// The `column` of the order a movement is kept under.
+std::string ofOrder(const std::string &column)
+{
+    return "SELECT o.\"" + column + "\" FROM \"rec_orders\" o WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}";
+}
+
+std::vector<Name> names()
+{
+    return {
+        // Trucks name their trailer, company, coordinator and equipment as
+        // the truck page reads them.
+        { "trucks", "companyName", FieldType::Text, named("rec_companies", "name", "companyId") },
+        { "trucks", "trailerUnitNumber", FieldType::Text, named("rec_trailers", "unitNumber", "trailerId") },
+        { "trucks", "trailerType", FieldType::Text, named("rec_trailers", "type", "trailerId") },
+        { "trucks", "coordinatorName", FieldType::Text, userName("dispatcherId") },
+        { "trucks", "coordinatorEmail", FieldType::Text,
+            "SELECT u.email FROM users u JOIN memberships m ON m.user_id = u.id AND m.tenant_id = {tenant_id} "
+            "WHERE u.id = {dispatcherId}" },
+        { "trucks", "lastOdometer", FieldType::Integer,
+            "SELECT o.\"odometer\" FROM \"rec_odometers\" o WHERE o.tenant_id = {tenant_id} AND "
+            "o.\"ownerKind\" = 'trucks' AND o.\"ownerId\" = {id} ORDER BY o.\"date\" DESC, o.id DESC LIMIT 1" },
+        { "trucks", "transponderNumbers", FieldType::Text,
+            "SELECT group_concat(n, ', ') FROM (SELECT p.\"transponderNumber\" AS n FROM \"rec_transponders\" p "
+            "WHERE p.tenant_id = {tenant_id} AND p.\"truckId\" = {id} AND COALESCE(p.\"active\", 1) = 1 "
+            "ORDER BY p.id)" },
+        { "trucks", "fuelCardNumbers", FieldType::Text,
+            "SELECT group_concat(n, ', ') FROM (SELECT c.\"cardNumber\" AS n FROM \"rec_fuel_cards\" c "
+            "WHERE c.tenant_id = {tenant_id} AND c.\"truckId\" = {id} AND COALESCE(c.\"active\", 1) = 1 "
+            "ORDER BY c.id)" },
+        // Express codes: the driver, the expense account with its company,
+        // the wire code, the truck, and what the code came to.
+        { "express-codes", "driverName", FieldType::Text, driverName("driverId") },
+        { "express-codes", "expenseAccount", FieldType::Text, named("rec_accounts", "name", "accountId") },
+        { "express-codes", "invoicingCompany", FieldType::Text, accountCompany("accountId") },
+        { "express-codes", "wireCodeName", FieldType::Text, named("rec_wire_codes", "name", "wireCodeId") },
+        { "express-codes", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },
+        { "express-codes", "providerName", FieldType::Text,
+            named("rec_express_code_providers", "name", "providerId") },
+        { "express-codes", "total", FieldType::Number, "COALESCE({amountUsed}, 0) + COALESCE({fee}, 0)" },
+        // The change log's entries under the names its list asks.
+        { "changes-logs", "timeStamp", FieldType::DateTime, "{CreatedAt}" },
+        { "changes-logs", "actionId", FieldType::Text, "{Action}" },
+        { "changes-logs", "itemId", FieldType::Integer, "{RecordID}" },
+        { "changes-logs", "userName", FieldType::Text, userName("UserID") },
+        { "changes-logs", "userEmail", FieldType::Text, "NULLIF({Email}, '')" },
+        // A movement as the settlements' and the movements' lists show it:
+        // its order, the order's number, type, status, company and rate.
+        { "movements", "orderId", FieldType::Integer, "{ownerId}", true },
+        { "movements", "loadNumber", FieldType::Text, ofOrder("orderNumber"), true },
+        { "movements", "type", FieldType::Text, "COALESCE((" + ofOrder("type") + "), 'General')", true },
+        { "movements", "filterStatus", FieldType::Text, ofOrder("status"), true },
+        { "movements", "hold", FieldType::Bool, "COALESCE((" + ofOrder("hold") + "), 0)", true },
+        { "movements", "realDeliveryDateTo", FieldType::DateTime, "COALESCE({dateTo}, (" + ofOrder("deliveryDate") + "))", true },
+        { "movements", "orderRate", FieldType::Number, ofOrder("rate"), true },
+        { "movements", "rate", FieldType::Number, ofOrder("rate"), true },
+        { "movements", "startDate", FieldType::DateTime, "{dateFrom}", true },
+        { "movements", "endDate", FieldType::DateTime, "{dateTo}", true },
+        { "movements", "invoicingCompany", FieldType::Text,
+            "SELECT c.\"name\" FROM \"rec_orders\" o JOIN \"rec_companies\" c ON c.id = o.\"invoicingCompanyId\" "
+            "AND c.tenant_id = o.tenant_id WHERE o.id = {ownerId} AND o.tenant_id = {tenant_id}",
+            true },
+        // Who a driver's charge is paid to, as the pay run names it.
+        { "charges", "payTo", FieldType::Text, "CASE WHEN COALESCE({ownerCharge}, 0) THEN 'Owner' ELSE 'Driver' END",
+            true },
+        // Accidents and claims name their driver and truck.
+        { "accidents", "driverName", FieldType::Text, driverName("driverId") },
+        { "accidents", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },
+        { "claims", "driverName", FieldType::Text, driverName("driverId") },
+        { "claims", "truckUnitNumber", FieldType::Text, named("rec_trucks", "unitNumber", "truckId") },
+    };
+}
+
+// `kind` computes `name` instead of storing it.
+void compute(RecordKind &kind, const Name &name)
+{
+    std::erase_if(kind.fields, [&](const FieldSpec &field) { return field.name == name.name; });
+    if (!kind.computedField(name.name) && !kind.alias(name.name) && !kind.relation(name.name))
+        kind.computed.push_back({ name.name, name.type, name.expression, {} });
+}
+
+} // namespace
+
+void addListNames(std::vector<RecordKind> &kinds)
+{
+    // A settlement's type is its payee's, as the settlement reads it: a
+    // driver's (or the owner's of a paired one), a carrier's or a staff
+    // user's. What a write names as the type is kept as "payeeType".
+    for (RecordKind &kind : kinds) {
+        if (kind.owned || kind.isView() || kind.path != "settlements" || kind.computedField("type"))
+            continue;
+        for (FieldSpec &field : kind.fields)
+            if (field.name == "type")
+                field.name = "payeeType";
+        if (!kind.field("payeeType"))
+            kind.fields.push_back(text("payeeType", "Payee type"));
+        kind.aliases.push_back({ "type", "payeeType" });
+        kind.computed.push_back({ "type", FieldType::Text,
+            "CASE WHEN COALESCE(CAST({driverId} AS INTEGER), 0) <> 0 THEN (CASE WHEN {payeeType} = 'Owner' THEN "
+            "'Owner' ELSE 'Driver' END) WHEN COALESCE(CAST({carrierId} AS INTEGER), 0) <> 0 THEN 'Carrier' "
+            "WHEN COALESCE(CAST({UserID} AS INTEGER), 0) <> 0 THEN 'Staff' ELSE {payeeType} END",
+            "Type" });
+    }
+    for (const Name &name : names())
+        for (RecordKind &kind : kinds)
+            if (name.owned ? kind.owned && kind.path == name.path
+                           : !kind.owned && (kind.isView() ? kind.source == name.path : kind.path == name.path))
+                compute(kind, name);
+}
+
+} // namespace localserver

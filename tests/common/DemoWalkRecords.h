@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The demo records behind every record window with a page, as the walks of
+// the demo read them from the signed-in company: the windows (from the
+// window table, so a kind that gains a page joins the walks by itself) and
+// each window's records with the service path of each.
+namespace demowalk {
+
+// A window's record: its path, its id, and for a record kept under another
+// one the owner's id and the model property that takes it.
+struct Record
+{
+    QString path;
+    QString id;
+    QString ownerId;
+    QByteArray ownerProperty;
+};
+
+// The windows with a page that keep a record of their own.
+QStringList windows();
+
+// The records behind `window`; an error text in `error` when the service
+// does not list them.
+QList<Record> records(const QString &window, QString *error);
+
+} // namespace demowalk

@@ -1,0 +1,53 @@
+#include "common/DemoWalkRecords.h"
+#include "common/RecordFixture.h"
+#include "common/RecordTestSetup.h"
+#include "common/SessionFixture.h"
+
+#include <QQmlEngine>
+#include <QVariantMap>
+#include <QtQuickTest>
+
+#include <memory>
+
+// The demo walk's records, for the pages to open: the windows with a page
+// and each window's records of the signed-in company.
+class WalkFixture : public RecordFixture
+{
+    Q_OBJECT
+
+public:
+    explicit WalkFixture(SessionFixture &session)
+        : RecordFixture(session, QStringLiteral("DW"))
+    { }
+
+    Q_INVOKABLE QStringList windows() const { return demowalk::windows(); }
+
+    // [{"path", "id", "ownerId", "ownerProperty"}], or [{"error"}] when the
+    // service did not list them.
+    Q_INVOKABLE QVariantList records(const QString &window) const
+    {
+        QString error;
+        QVariantList out;
+        for (const demowalk::Record &record : demowalk::records(window, &error))
+            out.append(QVariantMap { { QStringLiteral("path"), record.path }, { QStringLiteral("id"), record.id },
+                { QStringLiteral("ownerId"), record.ownerId },
+                { QStringLiteral("ownerProperty"), QString::fromLatin1(record.ownerProperty) } });
+        if (!error.isEmpty())
+            return { QVariantMap { { QStringLiteral("error"), error } } };
+        return out;
+    }
+};
+
+class Setup : public RecordTestSetup
+{
+    Q_OBJECT
+
+public:
+    Setup()
+        : RecordTestSetup("WalkFixture",
+            [](SessionFixture &session) { return std::make_unique<WalkFixture>(session); })
+    { }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(demowalk, Setup)
+#include "setup.moc"

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import ferrow.testing
+import qml
+
+// Every demo record of every kind with a page opens in that page and passes
+// the page's own required-field check, the one Save runs: a demo record
+// saves unchanged through its page. Records the page opens read-only have
+// no save to pass.
+TestCase {
+    id: testCase
+
+    // The controls the check marked: their object names (or the property
+    // they show).
+    function marked(item) {
+        const out = [];
+        const walk = node => {
+            if (!node)
+                return;
+            if (node.highlightMandatory === true)
+                out.push(node.objectName || node.bindingProperty || node.placeholderText || String(node));
+            for (let i = 0; node.children && i < node.children.length; ++i)
+                walk(node.children[i]);
+        };
+        walk(item);
+        return out;
+    }
+    // What the page says of one record: "" when its check passes.
+    function refusal(window, record) {
+        const page = pageComponent.createObject(host.contentItem, {
+                "name": window
+            });
+        try {
+            if (!page.editModel)
+                return "no model";
+            if (record.ownerId !== "")
+                page.editModel[record.ownerProperty] = record.ownerId;
+            page.load(record.id);
+            const opened = () => page.item !== null && !page.editModel.loading && page.d.itemId === String(record.id);
+            if (!tryVerifyQuietly(opened, 15000))
+                return "does not open: " + page.editModel.errorText();
+            if (page.readOnly)
+                return "";
+            // The page's lists and look-ups fill its controls after the
+            // record arrives: the check passes once they have.
+            if (tryVerifyQuietly(() => page.highlightMandatoryFields(page.item), 2000))
+                return "";
+            return "refused by the page: " + marked(page.item).join(", ");
+        } finally {
+            page.d.modified = false;
+            page.destroy();
+        }
+    }
+    function test_requiredFields(data) {
+        const records = WalkFixture.records(data.window);
+        verify(records.length === 0 || records[0].error === undefined, records.length ? records[0].error : "");
+        const failures = [];
+        for (const record of records) {
+            const why = refusal(data.window, record);
+            if (why !== "")
+                failures.push(record.path + ": " + why);
+        }
+        verify(failures.length === 0, "\n" + failures.join("\n"));
+    }
+    function test_requiredFields_data() {
+        return WalkFixture.windows().map(window => ({
+                    "tag": window,
+                    "window": window
+                }));
+    }
+    // tryVerify without failing: whether the condition held in time.
+    function tryVerifyQuietly(condition, timeout) {
+        const end = Date.now() + timeout;
+        while (!condition()) {
+            if (Date.now() > end)
+                return false;
+            wait(20);
+        }
+        return true;
+    }
+
+    height: 800
+    name: "DemoPages"
+    width: 1000
+    when: windowShown
+
+    // The pages' window: the check looks at the controls the user sees.
+    Window {
+        id: host
+
+        height: 800
+        visible: true
+        width: 1000
+    }
+    Component {
+        id: pageComponent
+
+        EditViewPage {
+            height: 800
+            width: 1000
+        }
+    }
+}
