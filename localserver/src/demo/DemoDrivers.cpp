@@ -141,18 +141,6 @@ void northwind(Drivers &d)
     d.update(
         "trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
 
-    // Sub-records: the first free ones of each list.
-    for (const char *path : { "tolls", "tickets", "claims", "accidents", "inspections", "express-codes",
-             "fuel-card-transactions" }) {
-        const auto ids = d.find(path, "", nullptr, 3);
-        if (!ids.empty())
-            d.update(path, ids[0], { { "driverId", maria } });
-        if (ids.size() > 1)
-            d.update(path, ids[1], { { "driverId", maria } });
-        if (ids.size() > 2)
-            d.update(path, ids[2], { { "driverId", james } });
-    }
-
     // Charges: James holds 500 in escrow; Maria has an advance to pay back.
     const auto charge
         = [&](std::int64_t driver, const char *type, const char *subtype, double rate, int day) {

@@ -98,9 +98,14 @@ std::int64_t northwind(Safety &s)
     const std::int64_t trailer = s.find("trailers", "unitNumber", "5301");
     const std::int64_t vendor = s.first("vendors");
     const std::int64_t reviewer = s.find("users", "systemUser", true);
-    s.completeInspections();
-    const std::vector<std::int64_t> hers
+    // Maria's two roadside inspections on truck 101: one in review, one closed.
+    std::vector<std::int64_t> hers
         = maria ? s.holding("inspections", "driverId", maria) : std::vector<std::int64_t>();
+    while (maria && hers.size() < 2)
+        hers.push_back(s.add("inspections",
+            { { "driverId", maria }, { "truckId", idOrNull(truck) }, { "trailerId", idOrNull(trailer) },
+                { "source", "Manual" }, { "dataQStatus", "None" } }));
+    s.completeInspections();
     if (hers.empty())
         return 0;
     const std::int64_t first = hers.front();
@@ -124,8 +129,10 @@ std::int64_t northwind(Safety &s)
         s.update("inspections", hers[1],
             { { "reportNumber", "IN-RS-11830" }, { "date", s.day(-75) }, { "status", "Close" },
                 { "level", "Full" }, { "courtResult", "NotGuiltyOrDismissed" }, { "state", "IN" } });
-    const std::vector<std::int64_t> tickets
+    std::vector<std::int64_t> tickets
         = truck ? s.holding("tickets", "truckId", truck) : std::vector<std::int64_t>();
+    if (tickets.empty() && truck)
+        tickets.push_back(s.add("tickets", { { "truckId", truck } }));
     if (tickets.empty())
         return 0;
     const std::int64_t ticket = tickets.front();

@@ -30,7 +30,7 @@
 #include "demo/DemoBillingProviders.h"
 #include "demo/DemoProviderAccounts.h"
 #include "demo/DemoJobs.h"
-#include "demo/DemoListRecords.h"
+#include "demo/DemoListValues.h"
 #include "demo/DemoOrderStory.h"
 #include "demo/DemoOrders.h"
 #include "demo/DemoPayeePay.h"
@@ -95,7 +95,7 @@ bool DemoSeed::seed(const Services &s)
         { "staff", [&] { return DemoStaff::seed(store, companies, s.accounts); } },
         { "shop", [&] { return DemoShop::seed(store, companies, s.accounts); } },
         { "partner accounts", [&] { return DemoIntegrations::seed(store, companies); } },
-        { "list records", [&] { return DemoListRecords::seed(store, companies); } },
+        { "list values", [&] { return DemoListValues::seed(store, companies); } },
         { "record tables", [&] { return DemoRecordTables::seed(store, companies); } },
         { "search records", [&] { return DemoSearchRecords::seed(store, companies); } },
         { "QuickBooks links", [&] { return DemoQuickBooksLinks::seed(store, companies); } },
@@ -152,7 +152,7 @@ bool DemoSeed::seed(const Services &s)
         { "text messages", [&] { return DemoTextMessages::seed(store, companies); } },
         // The trailer reports' drops, at the places and on the trailers above.
         { "report records", [&] { return DemoReports::seed(store, companies); } },
-        { "mileage records", [&] { return DemoMileage::seed(store, companies); } },
+        { "mileage records", [&] { return DemoMileage::seed(store, companies, files); } },
         // The driver charges report's charges name the charges codes, companies and accounts.
         { "revenue report records", [&] { return DemoRevenueReports::seed(store, companies); } },
         // The shop's work orders name the fleet, the staff, the shop's parts and the inspections.

@@ -7,6 +7,8 @@
 #include "records/RecordStore.h"
 #include "settlements/StoredSettlementRoutes.h"
 
+#include <vector>
+
 namespace localserver {
 namespace {
 
@@ -20,8 +22,58 @@ std::int64_t latestOf(DemoWriter &w, std::int64_t driver)
     return found.step() ? found.integer(0) : 0;
 }
 
+// The ids of the company's settlements whose `field` names `id`.
+std::vector<std::int64_t> settlementsOf(DemoWriter &w, const char *field, std::int64_t id)
+{
+    const ListScope settlements = w.scope("settlements");
+    auto found = w.store().database().prepare("SELECT id FROM \"" + settlements.kind->table()
+        + "\" WHERE tenant_id = ?1 AND CAST(\"" + field + "\" AS INTEGER) = ?2 ORDER BY id");
+    found.bindAll(w.tenant(), id);
+    std::vector<std::int64_t> ids;
+    while (found.step())
+        ids.push_back(found.integer(0));
+    return ids;
+}
+
+// The payees paid by direct deposit and their bank accounts: Maria Lopez
+// through Lopez Hauling Services, Red River Carriers, and Grace Kim through
+// Kim Payroll Services (whose account the vendors set holds). The NACHA file
+// of a pay run pays each settlement to its vendor's account.
+void directDeposits(DemoWriter &w)
+{
+    if (const std::int64_t lopez = w.find("vendors", "name", "Lopez Hauling Services"))
+        w.update("vendors", lopez,
+            { { "vendorName", "Lopez Hauling" }, { "type", "Driver" }, { "businessType", "SoleProprietorship" },
+                { "firstName", "Maria" }, { "lastName", "Lopez" }, { "f1099", true },
+                { "address", "4120 W 26th St" }, { "city", "Chicago" }, { "state", "IL" }, { "zip", "60623" },
+                { "country", "USA" }, { "phoneNumber", "773-555-0186" }, { "bankName", "Lakeshore Community Bank" },
+                { "bankNumber", "071000013" }, { "originatorIdentifier", "1362841957" },
+                { "accountNumber", "6603948215" }, { "routing", "071000013" } });
+    if (const std::int64_t redRiver = w.find("carriers", "name", "Red River Carriers")) {
+        std::int64_t payee = w.find("vendors", "name", "Red River Carriers");
+        if (!payee)
+            payee = w.add("vendors",
+                { { "name", "Red River Carriers" }, { "vendorName", "Red River Carriers" }, { "type", "NA" },
+                    { "businessType", "LLC" }, { "taxId", "72-1480336" }, { "f1099", true },
+                    { "mcNumber", "412870" }, { "usdot", "1288734" }, { "address", "2400 Texas Ave" },
+                    { "city", "Shreveport" }, { "state", "LA" }, { "zip", "71103" }, { "country", "USA" },
+                    { "phoneNumber", "318-555-0140" }, { "email", "billing@redriver.example.com" },
+                    { "bankName", "Bayou State Bank" }, { "bankNumber", "065403626" },
+                    { "originatorIdentifier", "1362841957" }, { "accountNumber", "3317740926" },
+                    { "routing", "065403626" } });
+        for (const std::int64_t settlement : settlementsOf(w, "carrierId", redRiver))
+            w.update("settlements", settlement, { { "vendorId", std::to_string(payee) } });
+    }
+    const std::int64_t kimPayroll = w.find("vendors", "name", "Kim Payroll Services");
+    const std::int64_t grace = w.find("users", "name", "Grace Kim");
+    if (kimPayroll && grace)
+        for (const std::int64_t settlement : settlementsOf(w, "UserID", grace))
+            w.update("settlements", settlement, { { "vendorId", std::to_string(kimPayroll) } });
+}
+
 void northwind(DemoWriter &w, FileStore &files)
 {
+    directDeposits(w);
     const std::int64_t maria = w.find("drivers", "lastName", "Lopez");
     const std::int64_t aisha = w.find("drivers", "lastName", "Khan");
     const std::int64_t company = w.find("companies", "name", "Northwind Freight Lines");
