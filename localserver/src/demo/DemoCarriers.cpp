@@ -131,14 +131,9 @@ void northwind(Carriers &c)
     c.addFile("settlements", settlements[1], "Lumper receipt.pdf", { { "comments", "Lumper" } });
 
     // The account of the charges belongs to the company they are booked for.
-    const auto account = c.first("accounts", { "companyId" });
-    nlohmann::json accountId = nullptr;
     nlohmann::json accountCompany = companyId ? nlohmann::json(companyId) : nlohmann::json();
-    if (account) {
-        accountId = (*account)["id"];
-        if ((*account)["companyId"].is_number_integer())
-            accountCompany = (*account)["companyId"];
-    }
+    const nlohmann::json accountId = c.add("accounts",
+        { { "name", "Carrier settlements" }, { "companyId", accountCompany }, { "accountNumber", "2140" } });
     const struct
     {
         const char *type;

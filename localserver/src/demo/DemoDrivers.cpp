@@ -141,6 +141,12 @@ void northwind(Drivers &d)
     d.update(
         "trucks", d.first("trucks", "unitNumber", "102"), { { "driverId", tom }, { "dispatcherId", grace } });
 
+    // James's last toll before he left, on the transponder he kept.
+    d.add(d.scope("tolls"),
+        { { "driverId", james }, { "transponder", "EZ-000121" }, { "transactionDate", d.day(-24) + "T15:20:00Z" },
+            { "postDate", d.day(-22) + "T00:00:00Z" }, { "plaza", "Belvidere Plaza 5" },
+            { "location", "I-90 Tollway" }, { "facilityAgency", "Illinois Tollway" }, { "amount", 7.4 } });
+
     // Charges: James holds 500 in escrow; Maria has an advance to pay back.
     const auto charge
         = [&](std::int64_t driver, const char *type, const char *subtype, double rate, int day) {
