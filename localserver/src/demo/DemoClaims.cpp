@@ -1,4 +1,5 @@
 #include "demo/DemoClaims.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
@@ -176,10 +177,7 @@ bool DemoClaims::seed(RecordStore &store, CompanyContext &companies, FileStore &
     if (seeded && north.cargoClaim) {
         // The signed bill of lading; FileStore writes in a transaction of its own.
         Claims c(store, companies, "northwind");
-        const std::string pdf
-            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-              "%%EOF\n";
+        const std::string pdf = DemoPdf::page("Bill of lading NW-1003");
         files.add(c.scope("files", "claims", north.cargoClaim), { "BOL NW-1003.pdf", "application/pdf", pdf },
             { { "type", "BOL" }, { "comments", "Signed at pickup" } }, 0, c.context());
     }

@@ -1,4 +1,5 @@
 #include "demo/DemoSafety.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "demo/DemoWriter.h"
@@ -187,10 +188,7 @@ bool DemoSafety::seed(RecordStore &store, CompanyContext &companies, FileStore &
     if (seeded && ticket) {
         // The court's receipt; FileStore writes in a transaction of its own.
         Safety north(store, companies, "northwind");
-        const std::string pdf
-            = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-              "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-              "%%EOF\n";
+        const std::string pdf = DemoPdf::page("Court receipt TK-60417");
         files.add(north.scope("files", "tickets", ticket), { "Court receipt.pdf", "application/pdf", pdf },
             { { "comments", "Paid in full" } }, 0, north.context());
     }

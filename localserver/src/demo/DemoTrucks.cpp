@@ -1,4 +1,5 @@
 #include "demo/DemoTrucks.h"
+#include "demo/DemoPdf.h"
 
 #include "database/Database.h"
 #include "records/CompanyContext.h"
@@ -12,11 +13,6 @@
 
 namespace localserver {
 namespace {
-
-const char *const demoReport
-    = "%PDF-1.4\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-      "2 0 obj << /Type /Pages /Kids [] /Count 0 >> endobj\ntrailer << /Root 1 0 R >>\n"
-      "%%EOF\n";
 
 class Trucks
 {
@@ -81,7 +77,8 @@ void tabsOf101(Trucks &t, std::int64_t truck)
             { "odometer", 412000 }, { "comments", "Annual inspection passed" } });
     auto report = t.store().database().prepare("UPDATE \"" + t.owned("inspections", truck).kind->table()
         + "\" SET \"fileContent\" = ?1, \"fileType\" = 'application/pdf' WHERE tenant_id = ?2 AND id = ?3");
-    report.bind(1, demoReport).bind(2, t.tenant()).bind(3, inspection);
+    const std::string pdf = DemoPdf::page("Annual inspection 101");
+    report.bind(1, pdf).bind(2, t.tenant()).bind(3, inspection);
     report.run();
     t.add(t.owned("inspections", truck),
         { { "date", t.day(-100) + "T09:00:00Z" }, { "type", "PMI" }, { "odometer", 398000 } });

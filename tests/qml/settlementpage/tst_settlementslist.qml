@@ -13,6 +13,7 @@ TestCase {
     id: testCase
 
     property var list: null
+    property string seeded: ""
 
     function cleanup() {
         if (list)
@@ -37,11 +38,12 @@ TestCase {
                 "accountNumber": "5550001"
             });
         verify(vendor !== "");
-        verify(SettlementFixture.addRecord("settlements", {
-                    "date": "2025-05-02",
-                    "vendorId": vendor,
-                    "total": 250
-                }) !== "");
+        seeded = SettlementFixture.addRecord("settlements", {
+                "date": "2025-05-02",
+                "vendorId": vendor,
+                "total": 250
+            });
+        verify(seeded !== "");
     }
     function test_downloadOfThePage() {
         const page = list.page;
@@ -106,6 +108,42 @@ TestCase {
         page.nachaFilesDialog.reject();
         if (page.nachaFilesDialog.warningDialog.opened)
             page.nachaFilesDialog.warningDialog.close();
+    }
+    // The demo's payees paid by direct deposit (Red River Carriers, Maria
+    // Lopez's Lopez Hauling Services, Grace Kim's Kim Payroll Services)
+    // have bank accounts: without the seeded settlement, the NACHA download
+    // lists Northwind Freight Lines' file and saves it, a file of 94-character
+    // records.
+    function test_nachaFileOfTheDemoPayees() {
+        const page = list.page;
+        const model = page.tableModel;
+        const demo = [];
+        for (let row = 0; row < model.rowCount(); ++row) {
+            if (String(model.rowId(row)) !== seeded)
+                demo.push(String(model.rowId(row)));
+        }
+        verify(demo.length > 0);
+        page.nachaFilesDialog.open();
+        page.nachaFilesDialog.load(demo);
+        tryVerify(() => !page.nachaFilesDialog.d.generating, 15000);
+        const files = findChild(page.nachaFilesDialog.contentItem, "filesList");
+        tryVerify(() => files.count > 0, 10000);
+        tryVerify(() => files.itemAtIndex(0) !== null, 5000);
+        compare(String(files.itemAtIndex(0).name), "Northwind Freight Lines");
+        const row = files.itemAtIndex(0);
+        const button = findChild(row, "downloadButton");
+        verify(button !== null);
+        mouseClick(button);
+        const dialog = page.nachaFilesDialog.saveFileDialog;
+        compare(dialog.title, "NACHA File");
+        const target = SettlementFixture.folder("nacha") + "/demo-nacha.txt";
+        dialog.fileName = target;
+        dialog.accepted();
+        tryVerify(() => SettlementFixture.fileSize(target) > 0, 10000);
+        compare(SettlementFixture.fileSize(target) % 95, 0);
+        if (page.nachaFilesDialog.warningDialog.opened)
+            page.nachaFilesDialog.warningDialog.close();
+        page.nachaFilesDialog.reject();
     }
     function test_scheduledItemFollowsTheFlag() {
         const page = list.page;
