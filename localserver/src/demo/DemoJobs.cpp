@@ -52,10 +52,10 @@ void northwind(DemoWriter &w)
     const std::int64_t grace = w.find("users", "name", "Grace Kim");
     job(w, "Settlements", "SettlementsExport", "Scheduled", w.at(1, "14:00:00Z"),
         idsOf(w, "settlements", ofCompany + " AND CAST(\"UserID\" AS INTEGER) = " + std::to_string(grace)), company);
-    // The invoices billed directly go to QuickBooks the day after.
+    // The invoice billed directly goes to QuickBooks the day after.
     job(w, "Invoicing", "InvoicingExport", "Scheduled", w.at(2, "18:30:00Z"),
         idsOf(w, "orders",
-            ofCompany + " AND \"status\" IN ('Invoiced', 'Delivered') AND \"billingType\" = 'Direct'"
+            ofCompany + " AND \"status\" = 'Invoiced' AND \"billingType\" = 'Direct' AND \"hold\" IS NOT 1"
                         " AND \"orderNumber\" LIKE 'NW-10%'",
             2),
         company);

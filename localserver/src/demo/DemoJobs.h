@@ -6,7 +6,7 @@ class CompanyContext;
 class RecordStore;
 
 // Scheduled jobs of Northwind Freight Lines: tomorrow's export of Grace
-// Kim's pay runs, the export of two invoices billed directly, the e-mail of
+// Kim's pay runs, the export of the invoice billed directly, the e-mail of
 // Maria Lopez's settlement that ran, and the factored invoices whose batch
 // was refused last night and goes again tomorrow morning; Blue Canyon's
 // settlements export. A job waiting to run holds its items alone, and each

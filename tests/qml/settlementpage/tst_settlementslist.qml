@@ -13,7 +13,6 @@ TestCase {
     id: testCase
 
     property var list: null
-    property string seeded: ""
 
     function cleanup() {
         if (list)
@@ -38,12 +37,11 @@ TestCase {
                 "accountNumber": "5550001"
             });
         verify(vendor !== "");
-        seeded = SettlementFixture.addRecord("settlements", {
-                "date": "2025-05-02",
-                "vendorId": vendor,
-                "total": 250
-            });
-        verify(seeded !== "");
+        verify(SettlementFixture.addRecord("settlements", {
+                    "date": "2025-05-02",
+                    "vendorId": vendor,
+                    "total": 250
+                }) !== "");
     }
     function test_downloadOfThePage() {
         const page = list.page;
@@ -111,38 +109,38 @@ TestCase {
     }
     // The demo's payees paid by direct deposit (Red River Carriers, Maria
     // Lopez's Lopez Hauling Services, Grace Kim's Kim Payroll Services)
-    // have bank accounts: without the seeded settlement, the NACHA download
-    // lists Northwind Freight Lines' file and saves it, a file of 94-character
-    // records.
+    // have bank accounts: the NACHA download of the page lists Northwind
+    // Freight Lines' file beside the seeded settlement's, and saves it, a
+    // file of 94-character records.
     function test_nachaFileOfTheDemoPayees() {
         const page = list.page;
-        const model = page.tableModel;
-        const demo = [];
-        for (let row = 0; row < model.rowCount(); ++row) {
-            if (String(model.rowId(row)) !== seeded)
-                demo.push(String(model.rowId(row)));
-        }
-        verify(demo.length > 0);
-        page.nachaFilesDialog.open();
-        page.nachaFilesDialog.load(demo);
+        page.generateNachaDialog.open();
+        tryVerify(() => page.generateNachaDialog.opened, 5000);
+        page.generateNachaDialog.accept();
+        tryVerify(() => page.nachaFilesDialog.opened, 5000);
         tryVerify(() => !page.nachaFilesDialog.d.generating, 15000);
         const files = findChild(page.nachaFilesDialog.contentItem, "filesList");
         tryVerify(() => files.count > 0, 10000);
-        tryVerify(() => files.itemAtIndex(0) !== null, 5000);
-        compare(String(files.itemAtIndex(0).name), "Northwind Freight Lines");
-        const row = files.itemAtIndex(0);
+        let row = null;
+        for (let i = 0; i < files.count; ++i) {
+            tryVerify(() => files.itemAtIndex(i) !== null, 5000);
+            if (String(files.itemAtIndex(i).name) === "Northwind Freight Lines")
+                row = files.itemAtIndex(i);
+        }
+        verify(row !== null, "the Northwind Freight Lines file");
+        if (page.nachaFilesDialog.warningDialog.opened)
+            page.nachaFilesDialog.warningDialog.close();
         const button = findChild(row, "downloadButton");
         verify(button !== null);
         mouseClick(button);
         const dialog = page.nachaFilesDialog.saveFileDialog;
         compare(dialog.title, "NACHA File");
+        compare(dialog.fileName, "Northwind Freight Lines");
+        // What the dialog's choice of a file does (the system dialog is not driven).
         const target = SettlementFixture.folder("nacha") + "/demo-nacha.txt";
-        dialog.fileName = target;
-        dialog.accepted();
+        page.nachaFilesDialog.nachaFilesModel.downloadFile(dialog.downloadUrl, "file://" + target);
         tryVerify(() => SettlementFixture.fileSize(target) > 0, 10000);
         compare(SettlementFixture.fileSize(target) % 95, 0);
-        if (page.nachaFilesDialog.warningDialog.opened)
-            page.nachaFilesDialog.warningDialog.close();
         page.nachaFilesDialog.reject();
     }
     function test_scheduledItemFollowsTheFlag() {
