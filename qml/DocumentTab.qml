@@ -291,6 +291,10 @@ Item {
             window.page.load(importFileDialog.fileName, true);
             window.show();
         }
+        onError: errorText => {
+            if (root.notifier)
+                root.notifier.showError(errorText);
+        }
         onSampleFileLoaded: fileName => {
             downloadSampleFileDialog.fileName = fileName !== "" ? fileName : "typeImportTemplate.xlsx";
             downloadSampleFileDialog.open();

@@ -68,6 +68,7 @@ Item {
         tableName: root.tableName
 
         onAccepted: root.openImport(takeModel(), fileName, true, null)
+        onError: errorText => root.page["messageNotifier"].showError(errorText)
         onSampleFileLoaded: fileName => {
             sampleSaveDialog.fileName = fileName !== "" ? fileName : qsTr("Import Template.xlsx");
             sampleSaveDialog.open();

@@ -184,8 +184,12 @@ QtObject {
         return (name in records) && EditFactory.hasPage(name);
     }
 
-    // Rights of list pages. A key made for a name holds only when the
-    // catalogue knows it or the user is an Administrator.
+    // Rights of list pages: the key of the name's record prefix, or a second
+    // key, the settlements right for scheduled jobs (and for the movements
+    // list). Other names have no second key: one made from an empty prefix
+    // ("_edit") names no right and would ask for Empty, the first bit, which
+    // a manager's defaults hold, so that it would open every list's Edit and
+    // Delete to whoever holds that bit.
     function canAdd(name) {
         if ((name in noAdd))
             return false;
@@ -194,12 +198,12 @@ QtObject {
     function canDelete(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_delete") || (name === "scheduled_jobs" && Rights.hasRight("settlements_delete"));
+        return Rights.hasRight(EditFactory.rightName(name) + "_delete") || hasSecondKey(name, ["scheduled_jobs"], "_delete");
     }
     function canEdit(name) {
         if ((name in noChange))
             return false;
-        return Rights.hasRight(EditFactory.rightName(name) + "_edit") || (name === "scheduled_jobs" && Rights.hasRight("settlements_edit"));
+        return Rights.hasRight(EditFactory.rightName(name) + "_edit") || hasSecondKey(name, ["scheduled_jobs"], "_edit");
     }
     function canImport(name) {
         return (name in importable) && Rights.hasRight(EditFactory.rightName(name) + "_import");
@@ -212,7 +216,11 @@ QtObject {
     function canViewList(name) {
         if (name === "zips")
             return true;
-        return Rights.hasRight(EditFactory.rightName(name) + "_view") || ((name === "scheduled_jobs" || name === "movements") && Rights.hasRight("settlements_view"));
+        return Rights.hasRight(EditFactory.rightName(name) + "_view") || hasSecondKey(name, ["scheduled_jobs", "movements"], "_view");
+    }
+    // The settlements key with that suffix, for the names given only.
+    function hasSecondKey(name, settlementNames, suffix) {
+        return settlementNames.indexOf(name) >= 0 && Rights.hasRight("settlements" + suffix);
     }
     function cloneEditView(name, itemId) {
         const window = editViewWindow(name);

@@ -290,6 +290,14 @@ TEST_F(MileageReports, TollsByDriverTransponderAndTotals)
     ASSERT_FALSE(one["fullReport"].empty());
     for (const auto &row : one["fullReport"])
         EXPECT_EQ(row["transponder"], "EZ-000119");
+
+    // The client sends the parts of "EZ-000119, EZ-000119 " as typed.
+    httplib::Params typed = allTime;
+    typed.emplace("filterType", "Trucks");
+    typed.emplace("transponder", "EZ-000119");
+    typed.emplace("transponder", " EZ-000119 ");
+    typed.emplace("transponder", " ");
+    EXPECT_EQ(run("toll", typed)["fullReport"], one["fullReport"]);
 }
 
 } // namespace

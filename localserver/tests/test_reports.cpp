@@ -197,6 +197,12 @@ TEST_F(Reports, DispatchOfCora)
         if (std::string(byOrder) == "true") {
             EXPECT_EQ(orders.size(), top.size());
         }
+        // A voided order (NW-1006) or a quote hauled nothing.
+        for (const std::int64_t order : orders) {
+            const std::string status = get("orders/" + std::to_string(order)).json.value("status", "");
+            EXPECT_NE(status, "Void") << order;
+            EXPECT_NE(status, "Quote") << order;
+        }
         EXPECT_EQ(orderTrucks.size(), top.size()) << byOrder;
         EXPECT_NEAR(report["totalReport"]["total"].get<double>(), total, 0.01);
         double trucks = 0;

@@ -1,5 +1,7 @@
 #include "RecordTest.h"
 
+#include <set>
+
 namespace localserver::test {
 namespace {
 
@@ -75,6 +77,40 @@ TEST_F(ScheduledJobs, ItemsOfTheJobsTypeAndCompany)
     EXPECT_EQ(none.json["jobParams"]["ids"], nlohmann::json::array({ b }));
     const Reply emptied = send("POST", path + "/remove-items", { { "ids", { b } } });
     EXPECT_EQ(emptied.json["jobParams"]["ids"], nlohmann::json::array());
+}
+
+TEST_F(ScheduledJobs, ListsOfferOnlyFreeSettlements)
+{
+    const std::int64_t main = company("Northwind Freight Lines");
+    const std::int64_t held = settlement(main);
+    const std::int64_t added = settlement(main);
+    const std::int64_t free = settlement(main);
+    const std::string path = job("Scheduled", { held }, main);
+    ASSERT_EQ(send("POST", path + "/add-items", { { "ids", { added } } }).status, 200);
+    // A job that ran holds nothing any more.
+    job("Successful", { free }, main);
+    const auto offered = [&] {
+        const Reply list = get("settlements/list",
+            { { "fields", "id,scheduledJobID" }, { "limit", "1000" },
+                { "search", R"({"$and":[{"scheduledJobID":{"$isnull":true}}]})" } });
+        EXPECT_EQ(list.status, 200) << list.body;
+        std::set<std::int64_t> ids;
+        for (const auto &item : list.json["items"])
+            ids.insert(item["id"].get<std::int64_t>());
+        return ids;
+    };
+    std::set<std::int64_t> ids = offered();
+    EXPECT_FALSE(ids.count(held));
+    EXPECT_FALSE(ids.count(added));
+    EXPECT_TRUE(ids.count(free));
+    const std::string jobId = path.substr(path.find('/') + 1);
+    EXPECT_EQ(get("settlements/" + std::to_string(held)).json.value("scheduledJobID", nlohmann::json()),
+        std::stoll(jobId));
+    // Taken out of the job, a settlement is offered again.
+    ASSERT_EQ(send("DELETE", path + "/remove-item/" + std::to_string(held)).status, 200);
+    ids = offered();
+    EXPECT_TRUE(ids.count(held));
+    EXPECT_FALSE(ids.count(added));
 }
 
 } // namespace

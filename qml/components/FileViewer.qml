@@ -85,6 +85,8 @@ Item {
             return false;
         const bytes = root.imageView.editedBytes();
         const name = header.text !== "" ? header.text : root.imageView.item.format();
+        d.uploadedBytes = bytes;
+        d.uploading = true;
         controller.updateFile(bytes, name);
         root.imageView.applyChanges();
         return true;
@@ -165,6 +167,21 @@ Item {
         property bool loading: false
         // Name of the file being fetched, for the error page of a failed fetch.
         property string pendingName: ""
+        // The edited picture on its way to the service.
+        property var uploadedBytes
+        property bool uploading: false
+
+        // After a failed upload the service still holds the file as it was:
+        // it is shown again, fetched anew when the viewer has its list.
+        function showStored() {
+            const list = controller.idList;
+            if (controller.currentIndex >= 0 && controller.currentIndex < list.length) {
+                root.preloadFileViewer(header.text);
+                controller.viewFile();
+            } else if (root.fileData !== undefined) {
+                root.viewFile(root.fileData, header.text);
+            }
+        }
 
         function setTools(on) {
             root.imageRotationEnabled = on;
@@ -195,6 +212,12 @@ Item {
     FilesViewerController {
         id: controller
         onError: errorText => {
+            if (d.uploading) {
+                d.uploading = false;
+                d.showStored();
+                root.fetchError(errorText);
+                return;
+            }
             if (d.loading) {
                 // The error page replaces the file shown before: nothing of
                 // it is left to expand, print or edit.
@@ -212,6 +235,11 @@ Item {
             root.fetchError(errorText);
         }
         onShowFile: (fileName, fileData) => root.viewFile(fileData, fileName)
+        // The service holds the edited picture now.
+        onUpdated: {
+            d.uploading = false;
+            root.fileData = d.uploadedBytes;
+        }
     }
     ColumnLayout {
         id: column

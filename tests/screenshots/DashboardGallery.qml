@@ -7,7 +7,9 @@ import ferrow.utils
 // (FERROW_SERVICE_HOST), in the view FERROW_GALLERY_VIEW names: "admin" or
 // "manager" (the Northwind administrator's or manager's dashboard),
 // "lines" (the Top Lines chart enlarged, a bar's tool tip and the date
-// row) or "customers" (the Top Customers chart enlarged).
+// row), "customers" (the Top Customers chart enlarged) or "lower" (the
+// administrator's dashboard scrolled to its last row, the Top Customers
+// widget with its legend).
 ApplicationWindow {
     id: window
 
@@ -43,6 +45,11 @@ ApplicationWindow {
         return null;
     }
     function show(page) {
+        if (view === "lower") {
+            const grid = findNamed(page, "dashboard");
+            if (grid)
+                grid.positionViewAtEnd();
+        }
         if (view === "lines" || view === "customers") {
             const widget = cell(page, view === "lines" ? "Top Lines" : "Top Customers");
             if (widget) {

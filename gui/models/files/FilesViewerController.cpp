@@ -78,10 +78,14 @@ void FilesViewerController::updateFile(const QByteArray &fileData, const QString
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, [this, index](const HttpResult &result) {
-        if (result.status == 0 && result.errorText.isEmpty())
+        if (result.status == 0 && result.errorText.isEmpty()) {
             Q_EMIT updated(index);
-        else
-            Q_EMIT error(result.errorText);
+            return;
+        }
+        // A refusal without a text of its own still names what failed.
+        Q_EMIT error(result.errorText.isEmpty()
+                ? tr("The edited file could not be saved (error %1).").arg(result.status)
+                : result.errorText);
     });
     // The service reads the part's name in this form ("g_." and the name).
     request->multipart(QStringLiteral("%1/%2").arg(m_path, id),

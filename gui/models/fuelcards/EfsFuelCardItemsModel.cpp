@@ -1,6 +1,7 @@
 #include "EfsFuelCardItemsModel.h"
 
 #include "tools/converters/CSVParser.h"
+#include "tools/logging/Logging.h"
 
 #include <QFile>
 
@@ -44,7 +45,13 @@ QList<QPair<QString, QString>> EfsFuelCardItemsModel::parseFromFile(const QStrin
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<QPair<QString, QString>> items;
-    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()));
+    int unclosedQuote = 0;
+    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()), &unclosedQuote);
+    if (unclosedQuote > 0)
+        qCWarning(lcLists).noquote() << QStringLiteral("%1: the quote opened on line %2 never closes; the rows "
+                                                       "from that line on are left out")
+                                            .arg(path)
+                                            .arg(unclosedQuote);
     for (const QStringList &row : rows) {
         const QString code = row.value(0);
         items.append({ code, code + QStringLiteral(" - ") + row.value(1) });

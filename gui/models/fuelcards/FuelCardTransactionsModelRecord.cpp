@@ -57,6 +57,9 @@ void FuelCardTransactionsModel::loadExisting()
     m_groups->load([this, load] {
         if (!isLatestLoad(load))
             return;
+        // A failed group list has been told already; the record's own read
+        // decides whether the record is loaded (and may be saved).
+        m_errorText.clear();
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("extraData"), QStringLiteral("true"));
         HttpRequest::bindRelations(query, QJsonObject { { QStringLiteral("driverGroups"), true } }, true);

@@ -2,6 +2,7 @@
 
 #include "tools/configuration/ConfigurationManager.h"
 #include "tools/converters/CSVParser.h"
+#include "tools/logging/Logging.h"
 
 #include <QFile>
 
@@ -38,7 +39,13 @@ QList<ComboBoxListModel::Item> CommodityListModel::parseFromFile(const QString &
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return items;
-    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()));
+    int unclosedQuote = 0;
+    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()), &unclosedQuote);
+    if (unclosedQuote > 0)
+        qCWarning(lcLists).noquote() << QStringLiteral("%1: the quote opened on line %2 never closes; the rows "
+                                                       "from that line on are left out")
+                                            .arg(path)
+                                            .arg(unclosedQuote);
     items.reserve(rows.size());
     for (const QStringList &row : rows) {
         const QString name = row.isEmpty() ? QString() : row.first();

@@ -69,6 +69,7 @@ void SmsConversationModel::setItemId(const QString &id)
     itemId = id;
     smallestDate = QDateTime();
     biggestDate = QDateTime();
+    olderPending = false;
     clear();
     if (fetchRequest->isInProgress()) {
         // Its answer belongs to the conversation shown before.
@@ -98,8 +99,12 @@ void SmsConversationModel::setProgressMaximum(int value)
 
 void SmsConversationModel::select(bool oldest)
 {
-    if (!hasValidItemId() || fetchRequest->isInProgress())
+    if (!hasValidItemId())
         return;
+    if (fetchRequest->isInProgress()) {
+        olderPending = olderPending || oldest;
+        return;
+    }
     QList<std::pair<QString, QString>> query { { QStringLiteral("oldest"),
         oldest ? QStringLiteral("true") : QStringLiteral("false") } };
     if (smallestDate.isValid())
@@ -138,6 +143,10 @@ void SmsConversationModel::handleRequestResult(const HttpResult &result)
     else
         prependResult(batch);
     refreshTimer.start(Timing::ms(pollIntervalMs));
+    if (olderPending) {
+        olderPending = false;
+        QTimer::singleShot(0, this, [this] { select(true); });
+    }
 }
 
 QString SmsConversationModel::nameAt(const QString &phone) const

@@ -76,6 +76,9 @@ private:
     QString itemId;
     QDateTime smallestDate;
     QDateTime biggestDate;
+    // The user asked for the older page while a fetch ran: it is asked
+    // once that fetch has answered.
+    bool olderPending = false;
     int m_progress = -1;
     int m_progressMaximum = -1;
     HttpRequest *fetchRequest = nullptr;

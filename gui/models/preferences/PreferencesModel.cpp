@@ -51,23 +51,26 @@ PreferencesModel::PreferencesModel(QObject *parent)
     // page is never left waiting.
     auto *highlights = HighligtsManager::getInstance();
     connect(highlights, &HighligtsManager::loaded, this, [this] {
+        // The rules refresh unless the page holds changes of them; a push
+        // while the page is open marks nothing as saved.
+        const bool loading = m_modulesToLoad & HighlightsModule;
         const bool refreshed = m_highlightsModel->reload();
-        checkModulesLoaded();
-        if (refreshed)
+        checkModulesLoaded(HighlightsModule);
+        if (loading && refreshed)
             Q_EMIT saveEnabled(false);
     });
     connect(highlights, &HighligtsManager::error, this, [this](const QString &text) {
         Q_EMIT error(text, TextNormal);
-        checkModulesLoaded();
+        checkModulesLoaded(HighlightsModule);
     });
     auto *widgets = WidgetsManager::getInstance();
     connect(widgets, &WidgetsManager::loaded, this, [this] {
-        takeWidgetSettings();
-        checkModulesLoaded();
+        takeWidgetSettings(!(m_modulesToLoad & WidgetsModule));
+        checkModulesLoaded(WidgetsModule);
     });
     connect(widgets, &WidgetsManager::error, this, [this](const QString &text) {
         Q_EMIT error(text, TextNormal);
-        checkModulesLoaded();
+        checkModulesLoaded(WidgetsModule);
     });
 }
 
@@ -100,7 +103,10 @@ FERROW_PREFERENCE_SETTER(setShopPrinterPaperHeight, double, m_shopPrinterPaperHe
 
 void PreferencesModel::loadNew()
 {
-    m_modulesToLoad = 3;
+    m_modulesToLoad = CompaniesModule | HighlightsModule | WidgetsModule;
+    // A load (the first, or one after "Reload config") shows what the
+    // service holds: nothing shown before is filed over the loaded values.
+    takeStoredCompanyValues();
     const uint id = config()->getValue(ConfigurationManager::CompanyID).toUInt();
     if (id != 0)
         m_values.insert(ConfigurationManager::CompanyID, id);
@@ -178,17 +184,39 @@ void PreferencesModel::handleCompanies(const HttpResult &result)
     fillCurrentBolValues();
     HighligtsManager::getInstance()->load();
     WidgetsManager::getInstance()->load();
-    checkModulesLoaded();
+    checkModulesLoaded(CompaniesModule);
 }
 
-void PreferencesModel::checkModulesLoaded()
+void PreferencesModel::checkModulesLoaded(LoadModule module)
 {
-    // Later pushes of the highlight or widget settings pass below 0 and end
-    // no load.
-    if (--m_modulesToLoad == 0) {
+    if (!(m_modulesToLoad & module))
+        return;
+    m_modulesToLoad &= ~module;
+    if (m_modulesToLoad == 0) {
         Q_EMIT dataChanged();
         Q_EMIT loaded(false);
     }
+}
+
+void PreferencesModel::takeStoredCompanyValues()
+{
+    const auto reread = [](QMap<uint, CompanyConfig> &companies, const QList<Name> &names) {
+        for (auto it = companies.begin(); it != companies.end(); ++it) {
+            CompanyConfig values;
+            for (const Name name : names)
+                values.insert(name, config()->getStringValue(name, it.key()));
+            it.value() = values;
+        }
+    };
+    reread(m_accountingCompanyConfigs, getAccountingConfigList());
+    reread(m_shopCompanyConfigs, getShopConfigList());
+    reread(m_bolCompanyConfigs, getBOLConfigList());
+    m_loadedAccountingConfigs = m_accountingCompanyConfigs;
+    m_loadedShopConfigs = m_shopCompanyConfigs;
+    m_loadedBolConfigs = m_bolCompanyConfigs;
+    m_accountingConfigCompany = 0;
+    m_shopConfigCompany = 0;
+    m_bolConfigCompany = 0;
 }
 
 void PreferencesModel::saveModel()

@@ -1017,7 +1017,14 @@ private:
 
     void requestCompanies();
     void handleCompanies(const HttpResult &result);
-    void checkModulesLoaded();
+    // The three parts a load waits for; each counts once per load, and a
+    // part that answers again later (a pushed highlight or widget setting)
+    // ends nothing.
+    enum LoadModule { CompaniesModule = 0x1, HighlightsModule = 0x2, WidgetsModule = 0x4 };
+    void checkModulesLoaded(LoadModule module);
+    // The values of every invoicing company as the configuration holds them,
+    // none of them shown yet: the next fill of each group shows its company.
+    void takeStoredCompanyValues();
     void saveConfig();
     void handleConfigSaved(const HttpResult &result);
     void handleConfigReloaded();
@@ -1030,7 +1037,16 @@ private:
         const char *name;
         bool active = false;
         MultiComboBoxModel *userTypes = nullptr;
+        // As last taken from the settings or saved: a widget that differs
+        // holds an unsaved edit.
+        bool takenActive = false;
+        QStringList takenUserTypes {};
     };
+    static QStringList checkedTypes(const Widget &widget);
+    bool widgetEdited(const Widget &widget) const;
+    bool hasUnsavedWidgets() const;
+    // Whether anything on the page differs from what was loaded or saved.
+    bool hasUnsavedEdits() const;
     void createWidgetModels();
 
     enum TemplateKind { OrderTemplate, DriverTemplate };
@@ -1066,7 +1082,9 @@ private:
     void setTemplateRequests(TemplateKind kind, int delta);
     bool widgetActive(int index) const { return m_widgets[index].active; }
     void setWidgetActive(int index, bool active);
-    void takeWidgetSettings();
+    // Takes the stored widget settings; `keepEdits` leaves a widget the user
+    // changed as it is (a setting pushed while the page is open).
+    void takeWidgetSettings(bool keepEdits = false);
     void saveWidgets();
 
     // Per-company values: the group's shown values into its map, the
@@ -1115,7 +1133,7 @@ private:
     double m_shopPrinterPaperWidth = 0;
     double m_shopPrinterPaperHeight = 0;
 
-    int m_modulesToLoad = 0;
+    int m_modulesToLoad = 0; // the LoadModule parts still awaited
     int m_pendingSaves = 0;
     bool m_reloadConfigRequested = false;
     bool m_reloadInFlight = false;

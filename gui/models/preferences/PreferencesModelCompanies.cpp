@@ -83,8 +83,7 @@ void PreferencesModel::fillCurrentAccountingValues()
     Q_EMIT accountingValuesChanged();
     // Refilled values are no edit; edits kept for another company, and
     // those of the other tabs, still are.
-    if (!hasUnsavedCompanyValues() && getConfigSaveList().isEmpty() && !m_highlightsModel->hasChanges()
-        && !templateModified(OrderTemplate) && !templateModified(DriverTemplate))
+    if (!hasUnsavedEdits())
         Q_EMIT saveEnabled(false);
 }
 
@@ -109,6 +108,12 @@ void PreferencesModel::setDefaultDirectBillingProviderSubject()
     m_values.insert(
         ConfigurationManager::DirectBillingProviderSubject, m_defaultDirectBillingProviderSubject);
     Q_EMIT accountingValuesChanged();
+}
+
+bool PreferencesModel::hasUnsavedEdits() const
+{
+    return hasUnsavedCompanyValues() || !getConfigSaveList().isEmpty() || m_highlightsModel->hasChanges()
+        || templateModified(OrderTemplate) || templateModified(DriverTemplate) || hasUnsavedWidgets();
 }
 
 bool PreferencesModel::hasUnsavedCompanyValues() const

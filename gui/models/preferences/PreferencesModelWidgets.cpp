@@ -8,6 +8,8 @@
 #include "tools/http/HttpResult.h"
 #include "tools/widgets/WidgetsManager.h"
 
+#include <algorithm>
+
 void PreferencesModel::createWidgetModels()
 {
     // Shop User stands before Trial, as on the users' own page.
@@ -29,14 +31,51 @@ void PreferencesModel::setWidgetActive(int index, bool active)
     Q_EMIT dataChanged();
 }
 
-void PreferencesModel::takeWidgetSettings()
+QStringList PreferencesModel::checkedTypes(const Widget &widget)
+{
+    QStringList types;
+    for (const QVariant &value : widget.userTypes->checkedValues())
+        types.append(value.toString());
+    types.sort();
+    return types;
+}
+
+bool PreferencesModel::widgetEdited(const Widget &widget) const
+{
+    return widget.active != widget.takenActive || checkedTypes(widget) != widget.takenUserTypes;
+}
+
+bool PreferencesModel::hasUnsavedWidgets() const
+{
+    return std::any_of(
+        m_widgets.cbegin(), m_widgets.cend(), [this](const Widget &widget) { return widgetEdited(widget); });
+}
+
+void PreferencesModel::takeWidgetSettings(bool keepEdits)
 {
     auto *manager = WidgetsManager::getInstance();
     const auto settings = manager->widgets();
-    for (Widget &widget : m_widgets)
-        widget.userTypes->setCheckedValues(manager->userRoles(QString::fromLatin1(widget.name)));
-    for (Widget &widget : m_widgets)
-        widget.active = settings.value(QString::fromLatin1(widget.name)).active;
+    bool changed = false;
+    for (Widget &widget : m_widgets) {
+        const QString name = QString::fromLatin1(widget.name);
+        const bool edited = keepEdits && widgetEdited(widget);
+        widget.takenActive = settings.value(name).active;
+        if (edited) {
+            // The user's choice stays, still unsaved against the new setting.
+            QStringList taken;
+            for (const QVariant &type : manager->userRoles(name))
+                taken.append(type.toString());
+            taken.sort();
+            widget.takenUserTypes = taken;
+            continue;
+        }
+        widget.userTypes->setCheckedValues(manager->userRoles(name));
+        widget.takenUserTypes = checkedTypes(widget);
+        changed = changed || widget.active != widget.takenActive;
+        widget.active = widget.takenActive;
+    }
+    if (changed)
+        Q_EMIT dataChanged();
 }
 
 void PreferencesModel::saveWidgets()
@@ -51,6 +90,20 @@ void PreferencesModel::saveWidgets()
     request->setAutoDelete(true);
     connect(
         request, &HttpRequest::finished, this,
-        [this](const HttpResult &result) { saveFinished(result.errorText); }, Qt::QueuedConnection);
+        [this, rows](const HttpResult &result) {
+            // What was saved is the setting from now on.
+            if (result.isSuccess()) {
+                for (qsizetype i = 0; i < qsizetype(m_widgets.size()) && i < rows.size(); ++i) {
+                    const QVariantMap row = rows.at(i).toMap();
+                    m_widgets[i].takenActive = row.value(QStringLiteral("active")).toBool();
+                    const QString types = row.value(QStringLiteral("userTypes")).toString();
+                    QStringList taken = types.isEmpty() ? QStringList() : types.split(QLatin1Char(','));
+                    taken.sort();
+                    m_widgets[i].takenUserTypes = taken;
+                }
+            }
+            saveFinished(result.errorText);
+        },
+        Qt::QueuedConnection);
     request->postBulk(QStringLiteral("widgets"), rows);
 }

@@ -21,6 +21,8 @@ constexpr auto Money = SqlTableColumn::Money;
 constexpr auto Double = SqlTableColumn::Double;
 constexpr auto Date = SqlTableColumn::Date;
 constexpr int fixed = SqlTableColumn::VisibleByDefault;
+// A rate per mile or an average per truck: the sum of rows means nothing.
+constexpr int ratio = shown | SqlTableColumn::NoTotal;
 
 #define DISPATCH_TEXT(text) QT_TRANSLATE_NOOP("DispatchReportsTableModel", text)
 
@@ -39,7 +41,7 @@ const ReportColumn orderColumns[] = {
     { DISPATCH_TEXT("Order Total"), "", 110, shown, right, Money, 2, "total" },
     { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
     { DISPATCH_TEXT("Distance"), "", 110, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 110, shown, right, Money, 2, "arpm",
+    { DISPATCH_TEXT("ARpM"), "", 110, ratio, right, Money, 2, "arpm",
         DISPATCH_TEXT("Average Rate per Mile") },
     { DISPATCH_TEXT("Margin"), "", 110, shown, right, Money, 2, "margin" },
 };
@@ -52,7 +54,7 @@ const ReportColumn truckColumns[] = {
     { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, Money, 2, "total" },
     { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
     { DISPATCH_TEXT("Distance"), "", 100, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 100, shown, right, Money, 2, "arpm",
+    { DISPATCH_TEXT("ARpM"), "", 100, ratio, right, Money, 2, "arpm",
         DISPATCH_TEXT("Average Rate per Mile") },
     { DISPATCH_TEXT("Margin"), "", 100, shown, right, Money, 2, "margin" },
 };
@@ -63,9 +65,9 @@ const ReportColumn coordinatorColumns[] = {
     { DISPATCH_TEXT("Orders Total Rate"), "", 150, shown, right, Money, 2, "total" },
     { DISPATCH_TEXT("Gross Pay"), "", 110, shown, right, Money, 2, "grossPay" },
     { DISPATCH_TEXT("Distance"), "", 100, shown, right, Double, 3, "distance" },
-    { DISPATCH_TEXT("ARpM"), "", 100, shown, right, Money, 2, "arpm",
+    { DISPATCH_TEXT("ARpM"), "", 100, ratio, right, Money, 2, "arpm",
         DISPATCH_TEXT("Average Rate per Mile") },
-    { DISPATCH_TEXT("AGpT"), "", 100, shown, right, Money, 2, "agpt",
+    { DISPATCH_TEXT("AGpT"), "", 100, ratio, right, Money, 2, "agpt",
         DISPATCH_TEXT("Average Gross per Truck") },
     { DISPATCH_TEXT("Margin"), "", 100, shown, right, Money, 2, "margin" },
 };

@@ -147,8 +147,9 @@ void DropTrailerReportModel::handleResponse(const HttpResult &result)
     setExportEnabled(!rows.isEmpty());
     m_table->setDataSet(rows);
     m_trailerCount = int(trailers.size());
-    // The average is over the rows: a trailer dropped twice counts twice.
-    m_averageDaysIdle = rows.isEmpty() ? 0 : double(idle) / double(rows.size());
+    // The idle days of every drop over the trailers dropped: a trailer
+    // dropped twice brings the days of both drops.
+    m_averageDaysIdle = trailers.isEmpty() ? 0 : double(idle) / double(trailers.size());
     Q_EMIT totalValueChanged();
 }
 

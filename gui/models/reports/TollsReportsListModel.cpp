@@ -114,15 +114,9 @@ QString TollsReportsListModel::getFilterText(FilterType filter)
 
 QStringList TollsReportsListModel::transponderValues(const QString &text)
 {
-    QStringList values;
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        const QString value = part.trimmed();
-        if (!value.isEmpty())
-            values.append(value);
-    }
-    if (values.isEmpty())
-        values.append(QString());
-    return values;
+    // Every part between commas as typed, empty ones and blanks included:
+    // an empty text is one empty value, which filters nothing.
+    return text.split(QLatin1Char(','));
 }
 
 void TollsReportsListModel::setDateFrom(const QDate &date)

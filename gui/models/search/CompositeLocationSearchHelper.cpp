@@ -52,7 +52,7 @@ void CompositeLocationSearchHelper::setIdByIndex(int row)
     if (!location.isValid)
         return;
     if (location.source == QLatin1String("locations")) {
-        setId(location.id);
+        pick(location.id);
         return;
     }
     handleLocationCreation(location);

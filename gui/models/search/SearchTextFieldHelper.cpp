@@ -231,6 +231,14 @@ void SearchTextFieldHelper::setId(const QString &id)
     Q_EMIT idChanged();
 }
 
+void SearchTextFieldHelper::pick(const QString &id)
+{
+    const QString before = m_id;
+    setId(id);
+    if (m_id != before)
+        Q_EMIT picked();
+}
+
 void SearchTextFieldHelper::handleIdAnswer(const QString &askedId, const HttpResult &result)
 {
     if (!result.isSuccess()) {
@@ -288,11 +296,15 @@ void SearchTextFieldHelper::search(bool openTable, bool strict, bool silent)
         cached = true;
     }
     if (cached) {
+        const QString before = m_id;
         m_fieldValues = record;
         m_id = DB::ForeignKey(record.value(m_idName).toString()).toString();
         const QString display = record.value(m_field).toString();
+        const bool changed = m_id != before;
         setText(display.isEmpty() ? m_id : display);
         Q_EMIT idChanged();
+        if (changed)
+            Q_EMIT picked();
         Q_EMIT fieldValuesChanged();
         return;
     }
@@ -369,5 +381,6 @@ void SearchTextFieldHelper::handleSearchAnswer(bool openTable, bool silent, cons
         cacheStoreText(m_text, m_fieldValues);
     setText(match.shown.isEmpty() ? matchId : match.shown);
     Q_EMIT idChanged();
+    Q_EMIT picked();
     Q_EMIT fieldValuesChanged();
 }

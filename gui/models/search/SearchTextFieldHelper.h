@@ -85,6 +85,9 @@ public:
     QVariantMap fieldValues() const { return m_fieldValues; }
 
     Q_INVOKABLE void search(bool openTable = false, bool strict = false, bool silent = false);
+    // The user's choice of a record (a row of the list, or none): the id
+    // changes as setId() changes it, and picked() follows when it did.
+    Q_INVOKABLE void pick(const QString &id);
     Q_INVOKABLE QVariant fieldValue(const QString &name) const;
     Q_INVOKABLE void updateExtraQuery(const QString &name, const QString &value);
 
@@ -107,6 +110,10 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void idChanged();
+    // The id changed by the user's hand: a suggestion or a row of the list
+    // chosen, a typed text that named one record. Never for an id written
+    // to the helper (a loaded record, a binding).
+    void picked();
     void textChanged();
     void fieldValuesChanged();
     void openTableView();

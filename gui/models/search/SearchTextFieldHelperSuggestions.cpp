@@ -74,5 +74,5 @@ void SearchTextFieldHelper::setIdByIndex(int row)
     const QModelIndex index = suggestionsModel()->index(row, 0);
     if (!index.isValid())
         return;
-    setId(index.data(SuggestionsListModel::ItemIdRole).toString());
+    pick(index.data(SuggestionsListModel::ItemIdRole).toString());
 }

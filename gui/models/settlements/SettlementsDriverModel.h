@@ -152,7 +152,17 @@ private:
     void connectChecks(Kind kind);
     void checkedOne(Kind kind, const QString &id, bool checked);
     void checkedMany(Kind kind, const QStringList &ids, bool all, bool checked);
+    // A change of a table's rows on the service: the table is fetched again
+    // once it has answered.
+    void beginChange(Kind kind);
     void afterChange(Kind kind, const HttpResult &result);
+    // The progress is the number of tables that wait for nothing: no fetch,
+    // no change on the service, no charges being made from the recurring
+    // ones. It reaches the maximum (selected()) only when all five hold what
+    // the service holds.
+    bool waitsFor(Kind kind) const;
+    bool isBusy() const;
+    void updateProgress();
     void markPaid(Kind kind, const QString &id, bool paid);
     void uncheckRow(SettlementItemsListModel *table, quint32 id);
     void addDriverId(HttpParams &body, Kind kind) const;
@@ -186,4 +196,8 @@ private:
     QString m_failure[KindCount];
     bool m_failed[KindCount] = {};
     bool m_posting = false;
+    bool m_awaiting[KindCount] = {}; // the latest fetch of the table is out
+    int m_changesOut[KindCount] = {}; // changes sent, the table not yet fetched again
+    bool m_creatingCharges = false;
+    bool m_loading = false; // a whole load (select) runs
 };

@@ -57,6 +57,8 @@ void SettlementsDriverModel::fill(Kind kind)
         body.insert(QStringLiteral("flatPaymentUnits"), m_inputUnits);
     }
     const quint64 generation = ++m_fillGeneration[kind];
+    m_awaiting[kind] = true;
+    updateProgress();
     auto *request = new HttpRequest;
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this,
@@ -67,27 +69,52 @@ void SettlementsDriverModel::fill(Kind kind)
 
 void SettlementsDriverModel::handleFill(Kind kind, quint64 generation, const HttpResult &result)
 {
-    // An answer that a later fill of the same table overtook still counts
-    // its step, but the later one holds the table.
-    if (generation == m_fillGeneration[kind]) {
-        if (!result.isSuccess()) {
-            m_failed[kind] = true;
-            m_failure[kind] = result.errorText;
-            Q_EMIT error(result.errorText);
-        } else {
-            m_failed[kind] = false;
-            m_failure[kind].clear();
-            const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
-            if (kind == Movements)
-                fillMovements(reply);
-            else if (kind == Charges)
-                fillCharges(reply);
-            else
-                fillItems(kind, reply);
-            fillTotalTable();
-        }
+    // A later fetch of the same table holds it; the answer it overtook
+    // counts for nothing, or the load would end before its last answer.
+    if (generation != m_fillGeneration[kind])
+        return;
+    if (!result.isSuccess()) {
+        m_failed[kind] = true;
+        m_failure[kind] = result.errorText;
+        Q_EMIT error(result.errorText);
+    } else {
+        m_failed[kind] = false;
+        m_failure[kind].clear();
+        const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
+        if (kind == Movements)
+            fillMovements(reply);
+        else if (kind == Charges)
+            fillCharges(reply);
+        else
+            fillItems(kind, reply);
+        fillTotalTable();
     }
-    incProgressValue();
+    m_awaiting[kind] = false;
+    updateProgress();
+}
+
+bool SettlementsDriverModel::waitsFor(Kind kind) const
+{
+    return m_awaiting[kind] || m_changesOut[kind] > 0 || (kind == Charges && m_creatingCharges);
+}
+
+bool SettlementsDriverModel::isBusy() const
+{
+    for (int kind = Movements; kind < KindCount; ++kind)
+        if (waitsFor(Kind(kind)))
+            return true;
+    return false;
+}
+
+void SettlementsDriverModel::updateProgress()
+{
+    int settled = 0;
+    for (int kind = Movements; kind < KindCount; ++kind)
+        if (!waitsFor(Kind(kind)))
+            ++settled;
+    if (settled == KindCount)
+        m_loading = false;
+    settleProgress(settled);
 }
 
 void SettlementsDriverModel::finishFill(SettlementItemsListModel *table)

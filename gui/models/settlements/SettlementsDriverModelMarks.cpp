@@ -98,7 +98,7 @@ void SettlementsDriverModel::checkedOne(Kind kind, const QString &id, bool check
         m_expressCodesModel->select();
         return;
     }
-    setProgressValue(progressMaximum() - 1);
+    beginChange(kind);
     HttpParams body;
     addDriverId(body, kind);
     body.insert(QStringLiteral("include"), checked);
@@ -152,7 +152,7 @@ void SettlementsDriverModel::updateTable(
             m_expressCodesModel->select();
         return;
     }
-    setProgressValue(progressMaximum() - 1);
+    beginChange(kind);
     HttpParams body;
     addDriverId(body, kind);
     body.insert(QStringLiteral("include"), include);
@@ -166,13 +166,24 @@ void SettlementsDriverModel::updateTable(
     request->post(QStringLiteral("settlements/mark-include"), body);
 }
 
+void SettlementsDriverModel::beginChange(Kind kind)
+{
+    ++m_changesOut[kind];
+    updateProgress();
+}
+
 void SettlementsDriverModel::afterChange(Kind kind, const HttpResult &result)
 {
     if (!result.isSuccess())
         Q_EMIT error(result.errorText);
     if (SettlementsDriversListModel *list = driversList())
         list->calcTotal();
+    // The fetch is out before the change stops counting, so the progress
+    // does not touch the maximum in between.
     fill(kind);
+    if (m_changesOut[kind] > 0)
+        --m_changesOut[kind];
+    updateProgress();
 }
 
 void SettlementsDriverModel::markPaid(Kind kind, const QString &id, bool paid)
@@ -187,7 +198,7 @@ void SettlementsDriverModel::markPaid(Kind kind, const QString &id, bool paid)
     }
     if (ids.isEmpty())
         return;
-    setProgressValue(progressMaximum() - 1);
+    beginChange(kind);
     HttpParams body;
     addDriverId(body, kind);
     body.insert(QStringLiteral("paid"), paid);
@@ -223,7 +234,7 @@ void SettlementsDriverModel::setDistance(const QString &id, double value)
     // A movement this preparation does not hold has no order to send it to.
     if (!movement(id))
         return;
-    setProgressValue(progressMaximum() - 1);
+    beginChange(Movements);
     changeMovement(id, QString(), HttpParams { { QStringLiteral("distance"), value } }, true);
 }
 
@@ -232,6 +243,7 @@ void SettlementsDriverModel::setPayUnit(const QString &id, double value)
     const PreparedMovement *m = movement(id);
     if (!m || m->payUnit == value)
         return;
+    beginChange(Movements);
     changeMovement(
         id, QStringLiteral("/update-pay-unit"), HttpParams { { QStringLiteral("payUnit"), value } }, false);
 }

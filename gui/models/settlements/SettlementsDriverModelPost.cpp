@@ -8,19 +8,28 @@
 
 #include <QSaveFile>
 
+#include <memory>
+
 void SettlementsDriverModel::select()
 {
-    if (isLoading())
+    // A whole load under way ends with selected() on its own.
+    if (m_loading)
         return;
     SettlementsDriversListModel *list = driversList();
     setRefreshEnabled(false);
     initModel(list ? list->invoicingCompanyId() : QString());
+    m_loading = true;
     m_driverTotals = SettlementTotals();
     m_ownerTotals = SettlementTotals();
     for (int kind = Movements; kind < KindCount; ++kind) {
         m_failed[kind] = false;
         m_failure[kind].clear();
+        // A fetch still out from before (a paid mark shown, a gross pay
+        // changed) is overtaken by this load: its answer counts for nothing.
+        ++m_fillGeneration[kind];
+        m_awaiting[kind] = true;
     }
+    m_creatingCharges = true;
     fillOrdersTable();
     fillFuelCardsTable();
     fillExpressCodesTable();
@@ -29,7 +38,10 @@ void SettlementsDriverModel::select()
     // the recurring ones, whatever it answers.
     auto *create = new HttpRequest;
     create->setAutoDelete(true);
-    connect(create, &HttpRequest::finished, this, [this](const HttpResult &) { fillChargesTable(); });
+    connect(create, &HttpRequest::finished, this, [this](const HttpResult &) {
+        m_creatingCharges = false;
+        fillChargesTable();
+    });
     create->post(QStringLiteral("drivers/%1/recurring-charges/create-charges").arg(m_driverId.toString()));
 }
 
@@ -96,6 +108,16 @@ void SettlementsDriverModel::process(const DB::ForeignKey &jobId, bool sendImmed
     // One post at a time: a second one would pay the same items twice.
     if (m_posting)
         return;
+    // A table still on its way from the service would be posted as it was
+    // before (or with its totals at 0): the post waits for it.
+    if (isBusy()) {
+        const auto ready = std::make_shared<QMetaObject::Connection>();
+        *ready = connect(this, &SettlementsInterface::selected, this, [this, ready, jobId, sendImmediately] {
+            disconnect(*ready);
+            process(jobId, sendImmediately);
+        });
+        return;
+    }
     // A table whose answer failed holds nothing or what it held before: the
     // settlement would lose its deductions or pay stale items.
     for (int kind = Movements; kind < KindCount; ++kind) {

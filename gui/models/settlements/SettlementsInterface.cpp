@@ -26,6 +26,16 @@ void SettlementsInterface::setProgressValue(int value)
     Q_EMIT progressValueChanged();
 }
 
+void SettlementsInterface::settleProgress(int value)
+{
+    if (m_progressValue == value)
+        return;
+    m_progressValue = value;
+    Q_EMIT progressValueChanged();
+    if (m_progressValue == m_progressMaximum)
+        Q_EMIT selected();
+}
+
 void SettlementsInterface::setProgressMaximum(int maximum)
 {
     if (m_progressMaximum == maximum)

@@ -30,6 +30,9 @@ public:
     void setProgressValue(int value);
     void setProgressMaximum(int maximum);
     void setRefreshEnabled(bool enabled);
+    // Sets the progress of a model that counts what it still waits for;
+    // reaching the maximum from below is selected().
+    void settleProgress(int value);
 
     // The start of every load: the progress goes back to 0.
     void initModel(const QString &companyId);

@@ -44,8 +44,9 @@ PartModel::PartModel(QObject *parent)
     , m_printer(setting(ConfigName::BarcodePrinter).toString(), setting(ConfigName::BarcodePaperWidth).toDouble(),
           setting(ConfigName::BarcodePaperHeight).toDouble())
 {
+    // The QuickBooks actions follow the last load or save of a stored part.
     qbProcessor = new QBPartsProcessor(this);
-    setQbEnabled(true);
+    connect(this, &EditModel::saved, this, [this](bool success) { setQbEnabled(success); });
     m_printVisible = m_printer.isValid();
     using TabTables::centre;
     using TabTables::left;
@@ -131,9 +132,11 @@ void PartModel::loadExisting()
     const QJsonObject relations { { QStringLiteral("warehouseParts"), true } };
     const QString query = HttpRequest::percentEncoded(
         QString::fromUtf8(QJsonDocument(relations).toJson(QJsonDocument::Compact)));
+    setQbEnabled(false);
     readRecord(QStringLiteral("parts/%1?relations=%2&mergeRelations=true")
                    .arg(HttpRequest::percentEncoded(itemId()), query),
         [this] {
+            setQbEnabled(true);
             m_category = text(recordValues.value(QStringLiteral("category")));
             m_warranty = text(recordValues.value(QStringLiteral("warranty")));
             m_make = text(recordValues.value(QStringLiteral("make")));

@@ -69,8 +69,8 @@ StockOrderModel::StockOrderModel(QObject *parent)
 {
     // The lines table shows the lines in their own order and sorts nothing
     // itself, so that row n is always line n.
+    // The QuickBooks actions wait for a stored order that has loaded.
     qbProcessor = new QBStockOrdersProcessor(this);
-    setQbEnabled(true);
     m_filesModel->initColumns(recordFileColumns("StockOrderModel",
         { { QT_TRANSLATE_NOOP("StockOrderModel", "ID"), "id", 50, 13, Qt::AlignLeft, C::None },
             { QT_TRANSLATE_NOOP("StockOrderModel", "Date"), "date", 130, 9, Qt::AlignCenter, C::DateTime },
@@ -157,6 +157,7 @@ void StockOrderModel::showLines()
 
 void StockOrderModel::loadNew()
 {
+    setQbEnabled(false);
     Q_EMIT loaded(false);
     m_date = DateHelper::currentServerDateTime();
     Q_EMIT dataChanged();
@@ -164,7 +165,9 @@ void StockOrderModel::loadNew()
 
 void StockOrderModel::loadExisting()
 {
+    setQbEnabled(false);
     readRecord(QStringLiteral("stock-orders/%1").arg(HttpRequest::percentEncoded(itemId())), [this] {
+        setQbEnabled(true);
         m_date = recordValues.value(QStringLiteral("date")).toDateTime();
         m_invoiceNumber = text(recordValues.value(QStringLiteral("invoiceNumber")));
         m_vendorId = DB::ForeignKey(text(recordValues.value(QStringLiteral("vendorId"))));
@@ -226,16 +229,22 @@ void StockOrderModel::saveModel()
     }
     params.insert(QStringLiteral("warehouseId"), m_warehouseId);
     QVariantList parts;
+    // The lines of an order not stored yet belong to order "0".
+    const QString orderId = itemId().isEmpty() ? QStringLiteral("0") : itemId();
     for (const PartLines::Line &line : m_lines.lines())
         parts.append(QVariantMap { { QStringLiteral("price"), line.price },
-            { QStringLiteral("stockOrderId"), itemId() }, { QStringLiteral("serialNumber"), line.serialNumber },
+            { QStringLiteral("stockOrderId"), orderId }, { QStringLiteral("serialNumber"), line.serialNumber },
             { QStringLiteral("partId"), line.partId }, { QStringLiteral("quantity"), line.quantity } });
     params.insert(QStringLiteral("parts"), parts);
     writeRecord(QStringLiteral("stock-orders"), params);
 }
 
-// Once stored, the lines are the service's, with their ids.
-void StockOrderModel::afterSave()
+// Once stored, the lines are the service's, with their ids. A failed save
+// of a new order leaves nothing to send to QuickBooks; a stored order keeps
+// its actions.
+void StockOrderModel::afterSave(bool success)
 {
+    if (success)
+        setQbEnabled(true);
     reloadLines();
 }

@@ -79,7 +79,7 @@ protected Q_SLOTS:
 private:
     void showLines();
     void reloadLines();
-    void afterSave();
+    void afterSave(bool success);
     void addLine(const PartLines::Line &line);
     void checkSerialNumber(const PartLines::Line &line);
     void changeQuantity(const PartLines::Line &line, double value);

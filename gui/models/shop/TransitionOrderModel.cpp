@@ -237,7 +237,7 @@ void TransitionOrderModel::addPart(const QString &id, const QString &serialNumbe
     line.partNumber = partNumber;
     line.serialNumber = serialNumber;
     if (!serialNumber.isEmpty()) {
-        if (m_lines.find(line.partId, serialNumber) >= 0) {
+        if (unitTaken(line)) {
             Q_EMIT error(tr("Serial Number is already in use!"));
             return;
         }
@@ -252,21 +252,35 @@ void TransitionOrderModel::addPart(const QString &id, const QString &serialNumbe
     postLine(line);
 }
 
+bool TransitionOrderModel::unitTaken(const Line &line) const
+{
+    return m_lines.find(line.partId, line.serialNumber) >= 0 || m_unitsUnderWay.contains(unitKey(line));
+}
+
 // A serial number is taken only when the source warehouse holds that unit.
+// The unit counts as taken from the check on, so that a second scan of it
+// while the first is checked or added makes no second line.
 void TransitionOrderModel::checkSerialNumber(const Line &line)
 {
+    m_unitsUnderWay.insert(unitKey(line));
     auto *request = new HttpRequest();
     request->setAutoDelete(true);
     connect(request, &HttpRequest::finished, this, [this, line](const HttpResult &result) {
-        if (!result.isSuccess()) {
-            Q_EMIT error(result.errorText);
+        const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
+        if (!result.isSuccess() || reply.value(QStringLiteral("count")).toDouble() <= 0) {
+            m_unitsUnderWay.remove(unitKey(line));
+            Q_EMIT error(result.isSuccess()
+                    ? tr("There are no parts with this serial number in the selected warehouse")
+                    : result.errorText);
             return;
         }
-        const QVariantMap reply = result.parser ? result.parser->first() : QVariantMap();
-        if (reply.value(QStringLiteral("count")).toDouble() > 0)
-            postLine(line);
-        else
-            Q_EMIT error(tr("There are no parts with this serial number in the selected warehouse"));
+        // A second look: the lines may hold the unit by now.
+        if (m_lines.find(line.partId, line.serialNumber) >= 0) {
+            m_unitsUnderWay.remove(unitKey(line));
+            Q_EMIT error(tr("Serial Number is already in use!"));
+            return;
+        }
+        postLine(line);
     });
     request->setUrlQueryItems({ { QStringLiteral("serialNumber"), line.serialNumber } });
     request->get(QStringLiteral("warehouses/%1/parts/%2/serial-number-in-use")
@@ -294,6 +308,7 @@ void TransitionOrderModel::postLine(const Line &line)
 {
     if (isNew()) {
         appendLine(line);
+        m_unitsUnderWay.remove(unitKey(line));
         return;
     }
     HttpParams params;
@@ -301,7 +316,11 @@ void TransitionOrderModel::postLine(const Line &line)
     params.insert(QStringLiteral("partId"), line.partId);
     params.insert(QStringLiteral("serialNumber"), line.serialNumber);
     params.insert(QStringLiteral("transitionOrderId"), itemId());
-    changeLines()->post(QStringLiteral("transition-orders/%1/parts").arg(itemId()), params);
+    HttpRequest *request = changeLines();
+    // The unit is the lines' once they are read again, or free after a refusal.
+    connect(request, &HttpRequest::finished, this,
+        [this, key = unitKey(line)](const HttpResult &) { m_unitsUnderWay.remove(key); });
+    request->post(QStringLiteral("transition-orders/%1/parts").arg(itemId()), params);
 }
 
 void TransitionOrderModel::setPartQuantity(int row, double value)

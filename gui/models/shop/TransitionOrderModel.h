@@ -1,6 +1,8 @@
 #pragma once
 
 #include "PartLines.h"
+
+#include <QSet>
 #include "models/edit/EditModel.h"
 #include "tools/db/ForeignKey.h"
 
@@ -77,6 +79,10 @@ private:
     HttpRequest *changeLines();
     void postLine(const Line &line);
     void checkSerialNumber(const Line &line);
+    // A serial-numbered unit on its way into the lines: listed already, or
+    // checked with the service or being added to a stored order.
+    bool unitTaken(const Line &line) const;
+    static QString unitKey(const Line &line) { return line.partId + QLatin1Char('\n') + line.serialNumber; }
 
     QDateTime m_date;
     DB::ForeignKey m_warehouseFromId;
@@ -84,4 +90,6 @@ private:
     PartLines m_lines;
     TableModel *m_partsModel;
     int m_linesLoad = 0;
+    // The units whose check or addition has not answered yet.
+    QSet<QString> m_unitsUnderWay;
 };

@@ -1,6 +1,7 @@
 #include "ViolationListModel.h"
 
 #include "tools/converters/CSVParser.h"
+#include "tools/logging/Logging.h"
 
 #include <QFile>
 
@@ -35,7 +36,13 @@ QList<QPair<QString, QString>> ViolationListModel::parseFromFile(const QString &
         return pairs;
     // A byte-order mark can only touch the first field (the category),
     // which is not read.
-    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()));
+    int unclosedQuote = 0;
+    const QList<QStringList> rows = CSVParser::parse(QString::fromUtf8(file.readAll()), &unclosedQuote);
+    if (unclosedQuote > 0)
+        qCWarning(lcLists).noquote() << QStringLiteral("%1: the quote opened on line %2 never closes; the rows "
+                                                       "from that line on are left out")
+                                            .arg(path)
+                                            .arg(unclosedQuote);
     pairs.reserve(rows.size());
     for (const QStringList &row : rows) {
         const QString code = row.size() >= 2 ? row.at(1) : QString();

@@ -20,8 +20,13 @@ bool mayShowTotals()
 TableModel::ColumnFacts TableModel::visibleColumn(int column) const
 {
     const QModelIndex index = m_activeColumns->index(column, 0);
+    // The totals are kept by this key: columns without a name of their own
+    // (several may share the empty one) are told apart by their id.
+    QString key = index.data(ColumnsModel::NameRole).toString();
+    if (key.isEmpty())
+        key = QLatin1Char('#') + index.data(ColumnsModel::IdRole).toString();
     return { SqlTableColumn::Type(index.data(ColumnsModel::TypeRole).toInt()),
-        index.data(ColumnsModel::PrecisionRole).toInt(), index.data(ColumnsModel::NameRole).toString() };
+        index.data(ColumnsModel::PrecisionRole).toInt(), key };
 }
 
 QVariant TableModel::formatData(int column, const QVariant &value) const

@@ -80,6 +80,32 @@ int ProcessingTendersDialogModel::getIndexById(uint id) const
     return -1;
 }
 
+int ProcessingTendersDialogModel::waitingRowOf(uint id) const
+{
+    for (int row = 0; row < rows.size(); ++row)
+        if (rows.at(row).id == id && rows.at(row).status == None)
+            return row;
+    return -1;
+}
+
+void ProcessingTendersDialogModel::setStatusAt(int row, ProcessingTenderStatus status)
+{
+    if (row >= 0 && row < rows.size())
+        setData(index(row), uint(status), StatusRole);
+}
+
+void ProcessingTendersDialogModel::setErrorsAt(int row, const QStringList &errors)
+{
+    if (row >= 0 && row < rows.size())
+        setData(index(row), errors, ErrorsRole);
+}
+
+void ProcessingTendersDialogModel::setWarningsAt(int row, const QStringList &warnings)
+{
+    if (row >= 0 && row < rows.size())
+        setData(index(row), warnings, WarningsRole);
+}
+
 void ProcessingTendersDialogModel::write(uint id, const QVariant &value, int role)
 {
     const int row = getIndexById(id);

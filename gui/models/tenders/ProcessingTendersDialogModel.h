@@ -43,6 +43,14 @@ public:
     void append(uint id, const QString &loadNumber);
     // The first row of the tender, else -1.
     int getIndexById(uint id) const;
+    // The first row of the tender that the batch has not reached yet
+    // (status None), else -1: two rows of one id (two checked rows whose id
+    // is no number both name tender 0) are told apart by the batch's order.
+    int waitingRowOf(uint id) const;
+    // By row; a row outside the list changes nothing.
+    void setStatusAt(int row, ProcessingTenderStatus status);
+    void setErrorsAt(int row, const QStringList &errors);
+    void setWarningsAt(int row, const QStringList &warnings);
     // A tender not in the list changes nothing.
     void setStatus(uint id, ProcessingTenderStatus status);
     void setErrors(uint id, const QStringList &errors);

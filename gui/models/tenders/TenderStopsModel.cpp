@@ -24,11 +24,11 @@ QVariant locationValue(const QVariantMap &row, const char *key)
     return row.value(QStringLiteral("location")).toMap().value(name);
 }
 
+// No value (absent or null) is no coordinate; any other value reads as a
+// number, 0 for a text that is none.
 double coordinate(const QVariant &value)
 {
-    bool ok = false;
-    const double number = value.isNull() ? 0 : value.toDouble(&ok);
-    return ok ? number : std::nan("");
+    return value.isNull() ? std::nan("") : value.toDouble();
 }
 
 } // namespace

@@ -210,18 +210,19 @@ void Tenders::nextTender(Step step)
     const QString text = pendingIds.takeFirst();
     bool isNumber = false;
     const uint id = toTenderId(text, &isNumber);
+    const int row = m_processingDialogModel->waitingRowOf(id);
     // An id that is no tender number is never sent: it would name tender 0.
     if (!isNumber || id == 0) {
-        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::FinishedWithErrors);
-        m_processingDialogModel->setErrors(id, { tr("\"%1\" is not a tender id.").arg(text) });
+        m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::FinishedWithErrors);
+        m_processingDialogModel->setErrorsAt(row, { tr("\"%1\" is not a tender id.").arg(text) });
         setProgressValue(m_progressValue + 1);
         nextTender(step);
         return;
     }
-    m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::Processing);
+    m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::Processing);
     HttpEdiTenderRequest *request = tenderRequest();
-    connect(request, &HttpRequest::finished, this, [this, id, step](const HttpResult &result) {
-        handleResult(id, result);
+    connect(request, &HttpRequest::finished, this, [this, row, step](const HttpResult &result) {
+        handleResult(row, result);
         nextTender(step);
     });
     if (step == Step::Accept)
@@ -241,25 +242,26 @@ void Tenders::rejectNextTender()
         return;
     }
     const auto [id, reason] = m_rejectTenderModel->takeFirst();
-    m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::Processing);
+    const int row = m_processingDialogModel->waitingRowOf(id);
+    m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::Processing);
     HttpEdiTenderRequest *request = tenderRequest();
-    connect(request, &HttpRequest::finished, this, [this, id = id](const HttpResult &result) {
-        handleResult(id, result);
+    connect(request, &HttpRequest::finished, this, [this, row](const HttpResult &result) {
+        handleResult(row, result);
         rejectNextTender();
     });
     request->reject(id, reason);
 }
 
-void Tenders::handleResult(uint id, const HttpResult &result)
+void Tenders::handleResult(int row, const HttpResult &result)
 {
     if (!result.isSuccess()) {
-        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::FinishedWithErrors);
-        m_processingDialogModel->setErrors(id, { result.errorText });
+        m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::FinishedWithErrors);
+        m_processingDialogModel->setErrorsAt(row, { result.errorText });
     } else if (const QStringList warnings = warningsOf(result); !warnings.isEmpty()) {
-        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::FinishedWithWarnings);
-        m_processingDialogModel->setWarnings(id, warnings);
+        m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::FinishedWithWarnings);
+        m_processingDialogModel->setWarningsAt(row, warnings);
     } else {
-        m_processingDialogModel->setStatus(id, ProcessingTendersDialogModel::Finished);
+        m_processingDialogModel->setStatusAt(row, ProcessingTendersDialogModel::Finished);
     }
     setProgressValue(m_progressValue + 1);
 }

@@ -79,7 +79,8 @@ private:
     void breakProcessing();
     void finishBatch();
     void handleResult(const HttpResult &result);
-    void handleResult(uint id, const HttpResult &result);
+    // The outcome of the batch's tender in status row `row`.
+    void handleResult(int row, const HttpResult &result);
     static uint toTenderId(const QString &text, bool *ok = nullptr);
 
     TendersListModel *m_tenderModel = nullptr;

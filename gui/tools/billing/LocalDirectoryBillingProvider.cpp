@@ -144,22 +144,30 @@ void LocalDirectoryBillingProvider::fileArrived(
     const int priority = OrderFileModel::typePriority(
         enumFromKey<OrderFileModel::Type>(file.value(QStringLiteral("type")).toString()));
     const QByteArray &bytes = result.file.content;
+    const QString name = fileNameOf(file);
     if (FileConverter::fileType(bytes) == FileConverter::PDF) {
         fileAnswered(order, ready);
-        store(order, priority, bytes, ready);
+        store(orderId, order, priority, { bytes, name }, ready);
         return;
     }
     fileAnswered(order, ready);
     FileConverter::convertFileToPdf(
-        bytes, this, [this, orderId, order, fileId, priority, ready](const QVariant &converted) {
+        bytes, this, [this, orderId, order, fileId, name, priority, ready](const QVariant &converted) {
             if (!isCurrent(order))
                 return;
             const QByteArray pdf = converted.toByteArray();
             // The document goes out without the file, but the run says so.
             if (pdf.isEmpty())
                 errorList.append(tr("Order %1: Unable to convert file with ID %2.").arg(orderId).arg(fileId));
-            store(order, priority, pdf, ready);
+            store(orderId, order, priority, { pdf, name }, ready);
         });
+}
+
+// The file's name as the order's files list gives it, else its id.
+QString LocalDirectoryBillingProvider::fileNameOf(const QVariantMap &file)
+{
+    const QString name = file.value(QStringLiteral("name")).toString();
+    return name.isEmpty() ? tr("ID %1").arg(file.value(QStringLiteral("id")).toString()) : name;
 }
 
 void LocalDirectoryBillingProvider::fileAnswered(quint64 order, const Ready &ready)
@@ -174,23 +182,47 @@ void LocalDirectoryBillingProvider::fileAnswered(quint64 order, const Ready &rea
 }
 
 void LocalDirectoryBillingProvider::store(
-    quint64 order, int priority, const QByteArray &pdf, const Ready &ready)
+    uint orderId, quint64 order, int priority, const Document &document, const Ready &ready)
 {
     if (!isCurrent(order))
         return;
     // Among files of one type the one stored last comes first.
-    if (!pdf.isEmpty())
-        orderFiles.insert(priority, pdf);
+    if (!document.pdf.isEmpty())
+        orderFiles.insert(priority, document);
     if (filesToStore > 0 && --filesToStore == 0)
-        complete(ready);
+        complete(orderId, ready);
 }
 
-void LocalDirectoryBillingProvider::complete(const Ready &ready)
+// The order's documents in one PDF. A document the merge passes over is
+// left out and named; a merge that gives nothing, or nothing but passed
+// over documents, writes no file and names every document.
+void LocalDirectoryBillingProvider::complete(uint orderId, const Ready &ready)
 {
-    const QList<QByteArray> documents = orderFiles.values();
+    const QList<Document> documents = orderFiles.values();
     if (documents.isEmpty()) {
         ready({});
         return;
     }
-    ready(documents.size() == 1 ? documents.first() : FileConverter::mergePdfFiles(documents));
+    if (documents.size() == 1) {
+        ready(documents.first().pdf);
+        return;
+    }
+    QList<QByteArray> pdfs;
+    pdfs.reserve(documents.size());
+    for (const Document &document : documents)
+        pdfs.append(document.pdf);
+    QList<int> skipped;
+    const QByteArray merged = FileConverter::mergePdfFiles(pdfs, &skipped);
+    if (merged.isEmpty() || skipped.size() >= documents.size()) {
+        for (const Document &document : documents)
+            errorList.append(
+                tr("Order %1: Unable to merge file %2 into the order's document.").arg(orderId).arg(document.fileName));
+        ready({});
+        return;
+    }
+    for (const int index : std::as_const(skipped))
+        errorList.append(tr("Order %1: File %2 could not be read and was left out of the order's document.")
+                             .arg(orderId)
+                             .arg(documents.at(index).fileName));
+    ready(merged);
 }

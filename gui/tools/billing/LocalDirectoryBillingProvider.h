@@ -47,15 +47,23 @@ private:
     void listed(uint orderId, quint64 order, const QList<QVariantMap> &files, const Ready &ready);
     void fileArrived(
         uint orderId, quint64 order, const QVariantMap &file, const HttpResult &result, const Ready &ready);
-    void store(quint64 order, int priority, const QByteArray &pdf, const Ready &ready);
+    static QString fileNameOf(const QVariantMap &file);
+    // One stored document of the order in progress and the file it came from.
+    struct Document
+    {
+        QByteArray pdf;
+        QString fileName;
+    };
+
+    void store(uint orderId, quint64 order, int priority, const Document &document, const Ready &ready);
     void fileAnswered(quint64 order, const Ready &ready);
-    void complete(const Ready &ready);
+    void complete(uint orderId, const Ready &ready);
     void writeOrder(uint orderId, const QByteArray &pdf);
     bool isCurrent(quint64 order) const { return !canceled && order == currentOrder; }
 
     QString directoryPath;
     QList<uint> orderIds;
-    QMultiMap<int, QByteArray> orderFiles;
+    QMultiMap<int, Document> orderFiles;
     unsigned filesToStore = 0;
     bool canceled = false;
     // Numbers each order started, so that answers for an order that has

@@ -115,10 +115,8 @@ QList<QStringList> CSVParser::parse(QString text, int *unclosedQuoteLine)
         }
     }
     if (state == State::Quoted) {
-        // The field ends with the text's last line end, which closes the
-        // row rather than belonging to the field.
-        field.chop(1);
-        endRow();
+        // The open field has swallowed the rest of the text: its row is
+        // left out, and the line its quote opened on is told.
         if (unclosedQuoteLine)
             *unclosedQuoteLine = int(QStringView(text).first(quoteOpenedAt).count(QLatin1Char('\n'))) + 1;
     }

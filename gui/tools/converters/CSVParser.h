@@ -8,10 +8,10 @@
 // begins with "$" is a dollar amount and keeps its thousands separators until
 // its decimal point. Fields are never trimmed.
 //
-// A quoted field still open at the end of the text keeps what it holds (up
-// to the last line end) as the last field of the last row, so one stray
-// quote loses no row; `unclosedQuoteLine`, when given, receives the line
-// (from 1) on which that quote opened, or 0 when every quote was closed.
+// A quoted field still open at the end of the text has taken in every line
+// after its quote: that last row is left out, and `unclosedQuoteLine`, when
+// given, receives the line (from 1) on which the quote opened, or 0 when
+// every quote was closed, so that a reader can say which line it dropped.
 class CSVParser
 {
 public:

@@ -145,17 +145,16 @@ bool RightsChecker::hasRight(Right right) const
 
 bool RightsChecker::hasRight(const QString &key) const
 {
+    // A key the catalogue does not know stands for Empty, the first bit of
+    // the rights string. Keys made from an empty record prefix ("_edit")
+    // are asked on purpose; any other is named once, so a drifted name is
+    // found.
     const Right right = string2right(key);
-    if (right != Empty)
-        return userHolds(right);
-    // A key the catalogue does not know would test the first bit of the
-    // rights string, which ordinary users may hold: only an Administrator
-    // holds it. Each such key is named once, so a drifted name is found.
-    if (!m_warnedKeys.contains(key)) {
+    if (right == Empty && !key.startsWith(QLatin1Char('_')) && !m_warnedKeys.contains(key)) {
         m_warnedKeys.insert(key);
-        qCWarning(lcRights) << "Unknown right key, held by Administrators only:" << key;
+        qCWarning(lcRights) << "Unknown right key, asked as the first right:" << key;
     }
-    return m_userType == administratorType;
+    return userHolds(right);
 }
 
 bool RightsChecker::hasRight(const AppRight &right) const

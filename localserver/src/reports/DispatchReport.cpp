@@ -71,7 +71,7 @@ std::vector<std::string> recordIds(const ReportInput &input, const std::string &
 }
 
 // The orders of the listed coordinators whose pickup (or delivery) falls in
-// the period: one row per order, or per order and truck when the orders'
+// the period, leaving out voided orders and quotes (nothing was hauled): one row per order, or per order and truck when the orders'
 // legs ran on several trucks. The order's rate and its billed accessorials
 // are shared among its trucks by their part of the miles; the gross pay and
 // the miles are those of each truck's legs.
@@ -123,7 +123,7 @@ ReportWork dispatch(const ReportScope &scope, const ReportInput &input)
               "o.tenant_id "
               "LEFT JOIN rec_locations pl ON pl.id = o.\"pickupId\" AND pl.tenant_id = o.tenant_id "
               "LEFT JOIN rec_locations dl ON dl.id = o.\"deliveryLocationId\" AND dl.tenant_id = o.tenant_id "
-              "WHERE o.tenant_id = ?1";
+              "WHERE o.tenant_id = ?1 AND COALESCE(o.status, '') NOT IN ('Void', 'Quote')";
         if (from)
             sql += std::string(" AND substr(") + day + ", 1, 10) >= ?3";
         if (to)

@@ -44,9 +44,13 @@ ReportWork tolls(const ReportScope &scope, const ReportInput &input)
     const std::vector<std::int64_t> idList = input.ids();
     const std::set<std::int64_t> ids(idList.begin(), idList.end());
     std::set<std::string> transponders;
-    for (const std::string &value : input.all("transponder"))
-        if (!value.empty())
-            transponders.insert(value);
+    // The client sends the parts of its comma list as typed: blanks around
+    // a number are no part of it, an empty part filters nothing.
+    for (const std::string &value : input.all("transponder")) {
+        const auto first = value.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            transponders.insert(value.substr(first, value.find_last_not_of(" \t") - first + 1));
+    }
     std::set<std::int64_t> groups;
     for (const std::string &value : input.all("driverGroupsIds")) {
         ReportInput one;

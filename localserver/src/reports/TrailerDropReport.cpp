@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <set>
 
 namespace localserver::reports {
 namespace {
@@ -111,9 +112,14 @@ ReportWork trailerDrops(const ReportScope &scope, const ReportInput &input)
         job.progress(80);
         if (!job.proceed())
             return std::nullopt;
+        // Over the trailers dropped, as the client reads it.
+        std::set<std::int64_t> trailers;
+        for (const nlohmann::json &row : outcome.rows)
+            if (const auto id = row.find("ID"); id != row.end() && id->is_number_integer())
+                trailers.insert(id->get<std::int64_t>());
         char average[32] = "0.000";
-        if (!outcome.rows.empty())
-            std::snprintf(average, sizeof average, "%.3f", double(idle) / double(outcome.rows.size()));
+        if (!trailers.empty())
+            std::snprintf(average, sizeof average, "%.3f", double(idle) / double(trailers.size()));
         outcome.totals = { { "Drops", std::to_string(outcome.rows.size()) }, { "Average days idle", average } };
         return outcome;
     };

@@ -20,6 +20,9 @@ T.Dialog {
     property alias nameFilters: openDialog.nameFilters
     property string tableName: ""
 
+    // A failure of the sample file (its download or its writing) once the
+    // dialog has closed; while it is open the dialog shows it itself.
+    signal error(string errorText)
     signal linkActivated(string link)
     signal sampleFileLoaded(string fileName)
 
@@ -52,6 +55,12 @@ T.Dialog {
     }
 
     Connections {
+        function onError(errorText) {
+            if (root.opened)
+                notifier.showError(errorText);
+            else
+                root.error(errorText);
+        }
         function onSampleFileLoaded(fileName) {
             root.sampleFileLoaded(fileName);
         }
@@ -100,6 +109,10 @@ T.Dialog {
             maximumLineCount: 2
             wrapMode: Text.WordWrap
         }
+    }
+    MessageNotifier {
+        id: notifier
+        objectName: "notifier"
     }
     FileOpenDialog {
         id: openDialog

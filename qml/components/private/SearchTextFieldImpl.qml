@@ -59,6 +59,10 @@ FocusScope {
     signal fieldValuesChanged
     signal itemIdEdited
     signal notFound
+    // The user chose another record, or none: from the suggestions, from
+    // the list of the search button, or by a typed text. A record that the
+    // page's model brings (a load, a related field) is no pick.
+    signal picked
     signal popupOpenClicked
     signal popupOpened(bool opened, int newWidth, int newHeight)
 
@@ -180,6 +184,9 @@ FocusScope {
         function onNotFound() {
             root.notFound();
         }
+        function onPicked() {
+            root.picked();
+        }
         function onOpenTableView() {
             if (d.searchAllowed)
                 tablePopup.open();
@@ -293,7 +300,7 @@ FocusScope {
             textEditing = true;
             rewrite(typedForm);
             if (root.helper.isValidItemId)
-                root.helper.itemId = "";
+                root.helper.pick("");
             root.helper.text = text;
             if (!readOnly) {
                 if (text !== "") {
@@ -405,7 +412,7 @@ FocusScope {
         }
         Connections {
             function onRowDoubleClicked(itemId) {
-                root.helper.itemId = itemId;
+                root.helper.pick(itemId);
                 tablePopup.close();
             }
 

@@ -32,7 +32,7 @@ Popup {
             return;
         const value = barset.at(index);
         const stored = barChart.getToolTip(barset.label + "_" + index);
-        toolTip.text = stored !== "" ? stored : ChartText.numberText(value, 1);
+        toolTip.text = stored !== "" ? stored : ChartText.numberText(value, largeChart.yDecimals);
         const point = largeChart.barTop(index, setIndex, value);
         const position = largeChart.mapToItem(chartArea, point.x, point.y);
         toolTip.x = Math.max(0, Math.min(chartArea.width - toolTip.width, position.x - toolTip.width / 2));

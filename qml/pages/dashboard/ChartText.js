@@ -29,8 +29,10 @@ function numberText(value, decimals) {
 }
 
 // The left margin the y labels need beyond the reserved width: the wider of
-// the labels of min and max as `metrics` measures them.
-function extraLeftMargin(metrics, min, max) {
-    const widest = Math.max(metrics.advanceWidth(numberText(min, 1)), metrics.advanceWidth(numberText(max, 1)));
+// the labels of min and max (with `decimals`, one by default) as `metrics`
+// measures them.
+function extraLeftMargin(metrics, min, max, decimals) {
+    const places = decimals === undefined ? 1 : decimals;
+    const widest = Math.max(metrics.advanceWidth(numberText(min, places)), metrics.advanceWidth(numberText(max, places)));
     return Math.max(0, Math.ceil(widest + yAxisLabelsPadding - yAxisLabelsReservedWidth));
 }

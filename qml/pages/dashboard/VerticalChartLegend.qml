@@ -1,8 +1,9 @@
 import QtQuick
 import ferrow.components
 
-// The legend beside a pie chart: one line per slice, a square of its
-// colour and its label, cut at the right beyond maximumWidth.
+// The legend beside a pie chart: one entry per slice, a square of its
+// colour and its label, which wraps onto further lines beyond maximumWidth
+// rather than losing a part of a customer's name.
 Column {
     id: legend
 
@@ -33,9 +34,10 @@ Column {
             }
             Label {
                 anchors.verticalCenter: parent.verticalCenter
-                elide: Text.ElideRight
                 objectName: "legendLabel"
                 text: entry.modelData.label
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 // qmllint disable unqualified
                 width: Math.min(implicitWidth, legend.maximumWidth - marker.width - entry.spacing)
                 // qmllint enable unqualified

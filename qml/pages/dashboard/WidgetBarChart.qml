@@ -1,19 +1,24 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
+import QtQuick.Controls as T
 import QtCharts
 import ferrow.components
 import "ChartText.js" as ChartText
 
 // A grouped bar chart of a dashboard widget on a transparent light theme:
 // the widget's series colours with white borders, no legend of its own,
-// and y labels of ours beside the plot (five, from min to max) that keep
-// their number text and the left margin they need.
+// and labels of ours: five y labels beside the plot (from min to max) that
+// keep their number text and the left margin they need, in whole numbers
+// when every bar is a whole number (counts), and a name under each bar
+// position, cut only where it runs past its room, in full in its tool tip.
 ChartView {
     id: chart
 
     // The category names under the bars, as the widget lists them.
     property var categories: []
     // qmllint disable
-    readonly property int extraLeftMargin: hasData ? ChartText.extraLeftMargin(metrics, axisY.min, axisY.max) : 0
+    readonly property int extraLeftMargin: hasData ? ChartText.extraLeftMargin(metrics, axisY.min, axisY.max, yDecimals) : 0
     // qmllint enable
     // The first set holds a value: axes and labels show.
     property bool hasData: false
@@ -44,7 +49,24 @@ ChartView {
     }
     // The number of values of each set.
     property var setLengths: []
+    // Every value is a whole number: the y axis counts.
+    property bool wholeNumbers: false
+    // The room of a name under the bars: the slot's width, or for names
+    // turned upright the height kept below the plot.
+    readonly property real xLabelRoom: xLabelsUpright ? Math.min(longestXLabel, 0.4 * height) : plotArea.width / Math.max(1, shownCategories.length) - 2
+    readonly property bool xLabelsUpright: labelsAngle % 180 !== 0
+    readonly property bool xLabelsShown: labelsVisible && hasData
+    readonly property real longestXLabel: {
+        let widest = 0;
+        for (let i = 0; i < shownCategories.length; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(shownCategories[i]));
+        return Math.ceil(widest);
+    }
     readonly property alias yAxis: axisY
+    readonly property int yDecimals: wholeNumbers ? 0 : 1
+    // The range the widget asked for, before it is widened to whole ticks.
+    property real rangeMin: 0
+    property real rangeMax: 0
 
     // Adds a set with the next series colour; null when it cannot be made.
     function appendSet(label, values) {
@@ -82,9 +104,12 @@ ChartView {
         hasData = series.count > 0 && series.at(0).count > 0;
         const entries = [];
         const lengths = [];
+        let whole = hasData;
         for (let i = 0; i < series.count; ++i) {
             const set = series.at(i);
             lengths.push(set.count);
+            for (let v = 0; v < set.count && whole; ++v)
+                whole = Number.isInteger(Number(set.at(v)));
             entries.push({
                 "color": set.color,
                 "borderColor": set.borderColor,
@@ -93,6 +118,14 @@ ChartView {
         }
         legendData = entries;
         setLengths = lengths;
+        wholeNumbers = whole;
+        applyRange();
+    }
+    // Whole numbers step by whole ticks: the ends widen to multiples of
+    // the four steps between the five labels.
+    function applyRange() {
+        axisY.min = wholeNumbers && rangeMin < 0 ? -4 * Math.ceil(-rangeMin / 4) : rangeMin;
+        axisY.max = wholeNumbers && rangeMax > 0 ? 4 * Math.ceil(rangeMax / 4) : rangeMax;
     }
     function setIndexOf(barset) {
         for (let i = 0; i < series.count; ++i)
@@ -101,8 +134,9 @@ ChartView {
         return -1;
     }
     function setRange(min, max) {
-        axisY.min = min;
-        axisY.max = max;
+        rangeMin = min;
+        rangeMax = max;
+        applyRange();
     }
 
     antialiasing: true
@@ -110,7 +144,7 @@ ChartView {
     backgroundRoundness: 0
     dropShadowEnabled: false
     legend.visible: false
-    margins.bottom: 0
+    margins.bottom: xLabelsShown ? (xLabelsUpright ? xLabelRoom : metrics.height) + 6 : 0
     margins.left: hasData ? ChartText.yAxisLabelsReservedWidth + extraLeftMargin : 0
     margins.right: 0
     margins.top: 5
@@ -125,6 +159,8 @@ ChartView {
             gridVisible: false
             labelsAngle: chart.labelsAngle
             labelsColor: chart.palette.text
+            // The names are ours, below.
+            labelsVisible: false
             lineVisible: false
             minorGridVisible: false
             visible: chart.labelsVisible && chart.hasData
@@ -159,10 +195,41 @@ ChartView {
             font.pixelSize: 11
             objectName: "yLabel"
             // qmllint disable
-            text: ChartText.numberText(axisY.min + index * (axisY.max - axisY.min) / 4, 1)
+            text: ChartText.numberText(axisY.min + index * (axisY.max - axisY.min) / 4, chart.yDecimals)
             x: chart.plotArea.x - width - ChartText.yAxisLabelsPadding
             y: chart.plotArea.y + chart.plotArea.height * (1 - index / 4) - height / 2
             // qmllint enable
+        }
+    }
+    Repeater {
+        model: chart.xLabelsShown ? chart.shownCategories : []
+
+        delegate: Label {
+            id: xLabel
+
+            required property int index
+            required property string modelData
+            // The centre of the bar position and of the room below it.
+            readonly property real centerX: chart.plotArea.x + (index + 0.5) * chart.plotArea.width / Math.max(1, chart.shownCategories.length)
+            readonly property real centerY: chart.plotArea.y + chart.plotArea.height + 4 + (chart.xLabelsUpright ? width : height) / 2
+
+            T.ToolTip.text: modelData
+            T.ToolTip.visible: hover.hovered && truncated
+            color: chart.palette.text
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            // Upright names end at the axis.
+            horizontalAlignment: chart.xLabelsUpright ? Text.AlignRight : Text.AlignHCenter
+            objectName: "xLabel"
+            rotation: chart.labelsAngle
+            text: modelData
+            width: Math.max(0, chart.xLabelRoom)
+            x: centerX - width / 2
+            y: centerY - height / 2
+
+            HoverHandler {
+                id: hover
+            }
         }
     }
 }

@@ -295,11 +295,10 @@ EditPage {
             objectName: "companyField"
             table: "companies"
 
-            // Only a company the user picks empties the account.
-            onItemIdChanged: {
-                if (activeFocus)
-                    page.editModel.accountId = "";
-            }
+            // A company the user picks takes its own accounts; a loaded record
+            // shows the account it was stored with, and a chosen code brings its
+            // own after its company.
+            onPicked: page.editModel.accountId = "";
         }
         Label {
             text: qsTr("Expense Account*")

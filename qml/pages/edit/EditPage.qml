@@ -47,7 +47,7 @@ Item {
             } else if (child instanceof T.SpinBox || (free && (child instanceof T.CheckBox || child instanceof T.ComboBox || child instanceof T.RadioButton || child instanceof SuggestionEditField || child instanceof DynamicSuggestionEditField || child instanceof T.Switch))) {
                 d.overrideOnReadOnly(child, "enabled", false, readOnly);
             } else if (child instanceof T.Button) {
-                if (child.rights === undefined || child.rights === null || !Rights.hasRight(child.rights))
+                if (!d.holdsDeclaredRights(child.rights))
                     d.overrideOnReadOnly(child, "enabled", false, readOnly);
             } else {
                 setReadOnly(child, readOnly);
@@ -67,6 +67,15 @@ Item {
         id: d
 
         property var handlers: ({})
+
+        // Whether a button names rights (one, or a list of which every one
+        // counts) and the signed-in user holds them all.
+        function holdsDeclaredRights(rights) {
+            if (rights === undefined || rights === null)
+                return false;
+            const required = Array.isArray(rights) ? rights : [rights];
+            return required.length > 0 && required.every(right => Rights.hasRight(right));
+        }
         // The override reaches the page's helper (Qt 6.4 has no bound
         // component behaviour to say so).
         // qmllint disable unqualified

@@ -389,16 +389,24 @@ EditPage {
                     objectName: "truckField"
                     table: "trucks"
 
+                    // Whether the truck on show is the user's pick; a truck
+                    // that an order brings comes with its own choice of
+                    // driver.
+                    property bool userPick: false
+
                     onHandleRelatedFields: {
                         const model = page.editModel;
-                        // A truck the user picks, not the one an order brings
-                        // along with its own choice of driver.
-                        if (!activeFocus || itemId === "" || !model.isNew || page.isSet(model.driverId))
+                        const picked = userPick;
+                        userPick = false;
+                        if (!picked || itemId === "" || !model.isNew || page.isSet(model.driverId))
                             return;
                         const driver = page.text(helper.fieldValue("driverId"));
                         const coDriver = page.text(helper.fieldValue("coDriverId"));
                         model.driverId = page.isSet(driver) ? driver : coDriver;
                     }
+                    // The pick follows the change of the id it made.
+                    onItemIdChanged: userPick = false
+                    onPicked: userPick = true
                 }
                 Label {
                     text: eOrder.mandatory ? qsTr("Order*") : qsTr("Order")

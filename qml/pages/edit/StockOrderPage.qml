@@ -249,6 +249,7 @@ EditPage {
         }
         FilesTabLoader {
             id: files
+            cameraButtonVisible: true
             editModel: page.editModel
             readOnly: page.readOnly
             rights: Rights.StockOrderView

@@ -36,6 +36,11 @@ EditPage {
         if (view && view.emailPageItem)
             view.emailPageItem.addContact(editModel.driverEmail, editModel.driverName);
     }
+    // The e-mail written from a file table is about this inspection.
+    function titleEmail(emailPage) {
+        if (emailPage)
+            emailPage.subject = qsTr("Vehicle Inspection: ") + editModel.itemId;
+    }
     function onLoaded() {
         generalLayout.loadedTruckId = editModel.truckId;
         generalLayout.loadedDriverId = editModel.driverId;
@@ -378,6 +383,7 @@ EditPage {
                     sendButtonVisible: true
                     tableModel: page.editModel.filesOutboundModel
 
+                    onEmailPageItemChanged: page.titleEmail(emailPageItem)
                     onError: errorText => page.editModel.error(errorText)
                     onSendEmailClicked: page.addContact(VehicleInspectionStatus.Outbound)
                 }
@@ -404,6 +410,7 @@ EditPage {
                     sendButtonVisible: true
                     tableModel: page.editModel.filesInboundModel
 
+                    onEmailPageItemChanged: page.titleEmail(emailPageItem)
                     onError: errorText => page.editModel.error(errorText)
                     onSendEmailClicked: page.addContact(VehicleInspectionStatus.Inbound)
                 }

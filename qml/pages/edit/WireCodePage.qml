@@ -81,12 +81,10 @@ EditPage {
                 objectName: "companyField"
                 table: "companies"
 
-                // A company the user picks takes its own accounts; a loaded
-                // or preset code shows the account it comes with.
-                onItemIdChanged: {
-                    if (activeFocus)
-                        expenseAccount.clear();
-                }
+                // A company the user picks takes its own accounts; a loaded record
+                // shows the account it was stored with, and a chosen code brings its
+                // own after its company.
+                onPicked: expenseAccount.clear()
             }
             Label {
                 text: qsTr("Expense Account*")

@@ -615,6 +615,7 @@ EditPage {
         }
         FilesTabLoader {
             id: files
+            cameraButtonVisible: true
             editModel: page.editModel
             readOnly: page.readOnly
             rights: Rights.WorkOrderView
@@ -673,10 +674,14 @@ EditPage {
         height: 100
         modal: true
         objectName: "serviceMechanicsPopup"
-        standardButtons: T.Dialog.Ok | T.Dialog.Cancel
+        // A read-only work order shows its technicians and changes nothing.
+        standardButtons: page.readOnly ? T.Dialog.Close : T.Dialog.Ok | T.Dialog.Cancel
         width: 250
 
-        onAccepted: page.editModel.setServiceMechanics(page.editModel.serviceLineRow(line))
+        onAccepted: {
+            if (!page.readOnly)
+                page.editModel.setServiceMechanics(page.editModel.serviceLineRow(line));
+        }
 
         ColumnLayout {
             anchors.fill: parent

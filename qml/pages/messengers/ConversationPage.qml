@@ -9,8 +9,10 @@ import ferrow.enums
 
 // One conversation: a header with the partner's avatar, name and a menu, the
 // messages newest at the bottom, and the composer with its files. Scrolling
-// to the top asks for older messages, reaching the bottom refreshes and
-// marks the newest message read. Enter sends, Shift+Enter breaks the line.
+// up to the oldest message asks for the page before it, scrolling back down
+// to the newest asks for the newest messages again; messages are marked read
+// once the newest end is in view. With sendByEnter, Enter sends and
+// Shift+Enter breaks the line; without it both keys break the line.
 Item {
     id: root
 
@@ -19,7 +21,7 @@ Item {
     // The SMS conversation's contact: its record id and whether it is a
     // driver (else a driver group).
     property string itemId: ""
-    property int maximumLength: -1
+    property int maximumLength: 1600
     property var model: null
     property bool multiChannel: false
     property alias newMessageText: messageField.text
@@ -27,7 +29,7 @@ Item {
     property var recipientContactNames: []
     property var recipientIdentifiers: 0
     property string recipientName: ""
-    property bool sendByEnter: true
+    property bool sendByEnter: false
     property bool useDriver: true
     property alias extraMenu: menuButton.menu
     readonly property alias messagesList: messages
@@ -41,6 +43,20 @@ Item {
     property int editMessageId: 0
     // A chat channel, or an SMS contact whose numbers are shown.
     readonly property bool hasConversation: Number(recipientIdentifiers) > 0 || (itemId !== "" && itemId !== "0" && String(recipientIdentifiers) !== "")
+    // The header names one partner: a chat channel, or a single phone
+    // number (digits with an optional leading plus; the usual separators
+    // of a written number aside). Several numbers, a group's, show none.
+    readonly property bool headerShown: {
+        const ids = recipientIdentifiers;
+        if (typeof ids === "number")
+            return ids > 0;
+        // A list of numbers comes as a list or as a string list of the model.
+        const numbers = ids === undefined || ids === null ? [] : (typeof ids === "object" && ids.length !== undefined ? ids : [ids]);
+        if (numbers.length !== 1)
+            return false;
+        const text = String(numbers[0]).replace(/[\s\-().]/g, "");
+        return /^\+?[0-9]+$/.test(text) && Number(text) > 0;
+    }
     readonly property bool hasFiles: model !== null && model.attachFilesModel !== undefined && model.attachFilesModel !== null
 
     signal iconClicked
@@ -109,7 +125,7 @@ Item {
             Layout.preferredHeight: 50
             clip: true
             color: "#374486"
-            visible: root.hasConversation
+            visible: root.headerShown
 
             Icon {
                 id: avatar
@@ -205,18 +221,50 @@ Item {
                 onRetryClicked: row => root.model.retry(row)
                 onViewFile: (data, name, fileIndex) => root.viewMessageFile(message.filesModel, fileIndex, name)
             }
-            // The list's ends count within a pixel.
-            onContentYChanged: {
-                if (!root.model || count === 0)
-                    return;
-                if (atYEnd || Math.abs(contentY + height - (originY + contentHeight)) <= 1)
-                    root.model.select(true);
-            }
-            onCountChanged: {
-                if (root.model && root.hasConversation && count > 0 && (atYBeginning || Math.abs(contentY - originY) <= 1))
+            // Coming to show the newest end marks the conversation read once.
+            onAtYEndChanged: {
+                if (atYEnd && count > 0 && root.isUnreadMessages && root.model) {
                     root.model.markLastMessageAsRead();
+                    root.isUnreadMessages = false;
+                }
+            }
+            // A message that arrives while the newest end is in view is read
+            // at once; one that arrives out of view waits for the user to
+            // scroll back down.
+            onCountChanged: {
+                if (count > 0 && atYEnd && root.model)
+                    root.model.markLastMessageAsRead();
+                else
+                    root.isUnreadMessages = true;
             }
             onMovingChanged: messageMenu.close()
+
+            // Paging follows the user's scrolling: the top of this bottom-to-top
+            // list is its oldest end and asks for the page before it, the
+            // bottom asks for the newest messages again.
+            T.ScrollBar.vertical: T.ScrollBar {
+                id: scrollBar
+
+                // The end the bar last arrived at (-1 the oldest, 1 the
+                // newest, 0 neither): each arrival asks once, however the
+                // bar settles there.
+                property int arrivedAt: 0
+
+                objectName: "scrollBar"
+                policy: T.ScrollBar.AsNeeded
+
+                onPositionChanged: {
+                    // Within a pixel of an end counts as that end.
+                    const slack = 1 / Math.max(1, messages.contentHeight);
+                    const end = position <= 0 ? -1 : (Math.abs(position + size - 1) < 1e-6 ? 1 : 0);
+                    if (end === 0 && position > slack && position + size < 1 - slack)
+                        arrivedAt = 0;
+                    if (end === 0 || end === arrivedAt || !active || !root.model || messages.count === 0)
+                        return;
+                    arrivedAt = end;
+                    root.model.select(end < 0);
+                }
+            }
         }
         Item {
             id: pane

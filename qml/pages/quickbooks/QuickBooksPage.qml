@@ -136,6 +136,9 @@ Page {
                 readonly property QuickBooksRow row: cImportAccounts
             }
         ]
+        // The errors the controller held when the running export or import
+        // began.
+        property string errorsBefore: ""
         property string lastError: ""
         property bool processing: false
         // Whether a row of the shown tab has a choice.
@@ -161,23 +164,37 @@ Page {
             }
             return true;
         }
-        function init() {
+        // Loads the lists. Closing a run, it first takes the errors the run
+        // gathered; the load's own are added when it ends.
+        function init(closingRun) {
             if (d.companyId <= 0)
                 return;
             d.processing = true;
             statusLabel.text = qsTr("Updating info...");
-            d.lastError = controller.error();
+            d.lastError = closingRun === true ? runErrors() : "";
             controller.init(d.companyId);
+        }
+        // The errors gathered since the run began; those of the load before
+        // it were shown when that load ended.
+        function runErrors() {
+            const all = controller.error();
+            if (d.errorsBefore === "" || !all.startsWith(d.errorsBefore))
+                return all;
+            return all.slice(d.errorsBefore.length).replace(/^\n/, "");
+        }
+        function startRun() {
+            d.errorsBefore = controller.error();
+            d.lastError = "";
+            d.processing = true;
         }
         function processExport() {
             if (d.companyId <= 0)
                 return;
-            d.lastError = "";
-            d.processing = true;
+            startRun();
             d.exportState = 1;
             if (!advance(d.exportSteps, d.exportState)) {
                 d.exportState = 0;
-                init();
+                init(true);
             }
         }
         function processFinished() {
@@ -185,19 +202,23 @@ Page {
                 d.exportState += 1;
                 if (!advance(d.exportSteps, d.exportState)) {
                     d.exportState = 0;
-                    init();
+                    init(true);
                 }
             } else if (d.importState !== 0) {
                 d.importState += 1;
                 if (!advance(d.importSteps, d.importState)) {
                     d.importState = 0;
-                    init();
+                    init(true);
                 }
             } else {
+                // A load has ended: what the run before it and the load
+                // itself gathered.
                 statusLabel.text = "";
                 d.processing = false;
-                if (d.lastError !== "") {
-                    errorDialog.detailedText = d.lastError;
+                const gathered = [d.lastError, controller.error()].filter(text => text !== "").join("\n");
+                d.lastError = "";
+                if (gathered !== "") {
+                    errorDialog.detailedText = gathered;
                     errorDialog.open();
                 }
             }
@@ -205,12 +226,11 @@ Page {
         function processImport() {
             if (d.companyId <= 0)
                 return;
-            d.lastError = "";
-            d.processing = true;
+            startRun();
             d.importState = 1;
             if (!advance(d.importSteps, d.importState)) {
                 d.importState = 0;
-                init();
+                init(true);
             }
         }
         function selectFirstCompany() {

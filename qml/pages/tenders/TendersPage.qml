@@ -54,7 +54,12 @@ Page {
         const window = WindowFactory.editViewWindow("tenders", id);
         if (!window)
             return;
-        window.page.saved.connect(tendersTable.model.select);
+        // A tender open already comes back as its window: its saves read the
+        // list once.
+        if (d.followedPages.indexOf(window.page) === -1) {
+            d.followedPages.push(window.page);
+            window.page.saved.connect(tendersTable.model.select);
+        }
         window.page.parentAnalyticName = page.analyticsName;
         WindowFactory.showWindow(window);
     }
@@ -95,6 +100,9 @@ Page {
     }
     QtObject {
         id: d
+
+        // The tender pages whose saves read the list again.
+        property var followedPages: []
 
         // Queues one row's tender for the reject dialog; its id.
         function appendToRejectModel(row) {

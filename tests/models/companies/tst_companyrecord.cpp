@@ -111,6 +111,9 @@ private Q_SLOTS:
         QTest::newRow("empty") << "";
         QTest::newRow("prefix") << "AB12-3456789";
         QTest::newRow("blank first") << " 12-3456789";
+        // Refused on purpose: the whole text is the number, so letters or
+        // a digit before a well-formed ending are no tax id.
+        QTest::newRow("a digit before an SSN") << "9123-45-6789";
     }
 
     void refusedTaxIdSendsNothing()

@@ -453,21 +453,49 @@ private Q_SLOTS:
     }
 
     // Without the group list the record's groups were never ticked: the
-    // save leaves them as they are.
+    // save leaves them as they are, for a new and a stored transaction.
+    void saveAfterAFailedGroupLoad_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("new transaction") << false;
+        QTest::newRow("stored transaction") << true;
+    }
+
     void saveAfterAFailedGroupLoad()
     {
-        server().armFault("drivers/groups", 500, 1);
+        QFETCH(bool, stored);
+        server().armFault(
+            "drivers/groups", 500, 1, { { "body", QVariantMap { { "message", "Groups are away" } } } });
         auto record = made();
-        QVERIFY(load(*record, QStringLiteral("0")));
+        QSignalSpy errors(record.get(), &EditModel::error);
+        const QString id = stored ? byInvoice("NW-FC-1001") : QStringLiteral("0");
+        QVERIFY(load(*record, id));
+        QCOMPARE(errors.count(), 1);
         QCOMPARE(record->driverGroupsModel()->rowCount(), 0);
-        record->setCardNumber(QStringLiteral("7083050012348888"));
-        record->setTransactionDate(QDateTime(QDate(2026, 2, 4), QTime(9, 0)));
-        record->setYourUnitPrice(3);
-        record->setQuantity(1);
+        if (stored) {
+            // The record itself arrived: it is loaded, not the group list's failure.
+            QCOMPARE(record->errorText(), QString());
+            QCOMPARE(record->invoice(), QStringLiteral("NW-FC-1001"));
+            record->setUnit(QStringLiteral("U-77"));
+        } else {
+            record->setCardNumber(QStringLiteral("7083050012348888"));
+            record->setTransactionDate(QDateTime(QDate(2026, 2, 4), QTime(9, 0)));
+            record->setYourUnitPrice(3);
+            record->setQuantity(1);
+        }
         bool ok = false;
         QVERIFY(save(*record, &ok));
         QVERIFY2(ok, qPrintable(record->errorText()));
-        QVERIFY(!saves("fuel-card-transactions").last().toMap().contains("driverGroups"));
+        const QString path = stored ? "fuel-card-transactions/" + id : QStringLiteral("fuel-card-transactions");
+        QVERIFY(!saves(path).last().toMap().contains("driverGroups"));
+        if (!stored)
+            return;
+        // Stored with the edit and with the groups it had.
+        auto again = made();
+        QVERIFY(load(*again, id));
+        QCOMPARE(again->unit(), QStringLiteral("U-77"));
+        QCOMPARE(again->driverGroupsModel()->checkedValues(),
+            (QVariantList { idByName("driver-groups", "Regional").toInt() }));
     }
 
     void serviceRules_data()

@@ -788,6 +788,112 @@ private Q_SLOTS:
         QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Can not open file!"));
     }
 
+    void reloadShowsWhatTheServiceHolds()
+    {
+        const auto hideTractor = ConfigurationManager::SettlementsHideTractor;
+        const bool wholeService = config()->getValue(hideTractor, 0).toBool();
+        bool ok = false;
+        {
+            // Freight Lines' own value differs from the whole service's.
+            PreferencesModel setup;
+            QVERIFY(load(setup, QStringLiteral("0")));
+            setup.setSettlementsHideTractor(!wholeService);
+            QVERIFY(saveAndWait(setup, &ok));
+            QVERIFY2(ok, qPrintable(setup.errorText()));
+        }
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QCOMPARE(model.accountingInvoicingCompany(), freightLines);
+        QCOMPARE(model.settlementsHideTractor(), !wholeService);
+        const QString city = model.bolCity();
+        const QString taxCode = model.shopTaxCode();
+        // Unsaved edits go with a reload: it shows what the service holds.
+        model.setBolCity(QStringLiteral("Typed before the reload"));
+        model.setShopTaxCode(QStringLiteral("TYPED"));
+        model.setSettlementsHideTractor(wholeService);
+        QSignalSpy loaded(&model, &EditModel::loaded);
+        model.reloadConfig();
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(model.settlementsHideTractor(), !wholeService);
+        QCOMPARE(model.bolCity(), city);
+        QCOMPARE(model.shopTaxCode(), taxCode);
+
+        // The next save of an unrelated edit sends that edit alone.
+        server().clearRequestLog();
+        model.setUseWireCodes(!model.useWireCodes());
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY2(ok, qPrintable(model.errorText()));
+        const QVariantList rows = bulkRows();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(!rowOf(rows, "UseWireCodes", 0).isEmpty());
+        QCOMPARE(config()->getValue(hideTractor, freightLines).toBool(), !wholeService);
+
+        model.setUseWireCodes(!model.useWireCodes());
+        model.setSettlementsHideTractor(wholeService);
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(ok);
+    }
+
+    void pushesKeepUnsavedEdits()
+    {
+        PreferencesModel model;
+        QVERIFY(load(model, QStringLiteral("0")));
+        QSignalSpy loaded(&model, &EditModel::loaded);
+        QSignalSpy enabled(&model, &EditModel::saveEnabled);
+        // An edit of the General tab stays unsaved through new highlight rules.
+        model.setUseWireCodes(!model.useWireCodes());
+        QSignalSpy highlights(HighligtsManager::getInstance(), &HighligtsManager::loaded);
+        QVERIFY(ServerEvents::deliver(server(), tenant(), 1002));
+        QVERIFY(highlights.count() > 0 || highlights.wait(10000));
+        QCOMPARE(enabled.count(), 0);
+
+        // Another session switches the Orders widget; this page's own switch
+        // of the Dispatch widget stays.
+        const bool dispatch = !model.dispatchWidgetActive();
+        model.setDispatchWidgetActive(dispatch);
+        const bool orders = !model.ordersWidgetActive();
+        bool ok = false;
+        {
+            PreferencesModel other;
+            QVERIFY(load(other, QStringLiteral("0")));
+            other.setOrdersWidgetActive(orders);
+            QVERIFY(saveAndWait(other, &ok));
+            QVERIFY(ok);
+        }
+        QSignalSpy changed(&model, &PreferencesModel::dataChanged);
+        QSignalSpy widgets(WidgetsManager::getInstance(), &WidgetsManager::loaded);
+        QVERIFY(ServerEvents::deliver(server(), tenant(), 1003));
+        QVERIFY(widgets.count() > 0 || widgets.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(model.ordersWidgetActive(), orders, 10000);
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(model.dispatchWidgetActive(), dispatch);
+        QCOMPARE(enabled.count(), 0);
+        QCOMPARE(loaded.count(), 0);
+
+        // What the page shows is what the save sends.
+        server().clearRequestLog();
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(ok);
+        const QVariantList sent = saves(QStringLiteral("widgets/bulk"));
+        QVERIFY(!sent.isEmpty());
+        QMap<QString, bool> active;
+        for (const QVariant &row : sent.last().toList())
+            active.insert(row.toMap().value("name").toString(), row.toMap().value("active").toBool());
+        QCOMPARE(active.value("Dispatch"), dispatch);
+        QCOMPARE(active.value("Orders"), orders);
+
+        // A reload after the pushes still ends once.
+        model.reloadConfig();
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.count(), 1);
+        model.setDispatchWidgetActive(!dispatch);
+        model.setOrdersWidgetActive(!orders);
+        model.setUseWireCodes(!model.useWireCodes());
+        QVERIFY(saveAndWait(model, &ok));
+        QVERIFY(ok);
+    }
+
     void reloadConfigLoadsAgain()
     {
         PreferencesModel model;

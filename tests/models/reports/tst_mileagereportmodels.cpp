@@ -433,10 +433,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("values");
+        // The parts go as typed; the service reads past the blanks.
         QTest::newRow("empty: no filter") << "" << QStringList { "" };
         QTest::newRow("two") << "EZ-1,EZ-2" << QStringList { "EZ-1", "EZ-2" };
-        QTest::newRow("blanks and an empty part") << " EZ-1 , , EZ-2 " << QStringList { "EZ-1", "EZ-2" };
-        QTest::newRow("commas only") << " , ," << QStringList { "" };
+        QTest::newRow("an empty part between two commas") << "EZ-1,,EZ-2" << QStringList { "EZ-1", "", "EZ-2" };
+        QTest::newRow("a blank after a comma") << "EZ-1, EZ-2" << QStringList { "EZ-1", " EZ-2" };
+        QTest::newRow("blanks and an empty part") << " EZ-1 , , EZ-2 " << QStringList { " EZ-1 ", " ", " EZ-2 " };
+        QTest::newRow("commas only") << " , ," << QStringList { " ", " ", "" };
     }
 
     void tollsTransponders()

@@ -218,9 +218,10 @@ private Q_SLOTS:
         for (const char *unit : { "5301", "5302", "5303", "5304" })
             QVERIFY2(trailers.contains(unit), unit);
         QCOMPARE(trailers.count("5304"), 2);
-        QCOMPARE(report.trailersOnPool(), QString::number(QSet<QString>(trailers.begin(), trailers.end()).size()));
-        // The average runs over the rows: 5304's two drops count twice.
-        QCOMPARE(report.averageDaysIdle(), QString::number(double(idle) / table.rowCount(), 'f', 3));
+        const int distinct = int(QSet<QString>(trailers.begin(), trailers.end()).size());
+        QCOMPARE(report.trailersOnPool(), QString::number(distinct));
+        // The idle days of every drop over the trailers: 5304 brings both drops.
+        QCOMPARE(report.averageDaysIdle(), QString::number(double(idle) / distinct, 'f', 3));
         QVERIFY(report.exportEnabled());
 
         // A filter change clears the result on the next pass of the event loop.
@@ -232,6 +233,49 @@ private Q_SLOTS:
         QVERIFY(totals.wait(waitMs));
         QCOMPARE(table.rowCount(), 0);
         QCOMPARE(report.trailersOnPool(), QStringLiteral("0"));
+    }
+
+    // Two trailers of their own, dropped in June 2019: the first twice, idle
+    // 4 days to its next drop and 6 to its release, the second once, idle 5.
+    void dropTrailerAverageOverTrailers()
+    {
+        const QString tenant = session->tenant();
+        const QVariantList trailers = server().addRecords(tenant, QStringLiteral("trailers"),
+            QVariantList { QVariantMap { { "unitNumber", "DT-7" } }, QVariantMap { { "unitNumber", "DT-9" } } });
+        QCOMPARE(trailers.size(), 2);
+        const qint64 seven = trailers.at(0).toMap().value("id").toLongLong();
+        const qint64 nine = trailers.at(1).toMap().value("id").toLongLong();
+        qint64 location = 0;
+        for (qint64 id = 1; id < 100 && location == 0; ++id)
+            if (!server().record(tenant, QStringLiteral("locations"), id).isEmpty())
+                location = id;
+        QVERIFY(location > 0);
+        const auto drop = [location](qint64 trailer, const char *date, const QVariant &released) {
+            return QVariantMap { { "trailerId", trailer }, { "locationId", location },
+                { "dropDate", QString::fromLatin1(date) }, { "releasedAt", released } };
+        };
+        QCOMPARE(server()
+                     .addRecords(tenant, QStringLiteral("trailer-drops"),
+                         QVariantList { drop(seven, "2019-06-01T08:00:00Z", QVariant()),
+                             drop(seven, "2019-06-05T08:00:00Z", QStringLiteral("2019-06-11T08:00:00Z")),
+                             drop(nine, "2019-06-02T08:00:00Z", QStringLiteral("2019-06-07T08:00:00Z")) })
+                     .size(),
+            3);
+
+        DropTrailerReportModel report;
+        report.setDateFrom(QDate(2019, 6, 1));
+        report.setDateTo(QDate(2019, 6, 30));
+        report.calculate();
+        QVERIFY(answered(report));
+        const TableModel &table = *report.reportModel();
+        QCOMPARE(table.rowCount(), 3);
+        QStringList days;
+        for (int row = 0; row < table.rowCount(); ++row)
+            days.append(cell(table, row, "Trailer") + ":" + cell(table, row, "Days Idle"));
+        days.sort();
+        QCOMPARE(days, (QStringList { "DT-7:4", "DT-7:6", "DT-9:5" }));
+        QCOMPARE(report.trailersOnPool(), QStringLiteral("2"));
+        QCOMPARE(report.averageDaysIdle(), QStringLiteral("7.500"));
     }
 
     void dropTrailerFilters_data()

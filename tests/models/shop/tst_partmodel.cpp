@@ -78,6 +78,28 @@ private Q_SLOTS:
         QCOMPARE(again.category(), "8.9.1.");
     }
 
+    // The QuickBooks actions are offered for a part that loaded or saved,
+    // never before, after a failed load or after a failed save.
+    void quickBooksActionsFollowTheRecord()
+    {
+        PartModel model;
+        QCOMPARE(model.qbEnabled(), 0);
+        server().armFault(QStringLiteral("parts/%1").arg(air), 500, 1, { { "method", "GET" } });
+        QVERIFY(load(model, air));
+        QVERIFY(!model.errorText().isEmpty());
+        QCOMPARE(model.qbEnabled(), 0);
+        QVERIFY(load(model, air));
+        QCOMPARE(model.qbEnabled(), int(EditModel::QBAll));
+        server().armFault(QStringLiteral("parts/%1").arg(air), 500, 1, { { "method", "PUT" } });
+        bool ok = true;
+        QVERIFY(save(model, &ok));
+        QVERIFY(!ok);
+        QCOMPARE(model.qbEnabled(), 0);
+        QVERIFY(save(model, &ok));
+        QVERIFY(ok);
+        QCOMPARE(model.qbEnabled(), int(EditModel::QBAll));
+    }
+
     void crossReferences()
     {
         PartModel model;

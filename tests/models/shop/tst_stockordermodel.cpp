@@ -168,6 +168,34 @@ private Q_SLOTS:
         QCOMPARE(model.lines().size(), 1);
     }
 
+    // The QuickBooks actions are offered for a stored order that loaded or
+    // saved; not before, not after a failed load, not for a new order whose
+    // save failed.
+    void quickBooksActionsFollowTheRecord()
+    {
+        const QString id = storedOrder();
+        QVERIFY(!id.isEmpty());
+        StockOrderModel model;
+        QCOMPARE(model.qbEnabled(), 0);
+        server().armFault(QStringLiteral("stock-orders/%1").arg(id), 500, 1, { { "method", "GET" } });
+        QVERIFY(load(model, id));
+        QVERIFY(!model.errorText().isEmpty());
+        QCOMPARE(model.qbEnabled(), 0);
+        QVERIFY(load(model, id));
+        QCOMPARE(model.qbEnabled(), int(EditModel::QBAll));
+        StockOrderModel fresh;
+        startNew(fresh);
+        fresh.addPart(oil);
+        server().armFault(QStringLiteral("stock-orders"), 500, 1, { { "method", "POST" } });
+        bool ok = true;
+        QVERIFY(save(fresh, &ok));
+        QVERIFY(!ok);
+        QCOMPARE(fresh.qbEnabled(), 0);
+        QVERIFY(save(fresh, &ok));
+        QVERIFY(ok);
+        QCOMPARE(fresh.qbEnabled(), int(EditModel::QBAll));
+    }
+
     void theFirstSaveSendsTheLines()
     {
         server().clearRequestLog();
@@ -180,9 +208,8 @@ private Q_SLOTS:
         const QVariantList parts = body.value("parts").toList();
         QCOMPARE(parts.size(), 2);
         for (const QVariant &part : parts) {
-            // The order's id as the new order holds it: none yet.
-            QVERIFY(part.toMap().contains("stockOrderId"));
-            QCOMPARE(part.toMap().value("stockOrderId").toUInt(), 0u);
+            // The order's id as a new order has it: "0".
+            QCOMPARE(part.toMap().value("stockOrderId").toString(), QStringLiteral("0"));
             QVERIFY(part.toMap().contains("price"));
         }
         StockOrderModel model;

@@ -2,6 +2,7 @@
 #include "models/suggestions/ViolationListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,20 +77,25 @@ private Q_SLOTS:
         QCOMPARE(list.index(list.rowCount() - 1).data(SuggestionsListModel::ItemIdRole).toString(),
             QStringLiteral("391.49JCOMPLY"));
 
+        // One code may carry two descriptions (171.2(c)), but no entry is
+        // offered twice.
         QStringList twice;
         QStringList pcTexts;
+        QSet<QString> entries;
         for (int row = 0; row < list.rowCount(); ++row) {
             const QString id = list.index(row).data(SuggestionsListModel::ItemIdRole).toString();
+            const QString text = list.index(row).data(SuggestionsListModel::TextRole).toString();
             QVERIFY(!id.isEmpty());
+            QVERIFY2(!entries.contains(text), qPrintable(text));
+            entries.insert(text);
             if (id == "171.2(c)")
-                twice.append(list.index(row).data(SuggestionsListModel::TextRole).toString());
+                twice.append(text);
             if (id == "393.45PC")
-                pcTexts.append(list.index(row).data(SuggestionsListModel::TextRole).toString());
+                pcTexts.append(text);
         }
         QCOMPARE(twice.size(), 2);
         QVERIFY(twice.at(0) != twice.at(1));
-        QCOMPARE(pcTexts.size(), 2);
-        QCOMPARE(pcTexts.at(0), pcTexts.at(1));
+        QCOMPARE(pcTexts, QStringList { "393.45PC Brake Tubing and Hose Adequacy - Connections to Power Unit" });
 
         SuggestionsListFilterModel filter;
         filter.setModel(&list);

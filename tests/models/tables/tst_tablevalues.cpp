@@ -182,6 +182,17 @@ private Q_SLOTS:
         QCOMPARE(totals.headerName(1), "Miles\nTotal: 7");
     }
 
+    // Columns without a name of their own (the settlement charges' "Mileage"
+    // and "Rate") each total their own cells.
+    void unnamedColumnsTotalApart()
+    {
+        std::unique_ptr<TableModel> model(table(
+            { { "Mileage", "", SqlTableColumn::Double, 9, 3 }, { "Rate", "", SqlTableColumn::Money } },
+            { { 0.0, 220.0 }, { 0.0, 300.0 } }));
+        QCOMPARE(model->headerName(0), "Mileage\nTotal: 0.000\nAvg.: 0.000");
+        QCOMPARE(model->headerName(1), "Rate\nTotal: $520.00\nAvg.: $260.00");
+    }
+
     void headerLinesNeedTheRight()
     {
         signInWithAllRights(false);

@@ -136,6 +136,13 @@ private Q_SLOTS:
         const QGeoLocation bare = TenderStopsModel::parseGeoLocation(partial);
         QCOMPARE(geoAddressText(bare.address()), QStringLiteral("1 Main St, Omaha, USA"));
         QVERIFY(!bare.coordinate().isValid());
+
+        // A coordinate that is no number reads as 0; the other one stays.
+        const QVariantMap garbled { { "location",
+            QVariantMap { { "latitude", QStringLiteral("north") }, { "longitude", -95.93 } } } };
+        const QGeoCoordinate read = TenderStopsModel::parseGeoLocation(garbled).coordinate();
+        QCOMPARE(read.latitude(), 0.0);
+        QCOMPARE(read.longitude(), -95.93);
     }
 
     void stopIdChangesOnlyWhenDifferent()

@@ -341,6 +341,40 @@ private Q_SLOTS:
         QVERIFY(!controller->processing());
     }
 
+    // Checked ids that are no tender number are never sent; each keeps its
+    // own status row, though both read as tender 0.
+    void idsThatAreNoNumberKeepRowsOfTheirOwn()
+    {
+        auto controller = opened();
+        QVERIFY(controller);
+        TendersListModel *list = controller->tenders();
+        const QVariantList items { QVariantMap { { "id", "X-1" }, { "loadNumber", "ODD-1" } },
+            QVariantMap { { "id", "X-2" }, { "loadNumber", "ODD-2" } } };
+        server().armFault(QStringLiteral("edi-tenders/list"), 200, 1,
+            { { "method", "GET" }, { "body", QVariantMap { { "items", items }, { "total", 2 } } } });
+        QSignalSpy loaded(list, &HttpTableModel::rowsLoaded);
+        list->select();
+        QVERIFY(loaded.wait(10000));
+        check(*list, { QStringLiteral("X-1"), QStringLiteral("X-2") });
+        QCOMPARE(list->checkedIdList().size(), 2);
+        server().clearRequestLog();
+        controller->accept();
+        QVERIFY(idle(*controller));
+        auto *status = controller->statusList();
+        QCOMPARE(status->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const QModelIndex index = status->index(row);
+            QCOMPARE(index.data(ProcessingTendersDialogModel::LoadNumberRole).toString(),
+                QStringLiteral("ODD-%1").arg(row + 1));
+            QCOMPARE(index.data(ProcessingTendersDialogModel::StatusRole).toUInt(),
+                uint(ProcessingTendersDialogModel::FinishedWithErrors));
+            QCOMPARE(index.data(ProcessingTendersDialogModel::ErrorsRole).toStringList(),
+                QStringList { QStringLiteral("\"X-%1\" is not a tender id.").arg(row + 1) });
+        }
+        QCOMPARE(controller->progressValue(), 2u);
+        QCOMPARE(server().requestCount(QStringLiteral("edi-tenders/*/accept")), 0);
+    }
+
     void cancelDuringTheFirstTender()
     {
         auto controller = openedNewestFirst();

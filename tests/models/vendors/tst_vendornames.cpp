@@ -25,6 +25,8 @@ private Q_SLOTS:
         QTest::newRow("digits only") << "123456789" << false;
         QTest::newRow("EIN one digit long") << "12-34567890" << false;
         QTest::newRow("empty") << "" << false;
+        // Refused on purpose: the whole text must be the number, not just
+        // its ending.
         QTest::newRow("letters before an EIN") << "AB12-3456789" << false;
         QTest::newRow("a digit before an SSN") << "9123-45-6789" << false;
         QTest::newRow("a blank before an EIN") << " 12-3456789" << false;

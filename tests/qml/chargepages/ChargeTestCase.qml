@@ -92,10 +92,95 @@ TestCase {
         tryVerify(() => hosting.opened && hosting.page.item !== null && !hosting.page.editModel.loading, 10000);
         return hosting.page.item;
     }
-    // Sets a search field's item as the user's pick does.
+    // Picks a search field's record with the mouse, as a user does: the
+    // list of the field's search button, its search emptied, a double click
+    // on the record's row; a record past the list's first rows, or a field
+    // without a list, through its name typed and its suggestion clicked. An
+    // empty id: the field's text selected and erased.
     function pick(field, id) {
-        field.forceActiveFocus();
-        field.itemId = id;
+        if (String(id) === "") {
+            mouseClick(field.textField);
+            keySequence(StandardKey.SelectAll);
+            keyClick(Qt.Key_Delete);
+            tryCompare(field, "itemId", "", 5000);
+            return;
+        }
+        const button = findChild(field, "searchButton");
+        const shown = String(TestServer.record(ChargeFixture.tenant(), field.table.replace(/_/g, "-"), Number(id))[field.field]);
+        if (!button.enabled) {
+            pickSuggestion(field, id, shown);
+            return;
+        }
+        mouseClick(button);
+        const popup = findChild(field, "tablePopup");
+        tryVerify(() => popup.opened, 5000);
+        const loader = findChild(popup.contentItem, "tableLoader");
+        tryVerify(() => loader.item !== null, 5000);
+        const list = loader.item;
+        const table = list.tableView;
+        const rowOf = () => {
+            for (let row = 0; row < table.rowCount; ++row) {
+                if (String(list.tableModel.rowId(row)) === String(id))
+                    return row;
+            }
+            return -1;
+        };
+        const clear = findChild(table.searchView, "clearButton");
+        if (clear && clear.visible && table.searchView.editor && table.searchView.editor.text !== "")
+            mouseClick(clear);
+        if (!tryFor(() => rowOf() >= 0, 5000)) {
+            // Not among the list's first rows: chosen from the suggestions.
+            popup.close();
+            tryCompare(popup, "visible", false, 5000);
+            pickSuggestion(field, id, shown);
+            return;
+        }
+        table.contentTable.positionViewAtRow(rowOf(), Qt.AlignTop);
+        table.contentTable.forceLayout();
+        let cell = null;
+        tryVerify(() => (cell = table.contentTable.itemAtCell(Qt.point(0, rowOf()))) !== null, 5000);
+        mouseDoubleClickSequence(cell);
+        if (!tryFor(() => !popup.visible, 3000)) {
+            // A list whose rows open nothing on a double click.
+            popup.close();
+            tryCompare(popup, "visible", false, 5000);
+            pickSuggestion(field, id, shown);
+            return;
+        }
+        tryCompare(field, "itemId", String(id), 5000);
+        // The user sees the record's name before going on.
+        tryCompare(field, "text", shown, 10000);
+    }
+    // The record's name typed into the field and its suggestion clicked.
+    function pickSuggestion(field, id, shown) {
+        mouseClick(field.textField);
+        keySequence(StandardKey.SelectAll);
+        for (const character of shown)
+            keyClick(character);
+        const suggestions = findChild(field, "suggestionPopup");
+        tryVerify(() => suggestions.opened, 10000, "suggestions of " + field.objectName);
+        const rows = suggestions.list;
+        let clicked = false;
+        for (let row = 0; row < rows.count && !clicked; ++row) {
+            const item = rows.itemAtIndex(row);
+            if (item && String(item.itemId) === String(id)) {
+                mouseClick(item);
+                clicked = true;
+            }
+        }
+        verify(clicked, "a suggestion of " + id);
+        tryCompare(field, "itemId", String(id), 5000);
+        tryCompare(field, "text", shown, 10000);
+    }
+    // Whether the condition holds within the time, without failing.
+    function tryFor(condition, timeout) {
+        const end = Date.now() + timeout;
+        while (!condition()) {
+            if (Date.now() > end)
+                return false;
+            wait(20);
+        }
+        return true;
     }
 
     when: windowShown

@@ -74,8 +74,8 @@ ChargeTestCase {
         compare(window.page.messageNotifier.text, "Please fill all required fields correctly.");
         compare(TestServer.requestCount("drivers/*/charges", "POST"), 0);
     }
-    // Changing the company by hand empties the account; choosing none
-    // disables it.
+    // A company picked with the mouse from the search button's list empties
+    // the account; choosing none disables it.
     function test_companyChangeEmptiesAccount() {
         const deductions = idOf("accounts", "name", "Driver deductions");
         const id = postCharge({
@@ -87,6 +87,7 @@ ChargeTestCase {
         compare(page.accountField.itemId, deductions);
         pick(page.companyField, idOf("companies", "name", "Northwind Brokerage"));
         compare(page.editModel.accountId, "");
+        tryCompare(page.accountField, "text", "");
         pick(page.companyField, "");
         verify(!page.accountField.enabled);
     }

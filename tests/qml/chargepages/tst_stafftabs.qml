@@ -88,6 +88,26 @@ ChargeTestCase {
         tryVerify(() => TestServer.requestCount("users/" + grace + "/charges/" + id, "DELETE") === 1, 10000);
         tryVerify(() => listRequests() > before, 10000, "a delete reloads the list");
     }
+    // "Send via Email" pressed before the tab's composer has been made: the
+    // settlement's PDF and the payee's address still reach the composer.
+    function test_emailBeforeTheComposerIsMade() {
+        settlementsTab.loadTable();
+        tryVerify(() => settlementsTab.made && settlementsTab.table.count > 0, 10000);
+        const tab = createTemporaryObject(settlementsTabComponent, host);
+        tab.loadTable();
+        verify(tab.made);
+        const id = String(tab.table.model.rowId(0));
+        selectRow(tab, id);
+        compare(tab.emailPage, null, "the composer is still being made");
+        tab.emailButton.clicked();
+        verify(tab.emailPopup.opened);
+        tryVerify(() => tab.emailPage !== null, 10000);
+        const composer = tab.emailPage;
+        tryVerify(() => composer.contactsModel.attachmentsModel().rowCount() === 1, 10000, "the settlement's PDF");
+        tryVerify(() => composer.contactsModel.rowCount() === 1, 10000, "the payee's address");
+        compare(composer.subject, "Settlement: " + id);
+        tab.emailPopup.close();
+    }
     function test_settlementFileNames() {
         settlementsTab.loadTable();
         tryVerify(() => settlementsTab.made && settlementsTab.table.count > 0, 10000);
@@ -150,6 +170,14 @@ ChargeTestCase {
                     y: 250
                 }
             }
+        }
+    }
+    Component {
+        id: settlementsTabComponent
+        UserSettlementsTab {
+            height: 240
+            model: testCase.userModel
+            width: 800
         }
     }
     SignalSpy {

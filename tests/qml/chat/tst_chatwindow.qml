@@ -283,6 +283,20 @@ TestCase {
         verify(older.atributesVisible || older.header === page.conversationPage.headerOf(2));
     }
 
+    // A message Maria writes while her conversation shows its newest end
+    // is marked read at once: her channel keeps no unread count.
+    function test_9a_aMessageArrivingWhileOpenIsRead() {
+        openChannel("Maria Lopez");
+        const model = page.conversationModel;
+        const list = page.conversationPage.messagesList;
+        list.positionViewAtBeginning();
+        tryVerify(() => list.atYEnd, 5000);
+        const channel = model.channelId;
+        const id = ChatFixture.driverWrites(channel, 1, "At the gate, door 12");
+        verify(id > 0);
+        tryVerify(() => model.data(model.index(0, 0), 260) === "At the gate, door 12", 10000);
+        tryVerify(() => TestServer.requestCount("chat/channels/" + channel + "/messages/" + id + "/read") > 0, 10000, "marked read");
+    }
     // The message menu's Edit, on an own message only, puts its text into
     // the composer; Send saves it in place with the edited mark.
     function test_9_editThroughTheMessageMenu() {

@@ -232,7 +232,7 @@ TestCase {
                 "name": "drivers",
                 "expected": true
             }, {
-                "tag": "manager with bit 0: vendors delete",
+                "tag": "manager with bit 0: vendors delete, refused on purpose",
                 "type": manager,
                 "rights": [0, "vendors_view"],
                 "ask": "canDelete",
@@ -258,6 +258,97 @@ TestCase {
                 "rights": [0],
                 "ask": "canViewList",
                 "name": "trucks",
+                "expected": false
+            }, {
+                "tag": "coordinator with bit 0: trucks view",
+                "type": coordinator,
+                "rights": [0],
+                "ask": "canView",
+                "name": "trucks",
+                "expected": false
+            }, {
+                "tag": "coordinator with bit 0: scheduled jobs, whose own key the catalogue does not know, asks Empty",
+                "type": coordinator,
+                "rights": [0],
+                "ask": "canEdit",
+                "name": "scheduled_jobs",
+                "expected": true
+            }, {
+                "tag": "coordinator with bit 0: add takes no second key",
+                "type": coordinator,
+                "rights": [0],
+                "ask": "canAdd",
+                "name": "trucks",
+                "expected": false
+            }, {
+                "tag": "coordinator with bit 0: import takes no second key",
+                "type": coordinator,
+                "rights": [0],
+                "ask": "canImport",
+                "name": "trucks",
+                "expected": false
+            }, {
+                "tag": "coordinator with bit 0: the list of changes is never edited",
+                "type": coordinator,
+                "rights": [0],
+                "ask": "canEdit",
+                "name": "changes_log",
+                "expected": false
+            }, {
+                "tag": "coordinator with other rights: drivers edit",
+                "type": coordinator,
+                "rights": ["drivers_view", "trucks_edit"],
+                "ask": "canEdit",
+                "name": "drivers",
+                "expected": false
+            }, {
+                "tag": "coordinator with other rights: drivers delete",
+                "type": coordinator,
+                "rights": ["drivers_view", "drivers_edit"],
+                "ask": "canDelete",
+                "name": "drivers",
+                "expected": false
+            }, {
+                "tag": "coordinator with other rights: trailers list",
+                "type": coordinator,
+                "rights": ["trucks_view"],
+                "ask": "canViewList",
+                "name": "trailers",
+                "expected": false
+            }, {
+                "tag": "coordinator: scheduled jobs delete by settlements_delete",
+                "type": coordinator,
+                "rights": ["settlements_delete"],
+                "ask": "canDelete",
+                "name": "scheduled_jobs",
+                "expected": true
+            }, {
+                "tag": "coordinator: scheduled jobs delete without either key",
+                "type": coordinator,
+                "rights": ["settlements_view"],
+                "ask": "canDelete",
+                "name": "scheduled_jobs",
+                "expected": false
+            }, {
+                "tag": "manager with only its own key: vendors edit",
+                "type": manager,
+                "rights": ["vendors_edit"],
+                "ask": "canEdit",
+                "name": "vendors",
+                "expected": true
+            }, {
+                "tag": "nobody signed in with bit 0: drivers edit",
+                "type": 0,
+                "rights": [0],
+                "ask": "canEdit",
+                "name": "drivers",
+                "expected": false
+            }, {
+                "tag": "nobody signed in without rights: drivers edit",
+                "type": 0,
+                "rights": none,
+                "ask": "canEdit",
+                "name": "drivers",
                 "expected": false
             }, {
                 "tag": "administrator: vendors delete",

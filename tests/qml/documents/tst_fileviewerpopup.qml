@@ -88,6 +88,37 @@ TestCase {
                 "format": "tiff"
             }];
     }
+    // A refused upload: the message names the failure and the viewer shows
+    // the picture the service still holds, not the edited one.
+    function test_aRefusedUploadShowsTheStoredPicture() {
+        const own = DocumentsFixture.truckWithFiles();
+        popup.enableEditing = true;
+        popup.viewerController.path = own.path;
+        popup.viewerController.idList = own.ids;
+        popup.viewerController.currentIndex = 1;
+        popup.viewFile(own.names[1]);
+        tryCompare(popup.viewer, "loading", false, 10000);
+        clickTool("editTool");
+        const area = popup.viewer.imageView.cropArea;
+        area.width = Math.round(area.width / 2);
+        area.height = Math.round(area.height / 2);
+        clickTool("cropTool");
+        TestServer.armFault(own.path + "/" + own.ids[1], 500, 1, {
+                "method": "PUT",
+                "body": {
+                    "message": "The file store is full"
+                }
+            });
+        clickTool("approveTool");
+        errors.wait(10000);
+        compare(errors.signalArguments[0][0], "The file store is full");
+        // The viewer shows the file as the service still holds it.
+        tryCompare(popup.viewer, "loading", false, 10000);
+        compare(popup.viewer.fileName, own.names[1]);
+        const stored = DocumentsFixture.fileBytes(own.path + "/" + own.ids[1] + "/file");
+        compare(popup.viewer.fileData.byteLength, stored.byteLength);
+        compare(popup.viewer.isEditMode, false);
+    }
     function test_editingNotOfferedWhenTheOpenerForbidsIt() {
         popup.enableEditing = false;
         openAt(1);

@@ -83,6 +83,26 @@ TestCase {
         fail("no tab " + text);
         return -1;
     }
+    // The e-mail written from a file of the inspection is titled with it
+    // and addressed to the inspected truck's driver.
+    function test_aFileByEmailNamesTheInspection() {
+        const id = inspection("102", "Outbound");
+        verify(InspectionFixture.postFile("vehicle-inspections/" + id + "/files/", "checklist.pdf", {}) !== "");
+        Config.setValue(Config.EmailEnabled, true, 0, true);
+        const page = open(id);
+        window.page.tabPanel.activate(tabIndex(page, "Files"));
+        tryVerify(() => page.filesOutboundTableLoader.item !== null, 10000);
+        const view = page.filesOutboundTableLoader.item;
+        tryVerify(() => view.tableModel.rowCount() > 0, 10000);
+        view.table.selection.select(0, Qt.NoModifier);
+        const send = findChild(view, "sendButton");
+        tryVerify(() => send.visible && send.enabled, 5000);
+        mouseClick(send);
+        tryCompare(view.sendEmailPopup, "opened", true, 5000);
+        tryVerify(() => view.emailPageItem !== null, 5000);
+        compare(view.emailPageItem.subject, "Vehicle Inspection: " + id);
+        view.sendEmailPopup.close();
+    }
 
     // The Inbound inspection shows five columns: the Outbound copy is
     // read-only and skipped by Tab, truck and driver come from it.

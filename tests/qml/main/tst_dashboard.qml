@@ -101,6 +101,10 @@ TestCase {
         const shortNames = gross.widgetModel.barCategoriesXAxisShortName;
         compare(shortNames.length, 14);
         compare(gross.smallChart.shownCategories, shortNames.slice(0, 7));
+        // Each position is named by its short day name, whole.
+        const dayLabels = labelsOf(gross.smallChart);
+        compare(dayLabels.map(l => l.text), shortNames.slice(0, 7));
+        verify(dayLabels.every(l => !l.truncated), dayLabels.map(l => l.text).join(" | "));
         compare(gross.smallChart.legendData.length, 2);
         compare(gross.smallChart.legendData[0].label, gross.smallChart.series.at(0).label);
         verify(!Qt.colorEqual(gross.smallChart.series.at(0).color, gross.smallChart.series.at(1).color));
@@ -119,6 +123,82 @@ TestCase {
         tryCompare(lines.smallChart.series, "count", 1);
         compare(lines.smallChart.series.at(0).label, "Routes");
         compare(lines.smallChart.labelsAngle, 270);
+        // Each bar is named by its route; a name cut for room keeps its
+        // whole text for the tool tip. The counts step in whole numbers.
+        const routes = lines.widgetModel.barCategoriesXAxisShortName;
+        verify(routes.length > 0);
+        const routeLabels = labelsOf(lines.smallChart);
+        compare(routeLabels.map(l => l.text), routes);
+        verify(routeLabels.every(l => l.text.indexOf(" - ") > 0), "origin - destination");
+        verify(lines.smallChart.wholeNumbers);
+        verify(yLabelsOf(lines.smallChart).every(t => /^[0-9,]+$/.test(t)), yLabelsOf(lines.smallChart).join(" | "));
+    }
+    // The names under the bars of a chart, in position order.
+    function labelsOf(chart) {
+        const labels = [];
+        for (let i = 0; i < chart.children.length; ++i)
+            if (chart.children[i].objectName === "xLabel")
+                labels.push(chart.children[i]);
+        labels.sort((a, b) => a.index - b.index);
+        return labels;
+    }
+    function yLabelsOf(chart) {
+        const texts = [];
+        for (let i = 0; i < chart.children.length; ++i)
+            if (chart.children[i].objectName === "yLabel")
+                texts.push(chart.children[i].text);
+        return texts;
+    }
+    // Counts step in whole numbers, money by one decimal; a name past its
+    // room is cut and shows whole in its tool tip, a name that fits is not.
+    function test_axesAndNames(data) {
+        const chart = createTemporaryObject(barChartComponent, testCase, {
+                "width": 300,
+                "height": 400,
+                "categories": data.names,
+                "labelsAngle": data.angle
+            });
+        chart.appendSet("Set", data.values);
+        chart.setRange(0, Math.max.apply(null, data.values));
+        tryVerify(() => labelsOf(chart).length === data.names.length);
+        compare(yLabelsOf(chart).sort(), data.ticks.slice().sort());
+        compare(chart.yAxis.max, data.top);
+        const labels = labelsOf(chart);
+        compare(labels.map(l => l.text), data.names);
+        compare(labels.map(l => l.truncated), data.cut);
+        const cut = labels.find(l => l.truncated);
+        if (cut) {
+            mouseMove(cut, cut.width / 2, cut.height / 2);
+            tryVerify(() => cut.ToolTip.visible, 3000);
+            compare(cut.ToolTip.text, data.names[cut.index]);
+        }
+    }
+    function test_axesAndNames_data() {
+        return [{
+                "tag": "counts",
+                "names": ["Chicago, IL - Omaha, NE", "Peoria, IL - Chicago, IL"],
+                "values": [3, 1],
+                "angle": 270,
+                "ticks": ["0", "1", "2", "3", "4"],
+                "top": 4,
+                "cut": [false, false]
+            }, {
+                "tag": "money",
+                "names": ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"],
+                "values": [1250.5, 0, 310.25, 0, 0, 0, 2000.75],
+                "angle": 0,
+                "ticks": ["0.0", "500.2", "1,000.4", "1,500.6", "2,000.8"],
+                "top": 2000.75,
+                "cut": [false, false, false, false, false, false, false]
+            }, {
+                "tag": "a route past its room",
+                "names": ["Consolidated Midwestern Freight Terminal, Des Moines, IA - Grand Rapids Distribution Center, Grand Rapids, MI", "Peoria, IL - Chicago, IL"],
+                "values": [2, 1],
+                "angle": 270,
+                "ticks": ["0", "1", "2", "3", "4"],
+                "top": 4,
+                "cut": [true, false]
+            }];
     }
     function test_grossPopupHasNoDateRow() {
         signIn(demo.admin.email);
@@ -263,7 +343,8 @@ TestCase {
         compare(slicesOf(popup.chart), slicesOf(cell.smallChart));
         compare(cell.popup, popup);
     }
-    function test_legendElides(data) {
+    // A customer's name is never cut: a long one wraps onto more lines.
+    function test_legendKeepsNames(data) {
         const legend = createTemporaryObject(verticalLegendComponent, testCase, {
                 "legendData": [{
                         "color": "#209fdf",
@@ -275,17 +356,19 @@ TestCase {
         const label = findChild(legend, "legendLabel");
         verify(label);
         verify(label.width <= 136);
-        compare(label.truncated, data.elided);
+        compare(label.text, data.label);
+        verify(!label.truncated);
+        compare(label.lineCount > 1, data.wrapped);
     }
-    function test_legendElides_data() {
+    function test_legendKeepsNames_data() {
         return [{
                 "tag": "a short name",
                 "label": "Acme",
-                "elided": false
+                "wrapped": false
             }, {
                 "tag": "a long name",
                 "label": "Consolidated Midwestern Freight Haulers Incorporated",
-                "elided": true
+                "wrapped": true
             }];
     }
     function test_yLabelsAndLeftMargin(data) {

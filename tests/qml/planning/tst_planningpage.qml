@@ -535,6 +535,9 @@ TestCase {
         compare(conversation.recipientIdentifiers, model.driverPhoneNumber(0));
         compare(conversation.itemId, String(model.driverId(0)));
         tryVerify(() => conversation.model.rowCount() > 0, 10000);
+        // Enter keeps to the text (a new line), as on the Messages page.
+        verify(!conversation.sendByEnter);
+        compare(conversation.maximumLength, 1600);
         page.smsDialog.close();
         page.trucksTable.searchFilter = JSON.stringify({
                 "unitNumber": {

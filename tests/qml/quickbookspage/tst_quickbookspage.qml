@@ -227,6 +227,26 @@ TestCase {
         tryVerify(() => !page.processing, 20000);
         verify(!page.errorDialog.opened);
     }
+    // A list that fails to load is told when that load ends, not under the
+    // next one, which ends silently.
+    function test_aFailedLoadIsToldWhenItEnds() {
+        openOnFreightLines();
+        TestServer.armFault("quickbooks/vendors/" + page.d.companyId, 500, 1, {
+                "method": "GET",
+                "body": {
+                    "message": "Vendors are away"
+                }
+            });
+        mouseClick(page.refreshButton);
+        tryVerify(() => page.errorDialog.opened, 20000);
+        verify(!page.processing);
+        compare(page.errorDialog.detailedText, "Vendors Error 500: Vendors are away");
+        page.errorDialog.close();
+        mouseClick(page.refreshButton);
+        tryVerify(() => page.processing, 5000);
+        tryVerify(() => !page.processing, 20000);
+        verify(!page.errorDialog.opened);
+    }
     function test_goFollowsTheShownTab() {
         openOnFreightLines();
         verify(!page.goButton.enabled);

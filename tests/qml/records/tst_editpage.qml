@@ -3,6 +3,8 @@ import QtQuick.Controls as T
 import QtQuick.Layouts
 import QtTest
 import ferrow.components
+import ferrow.testing
+import ferrow.utils
 import qml
 
 // The base of record views: the read-only switch gives every control its
@@ -17,6 +19,24 @@ TestCase {
         compare(page.implicitHeight, 210);
         page.second.implicitHeight = 300;
         compare(page.implicitHeight, 310);
+    }
+    // A button that names a list of rights stays enabled on a read-only
+    // page only when the user holds every one of them.
+    function test_readOnlyButtonWithAListOfRights() {
+        verify(RecordsFixture.signIn("custom@northwind.example.com"));
+        try {
+            verify(Rights.hasRight(Rights.DriverView));
+            verify(!Rights.hasRight(Rights.DriverDelete));
+            const page = createTemporaryObject(rightsPage, testCase);
+            page.readOnly = true;
+            verify(page.heldButton.enabled, "every right held");
+            verify(!page.partlyButton.enabled, "one right lacking");
+            verify(!page.emptyButton.enabled, "no right named");
+            page.readOnly = false;
+            verify(page.partlyButton.enabled);
+        } finally {
+            verify(RecordsFixture.signIn("admin@northwind.example.com"));
+        }
     }
     function test_readOnlyGivesBindingsBack() {
         const page = createTemporaryObject(formPage, testCase);
@@ -91,6 +111,34 @@ TestCase {
                     id: exemptButton
                     alwaysEnabledOnReadOnly: true
                     text: "Exempt"
+                }
+            }
+        }
+    }
+    Component {
+        id: rightsPage
+        EditPage {
+            readonly property alias emptyButton: emptyButton
+            readonly property alias heldButton: heldButton
+            readonly property alias partlyButton: partlyButton
+
+            editModel: model
+
+            Column {
+                Button {
+                    id: heldButton
+                    rights: [Rights.DriverView, Rights.DriverView]
+                    text: "Held"
+                }
+                Button {
+                    id: partlyButton
+                    rights: [Rights.DriverView, Rights.DriverDelete]
+                    text: "Partly"
+                }
+                Button {
+                    id: emptyButton
+                    rights: []
+                    text: "Empty"
                 }
             }
         }

@@ -131,6 +131,32 @@ TestCase {
         upload.reject();
     }
 
+    // A failed download of the sample file is told in the open dialog, and
+    // the next try fetches it.
+    function test_sampleFileFailuresAreShown() {
+        const list = customersList();
+        const upload = list.page.importer.fileDialog;
+        findChild(list.page, "importButton").clicked();
+        tryVerify(() => upload.opened);
+        TestServer.armFault("customers/parse-template", 500, 1, {
+                "method": "GET",
+                "body": {
+                    "message": "The template is away"
+                }
+            });
+        upload.linkActivated("download");
+        const notifier = findChild(upload.contentItem, "notifier");
+        tryCompare(notifier, "visible", true, 10000);
+        compare(notifier.text, "The template is away");
+        const samples = signalSpy.createObject(testCase, {
+                "target": upload,
+                "signalName": "sampleFileLoaded"
+            });
+        upload.linkActivated("download");
+        samples.wait(10000);
+        upload.reject();
+    }
+
     when: windowShown
 
     Component {

@@ -54,6 +54,124 @@ TestCase {
         return Number(row.id);
     }
 
+    // Pat Quinn (a driver of this test) and 45 texts, one a minute from
+    // 08:00 on 2 March 2026, the newest first in the list.
+    function seedQuinn() {
+        const driver = SmsFixture.addRecord("drivers", {
+                "firstName": "Pat",
+                "lastName": "Quinn",
+                "phone": "312-555-0199",
+                "active": true
+            });
+        verify(driver !== "");
+        const texts = [];
+        for (let i = 0; i < 45; ++i) {
+            const inbound = i % 2 === 0;
+            const time = "2026-03-02T" + String(8 + Math.floor(i / 60)).padStart(2, "0") + ":" + String(i % 60).padStart(2, "0") + ":00Z";
+            texts.push({
+                    "sender": inbound ? "312-555-0199" : "+15555550100",
+                    "receiver": inbound ? "+15555550100" : "312-555-0199",
+                    "body": "Quinn text " + (i + 1),
+                    "direction": inbound ? "inbound" : "outbound",
+                    "status": inbound ? "received" : "delivered",
+                    "driverId": Number(driver),
+                    "read": true,
+                    "dateCreated": time,
+                    "dateSent": time
+                });
+        }
+        verify(TestServer.addRecords(SmsFixture.tenant(), "text-messages", texts).length === 45);
+    }
+    // Drags the conversation's messages as a hand does, `up` towards the
+    // older ones, until the list's end in that direction is reached.
+    function scrollTo(list, up) {
+        const reached = () => up ? list.atYBeginning : list.atYEnd;
+        for (let i = 0; i < 30 && !reached(); ++i) {
+            const step = list.height * 0.6;
+            mouseDrag(list, list.width / 2, up ? list.height * 0.2 : list.height * 0.8, 0, up ? step : -step);
+            tryVerify(() => !list.moving || reached(), 5000, "the list settles");
+        }
+        verify(reached(), up ? "scrolled to the oldest" : "scrolled to the newest");
+    }
+    function oldestAsked() {
+        return TestServer.requestLog("text-messages/messages").filter(e => String(e.query).indexOf("oldest=true") >= 0).length;
+    }
+    function newestAsked() {
+        return TestServer.requestLog("text-messages/messages").filter(e => String(e.query).indexOf("oldest=false") >= 0 && String(e.query).indexOf("biggestDate") >= 0).length;
+    }
+
+    function test_scrollingUpLoadsTheOlderPages() {
+        seedQuinn();
+        const page = open();
+        clickRow(page, "Pat Quinn");
+        const model = page.conversationModel;
+        const list = page.conversationPage.messagesList;
+        tryVerify(() => model.rowCount() === 20, 10000, "the newest page");
+        compare(model.data(model.index(0, 0), 260), "Quinn text 45");
+        const bar = findChild(page.conversationPage, "scrollBar");
+        verify(bar !== null);
+        tryVerify(() => bar.visible && bar.size < 1, 5000, "a scroll bar beside the texts");
+        // The list opens on the newest text; each arrival at the top asks
+        // for the page before, until the first text is in.
+        verify(list.atYEnd);
+        TestServer.clearRequestLog();
+        scrollTo(list, true);
+        tryVerify(() => model.rowCount() >= 40, 10000, "the page before");
+        verify(oldestAsked() >= 1);
+        compare(model.data(model.index(39, 0), 260), "Quinn text 6");
+        for (let i = 0; i < 5 && model.rowCount() < 45; ++i) {
+            scrollTo(list, true);
+            tryVerify(() => model.rowCount() === 45 || !list.atYBeginning, 10000);
+        }
+        compare(model.rowCount(), 45);
+        compare(model.data(model.index(44, 0), 260), "Quinn text 1");
+        const older = oldestAsked();
+        verify(older >= 2, "one ask per page");
+        // Scrolling that stops short of the top asks for no older page;
+        // scrolling down to the newest text asks for the newest again.
+        mouseWheel(list, list.width / 2, list.height / 2, 0, -120);
+        tryVerify(() => !list.moving, 5000, "settled");
+        verify(!list.atYEnd && !list.atYBeginning);
+        compare(oldestAsked(), older);
+        const newest = newestAsked();
+        scrollTo(list, false);
+        tryVerify(() => newestAsked() > newest, 10000, "the newest asked again");
+        compare(oldestAsked(), older);
+        compare(model.rowCount(), 45);
+    }
+    // Enter starts a new line in a text; only Send sends it.
+    function test_enterAddsALine() {
+        const page = open();
+        clickRow(page, "Tom Becker");
+        const input = page.conversationPage.input;
+        tryVerify(() => input.enabled, 5000);
+        const posts = TestServer.requestCount("send/sms", "POST");
+        mouseClick(input);
+        keyClick("a");
+        keyClick(Qt.Key_Return);
+        keyClick(Qt.Key_Enter);
+        keyClick("b");
+        compare(input.text, "a\n\nb");
+        compare(TestServer.requestCount("send/sms", "POST"), posts);
+        compare(findChild(page.conversationPage, "counter").text, "4/1600");
+        mouseClick(findChild(page.conversationPage, "sendButton"));
+        tryVerify(() => TestServer.requestCount("send/sms", "POST") === posts + 1, 10000);
+        compare(input.text, "");
+    }
+    // A driver's conversation shows its header; a group's, with its
+    // members' numbers, shows none.
+    function test_aGroupHasNoHeader() {
+        const page = open();
+        clickRow(page, "Maria Lopez");
+        const header = findChild(page.conversationPage, "header");
+        verify(header.visible);
+        mouseClick(page.groupsLabel);
+        clickRow(page, "Regional");
+        verify(page.conversationPage.recipientIdentifiers.length > 1, "the group's numbers");
+        verify(!header.visible);
+        verify(page.conversationPage.input.enabled, "a group is written to all the same");
+    }
+
     function test_driversConversationAndTheCountAskedAgain() {
         // Maria's newest text is unread, whatever the cases before read.
         verify(SmsFixture.inbound(driverId("Lopez"), "Loaded, leaving now.") > 0);

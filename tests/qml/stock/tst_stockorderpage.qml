@@ -124,6 +124,26 @@ TestCase {
             list.destroy();
         }
     }
+    // With a camera, the Documents tab offers "Capture Photo", which opens
+    // the camera page.
+    function test_documentsCapturePhoto() {
+        const page = open(StockFixture.list("stock-orders", ["id"])[0].id);
+        const tabs = page.tabPanelModel.data;
+        let documents = -1;
+        for (let i = 0; i < tabs.length; ++i)
+            if (tabs[i].text === "Documents")
+                documents = i;
+        verify(documents >= 0);
+        window.page.tabPanel.activate(documents);
+        tryVerify(() => page.files.table !== null, 10000);
+        const capture = findChild(page.files.table, "captureButton");
+        verify(capture !== null);
+        tryVerify(() => capture.visible, 5000);
+        compare(capture.text, "Capture Photo");
+        mouseClick(capture);
+        tryCompare(page.files.table.cameraPopup, "opened", true, 5000);
+        page.files.table.cameraPopup.close();
+    }
     function test_aShopUserSeesNoPriceOrTotal() {
         verify(StockFixture.signIn("shop@northwind.example.com"));
         try {

@@ -87,6 +87,31 @@ TestCase {
         }
         fail("tender " + id + " is not listed");
     }
+    // A double click on a tender whose window is open raises that window;
+    // a save in it reads the list once, however often it was opened.
+    function test_aTenderOpenedTwiceReadsTheListOncePerSave() {
+        const tender = ownTender();
+        openPage();
+        const table = page.tendersTable;
+        const tenderWindows = () => WindowFactory.windowsList.filter(open => open && open.page && open.page.name === "tenders");
+        for (let i = 0; i < 2; ++i) {
+            window.requestActivate();
+            tryCompare(window, "active", true, 10000);
+            table.contentTable.forceLayout();
+            mouseDoubleClickSequence(table.contentTable.itemAtCell(Qt.point(1, rowOf(tender.id))));
+            tryCompare(tenderWindows(), "length", 1, 10000);
+        }
+        const model = page.controller.tenderModel;
+        const starts = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"startLoading\" }", testCase);
+        starts.target = model;
+        const loads = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"rowsLoaded\" }", testCase);
+        loads.target = model;
+        tenderWindows()[0].page.saved();
+        loads.wait(10000);
+        // A read asked for meanwhile would start on the next turn.
+        wait(0);
+        compare(starts.count, 1);
+    }
     function test_aBatchAcceptShowsEachTendersOutcome() {
         const tenders = [ownTender(), ownTender({
                     "warnings": ["Dock closes at 4"]

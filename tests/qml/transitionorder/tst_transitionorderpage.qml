@@ -276,6 +276,26 @@ TestCase {
         page.entryMode = 0;
         compare(page.serialNumberField.text, "");
     }
+    // Two quick Enters of one unit: the second is refused while the first
+    // is still checked with the service, and one line comes of them.
+    function test_oneUnitEnteredTwiceQuicklyMakesOneLine() {
+        const page = openFromMain();
+        page.entryMode = 3;
+        verify(lookUp(page.partField, "ALT-8600"));
+        tryVerify(() => page.serialNumberField.enabled);
+        const errors = errorSpy();
+        TestServer.clearRequestLog();
+        for (let i = 0; i < 2; ++i) {
+            page.serialNumberField.text = "ALT-1001";
+            page.serialNumberField.accepted();
+        }
+        tryCompare(model().partsModel, "count", 1, 10000);
+        tryCompare(errors, "count", 1, 10000);
+        compare(errors.signalArguments[0][0], "Serial Number is already in use!");
+        // The second Enter asked nothing of the service.
+        compare(requestsTo("GET", "serial-number-in-use").length, 1);
+        compare(model().partsModel.cellData(0, "SerialNumber"), "ALT-1001");
+    }
     function test_theShopUserSeesItsOwnWarehousesOnly() {
         verify(TransitionOrderFixture.signIn("shop@northwind.example.com"));
         try {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as T
 import QtTest
 import ferrow.models
 import ferrow.testing
@@ -113,6 +114,26 @@ TestCase {
             partWindow.destroy();
         }
     }
+    // With a camera, the Documents tab offers "Capture Photo", which opens
+    // the camera page.
+    function test_documentsCapturePhoto() {
+        const page = open(orderId("WO-1001"));
+        const tabs = page.tabPanelModel.data;
+        let documents = -1;
+        for (let i = 0; i < tabs.length; ++i)
+            if (tabs[i].text === "Documents")
+                documents = i;
+        verify(documents >= 0);
+        window.page.tabPanel.activate(documents);
+        tryVerify(() => page.files.table !== null, 10000);
+        const capture = findChild(page.files.table, "captureButton");
+        verify(capture !== null);
+        tryVerify(() => capture.visible, 5000);
+        compare(capture.text, "Capture Photo");
+        mouseClick(capture);
+        tryCompare(page.files.table.cameraPopup, "opened", true, 5000);
+        page.files.table.cameraPopup.close();
+    }
     function test_aShopUserSeesNoMoney() {
         verify(ShopFixture.signIn("shop@northwind.example.com"));
         try {
@@ -182,6 +203,29 @@ TestCase {
                 "mode": 3,
                 "expected": "Part with Part Number NO-<b>SUCH</b> and without Serial Number does not exist on the selected warehouse!"
             }];
+    }
+    // On a read-only work order the technician dialog shows who did the
+    // service and offers Close only: nothing is sent.
+    function test_aReadOnlyOrderSendsNoTechnicians() {
+        const page = open(orderId("WO-1001"));
+        tryVerify(() => model().servicesModel.count === 2, 10000);
+        page.readOnly = true;
+        const columns = model().servicesModel.activeColumns();
+        let technician = -1;
+        for (let i = 0; i < columns.rowCount(); ++i)
+            if (String(columns.data(columns.index(i, 0), 257)) === "Technician")
+                technician = i;
+        verify(technician >= 0);
+        TestServer.clearRequestLog();
+        page.openServiceCell(0, technician);
+        const popup = page.serviceMechanicsPopup;
+        tryCompare(popup, "opened", true);
+        tryVerify(() => model().serviceMechanicsModel.rowCount() > 0, 10000);
+        compare(popup.standardButton(T.Dialog.Ok), null);
+        verify(popup.standardButton(T.Dialog.Close) !== null);
+        popup.accept();
+        tryCompare(popup, "opened", false);
+        compare(TestServer.requestLog().filter(entry => entry.method === "PUT" && entry.path.indexOf("mechanics") >= 0).length, 0);
     }
     function test_rowDialogs() {
         const page = openNew();

@@ -47,23 +47,21 @@ private Q_SLOTS:
         QCOMPARE(unclosedLine, 0);
     }
 
-    // A stray quote keeps the rows after it (in its field) and tells where
-    // it opened, so that an import can warn about that line.
+    // A quote that never closes takes in the rest of the text: that row is
+    // left out and the line the quote opened on is told.
     void unclosedQuote_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<int>("line");
 
-        QTest::newRow("open on the first line") << "a,\"b\nc,d\n" << Rows { { "a", "b\nc,d" } } << 1;
-        QTest::newRow("open on a later line")
-            << "a,b\nc,\"d,e\nf\ng" << Rows { { "a", "b" }, { "c", "d,e\nf\ng" } } << 2;
-        QTest::newRow("windows line ends") << "x\r\ny\r\n\"z\r\nw\r\n"
-                                           << Rows { { "x" }, { "y" }, { "z\nw" } } << 3;
-        QTest::newRow("a lone quote") << "\"" << Rows { { "" } } << 1;
-        QTest::newRow("after a closed quoted field") << "\"a\"\"b\",\"c\n" << Rows { { "a\"b", "c" } } << 1;
+        QTest::newRow("open on the first line") << "a,\"b\nc,d\n" << Rows {} << 1;
+        QTest::newRow("open on a later line") << "a,b\nc,\"d,e\nf\ng" << Rows { { "a", "b" } } << 2;
+        QTest::newRow("windows line ends") << "x\r\ny\r\n\"z\r\nw\r\n" << Rows { { "x" }, { "y" } } << 3;
+        QTest::newRow("a lone quote") << "\"" << Rows {} << 1;
+        QTest::newRow("after a closed quoted field") << "\"a\"\"b\",\"c\n" << Rows {} << 1;
         QTest::newRow("line breaks inside a closed field count") << "\"1\n2\",x\n\"open\n"
-                                                                 << Rows { { "1\n2", "x" }, { "open" } } << 3;
+                                                                 << Rows { { "1\n2", "x" } } << 3;
     }
 
     void unclosedQuote()

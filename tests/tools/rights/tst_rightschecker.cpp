@@ -262,12 +262,13 @@ private Q_SLOTS:
             << 1 << "40" << QVariant(QStringLiteral("no_such")) << false;
         QTest::newRow("manager is only its bits") << 7 << "40" << QVariant(int(R::DriverAdd)) << false;
         QTest::newRow("unknown type is only its bits") << 99 << "" << driverView << false;
-        // Bit 0 is Empty, but a key in no entry is held by Administrators
-        // only, whoever holds bit 0.
-        QTest::newRow("bit 0, unknown key") << 1 << "80" << QVariant(QStringLiteral("no_such")) << false;
-        QTest::newRow("bit 0, empty key") << 1 << "80" << QVariant(QString()) << false;
+        // A key in no entry asks for Empty, bit 0: held by whoever holds it.
+        QTest::newRow("bit 0, unknown key") << 1 << "80" << QVariant(QStringLiteral("no_such")) << true;
+        QTest::newRow("bit 0, empty key") << 1 << "80" << QVariant(QString()) << true;
         QTest::newRow("manager with bit 0, unknown key")
-            << 7 << "80" << QVariant(QStringLiteral("_delete")) << false;
+            << 7 << "80" << QVariant(QStringLiteral("_delete")) << true;
+        QTest::newRow("manager without bit 0, unknown key")
+            << 7 << "7f" << QVariant(QStringLiteral("_delete")) << false;
         QTest::newRow("bit 0, known key") << 1 << "80" << QVariant(QStringLiteral("drivers_view")) << false;
         QTest::newRow("odd length") << 1 << "4" << QVariant(int(R::TruckView)) << true;
         QTest::newRow("odd length, no trailing 0") << 1 << "4" << driverView << false;

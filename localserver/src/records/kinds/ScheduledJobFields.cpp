@@ -15,6 +15,18 @@ void addScheduledJobFields(std::vector<RecordKind> &kinds)
         { withDefault(text("type", "Type"), "None"), withDefault(text("action", "Action"), "None") })
         if (!jobs->field(spec.name))
             jobs->fields.push_back(std::move(spec));
+    // A settlement is held by the settlements job still waiting to run whose
+    // items name it, however it came there (a run sent later, an item added,
+    // a job made by the service): the lists offer only free ones. Invoicing
+    // jobs mark their orders themselves ("scheduledJobID" of an order).
+    const auto settlements = std::find_if(kinds.begin(), kinds.end(),
+        [](const RecordKind &kind) { return kind.path == "settlements" && !kind.owned; });
+    if (settlements == kinds.end())
+        return;
+    const std::string held = "SELECT j.id FROM \"" + jobs->table()
+        + "\" j, json_each(j.\"jobParams\", '$.ids') e WHERE j.tenant_id = {tenant_id} AND j.\"status\" = "
+          "'Scheduled' AND j.\"type\" = 'Settlements' AND e.value = {id} ORDER BY j.id LIMIT 1";
+    settlements->computed.push_back({ "scheduledJobID", FieldType::Integer, held, "Scheduled job" });
 }
 
 } // namespace localserver

@@ -6,6 +6,8 @@ import ferrow.components
 SubRecordTab {
     id: root
 
+    // Offers "Capture Photo" where the machine has a camera.
+    property bool cameraButtonVisible: false
     // Add, edit and delete; viewing and downloading follow `rights`.
     property bool editEnabled: true
     required property var editModel
@@ -18,6 +20,7 @@ SubRecordTab {
     // qmllint disable unqualified
     tableComponent: FilesTableView {
         addButtonEnabled: root.editEnabled
+        cameraButtonVisible: root.cameraButtonVisible
         deleteButtonEnabled: root.editEnabled
         editButtonEnabled: root.editEnabled
         objectName: "filesView"

@@ -49,15 +49,14 @@ SubRecordTab {
         if (window)
             WindowFactory.showWindow(window);
     }
+    // The composer is made in the background: a sending asked for before
+    // it is there waits for it, so the PDF and the recipient reach it.
     function sendByEmail() {
-        const page = emailPage;
-        const id = selectedId;
-        emailSettlementId = id;
-        if (page) {
-            page.clearAll();
-            page.companyId = model.settlementsModel.invoicingCompanyId(table.currentRow);
-        }
-        model.sendSettlement(id);
+        emailSettlementId = selectedId;
+        d.pendingCompanyId = model.settlementsModel.invoicingCompanyId(table.currentRow);
+        d.sendPending = true;
+        if (emailPage)
+            d.startSending();
         emailPopup.open();
     }
 
@@ -98,6 +97,24 @@ SubRecordTab {
             onClicked: root.sendByEmail()
         }
     ]
+
+    QtObject {
+        id: d
+
+        // The invoicing company of the settlement to send.
+        property var pendingCompanyId: 0
+        // A sending waits for the composer.
+        property bool sendPending: false
+
+        function startSending() {
+            if (!sendPending || !root.emailPage)
+                return;
+            sendPending = false;
+            root.emailPage.clearAll();
+            root.emailPage.companyId = pendingCompanyId;
+            root.model.sendSettlement(root.emailSettlementId);
+        }
+    }
 
     // The whole row acts on the selected settlement.
     Component.onCompleted: actionRow.enabled = Qt.binding(() => root.made && root.rowSelected)
@@ -166,6 +183,7 @@ SubRecordTab {
                 item.subject = Qt.binding(() => qsTr("Settlement: ") + root.emailSettlementId);
                 item.emailType = EmailConfigType.Settlements;
                 item.waitForFile = Qt.binding(() => root.model.waitForFile === true);
+                d.startSending();
             }
         }
         Connections {

@@ -244,7 +244,6 @@ Page {
             model: conversationModel
             objectName: "conversation"
             recipientIdentifiers: ""
-            sendByEnter: true
         }
     }
 }
