@@ -50,8 +50,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         for (const QString &id : catalogue::ids()) {
-            // The staff users' kind comes with the staff users' records.
-            if (id != QLatin1StringView("users"))
+            // The staff users' kind comes with the staff users' records; the
+            // movements and staff charges lists keep no demo rows of their own.
+            if (id != QLatin1StringView("users") && id != QLatin1StringView("movements")
+                && id != QLatin1StringView("user_charges"))
                 QTest::newRow(qPrintable(id)) << id;
         }
     }
