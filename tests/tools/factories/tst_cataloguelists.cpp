@@ -50,10 +50,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         for (const QString &id : catalogue::ids()) {
-            // The staff users' kind comes with the staff users' records; the
-            // movements and staff charges lists keep no demo rows of their own.
-            if (id != QLatin1StringView("users") && id != QLatin1StringView("movements")
-                && id != QLatin1StringView("user_charges"))
+            // The staff users' kind comes with the staff users' records.
+            if (id != QLatin1StringView("users"))
                 QTest::newRow(qPrintable(id)) << id;
         }
     }
@@ -64,7 +62,9 @@ private Q_SLOTS:
             TablesFactory::getHttpModel(id, nullptr, QString(), nullptr));
         QVERIFY(table);
         QCOMPARE(load(*table), QString());
-        QVERIFY(table->rowCount() > 0);
+        // The movements and staff charges lists keep no demo rows of their own.
+        if (id != QLatin1StringView("movements") && id != QLatin1StringView("user_charges"))
+            QVERIFY(table->rowCount() > 0);
 
         const ActiveColumnsModel *shown = table->activeColumns();
         QCOMPARE(table->columnCount(), shown->rowCount());
